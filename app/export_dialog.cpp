@@ -278,21 +278,20 @@ void Set_Export_Writer(std::int32_t code, Export_Writer writer) {
 void Set_Every_Export_Writer(Export_Writer writer) { Every_Writer = std::move(writer); }
 
 void Export_Table_Writers_Install() {
-    Set_Export_Writer(18,
-                      [](std::int32_t, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-                          return two_d ? File_QUELM2D_TXT(path, 'W', id) : File_QUELM3D_TXT(path, 'W', id);
-                      });
-    Set_Export_Writer(
-        19, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_DAT(path, 'W', id);
-        });
-    Set_Export_Writer(
-        20, [](std::int32_t code, const std::string& path, bool two_d, std::int32_t, std::int32_t id) {
-            return two_d ? Export_Not_Available(code, path) : File_QUELM3D_CSV(path, 'W', id);
-        });
-    Table_Export_Services services = Table_Export_Set_Services({});
+    using Table_Entry = bool (*)(const std::string&, char, std::int32_t);
+    const struct {
+        std::int32_t Code;
+        Table_Entry Two_D, Three_D;
+    } tables[] = {{18, File_QUELM2D_TXT, File_QUELM3D_TXT},
+                  {19, File_QUELM2D_DAT, File_QUELM3D_DAT},
+                  {20, File_QUELM2D_CSV, File_QUELM3D_CSV}};
+    for (const auto& t : tables)
+        Set_Export_Writer(t.Code,
+                          [t](std::int32_t, const std::string& path, bool two_d, std::int32_t,
+                              std::int32_t id) { return (two_d ? t.Two_D : t.Three_D)(path, 'W', id); });
+    Export_Frame_Services services = Export_Frame_Set_Services({});
     services.Face_Facing = View_Update_Face_Facing;
-    Table_Export_Set_Services(std::move(services));
+    Export_Frame_Set_Services(std::move(services));
 }
 
 bool Export_Not_Available(std::int32_t code, const std::string& path) {

@@ -35,9 +35,9 @@ void Set_Export_Writer(std::int32_t code, Export_Writer writer);
 // For tests: one writer in place of every code's own, until it is set back to an empty one.
 void Set_Every_Export_Writer(Export_Writer writer);
 
-// The program's table writers: TXT for 2-D and 3-D analyses, DAT and CSV for 3-D ones (a 2-D
-// analysis still gets the notice), each writing the active window through the table exports
-// (export/table_export.h), whose display rebuild gets the window's facing flags.
+// The program's table writers: TXT, DAT and CSV for 2-D and 3-D analyses, each writing the active
+// window through the table exports (export/table_export.h), whose display rebuild gets the window's
+// facing flags.
 void Export_Table_Writers_Install();
 
 // The answer of an export without a writer: a picture export first draws its picture (so a picture

@@ -730,7 +730,7 @@ void Results_Install() {
     post.Body_Facing = PST_Update_Body_Facing;
     post.Section_Facing = CUT_Update_Face_Facing;
     Set_Post_Service_Hooks(std::move(post));
-    // Set_Export_Writer for the tables, Table_Export_Set_Services.
+    // Set_Export_Writer for the tables, Export_Frame_Set_Services.
     Export_Table_Writers_Install();
 }
 

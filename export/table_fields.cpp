@@ -110,13 +110,13 @@ constexpr Field_History_Caption FIELD_HISTORY_CAPTIONS[] = {
 void Field_Header_Lines(Table_Sink& sink, Table_Form form, int code) {
     const Result_Header header = Result_Header_Table(code);
     std::string title, variables;
-    if (form == Table_Form::CSV_3D) {
-        title = "QUELM3D to EXCEL(" + header.Title + ")";
+    const char* const dimension = Table_Form_Dimension(form) == 2 ? "QUELM2D" : "QUELM3D";
+    if (Table_Form_CSV(form)) {
+        title = std::string(dimension) + " to EXCEL(" + header.Title + ")";
         variables = "X, Y, Z";
         for (const std::string& c : header.Columns) variables += ", " + c;
     } else {
-        title = std::string("TITLE = \"") + (form == Table_Form::Tecplot_2D ? "QUELM2D" : "QUELM3D") +
-                " to TECPLOT(" + header.Title + ")\"";
+        title = std::string("TITLE = \"") + dimension + " to TECPLOT(" + header.Title + ")\"";
         variables = "VARIABLES = \"X\", \"Y\", \"Z\"";
         for (const std::string& c : header.Columns) variables += ", \"" + c + "\"";
     }

@@ -18,18 +18,13 @@ constexpr const char* GEOMETRY_MODEL_CAPTION = "Model geometry, Writting...";
 
 // The two header lines of a geometry table.
 void Geometry_Header(Table_Sink& sink, Table_Form form) {
-    switch (form) {
-    case Table_Form::Tecplot_3D:
-        Table_Header_Line(sink, "TITLE = \"QUELM3D to TECPLOT\"");
-        break;
-    case Table_Form::Tecplot_2D:
-        Table_Header_Line(sink, "TITLE = \"QUELM2D to TECPLOT\"");
-        break;
-    case Table_Form::CSV_3D:
-        Table_Header_Line(sink, "QUELM3D to EXCEL");
+    const char* const dimension = Table_Form_Dimension(form) == 2 ? "QUELM2D" : "QUELM3D";
+    if (Table_Form_CSV(form)) {
+        Table_Header_Line(sink, std::string(dimension) + " to EXCEL");
         Table_Header_Line(sink, "X, Y, Z");
         return;
     }
+    Table_Header_Line(sink, std::string("TITLE = \"") + dimension + " to TECPLOT\"");
     Table_Header_Line(sink, "VARIABLES = \"X\", \"Y\", \"Z\"");
 }
 
@@ -75,9 +70,17 @@ void Table_Body_Zone(Table_Sink& sink, bool show_progress, const Model_Array& bo
 
 // In the CSV form the project and workspace tables are also known as Write_CSV_PRJ_Geometry and
 // Write_CSV_WSP_Geometry: the CSV header lines, then the same zones.
+// A window showing a body the project no longer holds (its ordinal outside its array) gives no table
+// at all, rather than the header lines of one.
 void Write_PRJ_Geometry(Table_Sink& sink, bool show_progress, Table_Form form, std::int32_t window_id) {
-    Geometry_Header(sink, form);
     const Window_View* window = Geometry_Window(window_id);
+    if (window && window->Sub_Kind >= 30 && window->Sub_Kind <= 41) {
+        const std::int32_t kind = window->Sub_Kind;
+        const Model_Array& bodies = kind <= 33 ? PRJ.WPCS : kind <= 37 ? PRJ.UDIE : PRJ.LDIE;
+        const int count = kind <= 33 ? PRJ.nWPCS : kind <= 37 ? PRJ.nUDIE : PRJ.nLDIE;
+        if (window->Index < 1 || window->Index > std::min(count, bodies.Count())) return;
+    }
+    Geometry_Header(sink, form);
     if (!window) return;
     Geometry_Body_Of_Kind(sink, show_progress, window->Sub_Kind, window->Index, PRJ.WPCS, PRJ.nWPCS, PRJ.UDIE,
                           PRJ.nUDIE, PRJ.LDIE, PRJ.nLDIE);

@@ -206,12 +206,14 @@ void Table_History_CSV_Dies(Table_Sink& sink, int dimension, std::int32_t code, 
 
 // A step function's rows: point 1 one row (abscissa 1, value 1), every later point i two rows,
 // (abscissa i, value i - 1) and (abscissa i, value i). `row(line, i, j)` builds the row of abscissa
-// i and value j. The percentage follows every row, or with `per_point` once per point.
-template <typename Row> void Table_History_Step_Rows(Table_Sink& sink, int points, bool per_point, Row row) {
+// i and value j. The percentage follows every row, or with `per_point` once per point. The CSV
+// tables of 2-D analyses have one row per point instead (Table_History_Plain_Rows).
+template <typename Row>
+void Table_History_Step_Rows(Table_Sink& sink, int points, bool per_point, bool plain, Row row) {
     Progress_Steps progress;
     for (int i = 1; i <= points; ++i) {
         const int percent = static_cast<int>(100LL * i / points);
-        for (int j = i > 1 ? i - 1 : i; j <= i; ++j) {
+        for (int j = i > 1 && !plain ? i - 1 : i; j <= i; ++j) {
             row(sink.Line(), i, j);
             if (!Table_History_End_Line(sink)) return;
             if (!per_point) progress.Show(percent);
@@ -221,12 +223,15 @@ template <typename Row> void Table_History_Step_Rows(Table_Sink& sink, int point
 }
 
 bool Table_History_Is_Load(std::int32_t code) { return code >= 115 && code <= 117; }
+// The CSV tables of 2-D analyses write each point once, where the others draw a step function.
+bool Table_History_Plain_Rows(bool csv, int dimension) { return csv && dimension == 2; }
 bool Table_History_Is_Torque(std::int32_t code) { return code >= 118 && code <= 120; }
 
-void Table_History_Step_Reals(Table_Sink& sink, bool csv, int points, const Array_R8& x, const Array_R8& y) {
-    Table_History_Step_Rows(sink, points, csv, [&](std::string& row, int i, int j) {
-        Table_History_Append_Reals(row, csv, x(i), y(j));
-    });
+void Table_History_Step_Reals(Table_Sink& sink, bool csv, int dimension, int points, const Array_R8& x,
+                              const Array_R8& y) {
+    Table_History_Step_Rows(
+        sink, points, csv, Table_History_Plain_Rows(csv, dimension),
+        [&](std::string& row, int i, int j) { Table_History_Append_Reals(row, csv, x(i), y(j)); });
 }
 
 // The node and element counts, against the step (integers) or the time (a real abscissa); nothing
@@ -241,7 +246,8 @@ void Table_History_Node_Element_Table(Table_Sink& sink, int dimension, bool csv)
                                                        {time ? "vsTime" : "vsStep", "Node", "Element"});
     if (!head) return;
     const int points = Table_History_Points(record.nRow, {&record.X, &record.Nodes, &record.Elements});
-    Table_History_Step_Rows(sink, points, csv, [&](std::string& row, int i, int j) {
+    const bool plain = Table_History_Plain_Rows(csv, dimension);
+    Table_History_Step_Rows(sink, points, csv, plain, [&](std::string& row, int i, int j) {
         const long long counts[2] = {Table_History_Round(record.Nodes(j)),
                                      Table_History_Round(record.Elements(j))};
         if (csv) {
@@ -272,8 +278,9 @@ void Table_History_Time_Step_Table(Table_Sink& sink, int dimension, bool csv) {
     const bool head = csv ? Table_History_CSV_Head(sink, dimension, "Time Step", "Stroke(s), Time step")
                           : Table_History_Tecplot_Head(sink, dimension, "Time Step", {"vsTime", "Time step"});
     if (head)
-        Table_History_Step_Reals(sink, csv, Table_History_Points(record.nRow, {&record.X, &record.DT}),
-                                 record.X, record.DT);
+        Table_History_Step_Reals(sink, csv, dimension,
+                                 Table_History_Points(record.nRow, {&record.X, &record.DT}), record.X,
+                                 record.DT);
 }
 
 } // namespace
@@ -326,8 +333,8 @@ void Write_CSV_Volume_History(Table_Sink& sink, int dimension) {
     const PST_Volume_History& record = PST.Volume_History;
     if (sink.Error() != 0) return;
     if (!Table_History_CSV_Head(sink, dimension, "VOLUME_CHANGE", "Stroke(s), Volume Change(%)")) return;
-    Table_History_Step_Reals(sink, true, Table_History_Points(record.nRow, {&record.X, &record.V}), record.X,
-                             record.V);
+    Table_History_Step_Reals(sink, true, dimension, Table_History_Points(record.nRow, {&record.X, &record.V}),
+                             record.X, record.V);
 }
 
 void Write_CSV_Node_Element_History(Table_Sink& sink, int dimension) {
@@ -339,8 +346,8 @@ void Write_CSV_Time_Step_History(Table_Sink& sink, int dimension) {
 }
 
 void Write_History_Table(Table_Sink& sink, Table_Form form, std::int32_t history_code) {
-    const int dimension = form == Table_Form::Tecplot_2D ? 2 : 3;
-    const bool csv = form == Table_Form::CSV_3D;
+    const int dimension = Table_Form_Dimension(form);
+    const bool csv = Table_Form_CSV(form);
     if (Table_History_Is_Load(history_code))
         csv ? Write_CSV_Load_History(sink, dimension, history_code)
             : Write_Tecplot_Load_History(sink, dimension, history_code);

@@ -3,7 +3,9 @@
 // are not changed. Two flavours: TECPLOT text (title, variables line, a zone per die curve) for the
 // ".txt" and ".dat" exports, and comma-separated text (title, header, one row per point with every
 // die curve side by side) for ".csv". `dimension` 2 gives the "QUELM2D" titles, any other value the
-// "QUELM3D" ones.
+// "QUELM3D" ones. The volume, node/element and time-step tables draw a step function (a point's value
+// holds up to the next point: two rows a point), except the CSV tables of 2-D analyses, which write
+// each point once.
 //
 // Every writer appends its lines to the sink and stops at the first failed write; a sink that has
 // already failed gets nothing. Each row sets the percentage of the points written through

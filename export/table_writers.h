@@ -7,10 +7,18 @@
 
 #include <cstdint>
 
-// The three flavours of the tables: TECPLOT point format with the "QUELM3D to TECPLOT" or
+// The four flavours of the tables: TECPLOT point format with the "QUELM3D to TECPLOT" or
 // "QUELM2D to TECPLOT" titles (the ".txt" and ".dat" exports), and CSV with the "QUELM3D to EXCEL"
-// titles.
-enum class Table_Form { Tecplot_3D, Tecplot_2D, CSV_3D };
+// or "QUELM2D to EXCEL" titles.
+enum class Table_Form { Tecplot_3D, Tecplot_2D, CSV_3D, CSV_2D };
+
+inline bool Table_Form_CSV(Table_Form form) {
+    return form == Table_Form::CSV_3D || form == Table_Form::CSV_2D;
+}
+// 2 for the forms of 2-D analyses, else 3.
+inline int Table_Form_Dimension(Table_Form form) {
+    return form == Table_Form::Tecplot_2D || form == Table_Form::CSV_2D ? 2 : 3;
+}
 
 // Geometry tables of a model window: `window_id` is the window's record in MDI.MDI_Table.
 // Project window: the one model it shows; workspace window: its model; pre-processing window:

@@ -1,8 +1,10 @@
 // File, Export, TXT as a user runs it on a project window: the menu command, the export file dialog,
-// the program's table writer, the file on disk and the recent-file list; and a file that cannot be
-// written, told in the program's error box in two languages with the old file kept.
+// the program's table writer, the file on disk and the recent-file list; a file that cannot be
+// written, told in the program's error box in two languages with the old file kept; and File,
+// Export, CSV of the chosen steps of a 2-D result.
 #include "frame_fixture.h"
 
+#include "../q2dsrf_test_file.h"
 #include "../shots.h"
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
@@ -20,6 +22,8 @@
 #include "platform/qt/qt_hooks.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/safe_file.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_records.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -70,7 +74,7 @@ protected:
     void TearDown() override {
         Set_File_Dialog_Runner(nullptr);
         for (std::int32_t code : {18, 19, 20}) Set_Export_Writer(code, nullptr);
-        Table_Export_Set_Services({});
+        Export_Frame_Set_Services({});
         Language_Index = LANGUAGE_ENGLISH;
         Init_Module_PRJ(0);
         Frame_Fixture::TearDown();
@@ -90,13 +94,14 @@ protected:
         return id;
     }
 
-    // Chooses File, Export, TXT from the frame's menu bar.
-    void Choose_Export_TXT() {
+    // Chooses File, Export, TXT (or the item of menu command `item`: 2183 CSV) from the frame's
+    // menu bar.
+    void Choose_Export_TXT(int item = 2181) {
         QAction* command = nullptr;
         for (QMenu* menu : frame_->findChildren<QMenu*>())
             for (QAction* a : menu->actions())
-                if (Qt_Menu_Action_Command(a) == 2181) command = a;
-        ASSERT_NE(command, nullptr) << "no File, Export, TXT item";
+                if (Qt_Menu_Action_Command(a) == item) command = a;
+        ASSERT_NE(command, nullptr) << "no File, Export item " << item;
         EXPECT_TRUE(command->isEnabled());
         command->trigger();
         QCoreApplication::processEvents();
@@ -186,13 +191,16 @@ TEST_F(Table_Export_Display, FileExportTxtWritesTheProjectWindowAndEntersTheRece
     EXPECT_TRUE(hooks_.Boxes.empty());
     Export_Table_Writers_Install();
 
-    // DAT and CSV of a 2-D analysis still tell the user; nothing is written.
+    // DAT and CSV of a 2-D analysis write the 2-D tables.
     PRJ.Info.Type = 2;
     Answer((dir_ / "flat.dat").string());
     Show_Dialog_File_Export("DAT");
-    ASSERT_EQ(hooks_.Boxes.size(), 1u);
-    EXPECT_NE(hooks_.Boxes[0].Text.find("not available"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir_ / "flat.dat"));
+    EXPECT_EQ(Content(dir_ / "flat.dat").substr(0, 57),
+              "TITLE = \"QUELM2D to TECPLOT\"\r\nVARIABLES = \"X\", \"Y\", \"Z\"\r\n");
+    Answer((dir_ / "flat.csv").string());
+    Show_Dialog_File_Export("CSV");
+    EXPECT_EQ(Content(dir_ / "flat.csv").substr(0, 27), "QUELM2D to EXCEL\r\nX, Y, Z\r\n");
+    EXPECT_TRUE(hooks_.Boxes.empty());
 }
 
 TEST_F(Table_Export_Display, AFileThatCannotBeWrittenIsToldInTheErrorBoxAndTheOldFileStays) {
@@ -271,5 +279,75 @@ TEST_F(Table_Export_Display, StepsThatCannotBeReadAreToldInTheUsersLanguage) {
     }
     Install_Hooks(&hooks_);
     Set_Export_Config_Runner(nullptr);
+    PST_Reset(PST);
+}
+
+// A 2-D result of two steps (numbers 10 and 20), step 20 shown: File, Export, CSV with both steps
+// chosen writes one file per step, each with its own step's values, tells nothing and shows step 20
+// again.
+TEST_F(Table_Export_Display, ChosenStepsOfATwoDimensionalResultAsCsvFromTheMenu) {
+    PRJ.Info.Type = 2;
+    Q2D_Test_File file;
+    for (int s = 1; s <= 2; ++s) {
+        Q2D_Test_Step step;
+        step.Number = 10 * s;
+        step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+        step.Elements = {1, 2, 3, 4};
+        step.Time = {static_cast<double>(s)};
+        step.N_Sections[18] = {0.25 * s, 0.25 * s, 0.25 * s, 0.25 * s}; // effective strain
+        step.Ranges.assign(60, 0.0);
+        step.Ranges[1] = 1.0;
+        file.Steps.push_back(step);
+    }
+    const std::string result = (dir_ / "flat.q2dsrf").string();
+    ASSERT_TRUE(Q2D_Write_Test_File(result, file));
+    PST_Reset(PST);
+    PST.File.Set(result);
+    ASSERT_TRUE(Q2DSRF_Open_Result(result));
+    ASSERT_EQ(PST.Step.nStep, 2);
+    PST.Step.Current = 2;
+    PST.Variable = Model_Word(-40, 0);
+    Read_QUELM2D_Q2DSRF(result, "R");
+    ASSERT_EQ(PST.nWPCS, 1);
+
+    Make_Frame();
+    if (Menu_Frame == 0) Menus_Create();
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
+    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+    QCoreApplication::processEvents();
+    Set_Export_Config_Runner([] {
+        File_Names.Step_Flag.Resize(2);
+        File_Names.Step_Flag(1) = 1;
+        File_Names.Step_Flag(2) = 1;
+        return true;
+    });
+    Answer((dir_ / "flat.csv").string());
+    hooks_.Clear();
+    Choose_Export_TXT(2183);
+    Set_Export_Config_Runner(nullptr);
+
+    EXPECT_EQ(titles_, std::vector<std::string>{"Export CSV File..."});
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    const std::string zone =
+        "ZONE T=Workpiece_01,N=4,E=1,DATAPACKING=POINT,ZONETYPE=FEQUADRILATERAL,C=BLACK\r\n";
+    for (const auto& [name, value] :
+         {std::pair{"flat_000010.csv", "2.5000000E-01"}, std::pair{"flat_000020.csv", "5.0000000E-01"}}) {
+        const std::string text = Content(dir_ / name);
+        EXPECT_EQ(text.substr(0, 63 + zone.size()),
+                  "QUELM2D to EXCEL(EFFECTIVE STRAIN)\r\nX, Y, Z, EFFECTIVE STRAIN\r\n" + zone)
+            << name;
+        EXPECT_NE(text.find("  0.0000000E+00     0.0000000E+00     0.0000000E+00     " + std::string(value) +
+                            "\r\n"),
+                  std::string::npos)
+            << name << text;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "flat.csv"));
+    std::vector<std::string> captions;
+    for (const Recorded_Progress& p : hooks_.Progress_Calls)
+        if (p.Code == 888) captions.push_back(p.Caption);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Saving File: CSV... 001/002", "Saving File: CSV... 002/002"}));
+    EXPECT_EQ(PST.Step.Current, 2);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
     PST_Reset(PST);
 }

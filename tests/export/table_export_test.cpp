@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -74,6 +75,7 @@ protected:
         facing_.clear();
         facing_current_ = 0;
         failing_entry_ = 0;
+        on_read_ = nullptr;
         PST_Reset(PST);
         PST_Resize_Step_Directory(PST.Step, 5);
         PST.Step.nStep = 5;
@@ -89,23 +91,24 @@ protected:
         File_Names.Step_Flag.Resize(5);
         for (std::int32_t i = 1; i <= 5; ++i) File_Names.Step_Flag(i) = 0;
 
-        Table_Export_Services services;
+        Export_Frame_Services services;
         services.Read_Step = [this](const std::string& path, bool two_d) {
             EXPECT_EQ(path, "/results/case.q3dsrf");
             const std::int32_t entry = PST.Step.Current;
             reads_.push_back({entry, Model_Word_Low(PST.Variable) < 0, Busy_Marked(), two_d});
             PST.nWPCS = failing_entry_ == entry ? 0 : 1;
+            if (on_read_) on_read_(entry);
         };
         services.Face_Facing = [this](std::int32_t id) {
             facing_.push_back(id);
             facing_current_ = PST.Step.Current;
         };
-        previous_ = Table_Export_Set_Services(std::move(services));
+        previous_ = Export_Frame_Set_Services(std::move(services));
     }
 
     void TearDown() override {
         Replace_Fail_At(Replace_Step::None, 0);
-        Table_Export_Set_Services(std::move(previous_));
+        Export_Frame_Set_Services(std::move(previous_));
         MDI_Resize(MDI.MDI_Table, 0);
         File_Names.Step_Flag.Resize(0);
         PST_Reset(PST);
@@ -137,19 +140,15 @@ protected:
 
     std::string Path(const char* name) const { return (dir_ / name).string(); }
 
-    static std::string Content(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Content(const std::string& path) { return table_fixture::File_Content(path); }
 
     fs::path dir_;
     std::vector<Read> reads_;
     std::vector<std::int32_t> facing_;
     std::int32_t facing_current_ = 0;
     std::int32_t failing_entry_ = 0;
-    Table_Export_Services previous_;
+    std::function<void(std::int32_t entry)> on_read_; // after each recorded read
+    Export_Frame_Services previous_;
 };
 
 } // namespace
@@ -284,6 +283,86 @@ TEST_F(Table_Export_Test, TwoDimensionalExportReadsWithTheTwoDimensionalReader) 
     EXPECT_EQ(Files(), (std::vector<std::string>{"flat_000020.txt", "flat_000040.txt"}));
 }
 
+// The 2-D ".csv" and ".dat" entries run the same frame with the 2-D reader, their own extension
+// and caption: chosen steps numbered 5, 10 and 15 in a dotted folder under a dotless name; a step
+// that cannot be read; a file that cannot be opened at the second step; a failed write.
+TEST_F(Table_Export_Test, TwoDimensionalCsvAndDatRunTheStepFrame) {
+    struct Entry {
+        bool (*Run)(const std::string&, char, std::int32_t);
+        const char* Word;
+        const char* Extension;
+    };
+    const auto steps_5_10_15 = [this] {
+        PST.Step.Step_Number(1) = 5;
+        PST.Step.Step_Number(2) = 10;
+        PST.Step.Step_Number(4) = 15;
+        Choose({1, 2, 4});
+    };
+    const auto names = [](const fs::path& folder) {
+        std::vector<std::string> found;
+        for (const auto& e : fs::directory_iterator(folder)) found.push_back(e.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    for (const Entry& e : {Entry{File_QUELM2D_CSV, "CSV", ".csv"}, Entry{File_QUELM2D_DAT, "DAT", ".dat"}}) {
+        SCOPED_TRACE(e.Word);
+        const std::string ext = e.Extension;
+        const std::string caption = std::string("Saving File: ") + e.Word + "...";
+        {
+            Restart();
+            steps_5_10_15();
+            fs::create_directories(dir_ / "run.2");
+            Scoped_Hook_Recorder rec;
+            ASSERT_TRUE(e.Run(Path("run.2/out"), 'W', 2));
+            EXPECT_EQ(names(dir_ / "run.2"),
+                      (std::vector<std::string>{"out_000005" + ext, "out_000010" + ext, "out_000015" + ext}));
+            std::vector<std::pair<int, std::string>> calls;
+            for (const Recorded_Progress& p : rec.Progress_Calls) calls.emplace_back(p.Code, p.Caption);
+            const std::vector<std::pair<int, std::string>> expected = {
+                {999, caption}, {888, caption + " 001/003"}, {33, ""},  {888, caption + " 002/003"},
+                {66, ""},       {888, caption + " 003/003"}, {100, ""}, {PROGRESS_CLOSE, ""}};
+            EXPECT_EQ(calls, expected);
+            EXPECT_EQ(Read_Entries(), (std::vector<std::int32_t>{1, 2, 4, 3}));
+            for (const Read& r : reads_) EXPECT_TRUE(r.Two_D) << r.Entry;
+            EXPECT_EQ(PST.Step.Current, 3);
+            EXPECT_EQ(facing_, std::vector<std::int32_t>{2});
+            EXPECT_TRUE(rec.Boxes.empty());
+        }
+        {
+            Restart();
+            steps_5_10_15();
+            failing_entry_ = 2;
+            Scoped_Hook_Recorder rec;
+            EXPECT_FALSE(e.Run(Path("part.csv"), 'W', 2));
+            EXPECT_EQ(Files(), (std::vector<std::string>{"part_000005" + ext, "part_000015" + ext}));
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_NE(rec.Boxes[0].Text.find("could not be read"), std::string::npos) << rec.Boxes[0].Text;
+            EXPECT_NE(rec.Boxes[0].Text.find("10"), std::string::npos) << rec.Boxes[0].Text;
+            EXPECT_EQ(PST.Step.Current, 3);
+        }
+        for (const Replace_Step failing : {Replace_Step::Open, Replace_Step::Write}) {
+            SCOPED_TRACE(static_cast<int>(failing));
+            Restart();
+            steps_5_10_15();
+            std::ofstream(Path(("part_000010" + ext).c_str()), std::ios::binary) << "old";
+            on_read_ = [failing](std::int32_t entry) {
+                if (entry == 2) Replace_Fail_At(failing, failing == Replace_Step::Open ? EACCES : ENOSPC);
+            };
+            Scoped_Hook_Recorder rec;
+            EXPECT_FALSE(e.Run(Path("part.csv"), 'W', 2));
+            Replace_Fail_At(Replace_Step::None, 0);
+            EXPECT_EQ(Files(), (std::vector<std::string>{"part_000005" + ext, "part_000010" + ext}));
+            EXPECT_EQ(Content(Path(("part_000010" + ext).c_str())), "old");
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_NE(rec.Boxes[0].Text.find("part_000010" + ext), std::string::npos) << rec.Boxes[0].Text;
+            EXPECT_EQ(Read_Entries(), (std::vector<std::int32_t>{1, 2, 3}));
+            EXPECT_EQ(PST.Step.Current, 3);
+            EXPECT_EQ(facing_, std::vector<std::int32_t>{2});
+            EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+        }
+    }
+}
+
 TEST_F(Table_Export_Test, AStepThatCannotBeReadGetsNoFileAndIsTold) {
     Choose({1, 2, 5});
     failing_entry_ = 2;
@@ -300,9 +379,9 @@ TEST_F(Table_Export_Test, AStepThatCannotBeReadGetsNoFileAndIsTold) {
 
 TEST_F(Table_Export_Test, AMissingResultFileEndsTheExportWithoutAFile) {
     // The real 3-D reader: a result file that is gone takes the step list with it.
-    Table_Export_Services services = Table_Export_Set_Services({});
+    Export_Frame_Services services = Export_Frame_Set_Services({});
     services.Read_Step = nullptr;
-    Table_Export_Set_Services(std::move(services));
+    Export_Frame_Set_Services(std::move(services));
     PST.File.Set(Path("gone.q3dsrf"));
     Choose({1, 5});
     Scoped_Hook_Recorder rec;
@@ -402,20 +481,17 @@ TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) 
     PST.Variable = Model_Word(-61, 0);
     Read_QUELM3D_Q3DSRF(result, "R");
     ASSERT_DOUBLE_EQ(PST.Time, 0.5);
-    File_Names.Step_Flag.Resize(3);
-    File_Names.Step_Flag(1) = 1;
-    File_Names.Step_Flag(2) = 0;
-    File_Names.Step_Flag(3) = 1;
+    table_fixture::Choose_Steps({1, 3});
 
     // The program's reader, watched: which entry each read loaded and the step time it found.
     std::vector<std::pair<std::int32_t, double>> loaded;
-    Table_Export_Services services = Table_Export_Set_Services({});
+    Export_Frame_Services services = Export_Frame_Set_Services({});
     services.Read_Step = [&loaded](const std::string& path, bool two_d) {
         ASSERT_FALSE(two_d);
         Read_QUELM3D_Q3DSRF(path, "R");
         loaded.emplace_back(PST.Step.Current, PST.Time);
     };
-    Table_Export_Set_Services(std::move(services));
+    Export_Frame_Set_Services(std::move(services));
     Scoped_Hook_Recorder rec;
     ASSERT_TRUE(File_QUELM3D_TXT(Path("part.txt"), 'W', 2));
     const std::vector<std::pair<std::int32_t, double>> expected = {{1, 0.25}, {3, 0.75}, {2, 0.5}};
@@ -429,13 +505,10 @@ TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) 
     EXPECT_FALSE(fs::exists(dir_ / "part_000006.txt"));
     // Each file holds its own step: the nodes at x = 1 carry the step number.
     for (const auto& [name, own, other] : {std::tuple{"part_000005.txt", "5.0000000E+00", "7.0000000E+00"},
-                                           std::tuple{"part_000007.txt", "7.0000000E+00", "5.0000000E+00"}}) {
-        const std::string text = Content(Path(name));
-        EXPECT_EQ(table_fixture::Reference_Parse(text),
-                  "title QUELM3D to TECPLOT(EFFECTIVE STRESS)\nvariables X|Y|Z|EFFECTIVE STRESS\n"
-                  "zone Workpiece_01 FEBRICK 8 1 4\n")
-            << name;
-        EXPECT_NE(text.find(own), std::string::npos) << name;
-        EXPECT_EQ(text.find(other), std::string::npos) << name;
-    }
+                                           std::tuple{"part_000007.txt", "7.0000000E+00", "5.0000000E+00"}})
+        table_fixture::Expect_Step_File(
+            Path(name),
+            "title QUELM3D to TECPLOT(EFFECTIVE STRESS)\nvariables X|Y|Z|EFFECTIVE "
+            "STRESS\nzone Workpiece_01 FEBRICK 8 1 4\n",
+            own, other);
 }

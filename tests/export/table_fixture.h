@@ -5,6 +5,8 @@
 #include "export/table_text.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
 #include "model/shell/window_table.h"
 #include "tests/run_program.h"
 
@@ -143,6 +145,31 @@ inline std::string Reference_Parse(const std::string& text, const char* script =
     s << in.rdbuf();
     fs::remove_all(dir);
     return rc == 0 ? s.str() : s.str() + "status " + std::to_string(rc);
+}
+
+// The bytes of a file, empty when it cannot be read.
+inline std::string File_Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Marks the entries `chosen` of the shown result's step list for export, and no other.
+inline void Choose_Steps(std::initializer_list<std::int32_t> chosen) {
+    File_Names.Step_Flag.Resize(PST.Step.nStep);
+    for (std::int32_t i = 1; i <= PST.Step.nStep; ++i) File_Names.Step_Flag(i) = 0;
+    for (std::int32_t i : chosen) File_Names.Step_Flag(i) = 1;
+}
+
+// A per-step file: its reference reading is `parse`, and it holds the text `own` of its step and not
+// the text `other` of another step.
+inline void Expect_Step_File(const std::string& path, const std::string& parse, const char* own,
+                             const char* other) {
+    const std::string text = File_Content(path);
+    EXPECT_EQ(Reference_Parse(text), parse) << path;
+    EXPECT_NE(text.find(own), std::string::npos) << path;
+    EXPECT_EQ(text.find(other), std::string::npos) << path;
 }
 
 // Empties the data layer and the window table around each test.

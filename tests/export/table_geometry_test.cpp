@@ -29,10 +29,12 @@ const Table_Geometry_Header TABLE_GEOMETRY_HEADERS[] = {
     {Table_Form::Tecplot_2D, "TITLE = \"QUELM2D to TECPLOT\"\r\nVARIABLES = \"X\", \"Y\", \"Z\"\r\n",
      "title QUELM2D to TECPLOT\nvariables X|Y|Z\n"},
     {Table_Form::CSV_3D, "QUELM3D to EXCEL\r\nX, Y, Z\r\n", "title QUELM3D to EXCEL\nvariables X|Y|Z\n"},
+    {Table_Form::CSV_2D, "QUELM2D to EXCEL\r\nX, Y, Z\r\n", "title QUELM2D to EXCEL\nvariables X|Y|Z\n"},
 };
 
 // A project window shows one model: the workpiece, an upper or a lower die by its tree kind and
-// ordinal; a symmetry plane or an ordinal beyond the array gives the header lines only. Each form
+// ordinal; a symmetry plane gives the header lines only, an ordinal outside its array no table at
+// all (the window shows a body the project no longer holds). Each form
 // gives the same zones after its own header, read back by the reference reader.
 TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
@@ -46,6 +48,7 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
     const struct {
         std::int32_t Sub_Kind, Index;
         std::string Zones, Parse;
+        bool Header = true;
     } cases[] = {
         {30, 1, Zone_Line("Workpiece_01", 8, 1, "FEBRICK") + HEX_ROWS + HEX_CELL,
          "zone Workpiece_01 FEBRICK 8 1 3\n"},
@@ -56,8 +59,9 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
         {41, 1, Zone_Line("Lower_Die_01", 6, 2, "FEQUADRILATERAL") + QUAD_ROWS + QUAD_CELLS,
          "zone Lower_Die_01 FEQUADRILATERAL 6 2 3\n"},
         {16, 1, "", ""},
-        {34, 3, "", ""},
-        {38, 0, "", ""},
+        {34, 3, "", "", false},
+        {38, 0, "", "", false},
+        {30, 2, "", "", false},
         {42, 1, "", ""},
     };
     for (const Table_Geometry_Header& h : TABLE_GEOMETRY_HEADERS) {
@@ -67,9 +71,11 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
             Output direct, through_window;
             Write_PRJ_Geometry(direct.Sink, true, h.Form, window);
             Write_Window_Table(through_window.Sink, true, h.Form, window);
-            EXPECT_EQ(direct.Flushed(), h.Lines + c.Zones);
+            EXPECT_EQ(direct.Flushed(), (c.Header ? h.Lines : "") + c.Zones);
             EXPECT_EQ(through_window.Flushed(), direct.Text);
-            EXPECT_EQ(Reference_Parse(direct.Text), h.Parse + c.Parse);
+            if (c.Header) {
+                EXPECT_EQ(Reference_Parse(direct.Text), h.Parse + c.Parse);
+            }
         }
     }
 }

@@ -1,0 +1,231 @@
+#include "export/export_frame.h"
+
+#include "base/io_status.h"
+#include "base/message_box.h"
+#include "mesh/model_record.h"
+#include "model/post_view/post_services.h"
+#include "model/records/post_record.h"
+#include "model/shell/file_names.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
+#include "platform/hook_registry.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "platform/safe_file.h"
+#include "post/post_legend.h"
+#include "post/post_step_data.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q3dsrf_entry.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+Export_Frame_Services Export_Frame_Installed;
+
+const Hook_Registration Export_Frame_Set_Services_Registration(
+    "Export_Frame_Set_Services", [] { return static_cast<bool>(Export_Frame_Installed.Face_Facing); },
+    [] { Export_Frame_Installed = {}; });
+
+const char* const EXPORT_FRAME_SKIPPED_TEXT[5] = {
+    "These result steps could not be read; no file was written for them: %1",
+    "无法读取以下结果步，未为其写入文件：%1",
+    "無法讀取以下結果步，未為其寫入檔案：%1",
+    "次の結果ステップは読み込めなかったため、ファイルを書き込んでいません：%1",
+    "다음 결과 스텝을 읽을 수 없어 파일을 쓰지 않았습니다: %1",
+};
+
+// A number in at least `digits` digits with leading zeros (wider when it needs more).
+std::string Export_Frame_Digits(long long number, int digits) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%0*lld", digits, number);
+    return text;
+}
+
+bool Export_Frame_History_Shown() {
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+    return code >= 115 && code <= 123;
+}
+
+// Tells a file that could not be written, the progress dialog closed first; false.
+bool Export_Frame_File_Failed(const std::string& name, int error, IO_Operation operation) {
+    Set_Progress(PROGRESS_CLOSE);
+    Show_IOSTAT_File_Error(name, error, operation, IO_Purpose::Write);
+    return false;
+}
+
+// Makes entry `i` current and reads it with the step's bodies (a negative field code).
+void Export_Frame_Read_Entry(std::int32_t i, const Export_Frame_Entry& entry) {
+    PST.Step.Current = i;
+    const std::int16_t low = Model_Word_Low(PST.Variable);
+    const std::int16_t negative = static_cast<std::int16_t>(low > 0 ? -low : low);
+    PST.Variable = Model_Word(negative, Model_Word_High(PST.Variable));
+    const std::string path(PST.File.View());
+    if (Export_Frame_Installed.Read_Step)
+        Export_Frame_Installed.Read_Step(path, entry.Two_D);
+    else if (entry.Two_D)
+        Read_QUELM2D_Q2DSRF(path, "R");
+    else
+        Read_QUELM3D_Q3DSRF(path, "R");
+}
+
+// Whether the records hold entry `i` after its read: a failed read leaves the step without bodies
+// (or the whole step list gone when the file could not be opened).
+bool Export_Frame_Entry_Held(std::int32_t i) {
+    return PST.Step.nStep >= i && PST.Step.Current == i && PST.nWPCS + PST.nUDIE + PST.nLDIE > 0;
+}
+
+// The display data of the post view, rebuilt from the records as they are.
+void Export_Frame_Rebuild_Display(std::int32_t window_id) {
+    Pst_Variable_Class();
+    Pst_Step_Flow_Lines();
+    Pst_Step_Flow_Surfaces();
+    Pst_Step_Contour_Lines();
+    Pst_Step_ISO_Surfaces();
+    CUT_Update_Sections(0, 'C');
+    if (Export_Frame_Installed.Face_Facing) Export_Frame_Installed.Face_Facing(window_id);
+}
+
+// One chosen entry of the step directory and the file it gets.
+struct Export_Frame_Step {
+    std::int32_t Entry;
+    std::int32_t Number;
+    std::string Name;
+};
+
+bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& entry, std::int32_t window_id) {
+    Set_Progress(999, entry.Caption);
+    const std::int32_t n = PST.Step.nStep;
+    const Array_I4& flags = File_Names.Step_Flag;
+    const Array_I4& numbers = PST.Step.Step_Number;
+    std::vector<Export_Frame_Step> chosen;
+    for (std::int32_t i = 1; i <= n; ++i)
+        if (i >= flags.Lower() && i <= flags.Upper() && flags(i) != 0)
+            chosen.push_back(
+                {i, i >= numbers.Lower() && i <= numbers.Upper() ? numbers(i) : 0, std::string()});
+    const std::int32_t c = static_cast<std::int32_t>(chosen.size());
+    const std::int32_t shown = PST.Step.Current;
+
+    // Every name is known before anything is read: a name too long is refused at once.
+    for (Export_Frame_Step& step : chosen) {
+        step.Name = Export_Step_File_Name(path, step.Number, c, entry.Extension);
+        if (step.Name.size() > EXPORT_PATH_MAX)
+            return Export_Frame_File_Failed(step.Name, ENAMETOOLONG, IO_Operation::Open);
+    }
+
+    // The step shown before, read again when the records hold another one; then the display data.
+    const auto put_back = [&] {
+        Set_Progress(PROGRESS_CLOSE);
+        if (PST.Step.Current != shown && shown >= 1 && shown <= PST.Step.nStep)
+            Export_Frame_Read_Entry(shown, entry);
+        Export_Frame_Rebuild_Display(window_id);
+    };
+    bool whole = c > 0;
+    std::string skipped;
+    {
+        const Busy_Mark busy;
+        try {
+            for (std::int32_t k = 1; k <= c; ++k) {
+                const Export_Frame_Step& step = chosen[static_cast<std::size_t>(k - 1)];
+                Set_Progress(888, std::string(entry.Caption) + " " + Export_Frame_Digits(k, 3) + "/" +
+                                      Export_Frame_Digits(c, 3));
+                if (step.Entry != PST.Step.Current) {
+                    Export_Frame_Read_Entry(step.Entry, entry);
+                    if (!Export_Frame_Entry_Held(step.Entry)) {
+                        Log_Write(std::string(" ") + entry.Name + ": step " + std::to_string(step.Number) +
+                                  " not read, not exported");
+                        skipped += (skipped.empty() ? "" : ", ") + std::to_string(step.Number);
+                        whole = false;
+                        if (PST.Step.nStep < n) break; // the step list went with the file
+                        continue;
+                    }
+                    if (entry.Refresh_Each_Step) Export_Frame_Rebuild_Display(window_id);
+                }
+                if (!entry.Write(step.Name, window_id, false)) {
+                    whole = false;
+                    break;
+                }
+                Set_Progress(static_cast<int>(100LL * k / c));
+            }
+        } catch (...) {
+            // An internal check stopped the export: the shown step is still put back before the
+            // operation's entry point tells the user.
+            put_back();
+            throw;
+        }
+        put_back();
+    }
+    if (!skipped.empty())
+        Hook_Message_Box(Text_Fill(Language_Text(EXPORT_FRAME_SKIPPED_TEXT, Language_Index), {skipped}),
+                         MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    return whole;
+}
+
+} // namespace
+
+bool Export_Write_Replacing(const std::string& name, const char* caption,
+                            const std::function<int(Replacing_File&)>& fill) {
+    if (name.size() > EXPORT_PATH_MAX)
+        return Export_Frame_File_Failed(name, ENAMETOOLONG, IO_Operation::Open);
+    Replacing_File file(name);
+    if (file.Open_Error() != 0) return Export_Frame_File_Failed(name, file.Open_Error(), IO_Operation::Open);
+    if (caption) Set_Progress(999, caption);
+    const int written = fill(file);
+    bool at_close = false;
+    const int committed = written == 0 ? file.Commit(std::string_view(), at_close) : 0;
+    if (written == 0 && committed == 0) return true;
+    return Export_Frame_File_Failed(name, written != 0 ? written : committed,
+                                    written == 0 && at_close ? IO_Operation::Close : IO_Operation::Write);
+}
+
+bool Export_Write_Table_File(const std::string& name, const char* caption,
+                             const std::function<void(Table_Sink&)>& fill) {
+    return Export_Write_Replacing(name, caption, [&fill](Replacing_File& file) {
+        Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
+        fill(sink);
+        return sink.Flush();
+    });
+}
+
+bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, char mode,
+                      std::int32_t window_id) {
+    const Wait_Cursor_Scope wait;
+    if (mode == 'R') {
+        Log_Write(std::string(entry.Name) + "-R");
+        return false;
+    }
+    if (mode != 'W') return false;
+    if (window_id < 1 || window_id > MDI.nMDI || window_id > MDI.MDI_Table.Count()) return false;
+    const std::int32_t kind = MDI.MDI_Table(window_id).Kind;
+    const bool model =
+        kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING;
+    if (model || Export_Frame_History_Shown()) {
+        if (!entry.Write(path, window_id, true)) return false;
+        Set_Progress(PROGRESS_CLOSE);
+        return true;
+    }
+    return Export_Frame_Per_Step(path, entry, window_id);
+}
+
+std::string Export_Step_File_Name(const std::string& path, std::int32_t step_number, std::int32_t chosen,
+                                  const char* extension) {
+    if (chosen == 1) return path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t dot = path.rfind('.');
+    // A dot in a folder, or one that opens the file name, is no extension.
+    const std::size_t stem = dot != std::string::npos && dot > name_start ? dot : path.size();
+    const long long number = step_number;
+    const std::string digits =
+        number < 0 ? "-" + Export_Frame_Digits(-number, 6) : Export_Frame_Digits(number, 6);
+    return path.substr(0, stem) + "_" + digits + extension;
+}
+
+Export_Frame_Services Export_Frame_Set_Services(Export_Frame_Services services) {
+    return std::exchange(Export_Frame_Installed, std::move(services));
+}

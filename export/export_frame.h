@@ -1,0 +1,77 @@
+// The frame every File, Export entry runs: the wait cursor, mode 'R', the window kind, and for a
+// post-processing window showing a field the loop over the chosen steps (File_Names.Step_Flag),
+// each step read into the post records in turn, its file written, and the shown step put back.
+// An entry tells the frame only its writer, extension, progress caption, result reader (2-D or
+// 3-D), log label and whether each step's display data are rebuilt before it is written.
+//
+// A model window (project, workspace, pre-processing) or a shown history curve gives one file under
+// the path; a field gives one file per chosen step, named by Export_Step_File_Name. A file that
+// cannot be opened or written is told in one error box naming it and why (Show_IOSTAT_File_Error);
+// the old file stays, no further step is written and the entry answers false. A step that cannot be
+// read gets no file; the steps skipped are told in one box at the end. However a per-step export
+// ends, the progress dialog is closed, the step shown before is read again when another one was read
+// last, and the display data of the post view are rebuilt.
+#pragma once
+
+#include "export/table_text.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class Replacing_File;
+
+// What tells one export entry apart from the others.
+struct Export_Frame_Entry {
+    const char* Name;       // the entry's name: mode 'R' logs it with "-R"; step skips are logged with it
+    const char* Extension;  // of the per-step files: ".csv", ".dat", ".dxf", ".stl"
+    const char* Caption;    // of the progress dialog: "Saving File: CSV..."
+    bool Two_D;             // the 2-D result reader, else the 3-D one
+    bool Refresh_Each_Step; // each step's display data rebuilt after its read, before its file
+    // Writes the whole file `name` of document window `window_id`; `single` for the one file of a
+    // model window or a history curve (the writer then captions the progress dialog with Caption once
+    // the file is open, and may show its own progress), false in the step loop. False after a failure,
+    // which the writer has told (Export_Write_Table_File and Export_Write_Replacing do).
+    std::function<bool(const std::string& name, std::int32_t window_id, bool single)> Write;
+};
+
+// Runs `entry` on `path` for mode 'W' and the active window's record in MDI.MDI_Table (0: no
+// document window, nothing is written). True when every file was written; false after a failure
+// (told to the user), when no file was due (no step chosen) or when the window is none. Mode 'R' only
+// logs the entry's label; any other mode does nothing. Both answer false.
+bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, char mode,
+                      std::int32_t window_id);
+
+// The two ways a writer fills one file through a Replacing_File. Each refuses a name longer than
+// EXPORT_PATH_MAX, opens the file (a failure told, false), shows Set_Progress 999 with `caption`
+// when it is not null, lets `fill` write, commits, and tells a failed write, flush, close or rename
+// in one box with the old file kept (false). Before any box the progress dialog is closed.
+// Through a Table_Sink of CR LF lines handed on in chunks:
+bool Export_Write_Table_File(const std::string& name, const char* caption,
+                             const std::function<void(Table_Sink&)>& fill);
+// Through the file itself (binary files, own streams): `fill` answers 0 or the errno of its first
+// failed Write and writes nothing after it.
+bool Export_Write_Replacing(const std::string& name, const char* caption,
+                            const std::function<int(Replacing_File&)>& fill);
+
+// The file of the k-th of `chosen` steps: the path itself for one step, else the path with
+// "_" and the step number (at least six digits) before the file name's last dot (appended when
+// the name has none), the extension replaced by `extension` (".txt", ".dat", ".csv").
+std::string Export_Step_File_Name(const std::string& path, std::int32_t step_number, std::int32_t chosen,
+                                  const char* extension);
+
+// The longest file path an export writes; a longer per-step name is refused before anything is
+// read or written.
+constexpr std::size_t EXPORT_PATH_MAX = 260;
+
+// What the per-step exports ask of the rest of the program. Read_Step reads the current step of
+// the shown result (PST.File) with mode "R": the 2-D reader when `two_d`, else the 3-D reader; left
+// empty, the result readers of post/ are called. Face_Facing is the drawing layer's
+// View_Update_Face_Facing for document window `id`, run last when the display is rebuilt; the
+// program installs it.
+struct Export_Frame_Services {
+    std::function<void(const std::string& path, bool two_d)> Read_Step;
+    std::function<void(std::int32_t id)> Face_Facing;
+};
+// Installs the services and answers the ones installed before.
+Export_Frame_Services Export_Frame_Set_Services(Export_Frame_Services services);
