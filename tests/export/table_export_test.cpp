@@ -363,6 +363,45 @@ TEST_F(Table_Export_Test, TwoDimensionalCsvAndDatRunTheStepFrame) {
     }
 }
 
+// An entry with a writer of its own (a binary file written through the Replacing_File itself) and
+// the display data rebuilt after each step's read, as the drawing export needs: the rebuild comes
+// before each step's file, and once more after the shown step is back; a writer that reports a
+// failed write gets one box naming its file, and the old file stays.
+TEST_F(Table_Export_Test, AnEntryWithAWriterOfItsOwnRunsTheSameFrame) {
+    std::vector<std::int32_t> facing_at_write;
+    int fail_with = 0;
+    Export_Frame_Entry entry{"File_Test_BIN", ".bin", "Saving File: BIN...", false, true, nullptr};
+    entry.Write = [&](const std::string& name, std::int32_t window_id, bool single) {
+        EXPECT_EQ(window_id, 2);
+        EXPECT_FALSE(single);
+        facing_at_write.push_back(static_cast<std::int32_t>(facing_.size()));
+        return Export_Write_Replacing(name, nullptr, [&](Replacing_File& file) {
+            const char bytes[3] = {'\0', static_cast<char>(PST.Step.Current), '\xff'};
+            const int error = file.Write(std::string_view(bytes, 3));
+            return error != 0 ? error : fail_with;
+        });
+    };
+    Choose({1, 5});
+    {
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(Export_Frame_Run(entry, Path("part.bin"), 'W', 2));
+        EXPECT_TRUE(rec.Boxes.empty());
+    }
+    EXPECT_EQ(facing_at_write, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(facing_.size(), 3u);
+    EXPECT_EQ(Content(Path("part_000010.bin")), std::string("\0\1\xff", 3));
+    EXPECT_EQ(Content(Path("part_000050.bin")), std::string("\0\5\xff", 3));
+
+    std::ofstream(Path("part_000010.bin"), std::ios::binary) << "old";
+    fail_with = ENOSPC;
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(Export_Frame_Run(entry, Path("part.bin"), 'W', 2));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("part_000010.bin"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_EQ(Content(Path("part_000010.bin")), "old");
+    EXPECT_EQ(PST.Step.Current, 3);
+}
+
 TEST_F(Table_Export_Test, AStepThatCannotBeReadGetsNoFileAndIsTold) {
     Choose({1, 2, 5});
     failing_entry_ = 2;
