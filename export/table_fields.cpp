@@ -155,8 +155,10 @@ void Write_PST_Variable(Table_Sink& sink, bool show_progress, Table_Form form) {
     const auto workpiece = [code](const Model& body, Table_Sink& s, bool progress, std::string_view name) {
         Write_Zone_WPCS(body, s, progress, name, code);
     };
-    const auto die = [code](const Model& body, Table_Sink& s, bool progress, std::string_view name) {
-        Write_Zone_DIES(body, s, progress, name, code);
+    const bool every_group = Table_Form_Dimension(form) == 2;
+    const auto die = [code, every_group](const Model& body, Table_Sink& s, bool progress,
+                                         std::string_view name) {
+        Write_Zone_DIES(body, s, progress, name, code, every_group);
     };
     for (int i = 1; i <= PST.nWPCS && sink.Error() == 0; ++i)
         Table_Body_Zone(sink, show_progress, PST.WPCS, PST.nWPCS, i, "Workpiece_", TABLE_WORKPIECE_CAPTION,

@@ -12,7 +12,8 @@ namespace {
 enum class Zone_Kind { Brick, Tetrahedron, Quadrilateral, Triangle };
 
 // What the writer puts after X, Y, Z in the node rows.
-enum class Zone_Columns { None, Workpiece, Die };
+// Die_Every_Group: a die whose own value goes into every element group (the 2-D tables).
+enum class Zone_Columns { None, Workpiece, Die, Die_Every_Group };
 
 struct Zone_Element_List {
     Zone_Kind Kind;
@@ -50,7 +51,9 @@ int Zone_Row_Values(const Model& body, int node, Zone_Kind kind, Zone_Columns co
     }
     std::fill(row + 3, row + 7, 0.0);
     if (vector) return 7;
-    if ((code == 81 || code == 82) && kind != Zone_Kind::Triangle) row[3] = v;
+    if ((code == 81 || code == 82) &&
+        (kind != Zone_Kind::Triangle || columns == Zone_Columns::Die_Every_Group))
+        row[3] = v;
     return 4;
 }
 
@@ -149,8 +152,9 @@ void Write_Zone_WPCS(const Model& body, Table_Sink& sink, bool show_progress, st
 }
 
 void Write_Zone_DIES(const Model& body, Table_Sink& sink, bool show_progress, std::string_view zone_name,
-                     int field_code) {
-    Zone_Write_Body(body, sink, show_progress, zone_name, Zone_Columns::Die, field_code);
+                     int field_code, bool value_in_every_group) {
+    Zone_Write_Body(body, sink, show_progress, zone_name,
+                    value_in_every_group ? Zone_Columns::Die_Every_Group : Zone_Columns::Die, field_code);
 }
 
 void Write_Zone_Geometry(const Model& body, Table_Sink& sink, bool show_progress,

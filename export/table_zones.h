@@ -27,9 +27,10 @@ bool Zone_Vector_Field(int field_code);
 void Write_Zone_WPCS(const Model& body, Table_Sink& sink, bool show_progress, std::string_view zone_name,
                      int field_code);
 // Dies of a result step: as many columns as a workpiece zone, zeros except the die's own node value
-// for the die-temperature codes (not in triangle zones).
+// for the die-temperature codes (not in triangle zones, unless `value_in_every_group`, as the tables
+// of 2-D analyses have it: their die outlines are triangles).
 void Write_Zone_DIES(const Model& body, Table_Sink& sink, bool show_progress, std::string_view zone_name,
-                     int field_code);
+                     int field_code, bool value_in_every_group = false);
 // Geometry tables: X, Y, Z only; the die writer behaves alike.
 void Write_Zone_Geometry(const Model& body, Table_Sink& sink, bool show_progress, std::string_view zone_name);
 inline void Write_Zone_Geometry_DIES(const Model& body, Table_Sink& sink, bool show_progress,

@@ -156,6 +156,22 @@ TEST_F(Table_2D, EveryFieldCodeHasHeadingsMatchingItsRows) {
     EXPECT_EQ(Content(Path("part.csv")), "");
 }
 
+// Code 81 writes a die's own node values whatever its element group: a die outline of triangles as
+// the 2-D reader makes it carries them too (the 3-D tables leave triangle dies at 0).
+TEST_F(Table_2D, DieTemperatureOfATriangleDie) {
+    const std::int32_t window = Show_Two_Bodies(81);
+    Model& die = PST.UDIE(1);
+    die.Q4.nFace = 0;
+    Fill(die.T3.Face, {1, 2, 3});
+    Fill(die.T3.Type, {1});
+    die.T3.nFace = 1;
+    ASSERT_TRUE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
+    const std::string row = "  2.0000000E+00     1.0000000E+00     0.0000000E+00     ";
+    EXPECT_NE(Content(Path("part.csv")).find(row + "7.0000000E+00\r\n"), std::string::npos);
+    ASSERT_TRUE(File_QUELM3D_CSV(Path("part.csv"), 'W', window));
+    EXPECT_NE(Content(Path("part.csv")).find(row + "0.0000000E+00\r\n"), std::string::npos);
+}
+
 // The history tables of a 2-D CSV file: the load with a column per die and the average; the volume,
 // node/element and time-step tables with one row per point (no step function, unlike the 3-D CSV
 // files and the TECPLOT tables).
