@@ -187,44 +187,56 @@ void STL_Write_Ascii(std::string& file, std::int32_t& row) {
     }
 }
 
+void STL_Put_Facet_Count(char* p, std::uint32_t count) { Put_U32(p, count); }
+
+void STL_Put_Facet(char* p, const float* normal, const float* a, const float* b, const float* c) {
+    const float* parts[4] = {normal, a, b, c};
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 3; ++i) Put_F32(p + 12 * j + 4 * i, parts[j][i]);
+    p[48] = p[49] = 0;
+}
+
 void STL_Write_Binary(std::string& file, std::int32_t& row) {
     STL_Set_Refusal_Detail({});
     file.append(STL.Header.C, sizeof STL.Header.C);
     ++row;
+    // One count for the facets of every model, filled in once they are written: a count before
+    // each model would make a file no other reader takes.
+    const std::size_t count_at = file.size();
+    file.append(4, '\0');
     std::int64_t before = 0; // the facets of the models before this one
     for (int mi = 1; mi <= STL.nModel; ++mi) {
         const STL_Model& m = STL.Model(mi);
         ++row;
         const std::int32_t n = std::max(m.T3.nFace, 0);
-        if (!Triangles_Fit(m)) {
+        if (!Triangles_Fit(m) || before + n > UINT32_MAX) {
             row = -row;
             return;
         }
         const std::size_t start = file.size();
-        file.resize(start + 4 + 50 * static_cast<std::size_t>(n));
+        file.resize(start + STL_BINARY_FACET_SIZE * static_cast<std::size_t>(n));
         char* p = file.data() + start;
-        Put_U32(p, static_cast<std::uint32_t>(n));
-        p += 4;
-        for (std::int32_t k = 1; k <= n; ++k, p += 50) {
-            // The binary writer counts rows by model: the row named is this model's count.
-            if (Refused_Value(m.T3.Norm.At(3 * k - 2), before + k, 0, row, row)) {
+        for (std::int32_t k = 1; k <= n; ++k, p += STL_BINARY_FACET_SIZE) {
+            // The binary writer counts rows by model: the row named is this model's.
+            const float* normal = m.T3.Norm.At(3 * k - 2);
+            if (Refused_Value(normal, before + k, 0, row, row)) {
                 file.resize(start);
                 return;
             }
-            for (int i = 0; i < 3; ++i) Put_F32(p + 4 * i, m.T3.Norm(3 * k - 2 + i));
+            const float* c[3];
             for (int j = 0; j < 3; ++j) {
-                const float* c = Corner(m, m.T3.Face(3 * k - 2 + j));
-                if (!c || Refused_Value(c, before + k, j + 1, row, row)) {
+                c[j] = Corner(m, m.T3.Face(3 * k - 2 + j));
+                if (!c[j] || Refused_Value(c[j], before + k, j + 1, row, row)) {
                     file.resize(start);
-                    if (!c) row = -row;
+                    if (!c[j]) row = -row;
                     return;
                 }
-                for (int i = 0; i < 3; ++i) Put_F32(p + 12 + 12 * j + 4 * i, c[i]);
             }
-            p[48] = p[49] = 0;
+            STL_Put_Facet(p, normal, c[0], c[1], c[2]);
         }
         before += n;
     }
+    STL_Put_Facet_Count(file.data() + count_at, static_cast<std::uint32_t>(before));
 }
 
 void Model_To_STL_Export(std::string_view name, const Model& source, STL_Record& record) {

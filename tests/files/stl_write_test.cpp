@@ -3,6 +3,7 @@
 #include "files/stl_file.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
+#include "tests/admesh_facets.h"
 #include "tests/files/list_file_test_support.h"
 #include "tests/files/stl_test_support.h"
 
@@ -111,14 +112,14 @@ TEST_F(STL_Write_Test, TextLayoutOfAModelOfTwoTriangles) {
     EXPECT_EQ(lines[15], "endsolid QUELM_2014_SP0 STL File: part" + std::string(52, ' '));
     EXPECT_EQ(lines[15].size(), 90u);
 
-    // With no model the text file is empty and the binary file holds the header only.
+    // With no model the text file is empty and the binary file holds the header and the count 0.
     STL_Clear(STL);
     file.clear();
     row = 0;
     STL_Write_Ascii(file, row);
     EXPECT_TRUE(file.empty());
     STL_Write_Binary(file, row);
-    EXPECT_EQ(file, std::string(80, '\0'));
+    EXPECT_EQ(file, std::string(84, '\0'));
 }
 
 TEST_F(STL_Write_Test, BinaryLayoutIsLittleEndian) {
@@ -227,16 +228,17 @@ TEST_F(STL_Write_Test, WrittenBodyImportsAsTheSameClosedOutwardSurface) {
     }
 }
 
-TEST_F(STL_Write_Test, SeveralModelsGoOutAsSeveralSolidsOrBlocks) {
+TEST_F(STL_Write_Test, SeveralModelsGoOutAsSeveralSolidsOrOneStandardBinaryFile) {
     Scoped_Hook_Recorder rec;
-    rec.Script_Buttons({IDNO, IDNO});
+    rec.Script_Buttons({IDNO});
     const Model body = Body();
     for (int mode : {1, 0}) {
         SCOPED_TRACE(mode);
         Model_To_STL_Export("one", body, STL);
-        STL.nModel = 2;
+        STL.nModel = 3;
         STL_Resize_Model_List(STL);
         STL_Copy_Model(STL.Model(1), STL.Model(2));
+        STL_Copy_Model(STL.Model(1), STL.Model(3));
         STL.Model(2).T3.nFace = 1;
         std::string file;
         std::int32_t row = 0;
@@ -244,14 +246,28 @@ TEST_F(STL_Write_Test, SeveralModelsGoOutAsSeveralSolidsOrBlocks) {
             STL_Write_Ascii(file, row);
         else
             STL_Write_Binary(file, row);
-        EXPECT_EQ(row, mode == 1 ? 16 + 9 : 3);
+        EXPECT_EQ(row, mode == 1 ? 16 + 9 + 16 : 4);
         STL_Clear(STL);
+        if (mode == 0) {
+            // One header and one count for the five facets: the file other readers take.
+            ASSERT_EQ(file.size(), 84u + 5 * 50);
+            EXPECT_EQ(file.substr(80, 4), STL_U32(5));
+            const std::string path = dir_.Path("three.stl");
+            Write_Raw(path, file);
+            std::string report;
+            EXPECT_EQ(Admesh_Facets(path, dir_.Path("admesh.txt"), report), 5) << report;
+        }
         ASSERT_GE(STL_Read_Passes(file), 0);
-        ASSERT_EQ(STL.nModel, 2);
-        EXPECT_EQ(STL.Model(1).T3.nFace, 2);
-        EXPECT_EQ(STL.Model(2).T3.nFace, 1);
+        if (mode == 1) {
+            ASSERT_EQ(STL.nModel, 3);
+            EXPECT_EQ(STL.Model(1).T3.nFace, 2);
+            EXPECT_EQ(STL.Model(2).T3.nFace, 1);
+        } else {
+            ASSERT_EQ(STL.nModel, 1);
+            EXPECT_EQ(STL.Model(1).T3.nFace, 5);
+        }
     }
-    EXPECT_EQ(rec.Boxes.size(), 2u);
+    EXPECT_EQ(rec.Boxes.size(), 1u);
 }
 
 TEST_F(STL_Write_Test, FailuresAreReportedAndClearTheRecord) {
