@@ -13,13 +13,14 @@ namespace {
 constexpr std::string_view HEADER_PREFIX = "QUELM_2014_SP0 STL File: ";
 constexpr std::size_t HEADER_NAME_MAX = 54;
 
-// Appends one value in its 15-character field: "d.ddddddE+ddd", right-aligned.
-void Append_Real(std::string& out, double value) {
+} // namespace
+
+void STL_Append_Real(std::string& out, double value, int digits, std::size_t width) {
     if (value == 0.0) value = 0.0; // a turned normal's -0 is written as 0
-    char buf[40];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 6);
+    char buf[48];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits);
     std::size_t n = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
-    char field[48];
+    char field[56];
     std::size_t len = 0;
     const char* epos = static_cast<const char*>(std::memchr(buf, 'e', n));
     if (epos) {
@@ -30,17 +31,22 @@ void Append_Real(std::string& out, double value) {
         field[len++] = 'E';
         const char* s = epos + 1;
         field[len++] = *s++; // to_chars always writes the sign
-        const std::size_t digits = static_cast<std::size_t>(buf + n - s);
-        for (std::size_t i = digits; i < 3; ++i) field[len++] = '0';
-        std::memcpy(field + len, s, digits);
-        len += digits;
+        const std::size_t exponent = static_cast<std::size_t>(buf + n - s);
+        for (std::size_t i = exponent; i < 3; ++i) field[len++] = '0';
+        std::memcpy(field + len, s, exponent);
+        len += exponent;
     } else {
         std::memcpy(field, buf, n); // inf or nan
         len = n;
     }
-    if (len < 15) out.append(15 - len, ' ');
+    if (len < width) out.append(width - len, ' ');
     out.append(field, len);
 }
+
+namespace {
+
+// Appends one value in its 15-character field: "d.ddddddE+ddd", right-aligned.
+void Append_Real(std::string& out, double value) { STL_Append_Real(out, value, 6, 15); }
 
 void Stl_Write_Append_Line(std::string& out, std::string_view text, std::int32_t& row) {
     out.append(text);

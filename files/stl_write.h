@@ -28,6 +28,11 @@ void STL_Put_Facet_Count(char* p, std::uint32_t count);
 // Writes one facet at p: the normal, the corners a, b and c (three floats each) and the attribute 0.
 void STL_Put_Facet(char* p, const float* normal, const float* a, const float* b, const float* c);
 
+// Appends `value` right-aligned in `width` characters as "d.<digits>E+ddd": one digit before the
+// point, `digits` after it, the exponent's sign and at least three digits; -0 is written as 0. The
+// text writer's fields are digits 6, width 15.
+void STL_Append_Real(std::string& out, double value, int digits, std::size_t width);
+
 // One value as the text writer writes it: 15 characters, right-aligned, "d.ddddddE+ddd".
 std::string STL_Format_Real(double value);
 

@@ -1,0 +1,533 @@
+#include "export/stl_export.h"
+
+#include "base/io_status.h"
+#include "base/plane.h"
+#include "base/plane_crossing.h"
+#include "base/triangle_measure.h"
+#include "base/vector.h"
+#include "export/model_cut_common.h"
+#include "export/table_geometry.h"
+#include "export/table_text.h"
+#include "export/table_zones.h"
+#include "files/stl_write.h"
+#include "mesh/model_record.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/model_arrays.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/window_table.h"
+#include "platform/hooks.h"
+#include "platform/safe_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::size_t STL_EXPORT_CHUNK = std::size_t(1) << 20;
+constexpr const char* STL_EXPORT_SOLID = "solid QUELM_2014_SP0";
+constexpr const char* STL_EXPORT_END_SOLID = "endsolid QUELM_2014_SP0 ";
+constexpr const char* STL_EXPORT_MODEL_CAPTION = "Model geometry, Writting...";
+
+// The number of face k of a group when its corners are nodes of the body and it is in use; a face
+// whose lists do not hold it or whose corner lies outside the body's nodes is not written.
+template <class Group> bool Stl_Export_Face_In_Use(const Model& body, const Group& g, int k) {
+    if (k > g.Type.Count() || g.Type(k) <= 0) return false;
+    if (Group::CORNERS * static_cast<long long>(k) > g.Face.Count()) return false;
+    for (int j = 1; j <= Group::CORNERS; ++j) {
+        const int v = g.Face(Group::CORNERS * (k - 1) + j);
+        if (v < 1 || v > body.V3.nXYZ) return false;
+    }
+    return true;
+}
+
+// The body's node count when its coordinate list holds them, else 0.
+int Stl_Export_Nodes(const Model& body) {
+    if (body.V3.nXYZ < 1 || 3LL * body.V3.nXYZ > body.V3.XYZ.Count()) return 0;
+    return body.V3.nXYZ;
+}
+
+// The faces of a group whose type and normal lists hold them.
+template <class Group> int Stl_Export_Faces(const Group& g) {
+    return std::max(0, std::min(g.nFace, std::min(g.Type.Count(), g.Norm.Count() / 3)));
+}
+
+// Where the facets go: the lines or bytes of the file, handed to the file in chunks.
+class Stl_Export_Facets {
+public:
+    Stl_Export_Facets(Table_Sink& sink, STL_Export_Form form) : sink_(sink), form_(form) {}
+
+    void Facet(const double* normal, const double* a, const double* b, const double* c) {
+        if (form_ == STL_Export_Form::Binary) {
+            float v[4][3];
+            const double* parts[4] = {normal, a, b, c};
+            for (int j = 0; j < 4; ++j)
+                for (int i = 0; i < 3; ++i) v[j][i] = static_cast<float>(parts[j][i]);
+            std::string& out = sink_.Line();
+            const std::size_t at = out.size();
+            out.resize(at + STL_BINARY_FACET_SIZE);
+            STL_Put_Facet(out.data() + at, v[0], v[1], v[2], v[3]);
+            if (out.size() >= STL_EXPORT_CHUNK) sink_.Flush();
+            return;
+        }
+        Numbers("  facet normal", normal);
+        Text("    outer loop");
+        Numbers("      vertex", a);
+        Numbers("      vertex", b);
+        Numbers("      vertex", c);
+        Text("    endloop");
+        Text("  endfacet");
+    }
+
+    void Text(std::string_view text) {
+        sink_.Line() += text;
+        sink_.End_Line();
+    }
+
+private:
+    void Numbers(std::string_view keyword, const double* v) {
+        std::string& line = sink_.Line();
+        line += keyword;
+        for (int i = 0; i < 3; ++i) STL_Append_Real(line, v[i], 13, 22);
+        sink_.End_Line();
+    }
+
+    Table_Sink& sink_;
+    STL_Export_Form form_;
+};
+
+// The facets of an uncut body: its triangles in use, then two per quadrilateral in use.
+long long Stl_Export_Solid_Facets(const Model& body) {
+    if (Stl_Export_Nodes(body) == 0) return 0;
+    long long n = 0;
+    for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) n += Stl_Export_Face_In_Use(body, body.T3, k);
+    for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) n += 2 * Stl_Export_Face_In_Use(body, body.Q4, k);
+    return n;
+}
+
+void Stl_Export_Solid(const Model& body, Stl_Export_Facets& out, const Table_Sink& sink, bool show_progress) {
+    if (Stl_Export_Nodes(body) == 0) return;
+    const double* xyz = body.V3.XYZ.At(1);
+    auto node = [&](int v) { return xyz + 3 * (v - 1); };
+    Progress_Steps progress;
+    const int nt = Stl_Export_Faces(body.T3);
+    for (int k = 1; k <= nt && sink.Error() == 0; ++k) {
+        if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
+        const int* f = body.T3.Face.At(3 * k - 2);
+        out.Facet(body.T3.Norm.At(3 * k - 2), node(f[0]), node(f[1]), node(f[2]));
+        if (show_progress) progress.Show(100LL * k / nt);
+    }
+    const int nq = Stl_Export_Faces(body.Q4);
+    for (int k = 1; k <= nq && sink.Error() == 0; ++k) {
+        if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
+        const int* f = body.Q4.Face.At(4 * k - 3);
+        const double* normal = body.Q4.Norm.At(3 * k - 2);
+        out.Facet(normal, node(f[0]), node(f[1]), node(f[2]));
+        out.Facet(normal, node(f[0]), node(f[2]), node(f[3]));
+        if (show_progress) progress.Show(100LL * k / nq);
+    }
+}
+
+// A body prepared for a cut file: its working lists and the section faces it keeps.
+struct Stl_Export_Cut {
+    bool Written = false; // false: the body has no nodes or no faces and gives nothing at all
+    STL_Cut_Work Work;
+    std::vector<int> Sections;
+    long long Facets = 0;
+};
+
+double Stl_Export_Shortest_Edge(const double* a, const double* b, const double* c) {
+    double d1, d2, d3;
+    Vec_Dist_R8(a, b, d1, 3);
+    Vec_Dist_R8(b, c, d2, 3);
+    Vec_Dist_R8(c, a, d3, 3);
+    return std::min(d1, std::min(d2, d3));
+}
+
+void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& plane, Stl_Export_Cut& cut) {
+    const Model& body = *entry.Body;
+    if (Stl_Export_Nodes(body) == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
+    cut.Written = true;
+    const double tolerance = STL_Cut_Tolerance(body);
+    STL_Cut_Body(tolerance, body, plane, cut.Work);
+    for (int t = 1; t <= cut.Work.nTri; ++t) cut.Facets += cut.Work.Tag(t) > 0;
+    const CUT_Section* s = entry.Section;
+    if (!s) return;
+    const int nodes = std::min(s->V3.nXYZ, s->V3.XYZ.Count() / 3);
+    const int faces =
+        std::min(s->T3.nFace, std::min({s->T3.Type.Count(), s->T3.Node.Count() / 3, s->T3.Norm.Count() / 3}));
+    for (int k = 1; k <= faces; ++k) {
+        if (s->T3.Type(k) <= 0) continue;
+        const int* f = s->T3.Node.At(3 * k - 2);
+        if (std::any_of(f, f + 3, [&](int v) { return v < 1 || v > nodes; })) continue;
+        const double* xyz = s->V3.XYZ.At(1);
+        if (Stl_Export_Shortest_Edge(xyz + 3 * (f[0] - 1), xyz + 3 * (f[1] - 1), xyz + 3 * (f[2] - 1)) <
+            tolerance)
+            continue;
+        cut.Sections.push_back(k);
+    }
+    cut.Facets += static_cast<long long>(cut.Sections.size());
+}
+
+void Stl_Export_Cut_Solid(const STL_Export_Body& entry, const Stl_Export_Cut& cut, Stl_Export_Facets& out,
+                          const Table_Sink& sink) {
+    const STL_Cut_Work& w = cut.Work;
+    for (int t = 1; t <= w.nTri && sink.Error() == 0; ++t) {
+        if (w.Tag(t) <= 0) continue;
+        const int* f = w.Tri.At(3 * t - 2);
+        const double* a = w.XYZ.At(3 * f[0] - 2);
+        const double* b = w.XYZ.At(3 * f[1] - 2);
+        const double* c = w.XYZ.At(3 * f[2] - 2);
+        double normal[3];
+        Tri_Unit_Normal(a, b, c, normal);
+        out.Facet(normal, a, b, c);
+    }
+    const CUT_Section* s = entry.Section;
+    for (int k : cut.Sections) {
+        if (sink.Error() != 0) return;
+        const int* f = s->T3.Node.At(3 * k - 2);
+        out.Facet(s->T3.Norm.At(3 * k - 2), s->V3.XYZ.At(3 * f[0] - 2), s->V3.XYZ.At(3 * f[1] - 2),
+                  s->V3.XYZ.At(3 * f[2] - 2));
+    }
+}
+
+// Body `number` of `bodies` (counted `count`) unless it lies outside them or `hidden` is set.
+void Stl_Export_Add(std::vector<STL_Export_Body>& list, const Model_Array& bodies, int count, int number,
+                    const char* prefix, const char* caption, bool hidden) {
+    if (number < 1 || number > std::min(count, bodies.Count())) return;
+    const Model& body = bodies(number);
+    if (hidden || Model_Is_Hidden(body)) return;
+    STL_Export_Body entry;
+    entry.Body = &body;
+    entry.Name = Zone_Name(prefix, number);
+    entry.Caption = caption;
+    list.push_back(std::move(entry));
+}
+
+// A project or pre-processing body of tree kind `kind` (30 to 41) from the three arrays given.
+void Stl_Export_Add_Of_Kind(std::vector<STL_Export_Body>& list, std::int32_t kind, std::int32_t number,
+                            bool hidden, const Model_Array& wpcs, int n_wpcs, const Model_Array& udie,
+                            int n_udie, const Model_Array& ldie, int n_ldie) {
+    if (kind >= 30 && kind <= 33)
+        Stl_Export_Add(list, wpcs, n_wpcs, number, "Workpiece_", TABLE_WORKPIECE_CAPTION, hidden);
+    else if (kind >= 34 && kind <= 37)
+        Stl_Export_Add(list, udie, n_udie, number, "Upper_Die_", TABLE_UPPER_DIE_CAPTION, hidden);
+    else if (kind >= 38 && kind <= 41)
+        Stl_Export_Add(list, ldie, n_ldie, number, "Lower_Die_", TABLE_LOWER_DIE_CAPTION, hidden);
+}
+
+// The section record of body `number` of one of the module's arrays, or nullptr.
+const CUT_Section* Stl_Export_Section(const CUT_Section_Array& sections, int count, int number) {
+    if (number < 1 || number > std::min(count, sections.Upper()) || number < sections.Lower()) return nullptr;
+    return &sections(number);
+}
+
+// Grows the working node lists to hold `n` nodes, keeping them.
+void Stl_Cut_Room_Nodes(STL_Cut_Work& w, int n) {
+    if (n <= w.kNode) return;
+    w.kNode = std::max(n + 1000, 2 * w.kNode);
+    w.XYZ.Resize(3 * w.kNode);
+    w.Side.Resize(w.kNode);
+}
+
+void Stl_Cut_Room_Triangles(STL_Cut_Work& w, int n) {
+    if (n <= w.kTri) return;
+    w.kTri = std::max(n + 1000, 2 * w.kTri);
+    w.Tri.Resize(3 * w.kTri);
+    w.Tag.Resize(w.kTri);
+}
+
+} // namespace
+
+STL_Export_Form STL_Export_Chosen_Form() {
+    return File_Names_Filter == 1 ? STL_Export_Form::Ascii : STL_Export_Form::Binary;
+}
+
+STL_Cut_Plane STL_Cut_Plane_Of_View() {
+    STL_Cut_Plane plane;
+    for (int i = 0; i < 3; ++i) {
+        plane.Normal[i] = PST.Cut.Plane[i];
+        plane.Point[i] = PST.Cut.Plane[4 + i];
+    }
+    return plane;
+}
+
+bool STL_Export_Window_Bodies(std::int32_t window_id, std::vector<STL_Export_Body>& bodies, bool& cut) {
+    bodies.clear();
+    cut = false;
+    const Window_View* window = MODL_Cut_Window(window_id);
+    if (!window) return false;
+    switch (window->Kind) {
+    case MDI_KIND_PROJECT:
+        Stl_Export_Add_Of_Kind(bodies, window->Sub_Kind, window->Index, false, PRJ.WPCS, PRJ.nWPCS, PRJ.UDIE,
+                               PRJ.nUDIE, PRJ.LDIE, PRJ.nLDIE);
+        return true;
+    case MDI_KIND_WORKSPACE:
+        if (window->Sub_Kind >= 30 && window->Sub_Kind <= 33)
+            Stl_Export_Add(bodies, WSP.Model, WSP.nModel, window->Index, "Model_", STL_EXPORT_MODEL_CAPTION,
+                           false);
+        return true;
+    case MDI_KIND_PREPROCESSING: {
+        const std::int32_t stage = window->Index;
+        if (stage < 1 || stage > PRE.nPROC || stage > PRE.PROC.Upper() || stage < PRE.PROC.Lower())
+            return true;
+        const PROC& entry = PRE.PROC(stage);
+        const int models = std::min<int>(entry.nMODL, entry.Models.Upper());
+        for (int u = entry.Models.Lower(); u <= models; ++u) {
+            const PRE_Stage_Model& model = entry.Models(u);
+            Stl_Export_Add_Of_Kind(bodies, model.Kind, model.Index, Model_Word_Low(model.Display_Word) < 0,
+                                   PRE.WPCS, PRE.nWPCS, PRE.UDIE, PRE.nUDIE, PRE.LDIE, PRE.nLDIE);
+        }
+        return true;
+    }
+    case MDI_KIND_POSTPROCESSING: {
+        cut = MODL_Cut_Mode() == 1;
+        struct Kind_Of_Bodies {
+            const Model_Array& Bodies;
+            int Count;
+            const CUT_Section_Array& Sections;
+            int Cut_Count;
+            const char* Prefix;
+            const char* Caption;
+        };
+        const Kind_Of_Bodies kinds[3] = {
+            {PST.WPCS, PST.nWPCS, CUT.WPCS, CUT.nWPCS, "Workpiece_", TABLE_WORKPIECE_CAPTION},
+            {PST.UDIE, PST.nUDIE, CUT.UDIE, CUT.nUDIE, "Upper_Die_", TABLE_UPPER_DIE_CAPTION},
+            {PST.LDIE, PST.nLDIE, CUT.LDIE, CUT.nLDIE, "Lower_Die_", TABLE_LOWER_DIE_CAPTION},
+        };
+        for (const Kind_Of_Bodies& kind : kinds)
+            for (int i = 1; i <= std::min(kind.Count, kind.Bodies.Count()); ++i) {
+                const std::size_t before = bodies.size();
+                Stl_Export_Add(bodies, kind.Bodies, kind.Count, i, kind.Prefix, kind.Caption, false);
+                if (cut && bodies.size() > before)
+                    bodies.back().Section = Stl_Export_Section(kind.Sections, kind.Cut_Count, i);
+            }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                     const STL_Cut_Plane* plane, bool show_progress) {
+    if (file.Open_Error() != 0) return file.Open_Error();
+    // A cut file's bodies are cut first: the binary count comes before every facet.
+    std::vector<Stl_Export_Cut> cuts(plane ? bodies.size() : 0);
+    for (std::size_t i = 0; i < cuts.size(); ++i) Stl_Export_Prepare_Cut(bodies[i], *plane, cuts[i]);
+
+    Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); }, STL_EXPORT_CHUNK);
+    Stl_Export_Facets out(sink, form);
+    if (form == STL_Export_Form::Binary) {
+        long long total = 0;
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            total += plane ? cuts[i].Facets : Stl_Export_Solid_Facets(*bodies[i].Body);
+        if (total > std::numeric_limits<std::uint32_t>::max()) return EOVERFLOW;
+        std::string& head = sink.Line();
+        head.append("QUELM_2014_SP0");
+        head.resize(STL_BINARY_HEADER_SIZE + 4, ' ');
+        STL_Put_Facet_Count(head.data() + STL_BINARY_HEADER_SIZE, static_cast<std::uint32_t>(total));
+    }
+    for (std::size_t i = 0; i < bodies.size() && sink.Error() == 0; ++i) {
+        const STL_Export_Body& entry = bodies[i];
+        if (plane && !cuts[i].Written) continue;
+        if (show_progress) Set_Progress(999, entry.Caption);
+        if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_SOLID) + entry.Name);
+        if (plane)
+            Stl_Export_Cut_Solid(entry, cuts[i], out, sink);
+        else
+            Stl_Export_Solid(*entry.Body, out, sink, show_progress);
+        if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_END_SOLID) + entry.Name);
+        if (show_progress) Set_Progress(PROGRESS_CLOSE);
+    }
+    return sink.Flush();
+}
+
+bool STL_Export_File(const std::string& path, STL_Export_Form form,
+                     const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
+                     bool show_progress) {
+    Replacing_File file(path);
+    if (file.Open_Error() != 0) {
+        Show_IOSTAT_File_Error(path, file.Open_Error(), IO_Operation::Open, IO_Purpose::Write);
+        return false;
+    }
+    if (const int error = STL_Export_Write(file, form, bodies, plane, show_progress); error != 0) {
+        Show_IOSTAT_File_Error(path, error, IO_Operation::Write, IO_Purpose::Write);
+        return false;
+    }
+    bool at_close = false;
+    if (const int error = file.Commit({}, at_close); error != 0) {
+        Show_IOSTAT_File_Error(path, error, at_close ? IO_Operation::Close : IO_Operation::Write,
+                               IO_Purpose::Write);
+        return false;
+    }
+    return true;
+}
+
+bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,
+                       bool show_progress) {
+    std::vector<STL_Export_Body> bodies;
+    bool cut = false;
+    if (!STL_Export_Window_Bodies(window_id, bodies, cut)) return false;
+    const STL_Cut_Plane plane = STL_Cut_Plane_Of_View();
+    return STL_Export_File(path, form, bodies, cut ? &plane : nullptr, show_progress);
+}
+
+std::string STL_Export_Format_Real(double value) {
+    std::string s;
+    STL_Append_Real(s, value, 13, 22);
+    return s;
+}
+
+double STL_Cut_Tolerance(const Model& body) {
+    if (body.Measure_2 / 10.0 >= EPS_R8) return body.Measure_2 / 10.0;
+    const int nodes = Stl_Export_Nodes(body);
+    const double* xyz = nodes > 0 ? body.V3.XYZ.At(1) : nullptr;
+    auto in_body = [&](int v) { return v >= 1 && v <= nodes; };
+    double shortest = HUGE_R8;
+    bool found = false;
+    const int edges = std::min(body.E2.nEdge, body.E2.Edge.Count() / 2);
+    for (int k = 1; k <= edges; ++k) {
+        const int a = body.E2.Edge(2 * k - 1), b = body.E2.Edge(2 * k);
+        if (!in_body(a) || !in_body(b)) continue;
+        double d;
+        Vec_Dist_R8(xyz + 3 * (a - 1), xyz + 3 * (b - 1), d, 3);
+        shortest = std::min(shortest, d);
+        found = true;
+    }
+    // Without an edge list the faces' own sides: a body is never cut away whole for want of edges.
+    if (!found && nodes > 0) {
+        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
+            const int* f = body.T3.Face.At(3 * k - 2);
+            shortest = std::min(shortest, Stl_Export_Shortest_Edge(xyz + 3 * (f[0] - 1), xyz + 3 * (f[1] - 1),
+                                                                   xyz + 3 * (f[2] - 1)));
+        }
+        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
+            const int* f = body.Q4.Face.At(4 * k - 3);
+            for (int j = 0; j < 4; ++j) {
+                double d;
+                Vec_Dist_R8(xyz + 3 * (f[j] - 1), xyz + 3 * (f[(j + 1) % 4] - 1), d, 3);
+                shortest = std::min(shortest, d);
+            }
+        }
+    }
+    return shortest / 10.0;
+}
+
+void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w) {
+    w.nNode = w.nTri = 0;
+    const int nodes = Stl_Export_Nodes(body);
+    if (nodes == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
+
+    w.kNode = w.kTri = 0;
+    Stl_Cut_Room_Nodes(w, nodes);
+    Stl_Cut_Room_Triangles(w, std::max(body.T3.nFace, 2 * body.Q4.nFace));
+    std::memcpy(w.XYZ.At(1), body.V3.XYZ.At(1), sizeof(double) * 3 * static_cast<std::size_t>(nodes));
+    w.nNode = nodes;
+
+    // Triangles: those in use, or without any the quadrilaterals in use split in two.
+    auto add_triangle = [&w](int a, int b, int c, int tag) {
+        Stl_Cut_Room_Triangles(w, w.nTri + 1);
+        ++w.nTri;
+        int* t = w.Tri.At(3 * w.nTri - 2);
+        t[0] = a, t[1] = b, t[2] = c;
+        w.Tag(w.nTri) = tag;
+    };
+    if (body.T3.nFace > 0) {
+        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
+            const int* f = body.T3.Face.At(3 * k - 2);
+            add_triangle(f[0], f[1], f[2], body.T3.Type(k));
+        }
+    } else {
+        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
+            const int* f = body.Q4.Face.At(4 * k - 3);
+            add_triangle(f[0], f[1], f[2], body.Q4.Type(k));
+            add_triangle(f[0], f[2], f[3], body.Q4.Type(k));
+        }
+    }
+
+    // Sides: a node not in use counts as behind the plane.
+    Plane p;
+    Plane_Set(plane.Normal, plane.Point, p);
+    const int typed = std::min(nodes, body.V3.Type.Count());
+    for (int i = 1; i <= nodes; ++i) {
+        if (i <= typed && body.V3.Type(i) < 0) {
+            w.Side(i) = -1;
+            continue;
+        }
+        double s;
+        Plane_Eval(w.XYZ.At(3 * i - 2), p, s);
+        w.Side(i) = s > EPS_R8 ? 1 : (s < -EPS_R8 ? -1 : 0);
+    }
+
+    // The crossing on the edge from the kept node to the removed one, as a new node; where none can be
+    // found the kept node's place.
+    auto crossing = [&](int kept, int removed) {
+        Stl_Cut_Room_Nodes(w, w.nNode + 1);
+        const double* a = w.XYZ.At(3 * kept - 2);
+        const double* b = w.XYZ.At(3 * removed - 2);
+        double x[3] = {a[0], a[1], a[2]};
+        double d2;
+        Vec_Dist2_R8(a, b, d2, 3);
+        if (d2 >= EPS_R8 * EPS_R8) {
+            double found[3];
+            int ok = 0;
+            Int_Segment_Plane(3, a, b, p.Normal, p.Offset, found, ok);
+            if (ok == 1) std::copy(found, found + 3, x);
+        }
+        ++w.nNode;
+        std::copy(x, x + 3, w.XYZ.At(3 * w.nNode - 2));
+        w.Side(w.nNode) = 0;
+        return w.nNode;
+    };
+
+    const int before = w.nTri;
+    for (int t = 1; t <= before; ++t) {
+        if (w.Tag(t) < 0) continue;
+        int* f = w.Tri.At(3 * t - 2);
+        int behind = 0;
+        for (int j = 0; j < 3; ++j) behind += w.Side(f[j]) < 0;
+        if (behind == 0) continue;
+        if (behind == 3) {
+            w.Tag(t) = -1;
+            continue;
+        }
+        // a: the corner alone on its side; b the corner after it, c the one before it.
+        int ia = 0;
+        for (int j = 0; j < 3; ++j)
+            if ((w.Side(f[j]) < 0) == (behind == 1)) ia = j;
+        const int ib = (ia + 1) % 3, ic = (ia + 2) % 3;
+        const int a = f[ia], b = f[ib], c = f[ic];
+        if (behind == 1) {
+            // The quadrilateral X1, b, c, X2 left in front, as two triangles of t's orientation.
+            const int x1 = crossing(b, a);
+            const int x2 = crossing(c, a);
+            f[ia] = x1;
+            add_triangle(x1, c, x2, 1); // may move the lists: f is not used after it
+        } else {
+            const int x1 = crossing(a, b);
+            const int x2 = crossing(a, c);
+            f[ib] = x1;
+            f[ic] = x2;
+        }
+    }
+
+    // Slivers: every kept triangle whose shortest edge is the tolerance or less.
+    for (int t = 1; t <= w.nTri; ++t) {
+        if (w.Tag(t) <= 0) continue;
+        const int* f = w.Tri.At(3 * t - 2);
+        if (Stl_Export_Shortest_Edge(w.XYZ.At(3 * f[0] - 2), w.XYZ.At(3 * f[1] - 2),
+                                     w.XYZ.At(3 * f[2] - 2)) <= tolerance)
+            w.Tag(t) = -1;
+    }
+}

@@ -1,0 +1,106 @@
+// STL files of the bodies a document window shows, for File, Export. ASCII STL holds one solid per
+// body ("solid QUELM_2014_SP0" and the body's name), seven lines per facet with every number in a
+// 22-character field (" -2.5000000000000E-001"), lines ending in CR LF. Binary STL is the 80-byte
+// header "QUELM_2014_SP0" and blanks, one little-endian count of all facets of the file and the
+// 50-byte facets of every body in turn: one standard file whatever the number of bodies. A triangle
+// gives one facet, a quadrilateral two (corners 1, 2, 3 and 1, 3, 4, both with its normal).
+//
+// While the post view shows the section cut, each result body is written as the part the view keeps
+// (the side of the plane where N . (X - P0) >= -EPS_R8) closed by the body's section faces.
+//
+// A file is replaced through Replacing_File and streamed to it in chunks, so that a large ASCII file
+// is never held whole. A failed open or write shows one error box naming the file, keeps the file that
+// was there and returns false.
+#pragma once
+
+#include "base/typed_array.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Model;
+struct CUT_Section;
+class Replacing_File;
+
+enum class STL_Export_Form { Ascii, Binary };
+
+// The form of the file type chosen in the export dialog (File_Names_Filter: 1 ASCII STL, 2 binary
+// STL; any other value binary). The STL module's own mode is not touched.
+STL_Export_Form STL_Export_Chosen_Form();
+
+// One body of a file: its solid name (ASCII), the progress caption shown while it is written and,
+// when the file is cut, its section record (nullptr: no section faces).
+struct STL_Export_Body {
+    const Model* Body = nullptr;
+    std::string Name;
+    const char* Caption = "";
+    const CUT_Section* Section = nullptr;
+};
+
+// The section plane: a normal (any length) and a point of the plane.
+struct STL_Cut_Plane {
+    double Normal[3] = {};
+    double Point[3] = {};
+};
+
+// The plane of the post view (PST.Cut.Plane: normal, offset, point).
+STL_Cut_Plane STL_Cut_Plane_Of_View();
+
+// The bodies window `window_id` (its record in MDI.MDI_Table) shows, in the file's order, hidden
+// bodies left out: a project window its one model (sub-kind 30 to 33 the workpiece, 34 to 37 the
+// upper die, 38 to 41 the lower die at the window's index), a workspace window its model (sub-kind
+// 30 to 33), a pre-processing window every model of its stage in list order (hidden by the stage
+// entry's display word), a post-processing window every workpiece, upper die and lower die of the
+// shown step, with `cut` set while the view shows the section cut. Names are "Workpiece_",
+// "Upper_Die_", "Lower_Die_" or "Model_" and the number, at least two digits. False, with no
+// bodies, for an id outside the table or a window of another kind.
+bool STL_Export_Window_Bodies(std::int32_t window_id, std::vector<STL_Export_Body>& bodies, bool& cut);
+
+// The file of window `window_id` under `path`: what an export entry calls for one window or one
+// result step. With `show_progress` each body captions the progress dialog and shows its percentage.
+// True when the file was written; false after a failure (shown in one box, old file kept) and,
+// without a file or a message, for a window that has no STL file (STL_Export_Window_Bodies).
+bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,
+                       bool show_progress);
+
+// The file of `bodies`, cut at `plane` unless it is nullptr. True when written; a failure is shown.
+bool STL_Export_File(const std::string& path, STL_Export_Form form,
+                     const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
+                     bool show_progress);
+
+// Writes the file's content into the open `file` without committing it: 0, or the errno of the failed
+// write (EOVERFLOW for a binary file of more facets than its count can hold). Nothing is shown.
+int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                     const STL_Cut_Plane* plane, bool show_progress);
+
+// One number as the ASCII form writes it: 22 characters, right-aligned, "d.dddddddddddddE+ddd".
+std::string STL_Export_Format_Real(double value);
+
+// Working lists of the section cut of one body, 1-based: node coordinates (3 per node) and side
+// marks (1 in front of the plane, 0 on it, -1 behind or not in use), triangles (3 nodes each) and
+// their tags (above 0 kept). The counts are those in use, the k words the capacities.
+struct STL_Cut_Work {
+    Array_R8 XYZ;
+    Array_I4 Side;
+    Array_I4 Tri;
+    Array_I4 Tag;
+    std::int32_t nNode = 0;
+    std::int32_t kNode = 0;
+    std::int32_t nTri = 0;
+    std::int32_t kTri = 0;
+};
+
+// The length below which the cut drops a triangle or a section face: a tenth of the body's reference
+// length (Measure_2); without one a tenth of its shortest edge (of the edge list, else of its faces);
+// HUGE_R8 / 10 for a body with neither.
+double STL_Cut_Tolerance(const Model& body);
+
+// Cuts the body's faces in use at the plane into `work`: the triangles (or, without triangles, the
+// quadrilaterals split in two) on the kept side stay, a triangle with one corner behind becomes two,
+// one with two corners behind one smaller triangle, one with all three behind is dropped; each cut
+// triangle adds its own two crossing nodes. A crossing that cannot be found (an edge shorter than
+// EPS_R8, or one that does not reach the plane) is the edge's kept corner. Last, every kept triangle
+// whose shortest edge is `tolerance` or less is dropped. The body is not changed. A body without
+// nodes or faces gives empty lists.
+void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& work);

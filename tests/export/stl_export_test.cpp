@@ -1,0 +1,482 @@
+#include "export/stl_export.h"
+
+#include "base/triangle_measure.h"
+#include "base/vector.h"
+#include "mesh/stl_record.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/post_record.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/project_record.h"
+#include "model/records/workspace_module.h"
+#include "model/shell/file_dialog_names.h"
+#include "platform/recorder.h"
+#include "platform/safe_file.h"
+#include "tests/admesh_facets.h"
+#include "tests/export/table_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace table_fixture;
+namespace fs = std::filesystem;
+
+// The corners of the cube [0, 2]^3 shifted by `dx` along x, and its faces running counter-clockwise
+// seen from outside: twelve triangles, or six quadrilaterals that split into the same triangles.
+constexpr double STL_CUBE_CORNER[8][3] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0},
+                                          {0, 0, 2}, {2, 0, 2}, {2, 2, 2}, {0, 2, 2}};
+constexpr int STL_CUBE_QUAD[6][4] = {{1, 4, 3, 2}, {5, 6, 7, 8}, {1, 2, 6, 5},
+                                     {2, 3, 7, 6}, {3, 4, 8, 7}, {4, 1, 5, 8}};
+
+Model Stl_Cube(bool quads, double dx = 0) {
+    Model m;
+    m.V3.XYZ.Resize(24);
+    m.V3.Type.Resize(8);
+    for (int i = 0; i < 8; ++i) {
+        for (int j = 0; j < 3; ++j) m.V3.XYZ(3 * i + j + 1) = STL_CUBE_CORNER[i][j] + (j == 0 ? dx : 0.0);
+        m.V3.Type(i + 1) = 1;
+    }
+    m.V3.nXYZ = 8;
+    auto normal_of = [&](int a, int b, int c, double* n) {
+        Tri_Unit_Normal(m.V3.XYZ.At(3 * a - 2), m.V3.XYZ.At(3 * b - 2), m.V3.XYZ.At(3 * c - 2), n);
+    };
+    if (quads) {
+        m.Q4.Face.Resize(24);
+        m.Q4.Norm.Resize(18);
+        m.Q4.Type.Resize(6);
+        for (int k = 0; k < 6; ++k) {
+            for (int j = 0; j < 4; ++j) m.Q4.Face(4 * k + j + 1) = STL_CUBE_QUAD[k][j];
+            normal_of(STL_CUBE_QUAD[k][0], STL_CUBE_QUAD[k][1], STL_CUBE_QUAD[k][2], m.Q4.Norm.At(3 * k + 1));
+            m.Q4.Type(k + 1) = 1;
+        }
+        m.Q4.nFace = 6;
+        return m;
+    }
+    m.T3.Face.Resize(36);
+    m.T3.Norm.Resize(36);
+    m.T3.Type.Resize(12);
+    for (int k = 0; k < 12; ++k) {
+        const int* q = STL_CUBE_QUAD[k / 2];
+        const int t[3] = {q[0], q[k % 2 == 0 ? 1 : 2], q[k % 2 == 0 ? 2 : 3]};
+        for (int j = 0; j < 3; ++j) m.T3.Face(3 * k + j + 1) = t[j];
+        normal_of(t[0], t[1], t[2], m.T3.Norm.At(3 * k + 1));
+        m.T3.Type(k + 1) = 1;
+    }
+    m.T3.nFace = 12;
+    return m;
+}
+
+// The section of the cube cut at x = 1: the octagon of the crossings of its faces, as a fan of eight
+// triangles about (1, 1, 1) facing -x, out of the kept half.
+CUT_Section Stl_Cube_Section() {
+    const double ring[8][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}};
+    CUT_Section s;
+    s.V3.kXYZ = 9;
+    CUT_Grow_Section_V3(s.V3, 9);
+    s.V3.nXYZ = 9;
+    for (int i = 0; i < 8; ++i) {
+        s.V3.XYZ(3 * i + 1) = 1;
+        s.V3.XYZ(3 * i + 2) = ring[i][0];
+        s.V3.XYZ(3 * i + 3) = ring[i][1];
+    }
+    s.V3.XYZ(25) = s.V3.XYZ(26) = s.V3.XYZ(27) = 1;
+    s.T3.kFace = 8;
+    CUT_Grow_Section_T3(s.T3, 8);
+    s.T3.nFace = 8;
+    for (int k = 0; k < 8; ++k) {
+        s.T3.Node(3 * k + 1) = 9;
+        s.T3.Node(3 * k + 2) = (k + 1) % 8 + 1;
+        s.T3.Node(3 * k + 3) = k + 1;
+        s.T3.Norm(3 * k + 1) = -1;
+        s.T3.Type(k + 1) = 1;
+    }
+    return s;
+}
+
+std::string Stl_Text_Of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Stl_Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t p = 0; p < text.size();) {
+        std::size_t q = text.find("\r\n", p);
+        if (q == std::string::npos) q = text.size();
+        lines.push_back(text.substr(p, q - p));
+        p = q + 2;
+    }
+    return lines;
+}
+
+float Stl_Float_At(const std::string& bytes, std::size_t at) {
+    float f;
+    std::memcpy(&f, bytes.data() + at, 4);
+    return f;
+}
+
+// The facets of a binary file: the count it states, and each facet's three corners.
+struct Stl_Binary_Facets {
+    std::uint32_t Count = 0;
+    std::vector<std::array<double, 9>> Corners;
+};
+Stl_Binary_Facets Stl_Read_Binary(const std::string& bytes) {
+    Stl_Binary_Facets f;
+    if (bytes.size() < 84) return f;
+    std::memcpy(&f.Count, bytes.data() + 80, 4);
+    for (std::size_t at = 84; at + 50 <= bytes.size(); at += 50) {
+        std::array<double, 9> c;
+        for (int i = 0; i < 9; ++i) c[i] = Stl_Float_At(bytes, at + 12 + 4 * i);
+        f.Corners.push_back(c);
+    }
+    return f;
+}
+
+// The volume a closed surface of facets encloses (positive when they face outwards).
+double Stl_Enclosed_Volume(const Stl_Binary_Facets& f) {
+    double v = 0;
+    for (const auto& c : f.Corners)
+        v += (c[0] * (c[4] * c[8] - c[5] * c[7]) - c[1] * (c[3] * c[8] - c[5] * c[6]) +
+              c[2] * (c[3] * c[7] - c[4] * c[6])) /
+             6.0;
+    return v;
+}
+
+class STL_Export_Test : public Records {
+protected:
+    void SetUp() override {
+        Records::SetUp();
+        dir_ = fs::temp_directory_path() / ("stl_export_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        Replace_Fail_At(Replace_Step::None, 0);
+        fs::remove_all(dir_);
+        Records::TearDown();
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    // The facets admesh reads from the file; the test fails with admesh's report otherwise.
+    long long Admesh(const std::string& path) {
+        std::string report;
+        const long long n = Admesh_Facets(path, Path("admesh.txt"), report);
+        EXPECT_GE(n, 0) << report;
+        return n;
+    }
+    // A post-processing window showing two workpiece cubes, a die of quadrilaterals and a hidden
+    // lower die.
+    std::int32_t Post_Window_Of_Three_Bodies() {
+        PST_Resize_WPCS(PST.WPCS, 2);
+        PST.WPCS(1) = Stl_Cube(false);
+        PST.WPCS(2) = Stl_Cube(false, 5);
+        PST_Resize_Upper_Die(PST.UDIE, 1);
+        PST.UDIE(1) = Stl_Cube(true, 10);
+        PST_Resize_Lower_Die(PST.LDIE, 1);
+        PST.LDIE(1) = Stl_Cube(false, 15);
+        Model_Set_Hidden(PST.LDIE(1), true);
+        return Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+    }
+
+    Scoped_Hook_Recorder hooks_;
+    fs::path dir_;
+};
+
+TEST_F(STL_Export_Test, NumbersFillTwentyTwoCharacters) {
+    const std::pair<double, const char*> cases[] = {
+        {1.0, "  1.0000000000000E+000"},        {-0.25, " -2.5000000000000E-001"},
+        {0.0, "  0.0000000000000E+000"},        {-0.0, "  0.0000000000000E+000"},
+        {123456.789, "  1.2345678900000E+005"}, {10.0, "  1.0000000000000E+001"},
+        {-1e-300, " -1.0000000000000E-300"},    {2.5e300, "  2.5000000000000E+300"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(STL_Export_Format_Real(value), text) << value;
+}
+
+// A project window writes its one model: a solid named by kind and number (widening from 100), its
+// triangles in use and two facets per quadrilateral with the quadrilateral's normal.
+TEST_F(STL_Export_Test, ProjectModelAsAsciiSolid) {
+    Model body;
+    Fill(body.V3.XYZ, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, -0.25, 123456.789, 10});
+    body.V3.nXYZ = 5;
+    Fill(body.T3.Face, {1, 2, 5, 1, 2, 3});
+    Fill(body.T3.Norm, {0, 0, 1, 0, 0, -1});
+    Fill(body.T3.Type, {1, -1});
+    body.T3.nFace = 2;
+    Fill(body.Q4.Face, {1, 2, 3, 4});
+    Fill(body.Q4.Norm, {0, 0, 1});
+    Fill(body.Q4.Type, {2});
+    body.Q4.nFace = 1;
+    PRJ_Resize_WPCS(PRJ.WPCS, 100);
+    PRJ.WPCS(2) = body;
+    PRJ.WPCS(100) = body;
+
+    const std::string path = Path("part.stl");
+    ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, Open_Window(MDI_KIND_PROJECT, 31, 2), false));
+    const std::string text = Stl_Text_Of(path);
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+    const std::vector<std::string> lines = Stl_Lines(text);
+    ASSERT_EQ(lines.size(), 2u + 3 * 7);
+    const std::vector<std::string> first = {
+        "solid QUELM_2014_SP0Workpiece_02",
+        "  facet normal  0.0000000000000E+000  0.0000000000000E+000  1.0000000000000E+000",
+        "    outer loop",
+        "      vertex  0.0000000000000E+000  0.0000000000000E+000  0.0000000000000E+000",
+        "      vertex  1.0000000000000E+000  0.0000000000000E+000  0.0000000000000E+000",
+        "      vertex -2.5000000000000E-001  1.2345678900000E+005  1.0000000000000E+001",
+        "    endloop",
+        "  endfacet",
+    };
+    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(lines[i], first[i]) << i;
+    // The quadrilateral: corners 1, 2, 3, then 1, 3, 4.
+    EXPECT_EQ(lines[8], first[1]);
+    EXPECT_EQ(lines[12], "      vertex  1.0000000000000E+000  1.0000000000000E+000  0.0000000000000E+000");
+    EXPECT_EQ(lines[18], "      vertex  1.0000000000000E+000  1.0000000000000E+000  0.0000000000000E+000");
+    EXPECT_EQ(lines[19], "      vertex  0.0000000000000E+000  1.0000000000000E+000  0.0000000000000E+000");
+    EXPECT_EQ(lines[22], "endsolid QUELM_2014_SP0 Workpiece_02");
+    EXPECT_EQ(Admesh(path), 3);
+
+    ASSERT_TRUE(
+        STL_Export_Window(path, STL_Export_Form::Ascii, Open_Window(MDI_KIND_PROJECT, 30, 100), false));
+    EXPECT_EQ(Stl_Lines(Stl_Text_Of(path)).front(), "solid QUELM_2014_SP0Workpiece_100");
+}
+
+// Which bodies each kind of window writes, and the binary file of them: one header, one count.
+TEST_F(STL_Export_Test, WindowsWriteTheirShownBodies) {
+    PRJ_Resize_UDIE(PRJ.UDIE, 1);
+    PRJ.UDIE(1) = Stl_Cube(true);
+    WSP_Resize_Model(WSP.Model, 3);
+    WSP.Model(3) = Stl_Cube(false);
+    PRE_Resize_Model1(PRE.WPCS, 1);
+    PRE.WPCS(1) = Stl_Cube(false);
+    PRE_Resize_Model3(PRE.LDIE, 2);
+    PRE.LDIE(2) = Stl_Cube(true, 3);
+    PRE_Resize_PROC(PRE.PROC, 1);
+    for (auto [kind, index] : std::vector<std::pair<int, int>>{{38, 2}, {16, 1}, {30, 1}, {31, 1}})
+        PRE_Add_Stage_Model(PRE.PROC(1), kind, index, Model());
+    PRE.PROC(1).Models(4).Display_Word = Model_Word(-1, -1); // hidden in this stage
+
+    const struct {
+        std::int32_t Kind, Sub_Kind, Index;
+        std::vector<std::string> Solids;
+    } cases[] = {
+        {MDI_KIND_PROJECT, 35, 1, {"Upper_Die_01"}},
+        {MDI_KIND_PROJECT, 35, 2, {}},
+        {MDI_KIND_PROJECT, 16, 1, {}},
+        {MDI_KIND_WORKSPACE, 30, 3, {"Model_03"}},
+        {MDI_KIND_WORKSPACE, 34, 3, {}},
+        {MDI_KIND_PREPROCESSING, 0, 1, {"Lower_Die_02", "Workpiece_01"}},
+        {MDI_KIND_PREPROCESSING, 0, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " " + std::to_string(c.Sub_Kind) + " " +
+                     std::to_string(c.Index));
+        const std::int32_t window = Open_Window(c.Kind, c.Sub_Kind, c.Index);
+        const std::string text_path = Path("text.stl"), binary_path = Path("binary.stl");
+        ASSERT_TRUE(STL_Export_Window(text_path, STL_Export_Form::Ascii, window, false));
+        ASSERT_TRUE(STL_Export_Window(binary_path, STL_Export_Form::Binary, window, false));
+        std::vector<std::string> solids;
+        for (const std::string& line : Stl_Lines(Stl_Text_Of(text_path)))
+            if (line.rfind("solid QUELM_2014_SP0", 0) == 0) solids.push_back(line.substr(20));
+        EXPECT_EQ(solids, c.Solids);
+        const std::string bytes = Stl_Text_Of(binary_path);
+        const std::uint32_t facets = 12 * static_cast<std::uint32_t>(c.Solids.size());
+        ASSERT_EQ(bytes.size(), 84u + 50 * facets);
+        EXPECT_EQ(bytes.substr(0, 80), "QUELM_2014_SP0" + std::string(66, ' '));
+        EXPECT_EQ(Stl_Read_Binary(bytes).Count, facets);
+        if (facets > 0) {
+            EXPECT_EQ(Admesh(binary_path), facets);
+        }
+    }
+    // A window of another kind, or none, has no STL file.
+    for (std::int32_t window : {Open_Window(MDI_KIND_GRAPH_FIRST, 0, 0), std::int32_t(0), MDI.nMDI + 1}) {
+        EXPECT_FALSE(STL_Export_Window(Path("none.stl"), STL_Export_Form::Binary, window, false));
+        EXPECT_FALSE(fs::exists(Path("none.stl")));
+    }
+    EXPECT_TRUE(hooks_.Boxes.empty());
+}
+
+// The bodies of a result step, hidden ones left out, as one binary file of one count that other
+// readers take, and as ASCII solids; with progress each body captions the dialog.
+TEST_F(STL_Export_Test, ResultStepOfSeveralBodies) {
+    const std::int32_t window = Post_Window_Of_Three_Bodies();
+    const std::string path = Path("step.stl");
+    ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, true));
+    const std::string bytes = Stl_Text_Of(path);
+    ASSERT_EQ(bytes.size(), 84u + 36 * 50);
+    EXPECT_EQ(Stl_Read_Binary(bytes).Count, 36u);
+    EXPECT_EQ(Admesh(path), 36);
+    EXPECT_NEAR(Stl_Enclosed_Volume(Stl_Read_Binary(bytes)), 3 * 8.0, 1e-4);
+
+    std::vector<std::string> captions;
+    for (const Recorded_Progress& p : hooks_.Progress_Calls)
+        if (p.Code == 999) captions.push_back(p.Caption);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Workpiece geometry, Writting...", "Workpiece geometry, Writting...",
+                                        "Upper die geometry, Writting..."}));
+    ASSERT_GE(hooks_.Progress_Calls.size(), 2u);
+    EXPECT_EQ(hooks_.Progress_Calls[hooks_.Progress_Calls.size() - 2].Code, 100);
+    EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
+
+    hooks_.Clear();
+    ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
+    const std::vector<std::string> lines = Stl_Lines(Stl_Text_Of(path));
+    EXPECT_EQ(lines.size(), 3u * (2 + 12 * 7));
+    EXPECT_EQ(lines[86], "solid QUELM_2014_SP0Workpiece_02");
+    EXPECT_EQ(lines[172], "solid QUELM_2014_SP0Upper_Die_01");
+    EXPECT_TRUE(hooks_.Progress_Calls.empty());
+}
+
+// The file type chosen in the dialog decides the form; the STL module's mode stays as it was.
+TEST_F(STL_Export_Test, ChosenFileTypeGivesTheForm) {
+    STL.Mode = 1;
+    for (auto [filter, form] :
+         {std::pair{1, STL_Export_Form::Ascii}, std::pair{2, STL_Export_Form::Binary}}) {
+        File_Names_Filter = filter;
+        EXPECT_EQ(STL_Export_Chosen_Form(), form) << filter;
+    }
+    EXPECT_EQ(STL.Mode, 1);
+}
+
+// The cube cut at x = 1 while the view shows the cut: the kept half closed by the section.
+TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
+    for (bool quads : {false, true}) {
+        SCOPED_TRACE(quads);
+        Records::Reset();
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.WPCS(1) = Stl_Cube(quads);
+        CUT_Resize_Array1(CUT.WPCS, 1);
+        CUT.WPCS(1) = Stl_Cube_Section();
+        PST.Cut_Word = Model_Word(1, 0);
+        const double plane[8] = {1, 0, 0, -1, 1, 0, 0, 0};
+        std::copy(plane, plane + 8, PST.Cut.Plane);
+        const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+
+        const std::string path = Path("cut.stl");
+        ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
+        const Stl_Binary_Facets facets = Stl_Read_Binary(Stl_Text_Of(path));
+        // Two triangles of the face x = 2, three of each side face, eight of the section.
+        EXPECT_EQ(facets.Count, 22u);
+        ASSERT_EQ(facets.Corners.size(), 22u);
+        EXPECT_EQ(Admesh(path), 22);
+        for (const auto& c : facets.Corners)
+            for (int j = 0; j < 3; ++j) EXPECT_GE(c[3 * j], 1.0 - 1e-6);
+        EXPECT_NEAR(Stl_Enclosed_Volume(facets), 4.0, 1e-5);
+
+        ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
+        EXPECT_EQ(Admesh(path), 22);
+
+        // Without the cut shown the whole cube is written.
+        PST.Cut_Word = Model_Word(0, 1);
+        ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
+        EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(path)).Count, 12u);
+    }
+}
+
+// Where the plane passes the cube: a corner within EPS_R8 of it stays where it is.
+TEST_F(STL_Export_Test, CornersOnThePlaneAreKept) {
+    const struct {
+        double X;
+        int Kept, New_Nodes;
+    } cases[] = {
+        {0.0, 12, 0},      {-4e-13, 12, 0},   {4e-13, 12, 0},  {1.0, 14, 16},
+        {2 + 4e-13, 2, 0}, {2 + 1e-12, 0, 0}, {-1e-12, 12, 0},
+    };
+    const Model cube = Stl_Cube(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.X);
+        STL_Cut_Plane plane;
+        plane.Normal[0] = 1;
+        plane.Point[0] = c.X;
+        STL_Cut_Work work;
+        STL_Cut_Body(STL_Cut_Tolerance(cube), cube, plane, work);
+        int kept = 0;
+        for (int t = 1; t <= work.nTri; ++t) {
+            if (work.Tag(t) <= 0) continue;
+            ++kept;
+            for (int j = 1; j <= 3; ++j) EXPECT_GE(work.XYZ(3 * work.Tri(3 * t - 3 + j) - 2), c.X - EPS_R8);
+        }
+        EXPECT_EQ(kept, c.Kept);
+        if (c.New_Nodes == 0) {
+            // No corner moved: the kept triangles use the body's own nodes.
+            for (int t = 1; t <= work.nTri; ++t)
+                for (int j = 1; j <= 3 && work.Tag(t) > 0; ++j) EXPECT_LE(work.Tri(3 * t - 3 + j), 8);
+        } else {
+            EXPECT_EQ(work.nNode, 8 + c.New_Nodes);
+        }
+    }
+    // A tenth of the body's reference length, else of its shortest side.
+    EXPECT_DOUBLE_EQ(STL_Cut_Tolerance(cube), 0.2);
+    Model measured = cube;
+    measured.Measure_2 = 0.5;
+    EXPECT_DOUBLE_EQ(STL_Cut_Tolerance(measured), 0.05);
+}
+
+// A crossing that cannot be computed (an edge shorter than EPS_R8) takes the edge's kept corner,
+// never the point the triangle cut before it made.
+TEST_F(STL_Export_Test, CrossingNotFoundTakesTheKeptCorner) {
+    Model body;
+    Fill(body.V3.XYZ, {-1, 5, 0, 1, 5, 0, 1, 6, 0, -4.6e-13, 0, 0, -0.5e-13, 0, 0, 3, 1, 0});
+    body.V3.nXYZ = 6;
+    Fill(body.T3.Face, {1, 2, 3, 4, 5, 6});
+    Fill(body.T3.Norm, {0, 0, 1, 0, 0, 1});
+    Fill(body.T3.Type, {1, 1});
+    body.T3.nFace = 2;
+    STL_Cut_Plane plane;
+    plane.Normal[0] = 1;
+    STL_Cut_Work work;
+    STL_Cut_Body(1e-20, body, plane, work);
+    ASSERT_EQ(work.nNode, 10);
+    // Nodes 7 and 8 are the first triangle's crossings; 9 is the short edge's kept corner, 10 the
+    // crossing of the long edge next to it.
+    EXPECT_EQ(work.XYZ(25), body.V3.XYZ(13));
+    EXPECT_EQ(work.XYZ(26), 0.0);
+    EXPECT_LE(std::fabs(work.XYZ(28)), EPS_R8);
+    EXPECT_LT(work.XYZ(29), 1e-12);
+    for (int t = 1; t <= work.nTri; ++t) {
+        if (work.Tag(t) <= 0) continue;
+        const int* f = work.Tri.At(3 * t - 2);
+        const bool second = std::any_of(f, f + 3, [](int v) { return v >= 9 || v == 6 || v == 5; });
+        for (int j = 0; j < 3 && second; ++j) EXPECT_LT(work.XYZ(3 * f[j] - 1), 2.0) << "triangle " << t;
+        for (int j = 0; j < 3; ++j) EXPECT_GE(work.XYZ(3 * f[j] - 2), -EPS_R8);
+    }
+}
+
+// A failed open, write, flush or rename keeps the file that was there, shows one box naming it and
+// tells the caller.
+TEST_F(STL_Export_Test, FailedWriteKeepsTheOldFile) {
+    const std::int32_t window = Post_Window_Of_Three_Bodies();
+    const std::string path = Path("kept.stl");
+    for (Replace_Step step :
+         {Replace_Step::Open, Replace_Step::Write, Replace_Step::Flush, Replace_Step::Rename}) {
+        for (STL_Export_Form form : {STL_Export_Form::Ascii, STL_Export_Form::Binary}) {
+            SCOPED_TRACE(static_cast<int>(step) * 10 + static_cast<int>(form));
+            std::ofstream(path, std::ios::binary) << "old contents";
+            hooks_.Clear();
+            Replace_Fail_At(step, ENOSPC);
+            EXPECT_FALSE(STL_Export_Window(path, form, window, false));
+            Replace_Fail_At(Replace_Step::None, 0);
+            EXPECT_EQ(Stl_Text_Of(path), "old contents");
+            ASSERT_EQ(hooks_.Boxes.size(), 1u);
+            EXPECT_NE(hooks_.Boxes[0].Text.find(path), std::string::npos) << hooks_.Boxes[0].Text;
+            EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+        }
+    }
+    // A folder that cannot exist: a path under a regular file.
+    hooks_.Clear();
+    EXPECT_FALSE(STL_Export_Window(path + "/under.stl", STL_Export_Form::Binary, window, false));
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+}
+
+} // namespace
