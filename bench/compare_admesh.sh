@@ -34,6 +34,13 @@
 # at most 0.5 s at 10^6 faces). Given a second bench_result_surfaces (an earlier build), it runs in
 # turn with the two as well: its median and whether both give the same digest of the results.
 # Usage: bench/compare_admesh.sh --result-surfaces [path of bench_result_surfaces] [path of an earlier one]
+# With --export: the STL export (bench_stl_export --export N: a closed torus of about N triangles
+# written as binary and as ASCII STL into the page cache, best of three in-process, the commit's
+# flush and rename apart) against admesh's own writes of the same model: admesh -c -b (binary) and
+# admesh -c -a (ASCII) less admesh -c (the read alone), best of three each, at 10^5, 10^6 and 4·10^6
+# triangles. Targets: binary no slower than admesh, ASCII at most half of admesh's time. The files
+# are removed afterwards.
+# Usage: bench/compare_admesh.sh --export [path of bench_stl_export]
 set -euo pipefail
 
 need_admesh_and_bc() {
@@ -83,6 +90,43 @@ if [ "${1:-}" = "--result-surfaces" ]; then
                     "$(cut -d' ' -f1 /proc/loadavg)"
             fi
         done
+    done
+    exit 0
+fi
+
+if [ "${1:-}" = "--export" ]; then
+    exporter=${2:-build/bench/bench_stl_export}
+    need_admesh_and_bc
+    # Best of three whole-process wall-clock milliseconds of a command.
+    best_ms() {
+        local best="" start ms
+        for _ in 1 2 3; do
+            start=$(date +%s%N)
+            "$@" >/dev/null 2>&1 || true
+            ms=$((($(date +%s%N) - start) / 1000000))
+            if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
+        done
+        echo "$best"
+    }
+    out=/tmp/quelm_compare_admesh_out.stl
+    printf '%-9s %-7s %10s %10s %10s %10s %7s  %s\n' "triangles" "form" "ours ms" "commit ms" "admesh ms" \
+        "read ms" "ratio" "load (1 min)"
+    for n in 100000 1000000 4000000; do
+        line=$("$exporter" --export "$n")
+        file="/tmp/quelm_bench_stlx_$n.bin.stl"
+        read_ms=$(best_ms admesh -c "$file")
+        for form in binary ascii; do
+            ours=$(echo "$line" | sed -n "s/^$form facets [0-9]* write \([0-9.]*\) ms.*/\1/p")
+            commit=$(echo "$line" | sed -n "s/^$form .* commit \([0-9.]*\) ms.*/\1/p")
+            flag=-b
+            [ "$form" = ascii ] && flag=-a
+            total=$(best_ms admesh -c "$flag" "$out" "$file")
+            theirs=$((total - read_ms))
+            ((theirs > 0)) || theirs=1
+            printf '%-9s %-7s %10s %10s %10s %10s %7.2f  %s\n' "$n" "$form" "$ours" "$commit" "$theirs" "$read_ms" \
+                "$(echo "$ours / $theirs" | bc -l)" "$(cut -d' ' -f1 /proc/loadavg)"
+        done
+        rm -f "$file" "/tmp/quelm_bench_stlx_$n.txt.stl" "$out"
     done
     exit 0
 fi

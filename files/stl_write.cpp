@@ -3,6 +3,7 @@
 #include "files/stl_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,13 +16,106 @@ constexpr std::size_t HEADER_NAME_MAX = 54;
 
 } // namespace
 
+namespace {
+
+// 10^k for k from -340 to 340, each the double nearest to it: the scales of the fast path of the
+// number fields.
+std::array<double, 681> Stl_Make_Powers_Of_Ten() {
+    std::array<double, 681> t{};
+    for (int k = -340; k <= 340; ++k)
+        t[static_cast<std::size_t>(k + 340)] = static_cast<double>(powl(10.0L, k));
+    return t;
+}
+const std::array<double, 681> STL_POWERS_OF_TEN = Stl_Make_Powers_Of_Ten();
+
+constexpr char STL_DIGIT_PAIRS[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// `n` figures of v (n up to 8), leading zeros kept.
+void Stl_Put_Figures_32(char* p, std::uint32_t v, int n) {
+    int i = n;
+    for (; i >= 2; i -= 2, v /= 100) std::memcpy(p + i - 2, STL_DIGIT_PAIRS + 2 * (v % 100), 2);
+    if (i == 1) p[0] = static_cast<char>('0' + v);
+}
+
+// `n` figures of m (n up to 16), in two halves that do not wait for each other.
+void Stl_Put_Figures(char* p, std::uint64_t m, int n) {
+    if (n > 8) {
+        Stl_Put_Figures_32(p + n - 8, static_cast<std::uint32_t>(m % 100000000), 8);
+        m /= 100000000;
+        n -= 8;
+    }
+    Stl_Put_Figures_32(p, static_cast<std::uint32_t>(m), n);
+}
+
+// The significand of the positive value `a` rounded to 1 + `digits` figures, as an integer m with
+// 10^digits <= m < 10^(digits + 1), and its decimal exponent. False where the rounding is not certain
+// (within reach of a tie, or outside the normal range), so that to_chars decides those.
+bool Stl_Fast_Significand(double a, int digits, std::uint64_t& m, int& e) {
+    if (!(a >= 1e-290 && a <= 1e290) || digits < 0 || digits > 13) return false;
+    const double* p10 = STL_POWERS_OF_TEN.data() + 340;
+    std::uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+    e = static_cast<int>(std::floor(e2 * 0.30102999566398120));
+    double s = a * p10[digits - e];
+    if (s >= p10[digits + 1]) {
+        ++e;
+        s = a * p10[digits - e];
+    } else if (s < p10[digits]) {
+        --e;
+        s = a * p10[digits - e];
+    }
+    // The scale and the product are each good to half a unit of the last place, so below 10^14 the
+    // scaled value is within 0.025 of the true one: only a fraction that near one half is in doubt.
+    const double whole = std::floor(s);
+    const double fraction = s - whole;
+    if (std::fabs(fraction - 0.5) < 0.03) return false;
+    m = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    const auto top = static_cast<std::uint64_t>(p10[digits + 1]);
+    if (m >= top) {
+        m /= 10;
+        ++e;
+    }
+    return m >= static_cast<std::uint64_t>(p10[digits]) && m < top;
+}
+
+} // namespace
+
 void STL_Append_Real(std::string& out, double value, int digits, std::size_t width) {
     if (value == 0.0) value = 0.0; // a turned normal's -0 is written as 0
+    std::uint64_t m = 0;
+    int e = 0;
+    if (value != 0.0 && Stl_Fast_Significand(std::fabs(value), digits, m, e)) {
+        // Written in place: sign, the first figure, the point and the others, E and the exponent.
+        const std::size_t len =
+            (value < 0 ? 1 : 0) + 1 + (digits > 0 ? 1 + static_cast<std::size_t>(digits) : 0) + 5;
+        const std::size_t at = out.size();
+        out.resize(at + std::max(len, width), ' ');
+        char* p = out.data() + out.size() - len;
+        if (value < 0) *p++ = '-';
+        const auto unit =
+            static_cast<std::uint64_t>(STL_POWERS_OF_TEN[static_cast<std::size_t>(340 + digits)]);
+        *p++ = static_cast<char>('0' + m / unit);
+        if (digits > 0) {
+            *p++ = '.';
+            Stl_Put_Figures(p, m % unit, digits);
+            p += digits;
+        }
+        *p++ = 'E';
+        *p++ = e < 0 ? '-' : '+';
+        const int x = std::abs(e);
+        *p++ = static_cast<char>('0' + x / 100);
+        std::memcpy(p, STL_DIGIT_PAIRS + 2 * (x % 100), 2);
+        return;
+    }
+    char field[64];
+    std::size_t len = 0;
     char buf[48];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits);
     std::size_t n = ec == std::errc() ? static_cast<std::size_t>(end - buf) : 0;
-    char field[56];
-    std::size_t len = 0;
     const char* epos = static_cast<const char*>(std::memchr(buf, 'e', n));
     if (epos) {
         // Mantissa, then the exponent with its sign and at least three digits.

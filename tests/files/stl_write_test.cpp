@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +66,39 @@ TEST_F(STL_Write_Test, NumbersAreWrittenInFifteenCharacterFields) {
         {1.0e-40, "  1.000000E-040"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(STL_Format_Real(value), text) << value;
+}
+
+// Every field holds the correctly rounded value, also at the ties the fast scaling cannot decide, in
+// the 15-character form of this writer and the 22-character form of the STL export.
+TEST_F(STL_Write_Test, FieldsHoldTheCorrectlyRoundedValue) {
+    std::vector<double> values;
+    std::mt19937_64 random(59);
+    for (int i = 0; i < 200000; ++i) {
+        double v;
+        const std::uint64_t bits = random();
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(
+            std::ldexp(static_cast<double>(random() % 1000000) - 500000.0, -static_cast<int>(i % 40)));
+    }
+    for (int k = -70; k <= 70; ++k) values.push_back(std::ldexp(1.0, k)); // ties such as 2^-21
+    for (double v : {0.5, 1.5, 2.5, 9.9999995, 9.99999999999995, 99999.95, 1e-290, 1e290, 4.9e-324, 1.7e308})
+        values.push_back(v);
+    for (auto [digits, width] : {std::pair{6, std::size_t(15)}, std::pair{13, std::size_t(22)}}) {
+        for (double v : values) {
+            char buf[64];
+            const auto r = std::to_chars(buf, buf + sizeof buf, v == 0.0 ? 0.0 : v,
+                                         std::chars_format::scientific, digits);
+            std::string want(buf, r.ptr);
+            const std::size_t e = want.find('e');
+            want = want.substr(0, e) + "E" + want[e + 1] + std::string(3 - (want.size() - e - 2), '0') +
+                   want.substr(e + 2);
+            if (want.size() < width) want.insert(0, width - want.size(), ' ');
+            std::string got;
+            STL_Append_Real(got, v, digits, width);
+            ASSERT_EQ(got, want) << std::hexfloat << v;
+        }
+    }
 }
 
 TEST_F(STL_Write_Test, ExportKeepsTheTrianglesInUseAndBuildsTheHeader) {
