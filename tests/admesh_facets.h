@@ -14,6 +14,10 @@ constexpr const char* ADMESH_PROGRAM = "/usr/bin/admesh";
 // it (a facet count that does not match the file's size); `report` holds what admesh printed.
 // admesh needs at least 128 bytes after the first 84 to tell the file's form.
 inline long long Admesh_Facets(const std::string& path, const std::string& report_path, std::string& report) {
+    if (access(ADMESH_PROGRAM, X_OK) != 0) {
+        report = "admesh is not installed (scripts/install-deps installs it)";
+        return -1;
+    }
     const int rc = Test_Run_Program({ADMESH_PROGRAM, path}, report_path);
     std::ifstream in(report_path, std::ios::binary);
     std::ostringstream text;
