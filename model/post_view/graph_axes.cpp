@@ -168,6 +168,10 @@ void Graph_Readout_Extremes(std::span<const double> y, double& vmin, double& vma
 
 std::string Graph_Value_Label(double value, double top) { return Graph_Axes_Number(value, top, false); }
 
+std::string Graph_Scientific_Text(double v, int decimals, int exponent_digits, bool plus) {
+    return Graph_Axes_Scientific(v, decimals, exponent_digits, plus);
+}
+
 std::string Graph_Abscissa_Label(double value) {
     char text[400];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3);

@@ -68,6 +68,11 @@ void Graph_Readout_Extremes(std::span<const double> y, double& vmin, double& vma
 // "5.00E-01"; every "-" then shows as "- " ("- 5.000E- 1").
 std::string Graph_Value_Label(double value, double top);
 
+// v in scientific notation with `decimals` decimals and an exponent of at least `exponent_digits`
+// digits, as many as it needs ("2.500E+1", "1.250E+10"); `plus` signs zero and positive values. No
+// spacing of the minus: the form of files.
+std::string Graph_Scientific_Text(double v, int decimals, int exponent_digits, bool plus);
+
 // Tick label of the abscissa: fixed point with three decimals ("0.250", "-1.500").
 std::string Graph_Abscissa_Label(double value);
 
