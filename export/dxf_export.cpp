@@ -1,19 +1,19 @@
 #include "export/dxf_export.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/io_status.h"
-#include "base/message_box.h"
+#include "export/export_frame.h"
 #include "files/dxf_write.h"
-#include "files/formatted_file.h"
 #include "mesh/hidden_line_records.h"
 #include "model/records/post_record.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "platform/log.h"
 #include "platform/safe_file.h"
 
 DXF_Export_Out::DXF_Export_Out(Writer writer, std::size_t chunk) : Write(std::move(writer)), Chunk(chunk) {
@@ -260,40 +260,14 @@ void DXF_Write_Text_Entities(DXF_Export_Out& out, std::int32_t& row) {
     }
 }
 
-namespace {
-
-// The error box of the exports, under the program caption.
-void DXF_Export_Show_Error(const std::string& text) {
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
-}
-
-} // namespace
-
-bool DXF_Export_File(const std::filesystem::path& path, std::int32_t progress, const Window_View& window) {
-    const std::string name = path.string();
-    Replacing_File file(name);
-    if (file.Open_Error() != 0) {
-        Show_IOSTAT_File_Error(name, file.Open_Error(), IO_Operation::Open, IO_Purpose::Write);
-        return false;
-    }
-    DXF_Export_Out out([&file](std::string_view chunk) { return file.Write(chunk); });
-    std::int32_t row = 0;
-    if (progress == 1) Set_Progress(999, "Saving File: DXF...");
-    const bool written = DXF_Write_Sections(out, progress, row, window);
-    bool at_close = false;
-    const int error = written ? file.Commit({}, at_close) : 0;
-    if (progress == 1) Set_Progress(PROGRESS_CLOSE);
-    if (!written) {
-        static constexpr File_Kind DXF_EXPORT_KIND{"DXF", {}, false, false, false};
-        const std::string reason =
-            out.Error != 0 ? IO_Failure_Reason(out.Error, IO_Purpose::Write) : std::string(out.Lines.Fault);
-        DXF_Export_Show_Error(File_Illegal_Message(DXF_EXPORT_KIND, name, row, reason));
-        return false;
-    }
-    if (error != 0) {
-        Show_IOSTAT_File_Error(name, error, at_close ? IO_Operation::Close : IO_Operation::Write,
-                               IO_Purpose::Write);
-        return false;
-    }
-    return true;
+bool DXF_Export_File(const std::string& name, const Window_View& window, bool single) {
+    return Export_Write_Replacing(name, single ? "Saving File: DXF..." : nullptr, [&](Replacing_File& file) {
+        DXF_Export_Out out([&file](std::string_view chunk) { return file.Write(chunk); });
+        std::int32_t row = 0;
+        if (DXF_Write_Sections(out, single ? 1 : 0, row, window)) return 0;
+        // The box names the file and why; the log keeps the line it stopped at.
+        Log_Write(" DXF file is illegal : " + name + " Check on " + std::to_string(-row) + " row" +
+                  (out.Lines.Fault.empty() ? std::string() : ": " + out.Lines.Fault));
+        return out.Error != 0 ? out.Error : EINVAL;
+    });
 }

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -120,13 +119,15 @@ void DXF_Graph_Time_Step(DXF_Export_Out& out, std::int32_t& row);
 // else 0.
 std::int32_t DXF_Shown_History_Code();
 
-// Writes one DXF file of the window at path through a replacing file (the old file stays until the
-// new one is complete). A failed open or write is shown (the path, and for a write the row and the
-// reason) and gives false. Progress 1 (a single file) opens the progress with "Saving File: DXF...",
-// lets the entity writers show theirs and closes it; 0 (a file of a step loop) leaves the progress
-// to the caller. HDN must hold the prepared drawing of the window (texts included).
+// Writes the DXF file `name` of the window through Export_Write_Replacing (export/export_frame.h):
+// the old file stays until the new one is complete, and a failed open, write, flush or rename is told
+// in its box naming the file (the row a write stopped at goes to the log) and gives false. `single`
+// (one file of a model window or a history graph) captions the progress with "Saving File: DXF..."
+// and lets the entity writers show theirs; in a step loop the progress is the loop's. HDN must hold
+// the prepared drawing of the window (texts included); a history graph reads the post record.
 //
-// An export entry calls it once per file: for a model window or a history graph with the target path
-// and progress 1; for each selected step, after the step is read and its drawing prepared, with the
-// step's path and progress 0. It returns true only when the whole file is on disk.
-bool DXF_Export_File(const std::filesystem::path& path, std::int32_t progress, const Window_View& window);
+// It is the writer of an export entry's Export_Frame_Entry: the entry prepares the drawing of the
+// window (for every file but a history graph) and then calls it with the file's name, the window's
+// record and `single` as the frame hands them on; it answers true only when the whole file is on
+// disk.
+bool DXF_Export_File(const std::string& name, const Window_View& window, bool single);

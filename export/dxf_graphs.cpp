@@ -92,6 +92,19 @@ std::span<const double> DXF_Graph_Values(const Array_R8& list, std::int32_t firs
     return std::span<const double>(list.At(first), static_cast<std::size_t>(n));
 }
 
+// The first n values of each list of one history, or no values at all when any list holds fewer (a
+// count the lists do not bear out is not read).
+template <std::size_t K>
+std::array<std::span<const double>, K> DXF_Graph_Lists(std::int32_t n,
+                                                       const std::array<const Array_R8*, K>& lists) {
+    std::array<std::span<const double>, K> values;
+    for (std::size_t k = 0; k < K; ++k) {
+        values[k] = DXF_Graph_Values(*lists[k], 1, n);
+        if (values[k].empty()) return {};
+    }
+    return values;
+}
+
 // The points of a curve joined by lines on its layer.
 void DXF_Graph_Polyline(DXF_Export_Out& out, std::span<const double> x, std::span<const double> v,
                         const DXF_Graph_Axis& xa, const DXF_Graph_Axis& ya, std::string_view layer,
@@ -214,12 +227,8 @@ void DXF_Graph_Volume_Change(DXF_Export_Out& out, std::int32_t& row) {
     if (row < 0) return;
     const PST_Volume_History& record = PST.Volume_History;
     const std::int32_t n = record.nRow;
-    std::span<const double> x, v;
-    if (PST.nVolume_Curves >= 1) {
-        x = DXF_Graph_Values(record.X, 1, n);
-        v = DXF_Graph_Values(record.V, 1, n);
-        if (x.empty() || v.empty()) x = v = {};
-    }
+    const auto [x, v] = PST.nVolume_Curves >= 1 ? DXF_Graph_Lists<2>(n, {&record.X, &record.V})
+                                                : std::array<std::span<const double>, 2>{};
     const Graph_Extremes e = Graph_Data_Extremes(x, v);
     const double ymin = std::clamp(e.YMin, -100.0, 100.0);
     const double ymax = std::clamp(e.YMax, -100.0, 100.0);
@@ -254,18 +263,13 @@ void DXF_Graph_Readout(std::span<const double> v, bool keep_small, double& vmin,
     }
 }
 
-std::string DXF_Graph_Count_Text(double v) { return std::to_string(static_cast<long long>(std::ceil(v))); }
-
 } // namespace
 
 void DXF_Graph_Node_Element(DXF_Export_Out& out, std::int32_t& row) {
     if (row < 0) return;
     const PST_Node_Element_History& record = PST.Node_Element_History;
     const std::int32_t n = record.nRow;
-    std::span<const double> x = DXF_Graph_Values(record.X, 1, n);
-    std::span<const double> nodes = DXF_Graph_Values(record.Nodes, 1, n);
-    std::span<const double> elements = DXF_Graph_Values(record.Elements, 1, n);
-    if (x.empty() || nodes.empty() || elements.empty()) x = nodes = elements = {};
+    const auto [x, nodes, elements] = DXF_Graph_Lists<3>(n, {&record.X, &record.Nodes, &record.Elements});
     const Graph_Extremes en = Graph_Data_Extremes(x, nodes);
     const Graph_Extremes ee = Graph_Data_Extremes(x, elements);
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(en.XMin, en.XMax);
@@ -279,19 +283,17 @@ void DXF_Graph_Node_Element(DXF_Export_Out& out, std::int32_t& row) {
     double nmin = 0, nmax = 0, emin = 0, emax = 0;
     DXF_Graph_Readout(nodes, keep_small, nmin, nmax);
     DXF_Graph_Readout(elements, keep_small, emin, emax);
-    DXF_Graph_Annotation(out, "min(NODE) : " + DXF_Graph_Count_Text(nmin), 0, row);
-    DXF_Graph_Annotation(out, "max(NODE): " + DXF_Graph_Count_Text(nmax), 1, row);
-    DXF_Graph_Annotation(out, "min(ELEMENT) : " + DXF_Graph_Count_Text(emin), 2, row);
-    DXF_Graph_Annotation(out, "max(ELEMENT): " + DXF_Graph_Count_Text(emax), 3, row);
+    DXF_Graph_Annotation(out, "min(NODE) : " + Graph_Count_Text(nmin), 0, row);
+    DXF_Graph_Annotation(out, "max(NODE): " + Graph_Count_Text(nmax), 1, row);
+    DXF_Graph_Annotation(out, "min(ELEMENT) : " + Graph_Count_Text(emin), 2, row);
+    DXF_Graph_Annotation(out, "max(ELEMENT): " + Graph_Count_Text(emax), 3, row);
 }
 
 void DXF_Graph_Time_Step(DXF_Export_Out& out, std::int32_t& row) {
     if (row < 0) return;
     const PST_Time_Step_History& record = PST.Time_Step_History;
     const std::int32_t n = record.nRow;
-    std::span<const double> x = DXF_Graph_Values(record.X, 1, n);
-    std::span<const double> dt = DXF_Graph_Values(record.DT, 1, n);
-    if (x.empty() || dt.empty()) x = dt = {};
+    const auto [x, dt] = DXF_Graph_Lists<2>(n, {&record.X, &record.DT});
     const Graph_Extremes e = Graph_Data_Extremes(x, dt);
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(e.XMin, e.XMax);
     const DXF_Graph_Axis ya = DXF_Graph_Axis_To_Top(e.YMin, e.YMax);

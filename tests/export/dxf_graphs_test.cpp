@@ -371,7 +371,7 @@ TEST_F(DxfGraphs, EveryGraphFilePassesTheAudit) {
     for (const std::int32_t h : {115, 118, 121, 122, 123}) {
         Dxf_Show(h);
         const fs::path file = dir / ("graph_" + std::to_string(h) + ".dxf");
-        ASSERT_TRUE(DXF_Export_File(file, 1, Dxf_Window(MDI_KIND_POSTPROCESSING)));
+        ASSERT_TRUE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_POSTPROCESSING), true));
         std::string report;
         EXPECT_EQ(Dxf_Ezdxf_Audit(file, report), 0) << h << "\n" << report;
         EXPECT_NE(report.find("entities "), std::string::npos) << report;

@@ -2,6 +2,8 @@
 // entities of a drawing, failed writes, and whole files on disk read by ezdxf.
 #include "tests/export/dxf_export_fixture.h"
 
+#include "base/io_status.h"
+#include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
 
@@ -159,7 +161,7 @@ TEST_F(DxfSectionsFile, ProgressOfTheLineEntities) {
     EXPECT_EQ(hooks.Progress_Calls[5].Code, PROGRESS_CLOSE);
     hooks.Clear();
     Write(MDI_KIND_PROJECT, 0);
-    EXPECT_TRUE(hooks.Progress_Calls.empty());
+    for (const Recorded_Progress& p : hooks.Progress_Calls) EXPECT_EQ(p.Code, PROGRESS_CLOSE);
 }
 
 // A write that fails in the middle of a LINE entity: the file ends with the line before it, the
@@ -284,14 +286,15 @@ TEST_F(DxfSectionsDisk, WrittenDrawingsPassTheAudit) {
     for (const Drawing& d : drawings) {
         Dxf_Show(d.History);
         const fs::path file = dir_ / d.Name;
-        ASSERT_TRUE(DXF_Export_File(file, 1, Dxf_Window(d.Kind))) << d.Name;
+        ASSERT_TRUE(DXF_Export_File(file.string(), Dxf_Window(d.Kind), true)) << d.Name;
         std::string report;
         EXPECT_EQ(Dxf_Ezdxf_Audit(file, report), 0) << d.Name << "\n" << report;
         EXPECT_NE(report.find("entities " + std::to_string(d.Entities)), std::string::npos) << report;
     }
     EXPECT_TRUE(hooks.Boxes.empty());
     EXPECT_EQ(hooks.Progress_Calls.front().Caption, "Saving File: DXF...");
-    EXPECT_EQ(hooks.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    // A single file captions the progress; closing it after the last file is the caller's.
+    EXPECT_EQ(hooks.Progress_Calls.front().Code, 999);
 }
 
 TEST_F(DxfSectionsDisk, FailedWriteKeepsTheOldFile) {
@@ -301,21 +304,34 @@ TEST_F(DxfSectionsDisk, FailedWriteKeepsTheOldFile) {
     for (const Replace_Step step : {Replace_Step::Write, Replace_Step::Flush, Replace_Step::Rename}) {
         Scoped_Hook_Recorder hooks;
         Replace_Fail_At(step, ENOSPC);
-        EXPECT_FALSE(DXF_Export_File(file, 0, Dxf_Window(MDI_KIND_PROJECT)));
+        EXPECT_FALSE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_PROJECT), true));
         Replace_Fail_At(Replace_Step::None, 0);
         EXPECT_EQ(Dxf_Read_File(file), "old drawing");
         ASSERT_EQ(hooks.Boxes.size(), 1u);
         EXPECT_NE(hooks.Boxes[0].Text.find(file.string()), std::string::npos) << hooks.Boxes[0].Text;
+        EXPECT_NE(hooks.Boxes[0].Text.find(IO_Failure_Reason(ENOSPC, IO_Purpose::Write)), std::string::npos)
+            << hooks.Boxes[0].Text;
+        // The progress is closed before the box.
+        EXPECT_EQ(hooks.Progress_Calls.back().Code, PROGRESS_CLOSE);
     }
-    // Only the temporary file's write names a row.
+    // A write that failed and a drawing that holds a number that is none: the log names the row.
+    std::vector<std::string> log;
+    Log_Capture(&log);
     {
         Scoped_Hook_Recorder hooks;
         Replace_Fail_At(Replace_Step::Write, ENOSPC);
-        EXPECT_FALSE(DXF_Export_File(file, 0, Dxf_Window(MDI_KIND_PROJECT)));
-        ASSERT_EQ(hooks.Boxes.size(), 1u);
-        EXPECT_NE(hooks.Boxes[0].Text.find("severe : DXF file is illegal"), std::string::npos);
-        EXPECT_NE(hooks.Boxes[0].Text.find("Check on 1 row"), std::string::npos) << hooks.Boxes[0].Text;
+        EXPECT_FALSE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_PROJECT), false));
+        Replace_Fail_At(Replace_Step::None, 0);
+        HDN.L2.Segment(3) = std::numeric_limits<double>::infinity();
+        EXPECT_FALSE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_PROJECT), false));
+        EXPECT_EQ(hooks.Boxes.size(), 2u);
+        EXPECT_EQ(Dxf_Read_File(file), "old drawing");
     }
+    Log_Capture(nullptr);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], " DXF file is illegal : " + file.string() + " Check on 1 row");
+    EXPECT_EQ(log[1], " DXF file is illegal : " + file.string() + " Check on " + std::to_string(88 + 14) +
+                          " row: group code 11 is not a finite number");
     int files = 0;
     for (const auto& e : fs::directory_iterator(dir_)) files += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1); // no temporary file left behind
@@ -326,10 +342,10 @@ TEST_F(DxfSectionsDisk, FailedOpenIsShownWithThePath) {
     std::ofstream(plain) << "x";
     const fs::path file = plain / "part.dxf"; // a path under a regular file
     Scoped_Hook_Recorder hooks;
-    EXPECT_FALSE(DXF_Export_File(file, 1, Dxf_Window(MDI_KIND_PROJECT)));
+    EXPECT_FALSE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_PROJECT), true));
     ASSERT_EQ(hooks.Boxes.size(), 1u);
     EXPECT_NE(hooks.Boxes[0].Text.find(file.string()), std::string::npos);
-    EXPECT_TRUE(hooks.Progress_Calls.empty());
+    for (const Recorded_Progress& p : hooks.Progress_Calls) EXPECT_EQ(p.Code, PROGRESS_CLOSE);
 }
 
 } // namespace
