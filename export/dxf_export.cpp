@@ -44,7 +44,7 @@ bool DXF_Export_Hand_On(DXF_Export_Out& out, std::int32_t& row, bool force) {
 
 bool DXF_Export_Line(DXF_Export_Out& out, std::string_view text, std::int32_t& row) {
     if (row < 0) return false;
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })) {
         DXF_Write_Line(out.Lines, text, row);
     } else {
         // A line break inside a value would end the line and shift every pair after it.
@@ -222,6 +222,20 @@ void DXF_Write_Entities(DXF_Export_Out& out, std::int32_t progress, std::int32_t
     if (kind == MDI_KIND_POSTPROCESSING) DXF_Write_Text_Entities(out, row);
 }
 
+namespace {
+
+// The colour number text of an entity's R, G, B (three bytes at rgb).
+const std::string& DXF_Export_Color(DXF_Export_Out& out, const std::uint8_t* rgb) {
+    const std::int32_t key = rgb[0] << 16 | rgb[1] << 8 | rgb[2];
+    if (key != out.Last_RGB) {
+        out.Last_Color = DXF_Color_Number_Text(out.Colors, rgb[0], rgb[1], rgb[2]);
+        out.Last_RGB = key;
+    }
+    return out.Last_Color;
+}
+
+} // namespace
+
 void DXF_Write_Line_Entities(DXF_Export_Out& out, std::int32_t progress, std::int32_t& row) {
     if (row < 0) return;
     // Only segments the lists hold: a count beyond them is not trusted.
@@ -230,14 +244,13 @@ void DXF_Write_Line_Entities(DXF_Export_Out& out, std::int32_t progress, std::in
     Progress_Steps steps;
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::uint8_t* rgb = HDN.L2.Segment_RGB.At(3 * i - 2);
-        const bool ok =
-            DXF_Export_Pair(out, 0, "LINE", row) && DXF_Export_Pair(out, 8, "0", row) &&
-            DXF_Export_Pair(out, 6, "CONTINUOUS", row) &&
-            DXF_Export_Pair(out, 62, DXF_Color_Number_Text(out.Colors, rgb[0], rgb[1], rgb[2]), row) &&
-            DXF_Export_Real(out, 10, HDN.L2.Segment(4 * i - 3), row) &&
-            DXF_Export_Real(out, 20, HDN.L2.Segment(4 * i - 2), row) &&
-            DXF_Export_Real(out, 11, HDN.L2.Segment(4 * i - 1), row) &&
-            DXF_Export_Real(out, 21, HDN.L2.Segment(4 * i), row);
+        const bool ok = DXF_Export_Pair(out, 0, "LINE", row) && DXF_Export_Pair(out, 8, "0", row) &&
+                        DXF_Export_Pair(out, 6, "CONTINUOUS", row) &&
+                        DXF_Export_Pair(out, 62, DXF_Export_Color(out, rgb), row) &&
+                        DXF_Export_Real(out, 10, HDN.L2.Segment(4 * i - 3), row) &&
+                        DXF_Export_Real(out, 20, HDN.L2.Segment(4 * i - 2), row) &&
+                        DXF_Export_Real(out, 11, HDN.L2.Segment(4 * i - 1), row) &&
+                        DXF_Export_Real(out, 21, HDN.L2.Segment(4 * i), row);
         if (!ok) return;
         if (progress == 1) steps.Show(100LL * i / n);
     }
@@ -249,13 +262,12 @@ void DXF_Write_Text_Entities(DXF_Export_Out& out, std::int32_t& row) {
         {HDN.nLabel, HDN.Label_Value.Upper() / 3, HDN.Label_Flag.Upper() / 3, HDN.Label_Text.Upper()});
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::uint8_t* rgb = HDN.Label_Flag.At(3 * i - 2);
-        const bool ok =
-            DXF_Export_Pair(out, 0, "TEXT", row) && DXF_Export_Pair(out, 8, "0", row) &&
-            DXF_Export_Real4(out, 10, HDN.Label_Value(3 * i - 2), row) &&
-            DXF_Export_Real4(out, 20, HDN.Label_Value(3 * i - 1), row) &&
-            DXF_Export_Real4(out, 40, HDN.Label_Value(3 * i), row) &&
-            DXF_Export_Pair(out, 1, HDN.Label_Text(i).View(), row) &&
-            DXF_Export_Pair(out, 62, DXF_Color_Number_Text(out.Colors, rgb[0], rgb[1], rgb[2]), row);
+        const bool ok = DXF_Export_Pair(out, 0, "TEXT", row) && DXF_Export_Pair(out, 8, "0", row) &&
+                        DXF_Export_Real4(out, 10, HDN.Label_Value(3 * i - 2), row) &&
+                        DXF_Export_Real4(out, 20, HDN.Label_Value(3 * i - 1), row) &&
+                        DXF_Export_Real4(out, 40, HDN.Label_Value(3 * i), row) &&
+                        DXF_Export_Pair(out, 1, HDN.Label_Text(i).View(), row) &&
+                        DXF_Export_Pair(out, 62, DXF_Export_Color(out, rgb), row);
         if (!ok) return;
     }
 }

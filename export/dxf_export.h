@@ -40,6 +40,10 @@ struct DXF_Export_Out {
     std::int32_t First = 1; // row of the first line waiting in Lines.Out
     int Error = 0;          // errno of the failed write; 0 while none failed
     DXF_Color_Table Colors; // the writer colour table, filled for the life of the file
+    // The colour number text of the colour looked up last (-1: none yet): neighbouring entities
+    // mostly share their colour, and the table search is the writer's dearest step.
+    std::int32_t Last_RGB = -1;
+    std::string Last_Color;
 };
 
 // Writing one line, a group pair, a real pair (15 digits, DXF_Format_Real) or a 4-byte real pair
