@@ -368,8 +368,13 @@ TEST_F(DxfGraphs, EveryGraphFilePassesTheAudit) {
         PST.Time_Step_History.DT(i) = 1;
     }
     Scoped_Hook_Recorder hooks;
-    for (const std::int32_t h : {115, 118, 121, 122, 123}) {
-        Dxf_Show(h);
+    // Each graph with its data, then without any (frame and labels only).
+    for (const std::int32_t h : {115, 118, 121, 122, 123, -115, -118, -121, -122, -123}) {
+        if (h < 0) {
+            PST_Reset(PST);
+            Dxf_Stage({}, 1, 0);
+        }
+        Dxf_Show(std::abs(h));
         const fs::path file = dir / ("graph_" + std::to_string(h) + ".dxf");
         ASSERT_TRUE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_POSTPROCESSING), true));
         std::string report;
