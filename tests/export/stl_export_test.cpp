@@ -155,10 +155,10 @@ double Stl_Enclosed_Volume(const Stl_Binary_Facets& f) {
     return v;
 }
 
-class STL_Export_Test : public Records {
+class STL_Export_Test : public Table_Records {
 protected:
     void SetUp() override {
-        Records::SetUp();
+        Table_Records::SetUp();
         dir_ = fs::temp_directory_path() / ("stl_export_" + std::to_string(getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -166,7 +166,7 @@ protected:
     void TearDown() override {
         Replace_Fail_At(Replace_Step::None, 0);
         fs::remove_all(dir_);
-        Records::TearDown();
+        Table_Records::TearDown();
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     // The facets admesh reads from the file; the test fails with admesh's report otherwise.
@@ -353,7 +353,7 @@ TEST_F(STL_Export_Test, ChosenFileTypeGivesTheForm) {
 TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
     for (bool quads : {false, true}) {
         SCOPED_TRACE(quads);
-        Records::Reset();
+        Table_Records::Reset();
         PST_Resize_WPCS(PST.WPCS, 1);
         PST.WPCS(1) = Stl_Cube(quads);
         CUT_Resize_Array1(CUT.WPCS, 1);

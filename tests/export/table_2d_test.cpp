@@ -43,10 +43,10 @@ Model Table_2D_Quad(double x0, double value) {
 
 const char* const TABLE_2D_QUAD_CELL = "       1       2       3       4\r\n";
 
-class Table_2D : public Records {
+class Table_2D : public Table_Records {
 protected:
     void SetUp() override {
-        Records::SetUp();
+        Table_Records::SetUp();
         dir_ = fs::temp_directory_path() / ("table_2d_" + std::to_string(::getpid()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
@@ -57,7 +57,7 @@ protected:
         File_Names.Step_Flag.Resize(0);
         Q2DSRF_Clear_State(Q2DSRF_Reader());
         fs::remove_all(dir_);
-        Records::TearDown();
+        Table_Records::TearDown();
     }
 
     // The step shown in a post-processing window: one workpiece and one upper die of one quadrilateral

@@ -16,7 +16,7 @@ namespace {
 
 using namespace table_fixture;
 
-using Table_Fields = Records;
+using Table_Fields = Table_Records;
 
 // The shown variable: history code in the high half, field code in the low half.
 void Table_Fields_Show(int history, int field) {

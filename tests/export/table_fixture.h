@@ -173,7 +173,7 @@ inline void Expect_Step_File(const std::string& path, const std::string& parse, 
 }
 
 // Empties the data layer and the window table around each test.
-class Records : public ::testing::Test {
+class Table_Records : public ::testing::Test {
 protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }

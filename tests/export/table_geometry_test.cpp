@@ -15,7 +15,7 @@ namespace {
 
 using namespace table_fixture;
 
-using Table_Geometry = Records;
+using Table_Geometry = Table_Records;
 
 struct Table_Geometry_Header {
     Table_Form Form;
