@@ -5,6 +5,7 @@
 #include "gl/frame_draw.h"
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
+#include "model/post_view/legend_range_word.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
@@ -247,17 +248,7 @@ void Legend_Draw_Bar(std::int32_t window, Frame_List& list) {
                         f.yb - 0.3 * f.u + (i - 1) * label_step, list);
     }
 
-    const int code = Variable_Code();
-    const std::int32_t mode = Code_In_Tables(code) ? PST.Contour_Mode[code] : -1;
-    const char* word = nullptr;
-    if (code == 106 || code == 107 || code == 109 || code == 110 || code == 111)
-        word = mode == PST_CONTOUR_USER ? "USER" : "LOCAL";
-    else if (mode == PST_CONTOUR_LOCAL)
-        word = "LOCAL";
-    else if (mode == PST_CONTOUR_GLOBAL)
-        word = "GLOBAL";
-    else if (mode == PST_CONTOUR_USER)
-        word = "USER";
+    const char* word = PST_Legend_Range_Word(Variable_Code());
     if (word != nullptr) Legend_Text(f, word, f.x0 + 1.5 * f.u, yt + f.u, list);
 }
 

@@ -23,9 +23,6 @@
 
 namespace {
 
-// A tracked point that the shown step could not locate holds a coordinate beyond this.
-constexpr double TRACK_NOT_FOUND = 999999.0;
-
 int Model_Nodes(const Model& m) { return std::max(0, std::min(m.V3.nXYZ, m.V3.XYZ.Count() / 3)); }
 int Section_Nodes(const CUT_Section& s) { return std::max(0, std::min(s.V3.nXYZ, s.V3.XYZ.Count() / 3)); }
 
@@ -237,11 +234,6 @@ void PST_Node_Spheres_Emit(std::int32_t window, Frame_List& list) {
     list.Disable(Frame_Cap::Lighting);
     list.Disable(Frame_Cap::Depth_Test);
 }
-
-bool PST_Probe_On() { return PST.Pick.Flag == 1; }
-bool PST_Probe_Picking() { return PST_Probe_On() && Select.Pick_Tool == PICK_TOOL_READOUT; }
-bool PST_Tracking_On() { return PST.Track.Dialog != 0; }
-bool PST_Tracking_Picking() { return PST_Tracking_On() && Select.Pick_Tool == PICK_TOOL_TRACKING; }
 
 void Measure_Draw(std::int32_t window) { Scene_Draw_Pass(window, Measure_Emit); }
 void PST_Probe_Draw(std::int32_t window) { Scene_Draw_Pass(window, PST_Probe_Emit); }

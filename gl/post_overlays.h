@@ -17,16 +17,9 @@
 #pragma once
 
 #include "gl/frame_list.h"
+#include "model/tools/post_tool_states.h" // PST_Probe_On, PST_Tracking_On and their picking forms
 
 #include <cstdint>
-
-// The post tools' states that decide their overlays and picks: the probe is on while PST.Pick.Flag
-// is 1 and picks while Select.Pick_Tool is 11; point tracking is on while its dialog is open
-// (PST.Track.Dialog) and picks while Select.Pick_Tool is 12.
-bool PST_Probe_On();
-bool PST_Probe_Picking();
-bool PST_Tracking_On();
-bool PST_Tracking_Picking();
 
 // Where a picked node of the post view lies. Unset: the body code's low half or the node is 0.
 // Invalid: set, but the body or the node does not exist (any longer) in the arrays the code names.
