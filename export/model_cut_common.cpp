@@ -3,6 +3,7 @@
 #include "base/group_length.h"
 #include "base/matrix_transform.h"
 #include "base/vector.h"
+#include "export/hdn_model_view.h"
 #include "mesh/hidden_line_records.h"
 
 #include <algorithm>
@@ -119,60 +120,10 @@ std::uint8_t MODL_Cut_Color_Byte(double c) {
     return static_cast<std::uint8_t>(b);
 }
 
-void MODL_Cut_Reserve_Vertices(int n) {
-    HDN_V3& v = HDN.V3;
-    if (n <= v.kXYZ && v.XYZ.Count() >= Group_Length(3, n) && v.Vertex_Flag.Count() >= n) return;
-    Array_Resize_R8(v.XYZ, Group_Length(3, n));
-    Array_Resize_I1(v.Vertex_Flag, n);
-    v.kXYZ = n;
-}
+void MODL_Cut_Reserve_Vertices(int n) { HDN_Reserve_Vertices(HDN, n); }
+void MODL_Cut_Reserve_Edges(int n) { HDN_Reserve_Edges(HDN, n); }
+void MODL_Cut_Reserve_Faces(int n) { HDN_Reserve_Faces(HDN, n); }
 
-void MODL_Cut_Reserve_Edges(int n) {
-    HDN_E2& e = HDN.E2;
-    if (n <= e.kEdge && e.Edge.Count() >= Group_Length(2, n) && e.Edge_RGB.Count() >= Group_Length(3, n) &&
-        e.Edge_Flag.Count() >= n)
-        return;
-    Array_Resize_I4(e.Edge, Group_Length(2, n));
-    e.Edge_RGB.Resize(Group_Length(3, n));
-    Array_Resize_I1(e.Edge_Flag, n);
-    e.kEdge = n;
-}
-
-void MODL_Cut_Reserve_Faces(int n) {
-    HDN_T3& t = HDN.T3;
-    if (n <= t.kFace && t.Face.Count() >= Group_Length(3, n) && t.Face_Range.Count() >= Group_Length(5, n) &&
-        t.Face_Flag.Count() >= n)
-        return;
-    Array_Resize_I4(t.Face, Group_Length(3, n));
-    Array_Resize_R8(t.Face_Range, Group_Length(5, n));
-    Array_Resize_I1(t.Face_Flag, n);
-    t.kFace = n;
-}
-
-int MODL_Cut_Append_Vertex(const double* xyz) {
-    HDN_V3& v = HDN.V3;
-    const int i = ++v.nXYZ;
-    v.XYZ(3 * i - 2) = xyz[0];
-    v.XYZ(3 * i - 1) = xyz[1];
-    v.XYZ(3 * i) = xyz[2];
-    v.Vertex_Flag(i) = 0;
-    return i;
-}
-
-void MODL_Cut_Append_Edge(int a, int b, const std::uint8_t* rgb) {
-    HDN_E2& e = HDN.E2;
-    const int i = ++e.nEdge;
-    e.Edge(2 * i - 1) = a;
-    e.Edge(2 * i) = b;
-    for (int c = 0; c < 3; ++c) e.Edge_RGB(3 * i - 2 + c) = rgb[c];
-    e.Edge_Flag(i) = 0;
-}
-
-void MODL_Cut_Append_Face(int a, int b, int c) {
-    HDN_T3& t = HDN.T3;
-    const int i = ++t.nFace;
-    t.Face(3 * i - 2) = a;
-    t.Face(3 * i - 1) = b;
-    t.Face(3 * i) = c;
-    t.Face_Flag(i) = 0;
-}
+int MODL_Cut_Append_Vertex(const double* xyz) { return HDN_Append_Vertex(HDN, xyz); }
+void MODL_Cut_Append_Edge(int a, int b, const std::uint8_t* rgb) { HDN_Append_Edge(HDN, a, b, rgb); }
+void MODL_Cut_Append_Face(int a, int b, int c) { HDN_Append_Face(HDN, a, b, c); }

@@ -25,15 +25,15 @@ struct HDN_V3 {
 struct HDN_E2 {
     Array_I4 Edge;           // 2 per edge: its vertices in V3
     HDN_Byte_Array Edge_RGB; // 3 per edge: red, green, blue
-    Array_I1 Edge_Flag;      // the hidden-line passes skip edges with a negative flag
+    Array_I1 Edge_Flag;      // the hidden-line passes, the extent and the line copy skip a negative flag
     std::int32_t nEdge = 0;
     std::int32_t kEdge = 0;
 };
 
 struct HDN_T3 {
     Array_I4 Face;       // 3 per face: its vertices in V3
-    Array_R8 Face_Range; // 5 per face, computed from its vertices when the faces are sorted
-    Array_I1 Face_Flag;  // the grid tests skip faces with a negative flag
+    Array_R8 Face_Range; // 5 per face: min x, max x, min y, max y, max z, set when the faces are sorted
+    Array_I1 Face_Flag;  // the grid tests and the extent skip faces with a negative flag
     std::int32_t nFace = 0;
     std::int32_t kFace = 0;
 };
@@ -45,8 +45,9 @@ struct HDN_L2 {
     std::int32_t kLine = 0;
 };
 
-// Scratch lists of the hidden-line passes: the face order and the sort key per face while the faces
-// are sorted, the face list of a cell while the cell is filled.
+// Scratch lists of the hidden-line passes (Sort_Rank, Sort_Order, the further list, Sort_Key): the
+// face order and the sort key per face while the faces are sorted, the face list of a cell while the
+// cell is filled.
 struct HDN_Work {
     Array_I4 List1;
     Array_I4 List2;
@@ -60,18 +61,24 @@ struct HDN_Module {
     HDN_E2 E2;
     HDN_T3 T3;
     HDN_L2 L2;
-    // Texts of the drawing (captions and legend texts) with a value and a byte each.
-    Array_R4 Label_Value;
-    HDN_Byte_Array Label_Flag;
-    Array_Chr<261> Label_Text;
-    std::int32_t nLabel = 0;
-    std::int32_t kLabel = 0;
-    // Extent: xmin, xmax, ymin, ymax, zmin, zmax of the collected drawing.
+    // Texts of the drawing (HDN.TX: legend labels and captions), written as TEXT entities.
+    Array_R4 Label_Value;      // 3 per text: x, y and the text height, in view coordinates
+    HDN_Byte_Array Label_Flag; // 3 per text: its colour, red, green, blue
+    Array_Chr<261> Label_Text; // 1 per text: the text, a NUL, blanks
+    std::int32_t nLabel = 0;   // nText
+    std::int32_t kLabel = 0;   // kText
+    // Extent (Box): xmin, xmax, ymin, ymax, zmin, zmax of the collected drawing, set by the face sort
+    // (the unit box when nothing is taken); a body appended without the sort leaves its own box here.
     double Range[6] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8};
-    double Aux[2] = {};        // set by the drawing driver that reads a model file
-    double scale = 1.0;        // restores the normalised coordinates of the segments stored in L2
-    std::uint8_t Attr[3] = {}; // set by the drawing driver that reads a model file
-    std::uint8_t Switch = 1;   // a switch of the drawing drivers
+    // Box_Extra: the two values kept beside the box, the last appended body's Volume and Measure_2
+    // (an STL solid's volume and merge tolerance). Nothing reads them.
+    double Aux[2] = {};
+    double scale = 1.0; // Scale: the extent the grid divided the coordinates by; L2 is multiplied back
+    // Box_Bytes: three bytes kept beside the box; no body record carries them, so they stay 0.
+    std::uint8_t Attr[3] = {};
+    // Cull: while non-zero (as after HDN_Clear) the collectors take only faces and edges that face the
+    // viewer.
+    std::uint8_t Switch = 1;
     // The grid over the drawing: cells list the faces (positions in T3) that cover them.
     double Bmin[2] = {HUGE_R8, HUGE_R8};
     double Bmax[2] = {-HUGE_R8, -HUGE_R8};
