@@ -26,6 +26,7 @@
 #include "app/tree_window_sinks.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
+#include "export/hdn_collect.h"
 #include "files/open_by_extension.h"
 #include "files/open_case_files.h"
 #include "files/project_save.h"
@@ -732,6 +733,8 @@ void Results_Install() {
     Set_Post_Service_Hooks(std::move(post));
     // Set_Export_Writer for the tables, Export_Frame_Set_Services.
     Export_Table_Writers_Install();
+    // The drawing exports refresh the facing flags of the whole window before they collect its view.
+    Set_HDN_Face_Facing_Hook(View_Update_Face_Facing);
 }
 
 void Program_Window_Wiring_Install() {
