@@ -15,11 +15,11 @@ std::vector<std::string>* capture = nullptr;
 
 } // namespace
 
-bool Log_Open(const std::string& folder) {
+bool Log_Open(const std::string& folder, const char* name) {
     Log_Close();
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path += '/';
-    path += LOG_FILE_NAME;
+    path += name;
     log_file = std::fopen(path.c_str(), "wb");
     if (!log_file) return false;
     log_path = path;

@@ -9,9 +9,9 @@
 
 constexpr const char* LOG_FILE_NAME = "kolvan.log";
 
-// Opens (replacing) folder + "kolvan.log". Returns false when it cannot be created; the log then
-// drops its lines. An open log is closed first.
-bool Log_Open(const std::string& folder);
+// Opens (replacing) folder + name, "kolvan.log" unless a development tool names its own. Returns
+// false when it cannot be created; the log then drops its lines. An open log is closed first.
+bool Log_Open(const std::string& folder, const char* name = LOG_FILE_NAME);
 void Log_Close();
 bool Log_Is_Open();
 // Full path of the open log, empty when none is open.
