@@ -180,7 +180,21 @@ void HDN_Model_Sort_and_Range() {
         std::int32_t* to = t.Face.Data();
         std::int8_t* flags = t.Face_Flag.Data();
         double* range = t.Face_Range.Data();
+        // The faces are read in key order, far apart in memory: their triples are fetched two rounds
+        // ahead and their vertices one round ahead, so that the reads overlap.
+        constexpr int AHEAD = 16;
+        const std::size_t nv =
+            static_cast<std::size_t>(std::max(0, std::min(hdn.V3.nXYZ, hdn.V3.XYZ.Count() / 3)));
+        const double* xyz = hdn.V3.XYZ.Data();
         for (int i = 0; i < n; ++i) {
+            if (i + 2 * AHEAD < n)
+                __builtin_prefetch(old_faces.data() + 3 * order[static_cast<std::size_t>(i + 2 * AHEAD)]);
+            if (i + AHEAD < n) {
+                const std::int32_t* ahead = old_faces.data() + 3 * order[static_cast<std::size_t>(i + AHEAD)];
+                for (int c = 0; c < 3; ++c)
+                    if (ahead[c] >= 1 && static_cast<std::size_t>(ahead[c]) <= nv)
+                        __builtin_prefetch(xyz + 3 * (ahead[c] - 1));
+            }
             const std::size_t from = order[static_cast<std::size_t>(i)];
             double r[5] = {HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8, -HUGE_R8}, z_min = HUGE_R8;
             for (int c = 0; c < 3; ++c) {
