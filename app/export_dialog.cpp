@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
+#include "export/drawing_entries.h"
 #include "export/table_export.h"
 #include "export/window_picture.h"
 #include "gl/facing_flags.h"
@@ -277,22 +278,32 @@ void Set_Export_Writer(std::int32_t code, Export_Writer writer) {
 
 void Set_Every_Export_Writer(Export_Writer writer) { Every_Writer = std::move(writer); }
 
+namespace {
+
+// An export entry of the frame: (path, mode, window record).
+using Export_Frame_Entry_Point = bool (*)(const std::string&, char, std::int32_t);
+
+// The writer of `code`: the 2-D entry for a 2-D analysis, else the 3-D one, with mode 'W'.
+void Export_Install_Entries(std::int32_t code, Export_Frame_Entry_Point two_d_entry,
+                            Export_Frame_Entry_Point three_d_entry) {
+    Set_Export_Writer(code, [two_d_entry, three_d_entry](std::int32_t, const std::string& path, bool two_d,
+                                                         std::int32_t, std::int32_t id) {
+        return (two_d ? two_d_entry : three_d_entry)(path, 'W', id);
+    });
+}
+
+} // namespace
+
 void Export_Table_Writers_Install() {
-    using Table_Entry = bool (*)(const std::string&, char, std::int32_t);
-    const struct {
-        std::int32_t Code;
-        Table_Entry Two_D, Three_D;
-    } tables[] = {{18, File_QUELM2D_TXT, File_QUELM3D_TXT},
-                  {19, File_QUELM2D_DAT, File_QUELM3D_DAT},
-                  {20, File_QUELM2D_CSV, File_QUELM3D_CSV}};
-    for (const auto& t : tables)
-        Set_Export_Writer(t.Code,
-                          [t](std::int32_t, const std::string& path, bool two_d, std::int32_t,
-                              std::int32_t id) { return (two_d ? t.Two_D : t.Three_D)(path, 'W', id); });
+    Export_Install_Entries(18, File_QUELM2D_TXT, File_QUELM3D_TXT);
+    Export_Install_Entries(19, File_QUELM2D_DAT, File_QUELM3D_DAT);
+    Export_Install_Entries(20, File_QUELM2D_CSV, File_QUELM3D_CSV);
     Export_Frame_Services services = Export_Frame_Set_Services({});
     services.Face_Facing = View_Update_Face_Facing;
     Export_Frame_Set_Services(std::move(services));
 }
+
+void Export_Drawing_Writers_Install() { Export_Install_Entries(17, File_QUELM2D_STL, File_QUELM3D_STL); }
 
 bool Export_Not_Available(std::int32_t code, const std::string& path) {
     if (!Window_Picture_Made(code)) return false;

@@ -26,8 +26,8 @@ std::string Export_Curve_File_Name(std::int32_t variable_word);
 // The writer of an export code: code, path, 2-D analysis, kind and MDI.MDI_Table record of the
 // active document window (0 for the HTML report, which needs none). True when the file was written;
 // only then does the path enter the recent-file list. The program installs one writer per code it
-// can write (the tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the user that its
-// export is not available in this version (Export_Not_Available) and answers false.
+// can write (the drawings: 16 DXF, 17 STL; the tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the
+// user that its export is not available in this version (Export_Not_Available) and answers false.
 using Export_Writer = std::function<bool(std::int32_t code, const std::string& path, bool two_d,
                                          std::int32_t window_kind, std::int32_t window_id)>;
 // Installs the writer of one code; an empty one takes it away again.
@@ -39,6 +39,11 @@ void Set_Every_Export_Writer(Export_Writer writer);
 // window through the table exports (export/table_export.h), whose display rebuild gets the window's
 // facing flags.
 void Export_Table_Writers_Install();
+
+// The program's drawing writers: DXF (16) and STL (17) for 2-D and 3-D analyses, through the
+// drawing entries (export/drawing_entries.h). Their facing flags come through the services
+// Export_Table_Writers_Install installs.
+void Export_Drawing_Writers_Install();
 
 // The answer of an export without a writer: a picture export first draws its picture (so a picture
 // that cannot be made is told as such), then the user is told in one box that the format is not

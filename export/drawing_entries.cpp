@@ -1,0 +1,44 @@
+#include "export/drawing_entries.h"
+
+#include "export/export_frame.h"
+#include "export/model_cut_common.h"
+#include "export/stl_export.h"
+#include "platform/safe_file.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* STL_ENTRY_CAPTION = "Saving File: STL...";
+
+// One STL export: the form and whether the view shows the section cut are those at its start. A
+// cut file takes its section faces from the sections of the step it writes, so each step read is
+// cut anew before its file.
+bool Stl_Entry_Run(const char* name, bool two_d, const std::string& path, char mode, std::int32_t window_id) {
+    const STL_Export_Form form = STL_Export_Chosen_Form();
+    const Window_View* window = MODL_Cut_Window(window_id);
+    const bool cut_shown = window && window->Kind == MDI_KIND_POSTPROCESSING && MODL_Cut_Mode() == 1;
+    Export_Frame_Entry entry{name, ".stl", STL_ENTRY_CAPTION, two_d, cut_shown, nullptr};
+    entry.Write = [form](const std::string& file, std::int32_t id, bool single) {
+        // A window of another kind has no bodies: its file holds no solid (binary: the header and
+        // the count 0).
+        std::vector<STL_Export_Body> bodies;
+        bool cut = false;
+        STL_Export_Window_Bodies(id, bodies, cut);
+        const STL_Cut_Plane plane = STL_Cut_Plane_Of_View();
+        return Export_Write_Replacing(file, single ? STL_ENTRY_CAPTION : nullptr, [&](Replacing_File& out) {
+            return STL_Export_Write(out, form, bodies, cut ? &plane : nullptr, single);
+        });
+    };
+    return Export_Frame_Run(entry, path, mode, window_id);
+}
+
+} // namespace
+
+bool File_QUELM3D_STL(const std::string& path, char mode, std::int32_t window_id) {
+    return Stl_Entry_Run("File_QUELM3D_STL", false, path, mode, window_id);
+}
+
+bool File_QUELM2D_STL(const std::string& path, char mode, std::int32_t window_id) {
+    return Stl_Entry_Run("File_QUELM2D_STL", true, path, mode, window_id);
+}

@@ -1,0 +1,231 @@
+#include "export/drawing_entries.h"
+
+#include "base/triangle_measure.h"
+#include "export/export_frame.h"
+#include "mesh/stl_record.h"
+#include "model/post_view/post_services.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_dialog_names.h"
+#include "platform/recorder.h"
+#include "platform/safe_file.h"
+#include "tests/admesh_facets.h"
+#include "tests/export/table_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A closed tetrahedron with its corner at (x, 0, 0): four outward triangles.
+Model Stl_Entry_Tetrahedron(double x) {
+    Model m;
+    table_fixture::Fill(m.V3.XYZ, {x, 0, 0, x + 1, 0, 0, x, 1, 0, x, 0, 1});
+    m.V3.nXYZ = 4;
+    table_fixture::Fill(m.V3.Type, {1, 1, 1, 1});
+    table_fixture::Fill(m.T3.Face, {1, 3, 2, 1, 2, 4, 2, 3, 4, 3, 1, 4});
+    m.T3.Norm.Resize(12);
+    for (int k = 0; k < 4; ++k)
+        Tri_Unit_Normal(m.V3.XYZ.At(3 * m.T3.Face(3 * k + 1) - 2), m.V3.XYZ.At(3 * m.T3.Face(3 * k + 2) - 2),
+                        m.V3.XYZ.At(3 * m.T3.Face(3 * k + 3) - 2), m.T3.Norm.At(3 * k + 1));
+    table_fixture::Fill(m.T3.Type, {1, 1, 1, 1});
+    m.T3.nFace = 4;
+    return m;
+}
+
+// The y of every corner of every facet of a binary STL file.
+std::vector<float> Stl_Entry_Corner_Ys(const std::string& bytes) {
+    std::vector<float> ys;
+    for (std::size_t at = 84; at + 50 <= bytes.size(); at += 50)
+        for (int j = 0; j < 3; ++j) {
+            float y;
+            std::memcpy(&y, bytes.data() + at + 12 + 12 * j + 4, 4);
+            ys.push_back(y);
+        }
+    return ys;
+}
+
+// A project window (1) of a tetrahedron and a post-processing window (2) over three steps (numbers
+// 10, 20, 30, the third shown) whose workpiece is a tetrahedron beyond x = 1, the section plane
+// x = 1. The step reader and the section update are recorders: the update gives the workpiece one
+// section triangle at y = 10 times the step it was made for.
+class Stl_Entry_Test : public table_fixture::Table_Records {
+protected:
+    void SetUp() override {
+        Table_Records::SetUp();
+        dir_ = fs::temp_directory_path() / ("stl_entry_" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        PRJ_Resize_WPCS(PRJ.WPCS, 1);
+        PRJ.WPCS(1) = Stl_Entry_Tetrahedron(0);
+        Open_Window(MDI_KIND_PROJECT, 30, 1);
+        Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+        PST_Resize_Step_Directory(PST.Step, 3);
+        PST.Step.nStep = 3;
+        for (std::int32_t i = 1; i <= 3; ++i) PST.Step.Step_Number(i) = 10 * i;
+        PST.Step.Current = 3;
+        PST.File.Set("/results/case.q3dsrf");
+        PST.Variable = Model_Word(40, 0);
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.WPCS(1) = Stl_Entry_Tetrahedron(2);
+        PST.nWPCS = 1;
+        const double plane[8] = {1, 0, 0, -1, 1, 0, 0, 0};
+        std::copy(plane, plane + 8, PST.Cut.Plane);
+        File_Names.Step_Flag.Resize(3);
+        for (std::int32_t i = 1; i <= 3; ++i) File_Names.Step_Flag(i) = 0;
+
+        Export_Frame_Services services;
+        services.Read_Step = [this](const std::string&, bool) { reads_.push_back(PST.Step.Current); };
+        services.Face_Facing = [](std::int32_t) {};
+        previous_services_ = Export_Frame_Set_Services(std::move(services));
+        Post_Service_Hooks hooks;
+        hooks.Update_Sections = [this](std::int32_t, char what) {
+            if (what == 'C') Make_Section();
+        };
+        previous_hooks_ = Set_Post_Service_Hooks(std::move(hooks));
+        Make_Section();
+        cuts_.clear();
+    }
+    void TearDown() override {
+        Replace_Fail_At(Replace_Step::None, 0);
+        Set_Post_Service_Hooks(std::move(previous_hooks_));
+        Export_Frame_Set_Services(std::move(previous_services_));
+        File_Names.Step_Flag.Resize(0);
+        File_Names_Filter = 1;
+        CUT_Reset(CUT);
+        fs::remove_all(dir_);
+        Table_Records::TearDown();
+    }
+    void Make_Section() {
+        const std::int32_t step = PST.Step.Current;
+        cuts_.push_back(step);
+        CUT_Resize_Array1(CUT.WPCS, 1);
+        CUT.nWPCS = 1;
+        CUT_Section& s = CUT.WPCS(1);
+        s = CUT_Section();
+        s.V3.kXYZ = 3;
+        CUT_Grow_Section_V3(s.V3, 3);
+        s.V3.nXYZ = 3;
+        const double xyz[9] = {1, 10.0 * step, 0, 1, 10.0 * step + 1, 0, 1, 10.0 * step, 1};
+        for (int k = 0; k < 9; ++k) s.V3.XYZ(k + 1) = xyz[k];
+        s.T3.kFace = 1;
+        CUT_Grow_Section_T3(s.T3, 1);
+        s.T3.nFace = 1;
+        for (int k = 0; k < 3; ++k) s.T3.Node(k + 1) = k + 1;
+        s.T3.Norm(1) = -1;
+        s.T3.Type(1) = 1;
+    }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    long long Admesh(const std::string& path) {
+        std::string report;
+        const long long n = Admesh_Facets(path, Path("admesh.txt"), report);
+        EXPECT_GE(n, 0) << report;
+        return n;
+    }
+
+    fs::path dir_;
+    std::vector<std::int32_t> reads_;
+    std::vector<std::int32_t> cuts_; // the shown step at each new cut
+    Export_Frame_Services previous_services_;
+    Post_Service_Hooks previous_hooks_;
+};
+
+} // namespace
+
+// The file type chosen in the dialog gives the form, for either entry; the STL module's own mode
+// stays; the progress is captioned for the file and then for its body.
+TEST_F(Stl_Entry_Test, ChosenFileTypeGivesTheFormOfTheOneFile) {
+    using Entry = bool (*)(const std::string&, char, std::int32_t);
+    const struct {
+        Entry Run;
+        std::int32_t Filter;
+        bool Ascii;
+    } cases[] = {{File_QUELM3D_STL, 1, true},
+                 {File_QUELM3D_STL, 2, false},
+                 {File_QUELM2D_STL, 1, true},
+                 {File_QUELM2D_STL, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Filter) + (c.Run == File_QUELM2D_STL ? " 2-D" : " 3-D"));
+        STL.Mode = 1;
+        File_Names_Filter = c.Filter;
+        const std::string path = Path("part.stl");
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(c.Run(path, 'W', 1));
+        const std::string bytes = table_fixture::File_Content(path);
+        if (c.Ascii) {
+            EXPECT_EQ(bytes.rfind("solid QUELM_2014_SP0Workpiece_01\r\n", 0), 0u);
+        } else {
+            ASSERT_EQ(bytes.size(), 84u + 4 * 50);
+            EXPECT_EQ(bytes.substr(0, 14), "QUELM_2014_SP0");
+        }
+        EXPECT_EQ(Admesh(path), 4);
+        EXPECT_EQ(STL.Mode, 1);
+        EXPECT_TRUE(reads_.empty());
+        EXPECT_TRUE(rec.Boxes.empty());
+        std::vector<std::string> captions;
+        for (const Recorded_Progress& p : rec.Progress_Calls)
+            if (p.Code == 999) captions.push_back(p.Caption);
+        EXPECT_EQ(captions,
+                  (std::vector<std::string>{"Saving File: STL...", "Workpiece geometry, Writting..."}));
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+}
+
+// While the view shows the cut, each step read is cut anew before its file: every file is closed
+// by the section of its own step. Without the cut no step is cut inside the loop.
+TEST_F(Stl_Entry_Test, CutFilesTakeTheSectionOfTheirOwnStep) {
+    File_Names_Filter = 2;
+    File_Names.Step_Flag(1) = File_Names.Step_Flag(2) = 1;
+    PST.Cut_Word = Model_Word(1, 0);
+    {
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(File_QUELM3D_STL(Path("part.stl"), 'W', 2));
+        EXPECT_TRUE(rec.Boxes.empty());
+    }
+    EXPECT_EQ(reads_, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(cuts_, (std::vector<std::int32_t>{1, 2, 3}));
+    for (int entry : {1, 2}) {
+        SCOPED_TRACE(entry);
+        const std::string path = Path("part_0000" + std::to_string(10 * entry) + ".stl");
+        const std::vector<float> ys = Stl_Entry_Corner_Ys(table_fixture::File_Content(path));
+        ASSERT_EQ(ys.size(), 3u * 5); // the four faces of the body and the section
+        EXPECT_FLOAT_EQ(ys[12], 10.0f * entry);
+        EXPECT_EQ(Admesh(path), 5);
+    }
+
+    reads_.clear();
+    cuts_.clear();
+    PST.Cut_Word = Model_Word(0, 1);
+    ASSERT_TRUE(File_QUELM3D_STL(Path("whole.stl"), 'W', 2));
+    EXPECT_EQ(reads_, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(cuts_, (std::vector<std::int32_t>{3})); // the shown step's display, after the loop
+    EXPECT_EQ(Stl_Entry_Corner_Ys(table_fixture::File_Content(Path("whole_000010.stl"))).size(), 3u * 4);
+}
+
+// A file that cannot be written keeps the old one, is told once with its name and makes the entry
+// answer false, the progress closed.
+TEST_F(Stl_Entry_Test, FailedWriteKeepsTheOldFileAndAnswersFalse) {
+    for (const std::int32_t filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        File_Names_Filter = filter;
+        const std::string path = Path("kept.stl");
+        std::ofstream(path, std::ios::binary) << "old";
+        Scoped_Hook_Recorder rec;
+        Replace_Fail_At(Replace_Step::Write, ENOSPC);
+        EXPECT_FALSE(File_QUELM3D_STL(path, 'W', 1));
+        Replace_Fail_At(Replace_Step::None, 0);
+        EXPECT_EQ(table_fixture::File_Content(path), "old");
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find(path), std::string::npos) << rec.Boxes[0].Text;
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+}
