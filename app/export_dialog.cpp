@@ -303,7 +303,10 @@ void Export_Table_Writers_Install() {
     Export_Frame_Set_Services(std::move(services));
 }
 
-void Export_Drawing_Writers_Install() { Export_Install_Entries(17, File_QUELM2D_STL, File_QUELM3D_STL); }
+void Export_Drawing_Writers_Install() {
+    Export_Install_Entries(16, File_QUELM2D_DXF, File_QUELM3D_DXF);
+    Export_Install_Entries(17, File_QUELM2D_STL, File_QUELM3D_STL);
+}
 
 bool Export_Not_Available(std::int32_t code, const std::string& path) {
     if (!Window_Picture_Made(code)) return false;

@@ -1,13 +1,46 @@
 #include "export/drawing_entries.h"
 
+#include "export/dxf_export.h"
+#include "export/dxf_view.h"
 #include "export/export_frame.h"
+#include "export/hdn_collect.h"
 #include "export/model_cut_common.h"
 #include "export/stl_export.h"
+#include "mesh/hidden_line_records.h"
 #include "platform/safe_file.h"
 
 #include <vector>
 
 namespace {
+
+// Releases the hidden-line drawing when a DXF export ends, however it ends (a failed file or a check
+// that stopped it included): the drawing lives only as long as the export.
+struct Dxf_Entry_Drawing_Release {
+    Dxf_Entry_Drawing_Release() = default;
+    Dxf_Entry_Drawing_Release(const Dxf_Entry_Drawing_Release&) = delete;
+    Dxf_Entry_Drawing_Release& operator=(const Dxf_Entry_Drawing_Release&) = delete;
+    ~Dxf_Entry_Drawing_Release() { HDN_Clear(HDN); }
+};
+
+// One DXF export. A model window's one drawing gets the window's facing flags first; a history
+// curve needs no view drawing; in the step loop a step read has had its display data and facing
+// flags rebuilt by the frame, so each step's drawing is collected just before its file.
+bool Dxf_Entry_Run(const char* name, bool two_d, const std::string& path, char mode, std::int32_t window_id) {
+    const Dxf_Entry_Drawing_Release release;
+    Export_Frame_Entry entry{name, ".dxf", "Saving File: DXF...", two_d, true, nullptr};
+    entry.Write = [](const std::string& file, std::int32_t id, bool single) {
+        const Window_View* window = MODL_Cut_Window(id);
+        if (!window) return false;
+        const bool model = window->Kind == MDI_KIND_PROJECT || window->Kind == MDI_KIND_WORKSPACE ||
+                           window->Kind == MDI_KIND_PREPROCESSING;
+        if (model || !single) {
+            if (single) HDN_Update_Face_Facing(id);
+            DXF_Prepare_View(id);
+        }
+        return DXF_Export_File(file, *window, single);
+    };
+    return Export_Frame_Run(entry, path, mode, window_id);
+}
 
 constexpr const char* STL_ENTRY_CAPTION = "Saving File: STL...";
 
@@ -34,6 +67,14 @@ bool Stl_Entry_Run(const char* name, bool two_d, const std::string& path, char m
 }
 
 } // namespace
+
+bool File_QUELM3D_DXF(const std::string& path, char mode, std::int32_t window_id) {
+    return Dxf_Entry_Run("File_QUELM3D_DXF", false, path, mode, window_id);
+}
+
+bool File_QUELM2D_DXF(const std::string& path, char mode, std::int32_t window_id) {
+    return Dxf_Entry_Run("File_QUELM2D_DXF", true, path, mode, window_id);
+}
 
 bool File_QUELM3D_STL(const std::string& path, char mode, std::int32_t window_id) {
     return Stl_Entry_Run("File_QUELM3D_STL", false, path, mode, window_id);

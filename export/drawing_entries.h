@@ -5,9 +5,12 @@
 // read first. The 2-D entries read their steps with the 2-D result reader, the 3-D ones with the
 // 3-D reader; nothing else tells them apart.
 //
-// DXF: before each drawing the window's facing flags are brought up to date and its hidden-line
-// drawing (HDN) collected; a step that was read first has its display data rebuilt. The drawing is
-// released when the export ends, however it ends.
+// DXF: a model window's drawing gets the window's facing flags first (HDN_Update_Face_Facing); a
+// step that was read has its display data and facing flags rebuilt by the frame; then the view's
+// hidden-line drawing (HDN) is collected (DXF_Prepare_View) and written (DXF_Export_File). A history
+// curve is drawn from the post record alone. HDN is cleared when the export ends, however it ends;
+// the writer colour table lives with each file. The DXF record (a drawing the user may have open)
+// is not the export's and is left alone.
 //
 // STL: ASCII or binary by the file type chosen in the export dialog (File_Names_Filter: 1 ASCII,
 // 2 binary); while the post view shows the section cut every result body is written cut at the
