@@ -80,17 +80,7 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // The project window of the workpiece, active, as the program opens it for its item.
-    void Open_Project_Window() {
-        Make_Frame();
-        if (Menu_Frame == 0) Menus_Create();
-        const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 400, 300), "Project : Part");
-        MDI.MDI_Table(id).Sub_Kind = 30;
-        MDI.MDI_Table(id).Index = 1;
-        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
-        QCoreApplication::processEvents();
-        ASSERT_EQ(Get_Active_MDI_ID(), id);
-    }
+    void Open_Project_Window() { Frame_Fixture::Open_Project_Window("Project : Part"); }
 
     // Chooses File, Export, CAD, DXF (2179) or STL (2180) from the frame's menu bar; the file
     // dialog answers `path` with file type `filter` and keeps the title it was shown with.
@@ -102,14 +92,7 @@ protected:
             answer.Filter_Index = filter;
             return answer;
         });
-        QAction* command = nullptr;
-        for (QMenu* menu : frame_->findChildren<QMenu*>())
-            for (QAction* a : menu->actions())
-                if (Qt_Menu_Action_Command(a) == item) command = a;
-        ASSERT_NE(command, nullptr) << "no File, Export item " << item;
-        EXPECT_TRUE(command->isEnabled());
-        command->trigger();
-        QCoreApplication::processEvents();
+        Choose_Menu_Command(item);
     }
 
     long long Admesh(const fs::path& path) {

@@ -10,8 +10,11 @@
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
 #include "platform/qt/qt_glyphs.h"
+#include "platform/qt/qt_menu.h"
 #include "platform/recorder.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QRect>
 #include <QTest>
 
@@ -73,6 +76,33 @@ protected:
         EXPECT_TRUE(Set_MDI_Title(id, title));
         QCoreApplication::processEvents();
         return id;
+    }
+
+    // The project window of workpiece 1, active, as the program opens it for its item (needs the
+    // frame and its menus, which it makes).
+    std::int32_t Open_Project_Window(const char* title) {
+        Make_Frame();
+        if (Menu_Frame == 0) Menus_Create();
+        const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 400, 300), title);
+        MDI.MDI_Table(id).Sub_Kind = 30;
+        MDI.MDI_Table(id).Index = 1;
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Get_Active_MDI_ID(), id);
+        return id;
+    }
+
+    // Chooses menu command `item` from the frame's menu bar, as a user clicks it: the item must be
+    // there and enabled.
+    void Choose_Menu_Command(int item) {
+        QAction* command = nullptr;
+        for (QMenu* menu : frame_->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (Qt_Menu_Action_Command(a) == item) command = a;
+        ASSERT_NE(command, nullptr) << "no menu item " << item;
+        EXPECT_TRUE(command->isEnabled());
+        command->trigger();
+        QCoreApplication::processEvents();
     }
 
     Scoped_Hook_Recorder hooks_;

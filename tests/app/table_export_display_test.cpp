@@ -81,31 +81,11 @@ protected:
         fs::remove_all(dir_);
     }
 
-    // The project window, active, as the program opens it for a workpiece item.
-    std::int32_t Open_Project_Window() {
-        Make_Frame();
-        if (Menu_Frame == 0) Menus_Create();
-        const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 400, 300), "Project : Cube");
-        MDI.MDI_Table(id).Sub_Kind = 30;
-        MDI.MDI_Table(id).Index = 1;
-        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
-        QCoreApplication::processEvents();
-        EXPECT_EQ(Get_Active_MDI_ID(), id);
-        return id;
-    }
+    std::int32_t Open_Project_Window() { return Frame_Fixture::Open_Project_Window("Project : Cube"); }
 
     // Chooses File, Export, TXT (or the item of menu command `item`: 2183 CSV) from the frame's
     // menu bar.
-    void Choose_Export_TXT(int item = 2181) {
-        QAction* command = nullptr;
-        for (QMenu* menu : frame_->findChildren<QMenu*>())
-            for (QAction* a : menu->actions())
-                if (Qt_Menu_Action_Command(a) == item) command = a;
-        ASSERT_NE(command, nullptr) << "no File, Export item " << item;
-        EXPECT_TRUE(command->isEnabled());
-        command->trigger();
-        QCoreApplication::processEvents();
-    }
+    void Choose_Export_TXT(int item = 2181) { Choose_Menu_Command(item); }
 
     // File, Export, TXT with the program's message boxes shown: the text of each box, which is kept
     // as picture `shot` and closed.
