@@ -28,8 +28,8 @@ void HDN_Collect_PST_Window(std::int32_t window);
 // workpieces.
 void HDN_Add_Tracking_Points(std::int32_t window);
 
-// The caption texts of what the post window shows. The caption table lives with the screen's heading
-// and is not reachable from here yet: nothing is appended.
+// The caption, time and unit lines of what the post window shows, which come with the drawing legend
+// of the hidden-line drawing; nothing is appended yet.
 void HDN_Result_Caption(std::int32_t window);
 
 // hdn.scale := 1; when the larger of the x and y extents of hdn.Range is at least the tolerance, logs
