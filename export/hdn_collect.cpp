@@ -161,8 +161,6 @@ void HDN_Add_Tracking_Points(std::int32_t window) {
     }
 }
 
-void HDN_Result_Caption(std::int32_t) {}
-
 void HDN_Grid_Scale(HDN_Module& hdn) {
     hdn.scale = 1.0;
     const double extent = std::max(hdn.Range[1] - hdn.Range[0], hdn.Range[3] - hdn.Range[2]);

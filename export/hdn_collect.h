@@ -28,8 +28,10 @@ void HDN_Collect_PST_Window(std::int32_t window);
 // workpieces.
 void HDN_Add_Tracking_Points(std::int32_t window);
 
-// The caption, time and unit lines of what the post window shows, which come with the drawing legend
-// of the hidden-line drawing; nothing is appended yet.
+// The caption of post-processing window `window` in HDN's texts (export/hdn_caption.h): the title of
+// the shown variable, the step's time, the unit and, with the deformed shape, its scale factor, above
+// and at the foot of the drawing. Nothing for a window outside the table, a picture target while
+// "Hide &Title" is checked (File_Names.Show_Title 0), a variable without a caption or an empty drawing.
 void HDN_Result_Caption(std::int32_t window);
 
 // hdn.scale := 1; when the larger of the x and y extents of hdn.Range is at least the tolerance, logs

@@ -42,32 +42,20 @@ void DXF_Legend_Append(const std::vector<DXF_Legend_Label>& rows) {
         if (!row.Text.empty()) ++count;
     if (count == 0) return;
     HDN_Module& hdn = HDN;
-    const int need = hdn.nLabel + count;
-    if (need > hdn.kLabel || hdn.Label_Text.Count() < need) {
-        hdn.kLabel = std::max(hdn.kLabel, need);
-        Array_Resize_R4(hdn.Label_Value, Group_Length(3, hdn.kLabel));
-        hdn.Label_Flag.Resize(Group_Length(3, hdn.kLabel));
-        Array_Resize_Chr(hdn.Label_Text, hdn.kLabel);
-    }
-    const double xmin = hdn.Range[0], xmax = hdn.Range[1], ymin = hdn.Range[2], ymax = hdn.Range[3];
-    const double w = xmax - xmin, s = std::max(w, ymax - ymin) / 800.0;
+    double s = 0;
+    if (!HDN_Legend_Scale(hdn, s)) return;
+    HDN_Reserve_Labels(hdn, hdn.nLabel + count);
+    const double xmin = hdn.Range[0], xmax = hdn.Range[1], ymin = hdn.Range[2];
+    const double w = xmax - xmin;
     const auto byte = [](double c) {
         return static_cast<std::uint8_t>(std::clamp(std::lround(c * 255.0), 0L, 255L));
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const DXF_Legend_Label& row = rows[r];
         if (row.Text.empty()) continue;
-        const int i = ++hdn.nLabel;
-        hdn.Label_Value(3 * i - 2) = static_cast<float>(xmax + 0.05 * w);
-        hdn.Label_Value(3 * i - 1) = static_cast<float>(ymin + 16.9 * static_cast<double>(r) * s);
-        hdn.Label_Value(3 * i) = static_cast<float>(13.0 * s);
-        hdn.Label_Flag(3 * i - 2) = byte(row.Red);
-        hdn.Label_Flag(3 * i - 1) = byte(row.Green);
-        hdn.Label_Flag(3 * i) = byte(row.Blue);
-        Fixed_Text<261>& text = hdn.Label_Text(i);
-        text.Set(row.Text);
-        const std::size_t n = text.View().size();
-        if (n < text.Length) text.C[n] = '\0';
+        const std::uint8_t rgb[3] = {byte(row.Red), byte(row.Green), byte(row.Blue)};
+        HDN_Append_Label(hdn, xmax + 0.05 * w, ymin + 16.9 * static_cast<double>(r) * s, 13.0 * s, rgb,
+                         row.Text);
     }
 }
 
@@ -181,4 +169,36 @@ void DXF_Build_Legend_Labels(std::int32_t window) {
         DXF_Legend_Die_Labels();
     else
         DXF_Legend_Value_Labels(*map, code);
+}
+
+bool HDN_Legend_Scale(const HDN_Module& hdn, double& s) {
+    const double xmin = hdn.Range[0], xmax = hdn.Range[1], ymin = hdn.Range[2], ymax = hdn.Range[3];
+    if (!(xmin <= xmax && ymin <= ymax)) return false;
+    s = std::max(xmax - xmin, ymax - ymin) / 800.0;
+    return std::isfinite(s) && std::isfinite(xmin) && std::isfinite(ymin);
+}
+
+void HDN_Reserve_Labels(HDN_Module& hdn, int n) {
+    if (n <= hdn.kLabel && hdn.Label_Text.Count() >= n && hdn.Label_Value.Count() >= 3 * n &&
+        hdn.Label_Flag.Count() >= 3 * n)
+        return;
+    hdn.kLabel = std::max(hdn.kLabel, n);
+    Array_Resize_R4(hdn.Label_Value, Group_Length(3, hdn.kLabel));
+    hdn.Label_Flag.Resize(Group_Length(3, hdn.kLabel));
+    Array_Resize_Chr(hdn.Label_Text, hdn.kLabel);
+}
+
+void HDN_Append_Label(HDN_Module& hdn, double x, double y, double height, const std::uint8_t* rgb,
+                      std::string_view text) {
+    const int i = ++hdn.nLabel;
+    hdn.Label_Value(3 * i - 2) = static_cast<float>(x);
+    hdn.Label_Value(3 * i - 1) = static_cast<float>(y);
+    hdn.Label_Value(3 * i) = static_cast<float>(height);
+    for (int c = 0; c < 3; ++c) hdn.Label_Flag(3 * i - 2 + c) = rgb[c];
+    Fixed_Text<261>& stored = hdn.Label_Text(i);
+    std::size_t n = std::min(text.size(), stored.Length - 1); // room for the NUL
+    if (n < text.size())
+        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    stored.Set(text.substr(0, n));
+    stored.C[n] = '\0';
 }

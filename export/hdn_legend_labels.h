@@ -7,8 +7,11 @@
 // number of labels needed.
 #pragma once
 
+#include "mesh/hidden_line_records.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Appends the legend labels of the variable shown in post-processing window `window`: nothing without
 // steps, for a picture target while "Hide &Legend" is checked, or without a current legend; none for
@@ -25,3 +28,17 @@ void DXF_Build_Legend_Labels(std::int32_t window);
 // three-digit exponent. An explicit sign before the number and the exponent, no blanks: 25 gives
 // "+2.500E+1", -0.05 "-5.000E-2", 0 "+0.000E+0".
 std::string DXF_Legend_Number_Text(double value, double g);
+
+// The legend's drawing-size unit of hdn.Range: s = max(xmax - xmin, ymax - ymin) / 800, the larger side
+// of the drawing counting as 800 units. False for an empty drawing (the extent as cleared, nothing
+// collected) or a size that is not finite: such a drawing gets no legend texts.
+bool HDN_Legend_Scale(const HDN_Module& hdn, double& s);
+
+// Room for n texts in the text lists: when n exceeds kLabel (or a list is shorter) the lists take n
+// texts, contents kept, and kLabel becomes n.
+void HDN_Reserve_Labels(HDN_Module& hdn, int n);
+
+// Appends one text in the reserved room: x, y and its height (stored as 32-bit reals), its colour
+// bytes, and the text cut to 260 bytes (never inside a UTF-8 character) followed by a NUL and blanks.
+void HDN_Append_Label(HDN_Module& hdn, double x, double y, double height, const std::uint8_t* rgb,
+                      std::string_view text);
