@@ -35,7 +35,7 @@ std::int32_t Command_Of(const QObject* button) { return button->property(COMMAND
 
 // ---- pictures: a family sign, and for the condition families a badge for the way of entry ----
 
-void Cube(QPainter& p) {
+void Shortcut_Picture_Cube(QPainter& p) {
     const QPointF top[] = {{6, 1}, {11, 3.5}, {6, 6}, {1, 3.5}};
     const QPointF left[] = {{1, 3.5}, {6, 6}, {6, 12}, {1, 9.5}};
     const QPointF right[] = {{6, 6}, {11, 3.5}, {11, 9.5}, {6, 12}};
@@ -48,7 +48,7 @@ void Cube(QPainter& p) {
     p.drawPolygon(right, 4);
 }
 
-void Ingot(QPainter& p) {
+void Shortcut_Picture_Ingot(QPainter& p) {
     const QPointF body[] = {{1, 11}, {3.5, 4}, {10.5, 4}, {13, 11}};
     p.setPen(QPen(QColor(70, 70, 80), 0.8));
     p.setBrush(QColor(170, 175, 185));
@@ -57,7 +57,7 @@ void Ingot(QPainter& p) {
     p.drawLine(QPointF(4.5, 5.5), QPointF(9.5, 5.5));
 }
 
-void Press(QPainter& p) {
+void Shortcut_Picture_Press(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 85, 95));
     p.drawRect(QRectF(1, 1, 12, 2.5)); // crown
@@ -68,7 +68,7 @@ void Press(QPainter& p) {
     Picture_Arrow(p, QPointF(8.5, 6.5), QPointF(8.5, 10.5), QColor(200, 40, 40));
 }
 
-void Friction(QPainter& p) {
+void Shortcut_Picture_Friction(QPainter& p) {
     p.setPen(QPen(QColor(60, 40, 20), 0.8));
     p.setBrush(QColor(150, 100, 50));
     p.drawRect(QRectF(0.5, 8, 13, 4.5));
@@ -77,7 +77,7 @@ void Friction(QPainter& p) {
     Picture_Arrow(p, QPointF(3, 2), QPointF(12.5, 2), QColor(30, 30, 30));
 }
 
-void Flame(QPainter& p) {
+void Shortcut_Picture_Flame(QPainter& p) {
     QPainterPath flame;
     flame.moveTo(7, 0.5);
     flame.cubicTo(11, 4, 11.5, 7, 7, 8.5);
@@ -91,14 +91,14 @@ void Flame(QPainter& p) {
     p.fillPath(core, QColor(255, 210, 60));
 }
 
-void Die(QPainter& p, const QColor& colour) {
+void Shortcut_Picture_Die(QPainter& p, const QColor& colour) {
     const QPointF die[] = {{1, 8}, {4, 8}, {4, 11}, {10, 11}, {10, 8}, {13, 8}, {13, 14}, {1, 14}};
     p.setPen(QPen(colour.darker(160), 0.8));
     p.setBrush(colour);
     p.drawPolygon(die, 8);
 }
 
-void Spring(QPainter& p) {
+void Shortcut_Picture_Spring(QPainter& p) {
     p.setPen(QPen(QColor(30, 120, 40), 1.3));
     QPainterPath zigzag;
     zigzag.moveTo(7, 0.5);
@@ -108,7 +108,7 @@ void Spring(QPainter& p) {
     p.drawPath(zigzag);
 }
 
-void Pencil(QPainter& p) {
+void Shortcut_Picture_Pencil(QPainter& p) {
     p.save();
     p.translate(12, 12);
     p.rotate(-45);
@@ -121,7 +121,7 @@ void Pencil(QPainter& p) {
     p.restore();
 }
 
-void Books(QPainter& p) {
+void Shortcut_Picture_Books(QPainter& p) {
     const QColor colours[] = {QColor(200, 40, 40), QColor(40, 140, 60), QColor(40, 80, 200)};
     for (int i = 0; i < 3; ++i) {
         p.setPen(QPen(colours[i].darker(150), 0.6));
@@ -130,7 +130,7 @@ void Books(QPainter& p) {
     }
 }
 
-void Page(QPainter& p) {
+void Shortcut_Picture_Page(QPainter& p) {
     const QPointF page[] = {{9, 8}, {13, 8}, {15, 10}, {15, 15.5}, {9, 15.5}};
     p.setPen(QPen(QColor(90, 90, 90), 0.7));
     p.setBrush(Qt::white);
@@ -139,7 +139,7 @@ void Page(QPainter& p) {
     p.drawLine(QPointF(10.5, 13.5), QPointF(13.5, 13.5));
 }
 
-void Star(QPainter& p) {
+void Shortcut_Picture_Star(QPainter& p) {
     QPainterPath star;
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? 3.8 : 1.6, a = 3.14159265 / 5 * i - 3.14159265 / 2;
@@ -155,7 +155,7 @@ void Star(QPainter& p) {
     p.drawPath(star);
 }
 
-void Play(QPainter& p) {
+void Shortcut_Picture_Play(QPainter& p) {
     const QPointF play[] = {{3, 1.5}, {14, 8}, {3, 14.5}};
     p.setPen(QPen(QColor(20, 100, 30), 0.8));
     p.setBrush(QColor(60, 180, 70));
@@ -174,46 +174,46 @@ void Shortcut_Toolbar_Draw_Picture(QPainter& p, std::int32_t image) {
     const std::int32_t family = image / 10, item = image % 10;
     switch (family) {
     case 0:
-        Cube(p);
+        Shortcut_Picture_Cube(p);
         if (item == 0)
-            Page(p);
+            Shortcut_Picture_Page(p);
         else
-            Star(p);
+            Shortcut_Picture_Star(p);
         return;
     case 1:
-        Ingot(p);
+        Shortcut_Picture_Ingot(p);
         break;
     case 2:
-        Press(p);
+        Shortcut_Picture_Press(p);
         break;
     case 3:
-        Friction(p);
+        Shortcut_Picture_Friction(p);
         break;
     case 4:
-        Flame(p);
+        Shortcut_Picture_Flame(p);
         p.setPen(QPen(QColor(70, 70, 80), 0.8));
         p.setBrush(QColor(170, 175, 185));
         p.drawRect(QRectF(2, 9.5, 8, 4.5));
         break;
     case 5:
-        Flame(p);
-        Die(p, QColor(70, 100, 170));
+        Shortcut_Picture_Flame(p);
+        Shortcut_Picture_Die(p, QColor(70, 100, 170));
         break;
     case 6:
-        Spring(p);
-        Die(p, QColor(70, 100, 170));
+        Shortcut_Picture_Spring(p);
+        Shortcut_Picture_Die(p, QColor(70, 100, 170));
         break;
     default:
         if (item == 0)
-            Play(p);
+            Shortcut_Picture_Play(p);
         else
             Shortcut_Toolbar_Check(p);
         return;
     }
     if (item == 0)
-        Pencil(p);
+        Shortcut_Picture_Pencil(p);
     else
-        Books(p);
+        Shortcut_Picture_Books(p);
 }
 
 // ---- the post-processing column's pictures: the option's sign, crossed out while it is off ----
@@ -236,7 +236,7 @@ void Post_Picture_Mirror(QPainter& p) {
 }
 
 void Post_Picture_Slice(QPainter& p) {
-    Cube(p);
+    Shortcut_Picture_Cube(p);
     const QPointF plane[] = {{2, 10}, {10, 14}, {15, 9}, {7, 5}};
     p.setPen(QPen(QColor(160, 30, 30), 0.8));
     p.setBrush(QColor(240, 120, 120, 200));
@@ -318,11 +318,11 @@ bool Post_Picture_Draw(QPainter& p, std::int32_t image) {
         Post_Picture_Tracking(p);
         return true;
     case 40:
-        Die(p, QColor(70, 100, 170));
+        Shortcut_Picture_Die(p, QColor(70, 100, 170));
         return true;
     case 41:
         // The analysis die: the die in red under a stress fringe.
-        Die(p, QColor(220, 60, 40));
+        Shortcut_Picture_Die(p, QColor(220, 60, 40));
         Post_Picture_Contour(p, 2);
         return true;
     case 50:
