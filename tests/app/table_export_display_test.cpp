@@ -81,6 +81,17 @@ protected:
         fs::remove_all(dir_);
     }
 
+    // A post-processing window, active, with the frame and its menus.
+    std::int32_t Open_Post_Window() {
+        Make_Frame();
+        if (Menu_Frame == 0) Menus_Create();
+        const std::int32_t id =
+            Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        return id;
+    }
+
     std::int32_t Open_Project_Window() { return Frame_Fixture::Open_Project_Window("Project : Cube"); }
 
     // Chooses File, Export, TXT (or the item of menu command `item`: 2183 CSV) from the frame's
@@ -218,11 +229,7 @@ TEST_F(Table_Export_Display, AFileThatCannotBeWrittenIsToldInTheErrorBoxAndTheOl
 }
 
 TEST_F(Table_Export_Display, StepsThatCannotBeReadAreToldInTheUsersLanguage) {
-    Make_Frame();
-    if (Menu_Frame == 0) Menus_Create();
-    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
-    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
-    QCoreApplication::processEvents();
+    Open_Post_Window();
     Set_Export_Config_Runner([] {
         File_Names.Step_Flag.Resize(2);
         File_Names.Step_Flag(1) = 1;
@@ -290,11 +297,7 @@ TEST_F(Table_Export_Display, ChosenStepsOfATwoDimensionalResultAsCsvFromTheMenu)
     Read_QUELM2D_Q2DSRF(result, "R");
     ASSERT_EQ(PST.nWPCS, 1);
 
-    Make_Frame();
-    if (Menu_Frame == 0) Menus_Create();
-    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
-    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
-    QCoreApplication::processEvents();
+    Open_Post_Window();
     Set_Export_Config_Runner([] {
         File_Names.Step_Flag.Resize(2);
         File_Names.Step_Flag(1) = 1;
