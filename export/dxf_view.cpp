@@ -1,8 +1,12 @@
 #include "export/dxf_view.h"
 
 #include "base/vector.h"
+#include "export/hdn_caption.h"
 #include "export/hdn_collect.h"
+#include "export/hdn_grid.h"
 #include "export/hdn_legend_labels.h"
+#include "export/hdn_pst_collect.h"
+#include "export/hdn_visible.h"
 #include "mesh/hidden_line_records.h"
 #include "mesh/model_record.h"
 #include "model/records/post_record.h"
@@ -16,9 +20,9 @@ namespace {
 void DXF_View_Grid_Or_Copy() {
     if (HDN.T3.nFace >= 1) {
         HDN_Grid_Scale(HDN);
-        HDN_Grid_Build();
+        HDN_Grid_Build(HDN);
     } else {
-        HDN_Copy_Edges_To_Lines();
+        HDN_Copy_Edges_To_Lines(HDN);
     }
 }
 
@@ -50,11 +54,11 @@ void DXF_Prepare_View(std::int32_t window) {
         const bool straight = std::fabs(m[0] - 1.0) < EPS_R8 && std::fabs(m[5] - 1.0) < EPS_R8 &&
                               std::fabs(m[10] - 1.0) < EPS_R8;
         if (Model_Word_Low(PST.Mirror.On) == 0 && straight)
-            HDN_Copy_Edges_To_Lines();
+            HDN_Copy_Edges_To_Lines(HDN);
         else
             DXF_View_Grid_Or_Copy();
     } else if (std::fabs(HDN.Range[5] - HDN.Range[4]) < EPS_R8) {
-        HDN_Copy_Edges_To_Lines();
+        HDN_Copy_Edges_To_Lines(HDN);
     } else {
         DXF_View_Grid_Or_Copy();
     }

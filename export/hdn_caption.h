@@ -25,3 +25,9 @@ bool HDN_Caption_Texts(std::string& caption, std::string& unit);
 // zeros dropped) in red at (xmin, ymin). The others are black. Room for four texts is always taken.
 // An empty drawing (nothing collected) gets nothing.
 void HDN_Add_Legend_Texts(std::string_view caption, std::string_view unit, HDN_Module& hdn);
+
+// The caption of post-processing window `window` in HDN's texts: the title of the shown variable, the
+// step's time, the unit and, with the deformed shape, its scale factor, above and at the foot of the
+// drawing. Nothing for a window outside the table, a picture target while "Hide &Title" is checked
+// (File_Names.Show_Title 0), a variable without a caption or an empty drawing.
+void HDN_Result_Caption(std::int32_t window);

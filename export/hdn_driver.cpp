@@ -4,6 +4,8 @@
 #include "base/vector.h"
 #include "export/dxf_view.h"
 #include "export/hdn_collect.h"
+#include "export/hdn_grid.h"
+#include "export/hdn_visible.h"
 #include "files/stl_file.h"
 #include "mesh/stl_to_model.h"
 #include "model/records/model_arrays.h"
@@ -272,7 +274,7 @@ bool HDN_STL_Test(const std::string& folder, const std::string& stl_path, int cu
                 << HDN.V3.nXYZ << " " << HDN.E2.nEdge << " " << HDN.T3.nFace << "\n\n";
         HDN_Grid_Scale(HDN);
         const double t0 = HDN_Driver_CPU_Seconds();
-        HDN_Grid_Build();
+        HDN_Grid_Build(HDN);
         const double t1 = HDN_Driver_CPU_Seconds();
         console << " This includes " << static_cast<float>(t1 - t0) << " seconds of user time\n";
         status = HDN_Write_Wire(wire);
@@ -294,7 +296,7 @@ bool HDN_Debug_Wire_Export(const std::string& folder, std::int32_t window, std::
         HDN_Update_Face_Facing(window);
         // Graph and plot windows collect nothing; the visibility step then leaves no line.
         if ((kind >= MDI_KIND_GRAPH_FIRST && kind <= MDI_KIND_GRAPH_LAST) || kind == MDI_KIND_PLOT)
-            HDN_Copy_Edges_To_Lines();
+            HDN_Copy_Edges_To_Lines(HDN);
         else
             DXF_Prepare_View(window);
     }

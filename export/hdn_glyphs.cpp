@@ -7,7 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-void HDN_Model_In_View(int /*window*/, const Model& /*model*/, int& result) { result = 1; }
+void HDN_Add_PST_Node_Arrows(HDN_Module&, std::int32_t, const Model&, std::int32_t, std::int32_t,
+                             std::string_view) {}
 
 namespace {
 

@@ -1,12 +1,17 @@
 // Glyphs of the hidden-line model: the arrow that marks a vector at a point, built into HDN in view
-// coordinates (x, y across the drawing, z the depth), and the test whether a body takes part in the
-// hidden-line drawing of a window.
+// coordinates (x, y across the drawing, z the depth), and the arrows of a post body's node vectors.
 #pragma once
 
+#include "mesh/hidden_line_records.h"
 #include "mesh/model_record.h"
 
-// result := 1: every body of a window takes part in its hidden-line drawing.
-void HDN_Model_In_View(int window, const Model& model, int& result);
+#include <cstdint>
+#include <string_view>
+
+// The arrows of the node vectors of post body `body` in document `window` (display `mode` and
+// `transparency`, the halves of its display word; `text` "M" colours each by its node value).
+void HDN_Add_PST_Node_Arrows(HDN_Module& hdn, std::int32_t window, const Model& body, std::int32_t mode,
+                             std::int32_t transparency, std::string_view text);
 
 // Appends one arrow to HDN behind the used counts, without growing the lists: the caller reserves
 // 3 + nHead vertices, nHead + 3 edges and 2 nHead faces first (11, 11 and 16 for the usual 8 facets);

@@ -1,6 +1,6 @@
 #include "export/model_cut_lines.h"
 
-#include "export/hdn_glyphs.h"
+#include "export/hdn_model_collect.h"
 #include "export/model_cut_common.h"
 #include "mesh/hidden_line_records.h"
 #include "model/post_view/color_maps.h"
@@ -155,7 +155,7 @@ void MODL_Cut_Flow_Surface_Of(int window, const CUT_Section& /*section*/, const 
 
 void MODL_Cut_Flow_Body_2D(int window, const Model& body, const ISO_Record& iso) {
     int in_view = 0;
-    HDN_Model_In_View(window, body, in_view);
+    HDN_Cut_Accept(window, body, in_view);
     const Window_View* view = MODL_Cut_Window(window);
     if (in_view != 1 || view == nullptr) return;
     const int P = iso.Point.nPoint;

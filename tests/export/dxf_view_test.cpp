@@ -1,6 +1,8 @@
 #include "export/dxf_view.h"
 
 #include "export/hdn_collect.h"
+#include "export/hdn_grid.h"
+#include "export/hdn_visible.h"
 #include "export/model_cut.h"
 #include "hdn_fixture.h"
 #include "model_cut_fixture.h"
@@ -51,7 +53,7 @@ TEST_F(DXF_View, CopyLeavesOutTheEdgesTheCutAwayRemoved) {
         EXPECT_GE(std::min(a[2], b[2]), 0.5) << "edge " << i;
         kept.push_back({a[0], a[1], b[0], b[1]});
     }
-    HDN_Copy_Edges_To_Lines();
+    HDN_Copy_Edges_To_Lines(HDN);
     EXPECT_EQ(DXF_View_Segments(), kept);
 }
 
@@ -64,12 +66,12 @@ TEST_F(DXF_View, CopyTakesEdgeColoursAndFlaggedEdgeIsSkipped) {
     cut_test::Add_Edge(3, 1);
     HDN.E2.Edge_Flag(2) = -1;
     for (int k = 1; k <= 9; ++k) HDN.E2.Edge_RGB(k) = static_cast<std::uint8_t>(10 * k);
-    HDN_Copy_Edges_To_Lines();
+    HDN_Copy_Edges_To_Lines(HDN);
     EXPECT_EQ(DXF_View_Segments(), (std::vector<std::array<double, 4>>{{0, 0, 2, 1}, {4, 3, 0, 0}}));
     EXPECT_EQ(HDN.L2.Segment_RGB(1), 10);
     EXPECT_EQ(HDN.L2.Segment_RGB(4), 70); // the third edge's colour
     HDN.E2.nEdge = 0;
-    HDN_Copy_Edges_To_Lines();
+    HDN_Copy_Edges_To_Lines(HDN);
     EXPECT_EQ(HDN.L2.nLine, 0);
 }
 
@@ -87,7 +89,7 @@ TEST_F(DXF_View, GridScaleNormalisesAndTheLinesComeBackInViewUnits) {
     EXPECT_EQ(HDN.scale, 40.0);
     EXPECT_DOUBLE_EQ(cut_test::Vertex(2)[0], 50.0 / 40.0);
     EXPECT_DOUBLE_EQ(HDN.Range[3], 1.0);
-    HDN_Grid_Build();
+    HDN_Grid_Build(HDN);
     ASSERT_EQ(HDN.L2.nLine, 1);
     EXPECT_DOUBLE_EQ(HDN.L2.Segment(3), 50.0);
     EXPECT_DOUBLE_EQ(HDN.L2.Segment(4), 30.0);

@@ -1,0 +1,21 @@
+// The grid of the hidden-line visibility pass: the collected drawing scaled to unit size, a uniform
+// grid of cells over its projected picture, and in each cell the faces that overlap it, nearest
+// first. User-interface thread only.
+#pragma once
+
+#include "mesh/hidden_line_records.h"
+
+// hdn.scale := 1; when the larger of the x and y extents of hdn.Range is at least the tolerance, logs
+// "scale" with its reciprocal, multiplies the vertices, the face ranges and the extent by the
+// reciprocal and sets hdn.scale to the extent.
+void HDN_Grid_Scale(HDN_Module& hdn);
+
+// Lays the grid over the picture (its box the extent widened by 1 on every side, n x n cells for n
+// hundred vertices, at most 100 along the longer side) and gives hdn.Cell its cells.
+void HDN_Grid_Setup(HDN_Module& hdn);
+
+// The column and row (1-based, clamped to the grid) of point (x, y); (0, 0) without a grid.
+void HDN_Cell_Of_Point(const HDN_Module& hdn, double x, double y, int& ix, int& iy);
+
+// Lists in cell (ix, iy) every face overlapping it, by decreasing largest z.
+void HDN_Grid_Fill_Cell(HDN_Module& hdn, int ix, int iy);
