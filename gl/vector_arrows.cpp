@@ -4,11 +4,9 @@
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
 #include "gl/parallel_ranges.h"
-#include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/post_record.h"
-#include "model/shell/view_pixel_scale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,34 +172,6 @@ void Draw_Arrows(const std::vector<Arrow_Job>& jobs, const Arrow_Paint& paint, F
 
 double PST_Arrow_Length_Factor(int code) {
     return code == 12 || code == 94 || code == 95 || code == 107 ? 2.0 : 1.0;
-}
-
-bool PST_Arrow_Length(const Model& body, double k, double& length) {
-    length = 0;
-    const Model* last = Scene_Body_At(PST.WPCS, PST.nWPCS, PST.nWPCS);
-    if (last == nullptr) return false;
-    // A two-dimensional body keeps a signed area.
-    const double v = std::abs(body.Volume);
-    const int kind = Model_Word_Low(PST.Kind);
-    double l = 0;
-    if (kind == 2 || kind == -2) {
-        l = std::sqrt(v / 300.0);
-    } else if (kind == 3 || kind == -3) {
-        const std::int64_t n = std::max<std::int32_t>(PST.Mirror.nMax, 1);
-        const double l0 = std::cbrt(static_cast<double>(n) * v / 50000.0);
-        std::int64_t c = 1;
-        if (Model_Word_Low(PST.Mirror.On) != 0)
-            c = std::max<std::int64_t>(Model_Word_High(PST.Mirror.WPCS), 1);
-        std::int64_t e = last->T4.nPoly;
-        if (e <= 0) e = last->H8.nPoly;
-        const std::int64_t elements = e > 0 ? (e / c) * n : 50000;
-        const double ratio = 50000.0 / static_cast<double>(std::max<std::int64_t>(elements, 1));
-        l = l0 * std::sqrt(std::max(ratio, 1.0));
-    } else {
-        return false;
-    }
-    length = std::min(k * l, 15.0 * Symbol_Size);
-    return true;
 }
 
 void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t mode,

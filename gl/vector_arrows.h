@@ -16,24 +16,16 @@
 
 #include "gl/frame_list.h"
 #include "mesh/model_record.h"
+#include "model/post_view/arrow_length.h"
 #include "model/shell/window_table.h"
 
 #include <cstdint>
 #include <string_view>
 
 // The factor k of the arrow length by variable code: 2 for the nodal velocity or displacement (12),
-// the nodal force (94), the interfacial stress (95) and the die velocity (107), 1 otherwise.
+// the nodal force (94), the interfacial stress (95) and the die velocity (107), 1 otherwise: the
+// factor k of PST_Arrow_Length (model/post_view/arrow_length.h) on the screen.
 double PST_Arrow_Length_Factor(int code);
-
-// The length W of the longest arrow of `body` (the body drawn: its Volume, the area of a
-// two-dimensional body taken by its size), W = min(k L, 15 Symbol_Size). For a two-dimensional result
-// (low half of PST.Kind 2 or -2) L = sqrt(V / 300); for a three-dimensional one (3 or -3), with
-// n = max(PST.Mirror.nMax, 1), c the workpiece copies shown by the mirror display (high half of
-// PST.Mirror.WPCS, at least 1; 1 while the display is off) and E the tetrahedra of the last workpiece
-// body of the step (its hexahedra when it has none): N = (E / c) n in integers (50000 without
-// elements) and L = cbrt(n V / 50000) sqrt(max(50000 / max(N, 1), 1)). False (no arrows) for another
-// analysis kind or when the step has no workpiece body.
-bool PST_Arrow_Length(const Model& body, double k, double& length);
 
 // One arrow per node of a result body for the shown variable (absolute value of the low half of
 // PST.Variable): tail at the node and tip at node + s V for velocities and principal directions (12,
