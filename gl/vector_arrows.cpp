@@ -29,17 +29,6 @@ Colouring Colouring_Of(std::string_view option) {
     return Colouring::None;
 }
 
-// Where an arrow lies against its node and how its radii follow the value.
-enum class Arrow_Form { None, From_Node, To_Node, Constraint };
-
-Arrow_Form Arrow_Form_Of(int code) {
-    if (code == 12 || (code >= 28 && code <= 30) || (code >= 48 && code <= 50) || (code >= 68 && code <= 70))
-        return Arrow_Form::From_Node;
-    if (code == 94 || code == 95 || code == 107) return Arrow_Form::To_Node;
-    if (code == 106 || (code >= 109 && code <= 111)) return Arrow_Form::Constraint;
-    return Arrow_Form::None;
-}
-
 // Whole items of `stride` entries that a 1-based list holds.
 template <class T> int Items_Held(const Typed_Array<T>& a, int stride) {
     return a.Lower() == 1 ? a.Count() / stride : 0;
@@ -178,12 +167,12 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
                         std::int32_t transparency, std::string_view option, Frame_List& list) {
     if (!GL_Model_In_View(view, body)) return;
     const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
-    const Arrow_Form form = Arrow_Form_Of(code);
-    if (form == Arrow_Form::None) return;
+    const PST_Arrow_Form form = PST_Arrow_Form_Of(code);
+    if (form == PST_Arrow_Form::None) return;
     double w = 0;
     if (!PST_Arrow_Length(body, PST_Arrow_Length_Factor(code), w)) return;
     double m = 1.0;
-    if (form != Arrow_Form::Constraint) {
+    if (form != PST_Arrow_Form::Constraint) {
         m = std::max(std::abs(body.Value_Min), std::abs(body.Value_Max));
         if (!(m >= SMALL)) return;
     }
@@ -193,14 +182,12 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
 
     // Displays that show the inside of the body take every node in use; solid ones only nodes on faces.
     const bool inside_seen = mode >= 4 || transparency > 0;
-    int n = std::min({body.R1.nVal, body.V3.nXYZ, Items_Held(body.V3.XYZ, 3), Items_Held(body.V3.Type, 1),
-                      Items_Held(body.R1.Val1, 1), Items_Held(body.R1.Val2, 3)});
-    if (!inside_seen) n = std::min(n, Items_Held(body.V3.Show, 1));
+    const int n = PST_Arrow_Nodes(body, !inside_seen);
     if (n <= 0) return;
 
     // Factors of the tail, head base and tip along the vector.
     const double along[3] = {0.0, 0.7 * s, s}, back[3] = {-s, -0.3 * s, 0.0};
-    const double* f = form == Arrow_Form::From_Node ? along : back;
+    const double* f = form == PST_Arrow_Form::From_Node ? along : back;
     const Arrow_Paint paint(how, list);
     std::vector<Arrow_Job>& jobs = Arrow_Jobs();
     jobs.clear();
@@ -212,7 +199,7 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
         Arrow_Job a;
         Arrow_Points(view, body.V3.XYZ.At(3 * t - 2), body.R1.Val2.At(3 * t - 2), f, a.P);
         if (!View_Points_In_Box(view, {a.P[0], a.P[2]})) continue;
-        a.Size = form == Arrow_Form::Constraint ? 1.5 * s : s * std::abs(value);
+        a.Size = form == PST_Arrow_Form::Constraint ? 1.5 * s : s * std::abs(value);
         a.Value = value;
         jobs.push_back(a);
     }

@@ -7,6 +7,15 @@
 #include <cmath>
 #include <cstdint>
 
+namespace {
+
+// Whole items of `stride` entries that a 1-based list holds.
+template <class T> int PST_Arrow_Items(const Typed_Array<T>& a, int stride) {
+    return a.Lower() == 1 ? a.Count() / stride : 0;
+}
+
+} // namespace
+
 bool PST_Arrow_Length(const Model& body, double k, double& length) {
     length = 0;
     const std::int32_t last_index = PST.nWPCS;
@@ -34,4 +43,20 @@ bool PST_Arrow_Length(const Model& body, double k, double& length) {
     }
     length = std::min(k * l, 15.0 * Symbol_Size);
     return true;
+}
+
+PST_Arrow_Form PST_Arrow_Form_Of(int code) {
+    if (code == 12 || (code >= 28 && code <= 30) || (code >= 48 && code <= 50) || (code >= 68 && code <= 70))
+        return PST_Arrow_Form::From_Node;
+    if (code == 94 || code == 95 || code == 107) return PST_Arrow_Form::To_Node;
+    if (code == 106 || (code >= 109 && code <= 111)) return PST_Arrow_Form::Constraint;
+    return PST_Arrow_Form::None;
+}
+
+int PST_Arrow_Nodes(const Model& body, bool facing) {
+    int n = std::min({body.R1.nVal, body.V3.nXYZ, PST_Arrow_Items(body.V3.XYZ, 3),
+                      PST_Arrow_Items(body.V3.Type, 1), PST_Arrow_Items(body.R1.Val1, 1),
+                      PST_Arrow_Items(body.R1.Val2, 3)});
+    if (facing) n = std::min(n, PST_Arrow_Items(body.V3.Show, 1));
+    return std::max(n, 0);
 }
