@@ -101,6 +101,6 @@ void MODL_Cut_Vector_Arrows_Of(int window, const CUT_Section& section, const Mod
         MODL_Cut_View_Point(*view, p[2], p[2]);
         double colour[4] = {0, 0, 0, 1};
         Result_Value_To_Color(section.IP.Scal(i), colour[0], colour[1], colour[2], colour[3]);
-        HDN_Append_Arrow(p[0], p[1], p[2], 0.05 * a * f, 0.15 * a * f, 0, 8, 1, colour);
+        HDN_Add_Arrow(HDN, p[0], p[1], p[2], 0.05 * a * f, 0.15 * a * f, 0, 8, 1, colour);
     }
 }

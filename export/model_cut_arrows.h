@@ -1,6 +1,6 @@
 // Vector arrows on the sections in the hidden-line model: for a vector result (codes 12, 28 .. 30,
 // 48 .. 50, 68 .. 70) outside the iso contour modes, one arrow glyph per qualifying section vertex of
-// every body of the shown stage, appended to HDN through HDN_Append_Arrow. The arrow of vertex X with
+// every body of the shown stage, appended to HDN through HDN_Add_Arrow. The arrow of vertex X with
 // vector V and magnitude a, with f = arrow length / scale (scale = the larger absolute end of the
 // body's vector range): base X, shaft end X + 0.7 f V, tip X + f V, radii 0.05 a f and 0.15 a f, the
 // legend colour of a. Room for 11 vertices, 11 edges and 16 faces is reserved per arrow.

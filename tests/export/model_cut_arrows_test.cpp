@@ -34,11 +34,12 @@ int Add_Arrow_Body(std::int16_t low, std::int16_t high, double volume = 300) {
     return k;
 }
 
+// Each arrow's vertices start with its tip and its tail.
 double Tip_Distance(int arrow) {
-    const int base = 11 * (arrow - 1) + 1;
+    const int tip = 11 * (arrow - 1) + 1;
     double d2 = 0;
     for (int j = 0; j < 3; ++j) {
-        const double d = Vertex(base + 2)[j] - Vertex(base)[j];
+        const double d = Vertex(tip)[j] - Vertex(tip + 1)[j];
         d2 += d * d;
     }
     return std::sqrt(d2);
@@ -73,8 +74,10 @@ TEST_F(Model_Cut_Arrows, ElevenVerticesPerArrowAndTheLengthRule) {
         MODL_Cut_Vector_Arrows(WINDOW);
         SCOPED_TRACE(c.name);
         EXPECT_EQ(HDN.V3.nXYZ, 11 * c.arrows);
+        // Arrows in the drawing plane: the shaft, eight rim edges and two outline generators; of the
+        // cone only the three sides that face the viewer, no base disc.
         EXPECT_EQ(HDN.E2.nEdge, 11 * c.arrows);
-        EXPECT_EQ(HDN.T3.nFace, 16 * c.arrows);
+        EXPECT_EQ(HDN.T3.nFace, 3 * c.arrows);
         EXPECT_EQ(HDN.V3.kXYZ, 11 * c.arrows); // room only for the arrows built
         for (int a = 1; a <= c.arrows; ++a) EXPECT_NEAR(Tip_Distance(a), c.length, 1e-12);
     }
@@ -103,17 +106,17 @@ TEST_F(Model_Cut_Arrows, GlyphShape) {
     const double base[3] = {0, 0, 0}, shaft[3] = {0.7, 0, 0}, tip[3] = {1, 0, 0};
     const double colour[4] = {1, 0.5, 0, 1};
     // Without room nothing is written.
-    HDN_Append_Arrow(base, shaft, tip, 0.05, 0.15, 0, 8, 1, colour);
+    HDN_Add_Arrow(HDN, base, shaft, tip, 0.05, 0.15, 0, 8, 1, colour);
     EXPECT_EQ(HDN.V3.nXYZ, 0);
 
     MODL_Cut_Reserve_Vertices(11);
     MODL_Cut_Reserve_Edges(11);
     MODL_Cut_Reserve_Faces(16);
-    HDN_Append_Arrow(base, shaft, tip, 0.05, 0.15, 0, 8, 1, colour);
+    HDN_Add_Arrow(HDN, base, shaft, tip, 0.05, 0.15, 0, 8, 1, colour);
     ASSERT_EQ(HDN.V3.nXYZ, 11);
     ASSERT_EQ(HDN.E2.nEdge, 11);
-    ASSERT_EQ(HDN.T3.nFace, 16);
-    EXPECT_DOUBLE_EQ(Vertex(3)[0], 1.0);
+    ASSERT_EQ(HDN.T3.nFace, 3); // the arrow lies in the drawing plane: three sides face the viewer
+    EXPECT_DOUBLE_EQ(Vertex(1)[0], 1.0);
     for (int i = 4; i <= 11; ++i) {
         EXPECT_NEAR(Vertex(i)[0], 0.7, 1e-15);
         EXPECT_NEAR(std::hypot(Vertex(i)[1], Vertex(i)[2]), 0.15, 1e-15);
@@ -123,13 +126,16 @@ TEST_F(Model_Cut_Arrows, GlyphShape) {
         EXPECT_EQ(HDN.E2.Edge_RGB(3 * e - 1), 128);
         EXPECT_EQ(HDN.E2.Edge_RGB(3 * e), 0);
     }
-    // The two sides of the cone drawn as edges run from the ring points widest across the drawing.
+    // The two sides of the cone drawn as edges run from the tip to the rim points nearest the outline
+    // across the drawing, on the viewer's side.
     for (int e = 10; e <= 11; ++e) {
-        EXPECT_EQ(HDN.E2.Edge(2 * e), 3);
-        EXPECT_NEAR(std::fabs(Vertex(HDN.E2.Edge(2 * e - 1))[1]), 0.15, 1e-15);
+        EXPECT_EQ(HDN.E2.Edge(2 * e - 1), 1);
+        const double* r = Vertex(HDN.E2.Edge(2 * e));
+        EXPECT_NEAR(std::fabs(r[1]), 0.15 * std::cos(PI_R8 / 8), 1e-15);
+        EXPECT_GT(r[2], 0);
     }
-    // Cone faces point away from the axis, cap faces back along it.
-    for (int f = 1; f <= 16; ++f) {
+    // Cone faces point away from the axis and towards the viewer.
+    for (int f = 1; f <= 3; ++f) {
         const double *a = Vertex(HDN.T3.Face(3 * f - 2)), *b = Vertex(HDN.T3.Face(3 * f - 1)),
                      *c = Vertex(HDN.T3.Face(3 * f));
         const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
@@ -137,10 +143,8 @@ TEST_F(Model_Cut_Arrows, GlyphShape) {
         const double n[3] = {u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
         const double g[3] = {(a[0] + b[0] + c[0]) / 3 - 0.7, (a[1] + b[1] + c[1]) / 3,
                              (a[2] + b[2] + c[2]) / 3};
-        if (f <= 8)
-            EXPECT_GT(n[1] * g[1] + n[2] * g[2], 0) << f;
-        else
-            EXPECT_LT(n[0], 0) << f;
+        EXPECT_GT(n[1] * g[1] + n[2] * g[2], 0) << f;
+        EXPECT_GT(n[2], 0) << f;
     }
 }
 
