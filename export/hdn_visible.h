@@ -4,8 +4,14 @@
 
 #include "mesh/hidden_line_records.h"
 
-// Rebuilds hdn.L2 from the edges (after HDN_Grid_Scale): every edge whose flag is not negative becomes
-// one segment, its end points times hdn.scale (so in view coordinates again), in the colour of its edge.
+// The visibility pass (after HDN_Grid_Scale, on faces sorted and ranged by HDN_Model_Sort_and_Range):
+// rebuilds hdn.L2 from the edges whose flag is not negative and that are not seen end-on (within 1e-5
+// in x and y), each cut into the pieces that no face with a flag not negative hides, in edge order and
+// from the first vertex to the second, in the colour of the edge and times hdn.scale (view units). A
+// face hides the part of an edge inside its outline that lies behind it by more than 1e-5; a face
+// holding both vertices of an edge hides nothing of it. Lays the grid and fills its cells as edges
+// reach them; afterwards hdn.Range is back in view units, vertices, ranges and grid stay normalised.
+// Shows its progress by edges done and keeps the window alive.
 void HDN_Grid_Build(HDN_Module& hdn);
 
 // Makes every edge of hdn whose flag is not negative a segment of hdn.L2, in view coordinates and the

@@ -114,8 +114,9 @@ TEST_F(HDN_Driver, StlRunWritesWireLogAndCounts) {
         std::string Cull, Typed;
         int Faces, Lines;
     };
-    // Culling keeps the three facets whose normal z is not negative; every edge has a front facet.
-    const Case cases[] = {{"1", "0", 3, 6}, {"0", "0", 4, 6}};
+    // Culling keeps the three facets whose normal z is not negative. The edge along z is seen end-on
+    // and gives no line; no face hides the other five (each lies on the outline or is a face's side).
+    const Case cases[] = {{"1", "0", 3, 5}, {"0", "0", 4, 5}};
     for (const Case& c : cases) {
         ASSERT_EQ(Run({"stl", folder_, stl_, c.Cull, c.Typed}), 0) << err_.str();
         const std::string console = out_.str();
