@@ -2,13 +2,22 @@
 // faces of a wavy grid surface turned about z (so that nearly every smallest x is distinct), against
 // a plain std::sort of the same keys, timed in the same run. The faces are put back in their
 // unsorted order outside the timing before each pass.
+//
+// The hidden-line drawing of a view of two interpenetrating tori (bench/hidden_line_tori.h) of 10^4,
+// 10^5 and 10^6 triangles in total, Shade + Mesh, oblique: collection, sort and range, grid scale and
+// the visibility pass, to the visible pieces, one iteration each; the counters give each part's time.
+// Run on one core as `taskset -c 0 ./bench/bench_hidden_line --benchmark_filter=Tori
+// --benchmark_repetitions=3`; bench/bench_hidden_line_gl draws the same faces with the OpenGL renderer
+// into a depth buffer for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 #include "export/hdn_model_view.h"
+#include "hidden_line_tori.h"
 #include "mesh/hidden_line_records.h"
 #include "platform/log.h"
 
@@ -81,7 +90,44 @@ void BM_Std_Sort_Face_Keys(benchmark::State& state) {
     HDN_Clear(HDN);
 }
 
+double Hidden_Line_Seconds_Since(std::chrono::steady_clock::time_point& t) {
+    const auto now = std::chrono::steady_clock::now();
+    const double s = std::chrono::duration<double>(now - t).count();
+    t = now;
+    return s;
+}
+
+void BM_HDN_Tori_Drawing(benchmark::State& state) {
+    const hidden_line_tori::Scene scene(static_cast<int>(state.range(0)));
+    double collect = 0, scale = 0, pass = 0;
+    for (auto _ : state) {
+        auto t = std::chrono::steady_clock::now();
+        hidden_line_tori::Collect(scene);
+        collect += Hidden_Line_Seconds_Since(t);
+        HDN_Grid_Scale(HDN);
+        scale += Hidden_Line_Seconds_Since(t);
+        HDN_Grid_Build(HDN);
+        pass += Hidden_Line_Seconds_Since(t);
+        benchmark::DoNotOptimize(HDN.L2.Segment.Data());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["triangles"] = scene.Triangles();
+    state.counters["faces"] = HDN.T3.nFace;
+    state.counters["edges"] = HDN.E2.nEdge;
+    state.counters["pieces"] = HDN.L2.nLine;
+    state.counters["collect_ms"] = 1e3 * collect / n;
+    state.counters["scale_ms"] = 1e3 * scale / n;
+    state.counters["pass_ms"] = 1e3 * pass / n;
+    HDN_Clear(HDN);
+}
+
 } // namespace
 
+BENCHMARK(BM_HDN_Tori_Drawing)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_HDN_Model_Sort_and_Range)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Std_Sort_Face_Keys)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
