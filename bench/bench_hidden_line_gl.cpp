@@ -11,49 +11,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
-#include <GL/gl.h>
-// X11 last: its macros (None, Bool, Status, ...) would spoil ordinary names in the headers above.
-#define Font Xlib_Font
-#include <GL/glx.h>
-#include <X11/Xlib.h>
-#undef Font
+#include "gl_offscreen.h"
 
 namespace {
 
 constexpr int DEPTH_SIZE = 2048;
 
-// An off-screen GLX buffer of DEPTH_SIZE x DEPTH_SIZE with a 24-bit depth buffer, current for the run.
+// An off-screen surface of DEPTH_SIZE x DEPTH_SIZE with a 24-bit depth buffer, current for the run.
 bool Hidden_Line_Gl_Ready(benchmark::State& state) {
-    static const bool made = [] {
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) return false;
-        const int attributes[] = {GLX_DRAWABLE_TYPE,
-                                  GLX_PBUFFER_BIT,
-                                  GLX_RENDER_TYPE,
-                                  GLX_RGBA_BIT,
-                                  GLX_RED_SIZE,
-                                  8,
-                                  GLX_GREEN_SIZE,
-                                  8,
-                                  GLX_BLUE_SIZE,
-                                  8,
-                                  GLX_DEPTH_SIZE,
-                                  24,
-                                  0};
-        int count = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
-        if (configs == nullptr || count < 1) return false;
-        const int size[] = {GLX_PBUFFER_WIDTH, DEPTH_SIZE, GLX_PBUFFER_HEIGHT, DEPTH_SIZE, 0};
-        const GLXPbuffer buffer = glXCreatePbuffer(display, configs[0], size);
-        const GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        XFree(configs);
-        if (context == nullptr || !glXMakeContextCurrent(display, buffer, buffer, context)) return false;
-        std::fprintf(stderr, "renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return true;
-    }();
+    static const bool made = Gl_Offscreen_Make_Current(DEPTH_SIZE, DEPTH_SIZE);
     if (!made) state.SkipWithError("no off-screen GLX buffer (run under xvfb-run)");
     return made;
 }

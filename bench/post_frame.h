@@ -12,14 +12,9 @@
 #include "model/shell/window_table.h"
 #include "platform/memory_status.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include <GL/gl.h>
-// X's own Font type would clash with the font record of the drawing base.
-#define Font Xlib_Font
-#include <GL/glx.h>
-#undef Font
+#include "gl_offscreen.h"
 
 inline constexpr int Post_Frame_Width = 1280;
 inline constexpr int Post_Frame_Height = 1024;
@@ -28,35 +23,7 @@ inline constexpr int Post_Frame_Height = 1024;
 inline bool Post_Frame_Gl_Current() {
     static const bool made = [] {
         Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
-        Display* display = XOpenDisplay(nullptr);
-        if (!display) return false;
-        const int config_words[] = {GLX_DRAWABLE_TYPE,
-                                    GLX_PBUFFER_BIT,
-                                    GLX_RENDER_TYPE,
-                                    GLX_RGBA_BIT,
-                                    GLX_RED_SIZE,
-                                    8,
-                                    GLX_GREEN_SIZE,
-                                    8,
-                                    GLX_BLUE_SIZE,
-                                    8,
-                                    GLX_DEPTH_SIZE,
-                                    24,
-                                    GLX_STENCIL_SIZE,
-                                    8,
-                                    0};
-        int n = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
-        if (!configs || n < 1) return false;
-        const int surface_words[] = {GLX_PBUFFER_WIDTH, Post_Frame_Width, GLX_PBUFFER_HEIGHT,
-                                     Post_Frame_Height, 0};
-        const GLXPbuffer surface = glXCreatePbuffer(display, configs[0], surface_words);
-        const GLXContext context = glXCreateNewContext(display, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        XFree(configs);
-        const bool current = surface && context && glXMakeContextCurrent(display, surface, surface, context);
-        if (current)
-            std::fprintf(stderr, "renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        return current;
+        return Gl_Offscreen_Make_Current(Post_Frame_Width, Post_Frame_Height);
     }();
     return made;
 }
