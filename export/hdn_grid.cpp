@@ -74,7 +74,8 @@ void HDN_Grid_Fill_Cell(HDN_Module& hdn, int ix, int iy) {
     const double hi[2] = {hdn.Bmin[0] + ix * hdn.Gdim[0] + EPS_R8, hdn.Bmin[1] + iy * hdn.Gdim[1] + EPS_R8};
 
     const HDN_T3& t = hdn.T3;
-    const int nf = std::max(0, std::min({t.nFace, t.Face.Count() / 3, t.Face_Range.Count() / 5}));
+    const int nf =
+        std::max(0, std::min({t.nFace, t.Face.Count() / 3, t.Face_Range.Count() / 5, t.Face_Flag.Count()}));
     const int nv = std::max(0, std::min(hdn.V3.nXYZ, hdn.V3.XYZ.Count() / 3));
     const int step = std::max(1, hdn.nGrid >= 1 ? static_cast<int>(std::round(double(nf) / hdn.nGrid)) : 1);
     HDN_Work& w = hdn.Work;

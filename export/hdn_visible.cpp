@@ -286,10 +286,12 @@ void HDN_Grid_Build(HDN_Module& hdn) {
     HDN_Hidden_Pool_Init(pool, faces);
 
     const double* xyz = hdn.V3.XYZ.Data();
-    Progress_Steps progress;
+    // The keep-alive steps below run the event loop: the window stays marked busy meanwhile, so that
+    // no command changes the records under the pass. The pass shows no progress of its own: a single
+    // drawing is collected before the export opens its progress strip.
+    const Busy_Mark busy;
     for (int i = 1; i <= ne; ++i) {
         if ((i & 4095) == 0) Message_Loop_Step();
-        progress.Show(100LL * i / ne);
         if (e2.Edge_Flag(i) < 0) continue;
         const int ev[2] = {e2.Edge(2 * i - 1), e2.Edge(2 * i)};
         if (ev[0] < 1 || ev[0] > nv || ev[1] < 1 || ev[1] > nv) {

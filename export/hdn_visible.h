@@ -11,7 +11,7 @@
 // face hides the part of an edge inside its outline that lies behind it by more than 1e-5; a face
 // holding both vertices of an edge hides nothing of it. Lays the grid and fills its cells as edges
 // reach them; afterwards hdn.Range is back in view units, vertices, ranges and grid stay normalised.
-// Shows its progress by edges done and keeps the window alive.
+// Keeps the window alive (under a busy mark) on a large drawing.
 void HDN_Grid_Build(HDN_Module& hdn);
 
 // Makes every edge of hdn whose flag is not negative a segment of hdn.L2, in view coordinates and the

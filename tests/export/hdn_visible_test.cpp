@@ -4,6 +4,7 @@
 #include "export/hdn_model_view.h"
 #include "mesh/hidden_line_records.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,29 @@ TEST_F(HDN_Visible, EveryGridHidesTheSameOfARandomHeap) {
     const std::vector<Visible_Piece> fine = Visible_Pieces();
     EXPECT_TRUE(Visible_Same(coarse, fine, 1e-12)) << coarse.size() << " against " << fine.size();
     EXPECT_GT(fine.size(), 300u); // the heap cuts many of the 300 edges into several pieces
+}
+
+// Records whether the window was marked busy at each keep-alive step.
+class Visible_Busy_Recorder : public Scoped_Hook_Recorder {
+public:
+    void Keep_Alive() override {
+        Scoped_Hook_Recorder::Keep_Alive();
+        Busy_At_Keep_Alive.push_back(Busy_Marked());
+    }
+    std::vector<bool> Busy_At_Keep_Alive;
+};
+
+TEST_F(HDN_Visible, ALargeDrawingKeepsTheWindowAliveMarkedBusy) {
+    Visible_Scene s;
+    for (int i = 0; i < 10000; ++i) s.Edge({0, 0.0001 * i, 0}, {1, 0.0001 * i, 0});
+    s.Cover(1.5, 1.8, 1.0); // beside every edge
+    Visible_Busy_Recorder hooks;
+    Visible_Run(s);
+    EXPECT_EQ(HDN.L2.nLine, 10000);
+    EXPECT_EQ(hooks.Busy_At_Keep_Alive, std::vector<bool>(2, true));
+    EXPECT_FALSE(Busy_Marked());
+    // A single drawing is made before the export opens its progress: the pass opens none.
+    EXPECT_TRUE(hooks.Progress_Calls.empty());
 }
 
 TEST_F(HDN_Visible, ThePassLogsTheGridCounts) {
