@@ -5,7 +5,8 @@
 //
 // The hidden-line drawing of a view of two interpenetrating tori (bench/hidden_line_tori.h) of 10^4,
 // 10^5 and 10^6 triangles in total, Shade + Mesh, oblique: collection, sort and range, grid scale and
-// the visibility pass, to the visible pieces, one iteration each; the counters give each part's time.
+// the visibility pass, to the visible pieces, one iteration each; the counters give each part's time
+// and a digest of the pieces.
 // Run on one core as `taskset -c 0 ./bench/bench_hidden_line --benchmark_filter=Tori
 // --benchmark_repetitions=3`; bench/bench_hidden_line_gl draws the same faces with the OpenGL renderer
 // into a depth buffer for comparison.
@@ -97,6 +98,22 @@ double Hidden_Line_Seconds_Since(std::chrono::steady_clock::time_point& t) {
     return s;
 }
 
+// A digest of the visible pieces (coordinates and colours, bit for bit), so that a change of the pass
+// that must keep the pieces can be checked on the benchmark's views: equal figures, equal pieces.
+double Hidden_Line_Pieces_Digest() {
+    std::uint32_t h = 2166136261u;
+    const auto add = [&h](const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 16777619u;
+    };
+    const std::size_t n = static_cast<std::size_t>(std::max(0, HDN.L2.nLine));
+    if (n > 0) {
+        add(HDN.L2.Segment.Data(), 4 * n * sizeof(double));
+        add(HDN.L2.Segment_RGB.Data(), 3 * n);
+    }
+    return static_cast<double>(h);
+}
+
 void BM_HDN_Tori_Drawing(benchmark::State& state) {
     const hidden_line_tori::Scene scene(static_cast<int>(state.range(0)));
     double collect = 0, scale = 0, pass = 0;
@@ -115,6 +132,7 @@ void BM_HDN_Tori_Drawing(benchmark::State& state) {
     state.counters["faces"] = HDN.T3.nFace;
     state.counters["edges"] = HDN.E2.nEdge;
     state.counters["pieces"] = HDN.L2.nLine;
+    state.counters["digest"] = Hidden_Line_Pieces_Digest();
     state.counters["collect_ms"] = 1e3 * collect / n;
     state.counters["scale_ms"] = 1e3 * scale / n;
     state.counters["pass_ms"] = 1e3 * pass / n;

@@ -281,6 +281,30 @@ void HDN_Grid_Build(HDN_Module& hdn) {
     if (faces >= 1) HDN_Grid_Setup(hdn);
     std::vector<char> filled;
     if (faces >= 1 && hdn.nGrid >= 1) filled.assign(static_cast<std::size_t>(hdn.nGrid) + 1, 0);
+    // Per filled cell, the ranges of its faces in list order (largest z, xmin, xmax, ymin, ymax), read
+    // in a row while an edge scans the cell. A skipped face never stops the scan and, like a face
+    // seen edge-on, gets an empty rectangle, so that the first tests pass over it as the face test
+    // would.
+    std::vector<std::vector<double>> cell_ranges(filled.size());
+    const auto pack_cell = [&hdn, &t3](int k, std::vector<double>& out) {
+        const Grid_Cell& cell = hdn.Cell(k);
+        const int n = std::min(cell.nEntry, cell.Entry.Count());
+        out.resize(static_cast<std::size_t>(5 * n));
+        for (int j = 0; j < n; ++j) {
+            const int f = cell.Entry(j + 1) - 1;
+            const double* r = t3.Face_Range.Data() + 5 * f;
+            double* o = out.data() + 5 * j;
+            const bool skipped = t3.Face_Flag.Data()[f] < 0;
+            const bool edge_on = r[1] - r[0] < HDN_VISIBLE_TOL || r[3] - r[2] < HDN_VISIBLE_TOL;
+            o[0] = skipped ? HUGE_VAL : r[4];
+            if (skipped || edge_on) {
+                o[1] = o[3] = HUGE_VAL;
+                o[2] = o[4] = -HUGE_VAL;
+            } else {
+                std::copy(r, r + 4, o + 1);
+            }
+        }
+    };
     Log_Write_Values("", {double(hdn.nGx), double(hdn.nGy)});
     HDN_Hidden_Pool pool;
     HDN_Hidden_Pool_Init(pool, faces);
@@ -316,14 +340,18 @@ void HDN_Grid_Build(HDN_Module& hdn) {
             for (int iy = iy_lo; iy <= iy_hi && !done; ++iy) {
                 const int k = ix + hdn.nGx * (iy - 1);
                 if (k < 1 || k > hdn.nGrid) continue;
+                std::vector<double>& ranges = cell_ranges[static_cast<std::size_t>(k)];
                 if (!filled[static_cast<std::size_t>(k)]) {
                     HDN_Grid_Fill_Cell(hdn, ix, iy);
                     filled[static_cast<std::size_t>(k)] = 1;
+                    pack_cell(k, ranges);
                 }
-                const Grid_Cell& cell = hdn.Cell(k);
-                const std::int32_t* list = cell.Entry.Data();
-                const int n = std::min(cell.nEntry, cell.Entry.Count());
+                const std::int32_t* list = hdn.Cell(k).Entry.Data();
+                const int n = static_cast<int>(ranges.size() / 5);
                 for (int j = 0; j < n; ++j) {
+                    const double* r = ranges.data() + 5 * j;
+                    if (zmin_e >= r[0]) break; // this face and every later one lie behind
+                    if (r[1] >= rect[1] || rect[0] >= r[2] || r[3] >= rect[3] || rect[2] >= r[4]) continue;
                     const HDN_Face_Verdict v =
                         HDN_Visible_Face_Test(hdn, e, ev, rect, zmin_e, list[j] - 1, pool);
                     if (v == HDN_Face_Verdict::Next_Cell) break;
