@@ -4,9 +4,11 @@
 #include "export/dxf_view.h"
 #include "export/export_frame.h"
 #include "export/hdn_collect.h"
+#include "export/hdn_visible.h"
 #include "export/model_cut_common.h"
 #include "export/stl_export.h"
 #include "mesh/hidden_line_records.h"
+#include "platform/hooks.h"
 #include "platform/safe_file.h"
 
 #include <vector>
@@ -22,19 +24,39 @@ struct Dxf_Entry_Drawing_Release {
     ~Dxf_Entry_Drawing_Release() { HDN_Clear(HDN); }
 };
 
+constexpr const char* DXF_ENTRY_CAPTION = "Saving File: DXF...";
+
+// Hands the file's share of the export's progress to the visibility pass while it lives.
+struct Dxf_Entry_Progress_Share {
+    Dxf_Entry_Progress_Share() {
+        int first = 0, last = 0;
+        Export_Frame_File_Share(first, last);
+        HDN_Set_Progress_Share(first, last);
+    }
+    ~Dxf_Entry_Progress_Share() { HDN_Set_Progress_Share(0, 0); }
+    Dxf_Entry_Progress_Share(const Dxf_Entry_Progress_Share&) = delete;
+    Dxf_Entry_Progress_Share& operator=(const Dxf_Entry_Progress_Share&) = delete;
+};
+
 // One DXF export. A model window's one drawing gets the window's facing flags first; a history
 // curve needs no view drawing; in the step loop a step read has had its display data and facing
 // flags rebuilt by the frame, so each step's drawing is collected just before its file.
 bool Dxf_Entry_Run(const char* name, bool two_d, const std::string& path, char mode, std::int32_t window_id) {
     const Dxf_Entry_Drawing_Release release;
-    Export_Frame_Entry entry{name, ".dxf", "Saving File: DXF...", two_d, true, nullptr};
+    Export_Frame_Entry entry{name, ".dxf", DXF_ENTRY_CAPTION, two_d, true, nullptr};
     entry.Write = [](const std::string& file, std::int32_t id, bool single) {
         const Window_View* window = MODL_Cut_Window(id);
         if (!window) return false;
         const bool model = window->Kind == MDI_KIND_PROJECT || window->Kind == MDI_KIND_WORKSPACE ||
                            window->Kind == MDI_KIND_PREPROCESSING;
         if (model || !single) {
-            if (single) HDN_Update_Face_Facing(id);
+            // The strip shows while the drawing is prepared; the visibility pass fills the file's
+            // share of it.
+            if (single) {
+                Set_Progress(999, DXF_ENTRY_CAPTION);
+                HDN_Update_Face_Facing(id);
+            }
+            const Dxf_Entry_Progress_Share share;
             DXF_Prepare_View(id);
         }
         return DXF_Export_File(file, *window, single);

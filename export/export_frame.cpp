@@ -28,6 +28,20 @@ namespace {
 
 Export_Frame_Services Export_Frame_Installed;
 
+// The share of the progress the file being written may fill (Export_Frame_File_Share).
+int Export_Frame_Share_First = 0, Export_Frame_Share_Last = 0;
+
+// Gives the file written while it lives the percentages first .. last, none afterwards.
+struct Export_Frame_Share_Scope {
+    Export_Frame_Share_Scope(int first, int last) {
+        Export_Frame_Share_First = first;
+        Export_Frame_Share_Last = last;
+    }
+    ~Export_Frame_Share_Scope() { Export_Frame_Share_First = Export_Frame_Share_Last = 0; }
+    Export_Frame_Share_Scope(const Export_Frame_Share_Scope&) = delete;
+    Export_Frame_Share_Scope& operator=(const Export_Frame_Share_Scope&) = delete;
+};
+
 const Hook_Registration Export_Frame_Set_Services_Registration(
     "Export_Frame_Set_Services", [] { return static_cast<bool>(Export_Frame_Installed.Face_Facing); },
     [] { Export_Frame_Installed = {}; });
@@ -146,6 +160,8 @@ bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& en
                     }
                     if (entry.Refresh_Each_Step) Export_Frame_Rebuild_Display(window_id);
                 }
+                const Export_Frame_Share_Scope share(static_cast<int>(100LL * (k - 1) / c),
+                                                     static_cast<int>(100LL * k / c));
                 if (!entry.Write(step.Name, window_id, false)) {
                     whole = false;
                     break;
@@ -205,6 +221,7 @@ bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, 
     const bool model =
         kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING;
     if (model || Export_Frame_History_Shown()) {
+        const Export_Frame_Share_Scope share(0, 100);
         if (!entry.Write(path, window_id, true)) return false;
         Set_Progress(PROGRESS_CLOSE);
         return true;
@@ -228,4 +245,9 @@ std::string Export_Step_File_Name(const std::string& path, std::int32_t step_num
 
 Export_Frame_Services Export_Frame_Set_Services(Export_Frame_Services services) {
     return std::exchange(Export_Frame_Installed, std::move(services));
+}
+
+void Export_Frame_File_Share(int& first, int& last) {
+    first = Export_Frame_Share_First;
+    last = Export_Frame_Share_Last;
 }

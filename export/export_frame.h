@@ -42,6 +42,11 @@ struct Export_Frame_Entry {
 bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, char mode,
                       std::int32_t window_id);
 
+// The percentages of the export's progress that the file being written may fill while it is made:
+// 0 .. 100 for the one file of a model window or history curve, the step's part in the step loop;
+// (0, 0) outside a Write.
+void Export_Frame_File_Share(int& first, int& last);
+
 // The two ways a writer fills one file through a Replacing_File. Each refuses a name longer than
 // EXPORT_PATH_MAX, opens the file (a failure told, false), shows Set_Progress 999 with `caption`
 // when it is not null, lets `fill` write, commits, and tells a failed write, flush, close or rename

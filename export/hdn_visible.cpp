@@ -13,6 +13,9 @@
 
 namespace {
 
+// The share of the progress the pass fills (HDN_Set_Progress_Share).
+int HDN_Visible_Share_First = 0, HDN_Visible_Share_Last = 0;
+
 // Tolerances of the pass, fractions of the normalised picture (its larger extent 1).
 constexpr double HDN_VISIBLE_TOL = 1e-5;
 constexpr double HDN_VISIBLE_PARALLEL = 1e-10;
@@ -311,11 +314,13 @@ void HDN_Grid_Build(HDN_Module& hdn) {
 
     const double* xyz = hdn.V3.XYZ.Data();
     // The keep-alive steps below run the event loop: the window stays marked busy meanwhile, so that
-    // no command changes the records under the pass. The pass shows no progress of its own: a single
-    // drawing is collected before the export opens its progress strip.
+    // no command changes the records under the pass.
     const Busy_Mark busy;
+    Progress_Steps shown;
+    const int share_first = HDN_Visible_Share_First, share_span = HDN_Visible_Share_Last - share_first;
     for (int i = 1; i <= ne; ++i) {
         if ((i & 4095) == 0) Message_Loop_Step();
+        if (share_span > 0) shown.Show(share_first + share_span * static_cast<long long>(i - 1) / ne);
         if (e2.Edge_Flag(i) < 0) continue;
         const int ev[2] = {e2.Edge(2 * i - 1), e2.Edge(2 * i)};
         if (ev[0] < 1 || ev[0] > nv || ev[1] < 1 || ev[1] > nv) {
@@ -373,3 +378,8 @@ void HDN_Grid_Build(HDN_Module& hdn) {
 }
 
 void HDN_Copy_Edges_To_Lines(HDN_Module& hdn) { HDN_Lines_From_Edges(hdn, 1.0); }
+
+void HDN_Set_Progress_Share(int first, int last) {
+    HDN_Visible_Share_First = first;
+    HDN_Visible_Share_Last = last;
+}

@@ -11,8 +11,13 @@
 // face hides the part of an edge inside its outline that lies behind it by more than 1e-5; a face
 // holding both vertices of an edge hides nothing of it. Lays the grid and fills its cells as edges
 // reach them; afterwards hdn.Range is back in view units, vertices, ranges and grid stay normalised.
-// Keeps the window alive (under a busy mark) on a large drawing.
+// Keeps the window alive (under a busy mark) on a large drawing, and shows the edges done as the
+// share of the progress set by HDN_Set_Progress_Share.
 void HDN_Grid_Build(HDN_Module& hdn);
+
+// The percentages first .. last of the open progress strip that the visibility pass fills by edges
+// done; first >= last (as at start) shows none.
+void HDN_Set_Progress_Share(int first, int last);
 
 // Makes every edge of hdn whose flag is not negative a segment of hdn.L2, in view coordinates and the
 // colour of its edge; the cut-away's removed edges (flag -1) are left out, as the grid leaves them.

@@ -235,3 +235,35 @@ TEST_F(Dxf_Entry_Test, DrawingIsReleasedOnEveryPath) {
     }
     DXF.Version = 0;
 }
+
+// The visibility pass fills the file's share of the export's progress: the one drawing of a model
+// window the whole bar, under the strip opened before the drawing is prepared; each step's drawing
+// its part of the step loop's bar.
+TEST_F(Dxf_Entry_Test, VisibilityPassFillsEachFilesShareOfTheProgress) {
+    const auto codes = [](const Scoped_Hook_Recorder& rec) {
+        std::vector<int> out;
+        for (const auto& call : rec.Progress_Calls) out.push_back(call.Code);
+        return out;
+    };
+    {
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(File_QUELM3D_DXF(Path("die.dxf"), 'W', 2));
+        ASSERT_GE(rec.Progress_Calls.size(), 3u);
+        EXPECT_EQ(rec.Progress_Calls[0].Code, 999);
+        EXPECT_EQ(rec.Progress_Calls[0].Caption, "Saving File: DXF...");
+        const std::vector<int> seen = codes(rec);
+        EXPECT_EQ(std::vector<int>(seen.begin() + 1, seen.begin() + 3), (std::vector<int>{0, 50}));
+        EXPECT_EQ(seen.back(), PROGRESS_CLOSE);
+    }
+    File_Names.Step_Flag(1) = File_Names.Step_Flag(2) = 1;
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(File_QUELM3D_DXF(Path("part.dxf"), 'W', 1));
+    const std::vector<int> seen = codes(rec);
+    const auto at = [&](int code) { return std::find(seen.begin(), seen.end(), code) - seen.begin(); };
+    // Step 1: its caption, the pass's 0 and 25, the step done at 50; step 2: 50, 75, then 100.
+    const std::size_t step2 = std::find(seen.begin() + 2, seen.end(), 888) - seen.begin();
+    ASSERT_LT(step2, seen.size());
+    EXPECT_LT(at(25), static_cast<std::ptrdiff_t>(step2));
+    EXPECT_GT(at(75), static_cast<std::ptrdiff_t>(step2));
+    EXPECT_LT(at(75), at(100));
+}
