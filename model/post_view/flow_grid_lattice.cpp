@@ -98,7 +98,8 @@ Grid_Sweep Grid_Sweep_Of(const PST_Mirror_Settings& mirror, std::int32_t analysi
     Grid_Sweep s;
     s.On = Model_Word_Low(mirror.On) != 0;
     s.Kind = Model_Word_High(analysis_word);
-    s.Copies = Model_Word_High(mirror.WPCS);
+    // A negative copy count shows the section alone, as 0 copies do.
+    s.Copies = std::max<int>(0, Model_Word_High(mirror.WPCS));
     s.nMax = mirror.nMax;
     s.Sense = mirror.Flip == 1 ? -1.0 : 1.0;
     s.Base_Plane = !s.On || s.Copies < s.nMax || s.Kind == 2;

@@ -129,8 +129,8 @@ const double* Grid_Knot_Shown(const PST_Flow_2D& grid, const Grid_Lattice& latti
 // The sweep of the mirror display of a two-dimensional result, read from PST.Mirror and PST.Kind
 // (Analysis_Word):
 //   On: low half of PST.Mirror.On not 0; Kind: high half of PST.Kind, 1 axisymmetric, 2 plane strain;
-//   Copies: t, the high half of PST.Mirror.WPCS (Copy_WPCS) read as signed; nMax: PST.Mirror.nMax;
-//   s = -1 when PST.Mirror.Flip (Sense) is 1, else +1.
+//   Copies: t, the high half of PST.Mirror.WPCS (Copy_WPCS) read as signed, a negative count taken as 0;
+//   nMax: PST.Mirror.nMax; s = -1 when PST.Mirror.Flip (Sense) is 1, else +1.
 // Transforms (4 x 4 by column, points as rows), built when On and Kind is 1 or 2 (Has_Transforms):
 //   Kind 1: Step = rotation by s Angl degrees about the axis through P(1:3) along P(4:6), Last = the
 //           same by s t Angl, Half = the same by -s Angl / 2;

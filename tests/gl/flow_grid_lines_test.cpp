@@ -5,6 +5,7 @@
 #include "gl/flow_grid_lines.h"
 
 #include "model_fixtures.h"
+#include "tests/flow_grid_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -65,36 +66,6 @@ Model Square_Body() {
     return m;
 }
 
-// A lattice of nI x nJ cells with knot (i, j) at x = j - 1, y = i - 1 (horizontal lines run along x),
-// every flag 1, flags sized one per knot as the grid builder sizes them.
-PST_Flow_2D Flow_Grid_Lines_Lattice(int nI, int nJ, std::int16_t mode_low, std::int16_t mode_high) {
-    PST_Flow_2D g;
-    const int n = (nI + 1) * (nJ + 1);
-    PST_Grow_Flow_Lines_2D(g, n);
-    for (int j = 1; j <= nJ + 1; ++j)
-        for (int i = 1; i <= nI + 1; ++i) {
-            const int k = (j - 1) * (nI + 1) + i;
-            g.Point(3 * k - 2) = j - 1;
-            g.Point(3 * k - 1) = i - 1;
-            g.Point(3 * k) = 0;
-        }
-    for (int k = 1; k <= n; ++k) g.Flag1(k) = g.Flag2(k) = 1;
-    g.Setting[GRID_NI] = nI;
-    g.Setting[GRID_NJ] = nJ;
-    g.Setting[GRID_NXYZ] = n;
-    g.Options = Model_Word(mode_low, mode_high);
-    return g;
-}
-
-// Appends cut points (pairs) after the knots.
-void Add_Cut(PST_Flow_2D& g, const std::vector<Pt>& cut) {
-    const int n = g.Setting[GRID_NXYZ];
-    g.Point.Resize(3 * (n + static_cast<int>(cut.size())));
-    for (std::size_t c = 0; c < cut.size(); ++c)
-        for (int k = 0; k < 3; ++k) g.Point(3 * (n + static_cast<int>(c)) + 1 + k) = cut[c][k];
-    g.Setting[GRID_NCUT] = static_cast<int>(cut.size());
-}
-
 class Grid_Lines : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -104,18 +75,6 @@ protected:
         body = Square_Body();
     }
     void TearDown() override { Reset_Modules(); }
-
-    // Mirror display on for a 2-D result of the kind (1 axisymmetric about y, 2 plane strain).
-    void Mirror(int kind, double angl, int t, int nmax, int sense) {
-        PST.Kind = Model_Word(2, static_cast<std::int16_t>(kind));
-        PST.Mirror.On = 1;
-        PST.Mirror.Angl = angl;
-        PST.Mirror.Flip = static_cast<std::uint8_t>(sense);
-        const double p[6] = {0, 0, 0, 0, 1, 0};
-        std::copy(p, p + 6, PST.Mirror.P);
-        PST.Mirror.nMax = nmax;
-        PST.Mirror.WPCS = Model_Word(0, static_cast<std::int16_t>(t));
-    }
 
     Window_View view;
     Model body;
@@ -147,7 +106,7 @@ TEST_F(Grid_Lines, ShownLinesFollowTheModeAndCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, c.low, c.high);
+        PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, c.low, c.high);
         g.Setting[GRID_NFULL_H] = c.nFull_H;
         g.Setting[GRID_NFULL_V] = c.nFull_V;
         g.Setting[GRID_NBOUND_H] = c.nBound_H;
@@ -201,7 +160,7 @@ TEST_F(Grid_Lines, KnotRuleFollowsTheFlagsAndLostKnotsDropTheirSegments) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
+        PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 1);
         g.Setting[GRID_NFULL_H] = 2; // line 3 only
         for (int j = 1; j <= 4; ++j) g.Flag1(8 + j) = 0;
         for (int j : c.flagged) g.Flag1(8 + j) = 1;
@@ -254,12 +213,12 @@ TEST_F(Grid_Lines, BrokenLatticeDrawsNoLatticeLineAndReadsNothingOutside) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 3);
+        PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 3);
         g.Setting[GRID_NFULL_H] = 2;
         g.Setting[GRID_NFULL_V] = 2;
         c.spoil(g);
         EXPECT_FALSE(Grid_Lattice_Of(g).Valid);
-        Mirror(1, 90, 2, 4, 0); // the sweep and the end plane visit the lattice as well
+        flow_grid_fixture::Mirror(1, 90, 2, 4, 0); // the sweep and the end plane visit the lattice as well
         Frame_List list;
         GL_PST_Grid_Lines(view, body, g, list);
         // Base plane and end plane: the outline alone.
@@ -283,9 +242,9 @@ TEST_F(Grid_Lines, NothingAtAllWithoutBodyOrKnots) {
         Model b = Square_Body();
         if (c.clear_body) b.V3.nXYZ = 0;
         if (c.move_body) b.Range[0] = b.Range[1] = 5e6;
-        PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
+        PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 1);
         g.Setting[GRID_NFULL_H] = 4;
-        Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}});
+        flow_grid_fixture::Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}});
         if (c.clear_knots) g.Setting[GRID_NXYZ] = 0;
         Frame_List list;
         GL_PST_Grid_Lines(view, b, g, list);
@@ -307,7 +266,7 @@ TEST_F(Grid_Lines, OutlineSkipsBrokenLoopsAndNodes) {
     b.Line_Set.Set_Idx(3) = 2147483647;
     b.Line_Set.Set_Idx(4) = 4;
     b.Line_Point.Point_Vtx(3) = 99;
-    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 0);
+    PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 0);
     Frame_List list;
     GL_PST_Grid_Lines(view, b, g, list);
     EXPECT_EQ(Points(list).size(), 3u);
@@ -348,7 +307,7 @@ TEST_F(Grid_Lines, CellFormDrawsItsPointsAndFlaggedSegments) {
 
     // Plane strain, two copies of depth 2: every point at its place and two copies; the flagged segment
     // swept into two cells of four edges each.
-    Mirror(2, 2.0, 2, 50, 0);
+    flow_grid_fixture::Mirror(2, 2.0, 2, 50, 0);
     list.Clear();
     GL_PST_Grid_Lines(view, body, g, list);
     points = Points(list);
@@ -438,7 +397,7 @@ TEST(Grid_Sweep_Transforms, WhichPlanesAreDrawn) {
 
 TEST_F(Grid_Lines, AxisymmetricSweepOfTheLineEnds) {
     // One horizontal line (y = 2) from (0, 2) to (4, 2); quarter turns about y.
-    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
+    PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 1);
     g.Setting[GRID_NFULL_H] = 2;
     struct Case {
         const char* name;
@@ -452,7 +411,7 @@ TEST_F(Grid_Lines, AxisymmetricSweepOfTheLineEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Mirror(1, 90, c.t, c.nmax, 0);
+        flow_grid_fixture::Mirror(1, 90, c.t, c.nmax, 0);
         Frame_List list;
         GL_PST_Grid_Lines(view, body, g, list);
         const auto points = Points(list);
@@ -475,11 +434,11 @@ TEST_F(Grid_Lines, AxisymmetricSweepOfTheLineEnds) {
 }
 
 TEST_F(Grid_Lines, PlaneStrainEndPlaneFollowsTheSense) {
-    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 1);
+    PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 1);
     g.Setting[GRID_NFULL_H] = 2;
     for (const int sense : {0, 1}) {
         SCOPED_TRACE(sense);
-        Mirror(2, 2.0, 3, 50, sense);
+        flow_grid_fixture::Mirror(2, 2.0, 3, 50, sense);
         Frame_List list;
         GL_PST_Grid_Lines(view, body, g, list);
         const auto points = Points(list);
@@ -492,8 +451,8 @@ TEST_F(Grid_Lines, PlaneStrainEndPlaneFollowsTheSense) {
 }
 
 TEST_F(Grid_Lines, CutSegmentsInPairsAndInTheEndPlane) {
-    PST_Flow_2D g = Flow_Grid_Lines_Lattice(4, 4, 1, 0);
-    Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {5e6, 1, 0}, {6e6, 1, 0}, {3, 3, 0}});
+    PST_Flow_2D g = flow_grid_fixture::Lattice(4, 4, 1, 0);
+    flow_grid_fixture::Add_Cut(g, {{0.5, 0.5, 0}, {1.5, 0.5, 0}, {5e6, 1, 0}, {6e6, 1, 0}, {3, 3, 0}});
     Frame_List list;
     GL_PST_Grid_Cut_Segments(view, body, g, list);
     // Five points, two pairs: the second pair lies outside the view; the odd fifth point has no partner.
@@ -513,11 +472,11 @@ TEST_F(Grid_Lines, CutSegmentsInPairsAndInTheEndPlane) {
 
     // A full revolution keeps them in the base plane only; plane strain adds the end plane.
     g.Setting[GRID_NCUT] = 2;
-    Mirror(1, 90, 4, 4, 0);
+    flow_grid_fixture::Mirror(1, 90, 4, 4, 0);
     list.Clear();
     GL_PST_Grid_Cut_Segments(view, body, g, list);
     EXPECT_EQ(Lines(list).size(), 2u);
-    Mirror(2, 1.5, 2, 50, 0);
+    flow_grid_fixture::Mirror(2, 1.5, 2, 50, 0);
     list.Clear();
     GL_PST_Grid_Cut_Segments(view, body, g, list);
     lines = Lines(list);
