@@ -1,10 +1,13 @@
 // The face and edge collectors of the hidden-line model: one body's faces (they hide lines), feature
 // edges, silhouettes and coloured mesh edges appended to a hidden-line record in the view coordinates
 // of a document window. Each call counts what passes its filters, grows the group once to exactly
-// the room it needs and appends; node k of the body is numbered as the record's vertex count at the
-// call plus k, so the window collectors append the body's vertices (HDN_Add_Model_Vertices) after
-// them. The option word "CULL" takes only items facing the viewer (facing flag 1); any other word
-// takes every item. User-interface thread only; nothing is reported to the user.
+// the room it needs (nothing, not even the growth, when nothing passes) and appends behind what the
+// record holds; node k of the body is numbered as the record's vertex count at the call plus k, so
+// the window collectors append the body's vertices (HDN_Add_Model_Vertices) after them. Items naming
+// a node the body does not hold are left out, and a window outside the window table appends nothing.
+// The option word "CULL" (trailing blanks ignored) takes only items facing the viewer (facing flag
+// Show 1, as View_Update_Face_Facing left it); any other word takes every item. New edges and faces
+// carry the flag 0. User-interface thread only; nothing is reported to the user.
 #pragma once
 
 #include "mesh/hidden_line_records.h"
@@ -13,20 +16,30 @@
 #include <cstdint>
 #include <string_view>
 
-// Active triangles, then active quadrilaterals split into (a, b, c) and (a, c, d), to hdn.T3. A
-// two-dimensional window culls nothing.
+// Active triangles (type above 0), then active quadrilaterals each split into (a, b, c) and
+// (a, c, d), to hdn.T3. A window showing a two-dimensional analysis (Window_View_Is_2D) culls
+// nothing. `rgb` is not used: faces carry no colour.
 void HDN_Add_Model_Faces(HDN_Module& hdn, std::int32_t window, const Model& model, const std::uint8_t* rgb,
                          std::string_view option);
 // Feature edges (type above 1, not 9999) in colour `rgb`.
 void HDN_Add_Model_Edges(HDN_Module& hdn, std::int32_t window, const Model& model, const std::uint8_t* rgb,
                          std::string_view option);
-// Silhouette edges: smooth edges (type 1) between two active faces turned different ways in the view.
+// Silhouette edges in colour `rgb`: smooth edges (type 1) between two active faces whose normals,
+// taken into the view, have z components of product at most the tolerance (turned different ways,
+// or one seen edge-on). The normals come from the triangles when the body has any, else from the
+// quadrilaterals; an edge missing a face is no silhouette.
 void HDN_Add_Model_Face_Edges(HDN_Module& hdn, std::int32_t window, const Model& model,
                               const std::uint8_t* rgb, std::string_view option);
-// Every drawn edge (type above 0, not 9999), in `rgb` or, for the contact results, the result colour.
+// Every drawn edge (type above 0, not 9999), without culling, in `rgb` or, while the post view shows
+// a contact variable (code 90 in a post-processing window, 91 or 108 in any) and the body holds
+// contact entries (model/post_view/contact_values.h), in the legend colour (Result_Value_To_Color;
+// `rgb` without a current legend) of the edge's contact value: the values of its two ends by the
+// contact rule, tied by the faces beside the edge when both are tied to a body (type above 1000);
+// 0 when either rounded value is 0, else the end of the larger rounded value, the second on a tie.
+// While contact-coloured, an edge between two faces of a body without a face group is left out.
 void HDN_Add_Model_Edges_Colored(HDN_Module& hdn, std::int32_t window, const Model& model,
                                  const std::uint8_t* rgb);
-// The same with culling by `option` (none in a two-dimensional window).
+// The same with culling by `option` (none in a window showing a two-dimensional analysis).
 void HDN_Add_PST_Edges_Colored(HDN_Module& hdn, std::int32_t window, const Model& model,
                                const std::uint8_t* rgb, std::string_view option);
 

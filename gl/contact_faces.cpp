@@ -6,6 +6,7 @@
 #include "gl/parallel_ranges.h"
 #include "gl/scene_pass.h"
 #include "model/post_view/color_maps.h"
+#include "model/post_view/contact_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,6 @@
 #include <vector>
 
 namespace {
-
-constexpr double CONTACT_EPS = 0.01;     // entries above it are partner codes; within it of -k tie to body k
-constexpr std::int32_t TIED_FACE = 1000; // face types above it are tied to body type - 1000
 
 // How a face is sent: as stored, or turned (normal negated, corners reversed) when it looks away.
 struct Face_Rule {
@@ -28,77 +26,13 @@ std::string_view Word_Of(std::string_view text) {
     return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
 }
 
-// The contact entries of the body's nodes: 3 per node from node 1.
-struct Entries {
-    const double* Data = nullptr;
-    int Nodes = 0;
-    // Entry k (0 .. 2) of node v (1-based); 0 for a node without entries.
-    double At(std::int32_t v, int k) const {
-        return v >= 1 && v <= Nodes ? Data[3 * (static_cast<std::size_t>(v) - 1) + k] : 0.0;
-    }
-    // The node's first entry above CONTACT_EPS, else 0; `count` gets how many are above it.
-    double First(std::int32_t v, int& count) const {
-        double first = 0;
-        count = 0;
-        for (int k = 0; k < 3; ++k) {
-            const double e = At(v, k);
-            if (e > CONTACT_EPS) {
-                if (count == 0) first = e;
-                ++count;
-            }
-        }
-        return first;
-    }
-};
-
-Entries Entries_Of(const Model& model) {
-    Entries e;
-    e.Nodes = std::max(0, std::min(model.R1.nVal, model.R1.Val2.Count() / 3));
-    e.Data = e.Nodes > 0 ? model.R1.Val2.Data() : nullptr;
-    return e;
-}
-
-// The value of each corner of a face by its node's contact entries (see the header).
-template <int C>
-void Face_Values(const Entries& entries, std::int32_t type, const std::int32_t* nodes, bool harmonise,
-                 double* values) {
-    if (type > TIED_FACE) {
-        const double k = type - TIED_FACE;
-        for (int c = 0; c < C; ++c) {
-            values[c] = 0;
-            for (int i = 0; i < 3; ++i)
-                if (std::abs(entries.At(nodes[c], i) + k) < CONTACT_EPS) {
-                    values[c] = k;
-                    break;
-                }
-        }
-        return;
-    }
-    int count[C];
-    for (int c = 0; c < C; ++c) values[c] = entries.First(nodes[c], count[c]);
-    if (!harmonise) return;
-    const int fewest = *std::min_element(count, count + C);
-    if (fewest == 0 || std::all_of(count, count + C, [&](int n) { return n == fewest; })) return;
-    const int ref = static_cast<int>(std::find(count, count + C, fewest) - count);
-    const double r = values[ref];
-    for (int c = 0; c < C; ++c) {
-        if (c == ref) continue;
-        double best = 1.7976931348623157e308, value = 0;
-        for (int i = 0; i < 3; ++i) {
-            const double e = entries.At(nodes[c], i);
-            if (e < CONTACT_EPS) continue;
-            if (std::abs(e - r) <= best) best = std::abs(e - r), value = e;
-        }
-        values[c] = value;
-    }
-}
-
 // Appends the faces of one group as triangles (see GL_Model_Faces in gl/model_faces.cpp for the
 // counting and writing over the cores). `contact`: corners in contact colours; `harmonise`: the
 // opaque value rule; `own_alpha`: the legend's alpha per corner, else 255.
 template <class Group>
 void Emit_Group(const Window_View& view, const Group& g, Face_Rule rule, bool contact, bool harmonise,
-                bool own_alpha, const Entries& entries, const std::vector<double>& nodes, Frame_List& list) {
+                bool own_alpha, const Contact_Entries& entries, const std::vector<double>& nodes,
+                Frame_List& list) {
     constexpr int C = Group::CORNERS;
     constexpr int V = C == 3 ? 3 : 6; // vertices sent per face
 
@@ -138,7 +72,7 @@ void Emit_Group(const Window_View& view, const Group& g, Face_Rule rule, bool co
             std::uint8_t rgba[C][4];
             if (contact) {
                 double values[C];
-                Face_Values<C>(entries, type[f], c, harmonise, values);
+                Contact_Corner_Values<C>(entries, type[f], c, harmonise, values);
                 for (int k = 0; k < C; ++k) {
                     double r = start[0], gr = start[1], bl = start[2], al = start[3];
                     Result_Value_To_Color(values[k], r, gr, bl, al);
@@ -167,7 +101,7 @@ void Emit_Faces(const Window_View& view, const Model& model, std::string_view op
     std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const bool contact = letter == "M";
-    const Entries entries = contact ? Entries_Of(model) : Entries{};
+    const Contact_Entries entries = contact ? Contact_Entries_Of(model) : Contact_Entries{};
     list.Begin(Frame_Primitive::Triangles, true);
     Emit_Group(view, model.T3, rule, contact, harmonise, own_alpha, entries, nodes, list);
     Emit_Group(view, model.Q4, rule, contact, harmonise, own_alpha, entries, nodes, list);
