@@ -17,26 +17,10 @@ namespace {
 
 constexpr std::int32_t HDN_EDGE_NOT_DRAWN = 9999; // edge type the edge collectors never take
 
-// The body's nodes that hold coordinates: the vertices HDN_Add_Model_Vertices appends.
-int HDN_Collect_Node_Count(const Model& model) {
-    return std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3));
-}
-
 bool HDN_Collect_Faces_Viewer(const Array_I1& show, int i) { return i <= show.Count() && show(i) == 1; }
-
-// Whether the n vertex numbers v are nodes 1 .. nodes of the body.
-bool HDN_Collect_Nodes_Ok(const std::int32_t* v, int n, int nodes) {
-    for (int k = 0; k < n; ++k)
-        if (v[k] < 1 || v[k] > nodes) return false;
-    return true;
-}
 
 template <class Group> int HDN_Collect_Face_Count(const Group& g) {
     return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / Group::CORNERS}));
-}
-
-int HDN_Collect_Edge_Count(const Model_E2& e) {
-    return std::max(0, std::min({e.nEdge, e.Edge.Count() / 2, e.Type.Count()}));
 }
 
 // The type of face f of a group, 0 for a number that is no face of it.
@@ -69,27 +53,6 @@ int HDN_Collect_Group_Faces(HDN_Module& hdn, const Group& g, bool cull, int node
         if constexpr (C == 4) HDN_Append_Face(hdn, v[0] + offset, v[2] + offset, v[3] + offset);
     }
     return count;
-}
-
-// The common frame of the edge collectors: counts the edges `take` accepts (and whose ends are nodes
-// of the body), grows hdn.E2 once to exactly the room they need and appends them in order, each in the
-// colour `color_of` writes; nothing at all when none is taken.
-template <class Take, class Color_Of>
-void HDN_Collect_Edges(HDN_Module& hdn, const Model& model, Take take, Color_Of color_of) {
-    const Model_E2& e = model.E2;
-    const int n = HDN_Collect_Edge_Count(e), nodes = HDN_Collect_Node_Count(model);
-    const auto taken = [&](int i) { return HDN_Collect_Nodes_Ok(e.Edge.At(2 * i - 1), 2, nodes) && take(i); };
-    int count = 0;
-    for (int i = 1; i <= n; ++i) count += taken(i);
-    if (count == 0) return;
-    const int offset = hdn.V3.nXYZ;
-    HDN_Reserve_Edges(hdn, hdn.E2.nEdge + count);
-    for (int i = 1; i <= n; ++i) {
-        if (!taken(i)) continue;
-        std::uint8_t rgb[3];
-        color_of(i, rgb);
-        HDN_Append_Edge(hdn, e.Edge(2 * i - 1) + offset, e.Edge(2 * i) + offset, rgb);
-    }
 }
 
 // The view-space z of the normal of active face f of a group (the normal's dot product with the
@@ -178,6 +141,10 @@ auto HDN_Collect_Caller_Color(const std::uint8_t* rgb) {
 }
 
 } // namespace
+
+int HDN_Collect_Node_Count(const Model& model) {
+    return std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3));
+}
 
 void HDN_Add_Model_Faces(HDN_Module& hdn, std::int32_t window, const Model& model,
                          const std::uint8_t* /*rgb*/, std::string_view option) {

@@ -10,9 +10,11 @@
 // carry the flag 0. User-interface thread only; nothing is reported to the user.
 #pragma once
 
+#include "export/hdn_model_view.h"
 #include "mesh/hidden_line_records.h"
 #include "mesh/model_record.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -48,3 +50,40 @@ void HDN_Box_Extend(const double* p, double* box);
 
 // flag := 1: the section cut adds every cut body to the drawing.
 void HDN_Cut_Accept(std::int32_t window, const Model& item, int& flag);
+
+// The body's nodes that hold coordinates (V3.nXYZ, at most as many as XYZ holds): the vertices
+// HDN_Add_Model_Vertices appends and the node numbers the collectors take.
+int HDN_Collect_Node_Count(const Model& model);
+
+// Whether the n node numbers v are nodes 1 .. nodes of the body.
+inline bool HDN_Collect_Nodes_Ok(const std::int32_t* v, int n, int nodes) {
+    for (int k = 0; k < n; ++k)
+        if (v[k] < 1 || v[k] > nodes) return false;
+    return true;
+}
+
+// The edges of the body whose lists hold them whole (ends and type).
+inline int HDN_Collect_Edge_Count(const Model_E2& e) {
+    return std::max(0, std::min({e.nEdge, e.Edge.Count() / 2, e.Type.Count()}));
+}
+
+// The common frame of the edge collectors: counts the edges i that take(i) accepts and whose ends are
+// nodes of the body, grows hdn.E2 once to exactly the room they need and appends them in order, ends
+// offset by hdn.V3.nXYZ, each in the colour color_of(i, rgb) writes; nothing at all when none is taken.
+template <class Take, class Color_Of>
+void HDN_Collect_Edges(HDN_Module& hdn, const Model& model, Take take, Color_Of color_of) {
+    const Model_E2& e = model.E2;
+    const int n = HDN_Collect_Edge_Count(e), nodes = HDN_Collect_Node_Count(model);
+    const auto taken = [&](int i) { return HDN_Collect_Nodes_Ok(e.Edge.At(2 * i - 1), 2, nodes) && take(i); };
+    int count = 0;
+    for (int i = 1; i <= n; ++i) count += taken(i);
+    if (count == 0) return;
+    const int offset = hdn.V3.nXYZ;
+    HDN_Reserve_Edges(hdn, hdn.E2.nEdge + count);
+    for (int i = 1; i <= n; ++i) {
+        if (!taken(i)) continue;
+        std::uint8_t rgb[3];
+        color_of(i, rgb);
+        HDN_Append_Edge(hdn, e.Edge(2 * i - 1) + offset, e.Edge(2 * i) + offset, rgb);
+    }
+}

@@ -120,7 +120,7 @@ TEST_F(Drawing_Export_Display, FileExportDxfDrawsTheProjectWindow) {
     const std::string text = dxf_export_fixture::Dxf_Read_File(dir_ / "part.dxf");
     std::size_t lines = 0;
     for (const auto& e : dxf_export_fixture::Dxf_Parse(text).Entities) lines += e.Type == "LINE";
-    EXPECT_EQ(lines, 3u); // the edges of the one face turned to the viewer
+    EXPECT_EQ(lines, 6u); // a transparent body hides nothing: every one of its feature edges
     EXPECT_EQ(text.substr(text.size() - 5), "EOF\r\n");
     std::string report;
     EXPECT_EQ(dxf_export_fixture::Dxf_Ezdxf_Audit(dir_ / "part.dxf", report), 0) << report;

@@ -197,7 +197,7 @@ TEST_F(DXF_Prepare, EveryWindowKindCollectsItsBodies) {
         hdn_test::Make_Body({{0, 0, 0}, {1, 0, 1}, {1, 1, 2}}, {{{1, 2, 3}, {0, 0, 1}}}, {{1, 2}});
     Model_Array_Resize(PRJ.UDIE, PRJ.nUDIE, 1);
     PRJ.UDIE(1) = body;
-    PRJ.UDIE(1).Display_Word = Model_Word(2, 1);
+    PRJ.UDIE(1).Display_Word = Model_Word(2, -1); // opaque: its faces hide
     Model_Array_Resize(WSP.Model, WSP.nModel, 1);
     WSP.Model(1) = PRJ.UDIE(1);
     Model_Array_Resize(PRE.WPCS, PRE.nWPCS, 1);
