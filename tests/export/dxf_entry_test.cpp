@@ -73,7 +73,7 @@ protected:
         project.Kind = MDI_KIND_PROJECT, project.Sub_Kind = 34, project.Index = 1;
         Model_Array_Resize(PRJ.UDIE, PRJ.nUDIE, 1);
         PRJ.UDIE(1) = Dxf_Entry_Body(-50);
-        PRJ.UDIE(1).Display_Word = Model_Word(2, 1);
+        PRJ.UDIE(1).Display_Word = Model_Word(2, -1); // opaque: its faces hide
         File_Names.Step_Flag.Resize(3);
         for (std::int32_t i = 1; i <= 3; ++i) File_Names.Step_Flag(i) = 0;
 
