@@ -1,13 +1,12 @@
 #include "gl/flow_line_draw.h"
 
-#include "base/matrix_transform.h"
-#include "base/plane.h"
 #include "base/vector.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/iso_lists.h"
 #include "gl/model_faces.h"
 #include "gl/scene_pass.h"
+#include "model/post_view/flow_mirror_copy.h"
 #include "model/records/post_record.h"
 
 #include <algorithm>
@@ -19,14 +18,8 @@ namespace {
 // A point whose |x| is above this is lost (stored as 9999999).
 constexpr double LOST_X = 999999.0;
 
-// Flow planes whose normal and facing flag are both held.
-int Flow_Plane_Count() {
-    const PST_Flow_3D& f = PST.Flow3D;
-    return std::max(0, std::min({f.nTria, f.Tria_Flag.Count(), f.Tria_Real.Count() / 3}));
-}
-
 bool Plane_Visible(std::int32_t r) {
-    return r < 1 || r > Flow_Plane_Count() || PST.Flow3D.Tria_Flag(r) == FACING_FRONT;
+    return r < 1 || r > Flow3D_Face_Count() || PST.Flow3D.Tria_Flag(r) == FACING_FRONT;
 }
 
 // The mirror display on, and the copies of the workpieces it shows (high half of PST.Mirror.WPCS).
@@ -90,30 +83,6 @@ void Emit_Outline_Edges(const Window_View& view, const Model& body, Frame_List& 
     list.End();
 }
 
-// The row (v, w) times the 4 x 4 transform m (stored by column), in place.
-void Row_Times(double v[3], double w, const double m[16]) {
-    double r[3];
-    for (int j = 0; j < 3; ++j)
-        r[j] = v[0] * m[4 * j] + v[1] * m[4 * j + 1] + v[2] * m[4 * j + 2] + w * m[4 * j + 3];
-    v[0] = r[0], v[1] = r[1], v[2] = r[2];
-}
-
-// The row (v, w) reflected across the plane a x + b y + c z + d = 0 of unit normal n = (a, b, c):
-// v - 2 (n . v + d w) n, so a point (w = 1) is mirrored and a direction (w = 0) only turned.
-void Reflect(double v[3], double w, const Plane& plane) {
-    const double* n = plane.Normal;
-    const double s = n[0] * v[0] + n[1] * v[1] + n[2] * v[2] + plane.Offset * w;
-    for (int i = 0; i < 3; ++i) v[i] -= 2.0 * s * n[i];
-}
-
-// The symmetry body s of PST.SYMM when it holds a first vertex and a first triangle normal.
-const Model* Symmetry_Body(int s) {
-    if (s < 1 || s > PST.nSYMM || s > PST.SYMM.Upper()) return nullptr;
-    const Model& m = PST.SYMM(s);
-    if (m.V3.nXYZ < 1 || m.V3.XYZ.Count() < 3 || m.T3.nFace < 1 || m.T3.Norm.Count() < 3) return nullptr;
-    return &m;
-}
-
 // Working rows of the mirror path, kept from call to call so that a paint does not allocate.
 std::vector<double>& Mirrored_Points() {
     static std::vector<double> v;
@@ -130,38 +99,16 @@ void Mirror_Path(const Window_View& view, const ISO_Record& iso, int np, int ns,
     const bool odd = c % 2 != 0;
     const std::int32_t k1 = !odd && flip ? 2000 : 1000;
     const std::int32_t k2 = odd || flip ? 2000 : 1000;
-    const int s = !flip && PST.nSYMM >= 2 ? 2 : 1;
 
     const double* xyz = iso.Point.XYZ.Data();
     auto in_place = [k1](std::int32_t kind, std::int32_t ref) { return kind == k1 && Plane_Visible(ref); };
     Emit_Points(view, iso.Point, np, xyz, in_place, list);
     Emit_Segments(view, iso.Segment, ns, np, xyz, in_place, list);
 
-    const Model* symmetry = Symmetry_Body(s);
-    if (symmetry == nullptr) return;
-
-    double r[16];
-    Mat_Rotation(2, PST.Mirror.P, PST.Mirror.P + 3, flip ? -PST.Mirror.Angl : PST.Mirror.Angl, r);
-
-    const int nplane = Flow_Plane_Count();
+    const int nplane = Flow3D_Face_Count();
     std::vector<double>& points = Mirrored_Points();
     std::vector<double>& normals = Mirrored_Normals();
-    points.assign(xyz, xyz + 3 * static_cast<std::size_t>(np));
-    normals.assign(PST.Flow3D.Tria_Real.Data(),
-                   PST.Flow3D.Tria_Real.Data() + 3 * static_cast<std::size_t>(nplane));
-
-    double p0[3], n[3];
-    for (int i = 0; i < 3; ++i) p0[i] = symmetry->V3.XYZ(i + 1), n[i] = symmetry->T3.Norm(i + 1);
-    for (int k = 1; k <= c - 1; ++k) {
-        Plane plane{};
-        Plane_Set(n, p0, plane);
-        for (std::size_t i = 0; i < points.size(); i += 3) Reflect(points.data() + i, 1.0, plane);
-        for (std::size_t i = 0; i < normals.size(); i += 3) Reflect(normals.data() + i, 0.0, plane);
-        if (k < c - 1) {
-            Row_Times(p0, 1.0, r);
-            Row_Times(n, 0.0, r);
-        }
-    }
+    if (!Flow3D_Last_Copy(xyz, np, nplane, c, points, normals)) return;
 
     // A reflected item on a plane shows when the reflected plane faces the viewer.
     const double* axis = view.View_Matrix + 8;
