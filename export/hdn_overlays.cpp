@@ -6,12 +6,14 @@
 #include "export/hdn_glyphs.h"
 #include "export/hdn_model_view.h"
 #include "export/model_cut_common.h"
+#include "model/post_view/arrow_length.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/iso_counts.h"
 #include "model/records/post_record.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -51,6 +53,7 @@ struct Overlay_Body {
     const ISO_Record* Iso = nullptr;
     std::int32_t Low = 0;
     std::int32_t High = 0;
+    const std::uint8_t* Colour = nullptr; // the entry's
 };
 
 // The visible bodies of the current stage, in the order of its model list; none when the step or the
@@ -70,6 +73,7 @@ std::vector<Overlay_Body> Overlay_Stage_Bodies() {
         b.Iso = MODL_Cut_Iso_Of(b.Kind, entry->Index);
         b.Low = Model_Word_Low(entry->Display_Word);
         b.High = Model_Word_High(entry->Display_Word);
+        b.Colour = entry->Color;
         out.push_back(b);
     }
     return out;
@@ -166,7 +170,7 @@ void HDN_PST_Vectors(HDN_Module& hdn, std::int32_t window) {
         if (b.Kind == MODL_CUT_WPCS) {
             if (code != 93) HDN_Add_PST_Node_Arrows(hdn, window, *b.Body, b.Low, b.High, "M");
         } else if (code == 93) {
-            // die-wear arrows: to come
+            HDN_Add_PST_Die_Wear_Arrows(hdn, window, *b.Body, b.Colour);
         }
     }
 }
@@ -299,5 +303,43 @@ void HDN_Add_ISO_Triangles(HDN_Module& hdn, std::int32_t window, const Model& /*
         if (!taken(t)) continue;
         const std::int32_t* c = iso.Facet.Corner.At(3 * t - 2);
         HDN_Append_Face(hdn, c[0] + point_base, c[1] + point_base, c[2] + point_base);
+    }
+}
+
+void HDN_Add_PST_Die_Wear_Arrows(HDN_Module& hdn, std::int32_t window, const Model& die,
+                                 const std::uint8_t* body_colour) {
+    // Arrow heads of 8 facets, closed over their base: the room one arrow takes.
+    constexpr int HEAD = 8, VERTICES = 3 + HEAD, EDGES = HEAD + 3, FACES = 2 * HEAD;
+    constexpr double SMALL = 1e-5;
+    const Window_View* view = MODL_Cut_Window(window);
+    if (view == nullptr || PST.nWPCS < 1 || PST.nWPCS > PST.WPCS.Upper()) return;
+    double length = 0;
+    if (!PST_Arrow_Length(PST.WPCS(PST.nWPCS), 1.0, length)) return; // die wear: length factor 1
+    const double reference = die.Range_Max;
+    if (!(reference >= SMALL)) return;
+    const double s = length / reference;
+    const int n = std::min({die.R1.nVal, die.R1.Val1.Count() / 3, die.R1.Val2.Count() / 4});
+    auto taken = [&](int i) { return std::abs(die.R1.Val2(4 * i)) >= SMALL * reference; };
+    const int count = Overlay_Count_Taken(n, taken);
+    if (count == 0) return;
+    HDN_Reserve_Vertices(hdn, hdn.V3.nXYZ + VERTICES * count);
+    HDN_Reserve_Edges(hdn, hdn.E2.nEdge + EDGES * count);
+    HDN_Reserve_Faces(hdn, hdn.T3.nFace + FACES * count);
+    const double at[3] = {0.0, 0.7 * s, s}; // tail, head base and tip along the vector
+    for (int i = 1; i <= std::max(n, 0); ++i) {
+        if (!taken(i)) continue;
+        const double w = die.R1.Val2(4 * i);
+        const double* q = die.R1.Val1.At(3 * i - 2);
+        const double* u = die.R1.Val2.At(4 * i - 3);
+        double p[3][3];
+        for (int k = 0; k < 3; ++k) {
+            const double x[3] = {q[0] + at[k] * u[0], q[1] + at[k] * u[1], q[2] + at[k] * u[2]};
+            HDN_View_Transform(view->View_Matrix, x, 1.0, p[k]);
+        }
+        double colour[4] = {1, 1, 1, 1};
+        for (int c = 0; c < 3; ++c) colour[c] = body_colour == nullptr ? 0.0 : body_colour[c] / 255.0;
+        Result_Value_To_Color(w, colour[0], colour[1], colour[2], colour[3]);
+        const double size = s * std::abs(w);
+        HDN_Add_Arrow(hdn, p[0], p[1], p[2], 0.05 * size, 0.15 * size, 0, HEAD, 0, colour);
     }
 }

@@ -24,6 +24,15 @@ void HDN_PST_Flow_Surfaces(HDN_Module& hdn, std::int32_t window);
 void HDN_PST_Flow_Lines_2D(HDN_Module& hdn, std::int32_t window);
 void HDN_PST_Flow_Surfaces_2D(HDN_Module& hdn, std::int32_t window);
 
+// The die-wear arrows of die body `die` as the screen draws them for code 93: per stored item i (its
+// position Q in R1.Val1(3i-2 .. 3i), its vector U and signed magnitude w in R1.Val2(4i-3 .. 4i)) an
+// arrow from Q to Q + s U, the head taking its last 30 %, radii 0.05 s |w| and 0.15 s |w|, in the
+// legend colour of w (`body_colour`, three bytes, without a legend). s = W / the die's Range_Max, W
+// the arrow length of the step's last workpiece; nothing when Range_Max is below 1e-5, and items
+// with |w| below 1e-5 Range_Max are left out. Items beyond what the lists hold are not read.
+void HDN_Add_PST_Die_Wear_Arrows(HDN_Module& hdn, std::int32_t window, const Model& die,
+                                 const std::uint8_t* body_colour);
+
 // The drawn segments of an iso record (kind 1 or more) as edges between its points, numbered from the
 // vertex count at the call (the caller appends the points next), in the legend colour of the mean of
 // the two end values. With `mode` below 4 and `transparency` 0 or below only the segments on faces of

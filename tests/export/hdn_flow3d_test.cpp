@@ -88,7 +88,7 @@ void Set_Symmetry_Planes(const std::vector<std::pair<std::array<double, 3>, std:
     }
 }
 
-void Set_Mirror(bool on, int copies, int flip, double angle = 45.0) {
+void Set_Flow_Mirror(bool on, int copies, int flip, double angle = 45.0) {
     PST.Mirror.On = on ? 1 : 0;
     PST.Mirror.WPCS = Model_Word(1, static_cast<std::int16_t>(copies));
     PST.Mirror.Flip = static_cast<std::uint8_t>(flip);
@@ -142,7 +142,7 @@ protected:
 // A record that tells the selections apart: segments 1 .. 6 start at x = 1 .. 6.
 //  1: plane 1, face 1 (facing)   2: plane 1, face 2 (away)    3: plane 2, face 1 (facing)
 //  4: plane 2, no face (0)      5: not drawn (kind 0), face 1 6: plane 1, face 3 (flag 0)
-std::vector<Flow_Segment> Selection_Segments() {
+std::vector<Flow_Segment> Flow_Selection_Segments() {
     std::vector<Flow_Segment> s;
     const int kinds[6] = {1000, 1000, 2000, 2000, 0, 1000};
     const int faces[6] = {1, 2, 1, 0, 1, 3};
@@ -150,7 +150,7 @@ std::vector<Flow_Segment> Selection_Segments() {
     return s;
 }
 
-std::vector<int> Segments_Taken() {
+std::vector<int> Flow_Segments_Taken() {
     std::vector<int> out;
     for (const Flow_Edge& e : Flow_Edges_From(1)) out.push_back(static_cast<int>(std::lround(e.Ends[0])));
     return out;
@@ -158,7 +158,7 @@ std::vector<int> Segments_Taken() {
 
 TEST_F(HDN_Flow_Lines, SelectionByDisplayTransparencyAndMirror) {
     Set_Flow_Faces({{{0, 0, 1}, 1}, {{0, 0, -1}, -1}, {{0, 0, 1}, 0}});
-    const ISO_Record iso = Flow_Record(Selection_Segments());
+    const ISO_Record iso = Flow_Record(Flow_Selection_Segments());
     struct Case {
         const char* what;
         int mode, transparency;
@@ -177,9 +177,9 @@ TEST_F(HDN_Flow_Lines, SelectionByDisplayTransparencyAndMirror) {
     };
     for (const Case& c : cases) {
         HDN_Clear(HDN);
-        Set_Mirror(c.mirror, c.copies, 0);
+        Set_Flow_Mirror(c.mirror, c.copies, 0);
         Run(iso, c.mode, c.transparency);
-        EXPECT_EQ(Segments_Taken(), c.taken) << c.what;
+        EXPECT_EQ(Flow_Segments_Taken(), c.taken) << c.what;
     }
 }
 
@@ -187,18 +187,18 @@ TEST_F(HDN_Flow_Lines, NothingWithoutPointsOrSegmentsOrUnderTheFullRevolution) {
     Set_Flow_Faces({{{0, 0, 1}, 1}, {{0, 0, -1}, -1}, {{0, 0, 1}, 0}});
     Set_Symmetry_Planes({{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {0, 0, 1}}});
     PST.Flow3D.Horizontal = 1; // the axis line would follow any segment
-    ISO_Record no_points = Flow_Record(Selection_Segments());
+    ISO_Record no_points = Flow_Record(Flow_Selection_Segments());
     no_points.Point.nPoint = 0;
-    ISO_Record no_segments = Flow_Record(Selection_Segments());
+    ISO_Record no_segments = Flow_Record(Flow_Selection_Segments());
     no_segments.Segment.nSegment = 0;
-    const ISO_Record iso = Flow_Record(Selection_Segments());
-    Set_Mirror(false, 1, 0);
+    const ISO_Record iso = Flow_Record(Flow_Selection_Segments());
+    Set_Flow_Mirror(false, 1, 0);
     Run(no_points, 4, -1);
     Run(no_segments, 4, -1);
     EXPECT_EQ(HDN.V3.nXYZ, 0);
     EXPECT_EQ(HDN.E2.nEdge, 0);
     // Every copy shown: opaque, transparent and as the flow-surface pass calls it.
-    Set_Mirror(true, 72, 0);
+    Set_Flow_Mirror(true, 72, 0);
     Run(iso, 3, -1);
     Run(iso, 3, 1);
     Run(iso, 4, -1);
@@ -221,7 +221,7 @@ TEST_F(HDN_Flow_Lines, TwoCopiesReflectOnceAboutTheChosenSymmetryPlane) {
         {{3, 0, 0}, {3, 1, 0}, 2000, 0},
     });
     Set_Symmetry_Planes({{{0, 0, 0}, {0, 0, 1}}, {{0, 0, 0}, {FLOW_S, 0, FLOW_S}}});
-    Set_Mirror(true, 2, 0);
+    Set_Flow_Mirror(true, 2, 0);
     Run(iso, 3, -1);
     // Own plane-1 segments 1 and 3 (face 2 faces away), then plane-1 segments 2 and 3 reflected
     // about x + z = 0: p - (x + z)(1, 0, 1).
@@ -230,7 +230,7 @@ TEST_F(HDN_Flow_Lines, TwoCopiesReflectOnceAboutTheChosenSymmetryPlane) {
 
     // Flipped: both sets are plane-2 segments and the plane is model 1's (z = 0): z negated.
     HDN_Clear(HDN);
-    Set_Mirror(true, 2, 1);
+    Set_Flow_Mirror(true, 2, 1);
     Run(iso, 3, -1);
     Expect_Flow_Edges({{3, 0, 0, 3, 1, 0}, {3, 0, 0, 3, 1, 0}}, "c = 2, flipped");
 
@@ -238,7 +238,7 @@ TEST_F(HDN_Flow_Lines, TwoCopiesReflectOnceAboutTheChosenSymmetryPlane) {
     // face 1 turns away and face 2 keeps its (edge-on) normal; only the faceless segment is copied.
     HDN_Clear(HDN);
     Set_Symmetry_Planes({{{0, 0, 0}, {0, 0, 1}}});
-    Set_Mirror(true, 2, 0);
+    Set_Flow_Mirror(true, 2, 0);
     Run(iso, 3, -1);
     Expect_Flow_Edges({{1, 0, 0, 1, 1, 0}, {0, 0, 1, 1, 0, 1}, {0, 0, -1, 1, 0, -1}}, "one symmetry model");
 }
@@ -255,14 +255,14 @@ TEST_F(HDN_Flow_Lines, ThreeCopiesReflectTwiceTurningThePlaneOneCopy) {
         {{0, 0, 2}, {0, 1, 2}, 2000, 1},
     });
     Set_Symmetry_Planes({{{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {1, 0, 0}}});
-    Set_Mirror(true, 3, 0);
+    Set_Flow_Mirror(true, 3, 0);
     Run(iso, 2, -1);
     // Face 1's normal (0, 0, 1): unchanged by x = 0, then (s, 0, -s) turns it to (1, 0, 0): edge-on,
     // so segment 3 is not copied.
     Expect_Flow_Edges({{0, 0, 1, 0, 1, 1}, {0, 0, -1, 0, 2, -1}}, "c = 3");
 
     HDN_Clear(HDN);
-    Set_Mirror(true, 3, 1);
+    Set_Flow_Mirror(true, 3, 1);
     Run(iso, 2, -1);
     Expect_Flow_Edges({{0, 0, 1, 0, 1, 1}, {0, 0, 1, 0, 2, 1}}, "c = 3, flipped");
 }
@@ -272,7 +272,7 @@ TEST_F(HDN_Flow_Lines, ThreeCopiesReflectTwiceTurningThePlaneOneCopy) {
 TEST_F(HDN_Flow_Lines, LastCopyLeftOutWithoutASymmetryPlane) {
     Set_Flow_Faces({{{0, 0, 1}, 1}});
     const ISO_Record iso = Flow_Record({{{1, 0, 0}, {1, 1, 0}, 1000, 1}, {{2, 0, 0}, {2, 1, 0}, 2000, 1}});
-    Set_Mirror(true, 2, 0);
+    Set_Flow_Mirror(true, 2, 0);
     Run(iso, 3, -1);
     Expect_Flow_Edges({{1, 0, 0, 1, 1, 0}}, "no symmetry model");
 
@@ -311,7 +311,7 @@ TEST_F(HDN_Flow_Lines, AxisLineAfterTheSegmentsWhenSetAndAsked) {
         std::vector<std::pair<std::array<double, 3>, std::array<double, 3>>> planes(
             static_cast<std::size_t>(c.symmetry_models), {{0, 0, 0}, {1, 0, 0}});
         Set_Symmetry_Planes(planes);
-        Set_Mirror(false, 1, 0);
+        Set_Flow_Mirror(false, 1, 0);
         PST.Flow3D.Horizontal = c.horizontal;
         PST.Flow3D.Vertical = c.vertical;
         PST.Flow3D.Rotational = c.rotational;
@@ -344,7 +344,7 @@ TEST_F(HDN_Flow_Lines, AppendsInViewCoordinatesBehindEarlierItems) {
     const double first[3] = {7, 7, 7};
     HDN_Reserve_Vertices(HDN, 1);
     HDN_Append_Vertex(HDN, first);
-    Set_Mirror(false, 1, 0);
+    Set_Flow_Mirror(false, 1, 0);
     Run(Flow_Record({{{1, 2, 3}, {4, 5, 6}, 2000, 1}}), 3, -1);
     ASSERT_EQ(HDN.E2.nEdge, 1);
     EXPECT_EQ(HDN.E2.Edge(1), 2);
@@ -363,7 +363,7 @@ TEST_F(HDN_Flow_Lines, CountsBeyondTheirListsAddNothingPastThem) {
     ISO_Record iso = Flow_Record({{{1, 0, 0}, {1, 1, 0}, 1000, 1}, {{2, 0, 0}, {2, 1, 0}, 1000, 40}});
     iso.Point.nPoint = 1000;
     iso.Segment.nSegment = 1000;
-    Set_Mirror(false, 1, 0);
+    Set_Flow_Mirror(false, 1, 0);
     Run(iso, 3, -1);
     // Segment 1 lies on a face turned away; segment 2's face is not held and so names none.
     Expect_Flow_Edges({{2, 0, 0, 2, 1, 0}}, "long counts");

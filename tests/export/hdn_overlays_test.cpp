@@ -1,11 +1,12 @@
-#include "export/hdn_overlays.h"
 #include "export/hdn_model_view.h"
+#include "export/hdn_overlays.h"
 
 #include "../post_view_fixture.h"
 
 #include "mesh/hidden_line_records.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/model_arrays.h"
+#include "model/shell/view_pixel_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,129 @@ TEST_F(HDN_Overlays, CountsBeyondTheirListsAddNothingPastThem) {
     EXPECT_EQ(HDN.E2.nEdge, 1); // segment 1 stands
     EXPECT_EQ(HDN.T3.nFace, 0);
 #endif
+}
+
+} // namespace
+
+namespace {
+
+// Die wear (code 93) draws arrows on the dies from their own wear data, as the screen does; the
+// workpieces get none, and other vector codes give the dies none.
+TEST_F(HDN_Overlays, DieWearArrowsOnTheDiesFromTheirOwnVectors) {
+    Add_Overlay_Body(OVERLAY_WPCS, 3, -1, 0);
+    Add_Overlay_Body(OVERLAY_LDIE, 1, 1, 10);
+    PST.WPCS(1).Volume = 50000; // arrow length 1 for a 3-D result without elements or copies
+    struct Symbol_Size_Kept {
+        double Saved = Symbol_Size;
+        ~Symbol_Size_Kept() { Symbol_Size = Saved; }
+    } kept;
+    Symbol_Size = 1;
+    Model& die = PST.LDIE(1);
+    die.Range_Max = 2;
+    // Item 1 at (1, 2, 3) along (1, 0, 0) with magnitude 2; item 2 below the threshold; the count
+    // names a third item the lists do not hold.
+    die.R1.nVal = 3;
+    Array_Resize_R8(die.R1.Val1, 6);
+    Array_Resize_R8(die.R1.Val2, 8);
+    const double q[3] = {1, 2, 3}, u[4] = {1, 0, 0, 2};
+    for (int k = 0; k < 3; ++k) die.R1.Val1(k + 1) = die.R1.Val1(k + 4) = q[k];
+    for (int k = 0; k < 4; ++k) die.R1.Val2(k + 1) = u[k];
+    die.R1.Val2(5) = 1;
+    die.R1.Val2(8) = 1e-6;
+    // Map 3 (blue .. red) over 0 .. 4: the magnitude 2 is green.
+    Color_Map_Current = 3;
+    Color_Map[3].Stop[1] = 0;
+    Color_Map[3].Stop[5] = 4;
+    Color_Set_Defaults(2);
+
+    PST.Variable = 93;
+    Overlay_Run(HDN_PST_Vectors);
+    // One arrow: s = 1 / 2, tail on the item, head base at 0.7 of the arrow, tip at Q + s U (the
+    // arrow builder's order: tip, tail, head base, then the 8 rim points of radius 0.15 s |w|); the
+    // room of a whole arrow is reserved.
+    ASSERT_EQ(HDN.V3.nXYZ, 11);
+    EXPECT_EQ(HDN.E2.nEdge, 11);
+    EXPECT_EQ(HDN.T3.kFace, 16);
+    EXPECT_GT(HDN.T3.nFace, 0);
+    const double expected[3][3] = {{1.5, 2, 3}, {1, 2, 3}, {1.35, 2, 3}};
+    for (int v = 1; v <= 3; ++v)
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(HDN.V3.XYZ(3 * v - 2 + k), expected[v - 1][k], 1e-12) << v;
+    for (int v = 4; v <= 11; ++v) {
+        const double dy = HDN.V3.XYZ(3 * v - 1) - 2, dz = HDN.V3.XYZ(3 * v) - 3;
+        EXPECT_NEAR(HDN.V3.XYZ(3 * v - 2), 1.35, 1e-12) << v;
+        EXPECT_NEAR(std::sqrt(dy * dy + dz * dz), 0.15, 1e-12) << v;
+    }
+    EXPECT_EQ(HDN.E2.Edge_RGB(1), 0);
+    EXPECT_EQ(HDN.E2.Edge_RGB(2), 255);
+    EXPECT_EQ(HDN.E2.Edge_RGB(3), 0);
+
+    struct Case {
+        const char* what;
+        int code, slider;
+        double range_max;
+    };
+    const Case none[] = {
+        {"another vector code", 94, 0, 2},
+        {"the slider dragged", 93, 5, 2},
+        {"a die range below the threshold", 93, 0, 1e-6},
+    };
+    for (const Case& c : none) {
+        PST.Variable = c.code;
+        PST.Cut_Slider_Code = c.slider;
+        die.Range_Max = c.range_max;
+        EXPECT_EQ(Overlay_Run(HDN_PST_Vectors), Overlay_Added{}) << c.what;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Node arrows on the workpieces: by vector code, contour display, analysis kind and the section state.
+TEST_F(HDN_Overlays, NodeArrowsFollowTheVectorCodeAndContourDisplay) {
+    Add_Overlay_Body(OVERLAY_WPCS, 3, -1, 0);
+    Model& body = PST.WPCS(1);
+    body.Volume = 50000;
+    body.Value_Max = 1;
+    body.V3.nXYZ = 1;
+    Array_Resize_R8(body.V3.XYZ, 3);
+    Array_Resize_I4(body.V3.Type, 1);
+    Array_Resize_I1(body.V3.Show, 1);
+    body.V3.Type(1) = 1;
+    body.V3.Show(1) = 1;
+    Array_Resize_R8(body.R1.Val1, 1);
+    Array_Resize_R8(body.R1.Val2, 3);
+    body.R1.Val1(1) = 1;
+    body.R1.Val2(1) = 1;
+    struct Symbol_Size_Kept {
+        double Saved = Symbol_Size;
+        ~Symbol_Size_Kept() { Symbol_Size = Saved; }
+    } kept;
+    Symbol_Size = 1;
+    struct Case {
+        const char* what;
+        int code, contour, kind = 3, slider = 0;
+        int vertices;
+    };
+    const Case cases[] = {
+        {"nodal vector in continuous fill", 12, 0, 3, 0, 11},
+        {"in banded fill", 12, 1, 3, 0, 11},
+        {"not with iso lines", 12, 2, 3, 0, 0},
+        {"nor with iso surfaces", 12, 3, 3, 0, 0},
+        {"other vector codes in any contour display", 28, 3, 3, 0, 11},
+        {"a 2-D result", 94, 0, -2, 0, 11},
+        {"die wear: no workpiece arrows", 93, 0, 3, 0, 0},
+        {"a scalar", 21, 0, 3, 0, 0},
+        {"an analysis kind with no arrows", 12, 0, 1, 0, 0},
+        {"the slider dragged", 12, 0, 3, 5, 0},
+    };
+    for (const Case& c : cases) {
+        PST.Variable = c.code;
+        PST.Contour_Display = c.contour;
+        PST.Kind = c.kind;
+        PST.Cut_Slider_Code = c.slider;
+        EXPECT_EQ(Overlay_Run(HDN_PST_Vectors).Vertices, c.vertices) << c.what;
+    }
 }
 
 } // namespace
