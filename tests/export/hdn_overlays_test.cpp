@@ -1,6 +1,7 @@
 #include "export/hdn_model_view.h"
 #include "export/hdn_overlays.h"
 
+#include "../flow_grid_fixture.h"
 #include "../post_view_fixture.h"
 
 #include "mesh/hidden_line_records.h"
@@ -493,6 +494,38 @@ TEST_F(HDN_Overlays, NodeArrowsFollowTheVectorCodeAndContourDisplay) {
         PST.Kind = c.kind;
         PST.Cut_Slider_Code = c.slider;
         EXPECT_EQ(Overlay_Run(HDN_PST_Vectors).Vertices, c.vertices) << c.what;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A 2-D result's flow passes hand each visible workpiece to the grid routines, once per loop: one
+// horizontal line of two segments over a lattice of 9 knots (every knot a vertex of the section).
+TEST_F(HDN_Overlays, TwoDimensionalFlowPassesRunTheGridOncePerWorkpiece) {
+    Add_Four_Bodies();                       // one shown workpiece, the other hidden
+    Add_Overlay_Body(OVERLAY_WPCS, 5, 1, 0); // a second shown one
+    PST.Kind = Model_Word(2, 1);
+    PST.Flow2D = flow_grid_fixture::Lattice(2, 2, 1, 1);
+    PST.Flow2D.Setting[GRID_NFULL_H] = 2;
+    struct Case {
+        const char* what;
+        int code, slider;
+        Overlay_Added lines, surfaces;
+    };
+    const Overlay_Added none;
+    const Case cases[] = {
+        {"flow lines", 10, 0, {18, 4, 0}, none},
+        {"flow surfaces: no band without copies, the lines unculled", 11, 0, none, {18, 4, 0}},
+        {"the slider dragged", 10, 5, none, none},
+        {"another variable", 21, 0, none, none},
+    };
+    for (const Case& c : cases) {
+        PST.Variable = c.code;
+        PST.Cut_Slider_Code = c.slider;
+        EXPECT_EQ(Overlay_Run(HDN_PST_Flow_Lines), c.lines) << c.what;
+        EXPECT_EQ(Overlay_Run(HDN_PST_Flow_Surfaces), c.surfaces) << c.what;
     }
 }
 
