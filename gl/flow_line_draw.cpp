@@ -142,7 +142,8 @@ void GL_PST_Flow_Lines(const Window_View& view, const Model& body, const ISO_Rec
         return;
     }
     const int c = Mirror_Copies();
-    if (!Mirror_On() || c == 1) {
+    // No copies, or a negative count read from a result, shows the sector alone, as one copy does.
+    if (!Mirror_On() || c <= 1) {
         auto visible = [](std::int32_t kind, std::int32_t ref) { return kind > 0 && Plane_Visible(ref); };
         Emit_Points(view, iso.Point, np, xyz, visible, list);
         Emit_Segments(view, iso.Segment, ns, np, xyz, visible, list);

@@ -125,6 +125,8 @@ TEST_F(Flow_Line_Draw_Test, PathsChooseItemsByKindPlaneFacingAndDisplayMode) {
          {3, 5, 6, 8},
          {{3, 5}, {5, 6}, {3, 6}},
          11},
+        {"no copies shown: the single path too", 1, -1, 1, 0, {3, 5, 6, 8}, {{3, 5}, {5, 6}, {3, 6}}, 11},
+        {"a negative copy count counts as none", 3, -1, 1, -2, {3, 5, 6, 8}, {{3, 5}, {5, 6}, {3, 6}}, 11},
         {"outline mode sees through: every positive kind, no edges",
          4,
          -1,
