@@ -1,11 +1,12 @@
 // The view of the hidden-line benchmarks: two interpenetrating tori (a ring in the x, y plane and one
 // in the x, z plane through its tube) of about n triangles in total, every mesh edge an edge of kind
 // 1, shown in one project window in Shade + Mesh under an oblique view, with the facing flags of that
-// view. Collecting it into HDN gives the faces and the facing mesh edges a DXF drawing of the window
-// holds.
+// view. Collecting it into HDN gives the faces and the mesh edges a DXF drawing of the window holds.
 #pragma once
 
+#include "export/hdn_collect.h"
 #include "export/hdn_grid.h"
+#include "export/hdn_model_collect.h"
 #include "export/hdn_model_view.h"
 #include "export/hdn_visible.h"
 #include "mesh/hidden_line_records.h"
@@ -152,12 +153,15 @@ struct Scene {
     int Triangles() const { return Ring_A.T3.nFace + Ring_B.T3.nFace; }
 };
 
-// What the DXF export does with the window: collect (cull on), sort and range.
+// What the DXF export does with a window showing the two in Shade + Mesh: the faces facing the
+// viewer, every mesh edge and the nodes of each, then sort and range.
 inline void Collect(const Scene& s) {
     HDN_Clear(HDN);
-    HDN.Switch = 1;
-    HDN_Add_Model_View(WINDOW, 3, 0, s.Ring_A, HDN);
-    HDN_Add_Model_View(WINDOW, 3, 0, s.Ring_B, HDN);
+    for (const Model* m : {&s.Ring_A, &s.Ring_B}) {
+        HDN_Add_Model_Faces(HDN, WINDOW, *m, m->Color, "CULL");
+        HDN_Add_Model_Edges_Colored(HDN, WINDOW, *m, m->Color);
+        HDN_Add_Model_Vertices(HDN, WINDOW, *m);
+    }
     HDN_Model_Sort_and_Range();
 }
 
