@@ -144,7 +144,7 @@ TEST_F(DXF_Prepare, VisibilityStepByDimensionViewAndFaces) {
         view.View_Matrix[0] = c.Diagonal;
         Model& body = PST.WPCS(1);
         for (int i = 1; i <= 4; ++i) body.V3.XYZ(3 * i) = c.Flat ? 0.0 : static_cast<double>(i);
-        PST.PROC(1).Models(1).Display_Word = Model_Word(c.Faces ? 2 : 4, 1);
+        PST.PROC(1).Models(1).Display_Word = Model_Word(c.Faces ? 2 : 4, -1); // opaque: faces hide
         HDN_Clear(HDN);
         DXF_Prepare_View(post_view::WINDOW);
         EXPECT_EQ(HDN.L2.nLine, 2);
@@ -208,7 +208,7 @@ TEST_F(DXF_Prepare, EveryWindowKindCollectsItsBodies) {
     PRE_Resize_Models(PRE.PROC(1).Models, 2);
     PRE.PROC(1).nMODL = 2;
     PRE.PROC(1).Models(1).Kind = 30, PRE.PROC(1).Models(1).Index = 1;
-    PRE.PROC(1).Models(1).Display_Word = Model_Word(2, 1);
+    PRE.PROC(1).Models(1).Display_Word = Model_Word(2, -1);
     PRE.PROC(1).Models(2).Kind = 38, PRE.PROC(1).Models(2).Index = 1;
     PRE.PROC(1).Models(2).Display_Word = Model_Word(4, 1);
     struct Case {
