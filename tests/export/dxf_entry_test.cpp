@@ -65,7 +65,8 @@ protected:
         PST_Stage& stage = PST.PROC(1);
         PST_Resize_Model_List(stage.Models, 1);
         stage.nMODL = 1;
-        stage.Models(1).Kind = 30, stage.Models(1).Index = 1, stage.Models(1).Display_Word = Model_Word(2, 1);
+        stage.Models(1).Kind = 30, stage.Models(1).Index = 1,
+        stage.Models(1).Display_Word = Model_Word(2, -1); // opaque: its faces hide
         MDI_Resize(MDI.MDI_Table, 2);
         MDI.nMDI = 2;
         Window_View& project = MDI.MDI_Table(2);
