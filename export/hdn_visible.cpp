@@ -18,6 +18,9 @@ int HDN_Visible_Share_First = 0, HDN_Visible_Share_Last = 0;
 
 // Tolerances of the pass, fractions of the normalised picture (its larger extent 1).
 constexpr double HDN_VISIBLE_TOL = 1e-5;
+// A crossing at a corner of a face may come out a hair beyond its side's ends: it still counts, so
+// that a line along a face's diagonal or side meets both corners.
+constexpr double HDN_VISIBLE_SIDE_TOL = 1e-9;
 constexpr double HDN_VISIBLE_PARALLEL = 1e-10;
 
 // The hidden intervals of the edge at hand: a chain of pool nodes sorted by start, disjoint (touching
@@ -196,7 +199,7 @@ HDN_Face_Verdict HDN_Visible_Face_Test(const HDN_Module& hdn, const HDN_Visible_
         const double* b = xyz + 3 * (c[(j + 1) % 3] - 1);
         double t = 0.0, s = 0.0;
         HDN_Line_Cross_2D(e.P1, e.P2, a, b, t, s);
-        if (!(s >= 0.0 && s <= 1.0)) continue;
+        if (!(s >= -HDN_VISIBLE_SIDE_TOL && s <= 1.0 + HDN_VISIBLE_SIDE_TOL)) continue;
         if (found == 1 && std::fabs(t - ct[0]) < HDN_VISIBLE_TOL) continue; // a corner, reported twice
         ct[found] = t;
         cd[found] = (e.P1[2] + t * (e.P2[2] - e.P1[2])) - (a[2] + s * (b[2] - a[2]));

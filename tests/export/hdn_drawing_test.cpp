@@ -328,3 +328,29 @@ TEST_F(HDN_Drawing, SectionCutLeavesNoLineOfTheRemovedHalf) {
 }
 
 } // namespace
+
+// An edge whose line runs through two corners of a nearer face (here along the diagonal that splits
+// a front side of the post into two triangles) is hidden by it: the crossings at the corners count
+// although rounding puts them a hair outside the face's sides. The post's far corner (3, 1, 5/2) and
+// the three edges from it are hidden behind its front sides.
+TEST_F(HDN_Drawing, EdgeBehindAFacesDiagonalIsHidden) {
+    Show(Drawing_Body({{0, 0, 0}, {3, 1, 2.5}}, {{2, 2, 2}, {0.5, 1, 2}}), Model_Word(2, -1));
+    DXF_Prepare_View(hdn_test::WINDOW);
+    // The far corner of the post in the drawing, and the ends of its three edges.
+    const double corner[2] = {0, -1.5};
+    const double ends[3][2] = {{0.5, -2.5}, {2, 0.5}, {-4, 0.5}};
+    for (const Drawing_Piece& p : Drawing_Pieces())
+        for (const auto& end : ends) {
+            // A drawn piece lying on one of the hidden edges, away from the corner's neighbourhood.
+            const double dx = end[0] - corner[0], dy = end[1] - corner[1];
+            const double len2 = dx * dx + dy * dy;
+            bool on = true;
+            for (int k = 0; k < 2; ++k) {
+                const double px = p[2 * k] - corner[0], py = p[2 * k + 1] - corner[1];
+                const double t = (px * dx + py * dy) / len2;
+                on = on && t > -1e-9 && t < 1 + 1e-9 && std::fabs(px * dy - py * dx) < 1e-9;
+            }
+            const double length = std::hypot(p[2] - p[0], p[3] - p[1]);
+            EXPECT_FALSE(on && length > 1e-6) << "drawn along a hidden edge:\n" << Drawing_Text({p});
+        }
+}
