@@ -22,6 +22,10 @@
 // "HDN_Model_Sort_and_Range" with the six values. Vertices, edges, segments and the grid stay.
 void HDN_Model_Sort_and_Range();
 
+// HDN_Add_Model_View and HDN_Collect_PST_Stage are a self-contained collection by display mode alone,
+// kept beside the window collectors (export/hdn_collect.h, export/hdn_pst_collect.h), which follow
+// the display tables and are the ones the DXF export uses.
+//
 // Appends one body to `target`: its vertices times the view matrix of document `window`; by display
 // `mode` (and `option`, the display word's high half) its active triangles and quadrilaterals (each
 // split into (a, b, c) and (a, c, d)) for modes 2 and 3 and for mode 1 with a negative option; its
