@@ -126,8 +126,10 @@ protected:
         for (const Process_Stat& s : Group_Members(group)) live += s.State != 'Z';
         return live;
     }
+    // Up to 10 s: signals reach a whole group at once, but a loaded machine may not schedule its
+    // members for a while.
     static bool Wait_For(const std::function<bool()>& done) {
-        for (int i = 0; i < 250; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
