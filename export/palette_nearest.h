@@ -1,0 +1,31 @@
+// The nearest palette colour of the GIF writers. A palette of n entries (three bytes red, green, blue;
+// entry numbers 1 .. n, pixel indices 0 .. n - 1) is put in order by Palette_Sort (black first, white
+// last, the rest ascending by red, green, blue), filed into the cell grid by Palette_Grid_Build
+// (export/palette_grid.h), and then searched once per new colour through the colour-to-index cache.
+#pragma once
+
+#include <cstdint>
+
+// Entries of the colour-to-index cache: 256 x 256 x 256 signed 16-bit indices, red varying fastest;
+// -1 where no index is known yet.
+constexpr std::int64_t COLOR_INDEX_CACHE_SIZE = 256 * 256 * 256;
+inline std::int64_t Color_Index_Cache_At(std::int32_t red, std::int32_t green, std::int32_t blue) {
+    return red + 256 * green + 65536 * static_cast<std::int64_t>(blue);
+}
+
+// Sorts the first n - 2 entries ascending by red, green, blue and frames them with black as entry 1
+// and white as entry n; the last two entries given are not used. n >= 2.
+void Palette_Sort(std::uint8_t* palette, std::int32_t n);
+
+// Searches cell `cell` of the grid for an entry at a squared distance not above best2 from the colour;
+// entry = the entry number taken (0 when none), best2 its squared distance. A later entry at the same
+// distance replaces an earlier one.
+void Palette_Search_Cell(std::int32_t cell, double& best2, const std::int16_t colour[3],
+                         const std::uint8_t* palette, std::int32_t& entry);
+
+// The nearest entry of a colour: the cache answers a colour met before (the cache is only read);
+// otherwise the grid is searched, and where the grid's search finds no entry within 255 levels every
+// entry is compared, so an entry is always found when n >= 1. index: 0-based; out colour: its colour;
+// flag: 1 when index and out colour hold the answer (0 only for an empty palette, index -1).
+void Palette_Nearest(const std::int16_t colour[3], std::int16_t out_colour[3], const std::uint8_t* palette,
+                     const std::int16_t* cache, std::int32_t n, std::int16_t& index, std::int32_t& flag);
