@@ -1,0 +1,170 @@
+#include "export/gif_picture.h"
+#include "export/gif_writer.h"
+#include "export/palette_box_split.h"
+#include "export/palette_grid.h"
+#include "export/palette_map.h"
+#include "export/palette_nearest.h"
+#include "export/picture_capture.h"
+#include "model/shell/file_names.h"
+
+#include <algorithm>
+#include <new>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t GIF_PALETTE_SIZE = 256;
+constexpr std::int32_t GIF_EXACT_COLOURS = 254; // besides black and white
+
+// Empties the palette grid however the picture ends.
+struct GIF_Grid_Scope {
+    ~GIF_Grid_Scope() { Palette_Grid_Reset(Palette_Grid); }
+};
+
+// The picture's pixels as rows of blue, green, red, top row first, 3 w bytes each.
+void GIF_Copy_Rows(const Picture_Buffer& picture, std::vector<std::uint8_t>& rows) {
+    const std::size_t w = static_cast<std::size_t>(picture.Width);
+    const std::size_t bytes = picture.Bits_Per_Pixel == 32 ? 4 : 3;
+    rows.resize(3 * w * static_cast<std::size_t>(picture.Height));
+    for (std::int32_t y = 0; y < picture.Height; ++y) {
+        const std::uint8_t* src =
+            picture.Pixels.data() + static_cast<std::int64_t>(picture.Height - 1 - y) * picture.Row_Bytes;
+        std::uint8_t* dst = rows.data() + 3 * w * static_cast<std::size_t>(y);
+        if (bytes == 3) {
+            std::copy(src, src + 3 * w, dst);
+            continue;
+        }
+        for (std::size_t x = 0; x < w; ++x) std::copy(src + 4 * x, src + 4 * x + 3, dst + 3 * x);
+    }
+}
+
+std::int32_t GIF_Transparent_Index() { return File_Names.Background < 0 ? 255 : GIF_NO_INDEX; }
+
+} // namespace
+
+int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress, GIF_Index_Picture& out) {
+    if (!Picture_Capture_Check(picture)) return -1;
+    GIF_Grid_Scope grid_scope;
+    try {
+        out.Width = picture.Width;
+        out.Height = picture.Height;
+        out.Stride = 3 * static_cast<std::int64_t>(picture.Width);
+        std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
+        GIF_Copy_Rows(picture, out.Pixels);
+        // Counts of every colour but pure black and pure white, saturating; later the mapping's
+        // colour-to-index cache.
+        std::vector<std::uint16_t> histogram(static_cast<std::size_t>(COLOR_INDEX_CACHE_SIZE), 0);
+        std::int32_t distinct = 0, listed = 0;
+        const std::size_t pixels = static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height);
+        for (std::size_t p = 0; p < pixels; ++p) {
+            const std::uint8_t* bgr = out.Pixels.data() + 3 * p;
+            const std::uint32_t cell = bgr[2] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
+            if (cell == 0 || cell == 0xFFFFFF) continue;
+            std::uint16_t& count = histogram[cell];
+            if (count == 0) {
+                // The palette entries' order does not matter: Palette_Sort orders them.
+                if (listed < GIF_EXACT_COLOURS) {
+                    std::copy(bgr, bgr + 3, out.Palette + 3 * listed);
+                    std::swap(out.Palette[3 * listed], out.Palette[3 * listed + 2]);
+                    ++listed;
+                }
+                ++distinct;
+            }
+            if (count < 65535) ++count;
+        }
+        bool dither = false;
+        std::int32_t bin_step = 1;
+        if (distinct > GIF_EXACT_COLOURS) {
+            // Merge into 2 x 2 x 2 blocks, each block's total in its even corner; the palette lists the
+            // blocks in place of the colours.
+            std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
+            std::int32_t merged = 0;
+            for (std::uint32_t b = 0; b < 256; b += 2)
+                for (std::uint32_t g = 0; g < 256; g += 2)
+                    for (std::uint32_t r = 0; r < 256; r += 2) {
+                        std::uint32_t sum = 0;
+                        for (std::uint32_t c = 0; c < 8; ++c) {
+                            std::uint16_t& cell =
+                                histogram[(r + (c & 1)) | (g + (c >> 1 & 1)) << 8 | (b + (c >> 2)) << 16];
+                            sum += cell;
+                            cell = 0;
+                        }
+                        if (sum == 0) continue;
+                        histogram[r | g << 8 | b << 16] = static_cast<std::uint16_t>(std::min(sum, 65535u));
+                        if (merged < GIF_EXACT_COLOURS) {
+                            std::uint8_t* e = out.Palette + 3 * merged;
+                            e[0] = static_cast<std::uint8_t>(r);
+                            e[1] = static_cast<std::uint8_t>(g);
+                            e[2] = static_cast<std::uint8_t>(b);
+                        }
+                        ++merged;
+                    }
+            if (merged > GIF_EXACT_COLOURS) {
+                std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
+                bin_step = 2;
+                Palette_Box_Split(histogram.data(), out.Palette, GIF_PALETTE_SIZE, bin_step, progress);
+                dither = true;
+            }
+        }
+        Palette_Sort(out.Palette, GIF_PALETTE_SIZE);
+        Palette_Grid_Build(out.Palette, GIF_PALETTE_SIZE);
+        std::int16_t* cache = reinterpret_cast<std::int16_t*>(histogram.data());
+        const std::int32_t stride = static_cast<std::int32_t>(out.Stride);
+        if (!dither)
+            Palette_Map_Nearest(out.Pixels.data(), stride, stride, out.Height, out.Palette, cache,
+                                GIF_PALETTE_SIZE, bin_step, progress);
+        else if (!Palette_Map_Floyd_Steinberg(out.Pixels.data(), stride, stride, out.Height, out.Palette,
+                                              cache, GIF_PALETTE_SIZE, bin_step, progress))
+            return -1;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+std::int32_t GIF_Frame_Delay(std::int32_t frame, std::int32_t total, std::int32_t run_time) {
+    if (frame == 1 || frame == total) return 100;
+    const std::int64_t R = static_cast<std::int64_t>(run_time) * 100, t = total;
+    const std::int64_t q = R / t;
+    const std::int64_t d = t * (q + 1) - R < R - t * q ? q + 1 : q;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, 7, 65535));
+}
+
+int GIF_Save_DC(Replacing_File& file, std::int32_t progress, const Picture_Buffer& picture) {
+    try {
+        GIF_Index_Picture index;
+        const int status = GIF_Make_Index_Picture(picture, progress, index);
+        if (status != 0) return status;
+        std::string bytes;
+        GIF_Write_Picture(bytes, index.Pixels.data(), index.Palette, GIF_PALETTE_SIZE, index.Stride,
+                          index.Width, index.Height, GIF_Transparent_Index());
+        return file.Write(bytes);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
+
+int GIF_Save_Frames(Replacing_File& file, std::int32_t progress, const Picture_Buffer& picture,
+                    std::int32_t frame, std::int32_t total) {
+    if (frame < 1 || frame > total) return -1;
+    try {
+        GIF_Index_Picture index;
+        const int status = GIF_Make_Index_Picture(picture, progress, index);
+        if (status != 0) return status;
+        const std::int32_t transparent = GIF_Transparent_Index();
+        std::string bytes;
+        if (frame == 1) {
+            GIF_Write_Header(bytes);
+            GIF_Write_Screen_Descriptor(bytes, 0, index.Palette, GIF_PALETTE_SIZE, index.Width, index.Height,
+                                        transparent);
+            GIF_Write_Loop_Extension(bytes);
+        }
+        GIF_Write_Frame(bytes, 1, GIF_Frame_Delay(frame, total, File_Names.Run_Time), index.Pixels.data(),
+                        index.Palette, GIF_PALETTE_SIZE, index.Stride, index.Width, index.Height,
+                        transparent);
+        if (frame == total) GIF_Write_Trailer(bytes);
+        return file.Write(bytes);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}

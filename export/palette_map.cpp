@@ -1,0 +1,125 @@
+#include "export/palette_map.h"
+#include "export/palette_nearest.h"
+#include "platform/hooks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Palette_Map_Reset_Cache(std::int16_t* cache) {
+    std::fill(cache, cache + COLOR_INDEX_CACHE_SIZE, std::int16_t{-1});
+    cache[Color_Index_Cache_At(0, 0, 0)] = 0;
+    cache[Color_Index_Cache_At(255, 255, 255)] = 255;
+}
+
+// Finds the index of the wanted colour (red, green, blue) and keeps it in the cache; `found` gets the
+// palette colour given (the wanted colour itself when the palette is empty).
+std::uint8_t Palette_Map_Pixel(const std::int16_t wanted[3], const std::uint8_t* palette, std::int16_t* cache,
+                               std::int32_t n, std::int16_t found[3]) {
+    std::int16_t index = -1;
+    std::int32_t flag = 0;
+    Palette_Nearest(wanted, found, palette, cache, n, index, flag);
+    cache[Color_Index_Cache_At(wanted[0], wanted[1], wanted[2])] = flag == 1 ? index : std::int16_t{-1};
+    if (flag != 1) std::copy(wanted, wanted + 3, found);
+    return static_cast<std::uint8_t>(index & 255);
+}
+
+std::int32_t Palette_Map_Round(float v) { return static_cast<std::int32_t>(std::lround(v)); }
+
+} // namespace
+
+void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes, std::int32_t rows,
+                         const std::uint8_t* palette, std::int16_t* cache, std::int32_t n, std::int32_t,
+                         std::int32_t progress) {
+    Palette_Map_Reset_Cache(cache);
+    if (rows <= 0 || row_bytes <= 0) return;
+    const std::int32_t w = row_bytes / 3;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        std::uint8_t* row = pixels + static_cast<std::int64_t>(r - 1) * stride;
+        for (std::int32_t x = 0; x < w; ++x) {
+            const std::int16_t wanted[3] = {row[3 * x + 2], row[3 * x + 1], row[3 * x]};
+            std::int16_t found[3];
+            row[x] = Palette_Map_Pixel(wanted, palette, cache, n, found);
+        }
+        if (progress != 0) Set_Progress(10 + (90 * r) / rows, std::string());
+    }
+}
+
+bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                 std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
+                                 std::int32_t n, std::int32_t, std::int32_t progress) {
+    Palette_Map_Reset_Cache(cache);
+    if (rows <= 0 || row_bytes <= 0) return true;
+    const std::int32_t w = row_bytes / 3;
+    const std::size_t values = static_cast<std::size_t>(w) * 3;
+    // The work values of the row being mapped and of the next one: each its bytes plus the shares of
+    // error received so far, within 0 .. 255.
+    std::vector<float> current, next;
+    try {
+        current.resize(values);
+        next.resize(values);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    auto row_at = [&](std::int32_t r) { return pixels + static_cast<std::int64_t>(r - 1) * stride; };
+    auto load = [&](std::vector<float>& work, std::int32_t r) {
+        const std::uint8_t* row = row_at(r);
+        for (std::size_t i = 0; i < values; ++i) work[i] = row[i];
+    };
+    auto share = [](float& value, float e, float weight) {
+        value = std::clamp(value + (e * (1.0f / 16.0f)) * weight, 0.0f, 255.0f);
+    };
+    load(current, rows);
+    for (std::int32_t r = rows; r >= 1; --r) {
+        if (r >= 2) load(next, r - 1);
+        std::uint8_t* row = row_at(r);
+        const bool leftward = r % 2 == 1;
+        const std::int32_t dir = leftward ? -1 : 1;
+        for (std::int32_t s = 0; s < w; ++s) {
+            const std::int32_t x = leftward ? w - 1 - s : s;
+            float* v = &current[3 * static_cast<std::size_t>(x)];
+            const std::uint8_t* b = row + 3 * x;
+            std::int32_t c[3];
+            bool far = false;
+            for (int ch = 0; ch < 3; ++ch) {
+                c[ch] = Palette_Map_Round(v[ch]);
+                if (std::abs(b[ch] - c[ch]) > 16) far = true;
+            }
+            if (far)
+                for (int ch = 0; ch < 3; ++ch)
+                    c[ch] = Palette_Map_Round((static_cast<float>(b[ch]) + v[ch]) * 0.5f + 0.5f);
+            for (int ch = 0; ch < 3; ++ch) c[ch] = std::clamp(c[ch], 0, 255);
+            const std::int16_t wanted[3] = {static_cast<std::int16_t>(c[2]), static_cast<std::int16_t>(c[1]),
+                                            static_cast<std::int16_t>(c[0])};
+            std::int16_t found[3];
+            const std::uint8_t index = Palette_Map_Pixel(wanted, palette, cache, n, found);
+            row[leftward ? 2 * w + x : x] = index;
+            // Error per channel in the buffer's order blue, green, red.
+            const float e[3] = {static_cast<float>(wanted[2] - found[2]),
+                                static_cast<float>(wanted[1] - found[1]),
+                                static_cast<float>(wanted[0] - found[0])};
+            if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
+            const std::int32_t ahead = x + dir, behind = x - dir;
+            const bool has_ahead = ahead >= 0 && ahead < w, has_behind = behind >= 0 && behind < w;
+            for (int ch = 0; ch < 3; ++ch) {
+                if (has_ahead) share(current[3 * static_cast<std::size_t>(ahead) + ch], e[ch], 7.0f);
+                if (r < 2) continue;
+                if (has_behind) share(next[3 * static_cast<std::size_t>(behind) + ch], e[ch], 3.0f);
+                share(next[3 * static_cast<std::size_t>(x) + ch], e[ch], 5.0f);
+                if (has_ahead) share(next[3 * static_cast<std::size_t>(ahead) + ch], e[ch], 1.0f);
+            }
+        }
+        current.swap(next);
+        if (progress != 0) Set_Progress(10 + (90 * (rows - r)) / rows, std::string());
+    }
+    for (std::int32_t r = 1; r <= rows; r += 2) {
+        std::uint8_t* row = row_at(r);
+        for (std::int32_t x = 0; x < w; ++x) row[x] = row[2 * w + x];
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+// Pixels to palette indices for the GIF writers. A buffer of rows (each `stride` bytes, its first
+// 3 w bytes the pixels blue, green, red) becomes, in place, an index picture: the first w bytes of
+// every row hold the palette indices of its pixels. The palette has been put in order by
+// Palette_Sort and filed into the grid by Palette_Grid_Build (export/palette_nearest.h,
+// export/palette_grid.h). The cache (COLOR_INDEX_CACHE_SIZE entries, the caller's) is reset at the
+// start and answers every colour after its first search. With `progress` non-zero every row is
+// reported through Set_Progress, from 10 to 100 per cent.
+#pragma once
+
+#include <cstdint>
+
+// Every pixel gets its nearest palette colour; rows from the first of the buffer to the last.
+void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes, std::int32_t rows,
+                         const std::uint8_t* palette, std::int16_t* cache, std::int32_t n,
+                         std::int32_t bin_step, std::int32_t progress);
+
+// The same with Floyd-Steinberg error diffusion: rows from the last of the buffer to the first,
+// alternating direction (odd row numbers right to left); the difference between the colour wanted and
+// the colour given passes 7/16 on along the row and 3/16, 5/16, 1/16 to the next row processed.
+// Returns false, mapping nothing, when its work rows cannot be had.
+bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                 std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
+                                 std::int32_t n, std::int32_t bin_step, std::int32_t progress);

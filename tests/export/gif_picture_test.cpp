@@ -1,0 +1,287 @@
+// GIF files of rendered pictures, single and animated, as giflib's and PIL's decoders read them:
+// the blocks, the palettes, the exact colours of small pictures, transparency, frame delays, and
+// pictures that are refused or whose file cannot be written.
+#include "export/gif_picture.h"
+#include "model/shell/file_names.h"
+#include "tests/export/gif_fixture.h"
+
+#include <cerrno>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+class Gif_Picture : public Gif_Test_Files {
+protected:
+    void SetUp() override {
+        Gif_Test_Files::SetUp();
+        File_Names_Reset(0);
+    }
+    void TearDown() override {
+        Replace_Fail_At(Replace_Step::None, 0);
+        File_Names_Reset(0);
+        Gif_Test_Files::TearDown();
+    }
+
+    // Writes one picture as a GIF through a replaced file; the writer's status.
+    int Save(const std::string& path, const Picture_Buffer& picture) {
+        Replacing_File file(path);
+        EXPECT_EQ(file.Open_Error(), 0);
+        const int status = GIF_Save_DC(file, 0, picture);
+        bool at_close = false;
+        if (status == 0) {
+            EXPECT_EQ(file.Commit({}, at_close), 0);
+        }
+        return status;
+    }
+
+    // Writes the pictures as the frames of one animated GIF.
+    void Save_Movie(const std::string& path, const std::vector<Picture_Buffer>& frames) {
+        Replacing_File file(path);
+        ASSERT_EQ(file.Open_Error(), 0);
+        const std::int32_t t = static_cast<std::int32_t>(frames.size());
+        for (std::int32_t k = 1; k <= t; ++k) ASSERT_EQ(GIF_Save_Frames(file, 0, frames[k - 1], k, t), 0);
+        bool at_close = false;
+        ASSERT_EQ(file.Commit({}, at_close), 0);
+    }
+
+    static int Count(const std::string& text, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
+
+    // The values following `label` in the dump, in order ("delay 250" gives 250).
+    static std::vector<std::string> Values(const std::string& dump, const std::string& label) {
+        std::vector<std::string> v;
+        std::istringstream in(dump);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::size_t at = line.find(label + " ");
+            if (at != std::string::npos && line.find_first_not_of('\t') == at)
+                v.push_back(line.substr(at + label.size() + 1));
+        }
+        return v;
+    }
+};
+
+// Five colours besides black and white; the palette holds them at the top, below white, ascending.
+const Gif_Test_RGB Gif_Picture_Colours[] = {{0, 0, 0},     {255, 255, 255}, {200, 30, 30}, {30, 200, 30},
+                                            {30, 30, 200}, {30, 30, 201},   {128, 64, 32}};
+const int Gif_Picture_Index[] = {0, 255, 254, 252, 250, 251, 253};
+
+Gif_Test_RGB Gif_Picture_Small(int x, int y) { return Gif_Picture_Colours[(x + 3 * y) % 7]; }
+
+TEST_F(Gif_Picture, ASmallPictureKeepsItsColoursAndIndices) {
+    // 7 x 5 at 24 bits has padded rows; the 32-bit picture gives the same file.
+    const Picture_Buffer p24 = Gif_Test_Picture(7, 5, 24, Gif_Picture_Small);
+    const Picture_Buffer p32 = Gif_Test_Picture(7, 5, 32, Gif_Picture_Small);
+    ASSERT_EQ(Save(Path("24.gif"), p24), 0);
+    ASSERT_EQ(Save(Path("32.gif"), p32), 0);
+    EXPECT_EQ(Read(Path("24.gif")), Read(Path("32.gif")));
+
+    const std::string dump = Dump(Path("24.gif"));
+    EXPECT_EQ(Values(dump, "screen width"), std::vector<std::string>{"7"});
+    EXPECT_EQ(Values(dump, "screen height"), std::vector<std::string>{"5"});
+    EXPECT_EQ(Values(dump, "screen background"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Count(dump, "screen map"), 0) << "no global colour table";
+    EXPECT_EQ(Count(dump, "netscape loop 0"), 1);
+    EXPECT_EQ(Count(dump, "graphics control"), 0);
+    EXPECT_EQ(Count(dump, "image map"), 1);
+    EXPECT_EQ(Count(dump, "\trgb "), 256);
+    std::vector<std::vector<int>> expected(5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) expected[y].push_back(Gif_Picture_Index[(x + 3 * y) % 7]);
+    EXPECT_EQ(Gif_Test_Image_Rows(dump, 0), expected);
+    EXPECT_EQ(Giftext_End(Path("24.gif")), "GIF file terminated normally.");
+
+    std::string size;
+    const std::vector<std::string> frames = Decode_Frames(Path("24.gif"), size);
+    EXPECT_EQ(size, "7 5");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0], Gif_Test_RGB_Bytes(p24));
+}
+
+TEST_F(Gif_Picture, TheNumberOfColoursChoosesThePalette) {
+    const struct Case {
+        const char* what;
+        std::int32_t w, h;
+        std::function<Gif_Test_RGB(int, int)> colour;
+        std::function<Gif_Test_RGB(Gif_Test_RGB)> shown; // what the decoder must give, or none
+        double min_psnr;                                 // when not shown exactly
+    } cases[] = {
+        {"254 colours besides black and white: exact", 32, 9,
+         [](int x, int y) -> Gif_Test_RGB {
+             const int k = x + 32 * y; // 0 .. 287
+             if (k == 0 || k > 255) return {0, 0, 0};
+             if (k == 255) return {255, 255, 255};
+             return {std::uint8_t(k), std::uint8_t(7 * k), 99};
+         },
+         [](Gif_Test_RGB c) { return c; }, 0},
+        // 256 colours in 128 blocks of 2 x 2 x 2: the blocks' even corners, no dithering.
+        {"255 colours or more in at most 254 blocks: the blocks' colours", 128, 4,
+         [](int x, int y) -> Gif_Test_RGB {
+             return {std::uint8_t(2 * x), std::uint8_t(100 + y % 2), 100};
+         },
+         [](Gif_Test_RGB c) {
+             return Gif_Test_RGB{c[0], 100, 100};
+         },
+         0},
+        {"a gradient of thousands of colours: box splitting and dithering", 256, 64,
+         [](int x, int y) -> Gif_Test_RGB {
+             return {std::uint8_t(x), std::uint8_t(4 * y), std::uint8_t(255 - x / 2)};
+         },
+         nullptr, 30.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Picture_Buffer p = Gif_Test_Picture(c.w, c.h, 24, c.colour);
+        ASSERT_EQ(Save(Path("p.gif"), p), 0);
+        const std::string dump = Dump(Path("p.gif"));
+        EXPECT_EQ(Count(dump, "\trgb "), 256);
+        std::string size;
+        const std::vector<std::string> frames = Decode_Frames(Path("p.gif"), size);
+        ASSERT_EQ(frames.size(), 1u);
+        ASSERT_EQ(frames[0].size(), static_cast<std::size_t>(3 * c.w * c.h));
+        double squared = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const Gif_Test_RGB want = c.colour(x, y);
+                const char* got = frames[0].data() + 3 * (x + c.w * y);
+                for (int a = 0; a < 3; ++a) {
+                    const int g = static_cast<std::uint8_t>(got[a]);
+                    if (c.shown) {
+                        ASSERT_EQ(g, c.shown(want)[a]) << x << " " << y;
+                    }
+                    squared += double(g - want[a]) * double(g - want[a]);
+                }
+            }
+        if (!c.shown) {
+            const double psnr = 10 * std::log10(255.0 * 255.0 / (squared / (3.0 * c.w * c.h)));
+            EXPECT_GT(psnr, c.min_psnr);
+        }
+    }
+}
+
+TEST_F(Gif_Picture, TransparentMakesIndex255Transparent) {
+    File_Names.Background = -2;
+    ASSERT_EQ(Save(Path("t.gif"), Gif_Test_Picture(7, 5, 24, Gif_Picture_Small)), 0);
+    const std::string dump = Dump(Path("t.gif"));
+    EXPECT_EQ(Values(dump, "screen background"), std::vector<std::string>{"255"});
+    EXPECT_EQ(Values(dump, "transparent index"), std::vector<std::string>{"255"});
+    EXPECT_EQ(Values(dump, "disposal mode"), std::vector<std::string>{"0"});
+    EXPECT_EQ(Gif_Test_Image_Rows(dump, 0)[0][1], 255) << "the white pixel";
+}
+
+TEST_F(Gif_Picture, FrameDelaysShareTheRunTime) {
+    const struct {
+        std::int32_t frame, total, run_time, delay;
+    } cases[] = {{1, 4, 10, 100},     {4, 4, 10, 100},          {2, 4, 10, 250},
+                 {2, 3, 10, 333},     {5, 11, 10, 91},          {2, 16, 10, 62},
+                 {2, 20, 1, 7},       {1, 2, 99, 100},          {2, 2, 99, 100},
+                 {2, 3, 3000, 65535}, {2, 3, 2147483647, 65535}};
+    for (const auto& c : cases)
+        EXPECT_EQ(GIF_Frame_Delay(c.frame, c.total, c.run_time), c.delay)
+            << c.frame << " of " << c.total << ", " << c.run_time << " s";
+}
+
+TEST_F(Gif_Picture, AMovieOfStepsNineThreeFiveNine) {
+    // Each step's picture has colours of its own; frame 1 shows the last step, then every step.
+    auto step_picture = [](int step) {
+        return Gif_Test_Picture(6, 4, 24, [step](int x, int y) -> Gif_Test_RGB {
+            if (x == 0) return {255, 255, 255};
+            return {std::uint8_t(20 * step), std::uint8_t(10 * x + y), std::uint8_t(200 - step)};
+        });
+    };
+    const std::vector<int> steps = {9, 3, 5, 9};
+    std::vector<Picture_Buffer> frames;
+    for (int s : steps) frames.push_back(step_picture(s));
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        File_Names.Background = transparent ? -1 : 1;
+        File_Names.Run_Time = 10;
+        Save_Movie(Path("movie.gif"), frames);
+        const std::string dump = Dump(Path("movie.gif"));
+        EXPECT_EQ(Count(dump, "screen width 6"), 1);
+        EXPECT_EQ(Count(dump, "screen map"), 0);
+        EXPECT_EQ(Values(dump, "screen background"), std::vector<std::string>{transparent ? "255" : "0"});
+        EXPECT_EQ(Count(dump, "netscape loop 0"), 1);
+        EXPECT_EQ(Count(dump, "image map"), 4);
+        EXPECT_EQ(Count(dump, "\trgb "), 4 * 256);
+        EXPECT_EQ(Values(dump, "delay"), (std::vector<std::string>{"100", "250", "250", "100"}));
+        EXPECT_EQ(Values(dump, "disposal mode"), std::vector<std::string>(4, transparent ? "2" : "0"));
+        // gifbuild writes -1 for a frame without a transparent colour.
+        EXPECT_EQ(Values(dump, "transparent index"), std::vector<std::string>(4, transparent ? "255" : "-1"));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Gif_Test_Image_Rows(dump, k)[2][0], 255) << "white, frame " << k;
+        EXPECT_EQ(Giftext_End(Path("movie.gif")), "GIF file terminated normally.");
+        std::string size;
+        const std::vector<std::string> decoded = Decode_Frames(Path("movie.gif"), size);
+        EXPECT_EQ(size, "6 4");
+        ASSERT_EQ(decoded.size(), 4u);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(decoded[k], Gif_Test_RGB_Bytes(frames[k])) << "frame " << k;
+    }
+}
+
+TEST_F(Gif_Picture, EveryFrameTotalEndsTheFile) {
+    // A total of one frame also writes the trailer.
+    for (int t = 1; t <= 3; ++t) {
+        SCOPED_TRACE(t);
+        std::vector<Picture_Buffer> frames;
+        for (int k = 0; k < t; ++k)
+            frames.push_back(Gif_Test_Picture(3, 2, 24, [k](int x, int) {
+                return Gif_Test_RGB{std::uint8_t(50 + k), std::uint8_t(x), 9};
+            }));
+        Save_Movie(Path("t.gif"), frames);
+        EXPECT_EQ(Giftext_End(Path("t.gif")), "GIF file terminated normally.");
+        EXPECT_EQ(Read(Path("t.gif")).back(), ';');
+        EXPECT_EQ(Count(Dump(Path("t.gif")), "image map"), t);
+    }
+}
+
+TEST_F(Gif_Picture, RefusedPicturesAndFailedWritesLeaveTheOldFile) {
+    const std::string path = Path("old.gif");
+    std::ofstream(path, std::ios::binary) << "old";
+    const Picture_Buffer good = Gif_Test_Picture(4, 3, 24, Gif_Picture_Small);
+    Picture_Buffer sixteen = good, no_width = good, short_rows = good, few_pixels = good;
+    sixteen.Bits_Per_Pixel = 16;
+    no_width.Width = 0;
+    short_rows.Row_Bytes = 8;
+    few_pixels.Pixels.resize(20);
+    const struct Case {
+        const char* what;
+        const Picture_Buffer* picture;
+        std::int32_t frame, total;
+        Replace_Step fail;
+        int status;
+    } cases[] = {
+        {"16 bits per pixel", &sixteen, 0, 0, Replace_Step::None, -1},
+        {"no width", &no_width, 0, 0, Replace_Step::None, -1},
+        {"rows too short", &short_rows, 0, 0, Replace_Step::None, -1},
+        {"pixels missing", &few_pixels, 0, 0, Replace_Step::None, -1},
+        {"a failed write", &good, 0, 0, Replace_Step::Write, ENOSPC},
+        {"a frame of a movie, 16 bits", &sixteen, 1, 2, Replace_Step::None, -1},
+        {"frame 3 of 2", &good, 3, 2, Replace_Step::None, -1},
+        {"frame 0", &good, 0, 2, Replace_Step::None, -1},
+        {"a frame whose write fails", &good, 1, 2, Replace_Step::Write, EIO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Replace_Fail_At(c.fail, c.status);
+        {
+            Replacing_File file(path);
+            const int status = c.total == 0 ? GIF_Save_DC(file, 0, *c.picture)
+                                            : GIF_Save_Frames(file, 0, *c.picture, c.frame, c.total);
+            EXPECT_EQ(status, c.status);
+            // Not committed: the caller keeps the old file after a failure.
+        }
+        Replace_Fail_At(Replace_Step::None, 0);
+        EXPECT_EQ(Read(path), "old");
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()),
+            1);
+    }
+}
+
+} // namespace
