@@ -1,7 +1,7 @@
 // The program's own box texts and dialog titles in the five user-interface languages: the "not
 // available" notices, the save question, the About box, the titles of the project file dialogs, the
-// library browsers' note on an empty folder, the pick that found too much and the buttons of message
-// boxes.
+// library browsers' note on an empty folder, the picture no writer takes, the pick that found too
+// much and the buttons of message boxes.
 // One row per text; a language without a version of its own shows the English text. Texts with a
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
@@ -27,6 +27,8 @@ enum Program_Text_Id : int {
     TEXT_SAVE_AS_TITLE,
     TEXT_PICTURE_NOT_AVAILABLE, // no off-screen drawing: no picture of a window
     TEXT_PICTURE_TOO_LARGE,     // %1 the picture's width x height
+    TEXT_DISPLAY_NOT_SUPPORTED, // a rendered picture of a depth or layout no writer takes
+    TEXT_IMAGE_NOT_SAVED,       // the line below it
     TEXT_LIBRARY_FOLDER_EMPTY,  // %1 the library folder a browser looked in
     TEXT_PICK_TOO_MANY,         // a pick whose hits do not fit the largest selection buffer
     // The buttons of message boxes.
