@@ -1,0 +1,113 @@
+// The program's own baseline JPEG encoder: its one process-wide record, the constant tables, the
+// configuration (components and quality), the integer block transform with its quantiser and the
+// loading of a picture into quantised 8 x 8 blocks. One picture at a time passes through the record,
+// always by the same sequence: JPEG_Init_Tables, JPEG_Set_Components, JPEG_Set_Quality,
+// JPEG_Load_Bitmap, JPEG_Write_File (export/jpeg_file.h), JPEG_Free. Every table index counts from 0.
+//
+// The arrays are standard containers; a failed allocation throws std::bad_alloc out of these calls,
+// and the one caller that writes files (JPEG_Save_DC) catches it, frees the record and reports it.
+#pragma once
+
+#include "platform/offscreen_render_hook.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct JPEG_Component {
+    std::int32_t ID = 0; // identifier in the frame and scan headers: index + 1 once loaded
+    std::int32_t H = 0;  // horizontal sampling factor
+    std::int32_t V = 0;  // vertical sampling factor
+    std::int32_t TQ = 0; // quantisation table number
+    // Quantised coefficients, 64 per block in zig-zag order, the blocks in raster order.
+    std::vector<std::int16_t> Coef;
+};
+
+struct JPEG_Quant_Table {
+    std::array<std::int16_t, 64> Value{}; // quantiser steps, zig-zag order, as written to the file
+    std::array<std::int32_t, 64> Mult{};  // 16384 f(r) f(c) / step, rounded, zig-zag order
+};
+
+struct JPEG_Huff_Table {
+    std::array<std::uint8_t, 16> Bits{};       // Bits(i): number of codes of length i + 1
+    std::array<std::uint8_t, 256> Huffval{};   // symbols in code order
+    std::array<std::uint8_t, 256> Code_Len{};  // per symbol: code length - 1 (0 without a code)
+    std::array<std::int32_t, 256> Code_Mask{}; // per symbol: the code's first bit; 0 without a code
+    std::array<std::int32_t, 256> Code{};      // per symbol: the code; -1 without a code
+};
+
+// The record's arrays stay empty until JPEG_Init_Tables makes them; the 8 x 8 tables are indexed
+// [row * 8 + column].
+struct JPEG_Encoder_Record {
+    std::int32_t Precision = 0;
+    std::int32_t Height = 0;
+    std::int32_t Width = 0;
+    std::int32_t nComp = 0;
+    std::int32_t Hmax = 0;
+    std::int32_t Vmax = 0;
+    std::int32_t Bit_Buffer = 0;
+    std::int32_t Bit_Mask = 0;
+    std::int32_t nOut = 0;
+    std::int32_t Quality = 75;
+
+    std::vector<JPEG_Component> Comp;
+    std::vector<JPEG_Quant_Table> Quant;   // 4 tables; 0 luminance, 1 chrominance
+    std::vector<JPEG_Huff_Table> DC_Huff;  // 4 tables
+    std::vector<JPEG_Huff_Table> AC_Huff;  // 4 tables
+    std::vector<std::int32_t> Block;       // 8 x 8 work block of the transform
+    std::vector<std::uint8_t> Out;         // the file image under construction
+    std::vector<std::int32_t> Zigzag;      // 8 x 8: zig-zag index of (row, column)
+    std::vector<std::int32_t> DCT_Scale;   // 8 x 8: 16384 f(r) f(c), rounded
+    std::vector<std::uint8_t> Category;    // 256: significant bits of n
+    std::vector<std::int32_t> Bit_Top;     // 32: Bit_Top(k) = 2^(k - 1), k = 1 ... 31
+    std::vector<std::uint8_t> Base_Luma;   // 64: the standard luminance table, zig-zag order
+    std::vector<std::uint8_t> Base_Chroma; // 64: the standard chrominance table, zig-zag order
+};
+
+extern JPEG_Encoder_Record JPEG_Encoder;
+
+// Makes and fills the constant tables and the default configuration (three components, luminance
+// 2 x 2, quality 75). Expects an empty record.
+void JPEG_Init_Tables();
+// Releases every array and resets the scalars (Quality 75).
+void JPEG_Free();
+// The number of significant bits of |value| (0 for 0, 16 for 32768 and above).
+std::int32_t JPEG_Category(const std::int32_t& value);
+// Fills Bit_Top as JPEG_Init_Tables does (test helper).
+void JPEG_Init_Bit_Top();
+// Gives every array a two-element placeholder and clears the scalars, Quality included (test helper).
+void JPEG_Reset();
+
+// Components: three (Y, Cb, Cr) with the given sampling factors when every chrominance factor is
+// non-zero, else one grey component of factors 1 x 1. IDs stay 0 until the picture is loaded.
+void JPEG_Set_Components(const std::int32_t& hY, const std::int32_t& vY, const std::int32_t& hCb,
+                         const std::int32_t& vCb, const std::int32_t& hCr, const std::int32_t& vCr);
+// Scales the standard tables into Quant 0 and 1 by the quality (1 ... 100; any other value is 75)
+// and derives their multipliers.
+void JPEG_Set_Quality(const std::int32_t& quality);
+// Recomputes Mult of quantisation table t (0 ... 3) from its Value.
+void JPEG_Set_Multipliers(const std::int32_t& t);
+
+// Transforms Block in place: columns first, then rows, shifts and additions only.
+void JPEG_FDCT();
+// Quantises the transformed Block with 64 multipliers (zig-zag order) into 64 coefficients.
+void JPEG_Quantize_Block(const std::int32_t* mult, std::int16_t* coef);
+
+// Converts component `index` (0 Y, 1 Cb, 2 Cr) of a top-down blue, green, red sample buffer of
+// cw8 x ch8 pixels (multiples of 8) with rows of row_length bytes into quantised blocks in its Coef.
+// Progress goes through Set_Progress once per block row: the word's low 16 bits are the start of the
+// picture's share of the bar, its high 16 bits the width of the share; a word of 0 shows nothing.
+void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::uint8_t>& samples,
+                         const std::int32_t& index, const std::int32_t* mult, const std::int32_t& cw8,
+                         const std::int32_t& ch8, const std::int32_t& row_length);
+
+// Loads the picture (bottom-up rows, 24 or 32 bits per pixel, already checked by the caller) into the
+// components: Precision 8, Width and Height, IDs 1 ... nComp and their Coef. Each component is drawn
+// at its own size (nearest pixel when subsampled), padded to multiples of 8 by repeating the last
+// column and row. width and height come back rounded up to multiples of 8.
+void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& picture, std::int32_t& width,
+                      std::int32_t& height);
+
+// For tests only (the program never calls it): while on, the loader's sample buffer cannot be had,
+// as when memory runs out.
+void JPEG_Fail_Allocations(bool on);
