@@ -131,6 +131,37 @@ TEST(Jpeg_File, AGreyPictureHasOneTableOfEachKindAndOneComponentScan) {
     EXPECT_EQ(d.Height, 10);
 }
 
+// The program writes every picture unsubsampled; the encoder also codes subsampled chrominance, with
+// the dummy blocks an interleaved scan needs at the right and bottom edges.
+TEST(Jpeg_File, SubsampledChrominanceDecodes) {
+    struct Case {
+        int f[6];
+        std::int32_t width, height;
+    } cases[] = {{{2, 2, 1, 1, 1, 1}, 20, 12}, {{2, 1, 1, 1, 1, 1}, 41, 9}, {{1, 2, 1, 1, 1, 1}, 7, 30}};
+    Jpeg_Temp_Folder dir("jpeg_subsampled");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        JPEG_Free();
+        JPEG_Init_Tables();
+        JPEG_Set_Components(c.f[0], c.f[1], c.f[2], c.f[3], c.f[4], c.f[5]);
+        JPEG_Set_Quality(92);
+        const Picture_Buffer p = Jpeg_Picture(c.width, c.height, Jpeg_Gradient);
+        std::int32_t w = p.Width, h = p.Height;
+        JPEG_Load_Bitmap(0, p, w, h);
+        JPEG_Build_File();
+        const std::vector<std::uint8_t> b(JPEG_Encoder.Out.begin(),
+                                          JPEG_Encoder.Out.begin() + JPEG_Encoder.nOut);
+        JPEG_Free();
+        EXPECT_EQ(b[241 + 11], c.f[0] * 16 + c.f[1]); // the luminance factors in the frame header
+        const fs::path file = dir.Path() / "sub.jpg";
+        Jpeg_Write_Bytes(file, b);
+        const Jpeg_Decoded d = Jpeg_Djpeg(file);
+        ASSERT_EQ(d.Width, c.width);
+        ASSERT_EQ(d.Height, c.height);
+        EXPECT_GE(Jpeg_PSNR(p, d), 30.0);
+    }
+}
+
 TEST(Jpeg_File, TheCommentNamesTheEncoderAndReadsBack) {
     const std::string_view text = JPEG_Identification_Text();
     ASSERT_EQ(text.size(), 79u);
