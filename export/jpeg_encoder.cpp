@@ -220,14 +220,6 @@ void JPEG_Reset() {
     J.Quality = 0;
 }
 
-std::int32_t JPEG_Category(const std::int32_t& value) {
-    const std::int64_t a = value < 0 ? -std::int64_t{value} : std::int64_t{value};
-    if (a <= 255 && JPEG_Encoder.Category.size() == 256) return JPEG_Encoder.Category[a];
-    std::int32_t bits = 0;
-    for (std::int64_t v = a; v != 0 && bits < 16; v >>= 1) ++bits;
-    return bits;
-}
-
 void JPEG_Set_Components(const std::int32_t& hY, const std::int32_t& vY, const std::int32_t& hCb,
                          const std::int32_t& vCb, const std::int32_t& hCr, const std::int32_t& vCr) {
     JPEG_Encoder_Record& J = JPEG_Encoder;

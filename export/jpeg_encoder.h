@@ -11,6 +11,7 @@
 #include "platform/offscreen_render_hook.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -71,8 +72,14 @@ extern JPEG_Encoder_Record JPEG_Encoder;
 void JPEG_Init_Tables();
 // Releases every array and resets the scalars (Quality 75).
 void JPEG_Free();
-// The number of significant bits of |value| (0 for 0, 16 for 32768 and above).
-std::int32_t JPEG_Category(const std::int32_t& value);
+// The number of significant bits of |value| (0 for 0, 16 for 32768 and above): the same as the
+// Category table below 256, and one instruction, since the coder asks for every coefficient.
+inline std::int32_t JPEG_Category(const std::int32_t& value) {
+    const std::uint32_t a =
+        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    const std::int32_t bits = static_cast<std::int32_t>(std::bit_width(a));
+    return bits < 16 ? bits : 16;
+}
 // Fills Bit_Top as JPEG_Init_Tables does (test helper).
 void JPEG_Init_Bit_Top();
 // Gives every array a two-element placeholder and clears the scalars, Quality included (test helper).

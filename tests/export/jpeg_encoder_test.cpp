@@ -81,6 +81,7 @@ TEST_F(Jpeg_Encoder_Test, CategoryIsTheNumberOfSignificantBits) {
                                          {3, 2},     {255, 8},    {256, 9},    {-1024, 11},
                                          {2047, 11}, {32767, 15}, {32768, 16}, {-70000, 16}};
     for (const auto& c : cases) EXPECT_EQ(JPEG_Category(c.first), c.second) << c.first;
+    for (int n = 0; n < 256; ++n) EXPECT_EQ(JPEG_Category(n), JPEG_Encoder.Category[n]) << n;
 }
 
 TEST_F(Jpeg_Encoder_Test, FreeAndResetLeaveTheirStates) {
