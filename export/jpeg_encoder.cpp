@@ -1,6 +1,7 @@
 #include "export/jpeg_encoder.h"
 
 #include "platform/hooks.h"
+#include "platform/log.h"
 
 #include <cmath>
 #include <new>
@@ -347,8 +348,16 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
     width = w8;
     height = h8;
     const std::int32_t row_length = 3 * w8;
-    if (jpeg_encoder_allocations_fail) throw std::bad_alloc();
-    std::vector<std::uint8_t> samples(static_cast<std::size_t>(row_length) * static_cast<std::size_t>(h8));
+    const std::size_t image_size = static_cast<std::size_t>(row_length) * static_cast<std::size_t>(h8);
+    Log_Write_Values("BI.bmiHeader.biSizeImage", {static_cast<double>(image_size)});
+    std::vector<std::uint8_t> samples;
+    try {
+        if (jpeg_encoder_allocations_fail) throw std::bad_alloc();
+        samples.resize(image_size);
+    } catch (const std::bad_alloc&) {
+        Log_Write_Values("allocatation error", {static_cast<double>(image_size)});
+        throw;
+    }
 
     const std::int32_t src_pixel = picture.Bits_Per_Pixel == 32 ? 4 : 3;
     std::int32_t drawn_w = -1, drawn_h = -1;

@@ -111,7 +111,9 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
 // Loads the picture (bottom-up rows, 24 or 32 bits per pixel, already checked by the caller) into the
 // components: Precision 8, Width and Height, IDs 1 ... nComp and their Coef. Each component is drawn
 // at its own size (nearest pixel when subsampled), padded to multiples of 8 by repeating the last
-// column and row. width and height come back rounded up to multiples of 8.
+// column and row. width and height come back rounded up to multiples of 8. The log gets the size of
+// the sample buffer ("BI.bmiHeader.biSizeImage"), and "allocatation error" with it when the buffer
+// cannot be had (std::bad_alloc goes on to the caller).
 void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& picture, std::int32_t& width,
                       std::int32_t& height);
 

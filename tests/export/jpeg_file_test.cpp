@@ -4,6 +4,7 @@
 #include "export/jpeg_encoder.h"
 #include "export/jpeg_file.h"
 #include "jpeg_fixture.h"
+#include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
 
@@ -327,10 +328,15 @@ TEST_F(Jpeg_File_Failures, AFailedWriteReturnsItsErrnoAndTheOldFileStays) {
 
 TEST_F(Jpeg_File_Failures, MemoryThatCannotBeHadGivesNoPictureAndFreesTheEncoder) {
     JPEG_Fail_Allocations(true);
+    std::vector<std::string> log;
+    Log_Capture(&log);
     {
         Replacing_File out(file_.string());
         EXPECT_EQ(JPEG_Save_DC(out, 0, Jpeg_Picture(40, 30, Jpeg_Gradient)), -1);
     }
+    Log_Capture(nullptr);
+    // 40 x 30 is loaded as 40 x 32: 3840 bytes.
+    EXPECT_EQ(log, (std::vector<std::string>{"BI.bmiHeader.biSizeImage 3840", "allocatation error 3840"}));
     EXPECT_EQ(Jpeg_Read_Text(file_), "old picture");
     EXPECT_TRUE(JPEG_Encoder.Comp.empty());
     EXPECT_TRUE(JPEG_Encoder.Zigzag.empty());
