@@ -324,6 +324,12 @@ TEST_F(Jpeg_File_Failures, AFailedWriteReturnsItsErrnoAndTheOldFileStays) {
     EXPECT_EQ(Jpeg_Read_Text(file_), "old picture");
     EXPECT_TRUE(JPEG_Encoder.Out.empty());
     EXPECT_EQ(JPEG_Encoder.nComp, 0);
+
+    // A file that could not be opened (its folder is a file) reports the open's errno.
+    Replace_Fail_At(Replace_Step::None, 0);
+    Replacing_File under(file_.string() + "/inside.jpg");
+    EXPECT_EQ(JPEG_Save_DC(under, 0, Jpeg_Picture(40, 30, Jpeg_Gradient)), ENOTDIR);
+    EXPECT_EQ(Jpeg_Read_Text(file_), "old picture");
 }
 
 TEST_F(Jpeg_File_Failures, MemoryThatCannotBeHadGivesNoPictureAndFreesTheEncoder) {
