@@ -1,6 +1,7 @@
 #include "jobs/solver_run.h"
 
 #include "files/project_save.h"
+#include "jobs/job_preview.h"
 #include "jobs/job_texts.h"
 #include "jobs/solver_children.h"
 #include "model/post_view/color_maps.h"
@@ -36,6 +37,7 @@ void Online_Run(const Solver_Run_Acts& acts) {
     Run_File(files.Post, PROJECT_SPF_ENTRY);
     Run_File(files.List, PROJECT_LIST_ENTRY);
     VEQ_Module.Run_Picture_Folder.Set(Save_Entry(PROJECT_FILE_ENTRY).Folder.View());
+    Job_Preview_Images(VEQ_Module.Run_Picture_Folder.View(), "W");
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     const bool coupled = PRJ.Info.Problem > 1;
     VEQ_Module.Run_Kind = two_d ? (coupled ? 2 : 1) : (coupled ? 7 : 6);

@@ -6,9 +6,10 @@
 // follows it (jobs/status_poll.h).
 //
 // In the online edition the run is refused while working offline ("You can not run in offline
-// mode"); otherwise the project is saved and its files named by role for the service
-// (VEQ_Module.Run_Files); the hand-over to the online pane and the preview pictures are not part of
-// this program yet, and the user is told so.
+// mode"); otherwise the project is saved, its files named by role for the service
+// (VEQ_Module.Run_Files) and its preview pictures written into the project folder
+// (jobs/job_preview.h); the hand-over to the online pane is not part of this program yet, and the
+// user is told so.
 #pragma once
 
 #include "base/window_key.h"
