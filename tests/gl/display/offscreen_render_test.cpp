@@ -71,25 +71,12 @@ protected:
     // A project window showing a shaded blue cube with its twelve sides outlined, turned so three
     // sides face the viewer.
     static std::int32_t Cube_Window(int width, int height) {
-        PRJ_Resize_WPCS(PRJ.WPCS, 1);
-        Model& cube = PRJ.WPCS(1) = fixtures::Outlined_Cube(1.0, {0.3, 0.3, 0.3});
-        cube.Display_Word = Model_Word(2, -1);
-        cube.Color[0] = 30, cube.Color[1] = 60, cube.Color[2] = 220, cube.Color[3] = 255;
-        Window_View& w = fixtures::New_Window(MDI_KIND_PROJECT, 30, 1);
-        const auto m = fixtures::View_Towards({1, 0.6, 0.3});
-        std::memcpy(w.View_Matrix, m.data(), sizeof w.View_Matrix);
-        // The whole client area draws, so the frame on screen and the picture have one layout.
-        const std::int32_t area[4] = {0, 0, width, height};
-        std::copy(area, area + 4, w.Client_Area);
-        std::copy(area, area + 4, w.Viewport);
-        const double box[6] = {-2.0, -2.0 * height / width, 2.0, 2.0 * height / width, -10, 10};
-        std::memcpy(w.View_Box, box, sizeof box);
-        Model_Update_Face_Facing(MDI.nMDI, cube);
-        View_Pixel_Scale(MDI.nMDI);
+        const std::int32_t id =
+            Document_Window_Cube(width, height, 1.0, {0.3, 0.3, 0.3}, {30, 60, 220}, {1, 0.6, 0.3}, 2.0);
         Tool.Background_Mode = 1;
         Tool.Background_RGB[0] = Tool.Background_RGB[1] = Tool.Background_RGB[2] = 255;
         File_Names.Background = 1;
-        return MDI.nMDI;
+        return id;
     }
 
     Tool_Record saved_tool_;
