@@ -8,6 +8,8 @@
 #include "model/shell/file_names.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -38,6 +40,12 @@ void GIF_Copy_Rows(const Picture_Buffer& picture, std::vector<std::uint8_t>& row
     }
 }
 
+// The colour histogram, freed however the picture ends.
+struct GIF_Histogram_Free {
+    void operator()(std::uint16_t* cells) const { std::free(cells); }
+};
+using GIF_Histogram = std::unique_ptr<std::uint16_t[], GIF_Histogram_Free>;
+
 std::int32_t GIF_Transparent_Index() { return File_Names.Background < 0 ? 255 : GIF_NO_INDEX; }
 
 } // namespace
@@ -52,15 +60,21 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
         std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
         GIF_Copy_Rows(picture, out.Pixels);
         // Counts of every colour but pure black and pure white, saturating; later the mapping's
-        // colour-to-index cache.
-        std::vector<std::uint16_t> histogram(static_cast<std::size_t>(COLOR_INDEX_CACHE_SIZE), 0);
-        std::int32_t distinct = 0, listed = 0;
+        // colour-to-index cache. Its pages start as zero without being written, and only the cells of
+        // the picture's colours are touched, so a small picture does not pay for all 32 MiB.
+        GIF_Histogram histogram(
+            static_cast<std::uint16_t*>(std::calloc(static_cast<std::size_t>(COLOR_INDEX_CACHE_SIZE), 2)));
+        if (!histogram) return -1;
+        std::uint16_t* counts = histogram.get();
+        // The cells whose count is not zero.
+        std::vector<std::uint32_t> colours;
+        std::int32_t listed = 0;
         const std::size_t pixels = static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height);
         for (std::size_t p = 0; p < pixels; ++p) {
             const std::uint8_t* bgr = out.Pixels.data() + 3 * p;
             const std::uint32_t cell = bgr[2] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
             if (cell == 0 || cell == 0xFFFFFF) continue;
-            std::uint16_t& count = histogram[cell];
+            std::uint16_t& count = counts[cell];
             if (count == 0) {
                 // The palette entries' order does not matter: Palette_Sort orders them.
                 if (listed < GIF_EXACT_COLOURS) {
@@ -68,53 +82,53 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
                     std::swap(out.Palette[3 * listed], out.Palette[3 * listed + 2]);
                     ++listed;
                 }
-                ++distinct;
+                colours.push_back(cell);
             }
             if (count < 65535) ++count;
         }
         bool dither = false;
         std::int32_t bin_step = 1;
-        if (distinct > GIF_EXACT_COLOURS) {
-            // Merge into 2 x 2 x 2 blocks, each block's total in its even corner; the palette lists the
-            // blocks in place of the colours.
+        if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
+            // Merge into 2 x 2 x 2 blocks, each block's total (saturating) in its even corner; the
+            // palette lists the blocks in place of the colours.
+            std::vector<std::uint16_t> taken(colours.size());
+            for (std::size_t c = 0; c < colours.size(); ++c) {
+                taken[c] = counts[colours[c]];
+                counts[colours[c]] = 0;
+            }
+            std::vector<std::uint32_t> corners;
+            for (std::size_t c = 0; c < colours.size(); ++c) {
+                const std::uint32_t corner = colours[c] & 0xFEFEFEu;
+                std::uint16_t& sum = counts[corner];
+                if (sum == 0) corners.push_back(corner);
+                sum = static_cast<std::uint16_t>(
+                    std::min<std::uint32_t>(sum + std::uint32_t{taken[c]}, 65535u));
+            }
+            colours.swap(corners);
             std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
-            std::int32_t merged = 0;
-            for (std::uint32_t b = 0; b < 256; b += 2)
-                for (std::uint32_t g = 0; g < 256; g += 2)
-                    for (std::uint32_t r = 0; r < 256; r += 2) {
-                        std::uint32_t sum = 0;
-                        for (std::uint32_t c = 0; c < 8; ++c) {
-                            std::uint16_t& cell =
-                                histogram[(r + (c & 1)) | (g + (c >> 1 & 1)) << 8 | (b + (c >> 2)) << 16];
-                            sum += cell;
-                            cell = 0;
-                        }
-                        if (sum == 0) continue;
-                        histogram[r | g << 8 | b << 16] = static_cast<std::uint16_t>(std::min(sum, 65535u));
-                        if (merged < GIF_EXACT_COLOURS) {
-                            std::uint8_t* e = out.Palette + 3 * merged;
-                            e[0] = static_cast<std::uint8_t>(r);
-                            e[1] = static_cast<std::uint8_t>(g);
-                            e[2] = static_cast<std::uint8_t>(b);
-                        }
-                        ++merged;
-                    }
-            if (merged > GIF_EXACT_COLOURS) {
-                std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
+            if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
                 bin_step = 2;
-                Palette_Box_Split(histogram.data(), out.Palette, GIF_PALETTE_SIZE, bin_step, progress);
+                Palette_Box_Split(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, progress);
                 dither = true;
+            } else {
+                for (std::size_t c = 0; c < colours.size(); ++c) {
+                    std::uint8_t* e = out.Palette + 3 * c;
+                    e[0] = static_cast<std::uint8_t>(colours[c]);
+                    e[1] = static_cast<std::uint8_t>(colours[c] >> 8);
+                    e[2] = static_cast<std::uint8_t>(colours[c] >> 16);
+                }
             }
         }
+        // The counts cleared: the histogram is the mapping's empty cache.
+        for (const std::uint32_t cell : colours) counts[cell] = 0;
         Palette_Sort(out.Palette, GIF_PALETTE_SIZE);
         Palette_Grid_Build(out.Palette, GIF_PALETTE_SIZE);
-        std::int16_t* cache = reinterpret_cast<std::int16_t*>(histogram.data());
         const std::int32_t stride = static_cast<std::int32_t>(out.Stride);
         if (!dither)
-            Palette_Map_Nearest(out.Pixels.data(), stride, stride, out.Height, out.Palette, cache,
-                                GIF_PALETTE_SIZE, bin_step, progress);
-        else if (!Palette_Map_Floyd_Steinberg(out.Pixels.data(), stride, stride, out.Height, out.Palette,
-                                              cache, GIF_PALETTE_SIZE, bin_step, progress))
+            Palette_Map_Nearest_Zero_Cache(out.Pixels.data(), stride, stride, out.Height, out.Palette, counts,
+                                           GIF_PALETTE_SIZE, progress);
+        else if (!Palette_Map_Floyd_Steinberg_Zero_Cache(out.Pixels.data(), stride, stride, out.Height,
+                                                         out.Palette, counts, GIF_PALETTE_SIZE, progress))
             return -1;
     } catch (const std::bad_alloc&) {
         return -1;

@@ -1,6 +1,7 @@
 #include "export/gif_writer.h"
 
 #include <cstring>
+#include <vector>
 
 GIF_Writer_State GIF_Writer;
 
@@ -179,6 +180,11 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
     GIF_Reset_Table();
     GIF_Put_Code(out, s.Clear_Code);
     const std::uint32_t wrap = static_cast<std::uint32_t>(s.Clear_Code - 1);
+    // The extension of code c by pixel p at extension[256 c + p] (GIF_NONE when there is none yet): the
+    // same answer as the walk of Child and Sibling, found in one look-up. made[e] is where code e was
+    // filed, so that a table reset clears only those places.
+    std::vector<std::uint16_t> extension(4096 * 256, GIF_NONE);
+    std::vector<std::uint32_t> made(4096, 0);
     bool first = true;
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + y * stride;
@@ -189,8 +195,8 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
                 first = false;
                 continue;
             }
-            std::uint16_t c = s.Child[s.Prefix];
-            while (c != GIF_NONE && s.Suffix[c] != p) c = s.Sibling[c];
+            const std::uint32_t place = 256 * static_cast<std::uint32_t>(s.Prefix) + p;
+            const std::uint16_t c = extension[place];
             if (c != GIF_NONE) {
                 s.Prefix = c;
                 continue;
@@ -198,6 +204,7 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
             GIF_Put_Code(out, s.Prefix);
             if (s.Next_Code > 4095) {
                 GIF_Put_Code(out, s.Clear_Code);
+                for (std::int32_t e = s.Clear_Code + 2; e < s.Next_Code; ++e) extension[made[e]] = GIF_NONE;
                 GIF_Reset_Table();
             } else {
                 if (s.Next_Code > s.Largest) {
@@ -209,6 +216,8 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
                 s.Child[e] = GIF_NONE;
                 s.Sibling[e] = s.Child[s.Prefix];
                 s.Child[s.Prefix] = static_cast<std::uint16_t>(e);
+                extension[place] = static_cast<std::uint16_t>(e);
+                made[static_cast<std::size_t>(e)] = place;
             }
             s.Prefix = static_cast<std::int32_t>(p);
         }

@@ -17,26 +17,53 @@ void Palette_Map_Reset_Cache(std::int16_t* cache) {
     cache[Color_Index_Cache_At(255, 255, 255)] = 255;
 }
 
+// The caller's cache of signed indices, -1 where none is known; reset at the start.
+struct Palette_Map_Signed_Cache {
+    std::int16_t* cache;
+    void Reset() const { Palette_Map_Reset_Cache(cache); }
+    std::int16_t Get(std::int64_t at) const { return cache[at]; }
+    void Put(std::int64_t at, std::int16_t index) const { cache[at] = index; }
+};
+
+// A cache of index + 1, 0 where none is known: all zero at the start, so only black and white are filed.
+struct Palette_Map_Offset_Cache {
+    std::uint16_t* cache;
+    void Reset() const {
+        cache[Color_Index_Cache_At(0, 0, 0)] = 1;
+        cache[Color_Index_Cache_At(255, 255, 255)] = 256;
+    }
+    std::int16_t Get(std::int64_t at) const { return static_cast<std::int16_t>(cache[at] - 1); }
+    void Put(std::int64_t at, std::int16_t index) const { cache[at] = static_cast<std::uint16_t>(index + 1); }
+};
+
 // Finds the index of the wanted colour (red, green, blue) and keeps it in the cache; `found` gets the
 // palette colour given (the wanted colour itself when the palette is empty).
-std::uint8_t Palette_Map_Pixel(const std::int16_t wanted[3], const std::uint8_t* palette, std::int16_t* cache,
+template <class Cache>
+std::uint8_t Palette_Map_Pixel(const std::int16_t wanted[3], const std::uint8_t* palette, const Cache& cache,
                                std::int32_t n, std::int16_t found[3]) {
-    std::int16_t index = -1;
+    const std::int64_t at = Color_Index_Cache_At(wanted[0], wanted[1], wanted[2]);
+    std::int16_t index = cache.Get(at);
+    if (index >= 0 && index < n) {
+        const std::uint8_t* p = palette + 3 * index;
+        found[0] = p[0];
+        found[1] = p[1];
+        found[2] = p[2];
+        return static_cast<std::uint8_t>(index & 255);
+    }
     std::int32_t flag = 0;
-    Palette_Nearest(wanted, found, palette, cache, n, index, flag);
-    cache[Color_Index_Cache_At(wanted[0], wanted[1], wanted[2])] = flag == 1 ? index : std::int16_t{-1};
+    Palette_Nearest_Search(wanted, found, palette, n, index, flag);
+    cache.Put(at, flag == 1 ? index : std::int16_t{-1});
     if (flag != 1) std::copy(wanted, wanted + 3, found);
     return static_cast<std::uint8_t>(index & 255);
 }
 
 std::int32_t Palette_Map_Round(float v) { return static_cast<std::int32_t>(std::lround(v)); }
 
-} // namespace
-
-void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes, std::int32_t rows,
-                         const std::uint8_t* palette, std::int16_t* cache, std::int32_t n, std::int32_t,
-                         std::int32_t progress) {
-    Palette_Map_Reset_Cache(cache);
+template <class Cache>
+void Palette_Map_Nearest_Over(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                              std::int32_t rows, const std::uint8_t* palette, const Cache& cache,
+                              std::int32_t n, std::int32_t progress) {
+    cache.Reset();
     if (rows <= 0 || row_bytes <= 0) return;
     const std::int32_t w = row_bytes / 3;
     for (std::int32_t r = 1; r <= rows; ++r) {
@@ -50,10 +77,11 @@ void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t
     }
 }
 
-bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
-                                 std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
-                                 std::int32_t n, std::int32_t, std::int32_t progress) {
-    Palette_Map_Reset_Cache(cache);
+template <class Cache>
+bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                      std::int32_t rows, const std::uint8_t* palette, const Cache& cache,
+                                      std::int32_t n, std::int32_t progress) {
+    cache.Reset();
     if (rows <= 0 || row_bytes <= 0) return true;
     const std::int32_t w = row_bytes / 3;
     const std::size_t values = static_cast<std::size_t>(w) * 3;
@@ -122,4 +150,34 @@ bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std:
         for (std::int32_t x = 0; x < w; ++x) row[x] = row[2 * w + x];
     }
     return true;
+}
+
+} // namespace
+
+void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes, std::int32_t rows,
+                         const std::uint8_t* palette, std::int16_t* cache, std::int32_t n, std::int32_t,
+                         std::int32_t progress) {
+    Palette_Map_Nearest_Over(pixels, stride, row_bytes, rows, palette, Palette_Map_Signed_Cache{cache}, n,
+                             progress);
+}
+
+bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                 std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
+                                 std::int32_t n, std::int32_t, std::int32_t progress) {
+    return Palette_Map_Floyd_Steinberg_Over(pixels, stride, row_bytes, rows, palette,
+                                            Palette_Map_Signed_Cache{cache}, n, progress);
+}
+
+void Palette_Map_Nearest_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                    std::int32_t rows, const std::uint8_t* palette, std::uint16_t* cache,
+                                    std::int32_t n, std::int32_t progress) {
+    Palette_Map_Nearest_Over(pixels, stride, row_bytes, rows, palette, Palette_Map_Offset_Cache{cache}, n,
+                             progress);
+}
+
+bool Palette_Map_Floyd_Steinberg_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                            std::int32_t rows, const std::uint8_t* palette,
+                                            std::uint16_t* cache, std::int32_t n, std::int32_t progress) {
+    return Palette_Map_Floyd_Steinberg_Over(pixels, stride, row_bytes, rows, palette,
+                                            Palette_Map_Offset_Cache{cache}, n, progress);
 }

@@ -21,3 +21,13 @@ void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t
 bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
                                  std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
                                  std::int32_t n, std::int32_t bin_step, std::int32_t progress);
+
+// The same two mappings over a cache of index + 1 (0 where none is known yet) that the caller hands
+// over all zero, such as a colour histogram whose counts were cleared: nothing is filled at the start
+// but black and white, so a small picture touches only the cache entries of its own colours.
+void Palette_Map_Nearest_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                    std::int32_t rows, const std::uint8_t* palette, std::uint16_t* cache,
+                                    std::int32_t n, std::int32_t progress);
+bool Palette_Map_Floyd_Steinberg_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
+                                            std::int32_t rows, const std::uint8_t* palette,
+                                            std::uint16_t* cache, std::int32_t n, std::int32_t progress);

@@ -118,6 +118,13 @@ void Palette_Nearest(const std::int16_t colour[3], std::int16_t out_colour[3], c
             return;
         }
     }
+    Palette_Nearest_Search(colour, out_colour, palette, n, index, flag);
+}
+
+void Palette_Nearest_Search(const std::int16_t colour[3], std::int16_t out_colour[3],
+                            const std::uint8_t* palette, std::int32_t n, std::int16_t& index,
+                            std::int32_t& flag) {
+    flag = 0;
     index = -1;
     if (n < 1) return;
     std::int32_t i, j, k, first;

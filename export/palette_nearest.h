@@ -29,3 +29,8 @@ void Palette_Search_Cell(std::int32_t cell, double& best2, const std::int16_t co
 // flag: 1 when index and out colour hold the answer (0 only for an empty palette, index -1).
 void Palette_Nearest(const std::int16_t colour[3], std::int16_t out_colour[3], const std::uint8_t* palette,
                      const std::int16_t* cache, std::int32_t n, std::int16_t& index, std::int32_t& flag);
+
+// The same search without the cache: the grid, then every entry where the grid finds none.
+void Palette_Nearest_Search(const std::int16_t colour[3], std::int16_t out_colour[3],
+                            const std::uint8_t* palette, std::int32_t n, std::int16_t& index,
+                            std::int32_t& flag);
