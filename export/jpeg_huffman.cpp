@@ -117,6 +117,14 @@ inline void JPEG_Put_Extra(JPEG_Bit_Writer& bw, std::int32_t v, std::int32_t c) 
 }
 
 // Codes one block (or a dummy block: DC difference 0, every AC coefficient 0).
+// Bit k set for each AC coefficient block[k] (k = 1 .. 63) that is not zero: the coders walk the set
+// bits, the zero runs being the gaps between them.
+std::uint64_t JPEG_AC_Nonzero(const std::int16_t* block) {
+    std::uint64_t mask = 0;
+    for (int k = 1; k < 64; ++k) mask |= std::uint64_t{block[k] != 0} << k;
+    return mask;
+}
+
 void JPEG_Code_Block(JPEG_Bit_Writer& bw, const std::int16_t* block, std::int32_t& previous_dc,
                      const JPEG_Huff_Table& dc, const JPEG_Huff_Table& ac) {
     if (block == nullptr) {
@@ -134,23 +142,21 @@ void JPEG_Code_Block(JPEG_Bit_Writer& bw, const std::int16_t* block, std::int32_
         JPEG_Put_Code(bw, dc, c);
         JPEG_Put_Extra(bw, diff, c);
     }
-    int run = 0;
-    for (int k = 1; k < 64; ++k) {
-        const std::int32_t a = block[k];
-        if (a == 0) {
-            ++run;
-            continue;
-        }
+    int last = 0;
+    for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
+        const int k = __builtin_ctzll(mask);
+        int run = k - last - 1;
         while (run > 15) {
             JPEG_Put_Code(bw, ac, 0xF0);
             run -= 16;
         }
+        const std::int32_t a = block[k];
         const std::int32_t c = JPEG_Category(a);
         JPEG_Put_Code(bw, ac, 16 * run + c);
         JPEG_Put_Extra(bw, a, c);
-        run = 0;
+        last = k;
     }
-    if (run > 0) JPEG_Put_Code(bw, ac, 0x00);
+    if (last < 63) JPEG_Put_Code(bw, ac, 0x00);
 }
 
 void JPEG_Out_Bytes(std::initializer_list<std::int32_t> bytes) {
@@ -281,20 +287,18 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
             }
             ++dc[JPEG_Category(block[0] - previous[k])];
             previous[k] = block[0];
-            int run = 0;
-            for (int i = 1; i < 64; ++i) {
-                if (block[i] == 0) {
-                    ++run;
-                    continue;
-                }
+            int last = 0;
+            for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
+                const int i = __builtin_ctzll(mask);
+                int run = i - last - 1;
                 while (run > 15) {
                     ++ac[0xF0];
                     run -= 16;
                 }
                 ++ac[16 * run + JPEG_Category(block[i])];
-                run = 0;
+                last = i;
             }
-            if (run > 0) ++ac[0x00];
+            if (last < 63) ++ac[0x00];
         });
     }
 
