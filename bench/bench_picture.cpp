@@ -46,23 +46,8 @@ public:
     std::int32_t Create(std::int32_t, std::int32_t width, std::int32_t height) override {
         if (!display_) display_ = XOpenDisplay(nullptr);
         if (!display_) return OFFSCREEN_NO_SURFACE;
-        const int config_words[] = {GLX_DRAWABLE_TYPE,
-                                    GLX_PBUFFER_BIT,
-                                    GLX_RENDER_TYPE,
-                                    GLX_RGBA_BIT,
-                                    GLX_RED_SIZE,
-                                    8,
-                                    GLX_GREEN_SIZE,
-                                    8,
-                                    GLX_BLUE_SIZE,
-                                    8,
-                                    GLX_DEPTH_SIZE,
-                                    24,
-                                    GLX_STENCIL_SIZE,
-                                    8,
-                                    0};
         int n = 0;
-        GLXFBConfig* configs = glXChooseFBConfig(display_, DefaultScreen(display_), config_words, &n);
+        GLXFBConfig* configs = Gl_Offscreen_Configs(display_, n);
         if (!configs || n < 1) return OFFSCREEN_NO_FORMAT;
         const int surface_words[] = {GLX_PBUFFER_WIDTH, width, GLX_PBUFFER_HEIGHT, height, 0};
         surface_ = glXCreatePbuffer(display_, configs[0], surface_words);

@@ -11,11 +11,9 @@
 #include <GL/glx.h>
 #undef Font
 
-// Makes a surface of width x height and its context current; false without a display or a config.
-// Writes the renderer's name to stderr.
-inline bool Gl_Offscreen_Make_Current(int width, int height) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return false;
+// The frame-buffer configurations of a pixel buffer with 8-bit colour, a 24-bit depth and an 8-bit
+// stencil buffer (n of them; XFree the list); nullptr when there is none.
+inline GLXFBConfig* Gl_Offscreen_Configs(Display* display, int& n) {
     const int config_words[] = {GLX_DRAWABLE_TYPE,
                                 GLX_PBUFFER_BIT,
                                 GLX_RENDER_TYPE,
@@ -31,8 +29,17 @@ inline bool Gl_Offscreen_Make_Current(int width, int height) {
                                 GLX_STENCIL_SIZE,
                                 8,
                                 0};
+    n = 0;
+    return glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
+}
+
+// Makes a surface of width x height and its context current; false without a display or a config.
+// Writes the renderer's name to stderr.
+inline bool Gl_Offscreen_Make_Current(int width, int height) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
     int n = 0;
-    GLXFBConfig* configs = glXChooseFBConfig(display, DefaultScreen(display), config_words, &n);
+    GLXFBConfig* configs = Gl_Offscreen_Configs(display, n);
     if (!configs || n < 1) return false;
     const int surface_words[] = {GLX_PBUFFER_WIDTH, width, GLX_PBUFFER_HEIGHT, height, 0};
     const GLXPbuffer surface = glXCreatePbuffer(display, configs[0], surface_words);
