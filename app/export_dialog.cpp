@@ -7,8 +7,8 @@
 #include "app/window_keys.h"
 #include "base/message_box.h"
 #include "export/drawing_entries.h"
+#include "export/picture_export.h"
 #include "export/table_export.h"
-#include "export/window_picture.h"
 #include "gl/facing_flags.h"
 #include "model/post_view/export_steps.h"
 #include "model/records/post_record.h"
@@ -143,21 +143,6 @@ std::int32_t Active_Record_Silent() {
         for (std::int32_t i = 1; i <= MDI.nMDI && i <= MDI.MDI_Table.Count(); ++i)
             if (MDI.MDI_Table(i).hWnd == key) id = i;
     return id;
-}
-
-// A picture export draws the active window off screen at the chosen size (the width rounded up to
-// a multiple of 4), fitted as chosen: false, with the user told why, when no picture can be made.
-bool Window_Picture_Made(std::int32_t code) {
-    if (code != 1 && code != 2 && code != 3 && code != 11) return true;
-    const std::int32_t id = Active_Record_Silent();
-    if (id == 0) return true;
-    std::int32_t width = File_Names.Picture_Width;
-    if (width > 0 && width % 4 != 0) width += 4 - width % 4;
-    const std::int32_t fit = File_Names.Extended_View == 1                        ? OFFSCREEN_FIT_SCENE
-                             : File_Names.Image_Size != EXPORT_IMAGE_SIZE_CURRENT ? OFFSCREEN_FIT_ASPECT
-                                                                                  : OFFSCREEN_FIT_KEEP;
-    Picture_Buffer picture;
-    return Export_Window_Picture(id, width, File_Names.Picture_Height, fit, OFFSCREEN_WINDOW, picture);
 }
 
 // The active document window's record, 0 (with the message shown) when there is none.
@@ -308,8 +293,14 @@ void Export_Drawing_Writers_Install() {
     Export_Install_Entries(17, File_QUELM2D_STL, File_QUELM3D_STL);
 }
 
+void Export_Picture_Writers_Install() {
+    Export_Install_Entries(1, Save_Bmp_Window, Save_Bmp_Window_2);
+    Export_Install_Entries(2, Save_Jpg_Window, Save_Jpg_Window_2);
+    Export_Install_Entries(3, Save_Gif_Movie, Save_Gif_Window);
+    Export_Install_Entries(11, Save_Gif_Movie, Save_Gif_Window);
+}
+
 bool Export_Not_Available(std::int32_t code, const std::string& path) {
-    if (!Window_Picture_Made(code)) return false;
     const Export_Row* row = Row_Of(code);
     const std::string format = row ? row->Format : "export";
     Log_Write(" Show_Dialog_File_Export: no writer for the " + format + " " + path);

@@ -26,8 +26,9 @@ std::string Export_Curve_File_Name(std::int32_t variable_word);
 // The writer of an export code: code, path, 2-D analysis, kind and MDI.MDI_Table record of the
 // active document window (0 for the HTML report, which needs none). True when the file was written;
 // only then does the path enter the recent-file list. The program installs one writer per code it
-// can write (the drawings: 16 DXF, 17 STL; the tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the
-// user that its export is not available in this version (Export_Not_Available) and answers false.
+// can write (the pictures: 1 BMP, 2 JPG, 3 GIF, 11 animated GIF; the drawings: 16 DXF, 17 STL; the
+// tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the user that its export is not
+// available in this version (Export_Not_Available) and answers false.
 using Export_Writer = std::function<bool(std::int32_t code, const std::string& path, bool two_d,
                                          std::int32_t window_kind, std::int32_t window_id)>;
 // Installs the writer of one code; an empty one takes it away again.
@@ -45,8 +46,12 @@ void Export_Table_Writers_Install();
 // Export_Table_Writers_Install installs.
 void Export_Drawing_Writers_Install();
 
-// The answer of an export without a writer: a picture export first draws its picture (so a picture
-// that cannot be made is told as such), then the user is told in one box that the format is not
+// The program's picture writers: BMP (1), JPG (2), GIF (3) and the animated GIF (11) of the active
+// window for 2-D and 3-D analyses, through the picture entries (export/picture_export.h); true only
+// when every picture was written.
+void Export_Picture_Writers_Install();
+
+// The answer of an export without a writer: the user is told in one box that the format is not
 // available in this version; false.
 bool Export_Not_Available(std::int32_t code, const std::string& path);
 

@@ -736,6 +736,7 @@ void Results_Install() {
     // The drawing exports refresh the facing flags of the whole window before they collect its view.
     Set_HDN_Face_Facing_Hook(View_Update_Face_Facing);
     Export_Drawing_Writers_Install();
+    Export_Picture_Writers_Install();
 }
 
 void Program_Window_Wiring_Install() {

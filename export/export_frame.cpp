@@ -122,12 +122,13 @@ bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& en
         if (i >= flags.Lower() && i <= flags.Upper() && flags(i) != 0)
             chosen.push_back(
                 {i, i >= numbers.Lower() && i <= numbers.Upper() ? numbers(i) : 0, std::string()});
+    if (entry.Last_First && !chosen.empty()) chosen.insert(chosen.begin(), chosen.back());
     const std::int32_t c = static_cast<std::int32_t>(chosen.size());
     const std::int32_t shown = PST.Step.Current;
 
     // Every name is known before anything is read: a name too long is refused at once.
     for (Export_Frame_Step& step : chosen) {
-        step.Name = Export_Step_File_Name(path, step.Number, c, entry.Extension);
+        step.Name = entry.Last_First ? path : Export_Step_File_Name(path, step.Number, c, entry.Extension);
         if (step.Name.size() > EXPORT_PATH_MAX)
             return Export_Frame_File_Failed(step.Name, ENAMETOOLONG, IO_Operation::Open);
     }
@@ -144,6 +145,11 @@ bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& en
     {
         const Busy_Mark busy;
         try {
+            if (entry.Survey_Step)
+                for (const Export_Frame_Step& step : chosen) {
+                    if (step.Entry != PST.Step.Current) Export_Frame_Read_Entry(step.Entry, entry);
+                    if (Export_Frame_Entry_Held(step.Entry)) entry.Survey_Step();
+                }
             for (std::int32_t k = 1; k <= c; ++k) {
                 const Export_Frame_Step& step = chosen[static_cast<std::size_t>(k - 1)];
                 Set_Progress(888, std::string(entry.Caption) + " " + Export_Frame_Digits(k, 3) + "/" +

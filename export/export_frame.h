@@ -33,6 +33,12 @@ struct Export_Frame_Entry {
     // the file is open, and may show its own progress), false in the step loop. False after a failure,
     // which the writer has told (Export_Write_Table_File and Export_Write_Replacing do).
     std::function<bool(const std::string& name, std::int32_t window_id, bool single)> Write;
+    // The frames of one movie file: the last chosen step first, then every chosen step in order, all
+    // under the path itself (Write is called once per frame; the captions count the frames).
+    bool Last_First = false;
+    // When set, every chosen step is read first and handed to it (the records holding the step),
+    // before the first file: what the files share across the steps (the extended view's box).
+    std::function<void()> Survey_Step = nullptr;
 };
 
 // Runs `entry` on `path` for mode 'W' and the active window's record in MDI.MDI_Table (0: no

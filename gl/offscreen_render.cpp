@@ -126,15 +126,31 @@ std::int32_t GL_Offscreen_Renderer::Open(std::int32_t id, std::int32_t bits_per_
     screen_line_width_ = GL_Line_Width;
     GL_Line_Width = Font_Offscreen.Scale;
     GL_Set_Default_State(target, 0);
+    series_grown_ = false;
     return target;
 }
 
 void GL_Offscreen_Renderer::Fit(std::int32_t mode) {
     if (target_ == 0 || !Scene_Window_Valid(target_)) return;
-    if (mode == OFFSCREEN_FIT_SCENE) {
+    double* box = MDI.MDI_Table(target_).View_Box;
+    if (mode == OFFSCREEN_FIT_SCENE_GROW) {
         View_Scene_Box(target_);
         View_Scene_Box_Projected(target_);
-        double* box = MDI.MDI_Table(target_).View_Box;
+        if (!series_grown_) std::copy(box, box + 4, series_box_);
+        series_box_[0] = std::min(series_box_[0], box[0]);
+        series_box_[1] = std::min(series_box_[1], box[1]);
+        series_box_[2] = std::max(series_box_[2], box[2]);
+        series_box_[3] = std::max(series_box_[3], box[3]);
+        series_grown_ = true;
+        return;
+    }
+    if (mode == OFFSCREEN_FIT_SCENE || mode == OFFSCREEN_FIT_SCENE_UNION) {
+        if (mode == OFFSCREEN_FIT_SCENE) {
+            View_Scene_Box(target_);
+            View_Scene_Box_Projected(target_);
+        } else if (series_grown_) {
+            std::copy(series_box_, series_box_ + 4, box);
+        }
         box[0] = std::min(box[0], DBL_MAX);
         box[1] = std::min(box[1], DBL_MAX);
         box[2] = std::max(box[2], -DBL_MAX);

@@ -62,6 +62,8 @@ public:
 //       width, the default state;
 // Fit:  OFFSCREEN_FIT_ASPECT View_Fit_Aspect and View_Pixel_Scale; OFFSCREEN_FIT_SCENE the scene box,
 //       its view-space box, a 5 % larger box, the aspect fit and View_Pixel_Scale;
+//       OFFSCREEN_FIT_SCENE_GROW the view-space scene box added to the series box; OFFSCREEN_FIT_SCENE_UNION
+//       the series box as the view, then as OFFSCREEN_FIT_SCENE;
 // Render: the context current again, the facing flags of the copy, View_Render_Offscreen (or
 //       Graph_Window_Render), and the pixels read;
 // Close: fonts and textures deleted in the context, the screen's line width back, the context
@@ -86,4 +88,6 @@ private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     float screen_line_width_ = 1.0f;
+    double series_box_[4] = {0, 0, 0, 0}; // left, bottom, right, top of OFFSCREEN_FIT_SCENE_GROW
+    bool series_grown_ = false;
 };

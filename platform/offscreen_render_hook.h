@@ -62,6 +62,10 @@ constexpr std::int32_t OFFSCREEN_NOT_OPEN = -6;    // a picture call without an 
 constexpr std::int32_t OFFSCREEN_FIT_KEEP = 0;   // the view box as copied from the window
 constexpr std::int32_t OFFSCREEN_FIT_ASPECT = 1; // widened to the picture's shape
 constexpr std::int32_t OFFSCREEN_FIT_SCENE = 2;  // the whole scene with a 2.5 % margin each side
+// A series fitted to the scenes of all its steps: each step's view-space scene box widens a box kept
+// while the picture is open (empty at Open), then that box with the margin becomes the view.
+constexpr std::int32_t OFFSCREEN_FIT_SCENE_GROW = 3;
+constexpr std::int32_t OFFSCREEN_FIT_SCENE_UNION = 4;
 
 // What is drawn into a picture.
 constexpr std::int32_t OFFSCREEN_WINDOW = 0; // the whole frame of the window
