@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -186,6 +187,42 @@ TEST_F(Offscreen_Fixture, ThePictureRecordIsACopyAtThePictureSizeAndGoesWithTheC
     EXPECT_EQ(Contour_Textures_Offscreen.Texture[1], 0);
     EXPECT_EQ(QOpenGLContext::currentContext(), before);
     EXPECT_EQ(renderer.Target(), 0);
+}
+
+// A series fitted to the scenes of all its steps: the view is the box that holds every step's
+// view-space scene box, about its centre, with the margin and the picture's shape.
+TEST_F(Offscreen_Fixture, TheSeriesFitHoldsTheScenesOfEveryStep) {
+    const std::int32_t id = Cube_Window(300, 200);
+    Qt_Offscreen_Context maker;
+    GL_Offscreen_Renderer renderer(maker);
+    const std::int32_t target = renderer.Open(id, 24, 400, 200);
+    ASSERT_EQ(target, id + 1);
+    double all[4] = {1e300, 1e300, -1e300, -1e300};
+    Model& cube = PRJ.WPCS(1);
+    for (int step = 0; step < 3; ++step) {
+        // The body moves by 3 along x from step to step.
+        if (step > 0) {
+            for (std::int32_t k = 1; k <= cube.V3.nXYZ; ++k) cube.V3.XYZ(3 * k - 2) += 3.0;
+            cube.Range[0] += 3.0;
+            cube.Range[1] += 3.0;
+        }
+        renderer.Fit(OFFSCREEN_FIT_SCENE_GROW);
+        const double* b = MDI.MDI_Table(target).View_Box; // the step's own scene box
+        all[0] = std::min(all[0], b[0]);
+        all[1] = std::min(all[1], b[1]);
+        all[2] = std::max(all[2], b[2]);
+        all[3] = std::max(all[3], b[3]);
+    }
+    ASSERT_GT(all[2] - all[0], 6.0); // three places of the body, not one
+    renderer.Fit(OFFSCREEN_FIT_SCENE_UNION);
+    const double* u = MDI.MDI_Table(target).View_Box;
+    EXPECT_NEAR((u[0] + u[2]) / 2, (all[0] + all[2]) / 2, 1e-9);
+    EXPECT_NEAR((u[1] + u[3]) / 2, (all[1] + all[3]) / 2, 1e-9);
+    EXPECT_GE(u[2] - u[0], 1.05 * (all[2] - all[0]) - 1e-9);
+    EXPECT_GE(u[3] - u[1], 1.05 * (all[3] - all[1]) - 1e-9);
+    EXPECT_NEAR((u[2] - u[0]) / (u[3] - u[1]), 2.0, 1e-9);
+    renderer.Close();
+    EXPECT_EQ(MDI.nMDI, id);
 }
 
 TEST_F(Offscreen_Fixture, SizesThatCannotBeMadeLeaveNothingBehind) {
