@@ -1,0 +1,147 @@
+// File, Export, Image (BMP, JPG, GIF) as a user runs them on a project window: the menu command, the
+// export configuration (a picture size whose width is rounded up to a multiple of 4), the export file
+// dialog, the program's renderer and picture writers, the file as another program reads it, the
+// recent-file list, and a file that cannot be written told in one box with the old file kept.
+#include "frame_fixture.h"
+
+#include "app/export_config_dialog.h"
+#include "app/export_dialog.h"
+#include "app/file_dialogs.h"
+#include "model/module_init.h"
+#include "model/records/project_info.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_dialog_names.h"
+#include "model/shell/file_names.h"
+#include "model/shell/recent_files.h"
+#include "platform/safe_file.h"
+#include "tests/run_program.h"
+#include "ui/common/offscreen_context.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Picture_Export_Display : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("picture_export_display_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Init_Module_PRJ(0);
+        PRJ.Info.Type = 3; // a 3-D analysis
+        for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+        // As the program wires them at start.
+        Offscreen_Render_Install();
+        Export_Picture_Writers_Install();
+        // The configuration dialog's choice: a listed size 37 x 20, drawn 40 wide.
+        Set_Export_Config_Runner([] {
+            File_Names.Image_Size = 1;
+            File_Names.Picture_Width = 37;
+            File_Names.Picture_Height = 20;
+            return true;
+        });
+    }
+    void TearDown() override {
+        Replace_Fail_At(Replace_Step::None, 0);
+        Set_File_Dialog_Runner(nullptr);
+        Set_Export_Config_Runner(nullptr);
+        for (std::int32_t code : {1, 2, 3, 11}) Set_Export_Writer(code, nullptr);
+        Offscreen_Render_Remove();
+        File_Names.Image_Size = 0;
+        Init_Module_PRJ(0);
+        Frame_Fixture::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // Chooses File, Export, Image, BMP (2171), JPG (2172) or GIF (2173); the file dialog answers `path`.
+    void Choose(int item, const std::string& path) {
+        Set_File_Dialog_Runner([path](const File_Dialog_Request&) {
+            File_Dialog_Answer answer;
+            answer.Paths = {path};
+            answer.Filter_Index = 1;
+            return answer;
+        });
+        Choose_Menu_Command(item);
+    }
+
+    // python3-pil's reading: "W H MODE" and the red, green, blue of the picture's centre pixel.
+    std::string Pil(const fs::path& file) {
+        const std::string script = "import sys\nfrom PIL import Image\nim = Image.open(sys.argv[1])\n"
+                                   "c = im.convert('RGB').getpixel((im.size[0] // 2, im.size[1] // 2))\n"
+                                   "print(im.size[0], im.size[1], im.mode, c[0], c[1], c[2])\n";
+        const std::string out = (dir_ / "pil.txt").string();
+        const int status = Test_Run_Program({"/usr/bin/python3", "-c", script, file.string()}, out);
+        std::ifstream in(out);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(status, 0) << text.str();
+        return text.str();
+    }
+
+    static std::string Recent() {
+        return std::string(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View());
+    }
+
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(Picture_Export_Display, FileExportImageWritesThePictureOfTheWindowInEachFormat) {
+    Make_Frame();
+    Open_Project_Window("Project : Part");
+    const struct Case {
+        int item;
+        const char* name;
+        const char* mode;
+        int tolerance;
+    } cases[] = {{2171, "view.bmp", "RGB", 0}, {2172, "view.jpg", "RGB", 3}, {2173, "view.gif", "P", 0}};
+    int reference[3] = {-1, -1, -1}; // the BMP's centre colour
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooks_.Clear();
+        Choose(c.item, (dir_ / c.name).string());
+        EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+        std::istringstream in(Pil(dir_ / c.name));
+        int w = 0, h = 0, rgb[3] = {-1, -1, -1};
+        std::string mode;
+        in >> w >> h >> mode >> rgb[0] >> rgb[1] >> rgb[2];
+        EXPECT_EQ(w, 40);
+        EXPECT_EQ(h, 20);
+        EXPECT_EQ(mode, c.mode);
+        for (int k = 0; k < 3; ++k) {
+            if (reference[k] < 0) reference[k] = rgb[k];
+            EXPECT_LE(std::abs(rgb[k] - reference[k]), c.tolerance) << k;
+        }
+        EXPECT_EQ(Recent(), c.name);
+        EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+    EXPECT_EQ(MDI.nMDI, 1); // the picture's record went with it
+}
+
+TEST_F(Picture_Export_Display, APictureThatCannotBeWrittenIsToldAndTheOldFileStays) {
+    Make_Frame();
+    Open_Project_Window("Project : Part");
+    std::ofstream(dir_ / "old.jpg") << "old picture";
+    Replace_Fail_At(Replace_Step::Write, ENOSPC);
+    Choose(2172, (dir_ / "old.jpg").string());
+    Replace_Fail_At(Replace_Step::None, 0);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("old.jpg"), std::string::npos) << hooks_.Boxes[0].Text;
+    std::ifstream in(dir_ / "old.jpg");
+    std::string text;
+    std::getline(in, text);
+    EXPECT_EQ(text, "old picture");
+    EXPECT_NE(Recent(), "old.jpg"); // only a written file enters the recent list
+    EXPECT_EQ(MDI.nMDI, 1);
+}
