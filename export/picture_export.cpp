@@ -25,14 +25,6 @@
 
 namespace {
 
-const char* const PICTURE_EXPORT_NO_STEP_TEXT[5] = {
-    "No result step is selected; no movie was written.",
-    "未选择结果步，未写入动画。",
-    "未選擇結果步，未寫入動畫。",
-    "結果ステップが選択されていないため、ムービーを書き込んでいません。",
-    "선택된 결과 스텝이 없어 동영상을 쓰지 않았습니다.",
-};
-
 enum class Picture_Export_Form { BMP, JPG, GIF };
 
 struct Picture_Export_Format {
@@ -147,8 +139,7 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
     if (stopped) return false;
     if (frames == 0) {
         // Nothing drawn: no file. Without a chosen step the user learns why; other causes were told.
-        if (chosen == 0)
-            Picture_Export_Tell(std::string(Language_Text(PICTURE_EXPORT_NO_STEP_TEXT, Language_Index)));
+        if (chosen == 0) Picture_Export_Tell(Program_Text(TEXT_MOVIE_NO_STEP));
         return false;
     }
     std::string rest;
