@@ -42,17 +42,28 @@ void Palette_Cell_Copy(const Palette_Cell& source, Palette_Cell& target) {
     if (source.nItem > 0) std::copy(source.Item.begin(), source.Item.end(), target.Item.begin());
 }
 
-void Palette_Grid_Build(const std::uint8_t* palette, std::int32_t n) {
-    Palette_Grid_Record& g = Palette_Grid;
+namespace {
+
+// The grid over 0 .. 255 on every axis in cells of `size` levels, its cell array sized, no lists.
+void Palette_Grid_Layout(Palette_Grid_Record& g, std::int32_t size) {
     for (int a = 0; a < 3; ++a) {
         g.Min[a] = 0;
         g.Max[a] = 255;
         g.Span[a] = 255;
-        g.Size[a] = 32;
-        g.nDiv[a] = 8;
+        g.Size[a] = size;
+        g.nDiv[a] = 256 / size;
     }
-    g.nCell = 512;
+    g.nCell = g.nDiv[0] * g.nDiv[1] * g.nDiv[2];
     Palette_Cells_Resize(g.Cell, g.nCell);
+}
+
+} // namespace
+
+void Palette_Grid_Init_16() { Palette_Grid_Layout(Palette_Grid, 16); }
+
+void Palette_Grid_Build(const std::uint8_t* palette, std::int32_t n) {
+    Palette_Grid_Record& g = Palette_Grid;
+    Palette_Grid_Layout(g, 32);
     std::vector<std::int32_t> work;
     work.reserve(256);
     for (std::int32_t k = 1; k <= g.nDiv[2]; ++k) {

@@ -56,6 +56,10 @@ void Palette_Cell_Copy(const Palette_Cell& source, Palette_Cell& target);
 // into the grid of 8 x 8 x 8 cells of 32 levels each over 0 .. 255.
 void Palette_Grid_Build(const std::uint8_t* palette, std::int32_t n);
 
+// The finer layout no writer uses (tests): 16 x 16 x 16 cells of 16 levels over 0 .. 255, the cell
+// array sized to 4096 empty cells.
+void Palette_Grid_Init_16();
+
 // The cell of a colour (levels may lie outside 0 .. 255: they land in the border cells): the axis
 // cells i, j, k, clamped to 1 .. nDiv, and the cell number, at most nCell.
 void Palette_Grid_Cell(std::int32_t red, std::int32_t green, std::int32_t blue, std::int32_t& i,

@@ -148,6 +148,27 @@ TEST(Palette_Grid_Cells, EntriesOnABoundaryAreListedInBothCells) {
     }
 }
 
+// The finer layout: 4096 empty cells of 16 levels; a colour's cell follows it.
+TEST(Palette_Grid_Cells, TheFinerLayoutHas4096EmptyCells) {
+    Palette_Grid_Init_16();
+    EXPECT_EQ(Palette_Grid.nCell, 4096);
+    ASSERT_EQ(Palette_Grid.Cell.Count(), 4096);
+    EXPECT_EQ(Palette_Grid.Cell.Cell(4096).nItem, 0);
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_EQ(Palette_Grid.Size[a], 16);
+        EXPECT_EQ(Palette_Grid.nDiv[a], 16);
+        EXPECT_EQ(Palette_Grid.Span[a], 255);
+    }
+    std::int32_t i, j, k, cell;
+    Palette_Grid_Cell(16, 255, 0, i, j, k, cell);
+    EXPECT_EQ(i, 2);
+    EXPECT_EQ(j, 16);
+    EXPECT_EQ(k, 1);
+    EXPECT_EQ(cell, 2 + 16 * 15);
+    Palette_Grid_Reset(Palette_Grid);
+    EXPECT_EQ(Palette_Grid.Cell.Count(), 0);
+}
+
 TEST(Palette_Grid_Cells, ResizingKeepsTheFirstCellsAndTheirLists) {
     Palette_Cells cells;
     Palette_Cells_Resize(cells, 512);
