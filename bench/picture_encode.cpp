@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,46 +39,57 @@ long Picture_Encode_Header_Number(const std::string& bytes, std::size_t& at) {
 }
 
 // The PPM file as a 24-bit picture (rows bottom first, blue, green, red); false with a message when
-// the file is no binary 8-bit PPM or is shorter than its size says.
+// the file is no binary 8-bit PPM or is shorter than its size says. The rows are read straight into
+// the picture and turned round in place, as a tool that streams its input would read them.
 bool Picture_Encode_Read_PPM(const char* path, Picture_Buffer& picture) {
-    std::string bytes;
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (in) {
-        bytes.resize(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!in) bytes.clear();
-    }
-    std::size_t at = 2;
-    if (bytes.size() < 2 || bytes.compare(0, 2, "P6") != 0) {
-        std::fprintf(stderr, "%s: not a binary PPM file\n", path);
+    std::FILE* in = std::fopen(path, "rb");
+    if (in == nullptr) {
+        std::fprintf(stderr, "%s: cannot be opened\n", path);
         return false;
     }
-    const long width = Picture_Encode_Header_Number(bytes, at);
-    const long height = Picture_Encode_Header_Number(bytes, at);
-    const long maximum = Picture_Encode_Header_Number(bytes, at);
-    if (width < 1 || height < 1 || maximum != 255 || at >= bytes.size() ||
-        !Picture_Buffer_Make(picture, 24, static_cast<std::int32_t>(width),
-                             static_cast<std::int32_t>(height))) {
-        std::fprintf(stderr, "%s: size or depth not taken\n", path);
-        return false;
-    }
-    ++at; // the one blank after the maximum
-    const std::size_t row = static_cast<std::size_t>(width) * 3;
-    if (bytes.size() - at < row * static_cast<std::size_t>(height)) {
-        std::fprintf(stderr, "%s: shorter than %ld x %ld pixels\n", path, width, height);
-        return false;
-    }
-    for (long y = 0; y < height; ++y) {
-        const std::uint8_t* from = reinterpret_cast<const std::uint8_t*>(bytes.data()) + at + row * y;
-        std::uint8_t* to = picture.Pixels.data() + picture.Row_Bytes * (height - 1 - y);
-        for (long x = 0; x < width; ++x) {
-            to[3 * x] = from[3 * x + 2];
-            to[3 * x + 1] = from[3 * x + 1];
-            to[3 * x + 2] = from[3 * x];
+    // The header: the magic number, three numbers and one blank, at most a few hundred bytes with
+    // comments; read a byte at a time so that the pixels start where the file has them.
+    std::string header;
+    int numbers = 0;
+    bool in_number = false, in_comment = false;
+    for (int c; numbers < 4 && header.size() < 4096 && (c = std::fgetc(in)) != EOF;) {
+        header.push_back(static_cast<char>(c));
+        if (in_comment) {
+            in_comment = c != '\n';
+        } else if (c == '#') {
+            in_comment = true;
+        } else if (std::isspace(c)) {
+            if (in_number) ++numbers;
+            in_number = false;
+        } else {
+            in_number = true;
         }
     }
-    return true;
+    std::size_t at = 2;
+    bool ok = numbers == 4 && header.compare(0, 2, "P6") == 0;
+    const long width = ok ? Picture_Encode_Header_Number(header, at) : -1;
+    const long height = ok ? Picture_Encode_Header_Number(header, at) : -1;
+    const long maximum = ok ? Picture_Encode_Header_Number(header, at) : -1;
+    if (!ok) {
+        std::fprintf(stderr, "%s: not a binary PPM file\n", path);
+    } else if (width < 1 || height < 1 || maximum != 255 ||
+               !Picture_Buffer_Make(picture, 24, static_cast<std::int32_t>(width),
+                                    static_cast<std::int32_t>(height))) {
+        std::fprintf(stderr, "%s: size or depth not taken\n", path);
+        ok = false;
+    }
+    const std::size_t row = ok ? static_cast<std::size_t>(width) * 3 : 0;
+    for (long y = 0; ok && y < height; ++y) {
+        std::uint8_t* to = picture.Pixels.data() + picture.Row_Bytes * (height - 1 - y);
+        if (std::fread(to, 1, row, in) != row) {
+            std::fprintf(stderr, "%s: shorter than %ld x %ld pixels\n", path, width, height);
+            ok = false;
+            break;
+        }
+        for (std::size_t x = 0; x < row; x += 3) std::swap(to[x], to[x + 2]);
+    }
+    std::fclose(in);
+    return ok;
 }
 
 } // namespace

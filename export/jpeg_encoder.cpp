@@ -4,6 +4,7 @@
 #include "platform/log.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 
 JPEG_Encoder_Record JPEG_Encoder;
@@ -63,41 +64,85 @@ void JPEG_Set_Hmax_Vmax() {
     }
 }
 
-// The transform of eight values in place; every quotient truncates toward zero on its own.
-inline void JPEG_FDCT_1D(std::int32_t& x0, std::int32_t& x1, std::int32_t& x2, std::int32_t& x3,
-                         std::int32_t& x4, std::int32_t& x5, std::int32_t& x6, std::int32_t& x7) {
-    const std::int32_t a07 = x0 + x7, d07 = x0 - x7;
-    const std::int32_t a16 = x1 + x6, d16 = x1 - x6;
-    const std::int32_t a25 = x2 + x5, d25 = x2 - x5;
-    const std::int32_t a34 = x3 + x4, d34 = x3 - x4;
+// Four 32-bit lanes: the transform runs on four columns (then four rows) at once.
+using JPEG_Lanes = std::int32_t __attribute__((vector_size(16)));
+using JPEG_Lane_Index = std::int32_t __attribute__((vector_size(16)));
 
-    const std::int32_t e = a25 + a16;
-    const std::int32_t y0 = a07 + a34 + e;
-    const std::int32_t y4 = y0 / 2 - e;
-    const std::int32_t t = a07 - a34;
-    const std::int32_t y6 = (a25 - a16) + t / 4 + t / 8 + t / 32;
-    const std::int32_t y2 = t - y6 / 4 - (y6 / 16 + y6 / 32);
+// x / 2^K truncated toward zero, as the signed quotient of the scalar transform.
+template <int K> inline JPEG_Lanes JPEG_Div(JPEG_Lanes x) { return (x + ((x >> 31) & ((1 << K) - 1))) >> K; }
 
-    const std::int32_t u = d07 - d34 / 4 - (d34 / 32 + d34 / 64);
-    const std::int32_t w = d34 + u / 2 + u / 16;
-    const std::int32_t z = u - w / 4 - (w / 32 + w / 64);
-    const std::int32_t p = d16 - (d25 / 16 + d25 / 32);
-    const std::int32_t q = d25 + p / 8 + p / 16;
-    const std::int32_t rr = p - q / 16 - q / 32;
-    const std::int32_t s = rr + w;
-    const std::int32_t y1 = z + q + s;
-    const std::int32_t y3 = z - q;
-    const std::int32_t y5 = w - rr;
-    const std::int32_t y7 = y1 / 2 - s;
+// The transform of eight values (each lane on its own); every quotient truncates toward zero on its
+// own.
+inline void JPEG_FDCT_1D(JPEG_Lanes* x) {
+    const JPEG_Lanes a07 = x[0] + x[7], d07 = x[0] - x[7];
+    const JPEG_Lanes a16 = x[1] + x[6], d16 = x[1] - x[6];
+    const JPEG_Lanes a25 = x[2] + x[5], d25 = x[2] - x[5];
+    const JPEG_Lanes a34 = x[3] + x[4], d34 = x[3] - x[4];
 
-    x0 = y0;
-    x1 = y1;
-    x2 = y2;
-    x3 = y3;
-    x4 = y4;
-    x5 = y5;
-    x6 = y6;
-    x7 = y7;
+    const JPEG_Lanes e = a25 + a16;
+    const JPEG_Lanes y0 = a07 + a34 + e;
+    const JPEG_Lanes y4 = JPEG_Div<1>(y0) - e;
+    const JPEG_Lanes t = a07 - a34;
+    const JPEG_Lanes y6 = (a25 - a16) + JPEG_Div<2>(t) + JPEG_Div<3>(t) + JPEG_Div<5>(t);
+    const JPEG_Lanes y2 = t - JPEG_Div<2>(y6) - (JPEG_Div<4>(y6) + JPEG_Div<5>(y6));
+
+    const JPEG_Lanes u = d07 - JPEG_Div<2>(d34) - (JPEG_Div<5>(d34) + JPEG_Div<6>(d34));
+    const JPEG_Lanes w = d34 + JPEG_Div<1>(u) + JPEG_Div<4>(u);
+    const JPEG_Lanes z = u - JPEG_Div<2>(w) - (JPEG_Div<5>(w) + JPEG_Div<6>(w));
+    const JPEG_Lanes p = d16 - (JPEG_Div<4>(d25) + JPEG_Div<5>(d25));
+    const JPEG_Lanes q = d25 + JPEG_Div<3>(p) + JPEG_Div<4>(p);
+    const JPEG_Lanes rr = p - JPEG_Div<4>(q) - JPEG_Div<5>(q);
+    const JPEG_Lanes s = rr + w;
+    const JPEG_Lanes y1 = z + q + s;
+
+    x[0] = y0;
+    x[1] = y1;
+    x[2] = y2;
+    x[3] = z - q;
+    x[4] = y4;
+    x[5] = w - rr;
+    x[6] = y6;
+    x[7] = JPEG_Div<1>(y1) - s;
+}
+
+// Transposes the 4 x 4 matrix of rows a[0], a[s], a[2s], a[3s] into the rows b[0], b[s], b[2s], b[3s].
+inline void JPEG_Transpose_4(const JPEG_Lanes* a, JPEG_Lanes* b, int s) {
+    const JPEG_Lanes t0 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{0, 4, 1, 5});
+    const JPEG_Lanes t1 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{2, 6, 3, 7});
+    const JPEG_Lanes t2 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{0, 4, 1, 5});
+    const JPEG_Lanes t3 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{2, 6, 3, 7});
+    b[0] = __builtin_shuffle(t0, t2, JPEG_Lane_Index{0, 1, 4, 5});
+    b[s] = __builtin_shuffle(t0, t2, JPEG_Lane_Index{2, 3, 6, 7});
+    b[2 * s] = __builtin_shuffle(t1, t3, JPEG_Lane_Index{0, 1, 4, 5});
+    b[3 * s] = __builtin_shuffle(t1, t3, JPEG_Lane_Index{2, 3, 6, 7});
+}
+
+// An 8 x 8 block as lanes: m[2 r] holds columns 0-3 of row r, m[2 r + 1] columns 4-7. The column
+// pass runs on the left and the right half, each as eight rows of four lanes.
+inline void JPEG_FDCT_Columns(JPEG_Lanes* m) {
+    JPEG_Lanes half[8];
+    for (int h = 0; h < 2; ++h) {
+        for (int r = 0; r < 8; ++r) half[r] = m[2 * r + h];
+        JPEG_FDCT_1D(half);
+        for (int r = 0; r < 8; ++r) m[2 * r + h] = half[r];
+    }
+}
+
+// m transposed into t (both in the layout of JPEG_FDCT_Columns).
+inline void JPEG_Transpose_8(const JPEG_Lanes* m, JPEG_Lanes* t) {
+    JPEG_Transpose_4(m, t, 2);         // top left
+    JPEG_Transpose_4(m + 1, t + 8, 2); // top right to bottom left
+    JPEG_Transpose_4(m + 8, t + 1, 2); // bottom left to top right
+    JPEG_Transpose_4(m + 9, t + 9, 2); // bottom right
+}
+
+// The whole transform of an 8 x 8 block in the lane layout, rows r then columns c at m[2 r + c / 4].
+inline void JPEG_FDCT_Lanes(JPEG_Lanes* m) {
+    JPEG_Lanes t[16];
+    JPEG_FDCT_Columns(m);
+    JPEG_Transpose_8(m, t);
+    JPEG_FDCT_Columns(t); // the row pass, on the transposed block
+    JPEG_Transpose_8(t, m);
 }
 
 // Component weights of the conversion from blue, green and red, scaled by 65536, and the offset
@@ -280,12 +325,10 @@ void JPEG_Set_Quality(const std::int32_t& quality) {
 
 void JPEG_FDCT() {
     std::int32_t* b = JPEG_Encoder.Block.data();
-    for (int c = 0; c < 8; ++c)
-        JPEG_FDCT_1D(b[c], b[8 + c], b[16 + c], b[24 + c], b[32 + c], b[40 + c], b[48 + c], b[56 + c]);
-    for (int r = 0; r < 8; ++r) {
-        std::int32_t* x = b + 8 * r;
-        JPEG_FDCT_1D(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7]);
-    }
+    JPEG_Lanes m[16];
+    std::memcpy(m, b, sizeof m);
+    JPEG_FDCT_Lanes(m);
+    std::memcpy(b, m, sizeof m);
 }
 
 void JPEG_Quantize_Block(const std::int32_t* mult, std::int16_t* coef) {
@@ -314,25 +357,45 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
     const double total = static_cast<double>(ch8) * row_length;
     Progress_Steps shown;
 
-    std::int32_t* block = J.Block.data();
+    // The multipliers in the block's own order. Converted samples lie within +-2^23 and the transform
+    // gains at most 8 a pass, so every transformed value, its rounded quotient by 32768 (at most 2^14
+    // + 1) times a multiplier (at most 65536) and the rounding term stay within 32 bits: the same
+    // quotients as JPEG_Quantize_Block's 64-bit arithmetic, four at a time.
+    const std::int32_t* zz = J.Zigzag.data();
+    JPEG_Lanes mult_lanes[16];
+    for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult[zz[i]];
+
+    // One block row of converted values, eight rows of cw8.
+    std::vector<std::int32_t> strip(static_cast<std::size_t>(cw8) * 8);
+    JPEG_Lanes m[16] = {};
+    bool transformed = false;
     std::int16_t* coef = comp.Coef.data();
     for (std::int32_t n = 0; n < ch8 / 8; ++n) {
         const std::size_t o = static_cast<std::size_t>(8) * n * row_length;
         const double share = (static_cast<double>(o) / total + index) * span / J.nComp;
         const long long p = static_cast<long long>(start + share);
         if (p >= 1) shown.Show(p);
+        for (int r = 0; r < 8; ++r) {
+            const std::uint8_t* s = samples.data() + o + static_cast<std::size_t>(r) * row_length;
+            std::int32_t* v = strip.data() + static_cast<std::size_t>(r) * cw8;
+            for (std::int32_t x = 0; x < cw8; ++x, s += 3)
+                v[x] = w.R * s[2] + w.G * s[1] + w.B * s[0] - w.Offset;
+        }
         for (std::int32_t j = 0; j < cw8 / 8; ++j) {
-            for (int r = 0; r < 8; ++r) {
-                const std::uint8_t* s =
-                    samples.data() + o + static_cast<std::size_t>(r) * row_length + 24 * j;
-                for (int c = 0; c < 8; ++c, s += 3)
-                    block[r * 8 + c] = w.R * s[2] + w.G * s[1] + w.B * s[0] - w.Offset;
+            for (int r = 0; r < 8; ++r)
+                std::memcpy(m + 2 * r, strip.data() + static_cast<std::size_t>(r) * cw8 + 8 * j,
+                            8 * sizeof(std::int32_t));
+            JPEG_FDCT_Lanes(m);
+            for (int i = 0; i < 16; ++i) {
+                const JPEG_Lanes q = JPEG_Div<18>(JPEG_Div<15>(m[i] + 16384) * mult_lanes[i] + 131072);
+                for (int l = 0; l < 4; ++l) coef[zz[4 * i + l]] = static_cast<std::int16_t>(q[l]);
             }
-            JPEG_FDCT();
-            JPEG_Quantize_Block(mult, coef);
             coef += 64;
+            transformed = true;
         }
     }
+    // The work block holds the last block's transform, as when each block passes through JPEG_FDCT.
+    if (transformed) std::memcpy(J.Block.data(), m, sizeof m);
 }
 
 void JPEG_Fail_Allocations(bool on) { jpeg_encoder_allocations_fail = on; }

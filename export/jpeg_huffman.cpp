@@ -1,6 +1,8 @@
 #include "export/jpeg_huffman.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -50,19 +52,27 @@ void JPEG_Visit_Scan(const std::vector<std::int32_t>& components, const JPEG_Sca
     }
     const std::int64_t mcu_cols = (J.Width + 8 * J.Hmax - 1) / (8 * J.Hmax);
     const std::int64_t mcu_rows = (J.Height + 8 * J.Vmax - 1) / (8 * J.Vmax);
+    // Per component of the scan: its blocks across and its number of blocks.
+    struct Scan_Component {
+        const JPEG_Component* Comp;
+        std::int64_t Across, Blocks;
+    };
+    std::vector<Scan_Component> in_scan;
+    for (std::int32_t k = scan.First; k <= scan.Last; ++k) {
+        const JPEG_Component& c = J.Comp[components[k]];
+        const std::int64_t cw = static_cast<std::int64_t>(static_cast<double>(J.Width) * c.H / J.Hmax);
+        in_scan.push_back({&c, (cw + 7) / 8, static_cast<std::int64_t>(c.Coef.size() / 64)});
+    }
     for (std::int64_t mr = 0; mr < mcu_rows; ++mr)
         for (std::int64_t mc = 0; mc < mcu_cols; ++mc)
             for (std::int32_t k = scan.First; k <= scan.Last; ++k) {
-                const JPEG_Component& c = J.Comp[components[k]];
-                const std::int64_t cw =
-                    static_cast<std::int64_t>(static_cast<double>(J.Width) * c.H / J.Hmax);
-                const std::int64_t bw = (cw + 7) / 8;
-                const std::int64_t blocks = static_cast<std::int64_t>(c.Coef.size() / 64);
+                const Scan_Component& s = in_scan[k - scan.First];
+                const JPEG_Component& c = *s.Comp;
                 for (std::int32_t i = 0; i < c.V; ++i)
                     for (std::int32_t j = 0; j < c.H; ++j) {
                         const std::int64_t row = mr * c.V + i, col = mc * c.H + j;
-                        const std::int64_t b = row * bw + col;
-                        if (col >= bw || b >= blocks)
+                        const std::int64_t b = row * s.Across + col;
+                        if (col >= s.Across || b >= s.Blocks)
                             visit(k, nullptr);
                         else
                             visit(k, c.Coef.data() + 64 * b);
@@ -121,6 +131,19 @@ inline void JPEG_Put_Extra(JPEG_Bit_Writer& bw, std::int32_t v, std::int32_t c) 
 // bits, the zero runs being the gaps between them.
 std::uint64_t JPEG_AC_Nonzero(const std::int16_t* block) {
     std::uint64_t mask = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four coefficients a word: the top bit of each 16-bit lane is set where the lane is not zero,
+        // then the four top bits (15, 31, 47, 63) are gathered by one product into bits 48 to 51.
+        constexpr std::uint64_t low = 0x7FFF7FFF7FFF7FFFull;
+        constexpr std::uint64_t gather = 0x0001000200040008ull; // 2^48 + 2^33 + 2^18 + 2^3
+        for (int w = 0; w < 16; ++w) {
+            std::uint64_t x;
+            std::memcpy(&x, block + 4 * w, sizeof x);
+            const std::uint64_t top = (((x & low) + low) | x) & ~low;
+            mask |= (((top >> 15) * gather) >> 48 & 0xF) << (4 * w);
+        }
+        return mask & ~std::uint64_t{1};
+    }
     for (int k = 1; k < 64; ++k) mask |= std::uint64_t{block[k] != 0} << k;
     return mask;
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -267,6 +268,64 @@ TEST_F(Jpeg_Encoder_Test, PaddingRepeatsTheLastColumnAndRow) {
     }
 }
 
+TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantiserBlockByBlock) {
+    // The loader works several values at a time; each block must still give what the one-block
+    // transform and the 64-bit quantiser give for it, the extremes of every component included.
+    struct Case {
+        const char* what;
+        Rgb (*colour)(int, int);
+    } cases[] = {
+        {"noise",
+         [](int x, int y) {
+             const unsigned h = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u;
+             return Rgb{static_cast<int>(h >> 24), static_cast<int>((h >> 16) & 255),
+                        static_cast<int>((h >> 8) & 255)};
+         }},
+        {"black and white checks",
+         [](int x, int y) {
+             return (x + y) % 2 ? Rgb{255, 255, 255} : Rgb{0, 0, 0};
+         }},
+        {"blue and yellow stripes",
+         [](int x, int) {
+             return x % 2 ? Rgb{0, 0, 255} : Rgb{255, 255, 0};
+         }},
+        {"red and cyan halves",
+         [](int x, int y) {
+             return (x % 8 < 4) == (y % 8 < 4) ? Rgb{255, 0, 0} : Rgb{0, 255, 255};
+         }},
+    };
+    for (int quality : {92, 100, 10}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " at quality " + std::to_string(quality));
+            JPEG_Set_Components(1, 1, 1, 1, 1, 1);
+            JPEG_Set_Quality(quality);
+            const Picture_Buffer p = Jpeg_Picture(24, 16, c.colour);
+            std::int32_t w = 24, h = 16;
+            JPEG_Load_Bitmap(0, p, w, h);
+            const int weights[3][3] = {{19595, 38470, 7471}, {-11059, -21709, 32768}, {32768, -27439, -5329}};
+            for (int index = 0; index < 3; ++index) {
+                const std::vector<std::int16_t>& coef = JPEG_Encoder.Comp[index].Coef;
+                ASSERT_EQ(coef.size(), 6u * 64u);
+                const std::int32_t* mult = JPEG_Encoder.Quant[index == 0 ? 0 : 1].Mult.data();
+                for (int b = 0; b < 6; ++b) {
+                    for (int r = 0; r < 8; ++r)
+                        for (int col = 0; col < 8; ++col) {
+                            const Rgb px = Jpeg_Source_Pixel(p, 8 * (b % 3) + col, 8 * (b / 3) + r);
+                            JPEG_Encoder.Block[r * 8 + col] =
+                                weights[index][0] * px.R + weights[index][1] * px.G +
+                                weights[index][2] * px.B - (index == 0 ? 8388608 : 0);
+                        }
+                    JPEG_FDCT();
+                    std::int16_t expected[64];
+                    JPEG_Quantize_Block(mult, expected);
+                    for (int k = 0; k < 64; ++k)
+                        ASSERT_EQ(coef[64 * b + k], expected[k]) << index << " " << b << " " << k;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Jpeg_Encoder_Test, ProgressCoversThePicturesShareOfTheBar) {
     Scoped_Hook_Recorder hooks;
     JPEG_Set_Components(1, 1, 1, 1, 1, 1);
@@ -339,6 +398,23 @@ TEST_F(Jpeg_Encoder_Test, BlocksCodeTheirRunsAndDifferences) {
         const Jpeg_Decoded d = Jpeg_Djpeg(file);
         EXPECT_EQ(d.Width, 8);
     }
+}
+
+TEST_F(Jpeg_Encoder_Test, ScatteredCoefficientsOfBothSignsGiveTheirRuns) {
+    // Non-zero coefficients found four at a time: each sign, each place in a group of four and runs
+    // that cross the groups.
+    std::vector<std::int16_t> block(64, 0);
+    block[0] = 5;
+    block[1] = -1;    // run 0, category 1
+    block[5] = 2;     // run 3, category 2
+    block[6] = -7;    // run 0, category 3
+    block[40] = 1;    // run 33: twice 16 zeros, then run 1
+    block[47] = -300; // run 6, category 9
+    Jpeg_File_Of_Block(block);
+    for (int s : {0x01, 0x32, 0x03, 0xF0, 0x11, 0x69, 0x00})
+        EXPECT_NE(JPEG_Encoder.AC_Huff[0].Code_Mask[s], 0) << s;
+    for (int s : {0x02, 0x12, 0x21, 0x31, 0x61, 0xF1})
+        EXPECT_EQ(JPEG_Encoder.AC_Huff[0].Code_Mask[s], 0) << s;
 }
 
 TEST_F(Jpeg_Encoder_Test, MidGreyCodesEachBlockAsTwoZeroBits) {
