@@ -1,0 +1,1 @@
+#include "netclient/net_engine.h"

@@ -1,0 +1,1 @@
+#include "online/core/online_client.h"
