@@ -1,0 +1,61 @@
+#include "online/core/online_texts.h"
+
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
+
+#include <iterator>
+
+namespace {
+
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+struct VEQ_Text_Row {
+    VEQ_Text_Id Id;
+    const char* Text[5];
+};
+
+constexpr VEQ_Text_Row VEQ_TEXT_ROWS[] = {
+    {VEQ_TEXT_TIP_UPDATE, {"Update", "更新", "更新", "更新", "업데이트"}},
+    {VEQ_TEXT_TIP_STOP, {"Stop", "停止", "停止", "停止", "중지"}},
+    {VEQ_TEXT_TIP_REMOVE, {"Remove", "删除", "刪除", "削除", "삭제"}},
+    {VEQ_TEXT_TIP_DOWNLOAD, {"Download", "下载", "下載", "ダウンロード", "다운로드"}},
+    {VEQ_TEXT_TIP_USER, {"User", "用户", "使用者", "ユーザー", "사용자"}},
+    {VEQ_TEXT_ITEM_UPDATE,
+     {"Up&date Process", "更新作业(&D)", "更新作業(&D)", "ジョブの更新(&D)", "작업 업데이트(&D)"}},
+    {VEQ_TEXT_ITEM_STOP,
+     {"&Stop Process", "停止作业(&S)", "停止作業(&S)", "ジョブの停止(&S)", "작업 중지(&S)"}},
+    {VEQ_TEXT_ITEM_REMOVE,
+     {"&Remove Process", "删除作业(&R)", "刪除作業(&R)", "ジョブの削除(&R)", "작업 삭제(&R)"}},
+    {VEQ_TEXT_ITEM_DOWNLOAD,
+     {"&Download Process", "下载作业(&D)", "下載作業(&D)", "ジョブのダウンロード(&D)", "작업 다운로드(&D)"}},
+    {VEQ_TEXT_ITEM_USER, {"&User", "用户(&U)", "使用者(&U)", "ユーザー(&U)", "사용자(&U)"}},
+    {VEQ_TEXT_MESSAGE_READY, {"Ready...", "就绪...", "就緒...", "待機中...", "대기 중..."}},
+    {VEQ_TEXT_MESSAGE_RUNNING, {"Running...", "正在运行...", "正在執行...", "実行中...", "실행 중..."}},
+    {VEQ_TEXT_MESSAGE_CANCELLED,
+     {"User cancelled...", "用户已取消...", "使用者已取消...", "ユーザーが取り消しました...",
+      "사용자가 취소했습니다..."}},
+    {VEQ_TEXT_MESSAGE_SUCCESS,
+     {"Congratulations on your successful run", "恭喜，运行成功", "恭喜，執行成功",
+      "おめでとうございます。実行に成功しました", "축하합니다. 실행에 성공했습니다"}},
+    {VEQ_TEXT_MESSAGE_ERROR,
+     {"Unknown error...", "未知错误...", "未知錯誤...", "不明なエラー...", "알 수 없는 오류..."}},
+    {VEQ_TEXT_SAME_NAME_RUNNING,
+     {"The same case name '%1' is running.", "同名的案例 '%1' 正在运行。", "同名的案例 '%1' 正在執行。",
+      "同じケース名 '%1' が実行中です。", "같은 케이스 이름 '%1'이(가) 실행 중입니다."}},
+    {VEQ_TEXT_SAME_NAME_EXISTS,
+     {"The same case name '%1' is exists.", "同名的案例 '%1' 已存在。", "同名的案例 '%1' 已存在。",
+      "同じケース名 '%1' が既に存在します。", "같은 케이스 이름 '%1'이(가) 이미 있습니다."}},
+};
+
+static_assert(std::size(VEQ_TEXT_ROWS) == VEQ_TEXT_COUNT && Text_Rows_In_Order(VEQ_TEXT_ROWS),
+              "one row per text, in the order of the ids");
+
+} // namespace
+
+std::string_view VEQ_Text(VEQ_Text_Id id) {
+    if (id < 0 || id >= VEQ_TEXT_COUNT) return {};
+    return Language_Text(VEQ_TEXT_ROWS[id].Text, Language_Index);
+}
+
+std::string VEQ_Text(VEQ_Text_Id id, std::initializer_list<std::string_view> arguments) {
+    return Text_Fill(VEQ_Text(id), arguments);
+}
