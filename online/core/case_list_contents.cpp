@@ -3,6 +3,7 @@
 #include "online/core/online_texts.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <iterator>
 
@@ -84,6 +85,12 @@ std::string Grouped_Digits(std::string_view digits) {
 }
 
 } // namespace
+
+bool VEQ_Same_Ignoring_Case(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
 
 std::string VEQ_Size_Text(std::int64_t bytes, bool long_form) {
     const std::string digits = std::to_string(bytes);

@@ -68,6 +68,10 @@ template <std::size_t L> std::string_view VEQ_Shown_Text(const Fixed_Text<L>& te
     return view;
 }
 
+// True when two texts are the same ignoring the letter case of ASCII letters (as case names and
+// messages of the service are compared).
+bool VEQ_Same_Ignoring_Case(std::string_view a, std::string_view b);
+
 // "N bytes" up to three digits; else bytes / 2^10, 2^20, 2^30 or 2^40 with two decimals and kB, MB,
 // GB or TB, chosen by the decimal digit count (so 1000 bytes give "0.98 kB"). The long form adds the
 // digits grouped by commas: "0.98 kB (1,000 bytes)".

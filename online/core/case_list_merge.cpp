@@ -74,12 +74,6 @@ std::optional<std::int64_t> Seconds_Now() {
                       std::min(local.tm_sec, 59));
 }
 
-bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 template <std::size_t L> std::string_view Stored(const Fixed_Text<L>& text) { return VEQ_Shown_Text(text); }
 
 // A text of client case `index` read into a cleared buffer of `L` bytes, leading blanks dropped.
@@ -214,7 +208,7 @@ int VEQ_Case_Merge() {
             c.Changed[VEQ_CHANGED_RUN_TIME] = 1;
             c.Changed[VEQ_CHANGED_SIZE] = 1;
         }
-        if (state != c.CaseState || !Same_Ignoring_Case(name, Stored(c.CaseName)) || id != c.CaseID)
+        if (state != c.CaseState || !VEQ_Same_Ignoring_Case(name, Stored(c.CaseName)) || id != c.CaseID)
             Set_All(c, 1);
         if (percent != c.Percent) {
             c.Changed[VEQ_CHANGED_PERCENT] = 1;
@@ -222,9 +216,10 @@ int VEQ_Case_Merge() {
         }
         if (data_size != c.DataSize) c.Changed[VEQ_CHANGED_SIZE] = 1;
         if (kind != c.CaseKind) c.Changed[VEQ_CHANGED_KIND] = 1;
-        if (!Same_Ignoring_Case(message, Stored(c.Message))) c.Changed[VEQ_CHANGED_MESSAGE] = 1;
+        if (!VEQ_Same_Ignoring_Case(message, Stored(c.Message))) c.Changed[VEQ_CHANGED_MESSAGE] = 1;
         if (c.Size != std::int64_t{data_size} * 1000) c.Changed[VEQ_CHANGED_SIZE_DETAILS] = 1;
-        if (!Same_Ignoring_Case(start, Stored(c.StartTime)) || !Same_Ignoring_Case(end, Stored(c.EndTime))) {
+        if (!VEQ_Same_Ignoring_Case(start, Stored(c.StartTime)) ||
+            !VEQ_Same_Ignoring_Case(end, Stored(c.EndTime))) {
             c.Changed[VEQ_CHANGED_RUN_TIME] = 1;
             c.Changed[VEQ_CHANGED_START_END] = 1;
         }

@@ -19,12 +19,6 @@ std::string Path_Of(std::string_view folder, std::string_view name) {
 
 std::string Path_Of(const VEQ_Run_File& file) { return Path_Of(file.Folder.View(), file.Name.View()); }
 
-bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 } // namespace
 
 std::string VEQ_Run_Case_Name(const VEQ_Run_Files& files) {
@@ -45,7 +39,7 @@ std::vector<std::string> VEQ_Run_Picture_Files(const VEQ_Module_Record& module) 
 
 int VEQ_Run_Same_Name_Row(const VEQ_Module_Record& module, std::string_view name) {
     for (int i = 1; i <= module.nCase && i <= module.Case.Count(); ++i)
-        if (Same_Ignoring_Case(VEQ_Shown_Text(module.Case(i).CaseName), name)) return i;
+        if (VEQ_Same_Ignoring_Case(VEQ_Shown_Text(module.Case(i).CaseName), name)) return i;
     return 0;
 }
 
