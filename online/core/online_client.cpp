@@ -84,6 +84,18 @@ void Destroy(std::unique_ptr<Online_Client>& client) {
     client.reset(); // the texts overwrite themselves
 }
 
+// An operation of the library on the listed case at `index`: 0 without calling it for an index out
+// of range or when there is no owner window.
+template <class Call> int Case_Operation(int index, Call call) {
+    const Online_Case* c = Online_Case_At(index);
+    if (c == nullptr) return 0;
+    void* owner = Online_Owner_Window();
+    if (owner == nullptr) return 0;
+    const DllUserInfo user = User_Of(Get_Online_Client());
+    DllCaseInfo info = Short_Record_Of(*c->Library_Record);
+    return call(user, info, owner) != 0 ? 1 : 0;
+}
+
 template <class Field> std::int32_t Case_Value(int index, Field field) {
     const Online_Case* c = Online_Case_At(index);
     return c ? c->*field : 0;
@@ -258,35 +270,22 @@ int Online_Get_Cases() { return Online_Get_Case_List(); }
 int Online_Case_Count() { return static_cast<int>(Get_Online_Client().Case_List.size()); }
 
 int Online_Download_Case(int index) {
-    Online_Case* c = Online_Case_At(index);
-    if (c == nullptr) return 0;
-    void* owner = Online_Owner_Window();
-    if (owner == nullptr) return 0;
-    Online_Client& client = Get_Online_Client();
-    const DllUserInfo user = User_Of(client);
-    DllCaseInfo info = Short_Record_Of(*c->Library_Record);
-    const Text_Entry folder = client.Download_Folder.Entry();
-    return Library.GetFilesInCase(&user, &info, folder.text ? folder.text : "", owner, 1) != 0 ? 1 : 0;
+    return Case_Operation(index, [](const DllUserInfo& user, DllCaseInfo& info, void* owner) {
+        const Text_Entry folder = Get_Online_Client().Download_Folder.Entry();
+        return Library.GetFilesInCase(&user, &info, folder.text ? folder.text : "", owner, 1);
+    });
 }
 
 int Online_Delete_Case(int index) {
-    Online_Case* c = Online_Case_At(index);
-    if (c == nullptr) return 0;
-    void* owner = Online_Owner_Window();
-    if (owner == nullptr) return 0;
-    const DllUserInfo user = User_Of(Get_Online_Client());
-    DllCaseInfo info = Short_Record_Of(*c->Library_Record);
-    return Library.DeleteCaseInfo(&user, &info, owner) != 0 ? 1 : 0;
+    return Case_Operation(index, [](const DllUserInfo& user, DllCaseInfo& info, void* owner) {
+        return Library.DeleteCaseInfo(&user, &info, owner);
+    });
 }
 
 int Online_Cancel_Case(int index) {
-    Online_Case* c = Online_Case_At(index);
-    if (c == nullptr) return 0;
-    void* owner = Online_Owner_Window();
-    if (owner == nullptr) return 0;
-    const DllUserInfo user = User_Of(Get_Online_Client());
-    DllCaseInfo info = Short_Record_Of(*c->Library_Record);
-    return Library.CancelCaseAnalysis(&user, &info, owner) != 0 ? 1 : 0;
+    return Case_Operation(index, [](const DllUserInfo& user, DllCaseInfo& info, void* owner) {
+        return Library.CancelCaseAnalysis(&user, &info, owner);
+    });
 }
 
 std::int32_t Online_Case_ID(int index) { return Case_Value(index, &Online_Case::CaseID); }

@@ -28,19 +28,6 @@ std::string Flags_Set(std::initializer_list<int> positions) {
 const std::string ALL = std::string(VEQ_CHANGED_COUNT, '1');
 const std::string NONE = std::string(VEQ_CHANGED_COUNT, '0');
 
-Fake_Case Finished(std::int32_t id, std::string name) {
-    Fake_Case c;
-    c.CaseID = id;
-    c.CaseName = std::move(name);
-    c.CaseKind = 106;
-    c.CaseState = 3;
-    c.Progress = 100;
-    c.DataSize = 1500;
-    c.StartTime = "2024-01-01 10:00:00";
-    c.EndTime = "2024-01-01 10:30:00";
-    return c;
-}
-
 class Case_List_Merge_Test : public Fake_Library_Test {
 protected:
     void SetUp() override {
@@ -80,7 +67,7 @@ TEST_F(Case_List_Merge_Test, ServiceStatesBecomePaneStatesWithTheirMessages) {
     };
     std::vector<Fake_Case> cases;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        Fake_Case c = Finished(static_cast<std::int32_t>(k + 1), "case" + std::to_string(k));
+        Fake_Case c = Fake_Finished(static_cast<std::int32_t>(k + 1), "case" + std::to_string(k));
         c.CaseState = rows[k].Service;
         c.Message = rows[k].Service_Message;
         cases.push_back(c);
@@ -138,8 +125,8 @@ TEST_F(Case_List_Merge_Test, OnlyTheChangedCellsOfARowAreFlagged) {
          ALL},
     };
     for (const Row& row : rows) {
-        const std::vector<Fake_Case> before = {Finished(1, "first"), Finished(2, "second"),
-                                               Finished(3, "third")};
+        const std::vector<Fake_Case> before = {Fake_Finished(1, "first"), Fake_Finished(2, "second"),
+                                               Fake_Finished(3, "third")};
         VEQ_Init(VEQ_Module);
         Merge(before);
         std::vector<Fake_Case> after = before;
@@ -151,7 +138,7 @@ TEST_F(Case_List_Merge_Test, OnlyTheChangedCellsOfARowAreFlagged) {
     }
     // What a change of the message alone sets, with the state kept.
     VEQ_Init(VEQ_Module);
-    Fake_Case failed = Finished(1, "first");
+    Fake_Case failed = Fake_Finished(1, "first");
     failed.CaseState = 5;
     failed.Message = "disk full";
     Merge({failed});
@@ -165,12 +152,12 @@ TEST_F(Case_List_Merge_Test, OnlyTheChangedCellsOfARowAreFlagged) {
 }
 
 TEST_F(Case_List_Merge_Test, RowsTakeTheListingsValuesAndNewRowsAreFullyFlagged) {
-    Fake_Case big = Finished(7, "   big case");
+    Fake_Case big = Fake_Finished(7, "   big case");
     big.DataSize = 3000000; // 3 GB: past 32 bits in bytes
     big.CaseOption = 258;   // the low byte counts
     big.ServerValue = -4;
-    EXPECT_EQ(Merge({Finished(1, "first")}), 1);
-    EXPECT_EQ(Merge({Finished(1, "first"), big}), 1);
+    EXPECT_EQ(Merge({Fake_Finished(1, "first")}), 1);
+    EXPECT_EQ(Merge({Fake_Finished(1, "first"), big}), 1);
     ASSERT_EQ(VEQ_Module.nCase, 2);
     EXPECT_EQ(Flags(VEQ_Module.Case(1)), NONE);
     const VEQ_Case& c = VEQ_Module.Case(2);
@@ -193,7 +180,7 @@ TEST_F(Case_List_Merge_Test, RowsTakeTheListingsValuesAndNewRowsAreFullyFlagged)
 }
 
 TEST_F(Case_List_Merge_Test, ARunningCaseCountsItsRunTimeUpToNowAtEveryListing) {
-    Fake_Case running = Finished(1, "run");
+    Fake_Case running = Fake_Finished(1, "run");
     running.CaseState = 1;
     running.StartTime = "2000-01-01 00:00:00";
     running.EndTime = "2024-01-01 10:30:00"; // not read while running
@@ -209,7 +196,7 @@ TEST_F(Case_List_Merge_Test, ARunningCaseCountsItsRunTimeUpToNowAtEveryListing) 
     EXPECT_GE(std::stoi(runtime), 8766) << runtime; // at least 24 years
 
     // A ready case has neither start nor end.
-    Fake_Case ready = Finished(2, "waiting");
+    Fake_Case ready = Fake_Finished(2, "waiting");
     ready.CaseState = 0;
     Merge({ready});
     EXPECT_EQ(VEQ_Module.Case(1).StartTime.View(), "");
@@ -247,10 +234,10 @@ TEST(Run_Time_Text, ElapsedTimeAsDaysAndClock) {
 }
 
 TEST_F(Case_List_Merge_Test, TheSelectionFollowsItsCaseWhenTheRowsMove) {
-    Fake_Case a = Finished(1, "a");
-    Fake_Case b = Finished(2, "b");
+    Fake_Case a = Fake_Finished(1, "a");
+    Fake_Case b = Fake_Finished(2, "b");
     b.CaseState = 1; // running: Stop only
-    Fake_Case c = Finished(3, "c");
+    Fake_Case c = Fake_Finished(3, "c");
     Merge({a, b, c});
     VEQ_Module.iCase = 2;
     for (int i = 1; i <= 3; ++i)
@@ -267,7 +254,7 @@ TEST_F(Case_List_Merge_Test, TheSelectionFollowsItsCaseWhenTheRowsMove) {
     EXPECT_FALSE(VEQ_Button_Enabled(VEQ_COMMAND_REMOVE));
 
     // The selected case gone and its row number still there: the number stays, now on another case.
-    const Fake_Case d = Finished(4, "d");
+    const Fake_Case d = Fake_Finished(4, "d");
     Merge({c, a, d});
     EXPECT_EQ(VEQ_Module.iCase, 3);
     EXPECT_EQ(VEQ_Module.Case(3).CaseID, 4);

@@ -28,6 +28,20 @@ struct Fake_Case {
     bool Null = false; // appended as a null record
 };
 
+// A 3-D flow case that finished: 1500 kB, from 10:00 to 10:30.
+inline Fake_Case Fake_Finished(std::int32_t id, std::string name) {
+    Fake_Case c;
+    c.CaseID = id;
+    c.CaseName = std::move(name);
+    c.CaseKind = 106;
+    c.CaseState = 3;
+    c.Progress = 100;
+    c.DataSize = 1500;
+    c.StartTime = "2024-01-01 10:00:00";
+    c.EndTime = "2024-01-01 10:30:00";
+    return c;
+}
+
 struct Fake_User {
     std::string User_ID, User_Name, Password;
 };

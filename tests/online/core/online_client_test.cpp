@@ -11,13 +11,6 @@ namespace {
 
 using Online_Client_Test = Fake_Library_Test;
 
-Fake_Case Listed(std::int32_t id, std::string name) {
-    Fake_Case c;
-    c.CaseID = id;
-    c.CaseName = std::move(name);
-    return c;
-}
-
 void Fill_Run_Case() {
     Online_Set_Case_Name("case1");
     Online_Set_Case_Kind(106);
@@ -46,7 +39,7 @@ const std::vector<Library_Operation>& Operations() {
 
 TEST_F(Online_Client_Test, WithoutAnOwnerWindowNothingReachesTheLibrary) {
     Online_Set_Owner(Owner());
-    Fake.Cases = {Listed(7, "a")};
+    Fake.Cases = {Fake_Finished(7, "a")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     Online_Set_Owner(nullptr);
     Fill_Run_Case();
@@ -61,15 +54,7 @@ TEST_F(Online_Client_Test, WithoutAnOwnerWindowNothingReachesTheLibrary) {
 
 TEST_F(Online_Client_Test, AnIndexOutOfRangeGivesZeroEverywhere) {
     Online_Set_Owner(Owner());
-    Fake.Cases = {Listed(7, "a"), Listed(8, "b")};
-    for (Fake_Case& c : Fake.Cases) {
-        c.Progress = 5;
-        c.DataSize = 6;
-        c.ServerValue = 9;
-        c.CaseState = 3;
-        c.StartTime = "2024-01-01 10:00:00";
-        c.Message = "m";
-    }
+    Fake.Cases = {Fake_Finished(7, "a"), Fake_Finished(8, "b")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     Fake.Calls.clear();
     using Getter = std::int32_t (*)(int);
@@ -98,7 +83,7 @@ TEST_F(Online_Client_Test, AListingIsCopiedUpToItsFirstNullRecord) {
                    5,   -3,  1,    "disk full"};
     Fake_Case null_record;
     null_record.Null = true;
-    Fake.Cases = {full, Listed(502, "second"), null_record, Listed(504, "after the null")};
+    Fake.Cases = {full, Fake_Finished(502, "second"), null_record, Fake_Finished(504, "after the null")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     EXPECT_EQ(Fake.Owner, Owner());
     ASSERT_EQ(Online_Case_Count(), 2);
@@ -124,10 +109,10 @@ TEST_F(Online_Client_Test, AListingIsCopiedUpToItsFirstNullRecord) {
 
 TEST_F(Online_Client_Test, EachFetchGivesTheEarlierRecordsBackFirst) {
     Online_Set_Owner(Owner());
-    Fake.Cases = {Listed(1, "a"), Listed(2, "b"), Listed(3, "c")};
+    Fake.Cases = {Fake_Finished(1, "a"), Fake_Finished(2, "b"), Fake_Finished(3, "c")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     EXPECT_EQ(Fake.Live_Records, 3);
-    Fake.Cases = {Listed(4, "d")};
+    Fake.Cases = {Fake_Finished(4, "d")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     EXPECT_EQ((std::vector<std::string>{"list", "free", "list"}), Fake.Calls);
     EXPECT_EQ(Fake.List_Count_At_Call, 0);
@@ -136,7 +121,7 @@ TEST_F(Online_Client_Test, EachFetchGivesTheEarlierRecordsBackFirst) {
     EXPECT_EQ(Online_Case_ID(0), 4);
 
     // A listing that fails after appending leaves the client empty and the records given back.
-    Fake.Cases = {Listed(5, "e"), Listed(6, "f")};
+    Fake.Cases = {Fake_Finished(5, "e"), Fake_Finished(6, "f")};
     Fake.Result = 0;
     EXPECT_EQ(Online_Get_Cases(), 0);
     EXPECT_EQ(Online_Case_Count(), 0);
@@ -194,7 +179,7 @@ TEST_F(Online_Client_Test, CaseOperationsGiveTheLibraryTheListedCase) {
     Online_Set_Owner(Owner());
     ASSERT_EQ(Online_Set_User("u", "n", "p"), 1);
     Online_Set_Download_Folder("/home/u/results/");
-    Fake.Cases = {Listed(11, "first"), Listed(12, "second")};
+    Fake.Cases = {Fake_Finished(11, "first"), Fake_Finished(12, "second")};
     ASSERT_EQ(Online_Get_Cases(), 1);
     struct Row {
         const char* Operation;
@@ -226,7 +211,7 @@ TEST_F(Online_Client_Test, CaseOperationsGiveTheLibraryTheListedCase) {
 
 TEST_F(Online_Client_Test, ATextIsCutToTheBufferAtACharacterBoundary) {
     Online_Set_Owner(Owner());
-    Fake_Case c = Listed(1, "ab\xED\x95\x9C"); // "ab" and a three-byte character
+    Fake_Case c = Fake_Finished(1, "ab\xED\x95\x9C"); // "ab" and a three-byte character
     Fake.Cases = {c};
     ASSERT_EQ(Online_Get_Cases(), 1);
     struct Row {
