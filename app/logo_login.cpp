@@ -6,6 +6,8 @@
 #include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "model/records/online_module.h"
+#include "online/login_dialog.h"
+#include "online/start_dialogs.h"
 #include "platform/hooks.h"
 #include "platform/system_metrics.h"
 
@@ -135,14 +137,24 @@ private:
     int ticks_ = 0;
 };
 
-// The start dialog of the online edition is not built yet: it says so and the program works
-// offline (result 0).
-int Start_Choice_Dialog() {
-    MsgBox_Set_Text(MsgBox.Text, "The online service cannot be reached from this program yet.\r\n"
-                                 "The program starts offline.");
-    MsgBox.Style = static_cast<int>(MB_OK | MB_ICONINFORMATION);
-    Show_Message_Box(MsgBox);
-    return 0;
+// The online edition's choice at a start without credentials and without a file: 0 offline, 1 the
+// service's web site, which is opened. No internet check is run yet: the web button follows the web
+// site setting alone.
+int Start_Choice_Dialog(QWidget& frame) {
+    const std::string site = VEQ_Web_Site();
+    if (VEQ_Start_Choice(&frame, site, nullptr) == 0) return 0;
+    VEQ_Open_Web_Site(site);
+    return 1;
+}
+
+// A log-in text from the start that is longer than the service takes is refused whole, with the
+// message that names its field, and counts as not given.
+bool Start_Text_Too_Long(Login_Field field, std::string_view text, int limit) {
+    if (text.size() <= static_cast<std::size_t>(limit)) return false;
+    MsgBox_Set_Text(MsgBox.Text, Login_Text_Refusal(field, text, limit));
+    MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);
+    Show_Message_Box_UTF8(MsgBox);
+    return true;
 }
 
 void Online_Texts_Clear() {
@@ -182,12 +194,12 @@ QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition) {
     return new Logo_Dialog(owner, online_edition);
 }
 
-void Online_Logo_Login(QWidget& frame) {
+bool Online_Logo_Login(QWidget& frame) {
     const bool online = Edition != 0;
     frame.hide();
     if (online) {
         Online_Texts_Clear();
-        const Online_Start_Switches s = Online_Start_From_Arguments(Program_Arguments);
+        Online_Start_Switches s = Online_Start_From_Arguments(Program_Arguments);
         if (s.Password_Found) {
             MsgBox_Set_Text(MsgBox.Text, ONLINE_PASSWORD_SWITCH_REFUSED);
             MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);
@@ -195,25 +207,34 @@ void Online_Logo_Login(QWidget& frame) {
         }
         if (s.User_ID_Found && s.User_Name_Found) {
             std::string input = Online_Password_Input();
-            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input)};
+            if (Start_Text_Too_Long(Login_Field::User_ID, s.User_ID, VEQ_USER_ID_BYTES)) s.User_ID.clear();
+            if (Start_Text_Too_Long(Login_Field::Password, input, VEQ_PASSWORD_BYTES))
+                explicit_bzero(input.data(), input.size());
+            if (Start_Text_Too_Long(Login_Field::Name, s.User_Name, VEQ_USER_NAME_BYTES)) s.User_Name.clear();
+            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input.c_str())};
             explicit_bzero(input.data(), input.size());
             VEQ_Module.Online_State = Online_Login_State(s, !password.View().empty());
-            if (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN) {
-                VEQ_Module.UserID.Set(s.User_ID);
-                VEQ_Module.UserName.Set(s.User_Name);
-                VEQ_Module.Password = password;
-            }
+            // What was given stays for the log-in dialog, which shows identifier and name; the password
+            // only when all three are there.
+            VEQ_Module.UserID.Set(s.User_ID);
+            VEQ_Module.UserName.Set(s.User_Name);
+            if (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN) VEQ_Module.Password = password;
         } else if (!Command_Line_Argument.empty()) {
             VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE; // a file to open: the offline mode
         } else {
             VEQ_Module.Online_State = VEQ_LOGIN_PENDING;
-            if (Start_Choice_Dialog() == 0) VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+            // The web site: the program ends here, the frame never shown.
+            if (Start_Choice_Dialog(frame) != 0) return false;
+            VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
             Frame_Show_And_Login();
-            return;
+            return true;
         }
+        VEQ_Splash(&frame);
+    } else {
+        QDialog* logo = Logo_Dialog_Create(&frame, false);
+        logo->exec();
+        delete logo;
     }
-    QDialog* logo = Logo_Dialog_Create(&frame, online);
-    logo->exec();
-    delete logo;
     Frame_Show_And_Login();
+    return true;
 }

@@ -1,8 +1,9 @@
 // How the program presents itself between the creation of the frame and the first pass of the
 // event loop: the offline edition shows its logo for about a second; the online edition takes the
 // user's credentials ("-uwid" and "-uwname" from the command line, the password from standard input
-// or QUELM_UWPASS, never from the command line) or asks whether to work offline. Both end by showing
-// the frame.
+// or QUELM_UWPASS, never from the command line) and shows its splash, or asks whether to work offline
+// or to visit the service's web site. Both end by showing the frame, but for the web site, which ends
+// the program.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,10 @@ std::string Online_Password_Input();
 // runs it with exec().
 QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition);
 
-// Runs the logo (offline) or the online log-in hand-off with the frame hidden, then shows the frame
-// (Frame_Show_And_Login, app/frame_window.h), which runs the log-in step where one is pending.
-void Online_Logo_Login(QWidget& frame);
+// Runs the logo (offline edition) or the online edition's start with the frame hidden: the log-in
+// switches (texts longer than the service takes are refused whole with a message naming the field)
+// and the splash; with a file to open, the splash and the offline mode; else the start choice. Then
+// shows the frame (Frame_Show_And_Login, app/frame_window.h), which runs the log-in step where one is
+// pending. False when the start choice opened the service's web site: the program ends at once, the
+// frame never shown.
+bool Online_Logo_Login(QWidget& frame);

@@ -109,7 +109,19 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
         Frame_Show_Menu(Menu_Frame);
 
-        Online_Logo_Login(*frame);
+        if (!Online_Logo_Login(*frame)) {
+            // The start choice sent the user to the service's web site: the program ends without its
+            // exit steps (no settings, no recent files written).
+            hooks.Set_Status_Sink(nullptr);
+            hooks.Set_Owner(nullptr);
+            frame.reset();
+            Dialog_Font_Delete();
+            Init_Modules(0);
+            Single_Instance_Release();
+            Menus_Destroy();
+            release_hooks();
+            return 0;
+        }
 
         // Position 1 of the Language drop-down is its separator; any unknown value means English.
         if (!Language_Index_Known(Language_Index)) Language_Index = LANGUAGE_ENGLISH;

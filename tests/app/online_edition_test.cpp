@@ -42,8 +42,6 @@ namespace {
 constexpr const char* CLOSE_OFFLINE_TEXT =
     "You can not save in offline mode\r\rClose the project without saving it?";
 constexpr const char* SAVE_OFFLINE_TEXT = "You can not save in offline mode";
-constexpr const char* START_OFFLINE_TEXT =
-    "The online service cannot be reached from this program yet.\r\nThe program starts offline.";
 constexpr const char* HANDED_OFF_LINE = "Frame_Show_And_Login, online log-in not available: offline mode";
 
 // Runs the program as the given edition for the life of the object.
@@ -60,7 +58,18 @@ private:
 
 bool Logo_Shown() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == "Dialog_Logo" && w->isVisible()) return true;
+        if ((w->objectName() == "Dialog_Logo" || w->objectName() == "Dialog_VEQ_Logo") && w->isVisible())
+            return true;
+    return false;
+}
+
+// Answers the start choice, when it shows, with "Offline"; true when it did.
+bool Start_Choice_Offline() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != "Dialog_VEQ_Start_Choice" || !w->isVisible()) continue;
+        if (auto* offline = w->findChild<QPushButton*>("Offline")) offline->click();
+        return true;
+    }
     return false;
 }
 
@@ -80,32 +89,30 @@ TEST_F(Online_Login, EveryStartEndsOfflineWithTheFrameShownAndNoCredentialsKept)
         std::vector<std::string> Args;
         const char* Password; // QUELM_UWPASS, or none
         std::vector<std::string> Boxes;
-        bool Logo, Handed_Off;
+        bool Logo, Handed_Off, Choice;
     } cases[] = {
-        {"nothing given: the start choice",
-         {"/q/ZOVIvovodu_SP3"},
-         nullptr,
-         {START_OFFLINE_TEXT},
-         false,
-         false},
+        {"nothing given: the start choice", {"/q/ZOVIvovodu_SP3"}, nullptr, {}, false, false, true},
         {"a file to open: offline at once",
          {"/q/ZOVIvovodu_SP3", "/w/case.q3dprj"},
          nullptr,
          {},
          true,
+         false,
          false},
         {"complete credentials",
          {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob"},
          "secret",
          {},
          true,
-         true},
+         true,
+         false},
         {"a password on the command line is refused",
          {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"},
          "secret",
          {ONLINE_PASSWORD_SWITCH_REFUSED},
          true,
-         true},
+         true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -117,16 +124,20 @@ TEST_F(Online_Login, EveryStartEndsOfflineWithTheFrameShownAndNoCredentialsKept)
         Scoped_Env password(ONLINE_PASSWORD_VARIABLE, c.Password);
         std::vector<std::string> log;
         Log_Capture(&log);
-        bool logo = false;
+        bool logo = false, choice = false;
         QTimer poll;
         poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] { logo |= Logo_Shown(); });
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            logo |= Logo_Shown();
+            choice |= Start_Choice_Offline();
+        });
         poll.start();
-        Online_Logo_Login(frame);
+        EXPECT_TRUE(Online_Logo_Login(frame));
         poll.stop();
         Log_Capture(nullptr);
 
         EXPECT_EQ(logo, c.Logo);
+        EXPECT_EQ(choice, c.Choice);
         ASSERT_EQ(hooks_.Boxes.size(), c.Boxes.size());
         for (std::size_t k = 0; k < c.Boxes.size(); ++k) EXPECT_EQ(hooks_.Boxes[k].Text, c.Boxes[k]);
         EXPECT_EQ(Contains(log, HANDED_OFF_LINE), c.Handed_Off);
@@ -262,12 +273,18 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
     Parse_Command_Line(true);
     const std::string lock_path = Single_Instance_Folder() + Single_Instance_Key + ".lock";
 
-    // Every box of the run is answered with its default button; the frame is closed once it shows.
+    // Every box of the run is answered with its default button, the start choice with "Offline"; the
+    // frame is closed once it shows.
     std::vector<std::string> boxes;
     QString caption;
+    bool chose = false;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (Start_Choice_Offline()) {
+            chose = true;
+            return;
+        }
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible()) continue;
@@ -299,8 +316,8 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
     poll.start();
     EXPECT_EQ(Program_Run(app, args), 0);
     poll.stop();
-    EXPECT_EQ(boxes, std::vector<std::string>{"The online service cannot be reached from this program yet.\n"
-                                              "The program starts offline."});
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_TRUE(chose);
     EXPECT_EQ(caption.toStdString(), CAPTION_ONLINE_EDITION);
     EXPECT_EQ(MsgBox_Text_Of(MsgBox.Caption), CAPTION_ONLINE_EDITION);
     // The lock is free again.
