@@ -208,10 +208,12 @@ bool Online_Logo_Login(QWidget& frame) {
         if (s.User_ID_Found && s.User_Name_Found) {
             std::string input = Online_Password_Input();
             if (Start_Text_Too_Long(Login_Field::User_ID, s.User_ID, VEQ_USER_ID_BYTES)) s.User_ID.clear();
-            if (Start_Text_Too_Long(Login_Field::Password, input, VEQ_PASSWORD_BYTES))
+            if (Start_Text_Too_Long(Login_Field::Password, input, VEQ_PASSWORD_BYTES)) {
                 explicit_bzero(input.data(), input.size());
+                input.clear();
+            }
             if (Start_Text_Too_Long(Login_Field::Name, s.User_Name, VEQ_USER_NAME_BYTES)) s.User_Name.clear();
-            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input.c_str())};
+            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input)};
             explicit_bzero(input.data(), input.size());
             VEQ_Module.Online_State = Online_Login_State(s, !password.View().empty());
             // What was given stays for the log-in dialog, which shows identifier and name; the password

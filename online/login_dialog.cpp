@@ -1,6 +1,5 @@
 #include "online/login_dialog.h"
 
-#include "base/message_box.h"
 #include "model/shell/display_state.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
@@ -28,15 +27,9 @@ namespace {
 constexpr int LOGIN_CLIENT_WIDTH = 310;
 constexpr int LOGIN_PICTURE_HEIGHT = 84;
 constexpr int LOGIN_EDIT_CHARACTERS = 260;
-constexpr unsigned LOGIN_ERROR_STYLE = MB_TASKMODAL | MB_ICONERROR | MB_OK;
 
 int Login_Unit_W() { return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT; }
 int Login_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
-
-QString Text_Of(Login_Text_Id id) {
-    const std::string_view text = Login_Text(id, Language_Index);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string_view Without_Leading_Blanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -102,12 +95,6 @@ QPixmap Login_Banner(QSize size, bool vpn) {
     return banner;
 }
 
-void Show_Login_Error(const std::string& text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = static_cast<int>(LOGIN_ERROR_STYLE);
-    Show_Message_Box_UTF8(MsgBox);
-}
-
 // A typed text as UTF-8, its leading blanks dropped.
 std::string Typed_Text(const QLineEdit* edit) {
     const QByteArray bytes = edit->text().toUtf8();
@@ -142,13 +129,13 @@ Login_Dialog::Login_Dialog(Kind kind, VEQ_Module_Record& module, QWidget* owner)
     const bool vpn = kind == Kind::VPN;
     setObjectName(vpn ? QStringLiteral("Dialog_VPN_Login") : QStringLiteral("Dialog_VEQ_Login"));
     setModal(true);
-    setWindowTitle(Text_Of(vpn ? LOGIN_TEXT_VPN_CAPTION : LOGIN_TEXT_CAPTION));
+    setWindowTitle(Login_Widget_Text(vpn ? LOGIN_TEXT_VPN_CAPTION : LOGIN_TEXT_CAPTION));
 
     picture_ = new QLabel(this);
     picture_->setObjectName(QStringLiteral("Bitmap_VEQ_Login"));
-    group_ = new QGroupBox(Text_Of(LOGIN_TEXT_USER_INFORMATION), this);
+    group_ = new QGroupBox(Login_Widget_Text(LOGIN_TEXT_USER_INFORMATION), this);
     auto label = [this](Login_Text_Id id) {
-        auto* l = new QLabel(Text_Of(id), this);
+        auto* l = new QLabel(Login_Widget_Text(id), this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
@@ -169,13 +156,13 @@ Login_Dialog::Login_Dialog(Kind kind, VEQ_Module_Record& module, QWidget* owner)
         name_label_ = label(LOGIN_TEXT_NAME_LABEL);
         name_ = edit("Name");
         name_label_->setBuddy(name_);
-        auto_login_ = new QCheckBox(Text_Of(LOGIN_TEXT_AUTO_LOGIN), this);
+        auto_login_ = new QCheckBox(Login_Widget_Text(LOGIN_TEXT_AUTO_LOGIN), this);
         auto_login_->setEnabled(false);
         auto_login_->setChecked(module.AutoLogin == 1);
     }
-    ok_ = new QPushButton(Text_Of(LOGIN_TEXT_OK), this);
+    ok_ = new QPushButton(Login_Widget_Text(LOGIN_TEXT_OK), this);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(Text_Of(LOGIN_TEXT_CANCEL), this);
+    cancel_ = new QPushButton(Login_Widget_Text(LOGIN_TEXT_CANCEL), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { Command(ID_OK); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
@@ -190,7 +177,7 @@ Login_Dialog::Login_Dialog(Kind kind, VEQ_Module_Record& module, QWidget* owner)
         name_->setText(shown_name_);
     }
     password_held_ = !(vpn ? module.VPN.VPN_Password : module.Password).View().empty();
-    if (password_held_) password_->setPlaceholderText(Text_Of(LOGIN_TEXT_PASSWORD_KEPT));
+    if (password_held_) password_->setPlaceholderText(Login_Widget_Text(LOGIN_TEXT_PASSWORD_KEPT));
 
     const QSize client = Client_Size(kind, Login_Unit_H());
     setFixedSize(client);
@@ -258,7 +245,7 @@ bool Login_Dialog::Store() {
     std::string refusal =
         Login_Text_Refusal(Login_Field::User_ID, id, vpn ? VPN_TEXT_BYTES : VEQ_USER_ID_BYTES);
     if (!refusal.empty()) {
-        Show_Login_Error(refusal);
+        Login_Error_Box(refusal);
         user_id_->setFocus();
         return false;
     }
@@ -284,7 +271,7 @@ bool Login_Dialog::Store() {
     }
     if (!refusal.empty()) {
         explicit_bzero(typed.data(), static_cast<std::size_t>(typed.size()));
-        Show_Login_Error(refusal);
+        Login_Error_Box(refusal);
         return false;
     }
 

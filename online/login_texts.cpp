@@ -1,7 +1,9 @@
 #include "online/login_texts.h"
 
+#include "base/message_box.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "platform/hooks.h"
 
 namespace {
 
@@ -62,4 +64,15 @@ std::string_view Login_Text(Login_Text_Id id, std::int32_t language) {
 
 std::string Login_Text(Login_Text_Id id, std::initializer_list<std::string_view> arguments) {
     return Text_Fill(Login_Text(id, Language_Index), arguments);
+}
+
+QString Login_Widget_Text(Login_Text_Id id) {
+    const std::string_view text = Login_Text(id, Language_Index);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void Login_Error_Box(const std::string& text) {
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
+    Show_Message_Box_UTF8(MsgBox);
 }

@@ -4,6 +4,8 @@
 // without a version of its own shows the English text. Texts with places carry "%1", "%2".
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,3 +37,9 @@ enum Login_Text_Id : int {
 std::string_view Login_Text(Login_Text_Id id, std::int32_t language);
 // The text in the current language with its places filled by `arguments` in turn.
 std::string Login_Text(Login_Text_Id id, std::initializer_list<std::string_view> arguments = {});
+
+// The text in the current language, for a widget.
+QString Login_Widget_Text(Login_Text_Id id);
+
+// Shows `text` in a task-modal error box with OK.
+void Login_Error_Box(const std::string& text);

@@ -1,10 +1,8 @@
 #include "online/start_dialogs.h"
 
-#include "base/message_box.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "online/login_texts.h"
-#include "platform/hooks.h"
 #include "platform/system_metrics.h"
 
 #include <QDesktopServices>
@@ -22,12 +20,6 @@
 namespace {
 
 constexpr int START_CHOICE_POLL_MS = 100;
-constexpr unsigned WEB_ERROR_STYLE = MB_TASKMODAL | MB_ICONERROR | MB_OK;
-
-QString Text_Of(Login_Text_Id id) {
-    const std::string_view text = Login_Text(id, Language_Index);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Both dialogs stand in the middle of the screen's free area, above the other windows.
 void Place_Logo_Window(QDialog& dialog) {
@@ -145,9 +137,9 @@ VEQ_Start_Choice_Dialog::VEQ_Start_Choice_Dialog(bool web_site_known, std::funct
     : QDialog(owner) {
     setObjectName(QStringLiteral("Dialog_VEQ_Start_Choice"));
     Place_Logo_Window(*this);
-    offline_ = new QPushButton(Text_Of(LOGIN_TEXT_OFFLINE), this);
+    offline_ = new QPushButton(Login_Widget_Text(LOGIN_TEXT_OFFLINE), this);
     offline_->setObjectName(QStringLiteral("Offline"));
-    web_ = new QPushButton(Text_Of(LOGIN_TEXT_WEB), this);
+    web_ = new QPushButton(Login_Widget_Text(LOGIN_TEXT_WEB), this);
     web_->setObjectName(QStringLiteral("Web"));
     // Enter reaches the dialog, which decides by the web button's state.
     for (QPushButton* b : {offline_, web_}) {
@@ -230,8 +222,6 @@ bool VEQ_Open_Web_Site(const std::string& site) {
     const QString scheme = url.scheme().toLower();
     const bool web = url.isValid() && !url.host().isEmpty() && (scheme == "http" || scheme == "https");
     if (web && QDesktopServices::openUrl(url)) return true;
-    MsgBox_Set_Text(MsgBox.Text, Login_Text(LOGIN_TEXT_WEB_NOT_OPENED, {site}));
-    MsgBox.Style = static_cast<int>(WEB_ERROR_STYLE);
-    Show_Message_Box_UTF8(MsgBox);
+    Login_Error_Box(Login_Text(LOGIN_TEXT_WEB_NOT_OPENED, {site}));
     return false;
 }

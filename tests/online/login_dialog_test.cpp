@@ -144,9 +144,9 @@ TEST_F(Login_Dialog_Test, OkStoresTypedTextsWithoutTheirLeadingBlanks) {
     EXPECT_TRUE(d.Password_Field()->text().isEmpty()) << "the field's password is gone with the dialog";
 }
 
-// A record the start-up filled: the identifier and name shown, the password held but not shown. OK
-// without edits, and Cancel or Esc after edits, leave every byte as it was; a new password replaces
-// the held one only when typed.
+// A record the start-up filled: the identifier (with leading blanks that a typed text would lose) and
+// name shown, the password held but not shown. OK without edits, and Cancel or Esc after edits,
+// leave every byte as it was; a new password replaces the held one only when typed.
 TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     const struct {
         const char* What;
@@ -161,14 +161,14 @@ TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         module_ = VEQ_Module_Record{};
-        module_.UserID.Set("u-42");
+        module_.UserID.Set("  u-42");
         module_.UserName.Set("홍길동");
         module_.Password.Set("pw1");
         module_.AutoLogin = 1;
         module_.VPN.VPN_User.Set("vpn-user");
         const Login_Bytes before(module_);
         Login_Dialog& d = Open(Login_Dialog::Kind::Service);
-        EXPECT_EQ(Text(d.User_ID_Field()), "u-42");
+        EXPECT_EQ(Text(d.User_ID_Field()), "  u-42");
         EXPECT_EQ(Text(d.Name_Field()), "홍길동");
         EXPECT_TRUE(d.Password_Field()->text().isEmpty());
         EXPECT_EQ(d.Password_Field()->placeholderText().toStdString(), "(unchanged)");
@@ -192,11 +192,11 @@ TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     // A field set back to what it showed counts as unchanged; a typed password replaces the held one.
     Login_Dialog& d = Open(Login_Dialog::Kind::Service);
     Type(d.User_ID_Field(), "x");
-    Type(d.User_ID_Field(), "u-42");
+    Type(d.User_ID_Field(), "  u-42");
     Type(d.Password_Field(), "pw2");
     Press_OK();
     EXPECT_EQ(d.result(), 1);
-    EXPECT_EQ(module_.UserID.View(), "u-42");
+    EXPECT_EQ(module_.UserID.View(), "  u-42");
     EXPECT_EQ(module_.Password.View(), "pw2");
 }
 
