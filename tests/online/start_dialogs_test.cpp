@@ -163,24 +163,30 @@ TEST_F(Start_Dialogs_Test, TheInternetCheckNeverHoldsUpTheStartChoice) {
     }
     EXPECT_TRUE(off_gui_thread);
 
+    // Offline, pressed while the check is still out, ends the choice; the check's end is waited for.
     std::promise<void> late;
     std::shared_future<void> late_released = late.get_future().share();
-    QElapsedTimer clock;
-    clock.start();
-    std::thread opener([&] {
+    std::atomic<bool> check_out{true};
+    bool pressed_while_out = false;
+    QTimer::singleShot(50, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* b = w->findChild<QPushButton*>("Offline"); b && w->isVisible()) {
+                pressed_while_out = check_out;
+                b->click();
+            }
+    });
+    std::thread releaser([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         late.set_value();
     });
-    int result = -1;
-    QTimer::singleShot(50, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* b = w->findChild<QPushButton*>("Offline"); b && w->isVisible()) b->click();
-    });
-    result = VEQ_Start_Choice(nullptr, "https://velquon.example/", [late_released] {
+    const int result = VEQ_Start_Choice(nullptr, "https://velquon.example/", [&check_out, late_released] {
         late_released.wait();
+        check_out = false;
         return true;
     });
-    opener.join();
+    releaser.join();
+    EXPECT_TRUE(pressed_while_out);
+    EXPECT_FALSE(check_out);
     EXPECT_EQ(result, 0);
 }
 
