@@ -92,6 +92,7 @@
 #include "model/workspace/press_list_commands.h"
 #include "model/workspace/record_openers.h"
 #include "model/workspace/workspace_condition_commands.h"
+#include "online/net_progress_dialogs.h"
 #include "platform/hook_registry.h"
 #include "platform/process.h"
 #include "platform/qt/qt_glyphs.h"
@@ -553,6 +554,7 @@ const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
     {"VEQ_Set_List_Clear_Sink", "the online mode (the online-service pane's case list)"},
+    {"VEQ_Set_Download_Completion_Sink", "the online mode (the online-service pane opens a downloaded case)"},
 };
 
 const std::vector<Program_Hook_Note> UNFOLLOWED = {
@@ -740,6 +742,8 @@ void Results_Install() {
 }
 
 void Program_Window_Wiring_Install() {
+    // The network library's progress dialogs, message boxes and texts.
+    VEQ_Net_Dialogs_Install();
     Jobs_Install();
     Results_Install();
     Dialogs_Install();

@@ -1,0 +1,514 @@
+#include "online/net_progress_dialogs.h"
+
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
+#include "online/net_animations.h"
+#include "online/net_texts.h"
+#include "platform/hook_registry.h"
+#include "platform/hooks.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QMovie>
+#include <QPainter>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+#include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+// What a sink and its dialog share. The worker's side (the sink, ready, ended, gone) is guarded by
+// the lock; Dialog, Owner and Modal are read and written on the user-interface thread only.
+struct VEQ_Dialog_Link {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    VisualInterface* Sink = nullptr; // null once the library has freed the sink
+    bool Ready = false;              // the dialog is up
+    bool Ended = false;              // JobEnded has come
+    bool Gone = false;               // the dialog has been destroyed
+
+    QPointer<VEQ_Visual_Dialog> Dialog;
+    QPointer<QWidget> Owner;
+    bool Modal = true;
+};
+
+namespace {
+
+VEQ_Download_Completion_Sink Download_Completion;
+
+const Hook_Registration VEQ_Set_Download_Completion_Sink_Registration(
+    "VEQ_Set_Download_Completion_Sink", [] { return static_cast<bool>(Download_Completion); },
+    [] { Download_Completion = {}; });
+
+QString Text_Of(VEQ_Dialog_Text_Id id) { return QString::fromUtf8(VEQ_Dialog_Text(id, Language_Index)); }
+QString Net_Text_Of(int number) { return QString::fromUtf8(VEQ_Net_Text(number, Language_Index)); }
+QString From_UTF8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// "n Kbyte" for an amount of bytes (thousands, truncated).
+QString Kbyte(std::int64_t bytes) { return QString::number(bytes / 1000) + QStringLiteral(" Kbyte"); }
+
+int Range_Of(std::int64_t bytes) {
+    return static_cast<int>(std::clamp<std::int64_t>(bytes / 1000, 0, INT_MAX));
+}
+
+// Runs `work` on the user-interface thread: at once when called there, else queued to it, the caller
+// waiting until it has run when `wait` is set. Nothing runs once the application has gone.
+template <class Work> void On_Interface(Work work, bool wait) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    if (QThread::currentThread() == app->thread()) {
+        work();
+        return;
+    }
+    QMetaObject::invokeMethod(app, std::move(work),
+                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QString& text, Qt::Alignment align = Qt::AlignLeft) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    // Names from the server are shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignVCenter);
+    return label;
+}
+
+// The sink the library holds: hands every report to the dialog on the user-interface thread.
+class Qt_Progress_Sink final : public VEQ_Progress_Dialog {
+public:
+    Qt_Progress_Sink(std::shared_ptr<VEQ_Dialog_Link> link, bool reports)
+        : link_(std::move(link)), reports_(reports) {
+        std::lock_guard<std::mutex> hold(link_->Lock);
+        link_->Sink = this;
+    }
+
+    ~Qt_Progress_Sink() override {
+        {
+            std::lock_guard<std::mutex> hold(link_->Lock);
+            link_->Sink = nullptr;
+        }
+        // Not waiting: the user-interface thread may itself be waiting for this worker.
+        On_Interface([link = link_] { delete link->Dialog.data(); }, false);
+    }
+
+    void AddTransferred(std::int32_t bytes) override {
+        if (!reports_) return;
+        Show([bytes](VEQ_Visual_Dialog& d) { d.Add_Transferred(bytes); });
+    }
+
+    void JobEnded() override {
+        {
+            std::lock_guard<std::mutex> hold(link_->Lock);
+            link_->Ended = true;
+        }
+        link_->Changed.notify_all();
+        // Not waiting: the dialog may not be up yet, and then Run_Modal returns without its loop.
+        On_Interface(
+            [link = link_] {
+                if (link->Dialog) link->Dialog->End_Job(link->Modal);
+            },
+            false);
+    }
+
+    std::int32_t NotifyCaller(std::int32_t message, const std::string& parameter) override {
+        if (!reports_ || message == 0) return 0;
+        std::int32_t answer = 0;
+        On_Interface(
+            [&] {
+                if (Download_Completion)
+                    answer = Download_Completion(link_->Owner.data(), message, parameter);
+            },
+            true);
+        return answer;
+    }
+
+    void ShowError(const std::string& text) override {
+        On_Interface(
+            [link = link_, text] {
+                QWidget* owner =
+                    link->Dialog ? static_cast<QWidget*>(link->Dialog.data()) : link->Owner.data();
+                QMessageBox box(owner);
+                box.setWindowTitle(Net_Text_Of(1051));
+                box.setTextFormat(Qt::PlainText);
+                box.setText(From_UTF8(text));
+                box.addButton(QString::fromUtf8(Message_Box_Button_Text(IDOK, Language_Index)),
+                              QMessageBox::AcceptRole);
+                box.exec();
+            },
+            true);
+    }
+
+    void BeginFile(const std::string& name, std::int64_t size) override {
+        if (!reports_) return;
+        Show([name = From_UTF8(name), size](VEQ_Visual_Dialog& d) { d.Begin_File(name, size); });
+    }
+
+    void SetTotal(std::int64_t size) override {
+        if (!reports_) return;
+        {
+            std::unique_lock<std::mutex> hold(link_->Lock);
+            link_->Changed.wait(hold, [this] { return link_->Ready || link_->Gone || link_->Ended; });
+        }
+        Show([size](VEQ_Visual_Dialog& d) { d.Set_Total(size); });
+    }
+
+    void SetStatusText(const std::string& first, const std::string& second) override {
+        if (!reports_) return;
+        Show([text = From_UTF8(first + second)](VEQ_Visual_Dialog& d) { d.Set_Status_Text(text); });
+    }
+
+    void Run_Modal() override {
+        {
+            std::lock_guard<std::mutex> hold(link_->Lock);
+            if (link_->Ended) return;
+        }
+        if (link_->Dialog) link_->Dialog->exec();
+    }
+
+    void Show_Modeless() override {
+        {
+            std::lock_guard<std::mutex> hold(link_->Lock);
+            if (link_->Ended) return;
+        }
+        if (link_->Dialog) link_->Dialog->show();
+    }
+
+private:
+    std::shared_ptr<VEQ_Dialog_Link> link_;
+    const bool reports_; // dialogs 1000 and 1002 show the progress; 1001 only its status text
+
+    template <class Report> void Show(Report report) {
+        On_Interface(
+            [link = link_, report] {
+                if (link->Dialog) report(*link->Dialog);
+            },
+            true);
+    }
+};
+
+std::unique_ptr<VEQ_Progress_Dialog> Make_Dialog(int resource, QWidget* owner, bool modal,
+                                                 const std::string& text) {
+    if (resource != VEQ_DIALOG_TRANSFER && resource != VEQ_DIALOG_CASE_INFORMATION &&
+        resource != VEQ_DIALOG_DOWNLOAD)
+        return nullptr;
+    auto link = std::make_shared<VEQ_Dialog_Link>();
+    link->Owner = owner;
+    link->Modal = modal;
+    const QString shown = From_UTF8(text);
+    if (resource == VEQ_DIALOG_TRANSFER)
+        link->Dialog = new CVisualDataInfo(owner, link);
+    else if (resource == VEQ_DIALOG_DOWNLOAD)
+        link->Dialog = new CVisualFilesDownDlg(owner, link, shown);
+    else
+        link->Dialog = new CVisualCaseDataUpdateDlg(owner, link, shown);
+    return std::make_unique<Qt_Progress_Sink>(link, resource != VEQ_DIALOG_CASE_INFORMATION);
+}
+
+} // namespace
+
+void VEQ_Set_Download_Completion_Sink(VEQ_Download_Completion_Sink sink) {
+    Download_Completion = std::move(sink);
+}
+
+VEQ_Net_Dialogs VEQ_Qt_Net_Dialogs() {
+    VEQ_Net_Dialogs dialogs;
+    dialogs.Make = [](int resource, void* owner, bool modal, const std::string& text) {
+        std::unique_ptr<VEQ_Progress_Dialog> made;
+        On_Interface([&] { made = Make_Dialog(resource, static_cast<QWidget*>(owner), modal, text); }, true);
+        return made;
+    };
+    // The boxes of the library's own go through the program's message-box hook like every other box.
+    dialogs.Message_Box = [](void*, const std::string& text) {
+        On_Interface([&] { Hook_Message_Box(text, VEQ_LIBRARY_NAME, MB_OK); }, true);
+    };
+    dialogs.Text = [](int number) { return std::string(VEQ_Net_Text(number, Language_Index)); };
+    return dialogs;
+}
+
+void VEQ_Net_Dialogs_Install() { VEQ_Net_Set_Dialogs(VEQ_Qt_Net_Dialogs()); }
+
+// ---- VEQ_Visual_Dialog
+
+VEQ_Visual_Dialog::VEQ_Visual_Dialog(QWidget* parent, bool grey, std::shared_ptr<VEQ_Dialog_Link> link)
+    : CExDialog(parent, grey), link_(std::move(link)) {}
+
+VEQ_Visual_Dialog::~VEQ_Visual_Dialog() {
+    {
+        std::lock_guard<std::mutex> hold(link_->Lock);
+        link_->Gone = true;
+    }
+    link_->Changed.notify_all();
+}
+
+void VEQ_Visual_Dialog::showEvent(QShowEvent* event) {
+    CExDialog::showEvent(event);
+    if (initialised_) return;
+    initialised_ = true;
+    Initialised();
+    {
+        std::lock_guard<std::mutex> hold(link_->Lock);
+        link_->Ready = true;
+        if (link_->Sink) link_->Sink->ready = 1;
+    }
+    link_->Changed.notify_all();
+}
+
+void VEQ_Visual_Dialog::Cancel_Pressed() {
+    std::lock_guard<std::mutex> hold(link_->Lock);
+    if (link_->Sink) link_->Sink->running = 0;
+}
+
+void VEQ_Visual_Dialog::End_Job(bool modal) {
+    Allow_Close();
+    if (modal) {
+        done(QDialog::Accepted);
+        return;
+    }
+    hide();
+    deleteLater();
+}
+
+// ---- CVisualDataInfo, CVisualFilesDownDlg
+
+// A dialog's layout in dialog units; the picture in pixels.
+struct CVisualDataInfo::Layout {
+    int Width, Height;
+    QRect Cancel, Total_Bar, File_Bar;
+    int Row_Y;
+    int File_Label_X, File_Label_W, Name_X, Name_W, Moved_Label_X, Moved_Label_W, Moved_X, Moved_W, Of_X,
+        Of_W, Total_X, Total_W;
+    int Picture_Height, Animation;
+    VEQ_Dialog_Text_Id Caption, Moved_Text;
+};
+
+namespace {
+
+constexpr int ROW_H = 8;
+
+const CVisualDataInfo::Layout TRANSFER_LAYOUT = {255,
+                                                 150,
+                                                 QRect(213, 129, 35, 14),
+                                                 QRect(7, 116, 241, 9),
+                                                 QRect(7, 105, 241, 9),
+                                                 92,
+                                                 4,
+                                                 23,
+                                                 30,
+                                                 59,
+                                                 108,
+                                                 24,
+                                                 134,
+                                                 43,
+                                                 180,
+                                                 8,
+                                                 187,
+                                                 58,
+                                                 130,
+                                                 1034,
+                                                 VEQ_TEXT_TRANSFER_CAPTION,
+                                                 VEQ_TEXT_MOVED};
+
+const CVisualDataInfo::Layout DOWNLOAD_LAYOUT = {255,
+                                                 154,
+                                                 QRect(217, 137, 33, 14),
+                                                 QRect(4, 127, 246, 9),
+                                                 QRect(4, 116, 246, 9),
+                                                 103,
+                                                 4,
+                                                 22,
+                                                 30,
+                                                 68,
+                                                 102,
+                                                 25,
+                                                 129,
+                                                 55,
+                                                 186,
+                                                 8,
+                                                 195,
+                                                 55,
+                                                 107,
+                                                 1030,
+                                                 VEQ_TEXT_DOWNLOAD_CAPTION,
+                                                 VEQ_TEXT_MOVED_DOWNLOAD};
+
+} // namespace
+
+CVisualDataInfo::CVisualDataInfo(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link)
+    : CVisualDataInfo(parent, std::move(link), TRANSFER_LAYOUT) {}
+
+CVisualDataInfo::CVisualDataInfo(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link, const Layout& layout)
+    : VEQ_Visual_Dialog(parent, true, std::move(link)), layout_(layout) {
+    setWindowTitle(Text_Of(layout.Caption));
+    setFixedSize(Dialog_Units(0, 0, layout.Width, layout.Height).size());
+
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("STATE"));
+    picture_->setGeometry(0, 0, 380, layout.Picture_Height);
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const std::string_view gif = VEQ_Animation(layout.Animation);
+    auto* bytes = new QBuffer(picture_);
+    bytes->setData(gif.data(), static_cast<qsizetype>(gif.size()));
+    auto* movie = new QMovie(bytes, QByteArray("gif"), picture_);
+    movie->setCacheMode(QMovie::CacheAll);
+    picture_->setMovie(movie);
+
+    cancel_ = new QPushButton(Text_Of(VEQ_TEXT_CANCEL), this);
+    cancel_->setObjectName(QStringLiteral("1"));
+    cancel_->setAutoDefault(false);
+    // A text wider than the button widens it to the left.
+    QRect cancel =
+        Dialog_Units(layout.Cancel.x(), layout.Cancel.y(), layout.Cancel.width(), layout.Cancel.height());
+    const int needed = cancel_->fontMetrics().horizontalAdvance(cancel_->text()) + 16;
+    if (needed > cancel.width()) cancel.setLeft(cancel.right() + 1 - needed);
+    cancel_->setGeometry(cancel);
+    connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Pressed(); });
+
+    total_bar_ = new CImageProgressCtrl(this);
+    total_bar_->setObjectName(QStringLiteral("1000"));
+    file_bar_ = new CImageProgressCtrl(this);
+    file_bar_->setObjectName(QStringLiteral("1001"));
+    const QRect& t = layout.Total_Bar;
+    const QRect& f = layout.File_Bar;
+    total_bar_->setGeometry(Dialog_Units(t.x(), t.y(), t.width(), t.height()));
+    file_bar_->setGeometry(Dialog_Units(f.x(), f.y(), f.width(), f.height()));
+    // Both bars empty: the total comes with the first report.
+    for (CImageProgressCtrl* bar : {total_bar_, file_bar_}) {
+        bar->setRange(0, 0);
+        bar->Set_Position(0);
+    }
+    total_bar_->Skin(1010);
+    file_bar_->Skin(1012);
+
+    file_label_ = Label(this, "1011", Text_Of(VEQ_TEXT_FILE));
+    name_ = Label(this, "1003", QString());
+    moved_label_ = Label(this, "1012", Text_Of(layout.Moved_Text));
+    moved_ = Label(this, "1002", QStringLiteral("0"));
+    of_ = Label(this, "1013", Text_Of(VEQ_TEXT_OF));
+    total_ = Label(this, "1004", QStringLiteral("0"), Qt::AlignRight);
+    Place_Row();
+    Hold_Keys();
+}
+
+// The row of the file name and the amounts at the layout's places; a label whose text is wider than
+// its place in the user's language takes the room it needs from the file name's place.
+void CVisualDataInfo::Place_Row() {
+    const Layout& l = layout_;
+    const QRect row = Dialog_Units(0, l.Row_Y, 0, ROW_H);
+    const int height = std::max(row.height(), fontMetrics().height());
+    auto width_of = [this](int w) { return Dialog_Units(0, 0, w, 0).width(); };
+    auto x_of = [this](int x) { return Dialog_Units(x, 0, 0, 0).x(); };
+    auto need = [](QLabel* label, int place) {
+        return std::max(place, label->fontMetrics().horizontalAdvance(label->text()) + 2);
+    };
+    const int file_w = need(file_label_, width_of(l.File_Label_W));
+    const int moved_label_w = need(moved_label_, width_of(l.Moved_Label_W));
+    const int of_w = need(of_, width_of(l.Of_W));
+    const int extra = (file_w - width_of(l.File_Label_W)) + (moved_label_w - width_of(l.Moved_Label_W)) +
+                      (of_w - width_of(l.Of_W));
+    const int name_w = std::max(width_of(l.Name_W) - extra, 0);
+    int shift = file_w - width_of(l.File_Label_W);
+    file_label_->setGeometry(x_of(l.File_Label_X), row.y(), file_w, height);
+    name_->setGeometry(x_of(l.Name_X) + shift, row.y(), name_w, height);
+    shift += name_w - width_of(l.Name_W);
+    moved_label_->setGeometry(x_of(l.Moved_Label_X) + shift, row.y(), moved_label_w, height);
+    shift += moved_label_w - width_of(l.Moved_Label_W);
+    moved_->setGeometry(x_of(l.Moved_X) + shift, row.y(), width_of(l.Moved_W), height);
+    of_->setGeometry(x_of(l.Of_X) + shift, row.y(), of_w, height);
+    shift += of_w - width_of(l.Of_W);
+    total_->setGeometry(x_of(l.Total_X) + shift, row.y(), width_of(l.Total_W), height);
+}
+
+void CVisualDataInfo::Initialised() {
+    if (QMovie* movie = picture_->movie()) movie->start();
+}
+
+void CVisualDataInfo::hideEvent(QHideEvent* event) {
+    if (QMovie* movie = picture_->movie()) movie->stop();
+    VEQ_Visual_Dialog::hideEvent(event);
+}
+
+void CVisualDataInfo::Add_Transferred(std::int32_t bytes) {
+    file_moved_ += bytes;
+    total_moved_ += bytes;
+    file_bar_->Set_Position(file_moved_ / 1000);
+    total_bar_->Set_Position(total_moved_ / 1000);
+    moved_->setText(Kbyte(total_moved_));
+}
+
+void CVisualDataInfo::Begin_File(const QString& name, std::int64_t size) {
+    file_moved_ = 0;
+    name_->setText(name);
+    file_size_ = size;
+    file_bar_->setRange(0, Range_Of(size));
+    file_bar_->Set_Position(0);
+}
+
+void CVisualDataInfo::Set_Total(std::int64_t size) {
+    total_size_ = size;
+    total_bar_->setRange(0, Range_Of(size));
+    total_bar_->Set_Position(0);
+    total_->setText(Kbyte(size));
+}
+
+void CVisualDataInfo::Set_Status_Text(const QString& text) { name_->setText(text); }
+
+CVisualFilesDownDlg::CVisualFilesDownDlg(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link,
+                                         const QString& save_path)
+    : CVisualDataInfo(parent, std::move(link), DOWNLOAD_LAYOUT) {
+    auto* label = Label(this, "save_path_label", Text_Of(VEQ_TEXT_SAVE_PATH));
+    QRect place = Dialog_Units(4, 74, 58, ROW_H);
+    place.setHeight(std::max(place.height(), fontMetrics().height()));
+    place.setWidth(std::max(place.width(), label->fontMetrics().horizontalAdvance(label->text()) + 2));
+    label->setGeometry(place);
+    save_path_ = new QLineEdit(save_path, this);
+    save_path_->setObjectName(QStringLiteral("1005"));
+    save_path_->setReadOnly(true);
+    save_path_->setGeometry(Dialog_Units(4, 84, 246, 14));
+    QPalette grey = save_path_->palette();
+    grey.setColor(QPalette::Base, Background());
+    save_path_->setPalette(grey);
+    name_->setText(Net_Text_Of(1052));
+    Hold_Keys();
+}
+
+void CVisualFilesDownDlg::Set_Status_Text(const QString& text) {
+    for (QWidget* w : std::initializer_list<QWidget*>{file_label_, moved_label_, of_, moved_, total_})
+        w->hide();
+    const QRect place = name_->geometry();
+    name_->setGeometry(15, place.y(), width() - 15, place.height());
+    name_->setText(text);
+}
+
+// ---- CVisualCaseDataUpdateDlg
+
+CVisualCaseDataUpdateDlg::CVisualCaseDataUpdateDlg(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link,
+                                                   const QString& status)
+    : VEQ_Visual_Dialog(parent, false, std::move(link)) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    status_ = Label(this, "status", status, Qt::AlignHCenter);
+    const QRect size = Dialog_Units(0, 0, 175, 22);
+    const QRect place = Dialog_Units(0, 7, 174, ROW_H);
+    const int height = std::max(place.height(), fontMetrics().height());
+    const int needed = status_->fontMetrics().horizontalAdvance(status) + 12;
+    setFixedSize(std::max(size.width(), needed), std::max(size.height(), place.y() + height + 4));
+    status_->setGeometry(0, place.y(), width(), height);
+    Hold_Keys();
+}
+
+void CVisualCaseDataUpdateDlg::paintEvent(QPaintEvent* event) {
+    VEQ_Visual_Dialog::paintEvent(event);
+    // The thin border of a window without a title bar.
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
