@@ -282,11 +282,13 @@ void VEQ_Visual_Dialog::End_Job(bool modal) {
 
 // A dialog's layout in dialog units; the picture in pixels.
 struct CVisualDataInfo::Layout {
+    struct Place {
+        int X, W; // across; the row's labels stand at Row_Y, ROW_H high
+    };
     int Width, Height;
     QRect Cancel, Total_Bar, File_Bar;
     int Row_Y;
-    int File_Label_X, File_Label_W, Name_X, Name_W, Moved_Label_X, Moved_Label_W, Moved_X, Moved_W, Of_X,
-        Of_W, Total_X, Total_W;
+    Place File_Label, Name, Moved_Label, Moved, Of, Total;
     int Picture_Height, Animation;
     VEQ_Dialog_Text_Id Caption, Moved_Text;
 };
@@ -295,51 +297,43 @@ namespace {
 
 constexpr int ROW_H = 8;
 
-const CVisualDataInfo::Layout TRANSFER_LAYOUT = {255,
-                                                 150,
-                                                 QRect(213, 129, 35, 14),
-                                                 QRect(7, 116, 241, 9),
-                                                 QRect(7, 105, 241, 9),
-                                                 92,
-                                                 4,
-                                                 23,
-                                                 30,
-                                                 59,
-                                                 108,
-                                                 24,
-                                                 134,
-                                                 43,
-                                                 180,
-                                                 8,
-                                                 187,
-                                                 58,
-                                                 130,
-                                                 1034,
-                                                 VEQ_TEXT_TRANSFER_CAPTION,
-                                                 VEQ_TEXT_MOVED};
+const CVisualDataInfo::Layout TRANSFER_LAYOUT = {
+    .Width = 255,
+    .Height = 150,
+    .Cancel = QRect(213, 129, 35, 14),
+    .Total_Bar = QRect(7, 116, 241, 9),
+    .File_Bar = QRect(7, 105, 241, 9),
+    .Row_Y = 92,
+    .File_Label = {4, 23},
+    .Name = {30, 59},
+    .Moved_Label = {108, 24},
+    .Moved = {134, 43},
+    .Of = {180, 8},
+    .Total = {187, 58},
+    .Picture_Height = 130,
+    .Animation = 1034,
+    .Caption = VEQ_TEXT_TRANSFER_CAPTION,
+    .Moved_Text = VEQ_TEXT_MOVED,
+};
 
-const CVisualDataInfo::Layout DOWNLOAD_LAYOUT = {255,
-                                                 154,
-                                                 QRect(217, 137, 33, 14),
-                                                 QRect(4, 127, 246, 9),
-                                                 QRect(4, 116, 246, 9),
-                                                 103,
-                                                 4,
-                                                 22,
-                                                 30,
-                                                 68,
-                                                 102,
-                                                 25,
-                                                 129,
-                                                 55,
-                                                 186,
-                                                 8,
-                                                 195,
-                                                 55,
-                                                 107,
-                                                 1030,
-                                                 VEQ_TEXT_DOWNLOAD_CAPTION,
-                                                 VEQ_TEXT_MOVED_DOWNLOAD};
+const CVisualDataInfo::Layout DOWNLOAD_LAYOUT = {
+    .Width = 255,
+    .Height = 154,
+    .Cancel = QRect(217, 137, 33, 14),
+    .Total_Bar = QRect(4, 127, 246, 9),
+    .File_Bar = QRect(4, 116, 246, 9),
+    .Row_Y = 103,
+    .File_Label = {4, 22},
+    .Name = {30, 68},
+    .Moved_Label = {102, 25},
+    .Moved = {129, 55},
+    .Of = {186, 8},
+    .Total = {195, 55},
+    .Picture_Height = 107,
+    .Animation = 1030,
+    .Caption = VEQ_TEXT_DOWNLOAD_CAPTION,
+    .Moved_Text = VEQ_TEXT_MOVED_DOWNLOAD,
+};
 
 } // namespace
 
@@ -405,27 +399,26 @@ void CVisualDataInfo::Place_Row() {
     const Layout& l = layout_;
     const QRect row = Dialog_Units(0, l.Row_Y, 0, ROW_H);
     const int height = std::max(row.height(), fontMetrics().height());
-    auto width_of = [this](int w) { return Dialog_Units(0, 0, w, 0).width(); };
-    auto x_of = [this](int x) { return Dialog_Units(x, 0, 0, 0).x(); };
-    auto need = [](QLabel* label, int place) {
-        return std::max(place, label->fontMetrics().horizontalAdvance(label->text()) + 2);
+    auto x_of = [this](const Layout::Place& p) { return Dialog_Units(p.X, 0, 0, 0).x(); };
+    auto width_of = [this](const Layout::Place& p) { return Dialog_Units(0, 0, p.W, 0).width(); };
+    // How much wider than its place a label's text is.
+    auto excess = [&](QLabel* label, const Layout::Place& p) {
+        return std::max(0, label->fontMetrics().horizontalAdvance(label->text()) + 2 - width_of(p));
     };
-    const int file_w = need(file_label_, width_of(l.File_Label_W));
-    const int moved_label_w = need(moved_label_, width_of(l.Moved_Label_W));
-    const int of_w = need(of_, width_of(l.Of_W));
-    const int extra = (file_w - width_of(l.File_Label_W)) + (moved_label_w - width_of(l.Moved_Label_W)) +
-                      (of_w - width_of(l.Of_W));
-    const int name_w = std::max(width_of(l.Name_W) - extra, 0);
-    int shift = file_w - width_of(l.File_Label_W);
-    file_label_->setGeometry(x_of(l.File_Label_X), row.y(), file_w, height);
-    name_->setGeometry(x_of(l.Name_X) + shift, row.y(), name_w, height);
-    shift += name_w - width_of(l.Name_W);
-    moved_label_->setGeometry(x_of(l.Moved_Label_X) + shift, row.y(), moved_label_w, height);
-    shift += moved_label_w - width_of(l.Moved_Label_W);
-    moved_->setGeometry(x_of(l.Moved_X) + shift, row.y(), width_of(l.Moved_W), height);
-    of_->setGeometry(x_of(l.Of_X) + shift, row.y(), of_w, height);
-    shift += of_w - width_of(l.Of_W);
-    total_->setGeometry(x_of(l.Total_X) + shift, row.y(), width_of(l.Total_W), height);
+    const int file_excess = excess(file_label_, l.File_Label),
+              moved_excess = excess(moved_label_, l.Moved_Label), of_excess = excess(of_, l.Of);
+    const int name_w = std::max(width_of(l.Name) - file_excess - moved_excess - of_excess, 0);
+    int shift = 0;
+    auto place = [&](QLabel* label, const Layout::Place& p, int w) {
+        label->setGeometry(x_of(p) + shift, row.y(), w, height);
+        shift += w - width_of(p);
+    };
+    place(file_label_, l.File_Label, width_of(l.File_Label) + file_excess);
+    place(name_, l.Name, name_w);
+    place(moved_label_, l.Moved_Label, width_of(l.Moved_Label) + moved_excess);
+    place(moved_, l.Moved, width_of(l.Moved));
+    place(of_, l.Of, width_of(l.Of) + of_excess);
+    place(total_, l.Total, width_of(l.Total));
 }
 
 void CVisualDataInfo::Initialised() {

@@ -36,39 +36,22 @@ using namespace std::chrono_literals;
 
 constexpr auto PATIENCE = 20s; // a worker or a dialog that takes longer hangs
 
-// Runs `script` on a worker thread while this thread keeps the event loop going; returns once the
-// script is done. A script that hangs ends the test program.
-void On_Worker(const std::function<void()>& script) {
+// Runs `script` on a worker thread and returns once it is done. Meanwhile this thread keeps its event
+// loop going, as the user-interface thread does while the library's worker reports, or, with `pump`
+// false, waits without it, as the library's driver waits for its worker. A script that does not come
+// back ends the test program.
+void On_Worker(const std::function<void()>& script, bool pump = true) {
     std::atomic<bool> done{false};
     std::thread worker([&] {
         script();
         done = true;
     });
-    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    const auto deadline = std::chrono::steady_clock::now() + (pump ? PATIENCE : 5s);
     while (!done) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (pump) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "the worker does not come back";
-            std::abort();
-        }
-        std::this_thread::sleep_for(1ms);
-    }
-    worker.join();
-}
-
-// Runs `script` on a worker thread while this thread waits without its event loop, as the library's
-// driver waits for its worker: a script that needs the event loop to come back hangs, which ends the
-// test program.
-void On_Worker_Without_Events(const std::function<void()>& script) {
-    std::atomic<bool> done{false};
-    std::thread worker([&] {
-        script();
-        done = true;
-    });
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!done) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "the worker waits for the user-interface thread";
+            ADD_FAILURE() << (pump ? "the worker does not come back"
+                                   : "the worker waits for the user-interface thread");
             std::abort();
         }
         std::this_thread::sleep_for(1ms);
@@ -239,7 +222,7 @@ TEST_F(Net_Dialogs_Test, JobEndedClosesTheModalDialogsAlsoBeforeTheyAreUp) {
             std::thread worker;
             if (before_ready) {
                 // The worker is done before the dialog ever shows.
-                On_Worker_Without_Events([&] { sink->JobEnded(); });
+                On_Worker([&] { sink->JobEnded(); }, false);
             } else {
                 worker = std::thread([&] {
                     // The transfer dialogs hold the worker in SetTotal until they are up.
@@ -429,7 +412,7 @@ TEST_F(Net_Dialogs_Test, ACancelAfterTheSinkWasFreedReachesNothing) {
     std::unique_ptr<VEQ_Progress_Dialog> sink = Make(VEQ_DIALOG_TRANSFER, false);
     QPointer<VEQ_Visual_Dialog> dialog = Dialog();
     sink->Show_Modeless();
-    On_Worker_Without_Events([&] { sink.reset(); });
+    On_Worker([&] { sink.reset(); }, false);
     ASSERT_TRUE(dialog);
     QTest::mouseClick(Control<QPushButton>("1"), Qt::LeftButton);
     QCoreApplication::processEvents();
