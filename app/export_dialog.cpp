@@ -7,6 +7,7 @@
 #include "app/window_keys.h"
 #include "base/message_box.h"
 #include "export/drawing_entries.h"
+#include "export/html_report.h"
 #include "export/picture_export.h"
 #include "export/table_export.h"
 #include "gl/facing_flags.h"
@@ -21,8 +22,11 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
+#include <QString>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
@@ -298,6 +302,18 @@ void Export_Picture_Writers_Install() {
     Export_Install_Entries(2, Save_Jpg_Window, Save_Jpg_Window_2);
     Export_Install_Entries(3, Save_Gif_Movie, Save_Gif_Window);
     Export_Install_Entries(11, Save_Gif_Movie, Save_Gif_Window);
+}
+
+void Export_Report_Writer_Install() {
+    // The report draws its pictures from the active document window, whatever window the dialog
+    // started from.
+    Set_Export_Writer(21, [](std::int32_t, const std::string& path, bool two_d, std::int32_t, std::int32_t) {
+        const std::int32_t window = Active_Record_Silent();
+        return two_d ? Save_Html_Report_2D(path, 'W', window) : Save_Html_Report(path, 'W', window);
+    });
+    Set_Html_Report_Open_Hook([](const std::string& path) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+    });
 }
 
 bool Export_Not_Available(std::int32_t code, const std::string& path) {

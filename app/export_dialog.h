@@ -24,10 +24,10 @@ void Export_File_Dialog();
 std::string Export_Curve_File_Name(std::int32_t variable_word);
 
 // The writer of an export code: code, path, 2-D analysis, kind and MDI.MDI_Table record of the
-// active document window (0 for the HTML report, which needs none). True when the file was written;
-// only then does the path enter the recent-file list. The program installs one writer per code it
-// can write (the pictures: 1 BMP, 2 JPG, 3 GIF, 11 animated GIF; the drawings: 16 DXF, 17 STL; the
-// tables: 18 TXT, 19 DAT, 20 CSV); a code without one tells the user that its export is not
+// active document window (0 for the HTML report, which finds the active window itself). True when the file
+// was written; only then does the path enter the recent-file list. The program installs one writer per code
+// it can write (the pictures: 1 BMP, 2 JPG, 3 GIF, 11 animated GIF; the drawings: 16 DXF, 17 STL; the tables:
+// 18 TXT, 19 DAT, 20 CSV; the report: 21 HTML); a code without one tells the user that its export is not
 // available in this version (Export_Not_Available) and answers false.
 using Export_Writer = std::function<bool(std::int32_t code, const std::string& path, bool two_d,
                                          std::int32_t window_kind, std::int32_t window_id)>;
@@ -50,6 +50,11 @@ void Export_Drawing_Writers_Install();
 // window for 2-D and 3-D analyses, through the picture entries (export/picture_export.h); true only
 // when every picture was written.
 void Export_Picture_Writers_Install();
+
+// The program's report writer: the HTML report (21) of the open project for 2-D and 3-D analyses
+// (export/html_report.h), its pictures drawn from the active document window; true only when the page
+// and its nine pictures were written. A written page is opened in the user's browser.
+void Export_Report_Writer_Install();
 
 // The answer of an export without a writer: the user is told in one box that the format is not
 // available in this version; false.

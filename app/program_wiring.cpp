@@ -739,6 +739,8 @@ void Results_Install() {
     Set_HDN_Face_Facing_Hook(View_Update_Face_Facing);
     Export_Drawing_Writers_Install();
     Export_Picture_Writers_Install();
+    // Set_Html_Report_Open_Hook: a written report opens in the user's browser.
+    Export_Report_Writer_Install();
 }
 
 void Program_Window_Wiring_Install() {

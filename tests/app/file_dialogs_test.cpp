@@ -14,6 +14,7 @@
 #include "app/shell.h"
 #include "app/to_library_dialog.h"
 #include "base/message_box.h"
+#include "export/html_report.h"
 #include "files/project_list_files.h"
 #include "files/q3dscf_access.h"
 #include "files/q3dsif_access.h"
@@ -39,6 +40,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -354,12 +357,47 @@ TEST_F(File_Dialogs_Test, ExportRoadWritesThroughTheWriterAndRecordsOnlyWrittenF
     Set_Every_Export_Writer({});
 
     // Without a writer the export says so and reports failure.
+    Set_Export_Writer(21, {});
     rec_.Boxes.clear();
     script_.Choose({"/w/report2.htm"}, 1);
     Show_Dialog_File_Export("HTM");
     ASSERT_EQ(rec_.Boxes.size(), 1u);
     EXPECT_NE(rec_.Boxes[0].Text.find("not available"), std::string::npos);
     EXPECT_NE(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "report2.htm");
+}
+
+// File, Export, HTML writes the report by the project's dimension and hands the written page to be
+// opened; a project without a result gets its page without pictures, so it is not recorded as written.
+TEST_F(File_Dialogs_Test, ExportHtmlWritesTheReportByDimensionAndOpensIt) {
+    const fs::path dir = fs::temp_directory_path() / ("html_export_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Export_Report_Writer_Install();
+    std::vector<std::string> opened;
+    Set_Html_Report_Open_Hook([&opened](const std::string& path) { opened.push_back(path); });
+    for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
+    const struct {
+        std::int32_t Type;
+        const char* Mode;
+    } cases[] = {{-2, "2D Flow"}, {3, "3D Flow"}};
+    for (const auto& c : cases) {
+        PRJ.Info.Type = c.Type;
+        const std::string path = (dir / "report.htm").string();
+        opened.clear();
+        script_.Choose({path}, 1);
+        Show_Dialog_File_Export("HTM");
+        EXPECT_EQ(opened, std::vector<std::string>{path});
+        std::ifstream in(path, std::ios::binary);
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(page.find("<th width=80% align=left>" + std::string(c.Mode) + "</th>"), std::string::npos)
+            << c.Type;
+        EXPECT_TRUE(fs::is_directory(dir / "report.files"));
+        EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
+    }
+    EXPECT_TRUE(rec_.Boxes.empty());
+    Set_Export_Writer(21, {});
+    Set_Html_Report_Open_Hook(nullptr);
+    fs::remove_all(dir);
 }
 
 TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFields) {
