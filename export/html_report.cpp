@@ -6,6 +6,8 @@
 #include "export/html_report_pictures.h"
 #include "export/html_report_sections.h"
 #include "export/html_report_texts.h"
+#include "model/records/history_curves.h"
+#include "model/records/post_record.h"
 #include "model/shell/file_names.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -64,6 +66,38 @@ private:
     std::int32_t width_, height_;
 };
 
+// The history curves the post view holds, put back when the report ends: the pictures read every
+// series into the same records, and a graph on screen must go on showing its own curves.
+class Html_History_Kept {
+public:
+    Html_History_Kept()
+        : load_(PST.Load_History), torque_(PST.Torque_History), volume_(PST.Volume_History),
+          counts_(PST.Node_Element_History),
+          steps_(PST.Time_Step_History), curves_{PST.nLoad_Curves, PST.nTorque_Curves, PST.nVolume_Curves,
+                                                 PST.nNode_Element_Curves, PST.nTime_Step_Curves} {}
+    ~Html_History_Kept() {
+        PST.Load_History = std::move(load_);
+        PST.Torque_History = std::move(torque_);
+        PST.Volume_History = std::move(volume_);
+        PST.Node_Element_History = std::move(counts_);
+        PST.Time_Step_History = std::move(steps_);
+        PST.nLoad_Curves = curves_[0];
+        PST.nTorque_Curves = curves_[1];
+        PST.nVolume_Curves = curves_[2];
+        PST.nNode_Element_Curves = curves_[3];
+        PST.nTime_Step_Curves = curves_[4];
+    }
+    Html_History_Kept(const Html_History_Kept&) = delete;
+    Html_History_Kept& operator=(const Html_History_Kept&) = delete;
+
+private:
+    PST_Die_History load_, torque_;
+    PST_Volume_History volume_;
+    PST_Node_Element_History counts_;
+    PST_Time_Step_History steps_;
+    std::int32_t curves_[5];
+};
+
 // The progress of the report, closed however it ends.
 class Html_Progress {
 public:
@@ -118,6 +152,7 @@ bool Html_Report_Write(const std::string& path, bool two_d, std::int32_t window_
     if (!Html_Make_Folder(folder) || !Html_Remove_Old_Pictures(folder)) return false;
 
     const Html_Picture_Size_Kept size;
+    const Html_History_Kept history;
     Html_Progress progress;
     Html_Page page;
     Write_Html_Head(page);

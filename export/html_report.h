@@ -15,8 +15,8 @@
 // be written (the old page stays). A picture that cannot be drawn or written is told once; the page
 // is still written, without the pictures after it. A project without a result file, or with no
 // document window open, gets a page without pictures and nothing is shown. While the report runs the
-// progress shows "Saving File: HTML..." and the shared picture size reads 700 x 450; afterwards it is
-// as it was.
+// progress shows "Saving File: HTML..." and the shared picture size reads 700 x 450; afterwards it,
+// the shown variable and the history curves of the post view are as they were.
 #pragma once
 
 #include <cstdint>

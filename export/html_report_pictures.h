@@ -1,7 +1,8 @@
 // The pictures of the HTML report: one history series of the open project's result read into the
 // post-processing history records, its graph drawn off screen at 700 x 450 pixels from the active
 // document window (export/window_picture.h, the graph only) and written as a JPG file. The section
-// that follows the picture reads its smallest and largest value from the same records.
+// that follows the picture reads its smallest and largest value from the same records (the report
+// keeps and puts back what the post view held in them).
 //
 // The result file is the open project's (its result entry of the open file-name table): 2-D results
 // are read with the 2-D history readers, 3-D ones with the 3-D readers. While a series is read and

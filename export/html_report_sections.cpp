@@ -63,15 +63,21 @@ std::int32_t Html_Rounded_Count(double v) {
     return static_cast<std::int32_t>(r);
 }
 
-// "smallest / largest" of entries 1 to n, or HTML_NO_VALUE for no entry.
-std::string Html_Count_Range(const Array_R8& series, std::int32_t n) {
-    if (n <= 0) return std::string(HTML_NO_VALUE);
-    double low = Html_Entry(series, 1), high = low;
+// The smallest and largest of entries 1 to n (n at least 1).
+void Html_Low_High(const Array_R8& series, std::int32_t n, double& low, double& high) {
+    low = high = Html_Entry(series, 1);
     for (std::int32_t i = 2; i <= n; ++i) {
         const double v = Html_Entry(series, i);
         if (v < low) low = v;
         if (v > high) high = v;
     }
+}
+
+// "smallest / largest" of entries 1 to n, or HTML_NO_VALUE for no entry.
+std::string Html_Count_Range(const Array_R8& series, std::int32_t n) {
+    if (n <= 0) return std::string(HTML_NO_VALUE);
+    double low = 0.0, high = 0.0;
+    Html_Low_High(series, n, low, high);
     return std::to_string(Html_Rounded_Count(low)) + " / " + std::to_string(Html_Rounded_Count(high));
 }
 
@@ -101,12 +107,8 @@ void Html_Plain_Range(const Array_R8& series, std::int32_t n, Form form, std::st
         low_text = high_text = std::string(HTML_NO_VALUE);
         return;
     }
-    double low = Html_Entry(series, 1), high = low;
-    for (std::int32_t i = 2; i <= n; ++i) {
-        const double v = Html_Entry(series, i);
-        if (v < low) low = v;
-        if (v > high) high = v;
-    }
+    double low = 0.0, high = 0.0;
+    Html_Low_High(series, n, low, high);
     low_text = form(low);
     high_text = form(high);
 }

@@ -44,6 +44,26 @@ protected:
     }
 };
 
+// Only the file name's own extension gives way to ".files"; the reference names the folder beside
+// the page.
+TEST_F(Html_Sections_Test, PictureFolderAndReference) {
+    const struct {
+        const char* Page;
+        const char* Folder;
+        const char* Reference;
+    } cases[] = {
+        {"/out/run 7.htm", "/out/run 7.files", "\"./run%207.files/p.jpg\""},
+        {"/out/a.b.htm", "/out/a.b.files", "\"./a.b.files/p.jpg\""},
+        {"/o.d/run", "/o.d/run.files", "\"./run.files/p.jpg\""},
+        {"report.htm", "report.files", "\"./report.files/p.jpg\""},
+        {"/out/\xC3\xA9t\xC3\xA9.htm", "/out/\xC3\xA9t\xC3\xA9.files", "\"./%C3%A9t%C3%A9.files/p.jpg\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Html_Picture_Folder(c.Page), c.Folder) << c.Page;
+        EXPECT_EQ(Html_Picture_Reference(c.Page, "p.jpg"), c.Reference) << c.Page;
+    }
+}
+
 TEST_F(Html_Sections_Test, NumberTexts) {
     const struct {
         double Value;

@@ -187,6 +187,11 @@ protected:
 // Information and the tail, every line ended by CR LF.
 TEST_F(Html_Report_Test, GoldenPageOfA3DResultWithItsNinePictures) {
     Project_3D();
+    // The graph on screen shows a load curve of its own.
+    PST.nLoad_Curves = 1;
+    PST.Load_History.nRow = 1;
+    PST.Load_History.V.Alloc(1);
+    PST.Load_History.V(1) = 7.0;
     const std::int32_t variable = PST.Variable;
     const std::int32_t windows = MDI.nMDI;
     ASSERT_TRUE(Report("report.htm"));
@@ -205,6 +210,10 @@ TEST_F(Html_Report_Test, GoldenPageOfA3DResultWithItsNinePictures) {
     // What the report borrowed is as it was.
     EXPECT_EQ(PST.Variable, variable);
     EXPECT_EQ(MDI.nMDI, windows);
+    EXPECT_EQ(PST.nLoad_Curves, 1);
+    ASSERT_EQ(PST.Load_History.V.Count(), 1);
+    EXPECT_EQ(PST.Load_History.V(1), 7.0);
+    EXPECT_EQ(PST.nTime_Step_Curves, 0);
     EXPECT_EQ(File_Names.Picture_Width, 320);
     EXPECT_EQ(File_Names.Picture_Height, 200);
     // The progress: the caption, a step per picture, 100 and closed.
