@@ -1,0 +1,61 @@
+// One TCP connection to the service's server, framed: every send is a 32-bit little-endian length and
+// its payload, every receive reads one such frame. Sends are gathered in a buffer and go out when it is
+// full or before the next receive, so small frames do not cost a system call each; receives read ahead
+// in large pieces. Every wait has its time-out, and a wait also ends, with the socket shut, as soon as
+// the job's running flag is cleared (the user pressed Cancel).
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "netclient/net_settings.h"
+
+class Net_Connection {
+public:
+    // Connects to the dotted IPv4 address and port within the connect time-out; null on failure.
+    static std::unique_ptr<Net_Connection> Open(const std::string& address, std::int32_t port,
+                                                const Net_Timeouts& timeouts);
+    // Takes an open stream socket (tests give one end of a socket pair).
+    Net_Connection(int fd, const Net_Timeouts& timeouts);
+    ~Net_Connection(); // closes the socket and wipes the buffers
+    Net_Connection(const Net_Connection&) = delete;
+    Net_Connection& operator=(const Net_Connection&) = delete;
+
+    // The flag that cancels every wait when it becomes 0; null: none.
+    void Set_Running_Flag(const std::atomic<std::int32_t>* running) { running_ = running; }
+
+    // Queues one frame; a size of 0 or less, or more than VEQ_NET_MAX_CONTENT, fails. A secret frame
+    // (credentials) is wiped from the buffer once it is out.
+    bool Send_Record(const void* data, std::int32_t size, bool secret = false);
+    bool Flush();
+
+    // Receives one frame that must be exactly `size` bytes long.
+    bool Receive_Record(void* out, std::int32_t size);
+    // Receives one frame of 1 to min(limit, VEQ_NET_MAX_CONTENT) bytes; `data` stays valid until the
+    // next call.
+    bool Receive_Content(std::int64_t limit, const unsigned char*& data, std::int32_t& size);
+
+    // Shuts the socket down (any thread); every later send or receive fails.
+    void Shut();
+    bool Failed() const { return failed_; }
+
+private:
+    enum class Wait_Result { Ready, Timed_Out, Cancelled, Failed };
+    Wait_Result Wait(short events, int timeout_ms);
+    bool Fill(std::size_t needed);
+    bool Receive_Length(std::int32_t& length);
+    bool Fail();
+
+    int fd_ = -1;
+    Net_Timeouts timeouts_;
+    const std::atomic<std::int32_t>* running_ = nullptr;
+    bool failed_ = false;
+    std::vector<unsigned char> out_;
+    std::size_t out_used_ = 0;
+    std::size_t secret_end_ = 0; // bytes of out_ to wipe after the next flush
+    std::vector<unsigned char> in_;
+    std::size_t in_start_ = 0, in_end_ = 0;
+};

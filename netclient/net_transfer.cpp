@@ -1,0 +1,215 @@
+// The file steps of a conversation: the upload of a starting case's files and the download of a
+// case's files, sorted into folders of the case folder by their extensions.
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "netclient/net_engine.h"
+#include "netclient/net_files.h"
+#include "netclient/net_texts.h"
+
+namespace {
+
+// Progress goes to the dialog once the bytes since the last report pass this.
+constexpr std::int32_t Report_Lump = 100000;
+constexpr std::size_t Upload_Read_Size = 64 * 1024;
+
+struct File_Info {
+    std::int64_t size = 0;
+    std::string folder; // up to and including the last '/'
+    std::string name;
+};
+
+class Progress_Counter {
+public:
+    explicit Progress_Counter(VisualInterface& sink) : sink_(sink) {}
+    void Add(std::int32_t bytes) {
+        counter_ += bytes;
+        if (counter_ > Report_Lump) {
+            sink_.AddTransferred(counter_);
+            counter_ = 0;
+        }
+    }
+    void Finish() { sink_.AddTransferred(counter_); }
+
+private:
+    VisualInterface& sink_;
+    std::int32_t counter_ = 0;
+};
+
+bool Cancelled(const VisualInterface& sink) { return sink.running.load() == 0; }
+
+bool SendFile(Job_Step& step, const File_Info& file) {
+    const int fd = ::open((file.folder + file.name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char header[FILE_TRANSFER_HEADER_SIZE];
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              Build_File_Header(file.name, st.st_size, header) &&
+              step.Connection.Send_Record(header, FILE_TRANSFER_HEADER_SIZE);
+    std::vector<unsigned char> buffer(Upload_Read_Size);
+    Progress_Counter progress(step.Sink);
+    std::int64_t left = ok ? st.st_size : 0;
+    while (ok && left > 0) {
+        const ssize_t n = ::read(fd, buffer.data(),
+                                 static_cast<std::size_t>(std::min<std::int64_t>(left, Upload_Read_Size)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false; // the file shrank under us
+            break;
+        }
+        for (ssize_t at = 0; ok && at < n; at += VEQ_NET_UPLOAD_CHUNK) {
+            const auto chunk = static_cast<std::int32_t>(std::min<ssize_t>(VEQ_NET_UPLOAD_CHUNK, n - at));
+            ok = step.Connection.Send_Record(buffer.data() + at, chunk) && !Cancelled(step.Sink);
+            if (ok) progress.Add(chunk);
+        }
+        left -= n;
+    }
+    ::close(fd);
+    ok = ok && step.Connection.Flush();
+    if (ok) progress.Finish();
+    return ok;
+}
+
+// Receives one file's header and content into a temporary file of the target's folder, renamed to
+// `path` once all of it has arrived. The header must name the file and size its record announced.
+bool ReceiveFile(Job_Step& step, const std::string& path, const std::string& record_name,
+                 std::int64_t record_size) {
+    unsigned char header[FILE_TRANSFER_HEADER_SIZE];
+    std::string name;
+    std::int64_t size = 0;
+    if (!step.Connection.Receive_Record(header, FILE_TRANSFER_HEADER_SIZE) ||
+        !Parse_File_Header(header, name, size) || name != record_name || size != record_size) {
+        return false;
+    }
+    Net_Temp_File file(Net_Folder_Of(path));
+    if (!file.Is_Open()) return false;
+    Progress_Counter progress(step.Sink);
+    std::int64_t left = size;
+    while (left > 0) {
+        const unsigned char* data = nullptr;
+        std::int32_t n = 0;
+        if (!step.Connection.Receive_Content(left, data, n) ||
+            !file.Write(data, static_cast<std::size_t>(n)) || Cancelled(step.Sink)) {
+            return false;
+        }
+        left -= n;
+        progress.Add(n);
+    }
+    if (!file.Commit(path)) return false;
+    progress.Finish();
+    return true;
+}
+
+bool In_List(const std::vector<std::string>& list, const std::string& extension) {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const std::string& item) { return Net_Lower(item) == extension; });
+}
+
+} // namespace
+
+bool SendInputFiles(Job_Step& step) {
+    const Job_Request& job = step.Job;
+    unsigned char header[UPLOAD_HEADER_SIZE];
+    const bool built =
+        Build_Upload_Header(job.User.UserID, job.CaseName, static_cast<std::int32_t>(job.First_List.size()),
+                            static_cast<std::int32_t>(job.Second_List.size()), header);
+    step.Sink.SetTotal(job.Total);
+    if (!built || !step.Connection.Send_Record(header, UPLOAD_HEADER_SIZE)) {
+        step.Sink.ShowError(Net_Text(1014));
+        return false;
+    }
+    // Every file is looked up before the first one is sent.
+    std::vector<File_Info> files;
+    for (const std::vector<std::string>* list : {&job.First_List, &job.Second_List}) {
+        for (const std::string& path : *list) {
+            struct stat st {};
+            if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+                step.Sink.ShowError(path + " " + Net_Text(1015));
+                return false;
+            }
+            files.push_back({st.st_size, Net_Folder_Of(path), Net_Name_Of(path)});
+        }
+    }
+    for (const File_Info& file : files) {
+        step.Sink.BeginFile(file.name, file.size);
+        if (!SendFile(step, file)) {
+            step.Sink.ShowError(file.folder + file.name + " " + Net_Text(1016));
+            return false;
+        }
+    }
+    return step.Connection.Flush();
+}
+
+bool ReceiveCaseFiles(Job_Step& step) {
+    const Job_Request& job = step.Job;
+    const Net_Settings& settings = step.Settings;
+    unsigned char header[DOWNLOAD_HEADER_SIZE];
+    std::int32_t count = 0;
+    std::int64_t total = 0;
+    const std::string case_path = job.Folder + job.CaseName;
+    const std::int64_t free_space = Net_Free_Space(Net_Folder_Of(case_path));
+    if (!step.Connection.Receive_Record(header, DOWNLOAD_HEADER_SIZE) ||
+        !Parse_Download_Header(header, count, total) || (free_space >= 0 && total > free_space)) {
+        step.Sink.ShowError(Net_Text(1045));
+        return false;
+    }
+    step.Sink.SetTotal(total);
+
+    // The case folder; a folder that cannot be made fails the first file meant for it.
+    const std::string case_folder = case_path + "/";
+    Net_Make_Folders_Below(job.Folder, job.CaseName);
+    std::string first, second, third;
+    const bool first_ok = Net_Folder_Text(settings.File_Path, first);
+    const bool second_ok = Net_Folder_Text(settings.File_Path2, second);
+    const bool third_ok = Net_Folder_Text(settings.File_Path3, third);
+    // A case downloaded before keeps its input files and project: this one goes beside them.
+    std::string project = "Project.isp";
+    bool input_ok = first_ok;
+    if (first_ok && Net_Exists(case_folder + first)) {
+        first = "DownLoadInput/";
+        project = "Project_DownLoad.isp";
+    } else if (!first_ok) {
+        input_ok = false;
+    }
+    if (input_ok) Net_Make_Folders_Below(case_folder, first);
+    if (second_ok) Net_Make_Folders_Below(case_folder, second);
+    if (third_ok) Net_Make_Folders_Below(case_folder, third);
+
+    std::int64_t announced = 0;
+    for (std::int32_t k = 0; k < count; ++k) {
+        unsigned char record[FILE_RECORD_SIZE];
+        std::int64_t size = 0;
+        std::string name;
+        if (!step.Connection.Receive_Record(record, FILE_RECORD_SIZE) ||
+            !Parse_File_Record(record, size, name) || size > total - announced) {
+            step.Sink.ShowError(Net_Text(1046));
+            return false;
+        }
+        announced += size;
+        step.Sink.BeginFile(name, size);
+        std::string folder = case_folder;
+        std::string target = name;
+        bool placed = Net_Is_Safe_Name(name);
+        const std::string extension = Net_Lower(Net_Extension(name));
+        if (placed && extension == ".isp") {
+            target = project;
+        } else if (placed) {
+            // The later list wins when an extension is in several.
+            const std::string* relative = nullptr;
+            bool usable = true;
+            if (In_List(settings.Ext_List, extension)) relative = &first, usable = input_ok;
+            if (In_List(settings.Ext_List2, extension)) relative = &second, usable = second_ok;
+            if (In_List(settings.Ext_List3, extension)) relative = &third, usable = third_ok;
+            if (relative != nullptr) folder += *relative;
+            placed = usable;
+        }
+        if (!placed || !ReceiveFile(step, folder + target, name, size)) {
+            step.Sink.ShowError(folder + name + " " + Net_Text(1047));
+            return false;
+        }
+    }
+    return true;
+}
