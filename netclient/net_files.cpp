@@ -89,15 +89,19 @@ bool Net_Exists(const std::string& path) {
 }
 
 bool Net_Make_Folders_Below(const std::string& base, std::string_view relative) {
-    std::string path = base;
-    size_t start = 0;
-    while (start < relative.size()) {
+    // Every part is checked before the first folder is made.
+    std::vector<std::string_view> parts;
+    for (size_t start = 0; start < relative.size();) {
         size_t end = relative.find('/', start);
         if (end == std::string_view::npos) end = relative.size();
         const std::string_view part = relative.substr(start, end - start);
         start = end + 1;
         if (part.empty()) continue;
         if (!Net_Is_Safe_Name(part)) return false;
+        parts.push_back(part);
+    }
+    std::string path = base;
+    for (const std::string_view part : parts) {
         path.append(part);
         if (::mkdir(path.c_str(), 0755) != 0) {
             struct stat st {};

@@ -12,7 +12,10 @@
 
 // The progress sink of a job: one per progress dialog. The job's worker thread calls every operation;
 // an implementation that shows widgets carries the work over to the user-interface thread and waits
-// for it, so that the calls keep their order.
+// for it, so that the calls keep their order. Every message of a running job comes through ShowError.
+// The worker waits at most 500 ms for `ready` before its first request; clearing `running` also ends
+// any wait for the server. A modeless dialog is destroyed on the worker thread once its completion
+// message was answered.
 class VisualInterface {
 public:
     virtual ~VisualInterface() = default;

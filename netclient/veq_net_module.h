@@ -7,6 +7,9 @@
  * Ownership: whatever the program passes in stays the program's; the library copies what it needs
  * before the conversation starts. Case records that the library appends to a program's array, their
  * texts and the array's block belong to the library and go back only through DLLInterface_DeleteMemory.
+ * They are malloc'd: an array handed in that already has a block must have it from malloc, since an
+ * append reallocates it. Texts are refused, never cut, when they do not fit their field on the wire
+ * (the byte limits below, terminator excluded).
  * Every operation is called from the program's user-interface thread, one at a time. */
 #ifndef VEQ_NET_MODULE_H
 #define VEQ_NET_MODULE_H
