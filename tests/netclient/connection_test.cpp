@@ -37,8 +37,13 @@ TEST_F(Net_Connection_Frames, ContentFramesStayWithinTheSizeLeftAndOneMebibyte) 
         std::int64_t limit;
         bool taken;
     } cases[] = {
-        {1, 1, true},          {1024, 5000, true},           {1 << 20, 1LL << 40, true}, {0, 100, false},
-        {101, 100, false},     {(1 << 20) + 1, 1LL << 40, false}, {0xFFFFFFFF, 1LL << 40, false},
+        {1, 1, true},
+        {1024, 5000, true},
+        {1 << 20, 1LL << 40, true},
+        {0, 100, false},
+        {101, 100, false},
+        {(1 << 20) + 1, 1LL << 40, false},
+        {0xFFFFFFFF, 1LL << 40, false},
     };
     for (const auto& c : cases) {
         TearDown();
@@ -104,7 +109,8 @@ TEST_F(Net_Connection_Frames, ASilentPeerTimesOutAndACancelEndsTheWaitAtOnce) {
 
 TEST_F(Net_Connection_Frames, SmallFramesAreGatheredAndArriveWhole) {
     for (int k = 1; k <= 300; ++k) {
-        std::vector<unsigned char> payload(static_cast<std::size_t>(k % 7 + 1), static_cast<unsigned char>(k));
+        std::vector<unsigned char> payload(static_cast<std::size_t>(k % 7 + 1),
+                                           static_cast<unsigned char>(k));
         ASSERT_TRUE(connection->Send_Record(payload.data(), static_cast<std::int32_t>(payload.size())));
     }
     unsigned char byte = 0;
@@ -150,8 +156,10 @@ TEST_F(Net_Conversation_Rules, RepliesEndTheConversationByKindAndCode) {
         {"a list asked of a download", {{8, -23}}, JOB_DOWNLOAD, 1039},
         {"a short list asked of a cancel", {{8, -12}}, JOB_CANCEL, 1038},
         {"a download asked of a list", {{8, -15}}, JOB_CASE_LIST, 1040},
-        {"sixteen skipped replies are borne", std::vector<std::pair<std::int32_t, std::int32_t>>(16, {1, 0}), JOB_DELETE, 0},
-        {"seventeen are not", std::vector<std::pair<std::int32_t, std::int32_t>>(17, {1, 0}), JOB_DELETE, 1035},
+        {"sixteen skipped replies are borne", std::vector<std::pair<std::int32_t, std::int32_t>>(16, {1, 0}),
+         JOB_DELETE, 0},
+        {"seventeen are not", std::vector<std::pair<std::int32_t, std::int32_t>>(17, {1, 0}), JOB_DELETE,
+         1035},
     };
     for (const auto& c : cases) {
         TearDown();

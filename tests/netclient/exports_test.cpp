@@ -51,7 +51,8 @@ class Net_Exports : public ::testing::Test {
 protected:
     void SetUp() override {
         VEQ_Net_Dialogs dialogs;
-        dialogs.Make = [this](int resource, void*, bool, const std::string&) -> std::unique_ptr<VEQ_Progress_Dialog> {
+        dialogs.Make = [this](int resource, void*, bool,
+                              const std::string&) -> std::unique_ptr<VEQ_Progress_Dialog> {
             ++dialogs_made;
             (void)resource;
             return std::make_unique<Recording_Sink>();
@@ -81,6 +82,10 @@ protected:
     static Text_Entry Entry(const std::string& text) {
         return Text_Entry{static_cast<std::int32_t>(text.size() + 1), const_cast<char*>(text.c_str())};
     }
+    static Text_Entry Entry(const char* text) {
+        return Text_Entry{static_cast<std::int32_t>(std::strlen(text) + 1), const_cast<char*>(text)};
+    }
+    static Text_Entry Entry(std::string&&) = delete; // would not outlive the call
 
     Scoped_Settings_Env env;
     std::string folder;

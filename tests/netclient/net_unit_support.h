@@ -22,17 +22,25 @@
 class Recording_Sink : public VEQ_Progress_Dialog {
 public:
     Recording_Sink() { ready = 1; }
-    void AddTransferred(std::int32_t bytes) override { Note([&] { transferred.push_back(bytes); }); }
-    void JobEnded() override { Note([&] { ++ended; }); }
+    void AddTransferred(std::int32_t bytes) override {
+        Note([&] { transferred.push_back(bytes); });
+    }
+    void JobEnded() override {
+        Note([&] { ++ended; });
+    }
     std::int32_t NotifyCaller(std::int32_t message, const std::string& parameter) override {
         Note([&] { notified.push_back(std::to_string(message) + " " + parameter); });
         return 0;
     }
-    void ShowError(const std::string& text) override { Note([&] { errors.push_back(text); }); }
+    void ShowError(const std::string& text) override {
+        Note([&] { errors.push_back(text); });
+    }
     void BeginFile(const std::string& name, std::int64_t size) override {
         Note([&] { files.push_back(name + " " + std::to_string(size)); });
     }
-    void SetTotal(std::int64_t size) override { Note([&] { totals.push_back(size); }); }
+    void SetTotal(std::int64_t size) override {
+        Note([&] { totals.push_back(size); });
+    }
     void SetStatusText(const std::string&, const std::string&) override {}
     void Run_Modal() override {}
     void Show_Modeless() override {}
@@ -55,11 +63,13 @@ class Bytes {
 public:
     explicit Bytes(std::size_t size = 0) : data(size, 0) {}
     Bytes& I32(std::size_t at, std::int32_t v) {
-        for (int k = 0; k < 4; ++k) data[at + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * k));
+        for (int k = 0; k < 4; ++k)
+            data[at + k] = static_cast<unsigned char>(static_cast<std::uint32_t>(v) >> (8 * k));
         return *this;
     }
     Bytes& I64(std::size_t at, std::int64_t v) {
-        for (int k = 0; k < 8; ++k) data[at + k] = static_cast<unsigned char>(static_cast<std::uint64_t>(v) >> (8 * k));
+        for (int k = 0; k < 8; ++k)
+            data[at + k] = static_cast<unsigned char>(static_cast<std::uint64_t>(v) >> (8 * k));
         return *this;
     }
     Bytes& Text(std::size_t at, const std::string& text) {

@@ -22,11 +22,26 @@ TEST(Net_Paths, NamesFromTheServer) {
         std::string name;
         bool safe;
     } names[] = {
-        {"a.dat", true},         {"run 7.htm", true},       {"..a", true},      {"Project.isp", true},
-        {"케이스.dat", true},     {std::string(255, 'n'), true},
-        {"", false},             {".", false},              {"..", false},      {"../x", false},
-        {"/etc/x", false},       {"a/b", false},            {"a\\b", false},    {"..\\x", false},
-        {"a\x01" "b", false},    {"tab\there", false},      {"del\x7f", false}, {"line\nend", false},
+        {"a.dat", true},
+        {"run 7.htm", true},
+        {"..a", true},
+        {"Project.isp", true},
+        {"케이스.dat", true},
+        {std::string(255, 'n'), true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"../x", false},
+        {"/etc/x", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"..\\x", false},
+        {"a\x01"
+         "b",
+         false},
+        {"tab\there", false},
+        {"del\x7f", false},
+        {"line\nend", false},
         {std::string(256, 'n'), false},
     };
     for (const auto& n : names) EXPECT_EQ(Net_Is_Safe_Name(n.name), n.safe) << n.name;
@@ -38,10 +53,11 @@ TEST(Net_Paths, FolderTextsOfTheSettings) {
         bool sound;
         const char* relative;
     } texts[] = {
-        {"Input\\", true, "Input/"}, {"Input", true, "Input"},    {"a/b/", true, "a/b/"},   {"a\\b\\", true, "a/b/"},
-        {"", true, ""},              {"!.tes!", true, "!.tes!"},  {"a//b/", true, "a/b/"},
-        {"../x/", false, ""},        {"..\\", false, ""},         {"a/../b/", false, ""},   {"/etc/", false, ""},
-        {"\\etc\\", false, ""},      {"./", false, ""},           {"a\x02/", false, ""},    {"..", false, ""},
+        {"Input\\", true, "Input/"}, {"Input", true, "Input"}, {"a/b/", true, "a/b/"},
+        {"a\\b\\", true, "a/b/"},    {"", true, ""},           {"!.tes!", true, "!.tes!"},
+        {"a//b/", true, "a/b/"},     {"../x/", false, ""},     {"..\\", false, ""},
+        {"a/../b/", false, ""},      {"/etc/", false, ""},     {"\\etc\\", false, ""},
+        {"./", false, ""},           {"a\x02/", false, ""},    {"..", false, ""},
     };
     for (const auto& t : texts) {
         std::string relative = "unset";

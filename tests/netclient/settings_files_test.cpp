@@ -55,7 +55,7 @@ TEST(Net_Settings_Files, AFreshFolderGetsBothFilesPrivateWithTheDefaults) {
     EXPECT_EQ(s.Timeouts.Receive_Ms, VEQ_NET_RECEIVE_TIMEOUT_MS);
     // Nothing is left beside them.
     EXPECT_EQ(scratch.Tree(), (std::vector<std::string>{"settings/", "settings/downloadfileinfo.ini",
-                                                       "settings/serverinfo.dat"}));
+                                                        "settings/serverinfo.dat"}));
 }
 
 TEST(Net_Settings_Files, ServerFilesAreReadOrRefused) {
@@ -122,10 +122,11 @@ TEST(Net_Settings_Files, AFolderThatCannotBeMadeLeavesEveryKeyEmptyAndNoServer) 
 
 TEST(Net_Settings_Files, TheDownloadFileIsReadAsWrittenAndNeverOverwritten) {
     Scratch_Folder scratch;
-    const std::string text = "[DOWNLOADFILEINFO]\r\nFILE_EXT=!.isp!!.dat!.out\r\nFILE_PATH=Input\\\r\n"
-                             "FILE_EXT3=!.A!\r\n"
-                             "[CONNECTION]\r\nCONNECT_TIMEOUT=250\r\nSEND_TIMEOUT=abc\r\nRECEIVE_TIMEOUT=0\r\n"
-                             "READY_WAIT=0\r\n";
+    const std::string text =
+        "[DOWNLOADFILEINFO]\r\nFILE_EXT=!.isp!!.dat!.out\r\nFILE_PATH=Input\\\r\n"
+        "FILE_EXT3=!.A!\r\n"
+        "[CONNECTION]\r\nCONNECT_TIMEOUT=250\r\nSEND_TIMEOUT=abc\r\nRECEIVE_TIMEOUT=0\r\n"
+        "READY_WAIT=0\r\n";
     Write_All(scratch.path + "downloadfileinfo.ini", text, 0644);
     const Net_Settings s = LoadSettings(scratch.path);
     EXPECT_EQ(s.Ext_List, (std::vector<std::string>{".isp", ".dat"}));
@@ -144,12 +145,9 @@ TEST(Net_Settings_Files, ExtensionListsSplitAtEveryBang) {
         const char* text;
         std::vector<std::string> items;
     } cases[] = {
-        {"!.tes!", {".tes"}},
-        {"!.isp!!.dat!.out", {".isp", ".dat"}},
-        {".a!.b", {".a"}},
-        {"", {}},
-        {"!!!", {}},
-        {"no bang", {}},
+        {"!.tes!", {".tes"}}, {"!.isp!!.dat!.out", {".isp", ".dat"}},
+        {".a!.b", {".a"}},    {"", {}},
+        {"!!!", {}},          {"no bang", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(SplitSettingList(c.text), c.items) << c.text;
 }

@@ -176,9 +176,9 @@ TEST_F(Net_Download_Step, FilesAreSortedByTheExtensionListsAndASecondDownloadGoe
         .File("big.bin", big);
     ASSERT_TRUE(Download(stream));
     EXPECT_TRUE(sink.errors.empty());
-    EXPECT_EQ(Files(), (std::vector<std::string>{"case1/Input/MakeFile", "case1/Input/a.DAT", "case1/Logsc.jpg",
-                                                 "case1/Logsrun.log", "case1/Project.isp", "case1/b.txt",
-                                                 "case1/big.bin"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"case1/Input/MakeFile", "case1/Input/a.DAT",
+                                                 "case1/Logsc.jpg", "case1/Logsrun.log", "case1/Project.isp",
+                                                 "case1/b.txt", "case1/big.bin"}));
     EXPECT_EQ(Slurp_File(scratch.path + "case1/big.bin"), big);
     // The folder of every list is made, "Logs" too, though its files only start with its name.
     for (const char* folder : {"case1/Input/", "case1/Pictures/", "case1/Logs/"}) {
@@ -208,7 +208,8 @@ TEST_F(Net_Download_Step, AnEmptyInputFolderTextAlwaysDownloadsBesideAndAFolderW
     Download_Stream stream;
     stream.Header(2, 6).File("a.dat", "dat").File("p.isp", "isp");
     ASSERT_TRUE(Download(stream));
-    EXPECT_EQ(Files(), (std::vector<std::string>{"dlcase1/DownLoadInput/a.dat", "dlcase1/Project_DownLoad.isp"}));
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"dlcase1/DownLoadInput/a.dat", "dlcase1/Project_DownLoad.isp"}));
 }
 
 TEST_F(Net_Download_Step, RefusedStreamsFailWithTheirMessageAndLeaveNoFile) {
@@ -224,8 +225,10 @@ TEST_F(Net_Download_Step, RefusedStreamsFailWithTheirMessageAndLeaveNoFile) {
         {"more than the free space", Download_Stream().Header(1, INT64_MAX), "전송 파일갯수 받기 실패."},
         {"a negative size", Download_Stream().Header(1, 10).Record("a.txt", -1), "파일정보 받기 실패."},
         // A file received whole before the failure stays.
-        {"sizes past the total", Download_Stream().Header(2, 10).File("a.txt", "12345").Record("b.txt", 6),
-         "파일정보 받기 실패.", {"case1/a.txt"}},
+        {"sizes past the total",
+         Download_Stream().Header(2, 10).File("a.txt", "12345").Record("b.txt", 6),
+         "파일정보 받기 실패.",
+         {"case1/a.txt"}},
         {"a record without terminator", Download_Stream().Header(1, 10).Record(std::string(256, 'n'), 1),
          "파일정보 받기 실패."},
         {"record and header sizes differ",
@@ -234,7 +237,8 @@ TEST_F(Net_Download_Step, RefusedStreamsFailWithTheirMessageAndLeaveNoFile) {
         {"record and header names differ",
          Download_Stream().Header(1, 20).Record("a.txt", 3).File_Header("b.txt", 3).Content("123"),
          folder + "a.txt 파일 수신 실패."},
-        {"a header of 200 bytes", Download_Stream().Header(1, 20).Record("a.txt", 3).File_Header("a.txt", 3, 200),
+        {"a header of 200 bytes",
+         Download_Stream().Header(1, 20).Record("a.txt", 3).File_Header("a.txt", 3, 200),
          folder + "a.txt 파일 수신 실패."},
         {"content past the size",
          Download_Stream().Header(1, 20).Record("a.txt", 3).File_Header("a.txt", 3).Content("12345"),

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Field(const unsigned char* p, std::size_t size) { return std::string(reinterpret_cast<const char*>(p), size); }
+std::string Field(const unsigned char* p, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(p), size);
+}
 
 void Fill_User(Net_User& user, const std::string& id, const std::string& name, const std::string& password) {
     std::memcpy(user.UserID, id.data(), id.size());
@@ -29,7 +31,8 @@ TEST(Net_Wire_Records, RequestsCarryTheUserBlockAndTheirKindsFields) {
     const struct {
         std::int32_t kind;
         std::size_t size;
-    } kinds[] = {{JOB_START, 352}, {JOB_CASE_LIST, 80}, {JOB_DOWNLOAD, 104}, {JOB_DELETE, 84}, {JOB_CANCEL, 84}};
+    } kinds[] = {
+        {JOB_START, 352}, {JOB_CASE_LIST, 80}, {JOB_DOWNLOAD, 104}, {JOB_DELETE, 84}, {JOB_CANCEL, 84}};
     for (const auto& k : kinds) {
         unsigned char out[START_REQUEST_SIZE];
         std::memset(out, 0xEE, sizeof out);
@@ -95,13 +98,14 @@ TEST(Net_Wire_Records, CountsAndSizesFromTheServerAreChecked) {
         std::int32_t count;
         std::int64_t total;
         bool sound;
-    } downloads[] = {{0, 0, true},      {2, 5000, true},      {10000, INT64_MAX, true},
-                     {-1, 10, false},   {10001, 10, false},   {1000000000, 10, false},
-                     {1, -1, false},    {1, INT64_MIN, false}};
+    } downloads[] = {{0, 0, true},    {2, 5000, true},      {10000, INT64_MAX, true},
+                     {-1, 10, false}, {10001, 10, false},   {1000000000, 10, false},
+                     {1, -1, false},  {1, INT64_MIN, false}};
     for (const auto& d : downloads) {
         std::int32_t count = 0;
         std::int64_t total = 0;
-        EXPECT_EQ(Parse_Download_Header(Bytes(24).I32(8, d.count).I64(16, d.total).data.data(), count, total), d.sound)
+        EXPECT_EQ(Parse_Download_Header(Bytes(24).I32(8, d.count).I64(16, d.total).data.data(), count, total),
+                  d.sound)
             << d.count << " " << d.total;
     }
     std::int64_t size = 0;
@@ -110,13 +114,19 @@ TEST(Net_Wire_Records, CountsAndSizesFromTheServerAreChecked) {
     EXPECT_EQ(name, "a.dat");
     EXPECT_EQ(size, 10);
     EXPECT_FALSE(Parse_File_Record(Bytes(272).I64(8, -1).Text(16, "a.dat").data.data(), size, name));
-    EXPECT_FALSE(Parse_File_Record(Bytes(272).I64(8, 1).Text(16, std::string(256, 'a')).data.data(), size, name));
+    EXPECT_FALSE(
+        Parse_File_Record(Bytes(272).I64(8, 1).Text(16, std::string(256, 'a')).data.data(), size, name));
     EXPECT_FALSE(Parse_File_Header(Bytes(264).Text(0, "a").I64(256, -5).data.data(), name, size));
 }
 
 TEST(Net_Wire_Records, ACaseRecordsTextsMustEndInsideTheirFields) {
     Bytes record(CASEEX_WIRE_RECORD_SIZE);
-    record.I32(8, 5).Text(12, "case 5").I32(268, 106).Text(272, "2014-01-02 03:04").Text(292, "").I32(312, 40);
+    record.I32(8, 5)
+        .Text(12, "case 5")
+        .I32(268, 106)
+        .Text(272, "2014-01-02 03:04")
+        .Text(292, "")
+        .I32(312, 40);
     record.I32(316, 1).I32(320, 9).I32(324, 1234).I32(328, 1).Text(332, "running");
     CaseEx_Wire_Record r;
     ASSERT_TRUE(Parse_CaseEx_Wire_Record(record.data.data(), r));
@@ -130,16 +140,15 @@ TEST(Net_Wire_Records, ACaseRecordsTextsMustEndInsideTheirFields) {
     EXPECT_EQ(r.DataSize, 1234);
     EXPECT_EQ(r.CaseOption, 1);
     EXPECT_EQ(r.Message, "running");
-    const struct {
-        std::size_t at, size;
-    } fields[] = {{12, 256}, {272, 20}, {292, 20}, {332, 256}};
+    const struct { std::size_t at, size; } fields[] = {{12, 256}, {272, 20}, {292, 20}, {332, 256}};
     for (const auto& f : fields) {
         Bytes unended = record;
         std::memset(unended.data.data() + f.at, 'x', f.size);
         EXPECT_FALSE(Parse_CaseEx_Wire_Record(unended.data.data(), r)) << f.at;
     }
     Case_Wire_Record s;
-    ASSERT_TRUE(Parse_Case_Wire_Record(Bytes(280).I32(8, 3).I32(12, 101).I32(16, 2).I32(20, 50).Text(24, "c").data.data(), s));
+    ASSERT_TRUE(Parse_Case_Wire_Record(
+        Bytes(280).I32(8, 3).I32(12, 101).I32(16, 2).I32(20, 50).Text(24, "c").data.data(), s));
     EXPECT_EQ(s.CaseID, 3);
     EXPECT_EQ(s.Value[0], 101);
     EXPECT_EQ(s.Value[2], 50);
@@ -150,11 +159,12 @@ TEST(Net_Wire_Records, EveryResultCodeHasItsMessage) {
     const struct {
         std::int32_t code;
         int message;
-    } codes[] = {{0, 0},       {-6, 0},      {-13, 0},     {-21, 0},     {-25, 0},     {-27, 0},     {-1, 1017},
-                 {-2, 1018},   {-3, 1019},   {-7, 1020},   {-8, 1021},   {-9, 1022},   {-10, 1023},  {-11, 1024},
-                 {-14, 1025},  {-16, 1026},  {-17, 1027},  {-18, 1028},  {-19, 1029},  {-22, 1030},  {-26, 1031},
-                 {-28, 1053},  {-29, 1054},  {-100, 1032}, {-4, 1033},   {-5, 1033},   {-12, 1033},  {-15, 1033},
-                 {-20, 1033},  {-23, 1033},  {-24, 1033},  {1, 1033},    {-101, 1033}, {INT32_MIN, 1033}};
+    } codes[] = {{0, 0},      {-6, 0},     {-13, 0},     {-21, 0},         {-25, 0},    {-27, 0},
+                 {-1, 1017},  {-2, 1018},  {-3, 1019},   {-7, 1020},       {-8, 1021},  {-9, 1022},
+                 {-10, 1023}, {-11, 1024}, {-14, 1025},  {-16, 1026},      {-17, 1027}, {-18, 1028},
+                 {-19, 1029}, {-22, 1030}, {-26, 1031},  {-28, 1053},      {-29, 1054}, {-100, 1032},
+                 {-4, 1033},  {-5, 1033},  {-12, 1033},  {-15, 1033},      {-20, 1033}, {-23, 1033},
+                 {-24, 1033}, {1, 1033},   {-101, 1033}, {INT32_MIN, 1033}};
     for (const auto& c : codes) EXPECT_EQ(ResultCodeToMessage(c.code), c.message) << c.code;
 }
 
