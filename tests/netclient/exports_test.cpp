@@ -24,17 +24,7 @@ const std::string Unreachable_Text = "서버에 연결할 수 없습니다.";
 // A listening socket on 127.0.0.1 that counts the connections made to it.
 class Counting_Listener {
 public:
-    Counting_Listener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        ::listen(fd_, 8);
-        socklen_t length = sizeof at;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length);
-        port = ntohs(at.sin_port);
-    }
+    Counting_Listener() { fd_ = Listen_On_Loopback(port, SOCK_NONBLOCK); }
     ~Counting_Listener() { ::close(fd_); }
     int Accepted() {
         int n = 0;

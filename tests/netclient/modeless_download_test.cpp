@@ -25,15 +25,7 @@ using Clock = std::chrono::steady_clock;
 class One_Reply_Server {
 public:
     explicit One_Reply_Server(std::int32_t code) : code_(code) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
-        ::listen(fd_, 8);
-        socklen_t length = sizeof at;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &length);
-        port = ntohs(at.sin_port);
+        fd_ = Listen_On_Loopback(port);
         thread_ = std::thread([this] {
             for (int c; (c = ::accept(fd_, nullptr, nullptr)) >= 0; ::close(c)) {
                 unsigned char length_bytes[4];

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -83,6 +85,21 @@ inline std::int32_t Le32(const unsigned char* p) {
     std::uint32_t u = 0;
     for (int k = 0; k < 4; ++k) u |= std::uint32_t{p[k]} << (8 * k);
     return static_cast<std::int32_t>(u);
+}
+
+// A listening socket on 127.0.0.1 at a port the system picks; its descriptor, and the port in `port`.
+inline int Listen_On_Loopback(int& port, int flags = 0) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | flags, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof at;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(fd, 8) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&at), &length) != 0) {
+        ADD_FAILURE() << "no listening socket on 127.0.0.1";
+    }
+    port = ntohs(at.sin_port);
+    return fd;
 }
 
 // One connection of the library over a socket pair; the test plays the server on `peer`.
