@@ -535,9 +535,9 @@ TEST_F(Credentials_Test, PasswordIsNeverShownOrLogged) {
     const std::vector<std::string> messages = recorder.Messages();
     EXPECT_FALSE(messages.empty());
     for (const Shown& e : recorder.Events()) EXPECT_EQ(e.Text.find(PASSWORD), std::string::npos) << e.Text;
-    for (const auto& [path, size] : Tree()) {
-        if (size <= 0) continue;
-        EXPECT_EQ(Read(env.Root() + path).find(PASSWORD), std::string::npos) << path;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(env.Root())) {
+        if (!e.is_regular_file()) continue;
+        EXPECT_EQ(Read(e.path().string()).find(PASSWORD), std::string::npos) << e.path();
     }
     // It did travel, in its field of the request.
     ASSERT_TRUE(server.Wait_Idle());
