@@ -43,10 +43,16 @@ Script Bad_Length(std::uint32_t length, bool in_content) {
     };
 }
 
-Script Bad_Name(std::string name) {
-    return [name](Session& io) {
-        Offer_File(io, name, 4, 4);
-        io.Send_Frame("evil");
+// One file offered in a download by the records given, its content, then a success.
+Script Offer(std::int32_t count, std::int64_t total, std::string record, std::string header,
+             std::string content) {
+    return [=](Session& io) {
+        io.Receive_Request();
+        io.Step(STEP_DOWNLOAD);
+        io.Send_Frame(Download_Header(count, total));
+        io.Send_Frame(record);
+        io.Send_Frame(header);
+        if (!content.empty()) io.Send_Frame(content);
         io.Result(0);
         Linger(io);
     };
@@ -115,64 +121,22 @@ std::vector<Hostile> Cases() {
                      Linger(io);
                  }});
 
-    c.push_back({"file header of 200 bytes", O::Download, [](Session& io) {
-                     io.Receive_Request();
-                     io.Step(STEP_DOWNLOAD);
-                     io.Send_Frame(Download_Header(1, 4));
-                     io.Send_Frame(File_Record(4, "a.txt"));
-                     io.Send_Frame(File_Header("a.txt", 4).substr(0, 200));
-                     io.Send_Frame("abcd");
-                     io.Result(0);
-                     Linger(io);
-                 }});
-    c.push_back({"file count 10^9", O::Download, [](Session& io) {
-                     io.Receive_Request();
-                     io.Step(STEP_DOWNLOAD);
-                     io.Send_Frame(Download_Header(1000000000, 4));
-                     io.Send_Frame(File_Record(4, "a.txt"));
-                     io.Send_Frame(File_Header("a.txt", 4));
-                     io.Send_Frame("abcd");
-                     Linger(io);
-                 }});
-    c.push_back({"negative size", O::Download, [](Session& io) {
-                     Offer_File(io, "a.txt", -1, -1);
-                     io.Result(0);
-                     Linger(io);
-                 }});
-    c.push_back({"size past the total", O::Download, [](Session& io) {
-                     Offer_File(io, "a.txt", 10, 4);
-                     io.Send_Frame("0123456789");
-                     io.Result(0);
-                     Linger(io);
-                 }});
-    c.push_back({"content past the size", O::Download, [](Session& io) {
-                     Offer_File(io, "a.txt", 10, 10);
-                     io.Send_Frame(std::string(20, 'c'));
-                     io.Result(0);
-                     Linger(io);
-                 }});
-    c.push_back({"record and header sizes differ", O::Download, [](Session& io) {
-                     io.Receive_Request();
-                     io.Step(STEP_DOWNLOAD);
-                     io.Send_Frame(Download_Header(1, 11));
-                     io.Send_Frame(File_Record(10, "a.txt"));
-                     io.Send_Frame(File_Header("a.txt", 11));
-                     io.Send_Frame(std::string(11, 'c'));
-                     io.Result(0);
-                     Linger(io);
-                 }});
-    c.push_back({"record and header names differ", O::Download, [](Session& io) {
-                     io.Receive_Request();
-                     io.Step(STEP_DOWNLOAD);
-                     io.Send_Frame(Download_Header(1, 4));
-                     io.Send_Frame(File_Record(4, "a.txt"));
-                     io.Send_Frame(File_Header("b.txt", 4));
-                     io.Send_Frame("abcd");
-                     io.Result(0);
-                     Linger(io);
-                 }});
+    const std::string a = "a.txt";
+    c.push_back({"file header of 200 bytes", O::Download,
+                 Offer(1, 4, File_Record(4, a), File_Header(a, 4).substr(0, 200), "abcd")});
+    c.push_back(
+        {"file count 10^9", O::Download, Offer(1000000000, 4, File_Record(4, a), File_Header(a, 4), "abcd")});
+    c.push_back({"negative size", O::Download, Offer(1, -1, File_Record(-1, a), File_Header(a, -1), "")});
+    c.push_back({"size past the total", O::Download,
+                 Offer(1, 4, File_Record(10, a), File_Header(a, 10), "0123456789")});
+    c.push_back({"content past the size", O::Download,
+                 Offer(1, 10, File_Record(10, a), File_Header(a, 10), std::string(20, 'c'))});
+    c.push_back({"record and header sizes differ", O::Download,
+                 Offer(1, 11, File_Record(10, a), File_Header(a, 11), std::string(11, 'c'))});
+    c.push_back({"record and header names differ", O::Download,
+                 Offer(1, 4, File_Record(4, a), File_Header("b.txt", 4), "abcd")});
     for (const char* name : {"../x", "../../x", "/etc/x", "a/b", "a\\b", "..", ".", "bad\x01name", ""})
-        c.push_back({name, O::Download, Bad_Name(name)});
+        c.push_back({name, O::Download, Offer(1, 4, File_Record(4, name), File_Header(name, 4), "evil")});
     c.push_back({"close mid-file", O::Download, [](Session& io) {
                      Offer_File(io, "a.txt", 5000, 5000);
                      io.Send_Frame(std::string(1000, 'c'));
