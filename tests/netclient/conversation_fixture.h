@@ -171,7 +171,11 @@ protected:
         std::ofstream ini(Settings_Folder() + "downloadfileinfo.ini", std::ios::binary | std::ios::trunc);
         ini << "[DOWNLOADFILEINFO]\r\nFILE_EXT=" << s.Ext1 << "\r\nFILE_EXT2=" << s.Ext2
             << "\r\nFILE_EXT3=" << s.Ext3 << "\r\nFILE_PATH=" << s.Path1 << "\r\nFILE_PATH2=" << s.Path2
-            << "\r\nFILE_PATH3=" << s.Path3 << "\r\n";
+            << "\r\nFILE_PATH3=" << s.Path3
+            << "\r\n"
+            // Short time-outs keep the stalling servers' tests quick; no wait for a dialog.
+            << "[CONNECTION]\r\nCONNECT_TIMEOUT=1000\r\nSEND_TIMEOUT=1000\r\nRECEIVE_TIMEOUT=1000\r\nREADY_"
+               "WAIT=0\r\n";
         ::chmod((Settings_Folder() + "downloadfileinfo.ini").c_str(), 0600);
     }
 

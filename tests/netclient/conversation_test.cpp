@@ -103,7 +103,7 @@ TEST_F(Upload_Test, AllFilesMissingStillStartsWithAnEmptyUpload) {
 }
 
 // A file that goes between the call and the upload stops the upload before any file is sent; a
-// press of Cancel stops it within a chunk. Each shows the library's own box, then the step's failure.
+// press of Cancel stops it within a chunk. Each shows the file's message, then the step's failure.
 TEST_F(Upload_Test, VanishedFileAndCancelStopTheUpload) {
     struct Case {
         const char* what;
@@ -137,8 +137,7 @@ TEST_F(Upload_Test, VanishedFileAndCancelStopTheUpload) {
         recorder.on_event = nullptr;
         ASSERT_TRUE(server.Wait_Idle());
         const std::string named = k.box == "#1015" ? second + " #1015" : first + " #1016";
-        EXPECT_EQ(recorder.Texts("box"), std::vector<std::string>{named});
-        EXPECT_EQ(recorder.Texts("error"), std::vector<std::string>{"#1036"});
+        EXPECT_EQ(recorder.Messages(), (std::vector<std::string>{named, "#1036"}));
         EXPECT_EQ(recorder.Texts("file").size(), k.files_begun);
         ASSERT_EQ(server.Uploads().size(), 1u);
         const Upload u = server.Uploads()[0];
@@ -352,22 +351,33 @@ TEST_F(List_Test, CaseListsAppendTheServersRecordsAndGoBackWhole) {
     EXPECT_EQ(list.owns, 1);
 }
 
-// The short list answers a request the library never sends: met in a case list it fails the list
-// and appends nothing.
-TEST_F(List_Test, ShortListIsNoAnswerToACaseList) {
+// The short list in a case list: its records fill the fields a listed case shares with a short one
+// (identifier, the three values, name); the other texts are empty.
+TEST_F(List_Test, ShortListFillsTheSharedFields) {
     Test_Server server([](Session& io) {
         io.Receive_Request();
         io.Step(STEP_SHORT_LIST);
-        io.Send_Frame(Count_Header(1));
-        io.Send_Frame(Case_Record(3, 1, 2, 3, "short"));
+        io.Send_Frame(Count_Header(2));
+        io.Send_Frame(Case_Record(3, 106, 20, 75, "short"));
+        io.Send_Frame(Case_Record(4, 101, 0, 0, ""));
         io.Result(0);
     });
     Point_At(server.Port());
     VEQ_Array list{nullptr, 0, 0, 1};
     DllUserInfo user = User();
-    EXPECT_EQ(DLLInterface_GetCaseInfoExList(&user, &list, nullptr), 0);
-    EXPECT_EQ(list.count, 0);
-    EXPECT_FALSE(recorder.Messages().empty());
+    EXPECT_EQ(DLLInterface_GetCaseInfoExList(&user, &list, nullptr), 1);
+    ASSERT_EQ(list.count, 2);
+    const DllCaseInfoEx& r = *static_cast<DllCaseInfoEx**>(list.items)[0];
+    EXPECT_EQ((std::vector<std::int32_t>{r.CaseID, r.CaseKind, r.DataSize, r.Progress}),
+              (std::vector<std::int32_t>{3, 106, 20, 75}));
+    EXPECT_STREQ(r.CaseName.text, "short");
+    for (const Text_Entry* t : {&r.StartTime, &r.EndTime, &r.Message}) {
+        ASSERT_NE(t->text, nullptr);
+        EXPECT_STREQ(t->text, "");
+        EXPECT_EQ(t->length, 1);
+    }
+    EXPECT_EQ(static_cast<DllCaseInfoEx**>(list.items)[1]->CaseID, 4);
+    EXPECT_TRUE(recorder.Messages().empty());
     DLLInterface_DeleteMemory(&list, MEMORYDATA_CASE_LIST);
 }
 

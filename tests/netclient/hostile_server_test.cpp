@@ -110,7 +110,7 @@ std::vector<Hostile> Cases() {
                      io.Result(0);
                      Linger(io);
                  }});
-    for (std::int32_t step : {STEP_UPLOAD, STEP_START, STEP_DOWNLOAD, STEP_SHORT_LIST})
+    for (std::int32_t step : {STEP_UPLOAD, STEP_START, STEP_DOWNLOAD})
         c.push_back({"foreign step", O::List, Foreign_Step(step)});
     for (std::int32_t step : {STEP_UPLOAD, STEP_START, STEP_CASE_LIST, STEP_SHORT_LIST})
         c.push_back({"foreign step", O::Download, Foreign_Step(step)});
@@ -187,7 +187,7 @@ protected:
             return DLLInterface_GetFilesInCase(&user, &c, down.c_str(), nullptr, 1);
         }
         case Operation::Start: {
-            const auto run = Run({Make_File("case1.isp", std::string(1 << 20, 'p'))}, {});
+            const auto run = Run({work + "case1.isp"}, {});
             return DLLInterface_RunSolver(&run->info, nullptr);
         }
         }
@@ -206,6 +206,7 @@ protected:
 
 TEST_F(Hostile_Server_Test, EveryMalformedConversationFailsCleanly) {
     const bool etc_x = std::filesystem::exists("/etc/x");
+    Make_File("case1.isp", std::string(1 << 20, 'p')); // what the starts upload
     Test_Server server(nullptr);
     Point_At(server.Port());
     for (const Hostile& k : Cases()) {
@@ -225,7 +226,6 @@ TEST_F(Hostile_Server_Test, EveryMalformedConversationFailsCleanly) {
         EXPECT_EQ(recorder.Texts("ended").size(), recorder.Texts("make").size()) << "the dialog stayed up";
         Expect_Nothing_Left(before);
         ASSERT_TRUE(server.Wait_Idle(15000));
-        std::filesystem::remove(work + "case1.isp");
     }
     EXPECT_EQ(std::filesystem::exists("/etc/x"), etc_x);
 }
