@@ -156,19 +156,31 @@ bool Wait_For(int fd, short events, int timeout_ms, const std::atomic<bool>& sto
 void Session::Read_Exact(char* into, std::size_t size, const char* what) {
     std::size_t got = 0;
     while (got < size) {
-        if (!Wait_For(fd_, POLLIN, server_.io_timeout_ms_, server_.stop_))
-            throw Session_Ended{std::string("time-out reading ") + what};
-        const ssize_t n = ::recv(fd_, into + got, size - got, 0);
-        if (n == 0) throw Session_Ended{std::string("client closed reading ") + what};
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            throw Session_Ended{std::string("receive failed reading ") + what + ": " + std::strerror(errno)};
+        if (pos_ == in_.size()) {
+            // Reads what has arrived, up to a buffer's worth, so small frames cost no call each.
+            if (!Wait_For(fd_, POLLIN, server_.io_timeout_ms_, server_.stop_))
+                throw Session_Ended{std::string("time-out reading ") + what};
+            in_.resize(64 * 1024);
+            const ssize_t n = ::recv(fd_, in_.data(), in_.size(), 0);
+            if (n == 0) throw Session_Ended{std::string("client closed reading ") + what};
+            if (n < 0) {
+                in_.clear();
+                pos_ = 0;
+                if (errno == EINTR || errno == EAGAIN) continue;
+                throw Session_Ended{std::string("receive failed reading ") + what + ": " +
+                                    std::strerror(errno)};
+            }
+            in_.resize(std::size_t(n));
+            pos_ = 0;
+            if (server_.keep_content_) {
+                std::lock_guard lock(server_.mutex_);
+                server_.received_ += in_;
+            }
         }
-        if (server_.keep_content_) {
-            std::lock_guard lock(server_.mutex_);
-            server_.received_.append(into + got, std::size_t(n));
-        }
-        got += std::size_t(n);
+        const std::size_t n = std::min(size - got, in_.size() - pos_);
+        std::memcpy(into + got, in_.data() + pos_, n);
+        pos_ += n;
+        got += n;
     }
 }
 

@@ -179,6 +179,8 @@ private:
     void Read_Exact(char* into, std::size_t size, const char* what);
     Test_Server& server_;
     int fd_;
+    std::string in_; // bytes received and not yet read
+    std::size_t pos_ = 0;
 };
 
 using Script = std::function<void(Session&)>;
