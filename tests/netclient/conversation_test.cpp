@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-using namespace Net_Test;
-
+// Inside the server's namespace, so its names win over the library's own of the same spelling.
+namespace Net_Test {
 namespace {
 
 std::string Pattern(std::size_t size, int seed = 0) {
@@ -556,3 +556,4 @@ TEST_F(Credentials_Test, PasswordIsNeverShownOrLogged) {
 }
 
 } // namespace
+} // namespace Net_Test

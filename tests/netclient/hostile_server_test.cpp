@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-using namespace Net_Test;
-
+// Inside the server's namespace, so its names win over the library's own of the same spelling.
+namespace Net_Test {
 namespace {
 
 enum class Operation { List, Download, Start };
@@ -254,3 +254,4 @@ TEST_F(Hostile_Server_Test, CaseNamesThatAreNoFolderNameAreRefused) {
 }
 
 } // namespace
+} // namespace Net_Test

@@ -12,8 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-using namespace Net_Test;
-
+// Inside the server's namespace, so its names win over the library's own of the same spelling.
+namespace Net_Test {
 namespace {
 
 class Raw_Client {
@@ -283,3 +283,4 @@ TEST(Test_Server, ClientFaultsEndTheSessionWithANote) {
 }
 
 } // namespace
+} // namespace Net_Test
