@@ -407,11 +407,13 @@ void Test_Server::Run() {
     while (!stop_) {
         pollfd p{listen_fd_, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0) continue;
-        const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        // Accepted under the lock, so that Wait_Idle never sees the connection neither queued nor busy.
+        int fd = -1;
         Script script;
         {
             std::lock_guard lock(mutex_);
+            fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) continue;
             busy_ = true;
             ++connections_;
             script = script_;
