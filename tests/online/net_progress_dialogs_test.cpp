@@ -463,13 +463,13 @@ TEST_F(Net_Dialogs_Test, TextsInEnglishAndKorean) {
         EXPECT_EQ(dialogs_.Text(1054), c.Text_1054);
     }
     // Numbers the library has no text for.
-    for (int number : {1012, 1048, 1049, 1056}) EXPECT_EQ(dialogs_.Text(number), "") << number;
+    for (int number : {1012, 1049, 1056}) EXPECT_EQ(dialogs_.Text(number), "") << number;
 }
 
 // Every text of the library and its dialogs has a version in each language, drawn with real glyphs.
 TEST_F(Net_Dialogs_Test, EveryTextOfEveryLanguageHasGlyphs) {
     const QFont font = QApplication::font();
-    EXPECT_EQ(VEQ_Net_Text_Numbers().size(), 41u); // 1013 to 1055 but 1048 and 1049
+    EXPECT_EQ(VEQ_Net_Text_Numbers().size(), 42u); // 1013 to 1055 but 1049
     for (const shots::Language& language : shots::LANGUAGES) {
         for (int number : VEQ_Net_Text_Numbers()) {
             const std::string_view text = VEQ_Net_Text(number, language.Index);
