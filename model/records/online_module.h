@@ -13,6 +13,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 // The edition the program runs as: 0 offline, anything else online. The build chooses it; nothing
 // in the program changes it and no module reset touches it. Tests set it to run the paths of the
@@ -103,6 +105,25 @@ struct VEQ_VPN_Record {
     Secret_Text<VEQ_TEXT_LENGTH> VPN_Password;
 };
 
+// The deployment's settings of the online edition, kept in area "VEQ": where the VPN client program
+// is, which gateway it connects to and what the connectivity checks probe. Nothing is compiled in:
+// the texts stay empty until configured, the times and the port are the program's standard ones. No
+// secret among them. No module reset touches them.
+struct VEQ_Settings_Record {
+    Fixed_Text<VEQ_TEXT_LENGTH> VPN_Client_Path; // absolute path of the VPN client program
+    Fixed_Text<VEQ_TEXT_LENGTH> VPN_Gateway;     // host name or address; the client gets ":10443" after it
+    Fixed_Text<VEQ_TEXT_LENGTH> VPN_Check_Host;  // IPv4 address inside the private network
+    // Public hosts the internet check tries in this order, each "name" or "name:port".
+    std::vector<std::string> Internet_Check_Hosts;
+    Fixed_Text<VEQ_TEXT_LENGTH> VEQ_Web_Site; // the service's web site, offered by the start choice
+    // Milliseconds the connect wait gives the private network to answer: 106 ticks of 300 ms.
+    std::int32_t VPN_Connect_Wait = 31800;
+    std::int32_t Probe_Timeout = 1000; // milliseconds one probe waits for its answer
+    // TCP port probed where the system allows no ICMP socket (and for hosts listed without a port):
+    // the service's port.
+    std::int32_t Probe_Port = 9807;
+};
+
 // A default-constructed record holds the values VEQ_Init gives.
 struct VEQ_Module_Record {
     std::int32_t Online_State = VEQ_LOGIN_GIVEN;
@@ -129,6 +150,7 @@ struct VEQ_Module_Record {
     Fixed_Text<VEQ_TEXT_LENGTH> Open_Path; // its full path, offered for opening
     VEQ_VPN_Record VPN;
     std::int32_t Connection[2] = {}; // state of the connection to the service; no reader
+    VEQ_Settings_Record Settings;    // read from the settings stores; VEQ_Init leaves it
 };
 
 // The process-wide online module.
@@ -144,7 +166,7 @@ void VEQ_Set_List_Clear_Sink(std::function<void()> sink);
 // Log-in state 1 (credentials given); the VPN record as VEQ_Reset_VPN_Path leaves it; UserID,
 // Password and UserName empty (the password overwritten); AutoLogin 0; the case list released with
 // nCase 0; the list options as VEQ_Reset_Options leaves them; the connection integers 0. The run
-// files, the download folder and the open fields stay.
+// files, the download folder, the open fields and the settings stay.
 void VEQ_Init(VEQ_Module_Record& module);
 
 // VPN_Folder, VPN_User and VPN_Password empty (the password overwritten), VPN_Exe the client's

@@ -1,6 +1,7 @@
 #include "model/settings/settings_catalogue.h"
 
 #include "model/records/post_record.h"
+#include "model/settings/settings_values.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "platform/default_locale.h"
@@ -176,4 +177,78 @@ void Settings_Set_Text(char* field, std::size_t length, std::string_view text) {
     std::memcpy(field, text.data(), n);
     field[n] = '\0';
     if (n + 1 < length) std::memset(field + n + 1, ' ', length - n - 1);
+}
+
+namespace {
+
+template <Fixed_Text<VEQ_TEXT_LENGTH> VEQ_Settings_Record::*Field> Settings_Online_Key Online_Text(std::string_view key) {
+    return {key, [](const VEQ_Settings_Record& s) { return std::string((s.*Field).View()); },
+            [](VEQ_Settings_Record& s, std::string_view text) {
+                text = text.substr(0, text.find('\0'));
+                if (text.empty()) return false;
+                Settings_Set_Text(s.*Field, text);
+                return true;
+            },
+            false};
+}
+
+template <std::int32_t VEQ_Settings_Record::*Field, std::int32_t Min, std::int32_t Max>
+Settings_Online_Key Online_Number(std::string_view key) {
+    return {key, [](const VEQ_Settings_Record& s) { return Settings_Int_Text(s.*Field); },
+            [](VEQ_Settings_Record& s, std::string_view text) {
+                std::int32_t value = 0;
+                if (!Settings_Read_Int(text, value) || value < Min || value > Max) return false;
+                s.*Field = value;
+                return true;
+            },
+            false};
+}
+
+} // namespace
+
+const std::vector<Settings_Online_Key>& Settings_Online_Keys() {
+    static const std::vector<Settings_Online_Key> keys = {
+        Online_Text<&VEQ_Settings_Record::VPN_Client_Path>("VPN_Client_Path"),
+        Online_Text<&VEQ_Settings_Record::VPN_Gateway>("VPN_Gateway"),
+        Online_Text<&VEQ_Settings_Record::VPN_Check_Host>("VPN_Check_Host"),
+        {"Internet_Check_Hosts",
+         [](const VEQ_Settings_Record& s) { return Settings_Host_List_Text(s.Internet_Check_Hosts); },
+         [](VEQ_Settings_Record& s, std::string_view text) {
+             return Settings_Read_Host_List(text, s.Internet_Check_Hosts);
+         },
+         true},
+        Online_Text<&VEQ_Settings_Record::VEQ_Web_Site>("VEQ_Web_Site"),
+        // The connect wait from one tick to ten minutes, a probe from 0.1 s to a minute.
+        Online_Number<&VEQ_Settings_Record::VPN_Connect_Wait, 300, 600000>("VPN_Connect_Wait"),
+        Online_Number<&VEQ_Settings_Record::Probe_Timeout, 100, 60000>("Probe_Timeout"),
+        Online_Number<&VEQ_Settings_Record::Probe_Port, 1, 65535>("Probe_Port"),
+    };
+    return keys;
+}
+
+std::string Settings_Host_List_Text(const std::vector<std::string>& hosts) {
+    std::string text;
+    for (const std::string& host : hosts) {
+        if (!text.empty()) text += ',';
+        text += host;
+    }
+    return text;
+}
+
+bool Settings_Read_Host_List(std::string_view text, std::vector<std::string>& hosts) {
+    text = text.substr(0, text.find('\0'));
+    std::vector<std::string> read;
+    std::size_t k = 0;
+    while (k < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(", \t", k), text.size());
+        const std::string_view entry = text.substr(k, end - k);
+        for (char c : entry) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || c == '"' || c == '\'') return false;
+        }
+        if (!entry.empty()) read.emplace_back(entry);
+        k = end + 1;
+    }
+    if (read.empty()) return false;
+    hosts = std::move(read);
+    return true;
 }

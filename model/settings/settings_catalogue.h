@@ -10,11 +10,13 @@
 #pragma once
 
 #include "base/typed_array.h"
+#include "model/records/online_module.h"
 #include "model/records/project_info.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr std::string_view SETTINGS_INI_FILE_NAME = "QUELM_2014.ini";
 
@@ -114,3 +116,23 @@ void Settings_Set_Text(char* field, std::size_t length, std::string_view text);
 template <std::size_t L> void Settings_Set_Text(Fixed_Text<L>& field, std::string_view text) {
     Settings_Set_Text(field.C, L, text);
 }
+
+// The online edition's deployment settings (VEQ_Module.Settings), one row per key, for both stores:
+// the key, its text as written, and the rule that takes a stored text. A text that is empty or
+// unusable is refused and leaves its field as it is: these settings come from the deployment, and a
+// store that lacks one must not wipe what the other store gave. Numbers are integers within the
+// key's range; the host list is names joined by commas.
+struct Settings_Online_Key {
+    std::string_view Key;
+    std::string (*Text)(const VEQ_Settings_Record& settings);
+    bool (*Take)(VEQ_Settings_Record& settings, std::string_view text);
+    // The reader hands over the whole value (a list may be longer than a path).
+    bool Whole;
+};
+const std::vector<Settings_Online_Key>& Settings_Online_Keys();
+
+// Host names joined by commas.
+std::string Settings_Host_List_Text(const std::vector<std::string>& hosts);
+// Splits at commas, blanks and tabs, dropping empty entries. False, and hosts unchanged, when no
+// entry is left or an entry holds a control character or a quotation mark.
+bool Settings_Read_Host_List(std::string_view text, std::vector<std::string>& hosts);

@@ -346,6 +346,11 @@ void Settings_INI_Read_VEQ(const Profile_File& file) {
     Read_Text(file, section, "Download_Path", VEQ_Module.Download_Path);
     Read_Widths(file, section, "Monitor_widSubItem", VEQ_Module.widSubItem, VEQ_COLUMN_COUNT);
     // The user keys hold nothing: the login comes from the command line or the login dialog.
+    for (const Settings_Online_Key& key : Settings_Online_Keys()) {
+        std::optional<std::string> text =
+            key.Whole ? file.Get(section, key.Key) : Settings_Ini_Value(file, section, key.Key);
+        if (text) key.Take(VEQ_Module.Settings, *text);
+    }
 }
 
 void Settings_INI_Write_VEQ(Profile_File& file) {
@@ -353,6 +358,8 @@ void Settings_INI_Write_VEQ(Profile_File& file) {
     file.Set(section, "Download_Path", VEQ_Module.Download_Path.View());
     file.Set(section, "Monitor_widSubItem", Settings_Int_List_Text(VEQ_Module.widSubItem, VEQ_COLUMN_COUNT));
     for (std::string_view key : {"User_Auto", "User_ID", "User_Name", "User_PW"}) file.Set(section, key, "");
+    for (const Settings_Online_Key& key : Settings_Online_Keys())
+        file.Set(section, key.Key, key.Text(VEQ_Module.Settings));
 }
 
 // ---- language, tool, die-analysis dialogs, document windows, dialogs ----

@@ -66,7 +66,8 @@ void Settings_INI_Read_PST(const Profile_File& file);
 void Settings_INI_Write_PST(Profile_File& file);
 void Settings_INI_Read_JOB(const Profile_File& file);
 void Settings_INI_Write_JOB(Profile_File& file);
-// The online user keys are written empty every time: credentials are never kept in the settings.
+// The online user keys are written empty every time: credentials are never kept in the settings. The
+// online deployment settings keep their values where the file has none.
 void Settings_INI_Read_VEQ(const Profile_File& file);
 void Settings_INI_Write_VEQ(Profile_File& file);
 void Settings_INI_Read_Lang(const Profile_File& file);

@@ -275,6 +275,11 @@ void Settings_Registry_Read_VEQ_Values(Registry_Area_Reader& key, int& status) {
         VEQ_Module.Download_Path.Clear();
         status = 0;
     }
+    for (const Settings_Online_Key& online : Settings_Online_Keys()) {
+        Settings_Registry_Read_Value(key, online.Key, [&online](std::string_view text) {
+            return online.Take(VEQ_Module.Settings, text);
+        });
+    }
 }
 
 void Settings_Registry_Read_Tool_Positioner_Values(Registry_Area_Reader& key, int& status) {
@@ -341,6 +346,8 @@ void Settings_Registry_Write_VEQ_Values(Registry_Key& key, int& status) {
     status = 1;
     Set(key, "Monitor_widSubItem", Settings_Int_List_Text(VEQ_Module.widSubItem, VEQ_COLUMN_COUNT), status);
     Set(key, "Download_Path", std::string(VEQ_Module.Download_Path.View()), status);
+    for (const Settings_Online_Key& online : Settings_Online_Keys())
+        Set(key, online.Key, online.Text(VEQ_Module.Settings), status);
     Close(key, status);
 }
 

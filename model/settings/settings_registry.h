@@ -30,8 +30,9 @@ void Settings_Registry_Read_PRJ();
 void Settings_Registry_Read_PST();
 // The job monitor's column widths; also run by the module reset of the job module.
 void Settings_Registry_Read_JOB();
-// The online case list's column widths and the download folder; also run by the module reset of the
-// online module.
+// The online case list's column widths, the download folder and the online deployment settings
+// (these keep their values where neither hive has one); also run by the module reset of the online
+// module.
 void Settings_Registry_Read_VEQ();
 void Settings_Registry_Read_Tool_Positioner();
 

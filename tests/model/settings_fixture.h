@@ -71,6 +71,7 @@ inline void Reset_Settings_Records() {
     for (std::int32_t& w : JOB.Column_Widths) w = 0;
     for (std::int32_t& w : VEQ_Module.widSubItem) w = 0;
     VEQ_Module.Download_Path.Clear();
+    VEQ_Module.Settings = VEQ_Settings_Record{};
     Tool_Init(Tool);
     Tool.Background_Mode = 0;
     E2D.Advanced = -1;
@@ -148,6 +149,9 @@ inline const std::vector<Setting>& Catalogue() {
         t.push_back(
             {"VEQ Monitor_widSubItem", BOTH, [] { return Ints(VEQ_Module.widSubItem, VEQ_COLUMN_COUNT); }});
         t.push_back({"Download_Path", BOTH, [] { return std::string(VEQ_Module.Download_Path.View()); }});
+        for (const Settings_Online_Key& key : Settings_Online_Keys()) {
+            t.push_back({std::string(key.Key), BOTH, [&key] { return key.Text(VEQ_Module.Settings); }});
+        }
         t.push_back({"Lang_ID", BOTH, [] { return std::to_string(Language_Index); }});
         const Tool_Positioner& p = Tool.Positioner_State;
         t.push_back({"Tool Advanced", BOTH, [&p] { return std::to_string(p.Advanced); }});
@@ -241,6 +245,15 @@ inline void Fill_Settings() {
     for (int k = 0; k < JOB_COLUMN_COUNT; ++k) JOB.Column_Widths[k] = 20 + 10 * k;
     for (int k = 0; k < VEQ_COLUMN_COUNT; ++k) VEQ_Module.widSubItem[k] = 30 + 5 * k;
     Settings_Set_Text(VEQ_Module.Download_Path, "/home/user/Velquon results");
+    VEQ_Settings_Record& online = VEQ_Module.Settings;
+    Settings_Set_Text(online.VPN_Client_Path, "/opt/vpn client/sslvpn");
+    Settings_Set_Text(online.VPN_Gateway, "gw.velquon.example");
+    Settings_Set_Text(online.VPN_Check_Host, "10.20.30.40");
+    online.Internet_Check_Hosts = {"one.example", "two.example:443", "192.0.2.7"};
+    Settings_Set_Text(online.VEQ_Web_Site, "https://www.velquon.example/start");
+    online.VPN_Connect_Wait = 45000;
+    online.Probe_Timeout = 750;
+    online.Probe_Port = 9900;
     Language_Index = 4;
     Tool_Positioner& t = Tool.Positioner_State;
     t.Advanced = 1;
