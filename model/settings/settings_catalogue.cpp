@@ -181,7 +181,8 @@ void Settings_Set_Text(char* field, std::size_t length, std::string_view text) {
 
 namespace {
 
-template <Fixed_Text<VEQ_TEXT_LENGTH> VEQ_Settings_Record::*Field> Settings_Online_Key Online_Text(std::string_view key) {
+template <Fixed_Text<VEQ_TEXT_LENGTH> VEQ_Settings_Record::*Field>
+Settings_Online_Key Online_Text(std::string_view key) {
     return {key, [](const VEQ_Settings_Record& s) { return std::string((s.*Field).View()); },
             [](VEQ_Settings_Record& s, std::string_view text) {
                 text = text.substr(0, text.find('\0'));

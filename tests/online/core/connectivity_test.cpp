@@ -1,0 +1,327 @@
+#include "online/core/connectivity.h"
+
+#include "platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <chrono>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Probe_Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr std::array<std::uint8_t, 4> LOOPBACK = {127, 0, 0, 1};
+
+// Three local TCP ports that a probe can meet:
+// - listening: a socket that listens and never accepts; the system still completes the handshake;
+// - closed: a socket bound but not listening; the system refuses a connection with a reset;
+// - silent: a listening socket whose one-place queue another connection already fills, so the
+//   system drops every further handshake without a word.
+class Probe_Ports {
+public:
+    Probe_Ports() {
+        listening_ = Bound(), closed_ = Bound(), silent_ = Bound();
+        ::listen(listening_, 16);
+        ::listen(silent_, 0);
+        filler_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in to = Address(Port(silent_));
+        connected_ = ::connect(filler_, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    }
+    ~Probe_Ports() {
+        for (int fd : {listening_, closed_, silent_, filler_}) ::close(fd);
+    }
+    Probe_Ports(const Probe_Ports&) = delete;
+    Probe_Ports& operator=(const Probe_Ports&) = delete;
+
+    bool Ready() const { return listening_ >= 0 && closed_ >= 0 && silent_ >= 0 && connected_; }
+    int Listening() const { return Port(listening_); }
+    int Closed() const { return Port(closed_); }
+    int Silent() const { return Port(silent_); }
+
+private:
+    static sockaddr_in Address(int port) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<std::uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return a;
+    }
+    static int Bound() {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a = Address(0);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) return -1;
+        return fd;
+    }
+    static int Port(int fd) {
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &n);
+        return ntohs(a.sin_port);
+    }
+    int listening_ = -1, closed_ = -1, silent_ = -1, filler_ = -1;
+    bool connected_ = false;
+};
+
+// Whether this system lets the test's user open an ICMP datagram socket.
+bool Probe_Icmp_Allowed() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, IPPROTO_ICMP);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool Probe_Logged(const std::vector<std::string>& log, std::string_view start) {
+    for (const std::string& line : log)
+        if (line.rfind(start, 0) == 0) return true;
+    return false;
+}
+
+long Probe_Elapsed_ms(Probe_Clock::time_point start) {
+    return static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Probe_Clock::now() - start).count());
+}
+
+TEST(Ping_Status_Text, CodesGiveTheirTextsAndOthersTheUnknownText) {
+    struct Case {
+        int Code;
+        std::string_view Text;
+    } cases[] = {
+        {0, "The status was success."},
+        {500, "ping timeout"},
+        {11005, "The destination port was unreachable."},
+        {11010, "The request timed out."},
+        {11016, "Datagrams are arriving too fast to be processed and datagrams may have been discarded."},
+        {11050, "A general failure. This error can be returned for some malformed ICMP packets."},
+        {11255, "ip pending"},
+        {11024, "unknown  msg returned"},
+        {-1, "unknown  msg returned"},
+        {1, "unknown  msg returned"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Ping_Status_Text(c.Code), c.Text) << c.Code;
+}
+
+TEST(Ping_Icmp_Error_Code, ErrorMessagesGiveTheirStatusCodes) {
+    struct Case {
+        int Type, Code, Status_Code;
+    } cases[] = {
+        {3, 0, 11002},  {3, 1, 11003},  {3, 2, 11004},  {3, 3, 11005},  {3, 4, 11009},
+        {3, 5, 11012},  {3, 13, 11003}, {3, 99, 11050}, {11, 0, 11013}, {11, 1, 11014},
+        {12, 0, 11015}, {4, 0, 11016},  {5, 1, 11050},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Ping_Icmp_Error_Code(c.Type, c.Code), c.Status_Code) << c.Type << "/" << c.Code;
+}
+
+TEST(Ping_Probe, OnlyAnAnswerWithinTheTimeLimitCounts) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    struct Case {
+        const char* Port_Kind;
+        int Port, Status, Code;
+    } cases[] = {
+        {"listening", ports.Listening(), PING_ANSWERED, 0},
+        {"closed", ports.Closed(), PING_ERROR_ANSWER, 11005},
+        {"silent", ports.Silent(), PING_NO_ANSWER, 11010},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Port_Kind);
+        Ping_Request request;
+        request.Address = LOOPBACK;
+        request.Port = c.Port;
+        request.Timeout_ms = 300;
+        request.Method = Ping_Method::Tcp;
+        const Probe_Clock::time_point start = Probe_Clock::now();
+        const Ping_Result result = Ping_Probe(request);
+        EXPECT_LT(Probe_Elapsed_ms(start), 800);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_EQ(result.Code, c.Code);
+        EXPECT_EQ(result.Method, Ping_Method::Tcp);
+        EXPECT_TRUE(Probe_Logged(result.Log, "Ping 127.0.0.1 TCP port " + std::to_string(c.Port)));
+        EXPECT_TRUE(Probe_Logged(result.Log, Ping_Status_Text(c.Code)));
+    }
+}
+
+TEST(Ping_Probe, IcmpWhereTheSystemAllowsItElseTheTcpProbe) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    Ping_Request request;
+    request.Address = LOOPBACK;
+    request.Port = ports.Closed();
+    request.Timeout_ms = 500;
+
+    request.Method = Ping_Method::Icmp;
+    const Ping_Result icmp = Ping_Probe(request);
+    request.Method = Ping_Method::Auto;
+    const Ping_Result automatic = Ping_Probe(request);
+    if (Probe_Icmp_Allowed()) {
+        // The loopback answers an echo whatever its ports do.
+        EXPECT_EQ(icmp.Status, PING_ANSWERED);
+        EXPECT_EQ(automatic.Status, PING_ANSWERED);
+        EXPECT_EQ(automatic.Method, Ping_Method::Icmp);
+        EXPECT_TRUE(Probe_Logged(automatic.Log, "127.0.0.1"));
+    } else {
+        EXPECT_EQ(icmp.Status, PING_NO_ANSWER);
+        EXPECT_TRUE(Probe_Logged(icmp.Log, "hPort == INVALID_HANDLE_VALUE"));
+        EXPECT_EQ(automatic.Status, PING_ERROR_ANSWER); // the closed port's reset
+        EXPECT_EQ(automatic.Method, Ping_Method::Tcp);
+        EXPECT_TRUE(Probe_Logged(automatic.Log, "ICMP socket not allowed"));
+    }
+}
+
+TEST(Ping_Probe, TheAsynchronousFormLeavesTheCallerFreeAndEndsWithinItsLimit) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    Ping_Request request;
+    request.Address = LOOPBACK;
+    request.Port = ports.Silent();
+    request.Timeout_ms = 400;
+    request.Method = Ping_Method::Tcp;
+    const Probe_Clock::time_point start = Probe_Clock::now();
+    std::future<Ping_Result> pending = Ping_Probe_Async(request);
+    EXPECT_LT(Probe_Elapsed_ms(start), 100);
+    EXPECT_EQ(pending.wait_for(0s), std::future_status::timeout);
+    ASSERT_EQ(pending.wait_for(2s), std::future_status::ready);
+    EXPECT_GE(Probe_Elapsed_ms(start), 400);
+    const Ping_Result result = pending.get();
+    EXPECT_EQ(result.Status, PING_NO_ANSWER);
+
+    // The lines reach the log only when the caller writes them.
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    Ping_Log(result);
+    Log_Capture(nullptr);
+    EXPECT_EQ(log, result.Log);
+}
+
+TEST(Ping_Host, TheSettingsPortAndTimeOutAndTheLog) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    const VEQ_Settings_Record kept = VEQ_Module.Settings;
+    VEQ_Module.Settings.Probe_Port = ports.Listening();
+    VEQ_Module.Settings.Probe_Timeout = 500;
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    const std::uint8_t address[4] = {127, 0, 0, 1};
+    int status = -7;
+    Ping_Host(address, status);
+    Log_Capture(nullptr);
+    VEQ_Module.Settings = kept;
+    EXPECT_EQ(status, PING_ANSWERED);
+    EXPECT_TRUE(Probe_Logged(log, "127.0.0.1"));
+    EXPECT_TRUE(Probe_Logged(log, "The status was success."));
+}
+
+TEST(Ping_Request_For_Check_Host, OnlyAnIPv4AddressIsProbed) {
+    struct Case {
+        const char* Host;
+        bool Usable;
+        std::array<std::uint8_t, 4> Address;
+    } cases[] = {
+        {"10.20.30.40", true, {10, 20, 30, 40}},
+        {"", false, {}},
+        {"vpn.velquon.example", false, {}},
+        {"10.20.30", false, {}},
+        {"10.20.30.400", false, {}},
+    };
+    VEQ_Settings_Record settings;
+    settings.Probe_Port = 9901;
+    settings.Probe_Timeout = 700;
+    for (const Case& c : cases) {
+        settings.VPN_Check_Host.Set(c.Host);
+        Ping_Request request;
+        std::string failure;
+        EXPECT_EQ(Ping_Request_For_Check_Host(settings, request, failure), c.Usable) << c.Host;
+        if (c.Usable) {
+            EXPECT_EQ(request.Address, c.Address);
+            EXPECT_EQ(request.Port, 9901);
+            EXPECT_EQ(request.Timeout_ms, 700);
+        } else {
+            EXPECT_FALSE(failure.empty());
+        }
+    }
+}
+
+TEST(Internet_Check, OnlyAHostThatAnswersPasses) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    const std::string closed = "localhost:" + std::to_string(ports.Closed());
+    const std::string silent = "localhost:" + std::to_string(ports.Silent());
+    const std::string listening = "localhost:" + std::to_string(ports.Listening());
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Hosts;
+        int Result;
+    } cases[] = {
+        {"the last one answers", {closed, silent, "no-such-host.invalid", "bad host!", "-x", listening}, 1},
+        {"resolves but never answers", {silent}, 0},
+        {"refused and silent", {closed, silent}, 0},
+        {"a host without a port takes the default port", {"127.0.0.1"}, 1},
+        {"a port that is no port", {"localhost:0", "localhost:70000", "localhost:x"}, 0},
+        {"none listed", {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Internet_Check_Request request;
+        request.Hosts = c.Hosts;
+        request.Default_Port = ports.Listening();
+        request.Timeout_ms = 300;
+        request.Method = Ping_Method::Tcp;
+        const Internet_Check_Result result = Internet_Check_Run(request);
+        EXPECT_EQ(result.Result, c.Result);
+    }
+
+    // Every host tried before the one that answered is in the log, the answering one last.
+    Internet_Check_Request request;
+    request.Hosts = {closed, "no-such-host.invalid", "bad host!", listening, silent};
+    request.Timeout_ms = 300;
+    request.Method = Ping_Method::Tcp;
+    const Internet_Check_Result result = Internet_Check_Run(request);
+    EXPECT_EQ(result.Result, 1);
+    EXPECT_TRUE(Probe_Logged(result.Log, "Internet check: " + closed));
+    EXPECT_TRUE(Probe_Logged(result.Log, "Internet check: no-such-host.invalid does not resolve"));
+    EXPECT_TRUE(Probe_Logged(result.Log, "Internet check: not a host: bad host!"));
+    EXPECT_TRUE(Probe_Logged(result.Log, "Internet check: " + listening));
+    EXPECT_FALSE(Probe_Logged(result.Log, "Internet check: " + silent));
+}
+
+TEST(Internet_Check, TheSettingsListAndTheLog) {
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    const VEQ_Settings_Record kept = VEQ_Module.Settings;
+    VEQ_Module.Settings.Probe_Timeout = 300;
+    struct Case {
+        std::vector<std::string> Hosts;
+        int Result;
+    } cases[] = {
+        {{"no-such-host.invalid", "localhost:" + std::to_string(ports.Listening())}, 1},
+        {{"no-such-host.invalid"}, 0},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        VEQ_Module.Settings.Internet_Check_Hosts = c.Hosts;
+        std::vector<std::string> log;
+        Log_Capture(&log);
+        EXPECT_EQ(Internet_Check(), c.Result);
+        Log_Capture(nullptr);
+        EXPECT_FALSE(log.empty());
+    }
+    VEQ_Module.Settings = kept;
+
+    // The asynchronous form gives the same answer.
+    Internet_Check_Request request;
+    request.Hosts = {"localhost:" + std::to_string(ports.Listening())};
+    request.Method = Ping_Method::Tcp;
+    std::future<Internet_Check_Result> pending = Internet_Check_Async(request);
+    ASSERT_EQ(pending.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(pending.get().Result, 1);
+}
+
+} // namespace
