@@ -3,6 +3,7 @@
 #include "platform/log.h"
 
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -151,9 +152,10 @@ void Ping_Icmp_Echo(int fd, const Ping_Request& request, Ping_Result& result) {
     const int ttl = 32, on = 1;
     ::setsockopt(fd, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
     ::setsockopt(fd, IPPROTO_IP, IP_RECVERR, &on, sizeof on);
-    static std::uint16_t next_sequence = 0;
-    const std::uint16_t sequence =
-        static_cast<std::uint16_t>(__atomic_add_fetch(&next_sequence, 1, __ATOMIC_RELAXED));
+    // Replies reach only the socket that sent the echo; the sequence tells this echo's reply from a
+    // late one.
+    static std::atomic<std::uint16_t> next_sequence{0};
+    const std::uint16_t sequence = static_cast<std::uint16_t>(next_sequence.fetch_add(1) + 1);
     icmphdr echo{};
     echo.type = ICMP_ECHO;
     echo.un.echo.sequence = htons(sequence);
