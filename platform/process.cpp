@@ -14,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <vector>
+
 extern char** environ;
 
 namespace {
@@ -60,16 +62,46 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
         return false;
     }
 
+    std::vector<std::string> arguments{shell, script};
+    pid_t pid = 0;
+    bool prepared = true;
+    const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared);
+    if (e != 0) {
+        error = e;
+        failure = !prepared
+                      ? "the start of " + script + " could not be prepared"
+                      : shell + " could not be started in " + folder + " with its output to " + log_path;
+        return false;
+    }
+    child.Pid = pid;
+    child.Pidfd = Process_Open(pid);
+    if (child.Pidfd < 0) {
+        // Cannot happen for an unreaped child; without the pidfd the child is still reaped by pid.
+        error = errno;
+    }
+    return true;
+}
+
+int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
+                  const std::string& folder, const std::string& output_path, pid_t& pid, bool* prepared) {
+    if (prepared) *prepared = false;
+    if (!Absolute(path) || arguments.empty()) return EINVAL;
     Spawn_Setup setup;
     int e = posix_spawn_file_actions_init(&setup.actions);
     if (e == 0) setup.actions_made = true;
     if (e == 0) e = posix_spawnattr_init(&setup.attributes);
     if (e == 0) setup.attributes_made = true;
-    if (e == 0) e = posix_spawn_file_actions_addchdir_np(&setup.actions, folder.c_str());
-    if (e == 0) e = posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-    if (e == 0)
-        e = posix_spawn_file_actions_addopen(&setup.actions, 1, log_path.c_str(),
-                                             O_WRONLY | O_CREAT | O_APPEND, 0644);
+    if (e == 0 && !folder.empty()) e = posix_spawn_file_actions_addchdir_np(&setup.actions, folder.c_str());
+    if (e == 0) {
+        e = input_fd >= 0 ? posix_spawn_file_actions_adddup2(&setup.actions, input_fd, 0)
+                          : posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    }
+    if (e == 0) {
+        e = output_path.empty()
+                ? posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0)
+                : posix_spawn_file_actions_addopen(&setup.actions, 1, output_path.c_str(),
+                                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+    }
     if (e == 0) e = posix_spawn_file_actions_adddup2(&setup.actions, 1, 2);
     // Whatever the program holds open (sockets, files, the display connection) stays out of it.
     if (e == 0) e = posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
@@ -81,29 +113,13 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
     if (e == 0)
         e = posix_spawnattr_setflags(&setup.attributes,
                                      POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    if (e != 0) {
-        error = e;
-        failure = "the start of " + script + " could not be prepared";
-        return false;
-    }
-
-    std::string argv0 = shell;
-    std::string argv1 = script;
-    char* argv[] = {argv0.data(), argv1.data(), nullptr};
-    pid_t pid = 0;
-    e = posix_spawn(&pid, shell.c_str(), &setup.actions, &setup.attributes, argv, environ);
-    if (e != 0) {
-        error = e;
-        failure = shell + " could not be started in " + folder + " with its output to " + log_path;
-        return false;
-    }
-    child.Pid = pid;
-    child.Pidfd = Process_Open(pid);
-    if (child.Pidfd < 0) {
-        // Cannot happen for an unreaped child; without the pidfd the child is still reaped by pid.
-        error = errno;
-    }
-    return true;
+    if (e != 0) return e;
+    if (prepared) *prepared = true;
+    std::vector<std::string> texts = arguments;
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    return posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
 }
 
 int Process_Open(pid_t pid) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <sys/types.h>
+#include <vector>
 
 // A started script: its pid (the leader of its own session and process group) and a pidfd on it.
 struct Process_Child {
@@ -27,6 +28,16 @@ struct Process_Child {
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
                           std::string& failure);
+
+// Starts the program `path` (absolute) with `arguments` (its argv, the path first) in a new session,
+// without a shell: standard input from `input_fd` (/dev/null for -1), standard output and error
+// appended to `output_path` (created 0644 when missing; discarded for an empty path), the current
+// folder `folder` (the program's for an empty one), signals at their defaults and unblocked, no other
+// descriptor of the program open in it and the program's environment. 0 with `pid` set, else the
+// errno of the failure; *prepared (when given) tells whether the start got as far as the exec.
+int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
+                  const std::string& folder, const std::string& output_path, pid_t& pid,
+                  bool* prepared = nullptr);
 
 // A pidfd on the process `pid`, -1 with errno set when there is none (ESRCH: no such process).
 int Process_Open(pid_t pid);

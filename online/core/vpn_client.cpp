@@ -9,18 +9,14 @@
 
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <iterator>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <thread>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -94,18 +90,6 @@ std::vector<pid_t>& VPN_Started_Clients() {
     return clients;
 }
 
-// The file actions and attributes of one start, released whatever happens.
-struct VPN_Spawn_Setup {
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    bool actions_made = false;
-    bool attributes_made = false;
-    ~VPN_Spawn_Setup() {
-        if (actions_made) posix_spawn_file_actions_destroy(&actions);
-        if (attributes_made) posix_spawnattr_destroy(&attributes);
-    }
-};
-
 struct VPN_Descriptor {
     int Fd = -1;
     ~VPN_Descriptor() { Close(); }
@@ -155,36 +139,6 @@ void VPN_Wait_For_Client(pid_t pid) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (Process_Reap(pid, status) == 0) VPN_Started_Clients().push_back(pid);
-}
-
-// Starts the client; the error of a failed start, else 0.
-int VPN_Spawn(const std::vector<std::string>& arguments, const VPN_Descriptor* input, pid_t& pid) {
-    VPN_Spawn_Setup setup;
-    int e = posix_spawn_file_actions_init(&setup.actions);
-    if (e == 0) setup.actions_made = true;
-    if (e == 0) e = posix_spawnattr_init(&setup.attributes);
-    if (e == 0) setup.attributes_made = true;
-    if (e == 0) {
-        e = input ? posix_spawn_file_actions_adddup2(&setup.actions, input->Fd, 0)
-                  : posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
-    }
-    if (e == 0) e = posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0);
-    if (e == 0) e = posix_spawn_file_actions_adddup2(&setup.actions, 1, 2);
-    if (e == 0) e = posix_spawn_file_actions_addclosefrom_np(&setup.actions, 3);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    if (e == 0) e = posix_spawnattr_setsigmask(&setup.attributes, &none);
-    if (e == 0) e = posix_spawnattr_setsigdefault(&setup.attributes, &all);
-    if (e == 0)
-        e = posix_spawnattr_setflags(&setup.attributes,
-                                     POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    if (e != 0) return e;
-    std::vector<std::string> texts = arguments;
-    std::vector<char*> argv;
-    for (std::string& text : texts) argv.push_back(text.data());
-    argv.push_back(nullptr);
-    return posix_spawn(&pid, texts[0].c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
 }
 
 bool VPN_Password_Usable(std::string_view password) {
@@ -274,7 +228,8 @@ int VPN_Client_Start(std::string_view command, VEQ_Module_Record& module) {
         return 0;
     }
     pid_t pid = 0;
-    const int error = VPN_Spawn(VPN_Client_Arguments(command, module), connect ? &input : nullptr, pid);
+    const std::vector<std::string> arguments = VPN_Client_Arguments(command, module);
+    const int error = Process_Spawn(arguments[0], arguments, connect ? input.Fd : -1, "", "", pid);
     input.Close();
     if (error != 0) {
         Log_Write(label + " 0: " + std::strerror(error));
