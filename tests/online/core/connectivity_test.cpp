@@ -84,6 +84,16 @@ bool Probe_Logged(const std::vector<std::string>& log, std::string_view start) {
     return false;
 }
 
+// A probe of the loopback.
+Ping_Request Probe_Request(int port, int timeout_ms, Ping_Method method = Ping_Method::Tcp) {
+    Ping_Request request;
+    request.Address = LOOPBACK;
+    request.Port = port;
+    request.Timeout_ms = timeout_ms;
+    request.Method = method;
+    return request;
+}
+
 long Probe_Elapsed_ms(Probe_Clock::time_point start) {
     return static_cast<long>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Probe_Clock::now() - start).count());
@@ -133,13 +143,8 @@ TEST(Ping_Probe, OnlyAnAnswerWithinTheTimeLimitCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Port_Kind);
-        Ping_Request request;
-        request.Address = LOOPBACK;
-        request.Port = c.Port;
-        request.Timeout_ms = 300;
-        request.Method = Ping_Method::Tcp;
         const Probe_Clock::time_point start = Probe_Clock::now();
-        const Ping_Result result = Ping_Probe(request);
+        const Ping_Result result = Ping_Probe(Probe_Request(c.Port, 300));
         EXPECT_LT(Probe_Elapsed_ms(start), 800);
         EXPECT_EQ(result.Status, c.Status);
         EXPECT_EQ(result.Code, c.Code);
@@ -152,15 +157,8 @@ TEST(Ping_Probe, OnlyAnAnswerWithinTheTimeLimitCounts) {
 TEST(Ping_Probe, IcmpWhereTheSystemAllowsItElseTheTcpProbe) {
     Probe_Ports ports;
     ASSERT_TRUE(ports.Ready());
-    Ping_Request request;
-    request.Address = LOOPBACK;
-    request.Port = ports.Closed();
-    request.Timeout_ms = 500;
-
-    request.Method = Ping_Method::Icmp;
-    const Ping_Result icmp = Ping_Probe(request);
-    request.Method = Ping_Method::Auto;
-    const Ping_Result automatic = Ping_Probe(request);
+    const Ping_Result icmp = Ping_Probe(Probe_Request(ports.Closed(), 500, Ping_Method::Icmp));
+    const Ping_Result automatic = Ping_Probe(Probe_Request(ports.Closed(), 500, Ping_Method::Auto));
     if (Probe_Icmp_Allowed()) {
         // The loopback answers an echo whatever its ports do.
         EXPECT_EQ(icmp.Status, PING_ANSWERED);
@@ -179,13 +177,8 @@ TEST(Ping_Probe, IcmpWhereTheSystemAllowsItElseTheTcpProbe) {
 TEST(Ping_Probe, TheAsynchronousFormLeavesTheCallerFreeAndEndsWithinItsLimit) {
     Probe_Ports ports;
     ASSERT_TRUE(ports.Ready());
-    Ping_Request request;
-    request.Address = LOOPBACK;
-    request.Port = ports.Silent();
-    request.Timeout_ms = 400;
-    request.Method = Ping_Method::Tcp;
     const Probe_Clock::time_point start = Probe_Clock::now();
-    std::future<Ping_Result> pending = Ping_Probe_Async(request);
+    std::future<Ping_Result> pending = Ping_Probe_Async(Probe_Request(ports.Silent(), 400));
     EXPECT_LT(Probe_Elapsed_ms(start), 100);
     EXPECT_EQ(pending.wait_for(0s), std::future_status::timeout);
     ASSERT_EQ(pending.wait_for(2s), std::future_status::ready);
