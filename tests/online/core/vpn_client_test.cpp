@@ -42,8 +42,10 @@ protected:
     }
     void TearDown() override {
         Log_Capture(nullptr);
-        // A client still sleeping was started by this test: end it and reap it.
-        if (const std::string pid = Scoped_Settings_Env::Read(folder_ + "pid"); !pid.empty()) {
+        // A client still sleeping was started by this test (the last one; not reaped, so its pid is
+        // still its own): end it and reap it.
+        if (const std::string pid = Scoped_Settings_Env::Read(folder_ + "pid");
+            !pid.empty() && VPN_Client_Reap() > 0) {
             ::kill(std::stoi(pid), SIGKILL);
         }
         for (int k = 0; k < 200 && VPN_Client_Reap() > 0; ++k)
