@@ -43,10 +43,10 @@ protected:
     void TearDown() override {
         Log_Capture(nullptr);
         // A client still sleeping was started by this test (the last one; not reaped, so its pid is
-        // still its own): end it and reap it.
+        // still its own, and it leads a session of its own): end it and reap it.
         if (const std::string pid = Scoped_Settings_Env::Read(folder_ + "pid");
             !pid.empty() && VPN_Client_Reap() > 0) {
-            ::kill(std::stoi(pid), SIGKILL);
+            EXPECT_EQ(::kill(-std::stoi(pid), SIGKILL), 0); // its session's group: the shell and its sleep
         }
         for (int k = 0; k < 200 && VPN_Client_Reap() > 0; ++k)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
