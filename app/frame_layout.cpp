@@ -2,6 +2,7 @@
 
 #include "app/frame_window.h"
 #include "app/job_pane_install.h"
+#include "app/online_pane_install.h"
 #include "app/post_pane_install.h"
 #include "app/project_pane_install.h"
 #include "app/shell.h"
@@ -289,7 +290,12 @@ bool Pane_Create(int pane) {
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
         if (pane == WINDOW_POSTPROCESSING) Post_Pane_Install(contents);
         // The online edition's pane at this place is the online pane, not the local job monitor.
-        if (pane == WINDOW_JOB && Edition == 0) Job_Pane_Install(contents);
+        if (pane == WINDOW_JOB) {
+            if (Edition == 0)
+                Job_Pane_Install(contents);
+            else
+                Online_Pane_Install(contents);
+        }
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

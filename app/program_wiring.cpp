@@ -35,6 +35,8 @@
 #include "gl/facing_flags.h"
 #include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
+#include "online/core/case_list_contents.h"
+#include "online/online_pane.h"
 #include "jobs/analysis_launch.h"
 #include "jobs/job_state.h"
 #include "jobs/job_view.h"
@@ -57,6 +59,7 @@
 #include "model/project/shortcut_toolbar.h"
 #include "model/records/job_module.h"
 #include "model/records/library_browser.h"
+#include "model/records/online_module.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
 #include "model/records/working_records.h"
@@ -491,6 +494,13 @@ void Panes_Install() {
     PST_Extract_Choose_Install(nullptr);
     // A project without a job empties the job monitor's list.
     JOB_Set_List_Clear_Sink(Job_Queue_List_Clear);
+    // A reset of the online module empties the online pane's case list.
+    VEQ_Set_List_Clear_Sink([] {
+        VEQ_Case_List_Clear();
+        VEQ_Pane_Show_Lists();
+    });
+    // The online pane puts the frame back in its place after a library dialog.
+    VEQ_Set_Reapply_Position_Hook([] { Window_Reapply_Position(Frame()); });
 }
 
 // The popups of the tree's items and of the workspace's rows, each with the core's hooks of its
@@ -553,14 +563,13 @@ void Popups_Install() {
 const std::vector<Program_Hook_Note> WAITING = {
     {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
     {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
-    {"VEQ_Set_List_Clear_Sink", "the online mode (the online-service pane's case list)"},
-    {"VEQ_Set_Download_Completion_Sink", "the online mode (the online-service pane opens a downloaded case)"},
 };
 
 const std::vector<Program_Hook_Note> UNFOLLOWED = {
     {"MDI_Set_Show_Document_Sink", "the stage window is shown through the stage windows' acts"},
     {"PRE_Set_Open_Window_Sink", "the stage window is opened through the stage windows' acts"},
     {"PRJ_Set_Friction_Defaults_Sink", "the friction defaults live in the working records the dialogs read"},
+    {"VEQ_Set_Download_Completion_Sink", "the online pane downloads a case modally; only a modeless download tells its end"},
 };
 
 } // namespace
@@ -684,6 +693,15 @@ void Jobs_Install() {
         acts.Post_View_Emptied = [] {
             if (Pane_Exists(WINDOW_POSTPROCESSING)) Pane_Contents(WINDOW_POSTPROCESSING)->update();
         };
+        // The data-check dialog passes itself; only a window that still exists is closed.
+        acts.Close_Dialog = [](Window_Key key) {
+            QWidget* dialog = Widget_Of(key);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!dialog && reinterpret_cast<Window_Key>(w) == key) dialog = w;
+            if (dialog) dialog->close();
+        };
+        // The online edition's run goes to the online pane, which starts it on the service.
+        acts.Online_Pane_Run = [] { VEQ_Toolbar_Command(VEQ_COMMAND_RUN); };
         Solver_Run(dialog, result, acts);
     });
     // The job record's Process_Handle is a pidfd on the solver.

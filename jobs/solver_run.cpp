@@ -23,9 +23,13 @@ void Run_File(VEQ_Run_File& file, int entry) {
     file.Name.Set(Save_Entry(entry).Name.View());
 }
 
-void Online_Run(const Solver_Run_Acts& acts) {
+void Online_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& acts) {
     if (VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE) {
         Job_Error_Box(Job_Text(JOB_TEXT_OFFLINE_RUN));
+        return;
+    }
+    if (!acts.Online_Pane_Run) {
+        Tell_Not_Available("Online: Run");
         return;
     }
     if (!acts.Save_Project || acts.Save_Project() < 0) return;
@@ -41,8 +45,10 @@ void Online_Run(const Solver_Run_Acts& acts) {
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     const bool coupled = PRJ.Info.Problem > 1;
     VEQ_Module.Run_Kind = two_d ? (coupled ? 2 : 1) : (coupled ? 7 : 6);
-    // The submission to the service is the online pane's, not part of this program yet.
-    Tell_Not_Available("Online: Run");
+    if (dialog != 0 && acts.Close_Dialog) acts.Close_Dialog(dialog);
+    if (acts.Show_Job_Pane) acts.Show_Job_Pane();
+    result = 2;
+    acts.Online_Pane_Run();
 }
 
 } // namespace
@@ -63,12 +69,12 @@ bool Solver_Run_Paths(std::string& script, std::string& folder, std::string& log
     return true;
 }
 
-void Solver_Run(Window_Key, std::int32_t& result, const Solver_Run_Acts& acts) {
+void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& acts) {
     result = 0;
     std::int32_t free = 1;
     if (acts.Mesh_Running_Check) acts.Mesh_Running_Check(free);
     if (free < 0) return;
-    if (Edition != 0) return Online_Run(acts);
+    if (Edition != 0) return Online_Run(dialog, result, acts);
 
     if (!acts.Save_Project || acts.Save_Project() < 0) return;
     Job_Record& job = JOB.Job;

@@ -7,9 +7,9 @@
 //
 // In the online edition the run is refused while working offline ("You can not run in offline
 // mode"); otherwise the project is saved, its files named by role for the service
-// (VEQ_Module.Run_Files) and its preview pictures written into the project folder
-// (jobs/job_preview.h); the hand-over to the online pane is not part of this program yet, and the
-// user is told so.
+// (VEQ_Module.Run_Files), its preview pictures written into the project folder (jobs/job_preview.h)
+// and its case kind set (VEQ_Module.Run_Kind); then the calling dialog is closed, the job pane (the
+// online pane in that edition) shown and the run handed to it.
 #pragma once
 
 #include "base/window_key.h"
@@ -28,10 +28,14 @@ struct Solver_Run_Acts {
     std::function<void()> Show_Job_Pane;
     // Redraws the post-processing view after the post data were emptied.
     std::function<void()> Post_View_Emptied;
+    // Closes the dialog the run was started from (0: none).
+    std::function<void(Window_Key dialog)> Close_Dialog;
+    // Hands the run described by VEQ_Module to the online pane, which starts it on the service.
+    std::function<void()> Online_Pane_Run;
 };
 
 // The run (installed as JOB_Run_Simulation, model/project/job_run.h). result: 0 nothing started (the
-// user was told why), 1 the solver started here.
+// user was told why), 1 the solver started here, 2 handed to the online pane.
 void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& acts);
 
 // The script of the run (folder and name of the save table's script entry), the folder it runs in

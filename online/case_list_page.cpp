@@ -44,7 +44,8 @@ class VEQ_Bar_Delegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         if (index.column() != VEQ_CASE_LIST_COLUMN_PERCENT) {
@@ -91,7 +92,8 @@ public:
 class VEQ_Plain_Delegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
         QStyledItemDelegate::paint(painter, plain, index);
@@ -117,7 +119,9 @@ int VEQ_Case_List_Model::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int VEQ_Case_List_Model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : CASE_COLUMNS; }
+int VEQ_Case_List_Model::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : CASE_COLUMNS;
+}
 
 QVariant VEQ_Case_List_Model::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
@@ -195,7 +199,9 @@ int VEQ_Details_Model::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : VEQ_DETAILS_ROW_COUNT;
 }
 
-int VEQ_Details_Model::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : DETAIL_COLUMNS; }
+int VEQ_Details_Model::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : DETAIL_COLUMNS;
+}
 
 QVariant VEQ_Details_Model::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= VEQ_DETAILS_ROW_COUNT) return {};
@@ -221,8 +227,8 @@ void VEQ_Details_Model::Show_Lists() {
     bool alert = false;
     if (const VEQ_Case* c = Selected_Case()) {
         const std::string_view message = c->Message.View();
-        alert = !Same_Ignoring_Case(message, VEQ_MESSAGE_RUNNING) && !Same_Ignoring_Case(message, VEQ_MESSAGE_READY) &&
-                !Same_Ignoring_Case(message, "Success...");
+        alert = !Same_Ignoring_Case(message, VEQ_MESSAGE_RUNNING) &&
+                !Same_Ignoring_Case(message, VEQ_MESSAGE_READY) && !Same_Ignoring_Case(message, "Success...");
     }
     for (int r = 0; r < VEQ_DETAILS_ROW_COUNT; ++r) {
         std::string& value = values_[static_cast<std::size_t>(r)];
@@ -278,7 +284,8 @@ VEQ_Case_List_Page::VEQ_Case_List_Page(QWidget* parent) : QWidget(parent) {
     header->setSectionResizeMode(0, QHeaderView::Fixed);
     header->setSectionResizeMode(1, QHeaderView::Fixed);
     header->hideSection(0);
-    connect(header, &QHeaderView::sectionResized, this, [this](int section, int, int) { Column_Resized(section); });
+    connect(header, &QHeaderView::sectionResized, this,
+            [this](int section, int, int) { Column_Resized(section); });
 
     QHeaderView* detail_header = details_->horizontalHeader();
     detail_header->hide();

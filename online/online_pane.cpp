@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -40,10 +41,13 @@ const Hook_Registration VEQ_Set_Reapply_Position_Hook_Registration(
     "VEQ_Set_Reapply_Position_Hook", [] { return static_cast<bool>(Reapply_Position_Hook()); },
     [] { Reapply_Position_Hook() = {}; });
 
-QString VEQ_PANE_Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+QString VEQ_PANE_Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 // The English names drawn on the buttons, whatever the language; the tooltips are translated.
-constexpr const char* BUTTON_LABELS[VEQ_TOOLBAR_BUTTON_COUNT] = {"Update", "Stop", "Remove", "Download", "User"};
+constexpr const char* BUTTON_LABELS[VEQ_TOOLBAR_BUTTON_COUNT] = {"Update", "Stop", "Remove", "Download",
+                                                                 "User"};
 
 // The toolbar's pictures: a small sign beside each button's name.
 QIcon Button_Icon(int position) {
@@ -71,8 +75,8 @@ QIcon Button_Icon(int position) {
     case 3: // Download: an arrow onto a tray
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(40, 90, 200));
-        p.drawPolygon(QPolygonF({QPointF(6, 2), QPointF(10, 2), QPointF(10, 7), QPointF(13, 7), QPointF(8, 12),
-                                 QPointF(3, 7), QPointF(6, 7)}));
+        p.drawPolygon(QPolygonF({QPointF(6, 2), QPointF(10, 2), QPointF(10, 7), QPointF(13, 7),
+                                 QPointF(8, 12), QPointF(3, 7), QPointF(6, 7)}));
         p.fillRect(QRect(2, 13, 12, 2), ink);
         break;
     default: // User: a head and shoulders
@@ -139,7 +143,8 @@ QAction* VEQ_Pane::Toolbar_Action(std::int32_t command) const {
 
 void VEQ_Pane::Show_Lists() {
     page_->Show_Lists();
-    for (int k = 0; k < VEQ_TOOLBAR_BUTTON_COUNT; ++k) actions_[k]->setEnabled(VEQ_Lists.Button_Enabled[k] != 0);
+    for (int k = 0; k < VEQ_TOOLBAR_BUTTON_COUNT; ++k)
+        actions_[k]->setEnabled(VEQ_Lists.Button_Enabled[k] != 0);
 }
 
 VEQ_Pane* VEQ_Pane_Create(QWidget* contents) {
@@ -169,11 +174,8 @@ void VEQ_Pane_Show_Lists() {
     if (VEQ_Pane* pane = VEQ_Pane_Current()) pane->Show_Lists();
 }
 
-void VEQ_Case_Popup() {
-    VEQ_Pane* pane = VEQ_Pane_Current();
-    if (!pane) return;
-    QWidget* owner = pane->window();
-    auto menu = std::make_unique<QMenu>(owner);
+std::unique_ptr<QMenu> VEQ_Case_Popup_Build(QWidget* parent) {
+    auto menu = std::make_unique<QMenu>(parent);
     for (const VEQ_Popup_Item& item : VEQ_Case_Popup_Items()) {
         if (item.Command == 0) {
             menu->addSeparator();
@@ -183,7 +185,14 @@ void VEQ_Case_Popup() {
         a->setData(item.Command);
         a->setEnabled(item.Enabled);
     }
-    const std::int32_t command = Popup_Menu_Track(std::move(menu), owner, QCursor::pos());
+    return menu;
+}
+
+void VEQ_Case_Popup() {
+    VEQ_Pane* pane = VEQ_Pane_Current();
+    if (!pane) return;
+    QWidget* owner = pane->window();
+    const std::int32_t command = Popup_Menu_Track(VEQ_Case_Popup_Build(owner), owner, QCursor::pos());
     if (command != 0) VEQ_Toolbar_Command(command);
 }
 

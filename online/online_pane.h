@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QMenu;
 class QTabWidget;
 class QToolBar;
 class VEQ_Case_List_Page;
@@ -52,6 +54,9 @@ void VEQ_Pane_Show_Lists();
 
 // The case popup of the selected case at the mouse; the chosen command is carried out.
 void VEQ_Case_Popup();
+// The popup itself: each action carries its command, greyed as the log-in state and the selected
+// case allow; in the current language.
+std::unique_ptr<QMenu> VEQ_Case_Popup_Build(QWidget* parent);
 
 // The frame's key routing: whether the case list takes the list keys now (the pane shown on its tab
 // with a case selected), and a key for it.

@@ -254,6 +254,8 @@ int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, u
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
+    // Names in the texts come from files and from the service: shown as they stand, never as markup.
+    box.setTextFormat(Qt::PlainText);
     int count = Message_Box_Button_Count(style);
     for (int k = 0; k < count; ++k) {
         const int id = Message_Box_Button(style, k);

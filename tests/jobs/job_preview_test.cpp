@@ -295,9 +295,13 @@ TEST_F(Job_Preview, TheOnlineRunWritesThePicturesIntoTheProjectFolder) {
     File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY].Name.Set("case1.q3dprj");
     Solver_Run_Acts acts;
     acts.Save_Project = [] { return std::int32_t{1}; };
+    int handed = 0;
+    acts.Online_Pane_Run = [&handed] { ++handed; };
     std::int32_t result = -1;
     Solver_Run(0, result, acts);
     Edition = edition;
+    EXPECT_EQ(handed, 1);
+    EXPECT_EQ(result, 2);
     EXPECT_EQ(renderer_.Calls.size(), 5u);
     EXPECT_TRUE(fs::exists(dir_.Path() / "image1.jpg"));
     EXPECT_TRUE(fs::exists(dir_.Path() / "image2.jpg"));

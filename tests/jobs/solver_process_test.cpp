@@ -410,11 +410,19 @@ TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_EQ(recorder.Boxes[0].Text, "You can not run in offline mode");
-    // Connected: saved, the files named by role, nothing started here, the user told.
+    // Connected: saved, the files named by role, nothing started here; the calling dialog closed,
+    // the pane shown and the run handed to it, in this order, with the run's fields filled.
     VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
     acts.Save_Project = [this] {
         ++saves;
         return std::int32_t{1};
+    };
+    std::vector<std::string> steps;
+    acts.Close_Dialog = [&steps](Window_Key dialog) { steps.push_back("close " + std::to_string(dialog)); };
+    acts.Show_Job_Pane = [&steps] { steps.push_back("show"); };
+    acts.Online_Pane_Run = [&steps] {
+        steps.push_back("run " + std::to_string(VEQ_Module.Run_Kind) + " " +
+                        std::string(VEQ_Module.Run_Files.Project.Name.View()));
     };
     auto& table = File_Names.Table[PROJECT_SAVE_TABLE];
     const char* names[] = {"case1.q3dprj", "case1.q3dscf", "case1.q3dsif", "case1.q3dslf"};
@@ -424,9 +432,10 @@ TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
         table[entries[i]].Folder.Set(folder);
         table[entries[i]].Name.Set(names[i]);
     }
-    Solver_Run(0, result, acts);
+    Solver_Run(77, result, acts);
     Edition = edition;
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"close 77", "show", "run 6 case1.q3dprj"}));
     EXPECT_EQ(saves, 2);
     EXPECT_EQ(Solver_Unreaped_Count(), 0);
     const VEQ_Run_Files& files = VEQ_Module.Run_Files;
@@ -436,8 +445,7 @@ TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
     EXPECT_EQ(files.List.Name.View(), "case1.q3dslf");
     EXPECT_EQ(files.List.Folder.View(), folder);
     EXPECT_EQ(VEQ_Module.Run_Kind, 6);
-    ASSERT_EQ(recorder.Boxes.size(), 2u);
-    EXPECT_NE(recorder.Boxes[1].Text.find("not available"), std::string::npos);
+    EXPECT_EQ(recorder.Boxes.size(), 1u);
     VEQ_Module = VEQ_Module_Record{};
 }
 
