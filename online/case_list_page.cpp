@@ -4,12 +4,12 @@
 #include "online/core/case_list_contents.h"
 #include "online/core/case_list_page_rules.h"
 #include "online/online_pane.h"
+#include "ui/common/progress_bar_paint.h"
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_texts.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -38,9 +38,10 @@ const VEQ_Case* Selected_Case() {
     return &m.Case(m.iCase);
 }
 
-// The bar of column 3: a vertical gradient to black in the state's colour up to the percentage and in
-// grey after it, all green at 100 %, the percentage in white over it.
-class VEQ_Bar_Delegate : public QStyledItemDelegate {
+// The cells as the model gives them, without the view's own selection (the page draws the selected
+// case itself), column 3 as the bar of the case's progress in its state's colour. Texts are the
+// system's or the service's: drawn as they stand, never as markup.
+class VEQ_List_Delegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -48,55 +49,19 @@ public:
                const QModelIndex& index) const override {
         QStyleOptionViewItem plain(option);
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+        const QVariant percent = index.data(VEQ_PERCENT_ROLE);
         if (index.column() != VEQ_CASE_LIST_COLUMN_PERCENT) {
             QStyledItemDelegate::paint(painter, plain, index);
             return;
         }
         painter->fillRect(option.rect, index.data(Qt::BackgroundRole).value<QColor>());
-        const QVariant percent = index.data(VEQ_PERCENT_ROLE);
-        if (!percent.isValid()) return;
+        if (!percent.isValid()) return; // a row beyond the cases
         const int p = std::clamp(percent.toInt(), 0, 100);
         const int state = index.data(VEQ_STATE_ROLE).toInt();
-        const QRect& r = option.rect;
-        const int left = r.left() + 1;
-        const int right = r.left() + r.width();
-        const int top = r.top();
-        const int bottom = r.top() + r.height() - 1; // the cell's last line stays
-        auto fill = [&](int from, int to, const QColor& colour) {
-            if (to <= from || bottom <= top) return;
-            QLinearGradient g(0, top, 0, bottom);
-            g.setColorAt(0, colour);
-            g.setColorAt(1, Qt::black);
-            painter->fillRect(QRect(from, top, to - from, bottom - top), g);
-        };
-        painter->save();
-        if (p >= 100) {
-            fill(left, right, QColor(0, 255, 0));
-        } else {
-            const QColor bar = state == VEQ_CASE_ERROR       ? QColor(255, 0, 0)
-                               : state == VEQ_CASE_CANCELLED ? QColor(255, 0, 255)
-                                                             : QColor(0, 255, 255);
-            const int x = left + (r.width() - 2) * p / 100;
-            fill(left, x, bar);
-            fill(x, right, QColor(100, 100, 100));
-        }
-        painter->setPen(Qt::white);
-        painter->setFont(option.font);
-        painter->drawText(QRect(left, top, right - left, r.height()), Qt::AlignCenter | Qt::TextSingleLine,
-                          VEQ_Q(Job_Percent_Text(p)));
-        painter->restore();
-    }
-};
-
-// Texts of cells are the system's or the service's: drawn as they stand, never as markup.
-class VEQ_Plain_Delegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem plain(option);
-        plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
-        QStyledItemDelegate::paint(painter, plain, index);
+        const QColor bar = state == VEQ_CASE_ERROR       ? QColor(255, 0, 0)
+                           : state == VEQ_CASE_CANCELLED ? QColor(255, 0, 255)
+                                                         : QColor(0, 255, 255);
+        Progress_Bar_Paint(painter, option.rect, p, bar, option.font, VEQ_Q(Job_Percent_Text(p)));
     }
 };
 
@@ -266,9 +231,9 @@ VEQ_Case_List_Page::VEQ_Case_List_Page(QWidget* parent) : QWidget(parent) {
         return view;
     };
     cases_ = make_view(case_model_, "Case_List");
-    cases_->setItemDelegate(new VEQ_Bar_Delegate(cases_));
+    cases_->setItemDelegate(new VEQ_List_Delegate(cases_));
     details_ = make_view(details_model_, "Case_Details");
-    details_->setItemDelegate(new VEQ_Plain_Delegate(details_));
+    details_->setItemDelegate(new VEQ_List_Delegate(details_));
 
     const int row = std::max(style()->pixelMetric(QStyle::PM_SmallIconSize), fontMetrics().height());
     cases_->verticalHeader()->setDefaultSectionSize(row);

@@ -7,6 +7,7 @@
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "ui/common/popup_menu_items.h"
+#include "ui/common/progress_bar_paint.h"
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_texts.h"
 
@@ -17,7 +18,6 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -120,34 +120,11 @@ public:
         }
         const int p = std::max(percent.toInt(), 0);
         const bool ended = index.data(JOB_BAR_ENDED_ROLE).toBool();
-        const QRect& r = option.rect;
-        const int left = r.left() + 1;
-        const int right = r.left() + r.width(); // exclusive
-        const int top = r.top();
-        const int bottom = r.top() + r.height() - 1; // exclusive: the cell's last line stays
-        auto fill = [&](int from, int to, const QColor& colour) {
-            if (to <= from || bottom <= top) return;
-            QLinearGradient g(0, top, 0, bottom);
-            g.setColorAt(0, colour);
-            g.setColorAt(1, Qt::black);
-            painter->fillRect(QRect(from, top, to - from, bottom - top), g);
-        };
-        painter->save();
-        if (p >= 100) {
-            fill(left, right, QColor(0, 255, 0));
-        } else {
-            const bool overall = index.column() == 3;
-            const QColor bar = overall ? (ended ? QColor(255, 0, 0) : QColor(0, 0, 255))
-                                       : (ended ? QColor(255, 0, 255) : QColor(0, 255, 255));
-            const int x = left + p * (r.width() - 2) / 100;
-            fill(left, x, bar);
-            fill(x, right, QColor(100, 100, 100));
-        }
-        painter->setPen(Qt::white);
-        painter->setFont(option.font);
-        painter->drawText(QRect(left, top, right - left, r.height()), Qt::AlignCenter | Qt::TextSingleLine,
-                          JOB_MONITOR_PANE_Q(Job_Percent_Text(p)));
-        painter->restore();
+        const bool overall = index.column() == 3;
+        const QColor bar = overall ? (ended ? QColor(255, 0, 0) : QColor(0, 0, 255))
+                                   : (ended ? QColor(255, 0, 255) : QColor(0, 255, 255));
+        Progress_Bar_Paint(painter, option.rect, p, bar, option.font,
+                           JOB_MONITOR_PANE_Q(Job_Percent_Text(p)));
     }
 };
 
