@@ -17,7 +17,6 @@
 #include <QTableView>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
@@ -26,13 +25,7 @@ QString VEQ_Q(std::string_view text) { return QString::fromUtf8(text.data(), sta
 constexpr int CASE_COLUMNS = VEQ_COLUMN_COUNT;
 constexpr int DETAIL_COLUMNS = 3;
 
-bool Same_Ignoring_Case(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-const VEQ_Case* Selected_Case() {
+const VEQ_Case* Page_Selected_Case() {
     const VEQ_Module_Record& m = VEQ_Module;
     if (m.iCase < 1 || m.iCase > m.nCase || m.iCase > m.Case.Count()) return nullptr;
     return &m.Case(m.iCase);
@@ -190,10 +183,11 @@ QVariant VEQ_Details_Model::data(const QModelIndex& index, int role) const {
 void VEQ_Details_Model::Show_Lists() {
     // A message that is none of the healthy states' shows in red: a failure the user should read.
     bool alert = false;
-    if (const VEQ_Case* c = Selected_Case()) {
+    if (const VEQ_Case* c = Page_Selected_Case()) {
         const std::string_view message = c->Message.View();
-        alert = !Same_Ignoring_Case(message, VEQ_MESSAGE_RUNNING) &&
-                !Same_Ignoring_Case(message, VEQ_MESSAGE_READY) && !Same_Ignoring_Case(message, "Success...");
+        alert = !VEQ_Same_Ignoring_Case(message, VEQ_MESSAGE_RUNNING) &&
+                !VEQ_Same_Ignoring_Case(message, VEQ_MESSAGE_READY) &&
+                !VEQ_Same_Ignoring_Case(message, "Success...");
     }
     for (int r = 0; r < VEQ_DETAILS_ROW_COUNT; ++r) {
         std::string& value = values_[static_cast<std::size_t>(r)];

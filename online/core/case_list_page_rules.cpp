@@ -3,19 +3,19 @@
 #include "model/records/online_module.h"
 #include "online/core/case_list_contents.h"
 
-namespace {
-
-void Set_All_Changed(std::int32_t row) {
+void VEQ_Case_Set_All_Changed(std::int32_t row) {
     VEQ_Module_Record& m = VEQ_Module;
     if (row < 1 || row > m.nCase || row > m.Case.Count()) return;
     for (std::uint8_t& flag : m.Case(row).Changed) flag = 1;
 }
 
+namespace {
+
 // Steps shared by a selection change and by Escape and Delete: both rows written again.
 void Rewrite_Selection() {
     const VEQ_Module_Record& m = VEQ_Module;
-    Set_All_Changed(m.iCase_Prev);
-    Set_All_Changed(m.iCase);
+    VEQ_Case_Set_All_Changed(m.iCase_Prev);
+    VEQ_Case_Set_All_Changed(m.iCase);
     VEQ_Details_Update();
     VEQ_Toolbar_States();
 }

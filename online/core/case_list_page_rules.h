@@ -16,6 +16,10 @@ constexpr int VEQ_KEY_RIGHT = 0x27;
 constexpr int VEQ_KEY_DOWN = 0x28;
 constexpr int VEQ_KEY_DELETE = 0x2E;
 
+// Sets every Changed flag of case `row` (from 1), so that all its cells are written again; nothing for
+// a row outside 1 .. nCase.
+void VEQ_Case_Set_All_Changed(std::int32_t row);
+
 // Makes case `row` (from 1; 0 none) the selection: iCase_Prev the old one, every Changed flag of
 // both cases set where they exist, then the details and the toolbar states written again.
 void VEQ_Select_Case(std::int32_t row);

@@ -5,6 +5,7 @@
 #include "model/shell/file_names.h"
 #include "online/core/case_list_contents.h"
 #include "online/core/case_list_merge.h"
+#include "online/core/case_list_page_rules.h"
 #include "online/core/online_client.h"
 #include "online/core/online_command_texts.h"
 #include "online/core/online_run.h"
@@ -27,16 +28,10 @@ int Ask(const std::string& text, int style) {
     return Show_Message_Box_UTF8(MsgBox);
 }
 
-VEQ_Case* Selected_Case() {
+VEQ_Case* Command_Case() {
     VEQ_Module_Record& m = VEQ_Module;
     if (m.iCase < 1 || m.iCase > m.nCase || m.iCase > m.Case.Count()) return nullptr;
     return &m.Case(m.iCase);
-}
-
-void Set_All_Changed(int row) {
-    VEQ_Module_Record& m = VEQ_Module;
-    if (row < 1 || row > m.nCase || row > m.Case.Count()) return;
-    for (std::uint8_t& flag : m.Case(row).Changed) flag = 1;
 }
 
 std::int32_t Update(const VEQ_Command_Acts& acts) {
@@ -55,14 +50,14 @@ std::int32_t Update(const VEQ_Command_Acts& acts) {
 }
 
 std::int32_t Stop(const VEQ_Command_Acts& acts) {
-    if (!Selected_Case()) return 0;
+    if (!Command_Case()) return 0;
     if (Online_Cancel_Case(VEQ_Module.iCase - 1) != 1) return 0;
     return Update(acts);
 }
 
 std::int32_t Remove(const VEQ_Command_Acts& acts) {
     VEQ_Module_Record& m = VEQ_Module;
-    const VEQ_Case* c = Selected_Case();
+    const VEQ_Case* c = Command_Case();
     if (!c) return 0;
     const std::string name(c->CaseName.View());
     if (Ask(VEQ_Pane_Text(VEQ_PANE_TEXT_REMOVE_QUESTION, {name}), QUESTION_STYLE) != IDYES) return 0;
@@ -73,8 +68,8 @@ std::int32_t Remove(const VEQ_Command_Acts& acts) {
     m.iCase_Prev = m.iCase;
     if (m.nCase < m.iCase) m.iCase = m.nCase;
     if (m.iCase != m.iCase_Prev) {
-        Set_All_Changed(m.iCase_Prev);
-        Set_All_Changed(m.iCase);
+        VEQ_Case_Set_All_Changed(m.iCase_Prev);
+        VEQ_Case_Set_All_Changed(m.iCase);
         VEQ_Details_Update();
         VEQ_Toolbar_States();
     }
@@ -102,7 +97,7 @@ bool Choose_Download_Folder(const VEQ_Command_Acts& acts) {
 
 std::int32_t Download(const VEQ_Command_Acts& acts) {
     VEQ_Module_Record& m = VEQ_Module;
-    const VEQ_Case* c = Selected_Case();
+    const VEQ_Case* c = Command_Case();
     if (!c) return 0;
     if (c->CaseState != VEQ_CASE_SUCCESS && c->CaseState != VEQ_CASE_ERROR &&
         c->CaseState != VEQ_CASE_CANCELLED)
