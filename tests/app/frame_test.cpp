@@ -70,6 +70,16 @@ TEST(Qt_Hooks, MessageBoxAnswersWithTheButtonPressed) {
     hooks.Message_Box("severe : STL file is illegal\r\nfile : a.stl\rCheck on 3 row", "QUELM_2014_SP0",
                       MB_OK);
     EXPECT_EQ(seen, "severe : STL file is illegal\nfile : a.stl\nCheck on 3 row");
+    // A name from a file or the service that looks like markup is shown as it stands.
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(50, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        format = box->textFormat();
+        box->button(QMessageBox::Ok)->click();
+    });
+    hooks.Message_Box("Are you sure you want to delete '<b>run</b>' ?", "QUELM_2014_SP0", MB_OK);
+    EXPECT_EQ(format, Qt::PlainText);
 }
 
 TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {

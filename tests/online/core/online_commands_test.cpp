@@ -258,6 +258,18 @@ TEST_F(Online_Commands_Test, DownloadStoresTheFolderOnceSeparatedAndOffersTheCas
         EXPECT_EQ(opened_, std::vector<std::string>{row.Open_Path});
         EXPECT_GT(reapplied_, 0);
     }
+    // A path the open record cannot hold whole is not offered: a cut one would name another file.
+    const std::string long_name(200, 'n');
+    Listed({Case(9, long_name.c_str(), 3)}, 1);
+    chosen_folder_ = "/nonexistent/d";
+    opened_.clear();
+    EXPECT_EQ(VEQ_Command(VEQ_COMMAND_DOWNLOAD, acts_), 0);
+    EXPECT_EQ(Fake.Case_Calls.size(), 1u);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find("too long"), std::string::npos);
+    EXPECT_TRUE(VEQ_Module.Open_Path.View().empty());
+    EXPECT_TRUE(opened_.empty());
+
     // The chooser opens at the stored folder; No opens nothing; a cancelled choice asks the service
     // nothing.
     Listed({Case(9, "run1", 3)}, 1);
