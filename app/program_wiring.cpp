@@ -569,7 +569,8 @@ const std::vector<Program_Hook_Note> UNFOLLOWED = {
     {"MDI_Set_Show_Document_Sink", "the stage window is shown through the stage windows' acts"},
     {"PRE_Set_Open_Window_Sink", "the stage window is opened through the stage windows' acts"},
     {"PRJ_Set_Friction_Defaults_Sink", "the friction defaults live in the working records the dialogs read"},
-    {"VEQ_Set_Download_Completion_Sink", "the online pane downloads a case modally; only a modeless download tells its end"},
+    {"VEQ_Set_Download_Completion_Sink",
+     "the online pane downloads a case modally; only a modeless download tells its end"},
 };
 
 } // namespace

@@ -46,7 +46,7 @@ VEQ_Download_Completion_Sink Download_Completion;
 
 const Hook_Registration VEQ_Set_Download_Completion_Sink_Registration(
     "VEQ_Set_Download_Completion_Sink", [] { return static_cast<bool>(Download_Completion); },
-    [] { Download_Completion = {}; });
+    [] { Download_Completion = {}; }, Hook_Kind::Observer);
 
 QString Text_Of(VEQ_Dialog_Text_Id id) { return QString::fromUtf8(VEQ_Dialog_Text(id, Language_Index)); }
 QString Net_Text_Of(int number) { return QString::fromUtf8(VEQ_Net_Text(number, Language_Index)); }
