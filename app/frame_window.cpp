@@ -11,7 +11,11 @@
 #include "app/splitters.h"
 #include "app/status_bar.h"
 #include "app/window_keys.h"
+#include "model/records/online_module.h"
 #include "model/shell/display_state.h"
+#include "online/core/online_client.h"
+#include "online/login_dialog.h"
+#include "online/vpn_connection.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -40,6 +44,13 @@ Frame_Window* current_frame = nullptr;
 
 // Position of the "&Window" drop-down (the list of open documents) in the document menu.
 constexpr int WINDOW_MENU_POSITION = 5;
+
+// Forgets the service's credentials, the password overwritten.
+void Service_Credentials_Wipe() {
+    VEQ_Module.UserID.Clear();
+    VEQ_Module.UserName.Clear();
+    Secret_Wipe(VEQ_Module.Password);
+}
 
 } // namespace
 
@@ -97,7 +108,13 @@ Frame_Window::~Frame_Window() {
 
 void Frame_Window::Tear_Down() {
     destroyed_ = true;
-    // The online edition disconnects its VPN client here once the online module provides it.
+    // A client that was started is told to disconnect, whether or not the network answered it.
+    if (Edition != 0 && (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN || VEQ_Module.Online_State == VEQ_LOGIN_FAILED))
+        VPN_Disconnect();
+    // No credential outlives the frame: the client's copies, the service's and the VPN's.
+    Online_Client_Destroy();
+    Service_Credentials_Wipe();
+    Secret_Wipe(VEQ_Module.VPN.VPN_Password);
     if (current_frame == this) current_frame = nullptr;
     // The program's event loop ends when its last window, the frame, has closed.
 }
@@ -275,12 +292,21 @@ void Frame_Show_And_Login() {
     f->activateWindow();
     f->setWindowTitle(QString::fromLatin1(Program_Edition_Caption()));
     if (Edition == 0 || VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE) return;
-    // The online log-in dialog and the VPN connection belong to the online module, which this
-    // build does not have: the online edition goes on in its offline mode, as after a cancelled
-    // log-in.
-    Log_Write("Frame_Show_And_Login, online log-in not available: offline mode");
-    VEQ_Module.UserID.Clear();
-    VEQ_Module.UserName.Clear();
-    Secret_Wipe(VEQ_Module.Password);
-    VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+    // The service's log-in where the start did not give it whole, then the VPN's and the connection.
+    // A cancelled dialog or a client that could not be started leaves the program offline.
+    const auto offline = [] {
+        Service_Credentials_Wipe();
+        Secret_Wipe(VEQ_Module.VPN.VPN_Password);
+        VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+    };
+    if (VEQ_Module.Online_State == VEQ_LOGIN_PENDING) {
+        if (VEQ_Login(f) != 1) return offline();
+        VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+    }
+    if (VPN_Login_Dialog(f) != 1) return offline();
+    const int connected = VPN_Connect(f);
+    // The client has had the password on its input; nothing else reads it.
+    Secret_Wipe(VEQ_Module.VPN.VPN_Password);
+    if (connected == VPN_NOT_STARTED) return offline();
+    VEQ_Module.Online_State = connected == VPN_CONNECTED ? VEQ_LOGIN_GIVEN : VEQ_LOGIN_FAILED;
 }

@@ -6,6 +6,7 @@
 #include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "model/records/online_module.h"
+#include "online/core/connectivity.h"
 #include "online/login_dialog.h"
 #include "online/start_dialogs.h"
 #include "platform/hooks.h"
@@ -138,11 +139,12 @@ private:
 };
 
 // The online edition's choice at a start without credentials and without a file: 0 offline, 1 the
-// service's web site, which is opened. No internet check is run yet: the web button follows the web
-// site setting alone.
+// service's web site, which is opened. The internet check runs off the GUI thread, so it takes a copy
+// of the settings and leaves the log alone.
 int Start_Choice_Dialog(QWidget& frame) {
     const std::string site = VEQ_Web_Site();
-    if (VEQ_Start_Choice(&frame, site, nullptr) == 0) return 0;
+    auto check = [r = Internet_Check_Request_From(VEQ_Module.Settings)] { return Internet_Check_Run(r).Result == 1; };
+    if (VEQ_Start_Choice(&frame, site, check) == 0) return 0;
     VEQ_Open_Web_Site(site);
     return 1;
 }

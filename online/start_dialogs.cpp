@@ -1,5 +1,6 @@
 #include "online/start_dialogs.h"
 
+#include "model/records/online_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "online/login_texts.h"
@@ -32,7 +33,7 @@ void Place_Logo_Window(QDialog& dialog) {
 
 } // namespace
 
-std::string VEQ_Web_Site() { return std::string(); }
+std::string VEQ_Web_Site() { return std::string(VEQ_Module.Settings.VEQ_Web_Site.View()); }
 
 void VEQ_Logo_Paint(QPainter& p, const QRectF& r) {
     p.save();

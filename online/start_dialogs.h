@@ -19,7 +19,7 @@ constexpr int VEQ_LOGO_HEIGHT = 362;
 // The splash closes on the second tick of its timer.
 constexpr int VEQ_SPLASH_TICK_MS = 500;
 
-// The service's web site, a setting of area VEQ. The settings do not carry it yet: the empty text
+// The service's web site, the setting of area VEQ (VEQ_Module.Settings.VEQ_Web_Site). An empty text
 // leaves the start choice's web button disabled.
 std::string VEQ_Web_Site();
 

@@ -17,11 +17,16 @@
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_names.h"
+#include "online/core/vpn_client.h"
+#include "online/login_dialog.h"
+#include "online/vpn_wait_dialogs.h"
 #include "platform/log.h"
 #include "tests/model/project_3d_fixture.h"
+#include "tests/online/core/probe_ports.h"
 #include "tests/platform/settings_env.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +38,8 @@
 #include <filesystem>
 #include <functional>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -42,7 +49,9 @@ namespace {
 constexpr const char* CLOSE_OFFLINE_TEXT =
     "You can not save in offline mode\r\rClose the project without saving it?";
 constexpr const char* SAVE_OFFLINE_TEXT = "You can not save in offline mode";
-constexpr const char* HANDED_OFF_LINE = "Frame_Show_And_Login, online log-in not available: offline mode";
+constexpr const char* SERVICE_TEST_PASSWORD = "Svc-7q2!x";
+constexpr const char* VPN_TEST_PASSWORD = "Vpn-Pw-3k9#z";
+constexpr int ONLINE_TEST_TICK_MS = 15;
 
 // Runs the program as the given edition for the life of the object.
 class Scoped_Edition {
@@ -73,85 +82,232 @@ bool Start_Choice_Offline() {
     return false;
 }
 
+// A fake VPN client in a private folder, configured with a gateway and a check host on 127.0.0.1
+// whose port answers or stays silent. Each start appends its arguments (each ended by a zero byte,
+// the run by a line end) and its standard input. The waits tick quickly and probe by TCP.
+class Fake_VPN {
+public:
+    explicit Fake_VPN(const std::string& folder) : folder_(folder) {
+        ::mkdir(folder_.c_str(), 0755);
+        const std::string client = folder_ + "sslvpn";
+        const int fd = ::open(client.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
+        const std::string script = "#!/bin/sh\nd='" + folder_ +
+                                   "'\n{ for a in \"$0\" \"$@\"; do printf '%s\\0' \"$a\"; done; printf '\\n'; } "
+                                   ">> \"$d/argv\"\ncat >> \"$d/stdin\"\n";
+        EXPECT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+        ::close(fd);
+        timing_ = VPN_Set_Wait_Timing({ONLINE_TEST_TICK_MS, Ping_Method::Tcp});
+        Configure(VEQ_Module.Settings, true);
+    }
+    ~Fake_VPN() {
+        VPN_Set_Wait_Timing(timing_);
+        VEQ_Module.Settings = VEQ_Settings_Record{};
+        for (int k = 0; k < 200 && VPN_Client_Reap() > 0; ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Fake_VPN(const Fake_VPN&) = delete;
+    Fake_VPN& operator=(const Fake_VPN&) = delete;
+
+    void Configure(VEQ_Settings_Record& s, bool answering) const {
+        s.VPN_Client_Path.Set(folder_ + "sslvpn");
+        s.VPN_Gateway.Set("gw.velquon.example");
+        s.VPN_Check_Host.Set("127.0.0.1");
+        s.Probe_Port = answering ? ports_.Listening() : ports_.Silent();
+        s.Probe_Timeout = 100;
+        s.VPN_Connect_Wait = 16 * VPN_WAIT_TICK_MS;
+    }
+    // The commands of the client's runs, in order ("connect", "disconnect").
+    std::vector<std::string> Commands() const {
+        std::vector<std::string> commands;
+        for (const std::vector<std::string>& run : Runs()) commands.push_back(run.size() > 1 ? run[1] : "");
+        return commands;
+    }
+    std::vector<std::vector<std::string>> Runs() const {
+        std::vector<std::vector<std::string>> runs(1);
+        for (std::size_t k = 0, end; k < Argv().size(); k = end + 1) {
+            end = Argv().find_first_of(std::string("\0\n", 2), k);
+            if (end == std::string::npos) break;
+            if (Argv()[end] == '\n') {
+                runs.emplace_back();
+                continue;
+            }
+            runs.back().push_back(Argv().substr(k, end - k));
+        }
+        runs.pop_back();
+        return runs;
+    }
+    std::string Argv() const { return Read("argv"); }
+    std::string Input() const { return Read("stdin"); }
+    void Forget() const {
+        ::unlink((folder_ + "argv").c_str());
+        ::unlink((folder_ + "stdin").c_str());
+    }
+    bool Ready() const { return ports_.Ready(); }
+
+private:
+    std::string Read(const char* name) const {
+        std::string text;
+        const int fd = ::open((folder_ + name).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+        ::close(fd);
+        return text;
+    }
+    std::string folder_;
+    Probe_Ports ports_;
+    VPN_Wait_Timing timing_;
+};
+
+// One answer to a log-in dialog: the dialog's object name, the texts typed (none: left as shown),
+// and OK or Cancel.
+struct Login_Answer {
+    const char* Dialog;
+    const char* User_ID;
+    const char* Password;
+    bool OK;
+};
+
+// Answers the log-in dialogs as they show, in order, through the keyboard and the buttons.
+class Login_Answers {
+public:
+    explicit Login_Answers(std::vector<Login_Answer> answers) : answers_(std::move(answers)) {}
+    void Poll() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible()) continue;
+            const QString name = w->objectName();
+            if (name != "Dialog_VEQ_Login" && name != "Dialog_VPN_Login") continue;
+            if (next_ >= answers_.size() || name != answers_[next_].Dialog) {
+                Unexpected.push_back(name.toStdString());
+                if (auto* cancel = w->findChild<QPushButton*>("Cancel")) cancel->click();
+                return;
+            }
+            const Login_Answer& a = answers_[next_++];
+            auto* dialog = qobject_cast<Login_Dialog*>(w);
+            if (!dialog) return;
+            if (a.User_ID) {
+                dialog->User_ID_Field()->clear();
+                QTest::keyClicks(dialog->User_ID_Field(), QString::fromUtf8(a.User_ID));
+            }
+            if (a.Password) QTest::keyClicks(dialog->Password_Field(), QString::fromUtf8(a.Password));
+            (a.OK ? dialog->OK_Button() : dialog->Cancel_Button())->click();
+            return;
+        }
+    }
+    bool All_Given() const { return next_ == answers_.size(); }
+    std::vector<std::string> Unexpected;
+
+private:
+    std::vector<Login_Answer> answers_;
+    std::size_t next_ = 0;
+};
+
 bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The start of the online edition: where the log-in goes from the command line, whether the logo
-// shows, and that in every case the frame comes up offline under the online caption with no
-// credentials kept.
+// No test password in the log, in a message or among the client's arguments.
+void Expect_No_Password(const std::vector<std::string>& log, const std::vector<Recorded_Message_Box>& boxes,
+                        const std::string& argv) {
+    for (const char* secret : {SERVICE_TEST_PASSWORD, VPN_TEST_PASSWORD}) {
+        for (const std::string& line : log) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const Recorded_Message_Box& box : boxes) EXPECT_EQ(box.Text.find(secret), std::string::npos) << box.Text;
+        EXPECT_EQ(argv.find(secret), std::string::npos);
+    }
+}
+
+// The start of the online edition: where the log-in goes from the command line, which dialogs ask
+// what is missing, what the VPN connection makes of the log-in state, and the VPN disconnect at the
+// exit for a client that was started.
 class Online_Login : public Frame_Fixture {};
 
-TEST_F(Online_Login, EveryStartEndsOfflineWithTheFrameShownAndNoCredentialsKept) {
+TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
     Scoped_Edition online(1);
+    char pattern[] = "/tmp/quelm_online_login_XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    Fake_VPN vpn(std::string(pattern) + "/vpn client/");
+    ASSERT_TRUE(vpn.Ready());
+    const std::vector<std::string> given = {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob"};
+    const Login_Answer vpn_ok = {"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, true};
     const struct {
         const char* What;
         std::vector<std::string> Args;
         const char* Password; // QUELM_UWPASS, or none
+        std::vector<Login_Answer> Answers;
+        bool Answering, Client_Found;
         std::vector<std::string> Boxes;
-        bool Logo, Handed_Off, Choice;
+        std::int32_t State;
+        std::vector<std::string> Commands; // of the client, the exit's included
+        bool Logo, Choice;
     } cases[] = {
-        {"nothing given: the start choice", {"/q/ZOVIvovodu_SP3"}, nullptr, {}, false, false, true},
-        {"a file to open: offline at once",
-         {"/q/ZOVIvovodu_SP3", "/w/case.q3dprj"},
-         nullptr,
-         {},
-         true,
-         false,
-         false},
-        {"complete credentials",
-         {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob"},
-         "secret",
-         {},
-         true,
-         true,
-         false},
-        {"a password on the command line is refused",
-         {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"},
-         "secret",
-         {ONLINE_PASSWORD_SWITCH_REFUSED},
-         true,
-         true,
-         false},
+        {"nothing given: the start choice, offline", {"/q/ZOVIvovodu_SP3"}, nullptr, {}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, false, true},
+        {"a file to open: offline at once", {"/q/ZOVIvovodu_SP3", "/w/case.q3dprj"}, nullptr, {}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
+        {"complete credentials, the network answers", given, SERVICE_TEST_PASSWORD, {vpn_ok}, true, true, {}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
+        {"a password on the command line is refused", {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"}, SERVICE_TEST_PASSWORD, {vpn_ok}, true, true, {ONLINE_PASSWORD_SWITCH_REFUSED}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
+        {"the network stays silent: failed, still disconnected", given, SERVICE_TEST_PASSWORD, {vpn_ok}, false, true, {}, VEQ_LOGIN_FAILED, {"connect", "disconnect"}, true, false},
+        {"no password: the service's log-in asks for it", given, nullptr, {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, true}, vpn_ok}, true, true, {}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
+        {"the service's log-in cancelled", given, nullptr, {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, false}}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
+        {"the VPN's log-in cancelled", given, SERVICE_TEST_PASSWORD, {{"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, false}}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
+        {"no client: offline, nothing at the exit", given, SERVICE_TEST_PASSWORD, {vpn_ok}, true, false, {"Could not find VPN install location"}, VEQ_LOGIN_OFFLINE, {}, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Frame_Window& frame = Make_Frame(false);
         VEQ_Init(VEQ_Module);
+        vpn.Configure(VEQ_Module.Settings, c.Answering);
+        if (!c.Client_Found) VEQ_Module.Settings.VPN_Client_Path.Set(std::string(pattern) + "/none");
+        vpn.Forget();
         hooks_.Clear();
         Program_Arguments = c.Args;
         Parse_Command_Line(true);
         Scoped_Env password(ONLINE_PASSWORD_VARIABLE, c.Password);
         std::vector<std::string> log;
         Log_Capture(&log);
+        Login_Answers answers(c.Answers);
         bool logo = false, choice = false;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
             logo |= Logo_Shown();
             choice |= Start_Choice_Offline();
+            answers.Poll();
         });
         poll.start();
         EXPECT_TRUE(Online_Logo_Login(frame));
+        const std::int32_t state = VEQ_Module.Online_State;
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_EQ(frame.windowTitle().toStdString(), CAPTION_ONLINE_EDITION);
+        const bool service_kept = !VEQ_Module.Password.View().empty();
+        frame.Destroy();
         poll.stop();
         Log_Capture(nullptr);
 
+        EXPECT_EQ(state, c.State);
+        EXPECT_EQ(service_kept, c.State != VEQ_LOGIN_OFFLINE) << "offline keeps no credentials";
+        EXPECT_TRUE(answers.All_Given());
+        EXPECT_EQ(answers.Unexpected, std::vector<std::string>{});
         EXPECT_EQ(logo, c.Logo);
         EXPECT_EQ(choice, c.Choice);
         ASSERT_EQ(hooks_.Boxes.size(), c.Boxes.size());
         for (std::size_t k = 0; k < c.Boxes.size(); ++k) EXPECT_EQ(hooks_.Boxes[k].Text, c.Boxes[k]);
-        EXPECT_EQ(Contains(log, HANDED_OFF_LINE), c.Handed_Off);
-        EXPECT_EQ(VEQ_Module.Online_State, VEQ_LOGIN_OFFLINE);
+        EXPECT_EQ(vpn.Commands(), c.Commands);
+        if (!c.Commands.empty()) {
+            const std::vector<std::string> connect = {"connect", "-h", "gw.velquon.example:10443", "-u", "alice"};
+            EXPECT_EQ(std::vector<std::string>(vpn.Runs()[0].begin() + 1, vpn.Runs()[0].end()), connect);
+            EXPECT_EQ(vpn.Input(), std::string(VPN_TEST_PASSWORD) + "\n") << "the password only on the input";
+        }
+        Expect_No_Password(log, hooks_.Boxes, vpn.Argv());
+        // The exit leaves no credential behind.
         EXPECT_TRUE(VEQ_Module.UserID.View().empty());
         EXPECT_TRUE(VEQ_Module.UserName.View().empty());
         EXPECT_TRUE(VEQ_Module.Password.View().empty());
+        EXPECT_TRUE(VEQ_Module.VPN.VPN_Password.View().empty());
         EXPECT_EQ(std::getenv(ONLINE_PASSWORD_VARIABLE), nullptr) << "no program started later inherits it";
-        EXPECT_TRUE(frame.isVisible());
-        EXPECT_EQ(frame.windowTitle().toStdString(), CAPTION_ONLINE_EDITION);
         frame_.reset();
     }
     Program_Arguments.clear();
     Parse_Command_Line(false);
+    fs::remove_all(pattern);
 }
 
 // Closing, saving and leaving the program in the online edition's offline mode, where nothing can
