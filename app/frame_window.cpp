@@ -299,11 +299,12 @@ void Frame_Show_And_Login() {
         Secret_Wipe(VEQ_Module.VPN.VPN_Password);
         VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
     };
+    // A frame closed while a dialog was up has disconnected and wiped already: nothing is started.
     if (VEQ_Module.Online_State == VEQ_LOGIN_PENDING) {
-        if (VEQ_Login(f) != 1) return offline();
+        if (VEQ_Login(f) != 1 || f->Destroyed()) return offline();
         VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
     }
-    if (VPN_Login_Dialog(f) != 1) return offline();
+    if (VPN_Login_Dialog(f) != 1 || f->Destroyed()) return offline();
     const int connected = VPN_Connect(f);
     // The client has had the password on its input; nothing else reads it.
     Secret_Wipe(VEQ_Module.VPN.VPN_Password);

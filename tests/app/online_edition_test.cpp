@@ -16,6 +16,7 @@
 #include "model/records/online_module.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
+#include "model/settings/settings_ini.h"
 #include "model/shell/file_names.h"
 #include "online/core/vpn_client.h"
 #include "online/login_dialog.h"
@@ -172,27 +173,29 @@ struct Login_Answer {
 class Login_Answers {
 public:
     explicit Login_Answers(std::vector<Login_Answer> answers) : answers_(std::move(answers)) {}
-    void Poll() {
+    // True when a dialog was answered.
+    bool Poll() {
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (!w->isVisible()) continue;
             const QString name = w->objectName();
             if (name != "Dialog_VEQ_Login" && name != "Dialog_VPN_Login") continue;
             if (next_ >= answers_.size() || name != answers_[next_].Dialog) {
                 Unexpected.push_back(name.toStdString());
-                if (auto* cancel = w->findChild<QPushButton*>("Cancel")) cancel->click();
-                return;
+                if (auto* dialog = qobject_cast<Login_Dialog*>(w)) dialog->Cancel_Button()->click();
+                return true;
             }
             const Login_Answer& a = answers_[next_++];
             auto* dialog = qobject_cast<Login_Dialog*>(w);
-            if (!dialog) return;
+            if (!dialog) return false;
             if (a.User_ID) {
                 dialog->User_ID_Field()->clear();
                 QTest::keyClicks(dialog->User_ID_Field(), QString::fromUtf8(a.User_ID));
             }
             if (a.Password) QTest::keyClicks(dialog->Password_Field(), QString::fromUtf8(a.Password));
             (a.OK ? dialog->OK_Button() : dialog->Cancel_Button())->click();
-            return;
+            return true;
         }
+        return false;
     }
     bool All_Given() const { return next_ == answers_.size(); }
     std::vector<std::string> Unexpected;
@@ -293,7 +296,8 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         EXPECT_EQ(vpn.Commands(), c.Commands);
         if (!c.Commands.empty()) {
             const std::vector<std::string> connect = {"connect", "-h", "gw.velquon.example:10443", "-u", "alice"};
-            EXPECT_EQ(std::vector<std::string>(vpn.Runs()[0].begin() + 1, vpn.Runs()[0].end()), connect);
+            const std::vector<std::string> first = vpn.Runs()[0];
+            EXPECT_EQ(std::vector<std::string>(first.begin() + 1, first.end()), connect);
             EXPECT_EQ(vpn.Input(), std::string(VPN_TEST_PASSWORD) + "\n") << "the password only on the input";
         }
         Expect_No_Password(log, hooks_.Boxes, vpn.Argv());
@@ -413,9 +417,10 @@ TEST_F(Online_Offline_Mode, CloseAndExitAskToGoOnWithoutSavingAndSaveIsRefused) 
     EXPECT_TRUE(Written());
 }
 
-// The whole run of the online edition: one instance at a time, the start choice, the frame under
-// the online caption, and the instance lock given back at the exit.
-TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
+// The whole run of the online edition: one instance at a time; with the service's credentials given
+// at the start, the VPN log-in, the client connected with the deployment's settings and disconnected
+// at the exit; the frame under the online caption, and the instance lock given back at the exit.
+TEST(Online_Program_Run, OneInstanceLogsInConnectsAndGivesItsLockBackAtTheExit) {
     QApplication& app = Test_Application();
     Scoped_Edition online(1);
     char pattern[] = "/tmp/quelm_online_run_XXXXXX";
@@ -424,7 +429,12 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
     Scoped_Env tmpdir("TMPDIR", scratch);
     Scoped_Env config("XDG_CONFIG_HOME", scratch + "config");
     Scoped_Env password(ONLINE_PASSWORD_VARIABLE, nullptr);
-    const std::vector<std::string> args = {"/opt/Quelm/ZOVIvovodu_SP3_test"};
+    const std::vector<std::string> args = {"/opt/Quelm/ZOVIvovodu_SP3_test", "-uwid", "42", "-uwname", "bob"};
+    Fake_VPN vpn(scratch + "vpn/");
+    ASSERT_TRUE(vpn.Ready());
+    // The deployment's settings, where the program reads them at its start.
+    Settings_INI("W");
+    Login_Answers answers({{"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, true}});
     Program_Arguments = args;
     Parse_Command_Line(true);
     const std::string lock_path = Single_Instance_Folder() + Single_Instance_Key + ".lock";
@@ -434,6 +444,7 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
     std::vector<std::string> boxes;
     QString caption;
     bool chose = false;
+    std::int32_t state = VEQ_LOGIN_OFFLINE;
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -441,6 +452,7 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
             chose = true;
             return;
         }
+        if (answers.Poll()) return;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(w);
             if (!box || !box->isVisible()) continue;
@@ -449,8 +461,9 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
             return;
         }
         Frame_Window* frame = Frame();
-        if (!frame || !frame->isVisible() || Logo_Shown()) return;
+        if (!frame || !frame->isVisible() || Logo_Shown() || QApplication::activeModalWidget()) return;
         caption = frame->windowTitle();
+        state = VEQ_Module.Online_State;
         frame->close();
     });
 
@@ -468,12 +481,29 @@ TEST(Online_Program_Run, OneInstanceStartsOfflineAndGivesItsLockBackAtTheExit) {
     }
 
     boxes.clear();
-    VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+    EXPECT_TRUE(vpn.Commands().empty());
+    Scoped_Env given(ONLINE_PASSWORD_VARIABLE, SERVICE_TEST_PASSWORD);
+    std::vector<std::string> log;
+    Log_Capture(&log);
     poll.start();
     EXPECT_EQ(Program_Run(app, args), 0);
     poll.stop();
+    Log_Capture(nullptr);
     EXPECT_EQ(boxes, std::vector<std::string>{});
-    EXPECT_TRUE(chose);
+    EXPECT_FALSE(chose) << "the credentials were given";
+    EXPECT_TRUE(answers.All_Given());
+    EXPECT_EQ(state, VEQ_LOGIN_GIVEN);
+    EXPECT_EQ(vpn.Commands(), (std::vector<std::string>{"connect", "disconnect"}));
+    EXPECT_EQ(vpn.Input(), std::string(VPN_TEST_PASSWORD) + "\n");
+    Expect_No_Password(log, {}, vpn.Argv());
+    EXPECT_TRUE(Contains(log, "CreateProcess connect 1"));
+    // The log file as written.
+    ASSERT_TRUE(Log_Is_Open());
+    const std::string log_file = Scoped_Settings_Env::Read(Log_Path());
+    EXPECT_NE(log_file.find("CreateProcess connect 1"), std::string::npos);
+    Expect_No_Password({log_file}, {}, "");
+    EXPECT_TRUE(VEQ_Module.Password.View().empty());
+    EXPECT_TRUE(VEQ_Module.VPN.VPN_Password.View().empty());
     EXPECT_EQ(caption.toStdString(), CAPTION_ONLINE_EDITION);
     EXPECT_EQ(MsgBox_Text_Of(MsgBox.Caption), CAPTION_ONLINE_EDITION);
     // The lock is free again.
