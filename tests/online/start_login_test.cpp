@@ -7,9 +7,15 @@
 
 #include "app/logo_login.h"
 #include "app/startup.h"
+#include "online/login_dialog.h"
+#include "online/start_dialogs.h"
 #include "model/records/online_module.h"
+#include "tests/online/core/probe_ports.h"
 
+#include <QDesktopServices>
+#include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -91,13 +97,17 @@ TEST_F(Online_Start_Login, OverlongTextsAreRefusedWholeAndLeaveTheLogInPending) 
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets())
+            for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->objectName() == "Dialog_VEQ_Logo" && w->isVisible()) {
                     state = VEQ_Module.Online_State;
                     id = VEQ_Module.UserID.View();
                     name = VEQ_Module.UserName.View();
                     held = VEQ_Module.Password.View();
                 }
+                // The log-in that follows the splash is not this test's: it is cancelled.
+                if (auto* login = qobject_cast<Login_Dialog*>(w); login && login->isVisible())
+                    login->Cancel_Button()->click();
+            }
         });
         poll.start();
         EXPECT_TRUE(Online_Logo_Login(frame));
@@ -118,4 +128,70 @@ TEST_F(Online_Start_Login, OverlongTextsAreRefusedWholeAndLeaveTheLogInPending) 
     Parse_Command_Line(false);
 }
 
+// Keeps the addresses handed to the browser instead of opening them.
+class Start_Url_Catcher : public QObject {
+    Q_OBJECT
+public:
+    Start_Url_Catcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
+    ~Start_Url_Catcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    std::vector<std::string> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url.toString().toStdString()); }
+};
+
+// The start choice's web button, enabled once the internet check over the configured hosts found
+// one answering: the site is opened and the program ends there, the frame never shown. With no host
+// answering the button stays disabled.
+TEST_F(Online_Start_Login, TheWebChoiceOpensTheSiteAndTheFrameIsNeverShown) {
+    Scoped_Online_Edition online;
+    Probe_Ports ports;
+    ASSERT_TRUE(ports.Ready());
+    Start_Url_Catcher catcher;
+    const std::string site = "https://www.velquon.example/start";
+    const struct {
+        const char* What;
+        int Port;
+        bool Web;
+    } cases[] = {
+        {"a host answers", ports.Listening(), true},
+        {"no host answers", ports.Closed(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Frame_Window& frame = Make_Frame(false);
+        VEQ_Init(VEQ_Module);
+        VEQ_Module.Settings = VEQ_Settings_Record{};
+        VEQ_Module.Settings.VEQ_Web_Site.Set(site);
+        VEQ_Module.Settings.Internet_Check_Hosts = {"127.0.0.1:" + std::to_string(c.Port)};
+        VEQ_Module.Settings.Probe_Timeout = 300;
+        catcher.Opened.clear();
+        Program_Arguments = {"/q/ZOVIvovodu_SP3"};
+        Parse_Command_Line(true);
+        bool enabled_seen = false, answered = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* choice = qobject_cast<VEQ_Start_Choice_Dialog*>(w);
+                if (!choice || !choice->isVisible() || !choice->Check_Done() || answered) continue;
+                answered = true;
+                enabled_seen = choice->Web_Button()->isEnabled();
+                (enabled_seen ? choice->Web_Button() : choice->Offline_Button())->click();
+            }
+        });
+        poll.start();
+        EXPECT_EQ(Online_Logo_Login(frame), !c.Web);
+        poll.stop();
+        EXPECT_EQ(enabled_seen, c.Web);
+        EXPECT_EQ(catcher.Opened, c.Web ? std::vector<std::string>{site} : std::vector<std::string>{});
+        EXPECT_EQ(frame.isVisible(), !c.Web);
+        frame_.reset();
+    }
+    VEQ_Module.Settings = VEQ_Settings_Record{};
+    Program_Arguments.clear();
+    Parse_Command_Line(false);
+}
+
 } // namespace
+
+#include "start_login_test.moc"
