@@ -109,7 +109,8 @@ Frame_Window::~Frame_Window() {
 void Frame_Window::Tear_Down() {
     destroyed_ = true;
     // A client that was started is told to disconnect, whether or not the network answered it.
-    if (Edition != 0 && (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN || VEQ_Module.Online_State == VEQ_LOGIN_FAILED))
+    if (Edition != 0 &&
+        (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN || VEQ_Module.Online_State == VEQ_LOGIN_FAILED))
         VPN_Disconnect();
     // No credential outlives the frame: the client's copies, the service's and the VPN's.
     Online_Client_Destroy();

@@ -32,7 +32,9 @@ public:
 
     QMdiArea* Mdi_Area() const { return mdi_; }
     Qt_Menu_Mirror* Menu_Mirror() const { return mirror_; }
-    // The close that no longer asks: tears the frame down and ends the event loop.
+    // The close that no longer asks: tears the frame down and ends the event loop. In the online
+    // edition the tear-down disconnects a VPN client that was started (Online_State 1 or -1); it
+    // overwrites every credential the program holds.
     void Destroy();
     // True once Destroy has run.
     bool Destroyed() const { return destroyed_; }
@@ -75,5 +77,8 @@ void Frame_Show_Fatal(const Fatal_Stop_Error& error);
 bool Command_Changes_Project(std::int32_t id);
 
 // Shows the frame with the show state of its window record (1 normal, 3 maximised) and the program
-// caption, brings it to the front and, in the online edition with a log-in pending, runs the log-in.
+// caption, brings it to the front and, in the online edition unless it works offline: the service's
+// log-in dialog where the start left the log-in pending (Online_State 2), then the VPN's log-in and
+// the VPN connection. Online_State ends 1 (connected), -1 (the client started, the network silent)
+// or 0 (a dialog cancelled or no client started: the credentials are then wiped).
 void Frame_Show_And_Login();

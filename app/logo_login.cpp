@@ -143,7 +143,9 @@ private:
 // of the settings and leaves the log alone.
 int Start_Choice_Dialog(QWidget& frame) {
     const std::string site = VEQ_Web_Site();
-    auto check = [r = Internet_Check_Request_From(VEQ_Module.Settings)] { return Internet_Check_Run(r).Result == 1; };
+    auto check = [r = Internet_Check_Request_From(VEQ_Module.Settings)] {
+        return Internet_Check_Run(r).Result == 1;
+    };
     if (VEQ_Start_Choice(&frame, site, check) == 0) return 0;
     VEQ_Open_Web_Site(site);
     return 1;

@@ -7,9 +7,9 @@
 class QWidget;
 
 // Results of VPN_Connect.
-constexpr int VPN_CONNECTED = 1;     // the client was started and the private network answered
-constexpr int VPN_NOT_STARTED = 0;   // no client, a text refused, or the client could not be started
-constexpr int VPN_NO_NETWORK = -1;   // the client was started but the private network stayed silent
+constexpr int VPN_CONNECTED = 1;   // the client was started and the private network answered
+constexpr int VPN_NOT_STARTED = 0; // no client, a text refused, or the client could not be started
+constexpr int VPN_NO_NETWORK = -1; // the client was started but the private network stayed silent
 
 // Starts the client with the VPN user and password of VEQ_Module.VPN (each refusal in its own box),
 // repaints `frame` and runs the connect wait owned by it.

@@ -90,8 +90,8 @@ void VPN_Wait_Frame_Paint(QPainter& p, bool connect, int frame) {
         piece.moveTo(tunnel.pointAtPercent(a));
         for (double t = a; t <= b; t += 0.01) piece.lineTo(tunnel.pointAtPercent(t));
         const bool open = connect ? k < step : k < VPN_WAIT_FRAMES - step;
-        const QColor colour = open ? (connect ? QColor(90, 200, 255) : QColor(255, 170, 70))
-                                   : QColor(255, 255, 255, 45);
+        const QColor colour =
+            open ? (connect ? QColor(90, 200, 255) : QColor(255, 170, 70)) : QColor(255, 255, 255, 45);
         p.setPen(QPen(colour, 7, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(piece);

@@ -92,9 +92,10 @@ public:
         ::mkdir(folder_.c_str(), 0755);
         const std::string client = folder_ + "sslvpn";
         const int fd = ::open(client.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0755);
-        const std::string script = "#!/bin/sh\nd='" + folder_ +
-                                   "'\n{ for a in \"$0\" \"$@\"; do printf '%s\\0' \"$a\"; done; printf '\\n'; } "
-                                   ">> \"$d/argv\"\ncat >> \"$d/stdin\"\n";
+        const std::string script =
+            "#!/bin/sh\nd='" + folder_ +
+            "'\n{ for a in \"$0\" \"$@\"; do printf '%s\\0' \"$a\"; done; printf '\\n'; } "
+            ">> \"$d/argv\"\ncat >> \"$d/stdin\"\n";
         EXPECT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
         ::close(fd);
         timing_ = VPN_Set_Wait_Timing({ONLINE_TEST_TICK_MS, Ping_Method::Tcp});
@@ -214,7 +215,8 @@ void Expect_No_Password(const std::vector<std::string>& log, const std::vector<R
                         const std::string& argv) {
     for (const char* secret : {SERVICE_TEST_PASSWORD, VPN_TEST_PASSWORD}) {
         for (const std::string& line : log) EXPECT_EQ(line.find(secret), std::string::npos) << line;
-        for (const Recorded_Message_Box& box : boxes) EXPECT_EQ(box.Text.find(secret), std::string::npos) << box.Text;
+        for (const Recorded_Message_Box& box : boxes)
+            EXPECT_EQ(box.Text.find(secret), std::string::npos) << box.Text;
         EXPECT_EQ(argv.find(secret), std::string::npos);
     }
 }
@@ -243,15 +245,105 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         std::vector<std::string> Commands; // of the client, the exit's included
         bool Logo, Choice;
     } cases[] = {
-        {"nothing given: the start choice, offline", {"/q/ZOVIvovodu_SP3"}, nullptr, {}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, false, true},
-        {"a file to open: offline at once", {"/q/ZOVIvovodu_SP3", "/w/case.q3dprj"}, nullptr, {}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
-        {"complete credentials, the network answers", given, SERVICE_TEST_PASSWORD, {vpn_ok}, true, true, {}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
-        {"a password on the command line is refused", {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"}, SERVICE_TEST_PASSWORD, {vpn_ok}, true, true, {ONLINE_PASSWORD_SWITCH_REFUSED}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
-        {"the network stays silent: failed, still disconnected", given, SERVICE_TEST_PASSWORD, {vpn_ok}, false, true, {}, VEQ_LOGIN_FAILED, {"connect", "disconnect"}, true, false},
-        {"no password: the service's log-in asks for it", given, nullptr, {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, true}, vpn_ok}, true, true, {}, VEQ_LOGIN_GIVEN, {"connect", "disconnect"}, true, false},
-        {"the service's log-in cancelled", given, nullptr, {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, false}}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
-        {"the VPN's log-in cancelled", given, SERVICE_TEST_PASSWORD, {{"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, false}}, true, true, {}, VEQ_LOGIN_OFFLINE, {}, true, false},
-        {"no client: offline, nothing at the exit", given, SERVICE_TEST_PASSWORD, {vpn_ok}, true, false, {"Could not find VPN install location"}, VEQ_LOGIN_OFFLINE, {}, true, false},
+        {"nothing given: the start choice, offline",
+         {"/q/ZOVIvovodu_SP3"},
+         nullptr,
+         {},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_OFFLINE,
+         {},
+         false,
+         true},
+        {"a file to open: offline at once",
+         {"/q/ZOVIvovodu_SP3", "/w/case.q3dprj"},
+         nullptr,
+         {},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_OFFLINE,
+         {},
+         true,
+         false},
+        {"complete credentials, the network answers",
+         given,
+         SERVICE_TEST_PASSWORD,
+         {vpn_ok},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_GIVEN,
+         {"connect", "disconnect"},
+         true,
+         false},
+        {"a password on the command line is refused",
+         {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"},
+         SERVICE_TEST_PASSWORD,
+         {vpn_ok},
+         true,
+         true,
+         {ONLINE_PASSWORD_SWITCH_REFUSED},
+         VEQ_LOGIN_GIVEN,
+         {"connect", "disconnect"},
+         true,
+         false},
+        {"the network stays silent: failed, still disconnected",
+         given,
+         SERVICE_TEST_PASSWORD,
+         {vpn_ok},
+         false,
+         true,
+         {},
+         VEQ_LOGIN_FAILED,
+         {"connect", "disconnect"},
+         true,
+         false},
+        {"no password: the service's log-in asks for it",
+         given,
+         nullptr,
+         {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, true}, vpn_ok},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_GIVEN,
+         {"connect", "disconnect"},
+         true,
+         false},
+        {"the service's log-in cancelled",
+         given,
+         nullptr,
+         {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, false}},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_OFFLINE,
+         {},
+         true,
+         false},
+        {"the VPN's log-in cancelled",
+         given,
+         SERVICE_TEST_PASSWORD,
+         {{"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, false}},
+         true,
+         true,
+         {},
+         VEQ_LOGIN_OFFLINE,
+         {},
+         true,
+         false},
+        {"no client: offline, nothing at the exit",
+         given,
+         SERVICE_TEST_PASSWORD,
+         {vpn_ok},
+         true,
+         false,
+         {"Could not find VPN install location"},
+         VEQ_LOGIN_OFFLINE,
+         {},
+         true,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -295,7 +387,8 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         for (std::size_t k = 0; k < c.Boxes.size(); ++k) EXPECT_EQ(hooks_.Boxes[k].Text, c.Boxes[k]);
         EXPECT_EQ(vpn.Commands(), c.Commands);
         if (!c.Commands.empty()) {
-            const std::vector<std::string> connect = {"connect", "-h", "gw.velquon.example:10443", "-u", "alice"};
+            const std::vector<std::string> connect = {"connect", "-h", "gw.velquon.example:10443", "-u",
+                                                      "alice"};
             const std::vector<std::string> first = vpn.Runs()[0];
             EXPECT_EQ(std::vector<std::string>(first.begin() + 1, first.end()), connect);
             EXPECT_EQ(vpn.Input(), std::string(VPN_TEST_PASSWORD) + "\n") << "the password only on the input";

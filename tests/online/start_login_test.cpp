@@ -7,9 +7,9 @@
 
 #include "app/logo_login.h"
 #include "app/startup.h"
+#include "model/records/online_module.h"
 #include "online/login_dialog.h"
 #include "online/start_dialogs.h"
-#include "model/records/online_module.h"
 #include "tests/online/core/probe_ports.h"
 
 #include <QDesktopServices>

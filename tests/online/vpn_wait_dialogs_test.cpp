@@ -57,11 +57,12 @@ TEST_F(VPN_Wait_Test, ConnectEndsWithOneOnlyWhenTheCheckHostAnswers) {
         int Port;
         int Result;
         int First_Tick, Last_Tick; // it ends between these ticks
-        const char* Log; // a line the run wrote
+        const char* Log;           // a line the run wrote
     } cases[] = {
         {"answers at the first probe", "127.0.0.1", ports_.Listening(), 1, 11, 15, "Ping 2 1"},
         {"an error answer goes on to the end", "127.0.0.1", ports_.Closed(), 0, 16, 16, "Ping 2 0"},
-        {"no usable check host", "10.1.2", ports_.Listening(), 0, 11, 11, "VPN_Check_Host not an IPv4 address"},
+        {"no usable check host", "10.1.2", ports_.Listening(), 0, 11, 11,
+         "VPN_Check_Host not an IPv4 address"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
