@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <iterator>
 
+// Weak, so that a program linked with an edition of its own (the online edition's start test) takes
+// that one.
+__attribute__((weak)) std::int32_t Edition = QUELM_EDITION;
+
 VEQ_Module_Record VEQ_Module;
 
 void VEQ_Init(VEQ_Module_Record& module) {

@@ -16,13 +16,14 @@
 #include <string>
 #include <vector>
 
-// The edition the program runs as: 0 offline, anything else online. The build chooses it; nothing
-// in the program changes it and no module reset touches it. Tests set it to run the paths of the
-// other edition (the close, exit and log-in of the online one) in the same build.
+// The edition the program runs as: 0 offline, anything else online. The build chooses it (the CMake
+// setting QUELM_EDITION); nothing in the program changes it and no module reset touches it. Tests set it
+// to run the paths of the other edition (the close, exit and log-in of the online one) in the same
+// build; the online edition's start test links a definition of its own (tests/app/online_edition.cpp).
 #ifndef QUELM_EDITION
 #define QUELM_EDITION 0
 #endif
-inline std::int32_t Edition = QUELM_EDITION;
+extern std::int32_t Edition;
 
 constexpr int VEQ_TEXT_LENGTH = 261;
 constexpr int VEQ_TIME_LENGTH = 20;
