@@ -270,13 +270,15 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     const double high = *std::max_element(strain.begin(), strain.end());
     EXPECT_NEAR(body.Value_Min, low, 1e-12);
     EXPECT_NEAR(body.Value_Max, high, 1e-12);
-    // The legend: its labels run evenly from one end of the range to the other.
+    // The legend shows the run's range as the result gives it, its labels evenly between the ends.
+    ASSERT_EQ(PST.Contour_Mode[40], PST_CONTOUR_GLOBAL);
+    EXPECT_NEAR(body.Range_Min, 0.0, 1e-12);
+    EXPECT_NEAR(body.Range_Max, ONLINE_RUN_STRAIN_RANGE, 1e-12);
     const Color_Map_Record& map = Color_Map[Color_Map_Current];
     ASSERT_GE(map.nLevel, 2);
-    const bool global = PST.Contour_Mode[40] == 1;
-    const double first = global ? 0.0 : low, end = global ? ONLINE_RUN_STRAIN_RANGE : high;
     for (int k = 1; k <= map.nLevel; ++k)
-        EXPECT_NEAR(map.Level[k], first + (end - first) * (k - 1) / (map.nLevel - 1), 1e-9) << "label " << k;
+        EXPECT_NEAR(map.Level[k], ONLINE_RUN_STRAIN_RANGE * (k - 1) / (map.nLevel - 1), 1e-9)
+            << "label " << k;
 
     EXPECT_EQ(error_boxes, std::vector<std::string>{});
     frame.Destroy();
