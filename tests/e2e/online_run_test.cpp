@@ -233,7 +233,7 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     const std::string case_folder = downloads + "/Cup/";
     EXPECT_EQ(Scoped_Settings_Env::Read(case_folder + "Cup.q3dsrf"), result_bytes);
     EXPECT_EQ(Scoped_Settings_Env::Read(case_folder + "Cup.q3dprj"), uploaded["Cup.q3dprj"]);
-    EXPECT_FALSE(fs::exists(case_folder + "Web")) << "the files were moved up into the case folder";
+    EXPECT_FALSE(fs::exists(case_folder + "Web")) << "no download folder left behind";
     ASSERT_EQ(std::string(PST.File.View()), case_folder + "Cup.q3dsrf") << "the downloaded copy is open";
     EXPECT_EQ(PRJ.Info.Title.View(), "tiny 3-D case");
     ASSERT_EQ(PST.Step.nStep, ONLINE_RUN_STEPS);
