@@ -32,52 +32,14 @@
 #include <string>
 #include <vector>
 
-#include "gl_offscreen.h"
+#include "gl_offscreen_maker.h"
 
 namespace {
 
 constexpr int PICTURE_BENCH_TRIANGLES = 100000;
 constexpr int PICTURE_BENCH_SIZES[3][2] = {{640, 480}, {1920, 1080}, {3840, 2160}};
 
-// The window system's side of the off-screen renderer: a GLX pixel buffer of the picture's size and a
-// context of its own, made per picture.
-class Picture_Bench_Glx_Maker : public Offscreen_Context_Maker {
-public:
-    std::int32_t Create(std::int32_t, std::int32_t width, std::int32_t height) override {
-        if (!display_) display_ = XOpenDisplay(nullptr);
-        if (!display_) return OFFSCREEN_NO_SURFACE;
-        int n = 0;
-        GLXFBConfig* configs = Gl_Offscreen_Configs(display_, n);
-        if (!configs || n < 1) return OFFSCREEN_NO_FORMAT;
-        const int surface_words[] = {GLX_PBUFFER_WIDTH, width, GLX_PBUFFER_HEIGHT, height, 0};
-        surface_ = glXCreatePbuffer(display_, configs[0], surface_words);
-        context_ = glXCreateNewContext(display_, configs[0], GLX_RGBA_TYPE, nullptr, True);
-        XFree(configs);
-        if (!surface_ || !context_ || !Make_Current()) {
-            Release();
-            return OFFSCREEN_NO_CONTEXT;
-        }
-        return OFFSCREEN_DONE;
-    }
-    bool Make_Current() override {
-        return surface_ && context_ && glXMakeContextCurrent(display_, surface_, surface_, context_);
-    }
-    void Release() override {
-        if (!display_) return;
-        glXMakeContextCurrent(display_, None, None, nullptr);
-        if (context_) glXDestroyContext(display_, context_);
-        if (surface_) glXDestroyPbuffer(display_, surface_);
-        context_ = nullptr;
-        surface_ = 0;
-    }
-
-private:
-    Display* display_ = nullptr;
-    GLXPbuffer surface_ = 0;
-    GLXContext context_ = nullptr;
-};
-
-Picture_Bench_Glx_Maker Picture_Bench_Maker;
+Gl_Offscreen_Maker Picture_Bench_Maker;
 GL_Offscreen_Renderer Picture_Bench_Renderer(Picture_Bench_Maker);
 bool Picture_Bench_Scene_Made = false;
 
