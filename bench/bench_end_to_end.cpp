@@ -18,6 +18,7 @@
 //   export wrote, files its files.
 #include "plain_read.h"
 #include "q3dsrf_writer.h"
+#include "quiet_hooks.h"
 
 #include "export/drawing_entries.h"
 #include "export/export_frame.h"
@@ -32,7 +33,6 @@
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
-#include "platform/hooks.h"
 #include "platform/offscreen_render_hook.h"
 #include "post/post_play.h"
 #include "post/post_refresh.h"
@@ -71,24 +71,9 @@ double E2E_Seconds(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Boxes counted and printed, nothing shown: a box during a case means it failed.
-class E2E_Quiet_Hooks : public Platform_Hooks {
-public:
-    int Boxes = 0;
-    int Message_Box(const std::string& text, const std::string&, unsigned) override {
-        ++Boxes;
-        std::fprintf(stderr, "box: %s\n", text.c_str());
-        return IDOK;
-    }
-    void Progress(int, const std::string&) override {}
-    void Status_Text(const std::string&) override {}
-    void Wait_Cursor(bool) override {}
-    void Beep() override {}
-    void Keep_Alive() override {}
-};
-
-E2E_Quiet_Hooks& E2E_Hooks() {
-    static E2E_Quiet_Hooks hooks;
+// The hooks of the whole run.
+Bench_Quiet_Hooks& E2E_Hooks() {
+    static Bench_Quiet_Hooks hooks;
     static const bool installed = (Install_Hooks(&hooks), true);
     (void)installed;
     return hooks;
@@ -212,7 +197,7 @@ void BM_First_Contour(benchmark::State& state) {
         state.SkipWithError("no GLX surface (run under xvfb-run)");
         return;
     }
-    E2E_Quiet_Hooks& quiet = E2E_Hooks();
+    Bench_Quiet_Hooks& quiet = E2E_Hooks();
     const int n = E2E_Edge(state.range(0));
     const std::string path = E2E_Run_Path(state.range(0));
     // The pane exists and shows the last step whenever the watch says so, as the program's pane does.
@@ -417,7 +402,7 @@ void BM_Export_All_Steps(benchmark::State& state) {
         return;
     }
     Install_Offscreen_Renderer(&E2E_Renderer());
-    E2E_Quiet_Hooks& quiet = E2E_Hooks();
+    Bench_Quiet_Hooks& quiet = E2E_Hooks();
     const int boxes = quiet.Boxes;
     // The result opened and its first step shown, as after First_Contour.
     E2E_Post_State(r->Path);

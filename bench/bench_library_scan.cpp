@@ -26,6 +26,7 @@
 #include "model/records/library_browser.h"
 #include "model/records/library_records.h"
 #include "platform/hooks.h"
+#include "quiet_hooks.h"
 
 #ifdef QUELM_BENCH_LIBRARY_TREE
 #include "ui/libraries/library_browser.h"
@@ -59,19 +60,7 @@ constexpr int MODEL_CODES[] = {1, -1, 2, -2, 3, -3, 4, -4, 5, 6, 7, 8, 9, 10, 13
 // Press kinds; 1 and -2 turn (an angular velocity in their rows), 2 and 102 do not.
 constexpr int PRESS_KINDS[] = {1, 2, -2, 3, 4, 102};
 
-class Quiet_Hooks : public Platform_Hooks {
-public:
-    int Message_Box(const std::string& text, const std::string&, unsigned) override {
-        std::fprintf(stderr, "box: %s\n", text.c_str());
-        return IDOK;
-    }
-    void Progress(int, const std::string&) override {}
-    void Status_Text(const std::string&) override {}
-    void Wait_Cursor(bool) override {}
-    void Beep() override {}
-    void Keep_Alive() override {}
-};
-Quiet_Hooks quiet;
+Bench_Quiet_Hooks quiet;
 
 // The text of a material file of the model code, as the library writer writes it.
 std::string Material_Text(int model, const fs::path& scratch) {
