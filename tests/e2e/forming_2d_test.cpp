@@ -50,6 +50,7 @@
 #include <QTreeWidgetItemIterator>
 
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <set>
 #include <sys/file.h>
@@ -388,6 +389,26 @@ TEST_F(Forming_2D, TheDieStructuralAnalysisStartsFromTheResultAndIsFollowed) {
         EXPECT_TRUE(x >= -10 - 1e-6 && x <= Radius(1) + 10 + 1e-6 && y >= Height(1) - 1e-6 &&
                     y <= Height(1) + 10 + 1e-6)
             << k << ": " << x << ", " << y;
+    }
+    ASSERT_GT(run.Quads.Count(), 4 * run.Quad_Count - 1);
+    for (std::int32_t q = 1; q <= run.Quad_Count; ++q) {
+        std::set<std::int32_t> corners;
+        for (int c = 1; c <= 4; ++c) {
+            const std::int32_t n = run.Quads(4 * (q - 1) + c);
+            EXPECT_TRUE(n >= 1 && n <= run.Node_Count) << q << ": " << n;
+            corners.insert(n);
+        }
+        EXPECT_EQ(corners.size(), 4u) << q;
+    }
+    // The input file holds that mesh: its node count, then each node with its position.
+    const std::string input = Text_Of(at + "upper.e2ddif");
+    char line[80];
+    std::snprintf(line, sizeof line, "\r\n%10d\r\n", run.Node_Count);
+    EXPECT_NE(input.find(line), std::string::npos) << line;
+    for (std::int32_t k = 1; k <= run.Node_Count; ++k) {
+        std::snprintf(line, sizeof line, "\r\n%10d%20.11f%20.11f\r\n", k, run.Nodes(2 * k - 1),
+                      run.Nodes(2 * k));
+        EXPECT_NE(input.find(line), std::string::npos) << line;
     }
     // The step range as step numbers.
     const std::string condition = Text_Of(at + "upper.e2ddcf");
