@@ -178,11 +178,12 @@ TEST_F(Forming_2D, TheDrawnBilletBecomesTheWorkpieceOfA2DProject) {
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
 }
 
-// The result of the upsetting opened as a file: its three steps and both dies; each step read with
-// effective strain shown carries the written node positions and strains, and the window draws the
-// workpiece in several bands; the flow grid moves with the billet; the load-stroke curve of the upper die is
-// the written load in tons over the written stroke; the CSV and TECPLOT tables of the shown step hold the
-// same nodes and values and pass the reference reader.
+// The result of the upsetting opened as a file: its three steps, each clicked in the pane with
+// effective strain chosen in the pane's tree, carry the written nodes, strains and both dies; the
+// window draws the workpiece in bands under the run's legend; the flow grid moves with the billet; the
+// CSV and TECPLOT tables of the shown step and of every step hold the written nodes and strains and
+// pass the reference reader; the load-stroke curve of the upper die is the written load in tons over
+// the written stroke.
 TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     const std::string result = Path("billet.q2dsrf");
     ASSERT_NO_FATAL_FAILURE(Open_Result(result));
@@ -303,27 +304,49 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     EXPECT_GT(qGreen(inner), qGreen(outer) + 100) << std::hex << inner << " " << outer;
 
     // The tables of the shown step.
-    table_fixture::Choose_Steps({STEPS});
-    for (const char* name : {"billet.csv", "billet.dat"}) {
-        SCOPED_TRACE(name);
-        const std::string path = Path(name);
-        const bool csv = std::string(name).ends_with(".csv");
-        ASSERT_TRUE(csv ? File_QUELM2D_CSV(path, 'W', view) : File_QUELM2D_DAT(path, 'W', view));
-        const std::string text = table_fixture::File_Content(path);
-        const std::string parsed = table_fixture::Reference_Parse(text);
-        EXPECT_NE(parsed.find("zone Workpiece_01 FEQUADRILATERAL 20 12 4\n"), std::string::npos) << parsed;
-        EXPECT_EQ(parsed.find("status"), std::string::npos) << parsed;
-        const auto rows = Workpiece_Rows(text);
-        ASSERT_EQ(rows.size(), static_cast<std::size_t>((NX + 1) * (NY + 1))) << text;
-        for (int j = 0; j <= NY; ++j)
-            for (int i = 0; i <= NX; ++i) {
-                const auto& row = rows[Node(i, j) - 1];
-                ASSERT_EQ(row.size(), 4u);
-                EXPECT_NEAR(row[0], Radius(STEPS) * i / NX, 1e-6);
-                EXPECT_NEAR(row[1], Height(STEPS) * j / NY, 1e-6);
-                EXPECT_NEAR(row[3], Strain(STEPS, i), 1e-6);
-            }
+    // The tables of the shown step, and of every step (one file a step, named by its number), each
+    // file holding its own step's nodes and strains and passing the reference reader.
+    const struct {
+        const char* Name;
+        bool Csv;
+        std::vector<int> Chosen;                          // steps chosen for the export
+        std::vector<std::pair<std::string, int>> Written; // file and the step it holds
+    } tables[] = {
+        {"billet.csv", true, {STEPS}, {{"billet.csv", STEPS}}},
+        {"billet.dat", false, {STEPS}, {{"billet.dat", STEPS}}},
+        {"steps.csv",
+         true,
+         {1, 2, 3},
+         {{"steps_000010.csv", 1}, {"steps_000020.csv", 2}, {"steps_000030.csv", 3}}},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.Name);
+        File_Names.Step_Flag.Resize(PST.Step.nStep);
+        for (std::int32_t i = 1; i <= PST.Step.nStep; ++i) File_Names.Step_Flag(i) = 0;
+        for (int i : t.Chosen) File_Names.Step_Flag(i) = 1;
+        const std::string path = Path(t.Name);
+        ASSERT_TRUE(t.Csv ? File_QUELM2D_CSV(path, 'W', view) : File_QUELM2D_DAT(path, 'W', view));
+        for (const auto& [file, s] : t.Written) {
+            SCOPED_TRACE(file);
+            const std::string text = table_fixture::File_Content(Path(file));
+            const std::string parsed = table_fixture::Reference_Parse(text);
+            EXPECT_NE(parsed.find("zone Workpiece_01 FEQUADRILATERAL 20 12 4\n"), std::string::npos)
+                << parsed;
+            EXPECT_EQ(parsed.find("status"), std::string::npos) << parsed;
+            const auto rows = Workpiece_Rows(text);
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>((NX + 1) * (NY + 1))) << text;
+            for (int j = 0; j <= NY; ++j)
+                for (int i = 0; i <= NX; ++i) {
+                    const auto& row = rows[Node(i, j) - 1];
+                    ASSERT_EQ(row.size(), 4u);
+                    EXPECT_NEAR(row[0], Radius(s) * i / NX, 1e-6);
+                    EXPECT_NEAR(row[1], Height(s) * j / NY, 1e-6);
+                    EXPECT_NEAR(row[3], Strain(s, i), 1e-6);
+                }
+        }
     }
+    EXPECT_FALSE(fs::exists(Path("steps.csv")));
+    EXPECT_EQ(PST.Step.Current, STEPS); // the shown step again after the export
 
     // The load-stroke curve of the upper die (code 116) in tons.
     PST.Variable = Model_Word(0, 116);
