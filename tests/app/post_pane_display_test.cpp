@@ -10,6 +10,7 @@
 #include "../q2dsrf_import_steps.h"
 #include "../shots.h"
 #include "../ui/popup_test_helpers.h"
+#include "../window_body_rect.h"
 #include "app/document_windows.h"
 #include "app/frame_layout.h"
 #include "app/message_loop.h"
@@ -579,21 +580,7 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         QCoreApplication::processEvents();
         const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
         shots::Save_Picture(QPixmap::fromImage(image), name);
-        const Window_View& view = MDI.MDI_Table(view_id);
-        std::vector<double> nodes;
-        View_Transform_Nodes(view, PST.WPCS(1), nodes);
-        EXPECT_FALSE(nodes.empty());
-        const double* box = view.View_Box;
-        double left = image.width(), right = 0, top = image.height(), bottom = 0;
-        for (std::size_t k = 0; k + 2 < nodes.size(); k += 3) {
-            const double x = (nodes[k] - box[0]) / (box[2] - box[0]) * image.width();
-            const double y = (box[3] - nodes[k + 1]) / (box[3] - box[1]) * image.height();
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-        const QRect body = QRect(QPoint(static_cast<int>(left) + 2, static_cast<int>(top) + 2),
-                                 QPoint(static_cast<int>(right) - 2, static_cast<int>(bottom) - 2))
-                               .intersected(image.rect());
+        const QRect body = Window_Body_Rect(MDI.MDI_Table(view_id), PST.WPCS(1), image);
         EXPECT_GE(body.width(), 100) << "the body's rectangle on the window";
         EXPECT_GE(body.height(), 50) << "the body's rectangle on the window";
         std::set<QRgb> colours;

@@ -11,6 +11,7 @@
 #include "../app/frame_fixture.h"
 #include "../export/table_fixture.h"
 #include "../shots.h"
+#include "../window_body_rect.h"
 #include "app/document_windows.h"
 #include "app/open_dialogs.h"
 #include "app/program_wiring.h"
@@ -19,7 +20,6 @@
 #include "export/table_writers.h"
 #include "files/batch_files.h"
 #include "files/dxf_open.h"
-#include "gl/model_faces.h"
 #include "jobs/analysis_launch.h"
 #include "jobs/solver_children.h"
 #include "mesh/analysis_records.h"
@@ -272,20 +272,7 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     QCoreApplication::processEvents();
     const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     shots::Save_Picture(QPixmap::fromImage(image), "forming_2d_strain");
-    std::vector<double> nodes;
-    View_Transform_Nodes(MDI.MDI_Table(view), PST.WPCS(1), nodes);
-    ASSERT_FALSE(nodes.empty());
-    const double* box = MDI.MDI_Table(view).View_Box;
-    double left = image.width(), right = 0, top = image.height(), bottom = 0;
-    for (std::size_t k = 0; k + 2 < nodes.size(); k += 3) {
-        const double x = (nodes[k] - box[0]) / (box[2] - box[0]) * image.width();
-        const double y = (box[3] - nodes[k + 1]) / (box[3] - box[1]) * image.height();
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-    const QRect body = QRect(QPoint(static_cast<int>(left) + 2, static_cast<int>(top) + 2),
-                             QPoint(static_cast<int>(right) - 2, static_cast<int>(bottom) - 2))
-                           .intersected(image.rect());
+    const QRect body = Window_Body_Rect(MDI.MDI_Table(view), PST.WPCS(1), image);
     ASSERT_GE(body.width(), 20);
     ASSERT_GE(body.height(), 20);
     std::set<QRgb> colours;
