@@ -110,6 +110,10 @@ protected:
         DXF_Free(DXF);
         Init_Module_Color(0);
         Color_Set_Defaults(0);
+        Batch_Set_Test_Program_Path("");
+        Die_Mesh_Reset();
+        File_Names_Reset(0);
+        if (launcher_lock_ >= 0) ::close(launcher_lock_);
         if (wired_) Hook_Registrations_Empty();
         Frame_Fixture::TearDown();
         fs::remove_all(dir_);
@@ -136,6 +140,7 @@ protected:
 
     fs::path dir_;
     bool wired_ = false;
+    int launcher_lock_ = -1; // shared hold on the launchers beside the test programs
 };
 
 } // namespace
@@ -357,10 +362,10 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
 TEST_F(Forming_2D, TheDieStructuralAnalysisStartsFromTheResultAndIsFollowed) {
     // The launchers beside the test programs are shared; the one test that takes one away holds the
     // lock alone.
-    const int lock =
+    launcher_lock_ =
         ::open((Executable_Folder() + "analysis_launchers.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(lock, 0);
-    ASSERT_EQ(::flock(lock, LOCK_SH), 0);
+    ASSERT_GE(launcher_lock_, 0);
+    ASSERT_EQ(::flock(launcher_lock_, LOCK_SH), 0);
     const std::string launcher = Batch_Solver_Path("Q2DEL_2014_SP0");
     const std::string fresh = launcher + ".new" + std::to_string(::getpid());
     std::ofstream(fresh, std::ios::binary) << FORMING_2D_LAUNCHER;
@@ -436,10 +441,6 @@ TEST_F(Forming_2D, TheDieStructuralAnalysisStartsFromTheResultAndIsFollowed) {
     EXPECT_EQ(Text_Of(at + "launcher_input.txt"), Text_Of(at + "upper.e2ddlf"));
     EXPECT_EQ(Text_Of(at + "launcher_folder.txt"), fs::canonical(at).string() + "\n");
     EXPECT_EQ(Text_Of(at + "reopened.txt"), "upper.e2ddrf\n");
+    EXPECT_TRUE(fs::exists(at + "upper.log")); // the script's output
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
-
-    Batch_Set_Test_Program_Path("");
-    Die_Mesh_Reset();
-    File_Names_Reset(0);
-    ::close(lock);
 }
