@@ -30,6 +30,14 @@ inline constexpr double BILLET_H = 30.0;
 inline constexpr int NX = 4;
 inline constexpr int NY = 3;
 inline constexpr int STEPS = 3;
+// The flow grid over the billet: FI intervals along y, FJ along x.
+inline constexpr int FI = 8;
+inline constexpr int FJ = 8;
+
+// Point (i, j) of the flow grid (i along y from 0 to FI, j along x from 0 to FJ), numbered from 1
+// with i running fastest, and its position at step s (0: the drawn billet); the upsetting is uniform,
+// so the grid stretches with the billet.
+inline int Flow_Point(int i, int j) { return j * (FI + 1) + i + 1; }
 
 // The drawing: the billet's half section as four LINEs on layer CONTOUR, written by ezdxf and audited
 // by it before the program reads it.
@@ -110,12 +118,11 @@ inline Q2D_Test_Step Step(int s) {
         for (int i = 0; i < NX; ++i)
             st.Elements.insert(st.Elements.end(),
                                {Node(i, j), Node(i + 1, j), Node(i + 1, j + 1), Node(i, j + 1)});
-    // The flow grid's points are the billet's nodes: their positions at this step, point (i, j) of
-    // the grid (i along y, j along x, from 1) at p = (j - 1) (NY + 1) + i.
-    for (int j = 0; j <= NX; ++j)
-        for (int i = 0; i <= NY; ++i) {
-            st.N_Sections[35].push_back(r * j / NX);
-            st.N_Sections[35].push_back(h * i / NY);
+    // The flow grid's points where the step has moved them.
+    for (int j = 0; j <= FJ; ++j)
+        for (int i = 0; i <= FI; ++i) {
+            st.N_Sections[35].push_back(r * j / FJ);
+            st.N_Sections[35].push_back(h * i / FI);
         }
     st.Time = {0.1 * s, 0.1 * s, 0, 0, 0};
     st.Ranges.assign(60, 0.0);
@@ -140,15 +147,15 @@ inline Q2D_Test_File Result() {
         h.Words[q2d_test::History_Step_Word(s)] = 10 * s;
     }
     file.History = h;
-    // The flow grid over the drawn billet: NY intervals along y, NX along x.
+    // The flow grid over the drawn billet.
     Q2D_Test_Flow_Net net;
     net.Kind = 2;
-    net.nI = NY;
-    net.nJ = NX;
-    for (int j = 0; j <= NX; ++j)
-        for (int i = 0; i <= NY; ++i) {
-            net.XY.push_back(BILLET_R * j / NX);
-            net.XY.push_back(BILLET_H * i / NY);
+    net.nI = FI;
+    net.nJ = FJ;
+    for (int j = 0; j <= FJ; ++j)
+        for (int i = 0; i <= FI; ++i) {
+            net.XY.push_back(BILLET_R * j / FJ);
+            net.XY.push_back(BILLET_H * i / FI);
         }
     file.Flow_Net = net;
     return file;

@@ -188,7 +188,7 @@ TEST_F(Forming_2D, TheDrawnBilletBecomesTheWorkpieceOfA2DProject) {
 // window draws the workpiece in bands under the run's legend; the flow grid moves with the billet; the
 // CSV and TECPLOT tables of the shown step and of every step hold the written nodes and strains and
 // pass the reference reader; the load-stroke curve of the upper die is the written load in tons over
-// the written stroke.
+// the written stroke; and the flow line chosen draws the grid's middle line across the billet.
 TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     const std::string result = Path("billet.q2dsrf");
     ASSERT_NO_FATAL_FAILURE(Open_Result(result));
@@ -251,20 +251,20 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     // The flow grid at each step: the reference grid the open read, its points where the step put
     // them.
     const PST_Flow_2D& flow = PST.Flow2D;
-    ASSERT_EQ(flow.Setting[GRID_NXYZ], (NX + 1) * (NY + 1));
-    EXPECT_EQ(flow.Setting[GRID_NI], NY);
-    EXPECT_EQ(flow.Setting[GRID_NJ], NX);
+    ASSERT_EQ(flow.Setting[GRID_NXYZ], (FI + 1) * (FJ + 1));
+    EXPECT_EQ(flow.Setting[GRID_NI], FI);
+    EXPECT_EQ(flow.Setting[GRID_NJ], FJ);
     PST.Variable = Model_Word(-10, 0); // flow lines
     for (int s = 1; s <= STEPS; ++s) {
         SCOPED_TRACE("flow grid at step " + std::to_string(s));
         PST.Step.Current = s;
         Read_QUELM2D_Q2DSRF(result, "R");
-        ASSERT_EQ(flow.Point.Count(), 3 * (NX + 1) * (NY + 1));
-        for (int j = 0; j <= NX; ++j)
-            for (int i = 0; i <= NY; ++i) {
-                const int p = j * (NY + 1) + i + 1;
-                EXPECT_NEAR(flow.Point(3 * p - 2), Radius(s) * j / NX, 1e-9) << p;
-                EXPECT_NEAR(flow.Point(3 * p - 1), Height(s) * i / NY, 1e-9) << p;
+        ASSERT_EQ(flow.Point.Count(), 3 * (FI + 1) * (FJ + 1));
+        for (int j = 0; j <= FJ; ++j)
+            for (int i = 0; i <= FI; ++i) {
+                const int p = Flow_Point(i, j);
+                EXPECT_NEAR(flow.Point(3 * p - 2), Radius(s) * j / FJ, 1e-9) << p;
+                EXPECT_NEAR(flow.Point(3 * p - 1), Height(s) * i / FI, 1e-9) << p;
             }
     }
     PST.Variable = strain_code;
@@ -353,6 +353,34 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
         EXPECT_EQ(load.Step(s), 10 * s);
     }
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+
+    // Flow line chosen in the tree: the flow grid drawn over the billet of the shown step.
+    QTreeWidgetItem* flow_row = nullptr;
+    for (QTreeWidgetItemIterator it(pane->Tree()); *it; ++it)
+        if ((*it)->text(0) == "Flow line") flow_row = *it;
+    ASSERT_NE(flow_row, nullptr);
+    if (flow_row->parent()) flow_row->parent()->setExpanded(true);
+    pane->Tree()->scrollToItem(flow_row);
+    QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
+                      pane->Tree()->visualItemRect(flow_row).center());
+    EXPECT_EQ(PST.Variable, 10);
+    QCoreApplication::processEvents();
+    const QImage grid = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    shots::Save_Picture(QPixmap::fromImage(grid), "forming_2d_flow_grid");
+    // The share of dark pixels across the body on row y.
+    const auto dark_share = [&grid, &body](int y) {
+        int dark = 0;
+        for (int x = body.left(); x <= body.right(); ++x) dark += qGray(grid.pixel(x, y)) < 100 ? 1 : 0;
+        return static_cast<double>(dark) / body.width();
+    };
+    // The default pattern draws the grid's middle horizontal line right across the billet, and
+    // nothing a quarter of the way up.
+    double middle = 0;
+    for (int y = body.center().y() - 3; y <= body.center().y() + 3; ++y)
+        middle = std::max(middle, dark_share(y));
+    EXPECT_GT(middle, 0.9);
+    EXPECT_LT(dark_share(body.top() + body.height() / 4), 0.1);
+    EXPECT_LT(dark_share(body.top() + 3 * body.height() / 4), 0.1);
 }
 
 // The die structural analysis of the upper die over the whole result: the die is meshed from its
