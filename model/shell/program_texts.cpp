@@ -94,8 +94,15 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
       "未選擇結果步，未寫入動畫。", "結果ステップが選択されていないため、ムービーを書き込んでいません。",
       "선택된 결과 스텝이 없어 동영상을 쓰지 않았습니다."}},
     {TEXT_LIBRARY_FOLDER_EMPTY,
-     {"The folder holds no library file: %1", "此文件夹中没有库文件：%1", "此資料夾中沒有庫檔案：%1",
-      "このフォルダーにはライブラリ ファイルがありません: %1", "이 폴더에는 라이브러리 파일이 없습니다: %1"}},
+     {"The folder holds no library file: %1\nChoose a folder that holds library files with the folder "
+      "button at the bottom left.",
+      "此文件夹中没有库文件：%1\n请用左下角的文件夹按钮选择一个含有库文件的文件夹。",
+      "此資料夾中沒有庫檔案：%1\n請用左下角的資料夾按鈕選擇一個含有庫檔案的資料夾。",
+      "このフォルダーにはライブラリ ファイルがありません: %1\n左下のフォルダー ボタンで、ライブラリ "
+      "ファイルのあるフォルダーを"
+      "選んでください。",
+      "이 폴더에는 라이브러리 파일이 없습니다: %1\n왼쪽 아래의 폴더 단추로 라이브러리 파일이 있는 폴더를 "
+      "선택하십시오."}},
     {TEXT_PICK_TOO_MANY,
      {"The pick found more items than it can hold; nothing was picked. Pick in a smaller region.",
       "拾取到的项目超出可容纳的数量，未拾取任何项目。请在更小的区域内拾取。",

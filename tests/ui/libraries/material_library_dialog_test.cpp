@@ -361,22 +361,30 @@ TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
     }
 }
 
-// A folder without a library file says so where the preview shows, naming the folder, in every
-// language; a folder with one shows no such note.
-TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
+// A folder without a library file says so where the preview shows, naming the folder and what to do
+// about it (the folder button at the bottom left), in every language; a folder with one shows no
+// such note.
+TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoWhereItLookedAndWhatToDo) {
     QTemporaryDir empty;
     fs::create_directories(empty.path().toStdString() + "/Only a folder");
     const std::string folder = empty.path().toStdString();
+    const char* english =
+        "Choose a folder that holds library files with the folder button at the bottom left.";
     const struct {
         std::int32_t Language;
         const char* Text;
+        const char* Then;
     } cases[] = {
-        {LANGUAGE_ENGLISH, "The folder holds no library file: "},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "此文件夹中没有库文件："},
-        {LANGUAGE_CHINESE_TRADITIONAL, "此資料夾中沒有庫檔案："},
-        {LANGUAGE_JAPANESE, "このフォルダーにはライブラリ ファイルがありません: "},
-        {LANGUAGE_KOREAN, "이 폴더에는 라이브러리 파일이 없습니다: "},
-        {1, "The folder holds no library file: "}, // no language of its own: English
+        {LANGUAGE_ENGLISH, "The folder holds no library file: ", english},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "此文件夹中没有库文件：",
+         "请用左下角的文件夹按钮选择一个含有库文件的文件夹。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "此資料夾中沒有庫檔案：",
+         "請用左下角的資料夾按鈕選擇一個含有庫檔案的資料夾。"},
+        {LANGUAGE_JAPANESE, "このフォルダーにはライブラリ ファイルがありません: ",
+         "左下のフォルダー ボタンで、ライブラリ ファイルのあるフォルダーを選んでください。"},
+        {LANGUAGE_KOREAN, "이 폴더에는 라이브러리 파일이 없습니다: ",
+         "왼쪽 아래의 폴더 단추로 라이브러리 파일이 있는 폴더를 선택하십시오."},
+        {1, "The folder holds no library file: ", english}, // no language of its own: English
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -388,7 +396,11 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoAndWhereItLooked) {
         QLabel* note = d.Empty_Note();
         ASSERT_NE(note, nullptr);
         EXPECT_TRUE(note->isVisible());
-        EXPECT_EQ(note->text().toStdString(), c.Text + folder);
+        EXPECT_EQ(note->text().toStdString(), c.Text + folder + "\n" + c.Then);
+        // The button the note points at stands at the bottom left of the browser.
+        const QPoint button = d.Browse_Button()->mapTo(&d, QPoint(0, 0));
+        EXPECT_LT(button.x(), d.width() / 4);
+        EXPECT_GT(button.y(), d.height() * 3 / 4);
         // Where the preview shows, inside the tab and clear of the tree and the buttons.
         const QRect at(note->mapTo(&d, QPoint(0, 0)), note->size());
         EXPECT_TRUE(QRect(d.Tabs()->mapTo(&d, QPoint(0, 0)), d.Tabs()->size()).contains(at));
