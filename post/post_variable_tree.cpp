@@ -173,3 +173,23 @@ void Pst_Variable_Tree_Selected(std::int32_t old_data, std::int32_t new_data) {
         return;
     }
 }
+
+void Pst_Variable_Tree_Clicked(std::int32_t data) {
+    if (PST.Tree.Busy == 1) return;
+    const std::int32_t code = Pst_Variable_Tree_Code(data);
+    // A field is shown alone (no curve in the high half); its sign marks a step still to be drawn.
+    const std::int32_t curve = Model_Word_High(PST.Variable);
+    switch (Pst_Variable_Action_Of(code)) {
+    case PST_VARIABLE_FIELD:
+        if (curve == 0 &&
+            std::abs(static_cast<std::int32_t>(Model_Word_Low(PST.Variable))) == (code & 0xFFFF))
+            return;
+        break;
+    case PST_VARIABLE_HISTORY:
+        if (curve == code) return;
+        break;
+    default:
+        return;
+    }
+    Pst_Variable_Tree_Selected(-1, data);
+}

@@ -76,3 +76,8 @@ Pst_Variable_Tree_Acts Pst_Set_Variable_Tree_Acts(Pst_Variable_Tree_Acts acts);
 // The pane's selection change from the item with data `old_data` to the one with `new_data` (-1 for
 // none). Ignored while PST.Tree.Busy is 1 (the tree is being refilled) and when both carry the same data.
 void Pst_Variable_Tree_Selected(std::int32_t old_data, std::int32_t new_data);
+
+// A click on the pane's current item (data `data`), which changes no selection: the item is chosen
+// when it is a field or a history curve other than the one shown, as after a refill of the tree,
+// whose highlighted default item is not yet shown. Nothing while PST.Tree.Busy is 1.
+void Pst_Variable_Tree_Clicked(std::int32_t data);

@@ -351,6 +351,26 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
     }
 }
 
+// A result opens with "Effective strain" highlighted while the view shows the cleared state: a click on
+// the highlighted item shows it, a second click asks for nothing more.
+TEST_F(Post_Pane_Display, AClickOnTheHighlightedDefaultItemShowsIt) {
+    PST.Variable = 0;
+    Post_Pane& pane = Open_Pane();
+    QTreeWidgetItem* current = pane.Tree()->currentItem();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->text(0).toStdString(), "Effective strain");
+    EXPECT_EQ(PST.Variable, 0);
+    const QRect row = pane.Tree()->visualItemRect(current);
+    ASSERT_FALSE(row.isEmpty());
+    QTest::mouseClick(pane.Tree()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(PST.Variable, 40);
+    EXPECT_EQ(pane.Tree()->currentItem(), current);
+    PST.Variable_Previous = 7;
+    QTest::mouseClick(pane.Tree()->viewport(), Qt::LeftButton, {}, row.center());
+    EXPECT_EQ(PST.Variable, 40);
+    EXPECT_EQ(PST.Variable_Previous, 7); // no second choice
+}
+
 TEST_F(Post_Pane_Display, PlayingRunsUnderTheIdleTimerAndEscStopsItInEnglishAndKorean) {
     struct Case {
         std::int32_t language;

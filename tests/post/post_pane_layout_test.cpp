@@ -394,6 +394,43 @@ TEST_F(PostVariableTree, AChoiceSetsTheShownVariableByItsCode) {
     EXPECT_TRUE(calls.empty());
 }
 
+// A click on the highlighted item chooses it only when the view shows something else: the default
+// item of a refilled tree is highlighted while the view still shows the cleared state.
+TEST_F(PostVariableTree, AClickOnTheHighlightedItemShowsItWhenItIsNotShown) {
+    PST.Kind = 3;
+    Pst_Fill_Variable_Tree();
+    const struct {
+        std::int32_t Shown, Clicked, Then;
+        const char* Updates;
+    } cases[] = {
+        {0, 40, 40, "R"},                                    // the default item after a refill
+        {40, 40, 40, ""},                                    // already shown
+        {Model_Word(-40, 0), 40, Model_Word(-40, 0), ""},    // shown, its step still to be drawn
+        {Model_Word(40, 117), 40, 40, "R"},                  // a curve shown over the field
+        {62, 117, Model_Word(62, 117), "R"},                 // a curve not yet shown
+        {Model_Word(62, 117), 117, Model_Word(62, 117), ""}, // that curve shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Clicked);
+        PST.Variable = c.Shown;
+        updates.clear();
+        Pst_Variable_Tree_Clicked(Data_Of(c.Clicked));
+        EXPECT_EQ(PST.Variable, c.Then);
+        EXPECT_EQ(updates, c.Updates);
+    }
+    // A heading, a row outside the tree and a refill in progress choose nothing.
+    PST.Variable = 0;
+    updates.clear();
+    Pst_Variable_Tree_Clicked(0);
+    Pst_Variable_Tree_Clicked(PST.Tree.nItem);
+    PST.Tree.Busy = 1;
+    Pst_Variable_Tree_Clicked(Data_Of(40));
+    PST.Tree.Busy = 0;
+    EXPECT_EQ(PST.Variable, 0);
+    EXPECT_EQ(updates, "");
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(PostVariableTree, CustomizeRunsTheFlowDialogOfTheDimensionAndComesBackToTheFlowLines) {
     // The die analysis trees offer no "Customize..." row of their own: their cases run on the forming
     // tree of their dimension, the dialog's variant following the kind.

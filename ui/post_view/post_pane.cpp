@@ -198,6 +198,12 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
         const std::int32_t old_data = before ? before->data(0, Qt::UserRole).toInt() : -1;
         Pst_Variable_Tree_Selected(old_data, new_data);
     });
+    // A click on the highlighted item shows it when it is not what the view shows (the default item
+    // after a refill is highlighted without being chosen).
+    connect(tree_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
+        if (item && item == tree_->currentItem())
+            Pst_Variable_Tree_Clicked(item->data(0, Qt::UserRole).toInt());
+    });
 
     auto* lower = new QWidget(splitter_);
     auto* lower_layout = new QVBoxLayout(lower);
