@@ -1,11 +1,12 @@
 // A 2-D forming project end to end: the billet drawn in a DXF file by another program becomes the
 // workpiece; the result of its upsetting (written by the helpers' 2-D writer) is opened as the program
-// opens a file and shown in contour bands of effective strain, with the load-stroke curve and the 2-D
-// tables read back against the written values; and the die structural analysis is started from the
-// result: the die meshed by the 2-D remeshing, its case files written, and our fake launcher started
-// and followed until it has reopened the program.
+// opens a file and shown in contour bands of effective strain and as its flow grid, with the
+// load-stroke curve and the 2-D tables read back against the written values; and the die structural analysis
+// is started from the result: the die meshed by the 2-D remeshing, its case files written, and our fake
+// launcher started and followed until it has reopened the program.
 #include "forming_2d_fixture.h"
 
+// The frame fixture uses the MDI area without including it (it comes with the precompiled headers).
 #include <QMdiArea>
 
 #include "../app/frame_fixture.h"
