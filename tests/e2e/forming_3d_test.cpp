@@ -1,0 +1,112 @@
+// A billet upset between two plates, set up in the running frame the way a user does it: the STL
+// bodies inserted into the workspace and dropped on the stage's groups, the dies put against the
+// billet by the positioner, the project saved, closed and opened again with every body as placed.
+#include "forming_3d_fixture.h"
+
+#include "app/mdi_menu_command.h"
+#include "app/open_dialogs.h"
+#include "app/save_project.h"
+#include "app/shell.h"
+#include "base/message_box.h"
+#include "model/tree/process_tree.h"
+#include "model/tree/stage_commands.h"
+#include "model/tree/stage_items.h"
+#include "model/workspace/workspace_drop.h"
+#include "ui/tools/positioner_dialog.h"
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forming_3d::Box_Stl;
+using forming_3d::Forming_3D;
+namespace fs = std::filesystem;
+
+struct Forming_3D_Body {
+    const char* Name;
+    std::int32_t Group;        // tree kind of the group it is dropped on
+    Model_Array* Bodies;       // the project's array that holds it
+    std::array<double, 6> Box; // its range once placed
+};
+
+TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
+    Make_Frame();
+    frame_->resize(1100, 800);
+    PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+    std::int32_t parent = 0, own = 0;
+    PRJ_Tree_Add_Root(parent, own);
+    PRJ_Tree_Target root;
+    PRJ_Tree_Insert_Process(root);
+    PRJ_Tree_Insert_Stage(root);
+    ASSERT_GT(Entry_Of(PRJ_ITEM_WORKPIECE), 0);
+
+    // The billet 10 high; the plates well away above and below it, for the positioner to close in.
+    Insert_Model(Write("billet.stl", Box_Stl("billet", {0, 0, 0}, {10, 10, 10})));
+    Insert_Model(Write("upper.stl", Box_Stl("upper", {-10, 30, -10}, {20, 32, 20})));
+    Insert_Model(Write("lower.stl", Box_Stl("lower", {-10, -25, -10}, {20, -23, 20})));
+    ASSERT_EQ(WSP.WSP_List.nList, 3);
+    const Forming_3D_Body bodies[] = {
+        {"billet", PRJ_ITEM_WORKPIECE, &PRJ_WPCS, {0, 10, 0, 10, 0, 10}},
+        {"upper", PRJ_ITEM_UPPER_DIE, &PRJ_UDIE, {-10, 20, 10, 12, -10, 20}},
+        {"lower", PRJ_ITEM_LOWER_DIE, &PRJ_LDIE, {-10, 20, -2, 0, -10, 20}},
+    };
+    for (std::int32_t row = 0; row < 3; ++row) {
+        const std::vector<std::int32_t> rows{row};
+        const PRJ_Tree_Target group{0, Entry_Of(bodies[row].Group) - 1};
+        EXPECT_EQ(PRJ_Drop_Workspace_Rows(group, rows), 1) << bodies[row].Name;
+    }
+    ASSERT_EQ(PRJ.nWPCS, 1);
+    ASSERT_EQ(PRJ.nUDIE, 1);
+    ASSERT_EQ(PRJ.nLDIE, 1);
+
+    // The stage's pre-processing window from its popup, the positioner from the Tools menu on it:
+    // Auto, then OK.
+    PRJ_Tree_Target stage{0, Entry_Of(PRJ_ITEM_STAGE) - 1};
+    PRJ_Stage_Popup_Command(stage, PRJ_CMD_STAGE_PRE_WINDOW);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MDI.MDI_Table(Get_Active_MDI_ID()).Kind, MDI_KIND_PREPROCESSING);
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* positioner = Positioner_Dialog_Current();
+    ASSERT_NE(positioner, nullptr);
+    positioner->Auto_Button()->click();
+    positioner->Command(Positioner_Dialog::ID_OK);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+    for (const Forming_3D_Body& b : bodies) {
+        SCOPED_TRACE(b.Name);
+        const Model& m = (*b.Bodies)(1);
+        EXPECT_EQ(m.V3.nXYZ, 8);
+        EXPECT_EQ(m.T3.nFace, 12);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
+    }
+
+    // Saved, closed, opened again.
+    chosen_ = {folder_ + "Upset.q3dprj"};
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    ASSERT_TRUE(fs::exists(folder_ + "Upset.q3dprj"));
+    hooks_.Script_Buttons({IDNO});
+    std::int32_t result = -1;
+    Mdi_Menu_Command(0, 2130, result);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(PRJ.Tree_Item.nItem, 0);
+    ASSERT_EQ(PRJ.nWPCS, 0);
+
+    Open_Named_File(folder_ + "Upset.q3dprj");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(PRJ.Info.Type, 3);
+    EXPECT_EQ(PRJ.Info.File_Name.View(), "Upset.q3dprj");
+    ASSERT_EQ(PRJ.nWPCS, 1);
+    ASSERT_EQ(PRJ.nUDIE, 1);
+    ASSERT_EQ(PRJ.nLDIE, 1);
+    for (const Forming_3D_Body& b : bodies) {
+        SCOPED_TRACE(b.Name);
+        EXPECT_GT(Entry_Of(b.Group), 0);
+        const Model& m = (*b.Bodies)(1);
+        EXPECT_EQ(m.V3.nXYZ, 8);
+        EXPECT_EQ(m.T3.nFace, 12);
+        for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
+    }
+}
+
+} // namespace
