@@ -8,11 +8,18 @@
 #include "app/save_project.h"
 #include "app/shell.h"
 #include "base/message_box.h"
+#include "model/process/stage_counts.h"
+#include "model/tree/forming_item_commands.h"
 #include "model/tree/process_tree.h"
 #include "model/tree/stage_commands.h"
 #include "model/tree/stage_items.h"
 #include "model/workspace/workspace_drop.h"
+#include "ui/process/forming_dialog.h"
+#include "ui/process/forming_page_common.h"
+#include "ui/process/forming_stroke_tab.h"
 #include "ui/tools/positioner_dialog.h"
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -73,6 +80,25 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     positioner->Command(Positioner_Dialog::ID_OK);
     QCoreApplication::processEvents();
     EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+    // The stage's forming condition from its item: the stroke typed on the stroke page, the two
+    // stroke-control points as the picks on the plates leave them, OK.
+    PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
+    ASSERT_GE(forming.Param, 0);
+    PRJ_Forming_Properties(forming);
+    QCoreApplication::processEvents();
+    auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
+    ASSERT_NE(conditions, nullptr);
+    Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
+    ASSERT_NE(stroke, nullptr);
+    stroke->Distance_Edit()->selectAll();
+    QTest::keyClicks(stroke->Distance_Edit(), "4");
+    const std::int32_t points[4] = {1, 5, -1, 1};
+    std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
+    QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Forming_Dialog_Window.isNull());
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
+
     for (const Forming_3D_Body& b : bodies) {
         SCOPED_TRACE(b.Name);
         const Model& m = (*b.Bodies)(1);
@@ -84,6 +110,7 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     // Saved, closed, opened again.
     chosen_ = {folder_ + "Upset.q3dprj"};
     ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "saving said: " << box.Text;
     ASSERT_TRUE(fs::exists(folder_ + "Upset.q3dprj"));
     hooks_.Script_Buttons({IDNO});
     std::int32_t result = -1;
@@ -107,6 +134,8 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
         EXPECT_EQ(m.T3.nFace, 12);
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
     }
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
+    EXPECT_TRUE(std::equal(std::begin(points), std::end(points), PRJ.Zaveduv(1).Stroke_Nodes));
 }
 
 } // namespace
