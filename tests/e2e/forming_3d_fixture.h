@@ -14,7 +14,14 @@
 #include "model/records/project_tree_items.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/file_names.h"
+#include "model/workspace/workspace_add_menu.h"
 #include "model/workspace/workspace_commands.h"
+#include "ui/libraries/library_browser.h"
+
+#include <QApplication>
+#include <QStandardItemModel>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +95,32 @@ protected:
         File_Names.File_Kind = 1;
         Insert_Model_Dialog();
         QCoreApplication::processEvents();
+    }
+    // A workspace insert from the library (`command`) with `item` of the browser double-clicked, which
+    // gives it to the project's bodies, and the browser closed.
+    static void Take_From_Library(std::int32_t command, const QString& item) {
+        bool driven = false;
+        QTimer::singleShot(0, [&driven, item] {
+            auto* browser = qobject_cast<Library_Browser*>(QApplication::activeModalWidget());
+            ASSERT_NE(browser, nullptr);
+            driven = true;
+            const QModelIndexList found =
+                browser->Tree_Model()->match(browser->Tree_Model()->index(0, 0), Qt::DisplayRole, item, 1,
+                                             Qt::MatchExactly | Qt::MatchRecursive);
+            if (found.isEmpty()) {
+                ADD_FAILURE() << "the library shows no " << item.toStdString();
+            } else {
+                QTreeView* tree = browser->Tree();
+                tree->scrollTo(found[0]);
+                const QPoint at = tree->visualRect(found[0]).center();
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+            }
+            browser->reject();
+        });
+        WSP_Insert_Command(command);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(driven) << "no library browser for " << item.toStdString();
     }
     // Entry (1-based) of the n-th tree item of a kind, 0 when none.
     static std::int32_t Entry_Of(std::int32_t kind, int n = 1) {

@@ -1,6 +1,7 @@
 // A billet upset between two plates, set up in the running frame the way a user does it: the STL
 // bodies inserted into the workspace and dropped on the stage's groups, the dies put against the
-// billet by the positioner, the project saved, closed and opened again with every body as placed.
+// billet by the positioner, material, press and friction taken from libraries, the stroke set in the
+// forming-condition dialog, the project saved, closed and opened again with every value as set.
 #include "forming_3d_fixture.h"
 
 #include "app/mdi_menu_command.h"
@@ -8,7 +9,9 @@
 #include "app/save_project.h"
 #include "app/shell.h"
 #include "base/message_box.h"
+#include "files/friction_library_file.h"
 #include "model/process/stage_counts.h"
+#include "model/records/library_browser.h"
 #include "model/tree/forming_item_commands.h"
 #include "model/tree/process_tree.h"
 #include "model/tree/stage_commands.h"
@@ -36,6 +39,24 @@ struct Forming_3D_Body {
     Model_Array* Bodies;       // the project's array that holds it
     std::array<double, 6> Box; // its range once placed
 };
+
+// The billet's material on the workpiece, the press and friction on both plates, as the libraries
+// hold them.
+void Expect_Conditions_As_Taken() {
+    ASSERT_EQ(PRJ.nMaterial, 1);
+    EXPECT_EQ(PRJ.Material(1).Name.View(), "S45C");
+    EXPECT_EQ(PRJ.Material(1).PlasticityModel, 6);
+    ASSERT_EQ(PRJ.nPress, 2);
+    ASSERT_EQ(PRJ.nFriction, 2);
+    for (std::int32_t k = 1; k <= 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(PRJ.Press(k).Name.View(), "Hammer");
+        EXPECT_EQ(PRJ.Press(k).PressModel, 3);
+        EXPECT_EQ(PRJ.Friction(k).Name.View(), "Dry");
+        EXPECT_EQ(PRJ.Friction(k).FrictionModel, 2);
+        EXPECT_DOUBLE_EQ(PRJ.Friction(k).ShearFactor, 0.3);
+    }
+}
 
 TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     Make_Frame();
@@ -80,6 +101,28 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     positioner->Command(Positioner_Dialog::ID_OK);
     QCoreApplication::processEvents();
     EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+    // The billet's material, the plates' press and friction, each from a library of the run's own.
+    fs::create_directories(folder_ + "lib/material");
+    fs::create_directories(folder_ + "lib/press");
+    fs::create_directories(folder_ + "lib/friction");
+    fs::copy_file(QUELM_TESTDATA "/library/material/model6.q3dlib", folder_ + "lib/material/S45C.q3dlib");
+    fs::copy_file(QUELM_TESTDATA "/library/press/hammer.q3dlib", folder_ + "lib/press/Hammer.q3dlib");
+    Friction& friction = LIB.Friction;
+    Friction_Clear(friction);
+    friction.FrictionModel = 2;
+    friction.ShearFactor = 0.3;
+    friction.Coulomb = 0.15;
+    friction.TouchLimit = 1.0;
+    ASSERT_TRUE(Open_Library_Friction(folder_ + "lib/friction/Dry.q3dlib", "W"));
+    Friction_Clear(friction);
+    Library_Folder[1].Set(folder_ + "lib/material");
+    Library_Folder[2].Set(folder_ + "lib/friction");
+    Library_Folder[3].Set(folder_ + "lib/press");
+    Take_From_Library(WSP_INSERT_MATERIAL_LIBRARY, "S45C");
+    Take_From_Library(WSP_INSERT_PRESS_LIBRARY, "Hammer");
+    Take_From_Library(WSP_INSERT_FRICTION_LIBRARY, "Dry");
+    Expect_Conditions_As_Taken();
+
     // The stage's forming condition from its item: the stroke typed on the stroke page, the two
     // stroke-control points as the picks on the plates leave them, OK.
     PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
@@ -136,6 +179,7 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     }
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
     EXPECT_TRUE(std::equal(std::begin(points), std::end(points), PRJ.Zaveduv(1).Stroke_Nodes));
+    Expect_Conditions_As_Taken();
 }
 
 } // namespace
