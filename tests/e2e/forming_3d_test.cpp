@@ -58,97 +58,110 @@ void Expect_Conditions_As_Taken() {
     }
 }
 
-TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
-    Make_Frame();
-    frame_->resize(1100, 800);
-    PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
-    std::int32_t parent = 0, own = 0;
-    PRJ_Tree_Add_Root(parent, own);
-    PRJ_Tree_Target root;
-    PRJ_Tree_Insert_Process(root);
-    PRJ_Tree_Insert_Stage(root);
-    ASSERT_GT(Entry_Of(PRJ_ITEM_WORKPIECE), 0);
+// The stroke-control points as the picks on the plates leave them: upper plate node 5, lower plate
+// node 1.
+constexpr std::int32_t STROKE_POINTS[4] = {1, 5, -1, 1};
 
-    // The billet 10 high; the plates well away above and below it, for the positioner to close in.
-    Insert_Model(Write("billet.stl", Box_Stl("billet", {0, 0, 0}, {10, 10, 10})));
-    Insert_Model(Write("upper.stl", Box_Stl("upper", {-10, 30, -10}, {20, 32, 20})));
-    Insert_Model(Write("lower.stl", Box_Stl("lower", {-10, -25, -10}, {20, -23, 20})));
-    ASSERT_EQ(WSP.WSP_List.nList, 3);
-    const Forming_3D_Body bodies[] = {
-        {"billet", PRJ_ITEM_WORKPIECE, &PRJ_WPCS, {0, 10, 0, 10, 0, 10}},
-        {"upper", PRJ_ITEM_UPPER_DIE, &PRJ_UDIE, {-10, 20, 10, 12, -10, 20}},
-        {"lower", PRJ_ITEM_LOWER_DIE, &PRJ_LDIE, {-10, 20, -2, 0, -10, 20}},
-    };
-    for (std::int32_t row = 0; row < 3; ++row) {
-        const std::vector<std::int32_t> rows{row};
-        const PRJ_Tree_Target group{0, Entry_Of(bodies[row].Group) - 1};
-        EXPECT_EQ(PRJ_Drop_Workspace_Rows(group, rows), 1) << bodies[row].Name;
+class Forming_3D_Project : public Forming_3D {
+protected:
+    // The upset project of one stage, built through the program's commands.
+    void Build_Project() {
+        Make_Frame();
+        frame_->resize(1100, 800);
+        PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+        std::int32_t parent = 0, own = 0;
+        PRJ_Tree_Add_Root(parent, own);
+        PRJ_Tree_Target root;
+        PRJ_Tree_Insert_Process(root);
+        PRJ_Tree_Insert_Stage(root);
+        ASSERT_GT(Entry_Of(PRJ_ITEM_WORKPIECE), 0);
+
+        // The billet 10 high; the plates well away above and below it, for the positioner to close in.
+        Insert_Model(Write("billet.stl", Box_Stl("billet", {0, 0, 0}, {10, 10, 10})));
+        Insert_Model(Write("upper.stl", Box_Stl("upper", {-10, 30, -10}, {20, 32, 20})));
+        Insert_Model(Write("lower.stl", Box_Stl("lower", {-10, -25, -10}, {20, -23, 20})));
+        ASSERT_EQ(WSP.WSP_List.nList, 3);
+        bodies_ = {{
+            {"billet", PRJ_ITEM_WORKPIECE, &PRJ_WPCS, {0, 10, 0, 10, 0, 10}},
+            {"upper", PRJ_ITEM_UPPER_DIE, &PRJ_UDIE, {-10, 20, 10, 12, -10, 20}},
+            {"lower", PRJ_ITEM_LOWER_DIE, &PRJ_LDIE, {-10, 20, -2, 0, -10, 20}},
+        }};
+        for (std::int32_t row = 0; row < 3; ++row) {
+            const std::vector<std::int32_t> rows{row};
+            const PRJ_Tree_Target group{0, Entry_Of(bodies_[row].Group) - 1};
+            EXPECT_EQ(PRJ_Drop_Workspace_Rows(group, rows), 1) << bodies_[row].Name;
+        }
+        ASSERT_EQ(PRJ.nWPCS, 1);
+        ASSERT_EQ(PRJ.nUDIE, 1);
+        ASSERT_EQ(PRJ.nLDIE, 1);
+
+        // The stage's pre-processing window from its popup, the positioner from the Tools menu on it:
+        // Auto, then OK.
+        PRJ_Tree_Target stage{0, Entry_Of(PRJ_ITEM_STAGE) - 1};
+        PRJ_Stage_Popup_Command(stage, PRJ_CMD_STAGE_PRE_WINDOW);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(MDI.MDI_Table(Get_Active_MDI_ID()).Kind, MDI_KIND_PREPROCESSING);
+        Tool_Menu_Command(2810);
+        Positioner_Dialog* positioner = Positioner_Dialog_Current();
+        ASSERT_NE(positioner, nullptr);
+        positioner->Auto_Button()->click();
+        positioner->Command(Positioner_Dialog::ID_OK);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
+        // The billet's material, the plates' press and friction, each from a library of the run's own.
+        fs::create_directories(folder_ + "lib/material");
+        fs::create_directories(folder_ + "lib/press");
+        fs::create_directories(folder_ + "lib/friction");
+        fs::copy_file(QUELM_TESTDATA "/library/material/model6.q3dlib", folder_ + "lib/material/S45C.q3dlib");
+        fs::copy_file(QUELM_TESTDATA "/library/press/hammer.q3dlib", folder_ + "lib/press/Hammer.q3dlib");
+        Friction& friction = LIB.Friction;
+        Friction_Clear(friction);
+        friction.FrictionModel = 2;
+        friction.ShearFactor = 0.3;
+        friction.Coulomb = 0.15;
+        friction.TouchLimit = 1.0;
+        ASSERT_TRUE(Open_Library_Friction(folder_ + "lib/friction/Dry.q3dlib", "W"));
+        Friction_Clear(friction);
+        Library_Folder[1].Set(folder_ + "lib/material");
+        Library_Folder[2].Set(folder_ + "lib/friction");
+        Library_Folder[3].Set(folder_ + "lib/press");
+        Take_From_Library(WSP_INSERT_MATERIAL_LIBRARY, "S45C");
+        Take_From_Library(WSP_INSERT_PRESS_LIBRARY, "Hammer");
+        Take_From_Library(WSP_INSERT_FRICTION_LIBRARY, "Dry");
+        Expect_Conditions_As_Taken();
+
+        // The stage's forming condition from its item: the stroke typed on the stroke page, the two
+        // stroke-control points as the picks on the plates leave them, OK.
+        PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
+        ASSERT_GE(forming.Param, 0);
+        PRJ_Forming_Properties(forming);
+        QCoreApplication::processEvents();
+        auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
+        ASSERT_NE(conditions, nullptr);
+        Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
+        ASSERT_NE(stroke, nullptr);
+        stroke->Distance_Edit()->selectAll();
+        QTest::keyClicks(stroke->Distance_Edit(), "4");
+        std::copy(std::begin(STROKE_POINTS), std::end(STROKE_POINTS), Zaveduv_Edit.Stroke_Nodes);
+        QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Forming_Dialog_Window.isNull());
+        EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
+
+        for (const Forming_3D_Body& b : bodies_) {
+            SCOPED_TRACE(b.Name);
+            const Model& m = (*b.Bodies)(1);
+            EXPECT_EQ(m.V3.nXYZ, 8);
+            EXPECT_EQ(m.T3.nFace, 12);
+            for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
+        }
     }
-    ASSERT_EQ(PRJ.nWPCS, 1);
-    ASSERT_EQ(PRJ.nUDIE, 1);
-    ASSERT_EQ(PRJ.nLDIE, 1);
 
-    // The stage's pre-processing window from its popup, the positioner from the Tools menu on it:
-    // Auto, then OK.
-    PRJ_Tree_Target stage{0, Entry_Of(PRJ_ITEM_STAGE) - 1};
-    PRJ_Stage_Popup_Command(stage, PRJ_CMD_STAGE_PRE_WINDOW);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(MDI.MDI_Table(Get_Active_MDI_ID()).Kind, MDI_KIND_PREPROCESSING);
-    Tool_Menu_Command(2810);
-    Positioner_Dialog* positioner = Positioner_Dialog_Current();
-    ASSERT_NE(positioner, nullptr);
-    positioner->Auto_Button()->click();
-    positioner->Command(Positioner_Dialog::ID_OK);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
-    // The billet's material, the plates' press and friction, each from a library of the run's own.
-    fs::create_directories(folder_ + "lib/material");
-    fs::create_directories(folder_ + "lib/press");
-    fs::create_directories(folder_ + "lib/friction");
-    fs::copy_file(QUELM_TESTDATA "/library/material/model6.q3dlib", folder_ + "lib/material/S45C.q3dlib");
-    fs::copy_file(QUELM_TESTDATA "/library/press/hammer.q3dlib", folder_ + "lib/press/Hammer.q3dlib");
-    Friction& friction = LIB.Friction;
-    Friction_Clear(friction);
-    friction.FrictionModel = 2;
-    friction.ShearFactor = 0.3;
-    friction.Coulomb = 0.15;
-    friction.TouchLimit = 1.0;
-    ASSERT_TRUE(Open_Library_Friction(folder_ + "lib/friction/Dry.q3dlib", "W"));
-    Friction_Clear(friction);
-    Library_Folder[1].Set(folder_ + "lib/material");
-    Library_Folder[2].Set(folder_ + "lib/friction");
-    Library_Folder[3].Set(folder_ + "lib/press");
-    Take_From_Library(WSP_INSERT_MATERIAL_LIBRARY, "S45C");
-    Take_From_Library(WSP_INSERT_PRESS_LIBRARY, "Hammer");
-    Take_From_Library(WSP_INSERT_FRICTION_LIBRARY, "Dry");
-    Expect_Conditions_As_Taken();
+    std::array<Forming_3D_Body, 3> bodies_;
+};
 
-    // The stage's forming condition from its item: the stroke typed on the stroke page, the two
-    // stroke-control points as the picks on the plates leave them, OK.
-    PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
-    ASSERT_GE(forming.Param, 0);
-    PRJ_Forming_Properties(forming);
-    QCoreApplication::processEvents();
-    auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
-    ASSERT_NE(conditions, nullptr);
-    Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
-    ASSERT_NE(stroke, nullptr);
-    stroke->Distance_Edit()->selectAll();
-    QTest::keyClicks(stroke->Distance_Edit(), "4");
-    const std::int32_t points[4] = {1, 5, -1, 1};
-    std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
-    QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Forming_Dialog_Window.isNull());
-    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
-
-    for (const Forming_3D_Body& b : bodies) {
-        SCOPED_TRACE(b.Name);
-        const Model& m = (*b.Bodies)(1);
-        EXPECT_EQ(m.V3.nXYZ, 8);
-        EXPECT_EQ(m.T3.nFace, 12);
-        for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
-    }
+TEST_F(Forming_3D_Project, ABuiltProjectReopensAsSet) {
+    ASSERT_NO_FATAL_FAILURE(Build_Project());
 
     // Saved, closed, opened again.
     chosen_ = {folder_ + "Upset.q3dprj"};
@@ -169,7 +182,7 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
     ASSERT_EQ(PRJ.nWPCS, 1);
     ASSERT_EQ(PRJ.nUDIE, 1);
     ASSERT_EQ(PRJ.nLDIE, 1);
-    for (const Forming_3D_Body& b : bodies) {
+    for (const Forming_3D_Body& b : bodies_) {
         SCOPED_TRACE(b.Name);
         EXPECT_GT(Entry_Of(b.Group), 0);
         const Model& m = (*b.Bodies)(1);
@@ -178,7 +191,7 @@ TEST_F(Forming_3D, AProjectBuiltByItsCommandsReopensAsSet) {
         for (int k = 0; k < 6; ++k) EXPECT_NEAR(m.Range[k], b.Box[k], 1e-6) << k;
     }
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
-    EXPECT_TRUE(std::equal(std::begin(points), std::end(points), PRJ.Zaveduv(1).Stroke_Nodes));
+    EXPECT_TRUE(std::equal(std::begin(STROKE_POINTS), std::end(STROKE_POINTS), PRJ.Zaveduv(1).Stroke_Nodes));
     Expect_Conditions_As_Taken();
 }
 
