@@ -7,6 +7,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/insert_model_dialog.h"
+#include "app/open_dialogs.h"
 #include "app/program_wiring.h"
 #include "model/module_init.h"
 #include "model/records/project_record.h"
@@ -70,6 +71,9 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         Program_Window_Wiring_Install();
+        // A file opened while a project is open goes to a further instance of the program: here it
+        // is noted, never started (it would be this test program).
+        Set_Second_Instance_Starter([this](const std::string& path) { second_instances_.push_back(path); });
         Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
             File_Dialog_Answer answer;
             answer.Paths = chosen_;
@@ -79,6 +83,8 @@ protected:
     }
     void TearDown() override {
         Set_File_Dialog_Runner({});
+        Set_Second_Instance_Starter({});
+        EXPECT_TRUE(second_instances_.empty()) << "a further instance for " << second_instances_.front();
         WSP_Clear_Commands();
         Frame_Fixture::TearDown();
         Init_Modules(1);
@@ -132,6 +138,7 @@ protected:
 
     std::string folder_;
     std::vector<std::string> chosen_;
+    std::vector<std::string> second_instances_;
 };
 
 } // namespace forming_3d

@@ -5,13 +5,19 @@
 #include "forming_3d_fixture.h"
 
 #include "app/mdi_menu_command.h"
+#include "app/message_loop.h"
 #include "app/open_dialogs.h"
 #include "app/save_project.h"
 #include "app/shell.h"
+#include "app/tool_commands.h"
 #include "base/message_box.h"
+#include "files/batch_files.h"
 #include "files/friction_library_file.h"
 #include "model/process/stage_counts.h"
+#include "model/project/data_check.h"
+#include "model/records/job_module.h"
 #include "model/records/library_browser.h"
+#include "model/records/post_record.h"
 #include "model/tree/forming_item_commands.h"
 #include "model/tree/process_tree.h"
 #include "model/tree/stage_commands.h"
@@ -20,12 +26,17 @@
 #include "ui/process/forming_dialog.h"
 #include "ui/process/forming_page_common.h"
 #include "ui/process/forming_stroke_tab.h"
+#include "ui/project/run_check_window.h"
 #include "ui/tools/positioner_dialog.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -193,6 +204,98 @@ TEST_F(Forming_3D_Project, ABuiltProjectReopensAsSet) {
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
     EXPECT_TRUE(std::equal(std::begin(STROKE_POINTS), std::end(STROKE_POINTS), PRJ.Zaveduv(1).Stroke_Nodes));
     Expect_Conditions_As_Taken();
+}
+
+} // namespace
+
+namespace {
+
+// The fake solver of the run, started by the launcher beside the program in the project folder:
+// its status file replaced whole at every report, the result written by the fake 3-D solver step by
+// step, then the last report.
+std::string Forming_3D_Solver_Script(int steps, int pause_ms) {
+    return std::string(R"(status() {
+  printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > Upset.q3djob.new
+  mv Upset.q3djob.new Upset.q3djob
+}
+status 0 0 Running...
+)") + QUELM_FAKE_Q3D_SOLVER +
+           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + R"( &
+solver=$!
+done=0
+while kill -0 $solver 2>/dev/null; do
+  done=$((done + 10)); [ $done -gt 90 ] && done=90
+  status $done $done Running...
+  sleep 0.1
+done
+wait $solver || exit 1
+status 100 100 Success...
+)";
+}
+
+TEST_F(Forming_3D_Project, TheCheckPassesAndTheRunIsFollowedToItsEnd) {
+    ASSERT_NO_FATAL_FAILURE(Build_Project());
+    chosen_ = {folder_ + "Upset.q3dprj"};
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+
+    // The solver: the launcher beside the program runs the case folder's fake solver.
+    constexpr int steps = 4;
+    Write("fake_solver.sh", Forming_3D_Solver_Script(steps, 400));
+    const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
+    const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+    std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
+    fs::rename(fresh, launcher);
+
+    // Check Simulation Data: every check passes; Run from the same dialog.
+    Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+    ASSERT_NE(check, nullptr);
+    check->Command(CHK_ID_CHECK);
+    ASSERT_GT(CHK.nItem, 0);
+    for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
+        EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
+        for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
+            ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
+    }
+    hooks_.Clear();
+    check->Command(CHK_ID_RUN);
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+    ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+
+    // The idle work follows the job; the post-processing pane is opened once the result has its
+    // first step, while the solver still writes, and the watch brings every later step.
+    const std::string result = folder_ + "Upset.q3dsrf";
+    std::vector<int> overall;
+    std::vector<std::int32_t> shown;
+    bool opened = false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::chrono::steady_clock::now() < end) {
+        Idle_Work();
+        QCoreApplication::processEvents();
+        if (overall.empty() || overall.back() != JOB.Job.Overall) overall.push_back(JOB.Job.Overall);
+        if (!opened && JOB.Job.RunState == JOB_RUN_RUNNING && fs::exists(result) &&
+            fs::file_size(result) > 4096) {
+            // View, Post Processing: the pane shows the project's result, watched from then on.
+            ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
+            Toggle_Tool_Window_Command(3);
+            opened = true;
+        }
+        if (opened && (shown.empty() || shown.back() != PST.Step.nStep)) shown.push_back(PST.Step.nStep);
+        if (JOB.Job.RunState == JOB_RUN_SUCCESS && !shown.empty() && shown.back() == steps) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the program said: " << box.Text;
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS);
+    ASSERT_FALSE(overall.empty());
+    EXPECT_EQ(overall.back(), 100);
+    EXPECT_TRUE(std::is_sorted(overall.begin(), overall.end()));
+    EXPECT_GE(overall.size(), 3u) << "the monitor showed the progress on the way";
+    ASSERT_TRUE(opened);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.front(), steps) << "opened while the solver wrote";
+    EXPECT_EQ(shown.back(), steps);
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+    EXPECT_EQ(PST.Step.Current, steps);
 }
 
 } // namespace
