@@ -69,6 +69,31 @@ void Expect_Conditions_As_Taken() {
     }
 }
 
+// The fake solver of the run, started by the launcher beside the program in the project folder:
+// its status file replaced whole at every report, the result written by the fake 3-D solver step by
+// step, then the last report.
+std::string Forming_3D_Solver_Script(int steps, int pause_ms) {
+    return std::string(R"(status() {
+  printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > Upset.q3djob.new
+  mv Upset.q3djob.new Upset.q3djob
+}
+status 0 0 Running...
+)") + QUELM_FAKE_Q3D_SOLVER +
+           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + R"( &
+solver=$!
+done=0
+while kill -0 $solver 2>/dev/null; do
+  done=$((done + 10)); [ $done -gt 90 ] && done=90
+  status $done $done Running...
+  sleep 0.1
+done
+wait $solver || exit 1
+status 100 100 Success...
+)";
+}
+
+constexpr int RUN_STEPS = 4;
+
 // The stroke-control points as the picks on the plates leave them: upper plate node 5, lower plate
 // node 1.
 constexpr std::int32_t STROKE_POINTS[4] = {1, 5, -1, 1};
@@ -169,6 +194,60 @@ protected:
     }
 
     std::array<Forming_3D_Body, 3> bodies_;
+    // Saves the project, checks it and runs it from Check Simulation Data, following the run with the
+    // idle work until the job has ended and the post-processing shows its last step.
+    void Check_And_Run() {
+        chosen_ = {folder_ + "Upset.q3dprj"};
+        ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+
+        // The solver: the launcher beside the program runs the case folder's fake solver.
+        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, 400));
+        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
+        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
+        fs::rename(fresh, launcher);
+
+        // Check Simulation Data: every check passes; Run from the same dialog.
+        Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+        ASSERT_NE(check, nullptr);
+        check->Command(CHK_ID_CHECK);
+        ASSERT_GT(CHK.nItem, 0);
+        for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
+            EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
+            for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
+                ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
+        }
+        hooks_.Clear();
+        check->Command(CHK_ID_RUN);
+        QCoreApplication::processEvents();
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+        ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+
+        // The idle work follows the job; the post-processing pane is opened_ once the result has its
+        // first step, while the solver still writes, and the watch brings every later step.
+        const std::string result = folder_ + "Upset.q3dsrf";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            Idle_Work();
+            QCoreApplication::processEvents();
+            if (overall_.empty() || overall_.back() != JOB.Job.Overall) overall_.push_back(JOB.Job.Overall);
+            if (!opened_ && JOB.Job.RunState == JOB_RUN_RUNNING && fs::exists(result) &&
+                fs::file_size(result) > 4096) {
+                // View, Post Processing: the pane shows the project's result, watched from then on.
+                ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
+                Toggle_Tool_Window_Command(3);
+                opened_ = true;
+            }
+            if (opened_ && (shown_.empty() || shown_.back() != PST.Step.nStep))
+                shown_.push_back(PST.Step.nStep);
+            if (JOB.Job.RunState == JOB_RUN_SUCCESS && !shown_.empty() && shown_.back() == RUN_STEPS) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    std::vector<int> overall_;        // the job's overall progress as the monitor changed it
+    std::vector<std::int32_t> shown_; // the steps of the result post-processing had, as they changed
+    bool opened_ = false;
 };
 
 TEST_F(Forming_3D_Project, ABuiltProjectReopensAsSet) {
@@ -206,96 +285,21 @@ TEST_F(Forming_3D_Project, ABuiltProjectReopensAsSet) {
     Expect_Conditions_As_Taken();
 }
 
-} // namespace
-
-namespace {
-
-// The fake solver of the run, started by the launcher beside the program in the project folder:
-// its status file replaced whole at every report, the result written by the fake 3-D solver step by
-// step, then the last report.
-std::string Forming_3D_Solver_Script(int steps, int pause_ms) {
-    return std::string(R"(status() {
-  printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > Upset.q3djob.new
-  mv Upset.q3djob.new Upset.q3djob
-}
-status 0 0 Running...
-)") + QUELM_FAKE_Q3D_SOLVER +
-           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + R"( &
-solver=$!
-done=0
-while kill -0 $solver 2>/dev/null; do
-  done=$((done + 10)); [ $done -gt 90 ] && done=90
-  status $done $done Running...
-  sleep 0.1
-done
-wait $solver || exit 1
-status 100 100 Success...
-)";
-}
-
 TEST_F(Forming_3D_Project, TheCheckPassesAndTheRunIsFollowedToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(Build_Project());
-    chosen_ = {folder_ + "Upset.q3dprj"};
-    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
-
-    // The solver: the launcher beside the program runs the case folder's fake solver.
-    constexpr int steps = 4;
-    Write("fake_solver.sh", Forming_3D_Solver_Script(steps, 400));
-    const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
-    const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-    std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
-    fs::rename(fresh, launcher);
-
-    // Check Simulation Data: every check passes; Run from the same dialog.
-    Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
-    ASSERT_NE(check, nullptr);
-    check->Command(CHK_ID_CHECK);
-    ASSERT_GT(CHK.nItem, 0);
-    for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
-        EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
-        for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
-            ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
-    }
-    hooks_.Clear();
-    check->Command(CHK_ID_RUN);
-    QCoreApplication::processEvents();
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
-    ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
-
-    // The idle work follows the job; the post-processing pane is opened once the result has its
-    // first step, while the solver still writes, and the watch brings every later step.
-    const std::string result = folder_ + "Upset.q3dsrf";
-    std::vector<int> overall;
-    std::vector<std::int32_t> shown;
-    bool opened = false;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (std::chrono::steady_clock::now() < end) {
-        Idle_Work();
-        QCoreApplication::processEvents();
-        if (overall.empty() || overall.back() != JOB.Job.Overall) overall.push_back(JOB.Job.Overall);
-        if (!opened && JOB.Job.RunState == JOB_RUN_RUNNING && fs::exists(result) &&
-            fs::file_size(result) > 4096) {
-            // View, Post Processing: the pane shows the project's result, watched from then on.
-            ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
-            Toggle_Tool_Window_Command(3);
-            opened = true;
-        }
-        if (opened && (shown.empty() || shown.back() != PST.Step.nStep)) shown.push_back(PST.Step.nStep);
-        if (JOB.Job.RunState == JOB_RUN_SUCCESS && !shown.empty() && shown.back() == steps) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_NO_FATAL_FAILURE(Check_And_Run());
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the program said: " << box.Text;
     EXPECT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS);
-    ASSERT_FALSE(overall.empty());
-    EXPECT_EQ(overall.back(), 100);
-    EXPECT_TRUE(std::is_sorted(overall.begin(), overall.end()));
-    EXPECT_GE(overall.size(), 3u) << "the monitor showed the progress on the way";
-    ASSERT_TRUE(opened);
-    ASSERT_FALSE(shown.empty());
-    EXPECT_LT(shown.front(), steps) << "opened while the solver wrote";
-    EXPECT_EQ(shown.back(), steps);
-    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
-    EXPECT_EQ(PST.Step.Current, steps);
+    ASSERT_FALSE(overall_.empty());
+    EXPECT_EQ(overall_.back(), 100);
+    EXPECT_TRUE(std::is_sorted(overall_.begin(), overall_.end()));
+    EXPECT_GE(overall_.size(), 3u) << "the monitor showed the progress on the way";
+    ASSERT_TRUE(opened_);
+    ASSERT_FALSE(shown_.empty());
+    EXPECT_LT(shown_.front(), RUN_STEPS) << "opened while the solver wrote";
+    EXPECT_EQ(shown_.back(), RUN_STEPS);
+    EXPECT_TRUE(std::is_sorted(shown_.begin(), shown_.end()));
+    EXPECT_EQ(PST.Step.Current, RUN_STEPS);
 }
 
 } // namespace
