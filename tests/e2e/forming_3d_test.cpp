@@ -4,6 +4,7 @@
 // forming-condition dialog, the project saved, closed and opened again with every value as set.
 #include "forming_3d_fixture.h"
 
+#include "app/document_windows.h"
 #include "app/mdi_menu_command.h"
 #include "app/message_loop.h"
 #include "app/open_dialogs.h"
@@ -13,6 +14,8 @@
 #include "base/message_box.h"
 #include "files/batch_files.h"
 #include "files/friction_library_file.h"
+#include "model/post_view/color_maps.h"
+#include "model/post_view/post_services.h"
 #include "model/process/stage_counts.h"
 #include "model/project/data_check.h"
 #include "model/records/job_module.h"
@@ -23,6 +26,7 @@
 #include "model/tree/stage_commands.h"
 #include "model/tree/stage_items.h"
 #include "model/workspace/workspace_drop.h"
+#include "tests/post/fake_q3d_solver.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/forming_page_common.h"
 #include "ui/process/forming_stroke_tab.h"
@@ -36,6 +40,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <set>
 #include <thread>
 
 namespace {
@@ -300,6 +306,66 @@ TEST_F(Forming_3D_Project, TheCheckPassesAndTheRunIsFollowedToItsEnd) {
     EXPECT_EQ(shown_.back(), RUN_STEPS);
     EXPECT_TRUE(std::is_sorted(shown_.begin(), shown_.end()));
     EXPECT_EQ(PST.Step.Current, RUN_STEPS);
+}
+
+} // namespace
+
+namespace {
+
+// The post-processing window of the run's last step in contour bands of effective strain: the
+// legend spans the range the solver wrote for the run in even levels, the heading gives the step's
+// time, and the billet is drawn in the legend's colours of the strains of that step, varying over
+// it as the strain does.
+TEST_F(Forming_3D_Project, TheLastStepShowsItsEffectiveStrainInTheLegendsColours) {
+    ASSERT_NO_FATAL_FAILURE(Build_Project());
+    ASSERT_NO_FATAL_FAILURE(Check_And_Run());
+    std::int32_t doc = 0;
+    for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) doc = i;
+    Document_Window* window = doc > 0 ? Document_Window_Of(doc) : nullptr;
+    ASSERT_NE(window, nullptr);
+    // The effective strain chosen, as the variable tree chooses it.
+    PST.Variable_Previous = PST.Variable;
+    PST.Variable = 40;
+    Pst_Update('R');
+    window->View()->update();
+    QCoreApplication::processEvents();
+    const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+
+    const Q3D_Test_File written = Fake_Q3D_Solver_File(20, 256, 2, RUN_STEPS);
+    ASSERT_GT(Color_Map_Current, 0);
+    const Color_Map_Record& map = Color_Map[Color_Map_Current];
+    ASSERT_EQ(map.nLevel, 11);
+    for (int k = 1; k <= map.nLevel; ++k)
+        EXPECT_NEAR(map.Level[k],
+                    written.Range_Table[0] + (k - 1) * (written.Range_Table[1] - written.Range_Table[0]) / 10,
+                    1e-9)
+            << k;
+
+    // The step's strains and the legend's colours of their ends: blue over red and green, red as
+    // green, the red falling as the strain grows; lighting may brighten or darken a face.
+    const std::vector<double>& strain = written.Steps.back().N.at(18);
+    const auto [low, high] = std::minmax_element(strain.begin(), strain.end());
+    double r0, g0, b0, r1, g1, b1, a;
+    Result_Value_To_Color(*low, r0, g0, b0, a);
+    Result_Value_To_Color(*high, r1, g1, b1, a);
+    ASSERT_GT(r0, r1);
+    int body = 0, in_range = 0;
+    std::set<QRgb> shades;
+    for (int y = image.height() / 8; y < image.height() * 7 / 8; y += 3)
+        for (int x = image.width() / 8; x < image.width() * 3 / 4; x += 3) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0) continue; // a line or the background
+            ++body;
+            shades.insert(c);
+            const double red = qRed(c) / 255.0, blue = qBlue(c) / 255.0;
+            if (std::abs(qRed(c) - qGreen(c)) <= 2 && blue > red && red >= r1 - 0.1 && red <= r0 + 0.1)
+                ++in_range;
+        }
+    ASSERT_GT(body, 1000);
+    EXPECT_GT(in_range, body * 9 / 10);
+    EXPECT_GT(shades.size(), 5u) << "the strain varies over the billet";
 }
 
 } // namespace
