@@ -5,6 +5,7 @@
 #include "forming_3d_fixture.h"
 
 #include "app/document_windows.h"
+#include "app/export_config_dialog.h"
 #include "app/mdi_menu_command.h"
 #include "app/message_loop.h"
 #include "app/open_dialogs.h"
@@ -42,6 +43,7 @@
 #include <chrono>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -366,6 +368,73 @@ TEST_F(Forming_3D_Project, TheLastStepShowsItsEffectiveStrainInTheLegendsColours
     ASSERT_GT(body, 1000);
     EXPECT_GT(in_range, body * 9 / 10);
     EXPECT_GT(shades.size(), 5u) << "the strain varies over the billet";
+}
+
+} // namespace
+
+namespace {
+
+// The rows of an exported CSV table that hold four numbers: x, y, z and the value.
+std::vector<std::array<double, 4>> Forming_3D_Csv_Rows(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::array<double, 4>> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        for (char& c : line)
+            if (c == ',') c = ' ';
+        std::istringstream fields(line);
+        std::array<double, 4> row{};
+        std::string rest;
+        if (fields >> row[0] >> row[1] >> row[2] >> row[3] && !(fields >> rest)) rows.push_back(row);
+    }
+    return rows;
+}
+
+// File, Export, CSV of every step from the menu: one table a step, each node of the billet at the
+// position the solver wrote for that step with the strain it wrote there.
+TEST_F(Forming_3D_Project, EveryStepAsCsvReadsBackAsTheSolverWroteIt) {
+    ASSERT_NO_FATAL_FAILURE(Build_Project());
+    ASSERT_NO_FATAL_FAILURE(Check_And_Run());
+    PST.Variable_Previous = PST.Variable;
+    PST.Variable = 40;
+    Pst_Update('R');
+    fs::create_directories(folder_ + "csv");
+    Set_Export_Config_Runner([] {
+        File_Names.Step_Flag.Resize(RUN_STEPS);
+        for (int s = 1; s <= RUN_STEPS; ++s) File_Names.Step_Flag(s) = 1;
+        return true;
+    });
+    chosen_ = {folder_ + "csv/Upset.csv"};
+    hooks_.Clear();
+    std::int32_t handled = -1;
+    Mdi_Menu_Command(0, 2183, handled); // File, Export, CSV (Excel)
+    QCoreApplication::processEvents();
+    Set_Export_Config_Runner(nullptr);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+
+    std::vector<fs::path> tables;
+    for (const auto& e : fs::directory_iterator(folder_ + "csv")) tables.push_back(e.path());
+    std::sort(tables.begin(), tables.end());
+    ASSERT_EQ(tables.size(), static_cast<std::size_t>(RUN_STEPS));
+    const Q3D_Test_File written = Fake_Q3D_Solver_File(20, 256, 2, RUN_STEPS);
+    for (int s = 1; s <= RUN_STEPS; ++s) {
+        SCOPED_TRACE(tables[s - 1].filename().string());
+        const Q3D_Test_Step& step = written.Steps[s - 1];
+        const std::vector<double>& strain = step.N.at(18);
+        // The node positions as the fake solver presses its block flatter.
+        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+        for (std::size_t i = 2; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] *= 1.0 - 0.05 * s;
+        const std::vector<std::array<double, 4>> rows = Forming_3D_Csv_Rows(tables[s - 1]);
+        EXPECT_GE(rows.size(), 8u);
+        for (const auto& row : rows) {
+            bool found = false;
+            for (std::size_t p = 0; p < strain.size() && !found; ++p)
+                found = std::abs(mesh.XYZ[3 * p] - row[0]) < 1e-5 &&
+                        std::abs(mesh.XYZ[3 * p + 1] - row[1]) < 1e-5 &&
+                        std::abs(mesh.XYZ[3 * p + 2] - row[2]) < 1e-5 && std::abs(strain[p] - row[3]) < 1e-6;
+            EXPECT_TRUE(found) << row[0] << " " << row[1] << " " << row[2] << " " << row[3];
+        }
+    }
 }
 
 } // namespace
