@@ -374,8 +374,8 @@ TEST_F(Forming_3D_Project, TheLastStepShowsItsEffectiveStrainInTheLegendsColours
 
 namespace {
 
-// The rows of an exported CSV table that hold four numbers: x, y, z and the value.
-std::vector<std::array<double, 4>> Forming_3D_Csv_Rows(const fs::path& path) {
+// The rows of an exported table (CSV or TECPLOT) that hold four numbers: x, y, z and the value.
+std::vector<std::array<double, 4>> Forming_3D_Table_Rows(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::array<double, 4>> rows;
     std::string line;
@@ -390,49 +390,63 @@ std::vector<std::array<double, 4>> Forming_3D_Csv_Rows(const fs::path& path) {
     return rows;
 }
 
-// File, Export, CSV of every step from the menu: one table a step, each node of the billet at the
-// position the solver wrote for that step with the strain it wrote there.
-TEST_F(Forming_3D_Project, EveryStepAsCsvReadsBackAsTheSolverWroteIt) {
+// File, Export, TECPLOT of the shown step and CSV of every step: one table a step, each node of the
+// billet at the position the solver wrote for that step with the strain it wrote there.
+TEST_F(Forming_3D_Project, TheTablesOfTheShownAndOfEveryStepReadBackAsTheSolverWroteThem) {
     ASSERT_NO_FATAL_FAILURE(Build_Project());
     ASSERT_NO_FATAL_FAILURE(Check_And_Run());
     PST.Variable_Previous = PST.Variable;
     PST.Variable = 40;
     Pst_Update('R');
-    fs::create_directories(folder_ + "csv");
-    Set_Export_Config_Runner([] {
-        File_Names.Step_Flag.Resize(RUN_STEPS);
-        for (int s = 1; s <= RUN_STEPS; ++s) File_Names.Step_Flag(s) = 1;
-        return true;
-    });
-    chosen_ = {folder_ + "csv/Upset.csv"};
-    hooks_.Clear();
-    std::int32_t handled = -1;
-    Mdi_Menu_Command(0, 2183, handled); // File, Export, CSV (Excel)
-    QCoreApplication::processEvents();
-    Set_Export_Config_Runner(nullptr);
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
-
-    std::vector<fs::path> tables;
-    for (const auto& e : fs::directory_iterator(folder_ + "csv")) tables.push_back(e.path());
-    std::sort(tables.begin(), tables.end());
-    ASSERT_EQ(tables.size(), static_cast<std::size_t>(RUN_STEPS));
     const Q3D_Test_File written = Fake_Q3D_Solver_File(20, 256, 2, RUN_STEPS);
-    for (int s = 1; s <= RUN_STEPS; ++s) {
-        SCOPED_TRACE(tables[s - 1].filename().string());
-        const Q3D_Test_Step& step = written.Steps[s - 1];
-        const std::vector<double>& strain = step.N.at(18);
-        // The node positions as the fake solver presses its block flatter.
-        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
-        for (std::size_t i = 2; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] *= 1.0 - 0.05 * s;
-        const std::vector<std::array<double, 4>> rows = Forming_3D_Csv_Rows(tables[s - 1]);
-        EXPECT_GE(rows.size(), 8u);
-        for (const auto& row : rows) {
-            bool found = false;
-            for (std::size_t p = 0; p < strain.size() && !found; ++p)
-                found = std::abs(mesh.XYZ[3 * p] - row[0]) < 1e-5 &&
-                        std::abs(mesh.XYZ[3 * p + 1] - row[1]) < 1e-5 &&
-                        std::abs(mesh.XYZ[3 * p + 2] - row[2]) < 1e-5 && std::abs(strain[p] - row[3]) < 1e-6;
-            EXPECT_TRUE(found) << row[0] << " " << row[1] << " " << row[2] << " " << row[3];
+    const struct {
+        std::int32_t Command;
+        const char* Name;
+        std::vector<int> Steps; // the steps chosen in the export settings
+    } cases[] = {
+        {2182, "Upset.dat", {RUN_STEPS}},  // DAT (Tecplot), the shown step
+        {2183, "Upset.csv", {1, 2, 3, 4}}, // CSV (Excel), every step
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string out = folder_ + "tables_" + std::to_string(c.Command) + "/";
+        fs::create_directories(out);
+        Set_Export_Config_Runner([&c] {
+            File_Names.Step_Flag.Resize(RUN_STEPS);
+            for (int s = 1; s <= RUN_STEPS; ++s)
+                File_Names.Step_Flag(s) = std::count(c.Steps.begin(), c.Steps.end(), s) ? 1 : 0;
+            return true;
+        });
+        chosen_ = {out + c.Name};
+        hooks_.Clear();
+        std::int32_t handled = -1;
+        Mdi_Menu_Command(0, c.Command, handled); // from the File, Export menu
+        QCoreApplication::processEvents();
+        Set_Export_Config_Runner(nullptr);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+
+        std::vector<fs::path> tables;
+        for (const auto& e : fs::directory_iterator(out)) tables.push_back(e.path());
+        std::sort(tables.begin(), tables.end());
+        ASSERT_EQ(tables.size(), c.Steps.size());
+        for (std::size_t t = 0; t < tables.size(); ++t) {
+            SCOPED_TRACE(tables[t].filename().string());
+            const int s = c.Steps[t];
+            const std::vector<double>& strain = written.Steps[s - 1].N.at(18);
+            // The node positions as the fake solver presses its block flatter.
+            Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+            for (std::size_t i = 2; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] *= 1.0 - 0.05 * s;
+            const std::vector<std::array<double, 4>> rows = Forming_3D_Table_Rows(tables[t]);
+            EXPECT_GE(rows.size(), 8u);
+            for (const auto& row : rows) {
+                bool found = false;
+                for (std::size_t p = 0; p < strain.size() && !found; ++p)
+                    found = std::abs(mesh.XYZ[3 * p] - row[0]) < 1e-5 &&
+                            std::abs(mesh.XYZ[3 * p + 1] - row[1]) < 1e-5 &&
+                            std::abs(mesh.XYZ[3 * p + 2] - row[2]) < 1e-5 &&
+                            std::abs(strain[p] - row[3]) < 1e-6;
+                EXPECT_TRUE(found) << row[0] << " " << row[1] << " " << row[2] << " " << row[3];
+            }
         }
     }
 }
