@@ -27,6 +27,7 @@
 #include "model/tree/stage_commands.h"
 #include "model/tree/stage_items.h"
 #include "model/workspace/workspace_drop.h"
+#include "tests/admesh_facets.h"
 #include "tests/post/fake_q3d_solver.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/forming_page_common.h"
@@ -449,6 +450,48 @@ TEST_F(Forming_3D_Project, TheTablesOfTheShownAndOfEveryStepReadBackAsTheSolverW
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// File, Export, STL of the shown step: admesh reads the billet's surface of the last step, two
+// triangles for each outer face of its hexahedra, every edge shared by two facets (a closed body)
+// enclosing the volume the solver's nodes give.
+TEST_F(Forming_3D_Project, TheShownStepAsStlIsAClosedSurfaceForAdmesh) {
+    ASSERT_NO_FATAL_FAILURE(Build_Project());
+    ASSERT_NO_FATAL_FAILURE(Check_And_Run());
+    fs::create_directories(folder_ + "stl");
+    chosen_ = {folder_ + "stl/Upset.stl"};
+    hooks_.Clear();
+    std::int32_t handled = -1;
+    Set_Export_Config_Runner([] { // the shown step only
+        File_Names.Step_Flag.Resize(RUN_STEPS);
+        for (int s = 1; s <= RUN_STEPS; ++s) File_Names.Step_Flag(s) = s == RUN_STEPS ? 1 : 0;
+        return true;
+    });
+    Mdi_Menu_Command(0, 2180, handled); // File, Export, CAD, STL
+    QCoreApplication::processEvents();
+    Set_Export_Config_Runner(nullptr);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(folder_ + "stl")) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::string report;
+    EXPECT_EQ(Admesh_Facets(files[0].string(), folder_ + "admesh.txt", report), 6 * 4 * 2) << report;
+    // Closed: no facet with a free edge, one part, none turned; the volume of the block pressed to
+    // 1 - 0.05 x 4 of its height.
+    const auto value_after = [&report](const std::string& label) {
+        const std::size_t at = report.find(label);
+        if (at == std::string::npos) return -1.0;
+        const std::size_t colon = report.find(':', at);
+        return colon == std::string::npos ? -1.0 : std::stod(report.substr(colon + 1));
+    };
+    EXPECT_EQ(value_after("Total disconnected facets"), 0.0) << report;
+    EXPECT_EQ(value_after("Number of parts"), 1.0) << report;
+    EXPECT_EQ(value_after("Facets reversed"), 0.0) << report;
+    EXPECT_NEAR(value_after("Volume"), 2 * 2 * 2 * (1 - 0.05 * RUN_STEPS), 1e-4) << report;
 }
 
 } // namespace
