@@ -34,7 +34,6 @@
 #include "ui/process/forming_stroke_tab.h"
 #include "ui/project/run_check_window.h"
 #include "ui/tools/positioner_dialog.h"
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -254,6 +253,31 @@ protected:
         }
     }
 
+    // The effective strain chosen, as the variable tree chooses it.
+    static void Show_Effective_Strain() {
+        PST.Variable_Previous = PST.Variable;
+        PST.Variable = 40;
+        Pst_Update('R');
+    }
+
+    // A File, Export command (`command`) with `steps` chosen in its settings and `path` in its file
+    // dialog; what the program said on the way fails the test.
+    void Export_Steps(std::int32_t command, const std::string& path, const std::vector<int>& steps) {
+        Set_Export_Config_Runner([&steps] {
+            File_Names.Step_Flag.Resize(RUN_STEPS);
+            for (int s = 1; s <= RUN_STEPS; ++s)
+                File_Names.Step_Flag(s) = std::count(steps.begin(), steps.end(), s) ? 1 : 0;
+            return true;
+        });
+        chosen_ = {path};
+        hooks_.Clear();
+        std::int32_t handled = -1;
+        Mdi_Menu_Command(0, command, handled);
+        QCoreApplication::processEvents();
+        Set_Export_Config_Runner(nullptr);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+    }
+
     std::vector<int> overall_;        // the job's overall progress as the monitor changed it
     std::vector<std::int32_t> shown_; // the steps of the result post-processing had, as they changed
     bool opened_ = false;
@@ -327,10 +351,7 @@ TEST_F(Forming_3D_Project, TheLastStepShowsItsEffectiveStrainInTheLegendsColours
         if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) doc = i;
     Document_Window* window = doc > 0 ? Document_Window_Of(doc) : nullptr;
     ASSERT_NE(window, nullptr);
-    // The effective strain chosen, as the variable tree chooses it.
-    PST.Variable_Previous = PST.Variable;
-    PST.Variable = 40;
-    Pst_Update('R');
+    Show_Effective_Strain();
     window->View()->update();
     QCoreApplication::processEvents();
     const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
@@ -396,9 +417,7 @@ std::vector<std::array<double, 4>> Forming_3D_Table_Rows(const fs::path& path) {
 TEST_F(Forming_3D_Project, TheTablesOfTheShownAndOfEveryStepReadBackAsTheSolverWroteThem) {
     ASSERT_NO_FATAL_FAILURE(Build_Project());
     ASSERT_NO_FATAL_FAILURE(Check_And_Run());
-    PST.Variable_Previous = PST.Variable;
-    PST.Variable = 40;
-    Pst_Update('R');
+    Show_Effective_Strain();
     const Q3D_Test_File written = Fake_Q3D_Solver_File(20, 256, 2, RUN_STEPS);
     const struct {
         std::int32_t Command;
@@ -412,19 +431,7 @@ TEST_F(Forming_3D_Project, TheTablesOfTheShownAndOfEveryStepReadBackAsTheSolverW
         SCOPED_TRACE(c.Name);
         const std::string out = folder_ + "tables_" + std::to_string(c.Command) + "/";
         fs::create_directories(out);
-        Set_Export_Config_Runner([&c] {
-            File_Names.Step_Flag.Resize(RUN_STEPS);
-            for (int s = 1; s <= RUN_STEPS; ++s)
-                File_Names.Step_Flag(s) = std::count(c.Steps.begin(), c.Steps.end(), s) ? 1 : 0;
-            return true;
-        });
-        chosen_ = {out + c.Name};
-        hooks_.Clear();
-        std::int32_t handled = -1;
-        Mdi_Menu_Command(0, c.Command, handled); // from the File, Export menu
-        QCoreApplication::processEvents();
-        Set_Export_Config_Runner(nullptr);
-        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+        Export_Steps(c.Command, out + c.Name, c.Steps); // from the File, Export menu
 
         std::vector<fs::path> tables;
         for (const auto& e : fs::directory_iterator(out)) tables.push_back(e.path());
@@ -463,18 +470,7 @@ TEST_F(Forming_3D_Project, TheShownStepAsStlIsAClosedSurfaceForAdmesh) {
     ASSERT_NO_FATAL_FAILURE(Build_Project());
     ASSERT_NO_FATAL_FAILURE(Check_And_Run());
     fs::create_directories(folder_ + "stl");
-    chosen_ = {folder_ + "stl/Upset.stl"};
-    hooks_.Clear();
-    std::int32_t handled = -1;
-    Set_Export_Config_Runner([] { // the shown step only
-        File_Names.Step_Flag.Resize(RUN_STEPS);
-        for (int s = 1; s <= RUN_STEPS; ++s) File_Names.Step_Flag(s) = s == RUN_STEPS ? 1 : 0;
-        return true;
-    });
-    Mdi_Menu_Command(0, 2180, handled); // File, Export, CAD, STL
-    QCoreApplication::processEvents();
-    Set_Export_Config_Runner(nullptr);
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+    Export_Steps(2180, folder_ + "stl/Upset.stl", {RUN_STEPS}); // File, Export, CAD, STL
     std::vector<fs::path> files;
     for (const auto& e : fs::directory_iterator(folder_ + "stl")) files.push_back(e.path());
     ASSERT_EQ(files.size(), 1u);
