@@ -80,15 +80,16 @@ inline void Expect_Conditions_As_Taken() {
 
 // The fake solver of the run, started by the launcher beside the program in the project folder:
 // its status file replaced whole at every report, the result written by the fake 3-D solver step by
-// step, then the last report.
-inline std::string Forming_3D_Solver_Script(int steps, int pause_ms) {
+// step, then the last report. `options` go to the fake 3-D solver (" --upset" for the upset's fuller
+// result).
+inline std::string Forming_3D_Solver_Script(int steps, int pause_ms, const std::string& options = "") {
     return std::string(R"(status() {
   printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > Upset.q3djob.new
   mv Upset.q3djob.new Upset.q3djob
 }
 status 0 0 Running...
 )") + QUELM_FAKE_Q3D_SOLVER +
-           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + R"( &
+           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + options + R"( &
 solver=$!
 done=0
 while kill -0 $solver 2>/dev/null; do

@@ -3,12 +3,13 @@
 // directory rewritten last so that the step shows only once complete.
 //
 //   fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] [--size N] [--version V]
-//                   [--record-bytes B]
+//                   [--record-bytes B] [--upset]
 //
 // PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
 // and before the directory (or, with --directory-first, after a directory that already lists the
 // step and before its records: a torn step while the lock is held). --size N: N x N x N
-// hexahedra (default 2).
+// hexahedra (default 2). --upset: the billet upset between two plates (Fake_Q3D_Upset_File),
+// version 19 or later (the lead-in with its flow grid).
 #include "fake_q3d_solver.h"
 #include "fake_solver_process.h"
 
@@ -26,7 +27,7 @@ namespace {
 
 int Fake_Q3D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
-                         "[--size N] [--version V] [--record-bytes B]\n");
+                         "[--size N] [--version V] [--record-bytes B] [--upset]\n");
     return 2;
 }
 
@@ -38,13 +39,15 @@ int main(int argc, char** argv) {
     const int steps = std::atoi(argv[2]);
     const long pause = std::atol(argv[3]);
     long hold = 0;
-    bool directory_first = false;
+    bool directory_first = false, upset = false;
     int size = 2, version = 20, record_bytes = 256;
     for (int a = 4; a < argc; ++a) {
         const std::string opt = argv[a];
         const bool has_value = a + 1 < argc;
         if (opt == "--directory-first")
             directory_first = true;
+        else if (opt == "--upset")
+            upset = true;
         else if (opt == "--hold" && has_value)
             hold = std::atol(argv[++a]);
         else if (opt == "--size" && has_value)
@@ -56,7 +59,7 @@ int main(int argc, char** argv) {
         else
             return Fake_Q3D_Solver_Usage();
     }
-    if (steps < 0 || size < 1 || (record_bytes != 256 && record_bytes != 1024))
+    if (steps < 0 || size < 1 || (record_bytes != 256 && record_bytes != 1024) || (upset && version < 19))
         return Fake_Q3D_Solver_Usage();
 
     Q3D_Test_Writer writer;
@@ -65,11 +68,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const int fd = writer.Descriptor();
-    bool ok = Fake_Solver_Lock(fd, F_WRLCK) &&
-              writer.Write_Head(Fake_Q3D_Solver_Head(version, record_bytes)) && Fake_Solver_Lock(fd, F_UNLCK);
+    const Q3D_Test_File head = upset ? Fake_Q3D_Upset_Head(version, record_bytes, size, steps)
+                                     : Fake_Q3D_Solver_Head(version, record_bytes);
+    bool ok = Fake_Solver_Lock(fd, F_WRLCK) && writer.Write_Head(head) && Fake_Solver_Lock(fd, F_UNLCK);
     for (int s = 1; ok && s <= steps; ++s) {
         Fake_Solver_Sleep(pause);
-        const Q3D_Test_Step step = Fake_Q3D_Solver_Step(size, s);
+        const Q3D_Test_Step step = upset ? Fake_Q3D_Upset_Step(size, s) : Fake_Q3D_Solver_Step(size, s);
         ok = Fake_Solver_Lock(fd, F_WRLCK);
         if (ok && directory_first) {
             ok = writer.Announce_Step(step);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -159,15 +160,67 @@ TEST(FakeQ3dSolver, GrowsStepByStepAndHidesTheStepItWrites) {
     }
 }
 
-TEST(FakeQ3dSolver, RefusesABadCommandLine) {
-    Fake_Solver_Run run({"x"});
-    ASSERT_GT(run.Pid, 0);
+// The exit status of a run, waited for up to 20 s.
+int Fake_Solver_Wait(Fake_Solver_Run& run) {
     int status = -1;
-    for (int i = 0; i < 2000 && status < 0; ++i) {
+    for (int i = 0; i < 20000 && status < 0; ++i) {
         status = run.Exit_Status();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(status, 2);
+    return status;
+}
+
+TEST(FakeQ3dSolver, RefusesABadCommandLine) {
+    // No step count; an upset needs a version whose lead-in holds a flow grid.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"x"}, std::vector<std::string>{"2", "0", "--upset", "--version", "18"}}) {
+        Fake_Solver_Run run(args);
+        ASSERT_GT(run.Pid, 0);
+        EXPECT_EQ(Fake_Solver_Wait(run), 2) << args.size();
+    }
+}
+
+// The upset writes the file its description gives, and that description moves the billet, the
+// upper plate and the flow grid together: the plate's underside on the billet's top at every step,
+// the billet's volume kept, its surface nodes flagged, the load growing with the stroke.
+TEST(FakeQ3dSolver, TheUpsetWritesItsDescription) {
+    Fake_Solver_Run run({"3", "0", "--upset", "--size", "3"});
+    ASSERT_GT(run.Pid, 0);
+    ASSERT_EQ(Fake_Solver_Wait(run), 0);
+    const int fd = ::open(run.Path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const Q3D_Test_File written = Fake_Q3D_Upset_File(20, 256, 3, 3, 3);
+    EXPECT_EQ(Fake_Solver_Read(fd), Q3D_Test_Bytes(written));
+    ::close(fd);
+
+    ASSERT_EQ(written.Steps.size(), 3u);
+    double last_load = 0;
+    for (int s = 1; s <= 3; ++s) {
+        SCOPED_TRACE(s);
+        const Q3D_Test_Step& step = written.Steps[s - 1];
+        const std::vector<double>& xyz = step.N.at(1);
+        double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+        for (std::size_t p = 0; p < xyz.size(); ++p) {
+            lo[p % 3] = std::min(lo[p % 3], xyz[p]);
+            hi[p % 3] = std::max(hi[p % 3], xyz[p]);
+        }
+        EXPECT_NEAR((hi[0] - lo[0]) * (hi[1] - lo[1]) * (hi[2] - lo[2]), 1000.0, 1e-9);
+        EXPECT_NEAR(hi[1], 10.0 - s, 1e-12);
+        EXPECT_NEAR(Fake_Q3D_Upset_Plate(true, s).XYZ[1], hi[1], 1e-12) << "the plate's underside";
+        // 64 nodes, the 8 inner ones unflagged.
+        const std::vector<std::int32_t>& flags = step.W5.at(2);
+        ASSERT_EQ(flags.size(), 64u);
+        EXPECT_EQ(std::count(flags.begin(), flags.end(), 0), 8);
+        EXPECT_EQ(flags[0], 1);
+        EXPECT_EQ(flags[1 + 4 + 16], 0); // node (1, 1, 1)
+        // The flow grid's corner (10, 10) at the billet's top corner of its mid-plane.
+        const std::vector<double>& grid = step.N.at(36);
+        ASSERT_EQ(grid.size(), 3u * 16);
+        EXPECT_NEAR(grid[3 * 15 + 1], hi[1], 1e-12);
+        EXPECT_NEAR(grid[3 * 15 + 0], hi[0], 1e-12);
+        EXPECT_GT(Fake_Q3D_Upset_Load(s), last_load);
+        last_load = Fake_Q3D_Upset_Load(s);
+    }
 }
 
 } // namespace
