@@ -106,6 +106,39 @@ std::array<std::int32_t, 4> Pst_Step_Column_Widths(const std::int32_t (&weights)
     return out;
 }
 
+std::array<std::int32_t, 4> Pst_Step_Column_Fit(const std::array<std::int32_t, 4>& widths,
+                                                const std::array<std::int32_t, 4>& needed) {
+    std::int64_t total = 0, wanted = 0, deficit = 0;
+    std::array<std::int64_t, 4> w{}, need{}, spare{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        w[k] = std::max(widths[k], 0);
+        need[k] = w[k] > 0 ? std::max(needed[k], 0) : 0;
+        total += w[k];
+        wanted += need[k];
+        deficit += std::max<std::int64_t>(need[k] - w[k], 0);
+        spare[k] = std::max<std::int64_t>(w[k] - need[k], 0);
+    }
+    if (deficit == 0 || wanted > total) return widths;
+    const std::int64_t spare_sum = spare[0] + spare[1] + spare[2] + spare[3]; // >= deficit here
+    std::array<std::int64_t, 4> take{};
+    std::int64_t taken = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        take[k] = deficit * spare[k] / spare_sum;
+        taken += take[k];
+    }
+    // What the rounding left, a pixel at a time from the column with the most still to spare.
+    while (taken < deficit) {
+        std::size_t most = 0;
+        for (std::size_t k = 1; k < 4; ++k)
+            if (spare[k] - take[k] > spare[most] - take[most]) most = k;
+        ++take[most];
+        ++taken;
+    }
+    std::array<std::int32_t, 4> out{};
+    for (std::size_t k = 0; k < 4; ++k) out[k] = static_cast<std::int32_t>(std::max(w[k], need[k]) - take[k]);
+    return out;
+}
+
 Pst_Cell_Colours Pst_Step_Cell_Colours(std::int32_t row, std::int32_t column) {
     Pst_Cell_Colours c;
     const std::int32_t n = Pst_Play_Step_Count();

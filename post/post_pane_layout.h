@@ -47,6 +47,14 @@ Pst_Pane_Geometry Pst_Pane_Layout(std::uint8_t state, std::int32_t split, std::i
 std::array<std::int32_t, 4> Pst_Step_Column_Widths(const std::int32_t (&weights)[4], std::int32_t width,
                                                    std::int32_t scroll_room);
 
+// The column widths brought up to what each heading needs (`needed`, pixels), within the same total:
+// a column narrower than its heading takes the missing pixels from the columns wider than theirs, in
+// proportion to what they can spare, so that a heading longer in another language ("ステージ") is
+// not cut off while the list keeps its width. A column of width 0 (hidden by the user) stays hidden,
+// and the widths stay as they are when the total cannot hold every shown heading.
+std::array<std::int32_t, 4> Pst_Step_Column_Fit(const std::array<std::int32_t, 4>& widths,
+                                                const std::array<std::int32_t, 4>& needed);
+
 // How a cell of the step list is coloured. List: the list's own colours; Default: the default text
 // or window colour; Highlight_Text, Active_Caption, Inactive_Gradient, Active_Gradient,
 // Button_Face, Menu_Highlight: those colours of the window system; Fixed: the colour in RGB.

@@ -144,8 +144,8 @@ struct VEQ_Module_Record {
     std::int32_t Run_Kind = 0; // 1 2-D flow, 2 2-D coupled, 6 3-D flow, 7 3-D coupled
     VEQ_Run_Files Run_Files;
     Fixed_Text<VEQ_TEXT_LENGTH> Run_Picture_Folder; // holds the run's preview pictures
-    // Folder into which results are downloaded (kept under "Download_Path"); downloads go to its
-    // sub-folder "Web".
+    // Folder into which results are downloaded (kept under "Download_Path"); each case goes into its
+    // sub-folder named after the case.
     Fixed_Text<VEQ_TEXT_LENGTH> Download_Path;
     Fixed_Text<VEQ_TEXT_LENGTH> Open_File; // the downloaded case's file name, extension included
     Fixed_Text<VEQ_TEXT_LENGTH> Open_Path; // its full path, offered for opening

@@ -12,10 +12,7 @@
 #include "platform/hooks.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -114,12 +111,8 @@ std::int32_t Download(const VEQ_Command_Acts& acts) {
     if (!Choose_Download_Folder(acts)) return 0;
     const std::string folder(m.Download_Path.View());
     Online_Set_Download_Folder(folder);
-    const fs::path case_folder = fs::path(folder) / name;
-    if (Online_Download_Case(index) != 1) {
-        VEQ_Web_Folder_Settle(case_folder, false);
-        return 0;
-    }
-    VEQ_Web_Folder_Settle(case_folder, true);
+    // The library has told the user why a download failed; what it wrote stays where it wrote it.
+    if (Online_Download_Case(index) != 1) return 0;
     const std::string_view extension = VEQ_Open_Extension(kind);
     const std::string open_file = extension.empty() ? std::string() : name + std::string(extension);
     if (acts.Reapply_Position) acts.Reapply_Position();
@@ -144,26 +137,6 @@ std::int32_t Run(const VEQ_Command_Acts& acts) {
     if (Online_Run() != 1) return 0; // the library has told the user
     if (acts.Reapply_Position) acts.Reapply_Position();
     return Update(acts);
-}
-
-bool Is_Regular_File(const fs::directory_entry& entry) {
-    std::error_code ec;
-    return entry.symlink_status(ec).type() == fs::file_type::regular;
-}
-
-bool Is_Real_Folder(const fs::path& path) {
-    std::error_code ec;
-    return fs::symlink_status(path, ec).type() == fs::file_type::directory;
-}
-
-// Deletes the regular files of `web`, then the folder itself (which fails while it holds anything).
-bool Delete_Web(const fs::path& web) {
-    bool whole = true;
-    std::error_code ec;
-    for (fs::directory_iterator it(web, ec), end; !ec && it != end; it.increment(ec))
-        if (Is_Regular_File(*it) && !fs::remove(it->path(), ec)) whole = false;
-    if (ec) whole = false;
-    return fs::remove(web, ec) && whole;
 }
 
 } // namespace
@@ -192,25 +165,6 @@ std::string_view VEQ_Open_Extension(std::int32_t kind) {
     default:
         return {};
     }
-}
-
-bool VEQ_Web_Folder_Settle(const fs::path& case_folder, bool keep) {
-    const fs::path web = case_folder / "Web";
-    if (!Is_Real_Folder(case_folder) || !Is_Real_Folder(web)) return false;
-    if (!keep) return Delete_Web(web);
-    bool moved = true;
-    std::error_code ec;
-    std::vector<fs::path> files;
-    for (fs::directory_iterator it(web, ec), end; !ec && it != end; it.increment(ec))
-        if (Is_Regular_File(*it)) files.push_back(it->path().filename());
-    if (ec) return false;
-    for (const fs::path& file : files) {
-        // A name read from the folder is one component: its new place lies in the case folder.
-        fs::rename(web / file, case_folder / file, ec);
-        if (ec) moved = false;
-    }
-    if (fs::remove(web, ec)) return moved;
-    return Delete_Web(web) && moved;
 }
 
 std::int32_t VEQ_Command(std::int32_t command, const VEQ_Command_Acts& acts) {

@@ -12,12 +12,13 @@
 //
 // Names from the service become folder names on the download: a case name that holds a separator, a
 // control character, or is empty, "." or "..", is refused with a message before anything is
-// downloaded, and the files the library left in the case's "Web" sub-folder are moved up only as
-// regular files, each to a path inside the case folder.
+// downloaded. The network library writes the case's files straight into the case folder (the download
+// folder followed by the case name) and the sub-folders its download settings name; the command opens
+// the case from there and moves or deletes nothing in that folder, so no folder of the user's there
+// (one called "Web" included) is touched, and a failed download keeps the whole files it brought.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -46,10 +47,3 @@ bool VEQ_Case_Folder_Name_Valid(std::string_view name);
 // The extension of the file a downloaded case of `kind` is opened by (".q2dprj", ".q3dprj",
 // ".e2ddrf", ".e3ddrf"); empty for a kind without one.
 std::string_view VEQ_Open_Extension(std::int32_t kind);
-
-// After a download: the regular files of `case_folder`/Web moved into `case_folder` (a file of the
-// same name there is replaced), then Web removed; when `keep` is false (a failed download) the files
-// are deleted instead. Symbolic links and folders inside Web are left alone, and nothing happens when
-// `case_folder` or its Web is a symbolic link. False when a file could not be moved or deleted or Web
-// could not be removed.
-bool VEQ_Web_Folder_Settle(const std::filesystem::path& case_folder, bool keep);

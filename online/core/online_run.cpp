@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -37,6 +39,21 @@ std::vector<std::string> VEQ_Run_Picture_Files(const VEQ_Module_Record& module) 
     return {Path_Of(folder, "image1.jpg"), Path_Of(folder, "image2.jpg")};
 }
 
+std::vector<std::string> VEQ_Run_Fresh_Pictures(const VEQ_Module_Record& module) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_time_type saved = fs::last_write_time(Path_Of(module.Run_Files.Project), ec);
+    const bool project_known = !ec;
+    std::vector<std::string> fresh;
+    for (const std::string& path : VEQ_Run_Picture_Files(module)) {
+        if (!fs::is_regular_file(path, ec)) continue;
+        const fs::file_time_type drawn = fs::last_write_time(path, ec);
+        if (ec || (project_known && drawn < saved)) continue;
+        fresh.push_back(path);
+    }
+    return fresh;
+}
+
 int VEQ_Run_Same_Name_Row(const VEQ_Module_Record& module, std::string_view name) {
     for (int i = 1; i <= module.nCase && i <= module.Case.Count(); ++i)
         if (VEQ_Same_Ignoring_Case(VEQ_Shown_Text(module.Case(i).CaseName), name)) return i;
@@ -55,6 +72,12 @@ int VEQ_Run_Hand_Over() {
         return 0;
     }
     if (name.size() > ONLINE_CASE_NAME_BYTES) return 0;
+    const std::vector<std::string> pictures = VEQ_Run_Fresh_Pictures(m);
+    if (pictures.size() < 2) {
+        MsgBox_Set_Text(MsgBox.Text, VEQ_Text(VEQ_TEXT_NO_PREVIEW, {name}));
+        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONWARNING | MB_YESNO);
+        if (Show_Message_Box_UTF8(MsgBox) != IDYES) return 0;
+    }
     // An earlier attempt that failed left its files in the client's case: start from an empty one,
     // so each file goes up once.
     Online_Case_Reset(Get_Online_Client().Current_Case);
@@ -62,6 +85,6 @@ int VEQ_Run_Hand_Over() {
     Online_Set_Case_Kind(m.Run_Kind + 100);
     Online_Set_Case_Option(1);
     for (const std::string& path : VEQ_Run_Input_Files(m.Run_Files)) Online_Add_Input_File(path);
-    for (const std::string& path : VEQ_Run_Picture_Files(m)) Online_Add_Picture_File(path);
+    for (const std::string& path : pictures) Online_Add_Picture_File(path);
     return 1;
 }

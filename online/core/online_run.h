@@ -16,11 +16,17 @@ std::string VEQ_Run_Case_Name(const VEQ_Run_Files& files);
 std::vector<std::string> VEQ_Run_Input_Files(const VEQ_Run_Files& files);
 // "image1.jpg" and "image2.jpg" of the run's picture folder.
 std::vector<std::string> VEQ_Run_Picture_Files(const VEQ_Module_Record& module);
+// Those of the two that were made for this run: regular files no older than the project file, which
+// the run command saves before it draws them. A project without a stage gets no pictures, and a
+// picture an earlier run left in the folder shows another model.
+std::vector<std::string> VEQ_Run_Fresh_Pictures(const VEQ_Module_Record& module);
 // The first row (from 1) of the case table whose name is `name` ignoring letter case; 0 for none.
 int VEQ_Run_Same_Name_Row(const VEQ_Module_Record& module, std::string_view name);
 
 // Hands the run of VEQ_Module to the online client: 1 when the client holds the case (its name, kind
-// Run_Kind + 100, option 1, four input files and two pictures, none from an earlier attempt), ready
-// for Online_Run. 0 when the service already lists a case of that name (an error box says whether it
-// is running or exists) or the name is too long for the service; the client is then left alone.
+// Run_Kind + 100, option 1, four input files and the fresh pictures, none from an earlier attempt),
+// ready for Online_Run. Without both pictures the user is asked first whether the case goes without
+// them. 0 when the service already lists a case of that name (an error box says whether it is
+// running or exists), the name is too long for the service or the user keeps a case without its
+// pictures back; the client is then left alone.
 int VEQ_Run_Hand_Over();

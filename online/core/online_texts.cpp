@@ -44,6 +44,15 @@ constexpr VEQ_Text_Row VEQ_TEXT_ROWS[] = {
     {VEQ_TEXT_SAME_NAME_EXISTS,
      {"The same case name '%1' is exists.", "同名的案例 '%1' 已存在。", "同名的案例 '%1' 已存在。",
       "同じケース名 '%1' が既に存在します。", "같은 케이스 이름 '%1'이(가) 이미 있습니다."}},
+    {VEQ_TEXT_NO_PREVIEW,
+     {"No preview pictures could be made for '%1' (a project without a stage has none).\r\rSend the case "
+      "without them?",
+      "无法为 '%1' 生成预览图片（没有工步的项目没有图片）。\r\r不带图片发送该案例吗？",
+      "無法為 '%1' 產生預覽圖片（沒有工步的專案沒有圖片）。\r\r不帶圖片傳送該案例嗎？",
+      "'%1' のプレビュー画像を作成できませんでした（ステージのないプロジェクトには画像がありません）。\r\r"
+      "画像なしでケースを送信しますか？",
+      "'%1'의 미리 보기 그림을 만들 수 없습니다(단이 없는 프로젝트에는 그림이 없습니다).\r\r그림 없이 "
+      "케이스를 보내시겠습니까?"}},
 };
 
 static_assert(std::size(VEQ_TEXT_ROWS) == VEQ_TEXT_COUNT && Text_Rows_In_Order(VEQ_TEXT_ROWS),

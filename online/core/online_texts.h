@@ -1,6 +1,7 @@
 // The online mode's own texts in the five user-interface languages: the pane's commands as tooltips
-// and popup items, the state messages of a listed case as the details show them, and the refusals of
-// a run whose case name the service already lists. Texts with a place carry "%1", which the caller
+// and popup items, the state messages of a listed case as the details show them, the refusals of a
+// run whose case name the service already lists, and the question before a run without its preview
+// pictures. Texts with a place carry "%1", which the caller
 // fills.
 #pragma once
 
@@ -26,6 +27,7 @@ enum VEQ_Text_Id : int {
     VEQ_TEXT_MESSAGE_ERROR,
     VEQ_TEXT_SAME_NAME_RUNNING, // %1 the case name
     VEQ_TEXT_SAME_NAME_EXISTS,  // %1 the case name
+    VEQ_TEXT_NO_PREVIEW,        // %1 the case name
     VEQ_TEXT_COUNT
 };
 

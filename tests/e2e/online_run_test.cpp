@@ -145,11 +145,16 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     ASSERT_EQ(PRJ.Info.Title.View(), "tiny 3-D case");
     EXPECT_EQ(PRJ.Info.Type, 3);
 
-    // Run: the project is saved and handed to the online pane, which uploads and starts it.
+    // Run: the project is saved and handed to the online pane, which uploads and starts it. The tiny
+    // project has no stage to draw: the user is asked whether it goes without preview pictures.
     std::int32_t result = -1;
+    hooks_.Script_Buttons({IDYES});
     JOB_Run_Simulation(0, result);
     ASSERT_TRUE(server_.Wait_Idle());
     EXPECT_EQ(result, 2);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text, "No preview pictures could be made for 'Cup' (a project without a stage "
+                                    "has none).\r\rSend the case without them?");
     Expect_No_Password();
     ASSERT_TRUE(Pane_Visible(WINDOW_JOB));
     ASSERT_NE(VEQ_Pane_Current(), nullptr);

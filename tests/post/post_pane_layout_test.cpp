@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,31 @@ TEST_F(PostPane, StepColumnsShareTheListWidthByTheirWeights) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         EXPECT_EQ(Pst_Step_Column_Widths(c.weights, c.width, c.room), c.widths);
+    }
+}
+
+TEST_F(PostPane, StepColumnsNarrowerThanTheirHeadingsTakeTheMissingPixelsFromTheOthers) {
+    struct Case {
+        const char* what;
+        std::array<std::int32_t, 4> widths, needed, fitted;
+    } cases[] = {
+        {"every heading fits: unchanged", {49, 67, 49, 51}, {26, 40, 45, 40}, {49, 67, 49, 51}},
+        // The Japanese headings of a 235-pixel pane: 11 pixels short for "Stage", 9 for "Blow",
+        // taken from ID and Step in proportion to what they spare (23 and 19).
+        {"two headings short", {49, 67, 49, 51}, {26, 48, 60, 60}, {38, 58, 60, 60}},
+        {"a rounding remainder from the most to spare", {30, 30, 30, 30}, {10, 11, 50, 11}, {22, 24, 50, 24}},
+        {"a hidden column stays hidden", {0, 80, 30, 30}, {26, 40, 60, 40}, {0, 40, 60, 40}},
+        {"too narrow for every heading: unchanged", {20, 20, 20, 20}, {26, 40, 60, 40}, {20, 20, 20, 20}},
+        {"a negative width counts as hidden", {-5, 60, 20, 20}, {26, 20, 30, 20}, {0, 50, 30, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::array<std::int32_t, 4> fitted = Pst_Step_Column_Fit(c.widths, c.needed);
+        EXPECT_EQ(fitted, c.fitted);
+        std::int32_t before = 0, after = 0;
+        for (std::size_t k = 0; k < 4; ++k)
+            before += std::max(c.widths[k], 0), after += std::max(fitted[k], 0);
+        EXPECT_EQ(after, before) << "the list keeps its width";
     }
 }
 

@@ -390,6 +390,7 @@ void Post_Pane::Relabel() {
     QStringList headings{QString()};
     for (int c = 1; c <= 4; ++c) headings << Post_Pane_Text(Pst_Step_Column_Title(c));
     steps_->setHorizontalHeaderLabels(headings);
+    Size_Columns(); // the headings of another language may need other widths
     for (QAction* a : bar_->actions()) {
         const std::int32_t command = a->data().toInt();
         if (command == 0) continue;
@@ -425,7 +426,11 @@ void Post_Pane::Size_Columns() {
     const int width = steps_->viewport()->width() > 0 ? steps_->width() : 0;
     const int room = style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                      2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const std::array<std::int32_t, 4> c = Pst_Step_Column_Widths(PST.Play.Widths, width, room);
+    std::array<std::int32_t, 4> needed{};
+    for (int k = 1; k <= 4; ++k)
+        needed[static_cast<std::size_t>(k - 1)] = std::max(steps_->horizontalHeader()->sectionSizeHint(k), 0);
+    const std::array<std::int32_t, 4> c =
+        Pst_Step_Column_Fit(Pst_Step_Column_Widths(PST.Play.Widths, width, room), needed);
     sizing_ = true;
     steps_->setColumnWidth(0, 0);
     for (int k = 1; k <= 4; ++k) steps_->setColumnWidth(k, c[static_cast<std::size_t>(k - 1)]);
@@ -547,6 +552,11 @@ void Post_Pane::End_Step_Drag(bool accepted) {
 }
 
 bool Post_Pane::eventFilter(QObject* watched, QEvent* event) {
+    // The columns share the list's own width, which the layout sets after the pane has been resized.
+    if (watched == steps_ && event->type() == QEvent::Resize) {
+        Size_Columns();
+        return false;
+    }
     if (watched == steps_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const std::int32_t command = Post_Pane_Key_Command(key->key());

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -316,50 +317,45 @@ TEST_F(Online_Commands_Test, HostileCaseNamesAreRefusedBeforeAnythingIsDownloade
     EXPECT_FALSE(VEQ_Case_Folder_Name_Valid(std::string(256, 'a')));
 }
 
-class Web_Folder_Test : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root_ = fs::temp_directory_path() / ("veq_web_" + std::to_string(::getpid()));
-        fs::remove_all(root_);
-        fs::create_directories(root_ / "run1" / "Web" / "sub");
-        Write(root_ / "run1" / "Web" / "run1.q3dprj", "project");
-        Write(root_ / "run1" / "Web" / "run1.q3dsrf", "result");
-        Write(root_ / "outside.txt", "outside");
-        fs::create_symlink(root_ / "outside.txt", root_ / "run1" / "Web" / "link.txt");
+// The library writes a downloaded case straight into the case folder. A folder of the user's in there,
+// even one called "Web", is no download: a download neither moves its files over the fresh ones nor,
+// when it fails, deletes them.
+TEST_F(Online_Commands_Test, ADownloadLeavesTheCaseFolderAsTheLibraryWroteIt) {
+    const fs::path root = fs::temp_directory_path() / ("veq_download_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path case_folder = root / "run1";
+    fs::create_directories(case_folder / "Web");
+    const auto write = [](const fs::path& p, const char* text) { std::ofstream(p) << text; };
+    const auto read = [](const fs::path& p) {
+        std::ifstream in(p);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    // What the library left of this download, and an older copy the user keeps in "Web".
+    write(case_folder / "run1.q3dprj", "downloaded project");
+    write(case_folder / "run1.q3dsrf", "downloaded result");
+    write(case_folder / "Web" / "run1.q3dsrf", "the user's older result");
+    write(case_folder / "Web" / "notes.txt", "the user's notes");
+
+    for (const std::int32_t result : {1, 0}) {
+        SCOPED_TRACE(result);
+        Listed({Case(9, "run1", 3)}, 1);
+        Fake.Result = result;
+        chosen_folder_ = root.string();
+        opened_.clear();
+        hooks_.Script_Buttons({IDYES});
+        VEQ_Command(VEQ_COMMAND_DOWNLOAD, acts_);
+        ASSERT_EQ(Fake.Case_Calls.size(), 1u);
+        EXPECT_EQ(Fake.Case_Calls[0].Folder, root.string() + "/");
+        EXPECT_EQ(read(case_folder / "run1.q3dprj"), "downloaded project");
+        EXPECT_EQ(read(case_folder / "run1.q3dsrf"), "downloaded result");
+        EXPECT_EQ(read(case_folder / "Web" / "run1.q3dsrf"), "the user's older result");
+        EXPECT_EQ(read(case_folder / "Web" / "notes.txt"), "the user's notes");
+        EXPECT_FALSE(fs::exists(case_folder / "notes.txt"));
+        // A finished download offers the case file the library wrote; a failed one offers nothing.
+        EXPECT_EQ(opened_, result == 1 ? std::vector<std::string>{(case_folder / "run1.q3dprj").string()}
+                                       : std::vector<std::string>{});
     }
-    void TearDown() override { fs::remove_all(root_); }
-    static void Write(const fs::path& p, const char* text) { std::ofstream(p) << text; }
-    fs::path root_;
-};
-
-TEST_F(Web_Folder_Test, ADownloadMovesTheRegularFilesUpAndAFailureDeletesThem) {
-    const fs::path c = root_ / "run1";
-    // A folder inside Web keeps it in place: its regular files are moved all the same.
-    EXPECT_FALSE(VEQ_Web_Folder_Settle(c, true));
-    EXPECT_TRUE(fs::exists(c / "run1.q3dprj"));
-    EXPECT_TRUE(fs::exists(c / "run1.q3dsrf"));
-    EXPECT_FALSE(fs::exists(c / "link.txt"));
-    EXPECT_TRUE(fs::exists(root_ / "outside.txt"));
-    fs::remove(c / "Web" / "link.txt");
-    fs::remove(c / "Web" / "sub");
-    // Once emptied of what is no regular file, Web goes.
-    EXPECT_TRUE(VEQ_Web_Folder_Settle(c, true));
-    EXPECT_FALSE(fs::exists(c / "Web"));
-
-    fs::create_directories(c / "Web");
-    Write(c / "Web" / "partial.q3dsrf", "part");
-    EXPECT_TRUE(VEQ_Web_Folder_Settle(c, false));
-    EXPECT_FALSE(fs::exists(c / "Web"));
-    EXPECT_FALSE(fs::exists(c / "partial.q3dsrf"));
-
-    // A Web that is a link to elsewhere is not touched.
-    fs::create_directories(root_ / "elsewhere");
-    Write(root_ / "elsewhere" / "keep.txt", "keep");
-    fs::create_directory_symlink(root_ / "elsewhere", c / "Web");
-    EXPECT_FALSE(VEQ_Web_Folder_Settle(c, false));
-    EXPECT_FALSE(VEQ_Web_Folder_Settle(c, true));
-    EXPECT_TRUE(fs::exists(root_ / "elsewhere" / "keep.txt"));
-    EXPECT_FALSE(fs::exists(c / "keep.txt"));
+    fs::remove_all(root);
 }
 
 TEST_F(Online_Commands_Test, RunListsFirstRefusesAListedNameAndSendsEachFileOnce) {
@@ -373,11 +369,16 @@ TEST_F(Online_Commands_Test, RunListsFirstRefusesAListedNameAndSendsEachFileOnce
         file->Folder.Set("/p/");
         file->Name.Set(name);
     }
-    VEQ_Module.Run_Picture_Folder.Set("/p/");
+    // The run command has drawn the two preview pictures.
+    const fs::path drawn = fs::temp_directory_path() / ("veq_pictures_" + std::to_string(::getpid()));
+    fs::create_directories(drawn);
+    for (const char* picture : {"image1.jpg", "image2.jpg"}) std::ofstream(drawn / picture) << "jpeg";
+    VEQ_Module.Run_Picture_Folder.Set(drawn.string());
     VEQ_Module.Run_Kind = 7;
     const std::vector<std::string> inputs = {"/p/case1.q3dprj", "/p/case1.q3dsif", "/p/case1.q3dscf",
                                              "/p/case1.q3dslf"};
-    const std::vector<std::string> pictures = {"/p/image1.jpg", "/p/image2.jpg"};
+    const std::vector<std::string> pictures = {(drawn / "image1.jpg").string(),
+                                               (drawn / "image2.jpg").string()};
 
     // The service lists the name (in other letters) only since the last listing: the fresh listing
     // refuses it and nothing goes up.
@@ -417,6 +418,7 @@ TEST_F(Online_Commands_Test, RunListsFirstRefusesAListedNameAndSendsEachFileOnce
         EXPECT_EQ(run.InputFiles, inputs);
         EXPECT_EQ(run.PictureFiles, pictures);
     }
+    fs::remove_all(drawn);
 }
 
 TEST_F(Online_Commands_Test, UnknownCommandsAndUserDoNotTouchTheTable) {

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,8 +30,20 @@ protected:
             file->Folder.Set("/work/case1/");
             file->Name.Set(name);
         }
-        VEQ_Module.Run_Picture_Folder.Set("/work/case1/pictures");
+        // The run command has drawn the two preview pictures.
+        folder_ = fs::temp_directory_path() / ("veq_run_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const char* picture : {"image1.jpg", "image2.jpg"}) std::ofstream(folder_ / picture) << "jpeg";
+        VEQ_Module.Run_Picture_Folder.Set(folder_.string());
         VEQ_Module.Run_Kind = 6;
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        Fake_Library_Test::TearDown();
+    }
+    std::vector<std::string> Pictures() const {
+        return {(folder_ / "image1.jpg").string(), (folder_ / "image2.jpg").string()};
     }
     void List(const char* name, std::int8_t state) {
         VEQ_Resize_Cases(VEQ_Module, VEQ_Module.nCase + 1);
@@ -33,12 +52,11 @@ protected:
         c.CaseState = state;
     }
     Scoped_Hook_Recorder hooks_;
+    fs::path folder_;
 };
 
 const std::vector<std::string> CASE1_INPUTS = {"/work/case1/case1.q3dprj", "/work/case1/case1.q3dsif",
                                                "/work/case1/case1.q3dscf", "/work/case1/case1.q3dlst"};
-const std::vector<std::string> CASE1_PICTURES = {"/work/case1/pictures/image1.jpg",
-                                                 "/work/case1/pictures/image2.jpg"};
 
 TEST_F(Online_Run_Test, TheProjectGoesUpWithItsFilesInUploadOrder) {
     List("other", VEQ_CASE_RUNNING);
@@ -50,7 +68,7 @@ TEST_F(Online_Run_Test, TheProjectGoesUpWithItsFilesInUploadOrder) {
     EXPECT_EQ(run.CaseKind, 106);
     EXPECT_EQ(run.CaseOption, 1);
     EXPECT_EQ(run.InputFiles, CASE1_INPUTS);
-    EXPECT_EQ(run.PictureFiles, CASE1_PICTURES);
+    EXPECT_EQ(run.PictureFiles, Pictures());
     EXPECT_TRUE(hooks_.Boxes.empty());
 }
 
@@ -64,7 +82,7 @@ TEST_F(Online_Run_Test, ARetryAfterAFailedRunSendsEachFileOnce) {
     ASSERT_EQ(Fake.Runs.size(), 2u);
     for (const Fake_Run_Call& run : Fake.Runs) {
         EXPECT_EQ(run.InputFiles, CASE1_INPUTS);
-        EXPECT_EQ(run.PictureFiles, CASE1_PICTURES);
+        EXPECT_EQ(run.PictureFiles, Pictures());
     }
 }
 
@@ -101,6 +119,56 @@ TEST_F(Online_Run_Test, ACaseNameTheServiceListsIsRefusedIgnoringLetterCase) {
         EXPECT_EQ(hooks_.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR | MB_OK);
         EXPECT_TRUE(current.InputFiles.empty()) << row.Listed;
         EXPECT_TRUE(current.CaseName.empty()) << row.Listed;
+    }
+    EXPECT_TRUE(Fake.Runs.empty());
+}
+
+// A project without a stage gets no preview pictures, and a picture left by an earlier run shows
+// another model: the user is asked before such a case goes up, and only this run's pictures go with it.
+TEST_F(Online_Run_Test, ACaseWithoutItsPreviewPicturesGoesUpOnlyWhenTheUserSaysSo) {
+    const fs::path project = folder_ / "case1.q3dprj";
+    std::ofstream(project) << "project";
+    VEQ_Module.Run_Files.Project.Folder.Set(folder_.string() + "/");
+    const auto earlier = fs::last_write_time(project) - std::chrono::seconds(60);
+    const std::string question = "No preview pictures could be made for 'case1' (a project without a stage "
+                                 "has none).\r\rSend the case without them?";
+    struct Row {
+        const char* What;
+        bool First_Old, First_Gone, Second_Gone;
+        int Answer;                    // 0: no question expected
+        std::vector<std::string> Sent; // the pictures that go up
+        int Handed;
+    };
+    const Row rows[] = {
+        {"both drawn for this run", false, false, false, 0, {"image1.jpg", "image2.jpg"}, 1},
+        {"none drawn (no stage), sent anyway", false, true, true, IDYES, {}, 1},
+        {"none drawn (no stage), kept back", false, true, true, IDNO, {}, 0},
+        {"the second not drawn, sent anyway", false, false, true, IDYES, {"image1.jpg"}, 1},
+        {"the first left by an earlier run, sent anyway", true, false, false, IDYES, {"image2.jpg"}, 1},
+        {"the first left by an earlier run, kept back", true, false, false, IDNO, {}, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        for (const char* picture : {"image1.jpg", "image2.jpg"}) std::ofstream(folder_ / picture) << "jpeg";
+        if (row.First_Old) fs::last_write_time(folder_ / "image1.jpg", earlier);
+        if (row.First_Gone) fs::remove(folder_ / "image1.jpg");
+        if (row.Second_Gone) fs::remove(folder_ / "image2.jpg");
+        Online_Case_Reset(Get_Online_Client().Current_Case);
+        hooks_.Clear();
+        if (row.Answer != 0) hooks_.Script_Buttons({row.Answer});
+        EXPECT_EQ(VEQ_Run_Hand_Over(), row.Handed);
+        if (row.Answer == 0) {
+            EXPECT_TRUE(hooks_.Boxes.empty());
+        } else {
+            ASSERT_EQ(hooks_.Boxes.size(), 1u);
+            EXPECT_EQ(hooks_.Boxes[0].Text, question);
+            EXPECT_EQ(hooks_.Boxes[0].Style, MB_TASKMODAL | MB_ICONWARNING | MB_YESNO);
+        }
+        const Online_Case& current = Get_Online_Client().Current_Case;
+        std::vector<std::string> sent;
+        for (const std::string& name : row.Sent) sent.push_back((folder_ / name).string());
+        EXPECT_EQ(current.PictureFiles, sent);
+        EXPECT_EQ(current.InputFiles.size(), row.Handed == 1 ? 4u : 0u);
     }
     EXPECT_TRUE(Fake.Runs.empty());
 }
