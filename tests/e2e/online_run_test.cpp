@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -220,9 +221,12 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     EXPECT_EQ(VEQ_Module.Case(1).CaseState, VEQ_CASE_SUCCESS);
     EXPECT_EQ(VEQ_Pane_Current()->Page()->Case_Model()->rowCount(), 1);
 
-    // Download into a folder the user chooses; the downloaded case is opened.
+    // Download into a folder the user chooses; the downloaded case is opened. The case folder is
+    // there already, with a folder "Web" in which the user keeps an older copy of the result: the
+    // library writes into the case folder itself, and that copy neither replaces the download nor goes.
     const std::string downloads = scratch_ + "downloads";
-    Make_Folders(downloads);
+    Make_Folders(downloads + "/Cup/Web");
+    std::ofstream(downloads + "/Cup/Web/Cup.q3dsrf") << "the user's older result";
     int browsed = 0;
     Set_Folder_Browse_Hook([&](QWidget*, const QString&, const QString&) {
         ++browsed;
@@ -238,7 +242,7 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     const std::string case_folder = downloads + "/Cup/";
     EXPECT_EQ(Scoped_Settings_Env::Read(case_folder + "Cup.q3dsrf"), result_bytes);
     EXPECT_EQ(Scoped_Settings_Env::Read(case_folder + "Cup.q3dprj"), uploaded["Cup.q3dprj"]);
-    EXPECT_FALSE(fs::exists(case_folder + "Web")) << "no download folder left behind";
+    EXPECT_EQ(Scoped_Settings_Env::Read(case_folder + "Web/Cup.q3dsrf"), "the user's older result");
     ASSERT_EQ(std::string(PST.File.View()), case_folder + "Cup.q3dsrf") << "the downloaded copy is open";
     EXPECT_EQ(PRJ.Info.Title.View(), "tiny 3-D case");
     ASSERT_EQ(PST.Step.nStep, ONLINE_RUN_STEPS);
