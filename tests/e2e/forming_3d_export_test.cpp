@@ -1,0 +1,463 @@
+// The upset run's result exported from the File, Export menu of the running frame, the shown step
+// and every step, and each file read back by a reader of its own: the hidden-line DXF by ezdxf, JPG
+// by djpeg, the GIF pictures and the animated GIF by giftext, BMP by PIL, and the HTML report by
+// Python's HTML parser with its pictures decoded by djpeg.
+#include "forming_3d_project.h"
+
+#include "app/file_toolbar.h"
+#include "export/hdn_model_view.h"
+#include "export/html_report.h"
+#include "platform/qt/qt_menu.h"
+#include "tests/export/jpeg_fixture.h"
+#include "tests/run_program.h"
+#include "ui/common/offscreen_context.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QToolButton>
+
+#include <map>
+#include <set>
+
+namespace {
+
+using namespace forming_3d;
+namespace fs = std::filesystem;
+
+// A decoded picture, top row first, red, green, blue.
+using Forming_3D_Export_Picture = jpeg_fixture::Jpeg_Decoded;
+
+std::string Forming_3D_Export_Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a reader; what it printed, its exit status in `status`.
+std::string Forming_3D_Export_Reader(const std::vector<std::string>& args, const fs::path& out, int& status) {
+    status = Test_Run_Program(args, out.string());
+    return Forming_3D_Export_Read(out);
+}
+
+// PIL's reading of a BMP file: "format mode width height", the pixels as RGB bytes into argv[2].
+constexpr const char* FORMING_3D_EXPORT_PIL_BMP = R"(import sys
+from PIL import Image
+im = Image.open(sys.argv[1])
+im.load()
+print(im.format, im.mode, im.size[0], im.size[1])
+open(sys.argv[2], 'wb').write(im.convert('RGB').tobytes())
+)";
+
+Forming_3D_Export_Picture Forming_3D_Export_Pil_Bmp(const fs::path& file) {
+    int status = 0;
+    const std::string text = Forming_3D_Export_Reader(
+        {"/usr/bin/python3", "-c", FORMING_3D_EXPORT_PIL_BMP, file.string(), file.string() + ".rgb"},
+        file.string() + ".pil.txt", status);
+    Forming_3D_Export_Picture picture;
+    EXPECT_EQ(status, 0) << "PIL could not read " << file << ":\n" << text;
+    std::istringstream in(text);
+    std::string format, mode;
+    in >> format >> mode >> picture.Width >> picture.Height;
+    EXPECT_EQ(format, "BMP") << text;
+    EXPECT_EQ(mode, "RGB") << text;
+    const std::string bytes = Forming_3D_Export_Read(file.string() + ".rgb");
+    picture.Rgb_Bytes.assign(bytes.begin(), bytes.end());
+    return picture;
+}
+
+// A GIF file as giftext reads it: the screen, and each image with its colours looked up in its
+// own colour map (or the global one), from the pixel indices `giftext -r` dumps.
+struct Forming_3D_Export_Gif {
+    int Width = 0, Height = 0;
+    std::vector<Forming_3D_Export_Picture> Frames;
+    bool Terminated = false; // giftext read the file to its trailer
+};
+
+// The colour map entries ("  0: ffh 00h 00h     1: ...") of the lines from `line` on, up to a
+// blank line.
+std::vector<std::array<std::uint8_t, 3>> Forming_3D_Export_Gif_Map(std::istringstream& in) {
+    std::vector<std::array<std::uint8_t, 3>> map;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find_first_not_of(" \t\r") == std::string::npos) break;
+        if (line.find("Sort Flag") != std::string::npos) continue;
+        std::istringstream entries(line);
+        std::string index, r, g, b;
+        while (entries >> index >> r >> g >> b) {
+            const std::size_t k = std::stoul(index);
+            if (map.size() <= k) map.resize(k + 1);
+            map[k] = {static_cast<std::uint8_t>(std::stoul(r, nullptr, 16)),
+                      static_cast<std::uint8_t>(std::stoul(g, nullptr, 16)),
+                      static_cast<std::uint8_t>(std::stoul(b, nullptr, 16))};
+        }
+    }
+    return map;
+}
+
+Forming_3D_Export_Gif Forming_3D_Export_Giftext(const fs::path& file) {
+    Forming_3D_Export_Gif gif;
+    int status = 0;
+    const std::string text =
+        Forming_3D_Export_Reader({"/usr/bin/giftext", "-c", file.string()}, file.string() + ".txt", status);
+    EXPECT_EQ(status, 0) << "giftext could not read " << file << ":\n" << text;
+    const std::string raw =
+        Forming_3D_Export_Reader({"/usr/bin/giftext", "-r", file.string()}, file.string() + ".raw", status);
+    EXPECT_EQ(status, 0) << "giftext -r could not read " << file;
+    gif.Terminated = text.find("GIF file terminated normally.") != std::string::npos;
+
+    std::istringstream in(text);
+    std::string line;
+    std::vector<std::array<std::uint8_t, 3>> global, local;
+    int w = 0, h = 0;
+    bool image = false, own_map = false;
+    std::size_t at = 0; // next pixel of the raw dump
+    const auto finish_image = [&] {
+        if (!image) return;
+        Forming_3D_Export_Picture frame;
+        frame.Width = w;
+        frame.Height = h;
+        const std::vector<std::array<std::uint8_t, 3>>& map = own_map ? local : global;
+        const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        if (at + n > raw.size()) {
+            ADD_FAILURE() << "giftext -r gave fewer pixels than the images hold";
+            at = raw.size();
+        } else {
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t k = static_cast<std::uint8_t>(raw[at + i]);
+                if (k >= map.size()) {
+                    ADD_FAILURE() << "pixel index " << k << " beyond the colour map";
+                    break;
+                }
+                frame.Rgb_Bytes.insert(frame.Rgb_Bytes.end(), map[k].begin(), map[k].end());
+            }
+            at += n;
+        }
+        gif.Frames.push_back(std::move(frame));
+        image = false;
+    };
+    while (std::getline(in, line)) {
+        if (std::sscanf(line.c_str(), " Screen Size - Width = %d, Height = %d", &gif.Width, &gif.Height) == 2)
+            continue;
+        if (line.find("Global Color Map:") != std::string::npos) {
+            global = Forming_3D_Export_Gif_Map(in);
+        } else if (line.rfind("Image #", 0) == 0) {
+            finish_image();
+            image = true;
+            own_map = false;
+            w = h = 0;
+        } else if (image && line.find("Image Size") != std::string::npos) {
+            int left = 0, top = 0;
+            std::sscanf(line.c_str(), " Image Size - Left = %d, Top = %d, Width = %d, Height = %d", &left,
+                        &top, &w, &h);
+            EXPECT_EQ(left, 0);
+            EXPECT_EQ(top, 0);
+        } else if (image && line.find("Image Has Color Map.") != std::string::npos) {
+            own_map = true;
+            local = Forming_3D_Export_Gif_Map(in);
+        }
+    }
+    finish_image();
+    EXPECT_EQ(at, raw.size()) << "giftext -r gave more pixels than the images hold";
+    return gif;
+}
+
+// ezdxf's reading of a DXF file: the audit's errors, then every LINE ("LINE x1 y1 x2 y2") and TEXT
+// ("TEXT x y height text"), any other entity by its type, and the extents of the whole drawing as
+// ezdxf's bounding box finds them ("EXTENTS xmin ymin xmax ymax").
+constexpr const char* FORMING_3D_EXPORT_EZDXF = R"(import sys, ezdxf
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print('ERROR', e.code, e.message)
+msp = doc.modelspace()
+for e in msp:
+    t = e.dxftype()
+    if t == 'LINE':
+        print('LINE %.9g %.9g %.9g %.9g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+    elif t == 'TEXT':
+        print('TEXT %.9g %.9g %.9g %s' % (e.dxf.insert.x, e.dxf.insert.y, e.dxf.height, e.dxf.text))
+    else:
+        print('OTHER', t)
+box = bbox.extents(msp)
+if box.has_data:
+    print('EXTENTS %.9g %.9g %.9g %.9g' % (box.extmin.x, box.extmin.y, box.extmax.x, box.extmax.y))
+sys.exit(1 if auditor.has_errors else 0)
+)";
+
+struct Forming_3D_Export_Text {
+    double X, Y, Height;
+    std::string Text;
+};
+
+struct Forming_3D_Export_Drawing {
+    std::vector<std::array<double, 4>> Lines;
+    std::vector<Forming_3D_Export_Text> Texts;
+    std::vector<std::string> Others; // entities of other types, audit errors
+    std::array<double, 4> Extents{}; // xmin, ymin, xmax, ymax
+    bool Has_Extents = false;
+};
+
+Forming_3D_Export_Drawing Forming_3D_Export_Ezdxf(const fs::path& file) {
+    int status = 0;
+    const std::string text = Forming_3D_Export_Reader(
+        {"/usr/bin/python3", "-c", FORMING_3D_EXPORT_EZDXF, file.string()}, file.string() + ".txt", status);
+    EXPECT_EQ(status, 0) << "ezdxf: " << file << ":\n" << text.substr(0, 4000);
+    Forming_3D_Export_Drawing d;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        if (word == "LINE") {
+            std::array<double, 4> l{};
+            in >> l[0] >> l[1] >> l[2] >> l[3];
+            d.Lines.push_back(l);
+        } else if (word == "TEXT") {
+            Forming_3D_Export_Text t{};
+            in >> t.X >> t.Y >> t.Height;
+            std::getline(in, t.Text);
+            if (!t.Text.empty() && t.Text[0] == ' ') t.Text.erase(0, 1);
+            d.Texts.push_back(t);
+        } else if (word == "EXTENTS") {
+            in >> d.Extents[0] >> d.Extents[1] >> d.Extents[2] >> d.Extents[3];
+            d.Has_Extents = true;
+        } else {
+            std::string rest;
+            std::getline(in, rest);
+            d.Others.push_back(word + rest);
+        }
+    }
+    return d;
+}
+
+// The fixture of the exports: the run built and followed, its post-processing window active with
+// the effective strain shown.
+class Forming_3D_Export : public Forming_3D_Project {
+protected:
+    void SetUp() override {
+        Forming_3D_Project::SetUp();
+        // The pictures are drawn off screen, as the program's start installs it.
+        Offscreen_Render_Install();
+        Set_Html_Report_Open_Hook([this](const std::string& path) { shown_reports_.push_back(path); });
+    }
+    void TearDown() override {
+        if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
+        Set_Html_Report_Open_Hook(nullptr);
+        Offscreen_Render_Remove();
+        Forming_3D_Project::TearDown();
+    }
+    void Run_And_Show() {
+        ASSERT_NO_FATAL_FAILURE(Build_Project());
+        if (Menu_Frame == 0) Menus_Create();
+        ASSERT_NO_FATAL_FAILURE(Check_And_Run());
+        ASSERT_EQ(PST.Step.nStep, RUN_STEPS);
+        for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+            if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) post_ = i;
+        ASSERT_GT(post_, 0);
+        ASSERT_EQ(Get_Active_MDI_ID(), post_);
+        Show_Effective_Strain();
+        Document_Window* window = Document_Window_Of(post_);
+        ASSERT_NE(window, nullptr);
+        window->View()->update();
+        QCoreApplication::processEvents();
+        view_ = window->View()->size();
+    }
+    // A File, Export item as the frame's menu offers it: there and enabled.
+    void Expect_Export_Item(std::int32_t command) {
+        QAction* item = nullptr;
+        for (QMenu* menu : frame_->findChildren<QMenu*>())
+            for (QAction* a : menu->actions())
+                if (Qt_Menu_Action_Command(a) == command) item = a;
+        ASSERT_NE(item, nullptr) << "no File, Export item " << command;
+        EXPECT_TRUE(item->isEnabled()) << command;
+    }
+    // The files an export wrote into `folder`, by name.
+    static std::vector<fs::path> Files_In(const fs::path& folder) {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.is_regular_file()) files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // The nodes of the billet at step s as the fake solver wrote them, in the view coordinates of the
+    // post-processing window: x, y across the drawing.
+    std::vector<std::array<double, 3>> Step_In_View(int s) const {
+        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+        for (std::size_t i = 2; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] *= 1.0 - 0.05 * s;
+        std::vector<std::array<double, 3>> nodes;
+        for (std::size_t i = 0; i < mesh.XYZ.size(); i += 3) {
+            std::array<double, 3> v{};
+            HDN_View_Transform(MDI.MDI_Table(post_).View_Matrix, &mesh.XYZ[i], 1.0, v.data());
+            nodes.push_back(v);
+        }
+        return nodes;
+    }
+    // The picture of a step: the picture size the view gives (its width rounded up to a multiple of
+    // 4, as every picture export makes it), more than one colour, and the billet in the legend's
+    // colours of the step's strains, in more than a few shades: from the grey blue of the lowest
+    // strains to blue, red as green and blue over both, lighting scaling all three (JPEG blurs a
+    // little).
+    void Expect_Picture_Of_Step(const Forming_3D_Export_Picture& p, int s, int tolerance) const {
+        EXPECT_EQ(p.Width, (view_.width() + 3) / 4 * 4);
+        EXPECT_EQ(p.Height, view_.height());
+        ASSERT_EQ(p.Rgb_Bytes.size(), 3u * p.Width * p.Height);
+        const std::vector<double>& strain = written_.Steps[s - 1].N.at(18);
+        const auto [low, high] = std::minmax_element(strain.begin(), strain.end());
+        double r0, g0, b0, r1, g1, b1, a;
+        Result_Value_To_Color(*low, r0, g0, b0, a);
+        Result_Value_To_Color(*high, r1, g1, b1, a);
+        ASSERT_TRUE(std::abs(r0 - g0) < 0.01 && b0 >= r0 && std::abs(r1 - g1) < 0.01 && b1 > r1 + 0.05);
+        std::set<std::uint32_t> colours, shades;
+        std::size_t body = 0;
+        for (std::size_t i = 0; i < p.Rgb_Bytes.size(); i += 3) {
+            const int r = p.Rgb_Bytes[i], g = p.Rgb_Bytes[i + 1], b = p.Rgb_Bytes[i + 2];
+            const std::uint32_t rgb = static_cast<std::uint32_t>(r << 16 | g << 8 | b);
+            colours.insert(rgb);
+            if (std::abs(r - g) <= tolerance && b >= r + 8) {
+                ++body;
+                shades.insert(rgb);
+            }
+        }
+        EXPECT_GT(colours.size(), 1u) << "a blank picture";
+        EXPECT_GT(body, p.Rgb_Bytes.size() / 3 / 20) << "the billet in the legend's colours";
+        EXPECT_GT(shades.size(), 3u);
+    }
+
+    const Q3D_Test_File written_ = Fake_Q3D_Solver_File(20, 256, 2, RUN_STEPS);
+    std::int32_t post_ = 0;
+    QSize view_;
+    std::vector<std::string> shown_reports_; // the reports handed to the browser
+};
+
+// File, Export, CAD, DXF of the shown step and of every step, the view turned to ISO first (View, 3D
+// Views): ezdxf reads each file with a clean audit, its lines the billet's outline and mesh as the
+// step's nodes project into the view (the outline's corners exactly), the legend's levels and the
+// caption with the step's time as texts beside it, everything inside the extents ezdxf finds.
+// File, Export, Image, BMP (read by PIL), JPG (djpeg) and GIF (giftext) of the shown step and of
+// every step, and Movie, GIF of every step (giftext): each picture of the view's size, not blank,
+// with the billet in the legend's colours; the movie the last step first, then each step in order,
+// each frame the step's own GIF picture.
+TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBackAsTheSteps) {
+    ASSERT_NO_FATAL_FAILURE(Run_And_Show());
+    Choose_Menu_Command(2344); // View, 3D Views, ISO: the pressed height shows in the drawing
+    const double* m = MDI.MDI_Table(post_).View_Matrix;
+    ASSERT_GT(std::abs(m[2]) + std::abs(m[6]), 0.1) << "the view shows the billet's height";
+    const std::vector<int> every{1, 2, 3, 4};
+    const auto exported = [&](std::int32_t command, const std::string& name, const std::vector<int>& steps) {
+        Expect_Export_Item(command);
+        const fs::path out = folder_ + name + "/";
+        fs::create_directories(out);
+        Export_Steps(command, (out / ("Upset." + fs::path(name).extension().string().substr(1))).string(),
+                     steps);
+        const std::vector<fs::path> files = Files_In(out);
+        EXPECT_EQ(files.size(), steps.size() > 1 && command != 2177 ? steps.size() : 1u) << name;
+        return files;
+    };
+
+    // The drawings.
+    for (const std::vector<int>& steps : {std::vector<int>{RUN_STEPS}, every}) {
+        const std::vector<fs::path> files =
+            exported(2179, steps.size() == 1 ? "shown.dxf" : "every.dxf", steps);
+        for (std::size_t f = 0; f < files.size() && f < steps.size(); ++f) {
+            SCOPED_TRACE(files[f].filename().string());
+            const int s = steps[f];
+            const Forming_3D_Export_Drawing d = Forming_3D_Export_Ezdxf(files[f]);
+            EXPECT_TRUE(d.Others.empty()) << d.Others.front();
+            ASSERT_FALSE(d.Lines.empty());
+            ASSERT_TRUE(d.Has_Extents);
+            double box[4] = {1e30, 1e30, -1e30, -1e30};
+            for (const auto& n : Step_In_View(s)) {
+                box[0] = std::min(box[0], n[0]), box[1] = std::min(box[1], n[1]);
+                box[2] = std::max(box[2], n[0]), box[3] = std::max(box[3], n[1]);
+            }
+            const double eps = 1e-6 * (box[2] - box[0] + box[3] - box[1]);
+            double drawn[4] = {1e30, 1e30, -1e30, -1e30};
+            for (const auto& l : d.Lines)
+                for (int e = 0; e < 4; e += 2) {
+                    drawn[0] = std::min(drawn[0], l[e]), drawn[1] = std::min(drawn[1], l[e + 1]);
+                    drawn[2] = std::max(drawn[2], l[e]), drawn[3] = std::max(drawn[3], l[e + 1]);
+                }
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], box[k], eps) << "the outline of step " << s;
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_GE(drawn[k], d.Extents[k] - eps);
+                EXPECT_LE(drawn[k + 2], d.Extents[k + 2] + eps);
+            }
+            // The texts: the legend's levels in a column right of the billet, the caption above it.
+            std::vector<std::string> levels, caption;
+            for (const Forming_3D_Export_Text& t : d.Texts) {
+                EXPECT_GE(t.X, d.Extents[0] - eps) << t.Text;
+                EXPECT_LE(t.X, d.Extents[2] + eps) << t.Text;
+                EXPECT_GE(t.Y, d.Extents[1] - eps) << t.Text;
+                EXPECT_LE(t.Y, d.Extents[3] + eps) << t.Text;
+                EXPECT_GT(t.Height, 0.0) << t.Text;
+                (t.X > box[2] ? levels : caption).push_back(t.Text);
+            }
+            std::vector<std::string> want_levels;
+            for (int k = 0; k <= 10; ++k)
+                want_levels.push_back(k == 10 ? "+1.000E+0" : "+" + std::to_string(k) + ".000E-1");
+            want_levels[0] = "+0.000E+0";
+            want_levels.push_back("GLOBAL");
+            EXPECT_EQ(levels, want_levels);
+            char time[40];
+            std::snprintf(time, sizeof time, "TIME: %.6E", 0.1 * s);
+            EXPECT_EQ(caption, (std::vector<std::string>{"EFFECTIVE STRAIN", time, "UNIT:"}));
+        }
+    }
+
+    // The pictures, each decoded by its reader; the pictures of different steps differ, as the
+    // billet is pressed flatter.
+    std::map<std::string, std::vector<Forming_3D_Export_Picture>> by_format;
+    for (const std::vector<int>& steps : {std::vector<int>{RUN_STEPS}, every}) {
+        const struct {
+            std::int32_t Command;
+            const char* Format;
+            int Tolerance; // of red against green in the billet's colours
+        } formats[] = {{2171, "bmp", 2}, {2172, "jpg", 8}, {2173, "gif", 2}};
+        for (const auto& f : formats) {
+            const std::string name = std::string(steps.size() == 1 ? "shown." : "every.") + f.Format;
+            const std::vector<fs::path> files = exported(f.Command, name, steps);
+            for (std::size_t k = 0; k < files.size() && k < steps.size(); ++k) {
+                SCOPED_TRACE(files[k].filename().string());
+                Forming_3D_Export_Picture picture;
+                if (f.Command == 2171) {
+                    picture = Forming_3D_Export_Pil_Bmp(files[k]);
+                } else if (f.Command == 2172) {
+                    picture = jpeg_fixture::Jpeg_Djpeg(files[k]);
+                } else {
+                    const Forming_3D_Export_Gif gif = Forming_3D_Export_Giftext(files[k]);
+                    EXPECT_TRUE(gif.Terminated);
+                    ASSERT_EQ(gif.Frames.size(), 1u);
+                    EXPECT_EQ(gif.Width, gif.Frames[0].Width);
+                    EXPECT_EQ(gif.Height, gif.Frames[0].Height);
+                    picture = gif.Frames[0];
+                }
+                Expect_Picture_Of_Step(picture, steps[k], f.Tolerance);
+                if (steps.size() > 1) by_format[name].push_back(std::move(picture));
+            }
+        }
+    }
+    for (const auto& [name, pictures] : by_format)
+        for (std::size_t k = 1; k < pictures.size(); ++k)
+            EXPECT_NE(pictures[k].Rgb_Bytes, pictures[k - 1].Rgb_Bytes)
+                << name << " of steps " << k << ", " << k + 1;
+
+    // The movie: one file, the last step first and then every step, each frame the step's picture.
+    const std::vector<fs::path> movie = exported(2177, "movie.gif", every);
+    ASSERT_EQ(movie.size(), 1u);
+    const Forming_3D_Export_Gif gif = Forming_3D_Export_Giftext(movie[0]);
+    EXPECT_TRUE(gif.Terminated);
+    EXPECT_EQ(gif.Width, (view_.width() + 3) / 4 * 4);
+    EXPECT_EQ(gif.Height, view_.height());
+    ASSERT_EQ(gif.Frames.size(), every.size() + 1);
+    const std::vector<Forming_3D_Export_Picture>& steps = by_format["every.gif"];
+    ASSERT_EQ(steps.size(), every.size());
+    for (std::size_t k = 0; k < gif.Frames.size(); ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k + 1));
+        const std::size_t s = k == 0 ? every.size() : k; // the step the frame shows
+        Expect_Picture_Of_Step(gif.Frames[k], static_cast<int>(s), 2);
+        EXPECT_TRUE(gif.Frames[k].Rgb_Bytes == steps[s - 1].Rgb_Bytes) << "the frame shows step " << s;
+    }
+}
+
+} // namespace
