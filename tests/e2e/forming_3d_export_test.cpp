@@ -7,6 +7,7 @@
 #include "app/file_toolbar.h"
 #include "export/hdn_model_view.h"
 #include "export/html_report.h"
+#include "export/html_report_pictures.h"
 #include "platform/qt/qt_menu.h"
 #include "tests/export/jpeg_fixture.h"
 #include "tests/run_program.h"
@@ -458,6 +459,136 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
         Expect_Picture_Of_Step(gif.Frames[k], static_cast<int>(s), 2);
         EXPECT_TRUE(gif.Frames[k].Rgb_Bytes == steps[s - 1].Rgb_Bytes) << "the frame shows step " << s;
     }
+}
+
+// Python's HTML parser on a report page: every src and href ("REF tag attribute state value", the
+// state "exists" or "missing" for a relative path resolved against the page's folder, "absolute"
+// for anything else), every run of text with its blanks folded ("TEXT ..."), and a fault ("FAULT
+// ...", status 1) for an end tag that closes another element than the one open or one left open.
+constexpr const char* FORMING_3D_EXPORT_HTML = R"(import html.parser, os, sys, urllib.parse
+VOID = {'meta', 'img', 'hr', 'br', 'link'}
+class Page(html.parser.HTMLParser):
+    def __init__(self, folder):
+        super().__init__(convert_charrefs=True)
+        self.folder, self.open = folder, []
+    def handle_starttag(self, tag, attrs):
+        for name, value in attrs:
+            if name not in ('src', 'href'):
+                continue
+            url = urllib.parse.urlsplit(value or '')
+            if url.scheme or url.netloc or (value or '').startswith('/'):
+                print('REF', tag, name, 'absolute', value)
+                continue
+            path = os.path.normpath(os.path.join(self.folder, urllib.parse.unquote(url.path)))
+            print('REF', tag, name, 'exists' if os.path.isfile(path) else 'missing', path)
+        if tag not in VOID:
+            self.open.append(tag)
+    def handle_endtag(self, tag):
+        if tag in VOID:
+            return
+        if not self.open or self.open[-1] != tag:
+            print('FAULT end tag', tag, 'at line', self.getpos()[0])
+            sys.exit(1)
+        self.open.pop()
+    def handle_data(self, data):
+        text = ' '.join(data.replace('\xa0', ' ').split())
+        if text:
+            print('TEXT', text)
+page = Page(os.path.dirname(os.path.abspath(sys.argv[1])))
+page.feed(open(sys.argv[1], encoding='utf-8').read())
+page.close()
+if page.open:
+    print('FAULT left open:', ' '.join(page.open))
+    sys.exit(1)
+)";
+
+// The report from the export toolbar's HTML button (File, Export offers no item of it): the page
+// under the chosen name, handed to the browser once; every src and href of it a relative path to a
+// file that exists, the nine pictures in the page's picture folder and nothing else there, each
+// decoded by djpeg as a 700 x 450 picture that is not blank; the texts the case's name, the job's
+// times as the monitor had them, the billet's node and element counts the solver wrote in every
+// step and the 3-D flow analysis.
+//
+// The run's fake solver writes no history block: each history series the report reads is refused
+// as running past the end of the file, and those boxes are all the report may say.
+TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun) {
+    ASSERT_NO_FATAL_FAILURE(Run_And_Show());
+    fs::create_directories(folder_ + "report");
+    const std::string page = folder_ + "report/Upset.htm";
+    chosen_ = {page};
+    Toolbar_Export_Show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Dialog_Toolbar_Export(), nullptr);
+    auto* button = Dialog_Toolbar_Export()->findChild<QToolButton*>("Button_60");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "HTML");
+    hooks_.Clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes)
+        EXPECT_NE(box.Text.find("runs past the end of the file"), std::string::npos)
+            << "the report said: " << box.Text;
+    EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
+
+    int status = 0;
+    const std::string text = Forming_3D_Export_Reader(
+        {"/usr/bin/python3", "-c", FORMING_3D_EXPORT_HTML, page}, page + ".read.txt", status);
+    ASSERT_EQ(status, 0) << text;
+    std::vector<std::string> texts;
+    std::set<fs::path> pictures;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("TEXT ", 0) == 0) {
+            texts.push_back(line.substr(5));
+        } else if (line.rfind("REF ", 0) == 0) {
+            std::istringstream ref(line.substr(4));
+            std::string tag, attribute, state, value;
+            ref >> tag >> attribute >> state;
+            std::getline(ref >> std::ws, value);
+            EXPECT_EQ(state, "exists") << line;
+            if (tag == "img") pictures.insert(fs::path(value));
+        } else {
+            ADD_FAILURE() << line;
+        }
+    }
+    std::set<fs::path> in_folder;
+    for (const fs::path& f : Files_In(folder_ + "report/Upset.files")) in_folder.insert(f);
+    EXPECT_EQ(pictures.size(), 9u);
+    EXPECT_EQ(pictures, in_folder);
+    for (const fs::path& picture : pictures) {
+        SCOPED_TRACE(picture.filename().string());
+        const Forming_3D_Export_Picture p = jpeg_fixture::Jpeg_Djpeg(picture);
+        EXPECT_EQ(p.Width, HTML_PICTURE_WIDTH);
+        EXPECT_EQ(p.Height, HTML_PICTURE_HEIGHT);
+        std::set<std::uint32_t> colours;
+        for (std::size_t i = 0; i + 2 < p.Rgb_Bytes.size(); i += 3)
+            colours.insert(static_cast<std::uint32_t>(p.Rgb_Bytes[i] << 16 | p.Rgb_Bytes[i + 1] << 8 |
+                                                      p.Rgb_Bytes[i + 2]));
+        EXPECT_GT(colours.size(), 1u) << "a blank picture";
+    }
+
+    // The value shown after a label ("Label", ":", value).
+    const auto value_of = [&texts](const std::string& label) {
+        for (std::size_t i = 0; i + 2 < texts.size(); ++i)
+            if (texts[i] == label && texts[i + 1] == ":") return texts[i + 2];
+        return std::string("(no " + label + ")");
+    };
+    const auto trimmed = [](std::string_view field) {
+        const std::string t(field.substr(0, field.find('\0')));
+        const std::size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
+        return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
+    };
+    EXPECT_EQ(value_of("File Name"), "Upset");
+    std::string date = trimmed(JOB.Job.Start_Time.View()) + " ~ " + trimmed(JOB.Job.End_Time.View());
+    while (!date.empty() && date.back() == ' ') date.pop_back();
+    EXPECT_EQ(value_of("Simulation Date"), date);
+    EXPECT_EQ(value_of("Run Time"), trimmed(JOB.Job.Elapsed.View()));
+    const std::string nodes = std::to_string(written_.Steps[0].NUMNP),
+                      elements = std::to_string(written_.Steps[0].NUMEL);
+    EXPECT_EQ(value_of("Nodes"), nodes + " / " + nodes);
+    EXPECT_EQ(value_of("Elements"), elements + " / " + elements);
+    EXPECT_EQ(value_of("Simulation Mode"), "3D Flow");
+    EXPECT_TRUE(std::count(texts.begin(), texts.end(), "Simulation Result: Workpiece")) << text;
 }
 
 } // namespace
