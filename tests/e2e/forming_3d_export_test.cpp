@@ -9,6 +9,7 @@
 #include "export/html_report.h"
 #include "export/html_report_pictures.h"
 #include "platform/qt/qt_menu.h"
+#include "post/post_play.h"
 #include "tests/export/jpeg_fixture.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 #include <map>
@@ -294,6 +296,53 @@ protected:
         }
         return nodes;
     }
+    // A DXF drawing of step s as ezdxf reads it: a clean audit, lines and texts only; the lines the
+    // billet's outline and mesh as the step's nodes project into the view (the outline's corners
+    // exactly), the legend's levels in a column right of it and the caption with the step's time
+    // above it, everything inside the extents ezdxf finds.
+    void Expect_Drawing_Of_Step(const fs::path& file, int s) const {
+        const Forming_3D_Export_Drawing d = Forming_3D_Export_Ezdxf(file);
+        EXPECT_TRUE(d.Others.empty()) << d.Others.front();
+        ASSERT_FALSE(d.Lines.empty());
+        ASSERT_TRUE(d.Has_Extents);
+        double box[4] = {1e30, 1e30, -1e30, -1e30};
+        for (const auto& n : Step_In_View(s)) {
+            box[0] = std::min(box[0], n[0]), box[1] = std::min(box[1], n[1]);
+            box[2] = std::max(box[2], n[0]), box[3] = std::max(box[3], n[1]);
+        }
+        const double eps = 1e-6 * (box[2] - box[0] + box[3] - box[1]);
+        double drawn[4] = {1e30, 1e30, -1e30, -1e30};
+        for (const auto& l : d.Lines)
+            for (int e = 0; e < 4; e += 2) {
+                drawn[0] = std::min(drawn[0], l[e]), drawn[1] = std::min(drawn[1], l[e + 1]);
+                drawn[2] = std::max(drawn[2], l[e]), drawn[3] = std::max(drawn[3], l[e + 1]);
+            }
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], box[k], eps) << "the outline of step " << s;
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_GE(drawn[k], d.Extents[k] - eps);
+            EXPECT_LE(drawn[k + 2], d.Extents[k + 2] + eps);
+        }
+        // The texts: the legend's levels in a column right of the billet, the caption above it.
+        std::vector<std::string> levels, caption;
+        for (const Forming_3D_Export_Text& t : d.Texts) {
+            EXPECT_GE(t.X, d.Extents[0] - eps) << t.Text;
+            EXPECT_LE(t.X, d.Extents[2] + eps) << t.Text;
+            EXPECT_GE(t.Y, d.Extents[1] - eps) << t.Text;
+            EXPECT_LE(t.Y, d.Extents[3] + eps) << t.Text;
+            EXPECT_GT(t.Height, 0.0) << t.Text;
+            (t.X > box[2] ? levels : caption).push_back(t.Text);
+        }
+        std::vector<std::string> want_levels;
+        for (int k = 0; k <= 10; ++k)
+            want_levels.push_back(k == 10 ? "+1.000E+0" : "+" + std::to_string(k) + ".000E-1");
+        want_levels[0] = "+0.000E+0";
+        want_levels.push_back("GLOBAL");
+        EXPECT_EQ(levels, want_levels);
+        char time[40];
+        std::snprintf(time, sizeof time, "TIME: %.6E", 0.1 * s);
+        EXPECT_EQ(caption, (std::vector<std::string>{"EFFECTIVE STRAIN", time, "UNIT:"}));
+    }
+
     // The picture of a step: the picture size the view gives (its width rounded up to a multiple of
     // 4, as every picture export makes it), more than one colour, and the billet in the legend's
     // colours of the step's strains, in more than a few shades: from the grey blue of the lowest
@@ -332,13 +381,13 @@ protected:
 };
 
 // File, Export, CAD, DXF of the shown step and of every step, the view turned to ISO first (View, 3D
-// Views): ezdxf reads each file with a clean audit, its lines the billet's outline and mesh as the
-// step's nodes project into the view (the outline's corners exactly), the legend's levels and the
-// caption with the step's time as texts beside it, everything inside the extents ezdxf finds.
-// File, Export, Image, BMP (read by PIL), JPG (djpeg) and GIF (giftext) of the shown step and of
-// every step, and Movie, GIF of every step (giftext): each picture of the view's size, not blank,
-// with the billet in the legend's colours; the movie the last step first, then each step in order,
-// each frame the step's own GIF picture.
+// Views) so that the pressed height shows: each drawing the step's own for ezdxf. File, Export,
+// Image, BMP (read by PIL), JPG (djpeg) and GIF (giftext) of the shown step and of every step, and
+// Movie, GIF of every step (giftext): each picture of the view's size, not blank, with the billet
+// in the legend's colours, the pictures of different steps different; the movie the last step
+// first, then each step in order, each frame the step's own GIF picture. After every export the
+// window shows the step and variable it showed; a step picked in the step list is the shown step
+// of the settings dialog's "Current".
 TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBackAsTheSteps) {
     ASSERT_NO_FATAL_FAILURE(Run_And_Show());
     Choose_Menu_Command(2344); // View, 3D Views, ISO: the pressed height shows in the drawing
@@ -353,6 +402,9 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
                      steps);
         const std::vector<fs::path> files = Files_In(out);
         EXPECT_EQ(files.size(), steps.size() > 1 && command != 2177 ? steps.size() : 1u) << name;
+        // The window goes on showing the step and the variable it showed.
+        EXPECT_EQ(PST.Step.Current, RUN_STEPS) << name;
+        EXPECT_EQ(std::abs(static_cast<std::int16_t>(PST.Variable & 0xFFFF)), 40) << name;
         return files;
     };
 
@@ -362,47 +414,7 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
             exported(2179, steps.size() == 1 ? "shown.dxf" : "every.dxf", steps);
         for (std::size_t f = 0; f < files.size() && f < steps.size(); ++f) {
             SCOPED_TRACE(files[f].filename().string());
-            const int s = steps[f];
-            const Forming_3D_Export_Drawing d = Forming_3D_Export_Ezdxf(files[f]);
-            EXPECT_TRUE(d.Others.empty()) << d.Others.front();
-            ASSERT_FALSE(d.Lines.empty());
-            ASSERT_TRUE(d.Has_Extents);
-            double box[4] = {1e30, 1e30, -1e30, -1e30};
-            for (const auto& n : Step_In_View(s)) {
-                box[0] = std::min(box[0], n[0]), box[1] = std::min(box[1], n[1]);
-                box[2] = std::max(box[2], n[0]), box[3] = std::max(box[3], n[1]);
-            }
-            const double eps = 1e-6 * (box[2] - box[0] + box[3] - box[1]);
-            double drawn[4] = {1e30, 1e30, -1e30, -1e30};
-            for (const auto& l : d.Lines)
-                for (int e = 0; e < 4; e += 2) {
-                    drawn[0] = std::min(drawn[0], l[e]), drawn[1] = std::min(drawn[1], l[e + 1]);
-                    drawn[2] = std::max(drawn[2], l[e]), drawn[3] = std::max(drawn[3], l[e + 1]);
-                }
-            for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], box[k], eps) << "the outline of step " << s;
-            for (int k = 0; k < 2; ++k) {
-                EXPECT_GE(drawn[k], d.Extents[k] - eps);
-                EXPECT_LE(drawn[k + 2], d.Extents[k + 2] + eps);
-            }
-            // The texts: the legend's levels in a column right of the billet, the caption above it.
-            std::vector<std::string> levels, caption;
-            for (const Forming_3D_Export_Text& t : d.Texts) {
-                EXPECT_GE(t.X, d.Extents[0] - eps) << t.Text;
-                EXPECT_LE(t.X, d.Extents[2] + eps) << t.Text;
-                EXPECT_GE(t.Y, d.Extents[1] - eps) << t.Text;
-                EXPECT_LE(t.Y, d.Extents[3] + eps) << t.Text;
-                EXPECT_GT(t.Height, 0.0) << t.Text;
-                (t.X > box[2] ? levels : caption).push_back(t.Text);
-            }
-            std::vector<std::string> want_levels;
-            for (int k = 0; k <= 10; ++k)
-                want_levels.push_back(k == 10 ? "+1.000E+0" : "+" + std::to_string(k) + ".000E-1");
-            want_levels[0] = "+0.000E+0";
-            want_levels.push_back("GLOBAL");
-            EXPECT_EQ(levels, want_levels);
-            char time[40];
-            std::snprintf(time, sizeof time, "TIME: %.6E", 0.1 * s);
-            EXPECT_EQ(caption, (std::vector<std::string>{"EFFECTIVE STRAIN", time, "UNIT:"}));
+            Expect_Drawing_Of_Step(files[f], steps[f]);
         }
     }
 
@@ -459,6 +471,38 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
         Expect_Picture_Of_Step(gif.Frames[k], static_cast<int>(s), 2);
         EXPECT_TRUE(gif.Frames[k].Rgb_Bytes == steps[s - 1].Rgb_Bytes) << "the frame shows step " << s;
     }
+
+    // The shown step is the one the window shows: step 2 picked in the step list, then the export
+    // settings dialog itself answered with "Current" and OK. The drawing is step 2's, the picture
+    // the same as step 2's of the series, and the window still shows step 2 afterwards.
+    ASSERT_TRUE(Pst_Pick_Step_Row(1, true));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(PST.Step.Current, 2);
+    Set_Export_Config_Runner(nullptr);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* settings = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget())) {
+            QTest::mouseClick(settings->Current, Qt::LeftButton);
+            settings->accept();
+        }
+    });
+    answer.start();
+    fs::create_directories(folder_ + "picked");
+    for (const char* name : {"picked/Upset.dxf", "picked/Upset.bmp"}) {
+        SCOPED_TRACE(name);
+        chosen_ = {folder_ + name};
+        hooks_.Clear();
+        Choose_Menu_Command(fs::path(name).extension() == ".dxf" ? 2179 : 2171);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+        EXPECT_EQ(PST.Step.Current, 2);
+    }
+    answer.stop();
+    ASSERT_EQ(Files_In(folder_ + "picked").size(), 2u);
+    Expect_Drawing_Of_Step(folder_ + "picked/Upset.dxf", 2);
+    const Forming_3D_Export_Picture picked = Forming_3D_Export_Pil_Bmp(folder_ + "picked/Upset.bmp");
+    ASSERT_EQ(by_format["every.bmp"].size(), every.size());
+    EXPECT_TRUE(picked.Rgb_Bytes == by_format["every.bmp"][1].Rgb_Bytes) << "the picture of step 2";
 }
 
 // Python's HTML parser on a report page: every src and href ("REF tag attribute state value", the
