@@ -241,12 +241,16 @@ protected:
         Forming_3D_Project::SetUp();
         // The pictures are drawn off screen, as the program's start installs it.
         Offscreen_Render_Install();
+        // The caption the program's start gives the boxes, which the report shows as its version.
+        caption_ = MsgBox.Caption;
+        MsgBox_Set_Text(MsgBox.Caption, CAPTION_OFFLINE_EDITION);
         Set_Html_Report_Open_Hook([this](const std::string& path) { shown_reports_.push_back(path); });
     }
     void TearDown() override {
         if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
         Set_Html_Report_Open_Hook(nullptr);
         Offscreen_Render_Remove();
+        MsgBox.Caption = caption_;
         Forming_3D_Project::TearDown();
     }
     void Run_And_Show() {
@@ -283,45 +287,88 @@ protected:
         return files;
     }
 
-    // The nodes of the billet at step s as the fake solver wrote them, in the view coordinates of the
-    // post-processing window: x, y across the drawing.
-    std::vector<std::array<double, 3>> Step_In_View(int s) const {
-        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
-        for (std::size_t i = 2; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] *= 1.0 - 0.05 * s;
-        std::vector<std::array<double, 3>> nodes;
-        for (std::size_t i = 0; i < mesh.XYZ.size(); i += 3) {
+    // The mesh lines a hidden-line drawing of the billet at step s shows, in the view coordinates of
+    // the post-processing window (x, y across the drawing): the edges of the 2 x 2 x 2 hexahedra
+    // (nodes one apart along one axis) on the sides that face the viewer (outward normal towards +z
+    // of the view), at the nodes the fake solver wrote for the step.
+    std::vector<std::array<double, 4>> Visible_Mesh_Lines(int s) const {
+        const double* view = MDI.MDI_Table(post_).View_Matrix;
+        const Q3D_Test_Mesh start = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+        std::vector<std::array<double, 3>> at;
+        for (std::size_t i = 0; i < start.XYZ.size(); i += 3) {
+            const double p[3] = {start.XYZ[i], start.XYZ[i + 1], start.XYZ[i + 2] * (1.0 - 0.05 * s)};
             std::array<double, 3> v{};
-            HDN_View_Transform(MDI.MDI_Table(post_).View_Matrix, &mesh.XYZ[i], 1.0, v.data());
-            nodes.push_back(v);
+            HDN_View_Transform(view, p, 1.0, v.data());
+            at.push_back(v);
         }
-        return nodes;
+        bool facing[3][2] = {}; // side axis = 0 (false) or 2 (true)
+        for (int axis = 0; axis < 3; ++axis)
+            for (int high = 0; high < 2; ++high) {
+                double normal[3] = {}, n[3] = {};
+                normal[axis] = high ? 1.0 : -1.0;
+                HDN_View_Transform(view, normal, 0.0, n);
+                facing[axis][high] = n[2] > 1e-9;
+            }
+        std::vector<std::array<double, 4>> lines;
+        const std::vector<double>& x = start.XYZ;
+        for (std::size_t a = 0; a < at.size(); ++a)
+            for (std::size_t b = a + 1; b < at.size(); ++b) {
+                int apart = 0, along = -1;
+                for (int c = 0; c < 3; ++c) {
+                    const double d = std::abs(x[3 * a + c] - x[3 * b + c]);
+                    if (d > 0.5) ++apart, along = c, apart += d > 1.5 ? 1 : 0;
+                }
+                if (apart != 1) continue;
+                bool shown = false;
+                for (int c = 0; c < 3; ++c)
+                    for (int high = 0; high < 2; ++high)
+                        shown |= c != along && facing[c][high] &&
+                                 std::abs(x[3 * a + c] - 2.0 * high) < 1e-9 &&
+                                 std::abs(x[3 * b + c] - 2.0 * high) < 1e-9;
+                if (shown) lines.push_back({at[a][0], at[a][1], at[b][0], at[b][1]});
+            }
+        return lines;
     }
-    // A DXF drawing of step s as ezdxf reads it: a clean audit, lines and texts only; the lines the
-    // billet's outline and mesh as the step's nodes project into the view (the outline's corners
-    // exactly), the legend's levels in a column right of it and the caption with the step's time
-    // above it, everything inside the extents ezdxf finds.
+    // A DXF drawing of step s as ezdxf reads it: a clean audit, lines and texts only; the lines
+    // exactly the billet's mesh lines that face the viewer at the step's nodes (none hidden behind
+    // it, none twice), the legend's levels in a column right of it and the caption with the step's
+    // time above it, everything inside the extents ezdxf finds.
     void Expect_Drawing_Of_Step(const fs::path& file, int s) const {
         const Forming_3D_Export_Drawing d = Forming_3D_Export_Ezdxf(file);
         EXPECT_TRUE(d.Others.empty()) << d.Others.front();
-        ASSERT_FALSE(d.Lines.empty());
         ASSERT_TRUE(d.Has_Extents);
+        const std::vector<std::array<double, 4>> want = Visible_Mesh_Lines(s);
+        ASSERT_FALSE(want.empty());
         double box[4] = {1e30, 1e30, -1e30, -1e30};
-        for (const auto& n : Step_In_View(s)) {
-            box[0] = std::min(box[0], n[0]), box[1] = std::min(box[1], n[1]);
-            box[2] = std::max(box[2], n[0]), box[3] = std::max(box[3], n[1]);
-        }
-        const double eps = 1e-6 * (box[2] - box[0] + box[3] - box[1]);
-        double drawn[4] = {1e30, 1e30, -1e30, -1e30};
-        for (const auto& l : d.Lines)
+        for (const auto& l : want)
             for (int e = 0; e < 4; e += 2) {
-                drawn[0] = std::min(drawn[0], l[e]), drawn[1] = std::min(drawn[1], l[e + 1]);
-                drawn[2] = std::max(drawn[2], l[e]), drawn[3] = std::max(drawn[3], l[e + 1]);
+                box[0] = std::min(box[0], l[e]), box[1] = std::min(box[1], l[e + 1]);
+                box[2] = std::max(box[2], l[e]), box[3] = std::max(box[3], l[e + 1]);
             }
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(drawn[k], box[k], eps) << "the outline of step " << s;
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_GE(drawn[k], d.Extents[k] - eps);
-            EXPECT_LE(drawn[k + 2], d.Extents[k + 2] + eps);
+        const double eps = 1e-6 * (box[2] - box[0] + box[3] - box[1]);
+        const auto same = [eps](const std::array<double, 4>& p, const std::array<double, 4>& q) {
+            const auto near = [eps](double u, double v) { return std::abs(u - v) <= eps; };
+            return (near(p[0], q[0]) && near(p[1], q[1]) && near(p[2], q[2]) && near(p[3], q[3])) ||
+                   (near(p[0], q[2]) && near(p[1], q[3]) && near(p[2], q[0]) && near(p[3], q[1]));
+        };
+        std::vector<bool> drawn(want.size(), false);
+        for (const auto& l : d.Lines) {
+            std::size_t k = 0;
+            while (k < want.size() && (drawn[k] || !same(l, want[k]))) ++k;
+            if (k == want.size())
+                ADD_FAILURE() << "a line of no visible mesh edge of step " << s << ": " << l[0] << " " << l[1]
+                              << " " << l[2] << " " << l[3];
+            else
+                drawn[k] = true;
+            for (int e = 0; e < 4; e += 2) {
+                EXPECT_GE(l[e], d.Extents[0] - eps);
+                EXPECT_LE(l[e], d.Extents[2] + eps);
+                EXPECT_GE(l[e + 1], d.Extents[1] - eps);
+                EXPECT_LE(l[e + 1], d.Extents[3] + eps);
+            }
         }
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), true), static_cast<long>(want.size()))
+            << "visible mesh edges of step " << s << " not drawn";
         // The texts: the legend's levels in a column right of the billet, the caption above it.
         std::vector<std::string> levels, caption;
         for (const Forming_3D_Export_Text& t : d.Texts) {
@@ -378,6 +425,7 @@ protected:
     std::int32_t post_ = 0;
     QSize view_;
     std::vector<std::string> shown_reports_; // the reports handed to the browser
+    Fixed_Text<261> caption_;
 };
 
 // File, Export, CAD, DXF of the shown step and of every step, the view turned to ISO first (View, 3D
@@ -549,9 +597,9 @@ if page.open:
 // The report from the export toolbar's HTML button (File, Export offers no item of it): the page
 // under the chosen name, handed to the browser once; every src and href of it a relative path to a
 // file that exists, the nine pictures in the page's picture folder and nothing else there, each
-// decoded by djpeg as a 700 x 450 picture that is not blank; the texts the case's name, the job's
-// times as the monitor had them, the billet's node and element counts the solver wrote in every
-// step and the 3-D flow analysis.
+// decoded by djpeg as a 700 x 450 picture that is not blank; the texts the edition, the case's name, the
+// job's times as the monitor had them, the billet's node and element counts the solver wrote in every step
+// and the 3-D flow analysis.
 //
 // The run's fake solver writes no history block: each history series the report reads is refused
 // as running past the end of the file, and those boxes are all the report may say.
@@ -567,8 +615,14 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), "HTML");
     hooks_.Clear();
+    const std::int32_t variable = PST.Variable, width = File_Names.Picture_Width,
+                       height = File_Names.Picture_Height;
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
+    // The window shows what it showed, and the picture size is the one the window gave.
+    EXPECT_EQ(PST.Variable, variable);
+    EXPECT_EQ(File_Names.Picture_Width, width);
+    EXPECT_EQ(File_Names.Picture_Height, height);
     for (const auto& box : hooks_.Boxes)
         EXPECT_NE(box.Text.find("runs past the end of the file"), std::string::npos)
             << "the report said: " << box.Text;
@@ -622,6 +676,7 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
         const std::size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
         return first == std::string::npos ? std::string() : t.substr(first, last - first + 1);
     };
+    EXPECT_EQ(value_of("Version No."), CAPTION_OFFLINE_EDITION);
     EXPECT_EQ(value_of("File Name"), "Upset");
     std::string date = trimmed(JOB.Job.Start_Time.View()) + " ~ " + trimmed(JOB.Job.End_Time.View());
     while (!date.empty() && date.back() == ' ') date.pop_back();
