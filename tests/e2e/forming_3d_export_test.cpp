@@ -31,17 +31,10 @@ namespace fs = std::filesystem;
 // A decoded picture, top row first, red, green, blue.
 using Forming_3D_Export_Picture = jpeg_fixture::Jpeg_Decoded;
 
-std::string Forming_3D_Export_Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Runs a reader; what it printed, its exit status in `status`.
 std::string Forming_3D_Export_Reader(const std::vector<std::string>& args, const fs::path& out, int& status) {
     status = Test_Run_Program(args, out.string());
-    return Forming_3D_Export_Read(out);
+    return jpeg_fixture::Jpeg_Read_Text(out);
 }
 
 // PIL's reading of a BMP file: "format mode width height", the pixels as RGB bytes into argv[2].
@@ -65,7 +58,7 @@ Forming_3D_Export_Picture Forming_3D_Export_Pil_Bmp(const fs::path& file) {
     in >> format >> mode >> picture.Width >> picture.Height;
     EXPECT_EQ(format, "BMP") << text;
     EXPECT_EQ(mode, "RGB") << text;
-    const std::string bytes = Forming_3D_Export_Read(file.string() + ".rgb");
+    const std::string bytes = jpeg_fixture::Jpeg_Read_Text(file.string() + ".rgb");
     picture.Rgb_Bytes.assign(bytes.begin(), bytes.end());
     return picture;
 }
@@ -75,6 +68,7 @@ Forming_3D_Export_Picture Forming_3D_Export_Pil_Bmp(const fs::path& file) {
 struct Forming_3D_Export_Gif {
     int Width = 0, Height = 0;
     std::vector<Forming_3D_Export_Picture> Frames;
+    std::vector<int> Delays; // of the graphic control blocks, in hundredths of a second
     bool Terminated = false; // giftext read the file to its trailer
 };
 
@@ -143,6 +137,8 @@ Forming_3D_Export_Gif Forming_3D_Export_Giftext(const fs::path& file) {
     while (std::getline(in, line)) {
         if (std::sscanf(line.c_str(), " Screen Size - Width = %d, Height = %d", &gif.Width, &gif.Height) == 2)
             continue;
+        int delay = 0;
+        if (std::sscanf(line.c_str(), " DelayTime: %d", &delay) == 1) gif.Delays.push_back(delay);
         if (line.find("Global Color Map:") != std::string::npos) {
             global = Forming_3D_Export_Gif_Map(in);
         } else if (line.rfind("Image #", 0) == 0) {
@@ -433,7 +429,8 @@ protected:
 // Image, BMP (read by PIL), JPG (djpeg) and GIF (giftext) of the shown step and of every step, and
 // Movie, GIF of every step (giftext): each picture of the view's size, not blank, with the billet
 // in the legend's colours, the pictures of different steps different; the movie the last step
-// first, then each step in order, each frame the step's own GIF picture. After every export the
+// first, then each step in order, each frame the step's own GIF picture, the playing time spread
+// over the frames. After every export the
 // window shows the step and variable it showed; a step picked in the step list is the shown step
 // of the settings dialog's "Current".
 TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBackAsTheSteps) {
@@ -511,6 +508,9 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
     EXPECT_EQ(gif.Width, (view_.width() + 3) / 4 * 4);
     EXPECT_EQ(gif.Height, view_.height());
     ASSERT_EQ(gif.Frames.size(), every.size() + 1);
+    // The playing time of the settings (10 s) spread over the frames, the first and the last 1 s.
+    EXPECT_EQ(File_Names.Run_Time, 10);
+    EXPECT_EQ(gif.Delays, (std::vector<int>{100, 200, 200, 200, 100}));
     const std::vector<Forming_3D_Export_Picture>& steps = by_format["every.gif"];
     ASSERT_EQ(steps.size(), every.size());
     for (std::size_t k = 0; k < gif.Frames.size(); ++k) {
