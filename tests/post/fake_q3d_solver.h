@@ -67,7 +67,7 @@ inline double Fake_Q3D_Upset_Strain(const double* p, int s) {
 // The load of each plate (N, the unit system of the file) at the stroke of step s: growing with it.
 inline double Fake_Q3D_Upset_Load(int s) { return 98100.0 * s * (1.0 + 0.25 * s); }
 
-// The flow grid's initial points: (n + 1) x (n + 1) on the mid-plane, x fastest, and its quadrilaterals.
+// The flow grid's initial points: (n + 1) x (n + 1) on the mid-plane, x fastest.
 inline std::vector<double> Fake_Q3D_Upset_Grid_Points(int n) {
     std::vector<double> xyz;
     const double h = FAKE_Q3D_UPSET_EDGE / n;
@@ -119,8 +119,11 @@ inline Q3D_Test_File Fake_Q3D_Upset_Head(std::int32_t version, std::int32_t reco
     head.Grid.XYZ = Fake_Q3D_Upset_Grid_Points(n);
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
+            // Two triangles a cell (the fourth word 0), as the flow lines cut them, clockwise seen
+            // from +z: the plane faces +z in the reader's order (c, b, a).
             const std::int32_t a = 1 + i + (n + 1) * j;
-            head.Grid.Cells.insert(head.Grid.Cells.end(), {a, a + 1, a + n + 2, a + n + 1});
+            head.Grid.Cells.insert(head.Grid.Cells.end(),
+                                   {a, a + n + 2, a + 1, 0, a, a + n + 1, a + n + 2, 0});
         }
     return head;
 }
