@@ -142,7 +142,10 @@ void Result_Watch_Step(std::string_view path, std::uint32_t now, const Result_Wa
     if (steps.nStep > 0) {
         PST.Variable = v;
         if (steps.Header_Count[0] != 0 && steps.Header_Count[1] != 0) {
-            if (!Result_Access_Pane_Visible()) Result_Access_Show_Pane();
+            if (!Result_Access_Pane_Visible())
+                Result_Access_Show_Pane();
+            else if (previous == 0)
+                Pst_Enable_Controls(PST_TOOLBAR_PANE_SHOWN); // shown before the first step came: greyed
             Result_Access_Step_List();
             Result_Access_Last_Step();
             PST.File_Time = w;
