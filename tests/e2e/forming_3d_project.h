@@ -114,7 +114,8 @@ protected:
     void Build_Project() {
         Make_Frame();
         frame_->resize(1100, 800);
-        PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+        // A 3-D forming project, as the new project's information dialog leaves the analysis kind.
+        PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = PST.Kind = 3;
         std::int32_t parent = 0, own = 0;
         PRJ_Tree_Add_Root(parent, own);
         PRJ_Tree_Target root;
@@ -211,7 +212,7 @@ protected:
         ASSERT_EQ(Save_Project(1), SAVE_SAVED);
 
         // The solver: the launcher beside the program runs the case folder's fake solver.
-        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, 400));
+        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, 400, solver_options_));
         const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
         const std::string fresh = launcher + ".new" + std::to_string(::getpid());
         std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
@@ -280,6 +281,7 @@ protected:
         for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
     }
 
+    std::string solver_options_;      // given to the fake 3-D solver
     std::vector<int> overall_;        // the job's overall progress as the monitor changed it
     std::vector<std::int32_t> shown_; // the steps of the result post-processing had, as they changed
     bool opened_ = false;

@@ -1,0 +1,464 @@
+// The post-processing of the 3-D upset run as a user meets it in the post view: a section through the
+// billet from the slice button's drop-down, flow lines from the variable tree, a tracked point picked
+// on the billet, and the load-stroke curve; each checked by what the window draws and by the values it
+// shows against those the fake solver wrote.
+#include "forming_3d_project.h"
+
+#include "app/frame_layout.h"
+#include "app/post_pane_install.h"
+#include "app/tracking_dialog_open.h"
+#include "gl/gl_scene_least.h"
+#include "gl/graph_draw.h"
+#include "gl/history_graph_frame.h"
+#include "gl/history_graphs.h"
+#include "gl/post_models.h"
+#include "gl/post_overlays.h"
+#include "gl/post_slice.h"
+#include "model/project/post_toolbar_column.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/flow_lines.h"
+#include "model/records/history_curves.h"
+#include "model/records/iso_lines.h"
+#include "model/shell/window_table.h"
+#include "post/post_variable_tree.h"
+#include "ui/post_view/post_pane.h"
+#include "ui/post_view/section_plane_dialog.h"
+#include "ui/post_view/tracking_dialog.h"
+#include "ui/project/shortcut_toolbar.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <map>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace forming_3d;
+
+constexpr int POST_SIZE = 4; // the billet's hexahedra along each edge
+
+class Forming_3D_Post : public Forming_3D_Project {
+protected:
+    // The project built and run with the upset's fuller result, its last step shown in effective
+    // strain in the post-processing window.
+    void Run_Upset() {
+        ASSERT_NO_FATAL_FAILURE(Build_Project());
+        solver_options_ = " --upset --size " + std::to_string(POST_SIZE);
+        ASSERT_NO_FATAL_FAILURE(Check_And_Run());
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+        ASSERT_EQ(PST.Step.Current, RUN_STEPS);
+        for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+            if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) window_ = i;
+        ASSERT_GT(window_, 0);
+        ASSERT_NE(Document_Window_Of(window_), nullptr);
+        Show_Effective_Strain();
+        Redraw();
+    }
+    void Redraw() {
+        Document_Window_Of(window_)->View()->update();
+        QCoreApplication::processEvents();
+    }
+    QImage Grab() {
+        Redraw();
+        return Document_Window_Of(window_)->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
+    // The row of the variable tree with `code`, clicked in the post pane as a user picks it.
+    void Choose_Variable(std::int32_t code) {
+        Post_Pane* pane = Post_Pane_Current();
+        ASSERT_NE(pane, nullptr);
+        QTreeWidgetItem* item = pane->Tree_Node(Pst_Variable_Tree_Row_Of_Code(code));
+        ASSERT_NE(item, nullptr) << code;
+        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+        QTreeWidget* tree = pane->Tree();
+        tree->scrollToItem(item);
+        QCoreApplication::processEvents();
+        const QRect at = tree->visualItemRect(item);
+        ASSERT_FALSE(at.isEmpty()) << code;
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at.center());
+        QCoreApplication::processEvents();
+    }
+    // Entry `entry` of the drop-down of post toolbar button `command`.
+    void Choose_Dropdown(std::int32_t command, int entry) {
+        Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
+        ASSERT_NE(palette, nullptr);
+        ASSERT_NE(palette->Button(command), nullptr);
+        ASSERT_TRUE(palette->Button(command)->isEnabled()) << command;
+        QMenu* menu = palette->Button(command)->menu();
+        ASSERT_NE(menu, nullptr);
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator() && a->data().toInt() == entry) {
+                emit menu->triggered(a);
+                QCoreApplication::processEvents();
+                return;
+            }
+        ADD_FAILURE() << "no entry " << entry << " in the drop-down of " << command;
+    }
+    const Window_View& View() const { return MDI.MDI_Table(window_); }
+    // Step `step` clicked in the post pane's step list.
+    void Show_Step(std::int32_t step) {
+        Post_Pane* pane = Post_Pane_Current();
+        ASSERT_NE(pane, nullptr);
+        QTableWidget* list = pane->Steps();
+        ASSERT_GE(list->rowCount(), step);
+        const QRect cell = list->visualItemRect(list->item(step - 1, 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCoreApplication::processEvents();
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "step " << step << " said: " << box.Text;
+    }
+
+    std::int32_t window_ = 0;
+    const Q3D_Test_File written_ = Fake_Q3D_Upset_File(20, 256, POST_SIZE, RUN_STEPS, RUN_STEPS);
+};
+
+// Slice, Customize...: the +XY plane typed at z = 6 in the cutting dialog, OK. The billet's section
+// lies in that plane across the whole pressed billet, each section node on an element edge between
+// two of the solver's nodes with their strains in proportion, and the window draws the section's
+// faces where its nodes lie.
+TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    Choose_Dropdown(PST_TOOLBAR_SLICE, 3); // "Customize..."
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the cutting dialog said: " << box.Text;
+    Dialog_PST_CUT* cut = Section_Plane_Dialog();
+    ASSERT_NE(cut, nullptr);
+    cut->Kind_List()->setCurrentIndex(0);
+    cut->Command(IDC_CUT_KIND);
+    cut->Direction_List()->setCurrentIndex(0); // "+XY Plane", facing the front view
+    cut->Command(IDC_CUT_DIRECTION);
+    cut->Position_Box()->selectAll();
+    QTest::keyClicks(cut->Position_Box(), "6");
+    QTest::keyClick(cut->Position_Box(), Qt::Key_Return);
+    QTest::mouseClick(cut->OK_Button(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Section_Plane_Dialog(), nullptr);
+    EXPECT_EQ(Model_Word_Low(PST.Cut_Word), 1);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the section said: " << box.Text;
+
+    // The plane z = 6, a thousandth beyond it along its normal.
+    ASSERT_NEAR(std::abs(CUT.Normal[2]), 1.0, 1e-12);
+    const double plane = -CUT.Offset / CUT.Normal[2];
+    EXPECT_NEAR(plane, 6.0, 0.0011);
+    ASSERT_GE(CUT.nWPCS, 1);
+    const CUT_Section& section = CUT.WPCS(1);
+    ASSERT_GT(section.T3.nFace, 0);
+    ASSERT_GT(section.V3.nXYZ, 0);
+    const int s = RUN_STEPS;
+    const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s;
+    const std::vector<double>& xyz = written_.Steps.back().N.at(1);
+    const std::vector<double>& strain = written_.Steps.back().N.at(18);
+    const auto nodes = static_cast<std::int32_t>(strain.size());
+    double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+    for (int v = 1; v <= section.V3.nXYZ; ++v) {
+        const double* x = section.V3.XYZ.At(3 * v - 2);
+        SCOPED_TRACE("section node " + std::to_string(v));
+        EXPECT_NEAR(x[2], plane, 1e-9);
+        for (int c = 0; c < 3; ++c) lo[c] = std::min(lo[c], x[c]), hi[c] = std::max(hi[c], x[c]);
+        // On the element edge between two written nodes on either side of the plane, with the
+        // strain written there in the same proportion.
+        const std::int32_t n1 = section.IP.N1(v), n2 = section.IP.N2(v);
+        ASSERT_TRUE(n1 >= 1 && n1 <= nodes && n2 >= 1 && n2 <= nodes) << n1 << " " << n2;
+        const double w1 = section.IP.W1(v), w2 = section.IP.W2(v);
+        EXPECT_NEAR(w1 + w2, 1.0, 1e-12);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(x[c], w1 * xyz[3 * (n1 - 1) + c] + w2 * xyz[3 * (n2 - 1) + c], 1e-9) << c;
+        EXPECT_LE((xyz[3 * (n1 - 1) + 2] - plane) * (xyz[3 * (n2 - 1) + 2] - plane), 1e-12);
+        EXPECT_NEAR(section.IP.Scal(v), w1 * strain[n1 - 1] + w2 * strain[n2 - 1], 1e-9);
+    }
+    // The whole cross-section: from the lower plate to the upper one, across the bulged width.
+    const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    EXPECT_NEAR(lo[1], 0.0, 1e-9);
+    EXPECT_NEAR(hi[1], height, 1e-9);
+    EXPECT_NEAR(lo[0], 5.0 - 5.0 * spread, 1e-9);
+    EXPECT_NEAR(hi[0], 5.0 + 5.0 * spread, 1e-9);
+    double area = 0;
+    for (int f = 1; f <= section.T3.nFace; ++f) {
+        const double* a = section.V3.XYZ.At(3 * section.T3.Node(3 * f - 2) - 2);
+        const double* b = section.V3.XYZ.At(3 * section.T3.Node(3 * f - 1) - 2);
+        const double* c = section.V3.XYZ.At(3 * section.T3.Node(3 * f) - 2);
+        area += 0.5 * std::abs((b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]));
+    }
+    EXPECT_NEAR(area, height * 10.0 * spread, 1e-6) << "the section covers the cross-section once";
+
+    // The window's slice scene: triangles whose corners are the section's nodes through the view.
+    Frame_List list;
+    PST_Draw_Sections(window_, list);
+    std::vector<std::array<double, 3>> drawn;
+    for (int v = 1; v <= section.V3.nXYZ; ++v) {
+        double p[3];
+        View_Transform_Point(View(), section.V3.XYZ.At(3 * v - 2), p);
+        drawn.push_back({p[0], p[1], p[2]});
+    }
+    int triangles = 0, on_nodes = 0;
+    std::set<std::array<int, 3>> colours;
+    for (const Frame_Item& item : list.Items) {
+        if (item.What != Frame_Item::Kind::Draw || item.Primitive != Frame_Primitive::Triangles) continue;
+        for (int k = item.First; k < item.First + item.Count; ++k) {
+            ++triangles;
+            const float* q = &list.Vertex[3 * static_cast<std::size_t>(k)];
+            for (const auto& p : drawn)
+                if (std::abs(p[0] - q[0]) < 1e-3 && std::abs(p[1] - q[1]) < 1e-3 &&
+                    std::abs(p[2] - q[2]) < 1e-3) {
+                    ++on_nodes;
+                    break;
+                }
+            const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(k)];
+            colours.insert({c[0], c[1], c[2]});
+        }
+    }
+    EXPECT_GE(triangles, 3 * section.T3.nFace);
+    EXPECT_EQ(on_nodes, triangles) << "every drawn corner is a section node";
+}
+
+// Where the material point at x in step `from` is in step `to` (0 the initial state).
+std::array<double, 3> Upset_Carry(const double* x, int from, int to) {
+    const auto factor = [](int s) {
+        return (FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s) / FAKE_Q3D_UPSET_EDGE;
+    };
+    const double f = factor(to) / factor(from), spread = std::sqrt(1.0 / f), mid = FAKE_Q3D_UPSET_EDGE / 2;
+    return {mid + (x[0] - mid) * spread, x[1] * f, mid + (x[2] - mid) * spread};
+}
+
+// The flow lines chosen in the variable tree: the lines of the grid the solver laid on the billet's
+// mid-plane, where its points are at the shown step. The upset moves the grid by a linear map, so
+// every line stays straight, in the plane z = 5 and inside the pressed billet's mid-section; the window
+// draws them where they are.
+TEST_F(Forming_3D_Post, FlowLinesLieOnTheMovedGridAndAreDrawnThere) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    Choose_Variable(10);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the flow lines said: " << box.Text;
+    EXPECT_EQ(Model_Word_Low(PST.Variable), 10);
+    ASSERT_EQ(PST.Flow3D.nPoint2, (POST_SIZE + 1) * (POST_SIZE + 1));
+    ASSERT_EQ(PST.Flow3D.nTria, 2 * POST_SIZE * POST_SIZE);
+    const std::vector<double>& grid = written_.Steps.back().N.at(36);
+    for (int i = 0; i < 3 * PST.Flow3D.nPoint2; ++i) EXPECT_DOUBLE_EQ(PST.Flow3D.Point2(i + 1), grid[i]) << i;
+
+    ASSERT_GE(ISO.nWPCS, 1);
+    const ISO_Record& iso = ISO.WPCS(1);
+    ASSERT_GT(iso.Segment.nSegment, 0);
+    const int s = RUN_STEPS;
+    const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s;
+    const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    for (int p = 1; p <= iso.Point.nPoint; ++p) {
+        const double* x = iso.Point.XYZ.At(3 * p - 2);
+        SCOPED_TRACE("flow point " + std::to_string(p));
+        EXPECT_NEAR(x[2], 5.0, 1e-9);
+        EXPECT_GE(x[1], -1e-9);
+        EXPECT_LE(x[1], height + 1e-9);
+        EXPECT_LE(std::abs(x[0] - 5.0), 5.0 * spread + 1e-9);
+    }
+    // The lines follow the material: those of the first step, carried by the upset's motion to the
+    // last, are the lines of the last step.
+    std::vector<std::array<double, 3>> last;
+    for (int p = 1; p <= iso.Point.nPoint; ++p) {
+        const double* x = iso.Point.XYZ.At(3 * p - 2);
+        last.push_back({x[0], x[1], x[2]});
+    }
+    const std::int32_t last_segments = iso.Segment.nSegment;
+    ASSERT_NO_FATAL_FAILURE(Show_Step(1));
+    ASSERT_EQ(PST.Step.Current, 1);
+    ASSERT_GE(ISO.nWPCS, 1);
+    const ISO_Record& first = ISO.WPCS(1);
+    EXPECT_EQ(first.Segment.nSegment, last_segments);
+    ASSERT_EQ(first.Point.nPoint, static_cast<std::int32_t>(last.size()));
+    // Lines of fewer than five points are kept as cut from the grid and move exactly with it (the
+    // longer ones are smoothed after the cut, by a rule that does not follow the press's stretch).
+    std::vector<int> chain(static_cast<std::size_t>(first.Point.nPoint + 1));
+    for (int p = 0; p <= first.Point.nPoint; ++p) chain[p] = p;
+    const auto root = [&chain](int p) {
+        while (chain[p] != p) p = chain[p] = chain[chain[p]];
+        return p;
+    };
+    for (int e = 1; e <= first.Segment.nSegment; ++e)
+        chain[root(first.Segment.Ends(2 * e - 1))] = root(first.Segment.Ends(2 * e));
+    std::map<int, int> chain_points;
+    for (int p = 1; p <= first.Point.nPoint; ++p) ++chain_points[root(p)];
+    int exact = 0;
+    for (int p = 1; p <= first.Point.nPoint; ++p) {
+        if (chain_points[root(p)] >= 5) continue;
+        ++exact;
+        const std::array<double, 3> moved = Upset_Carry(first.Point.XYZ.At(3 * p - 2), 1, s);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(moved[c], last[p - 1][c], 1e-6) << "flow point " << p << " " << c;
+    }
+    EXPECT_GT(exact, 0);
+    ASSERT_NO_FATAL_FAILURE(Show_Step(s));
+    ASSERT_GE(ISO.nWPCS, 1);
+    const ISO_Record& shown = ISO.WPCS(1);
+    ASSERT_EQ(shown.Segment.nSegment, last_segments);
+
+    // The window's flow-line pass: line vertices at the flow points through the view.
+    Frame_List list;
+    PST_Draw_Flow_Lines(window_, PST_Order_Models(window_), list);
+    std::vector<std::array<double, 3>> at;
+    for (int p = 1; p <= shown.Point.nPoint; ++p) {
+        double v[3];
+        View_Transform_Point(View(), shown.Point.XYZ.At(3 * p - 2), v);
+        at.push_back({v[0], v[1], v[2]});
+    }
+    int line_vertices = 0, on_points = 0;
+    for (const Frame_Item& item : list.Items) {
+        if (item.What != Frame_Item::Kind::Draw || item.Primitive == Frame_Primitive::Triangles ||
+            item.Primitive == Frame_Primitive::Points)
+            continue;
+        for (int k = item.First; k < item.First + item.Count; ++k) {
+            ++line_vertices;
+            const float* q = &list.Vertex[3 * static_cast<std::size_t>(k)];
+            for (const auto& v : at)
+                if (std::abs(v[0] - q[0]) < 1e-3 && std::abs(v[1] - q[1]) < 1e-3 &&
+                    std::abs(v[2] - q[2]) < 1e-3) {
+                    ++on_points;
+                    break;
+                }
+        }
+    }
+    EXPECT_GE(on_points, 2 * shown.Segment.nSegment) << line_vertices << " line vertices drawn";
+}
+
+// YY of the load group in the variable tree: one curve per plate over the solver's strokes, its loads
+// in tons as the solver wrote them in newtons, drawn in the graph box of the window through the
+// points the axes give and seen there in the curves' colours.
+TEST_F(Forming_3D_Post, TheLoadStrokeCurveShowsTheWrittenLoadsOfBothPlates) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    Choose_Variable(116);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the curve said: " << box.Text;
+    EXPECT_EQ(Model_Word_High(PST.Variable), 116);
+    const PST_Die_History& r = PST.Load_History;
+    ASSERT_EQ(PST.nLoad_Curves, 2);
+    ASSERT_EQ(r.nRow, RUN_STEPS);
+    for (int k = 1; k <= RUN_STEPS; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(r.X(k), FAKE_Q3D_UPSET_STROKE * k, 1e-12);
+        const double tons = Fake_Q3D_Upset_Load(k) / 9810.0;
+        EXPECT_NEAR(r.V(k), tons, 1e-9) << "upper plate";
+        EXPECT_NEAR(r.V(RUN_STEPS + k), tons, 1e-9) << "lower plate";
+    }
+
+    // The window's graph box: each plate's curve a strip from the origin through the written
+    // (stroke, load) points on the graph's axes over them, black under its colour.
+    Frame_List list;
+    Graph_Draw(window_, 1, list);
+    History_Graph graph;
+    ASSERT_TRUE(History_Graph_Begin(window_, 1, graph));
+    std::vector<double> strokes, loads;
+    for (int k = 1; k <= RUN_STEPS; ++k) strokes.push_back(FAKE_Q3D_UPSET_STROKE * k);
+    for (int plate = 0; plate < 2; ++plate)
+        for (int k = 1; k <= RUN_STEPS; ++k) loads.push_back(Fake_Q3D_Upset_Load(k) / 9810.0);
+    const Graph_Extremes e = Graph_Data_Extremes(strokes, loads);
+    graph.X = Graph_Axis_Setup(e.XMin, e.XMax);
+    graph.Y = Graph_Axis_Setup(e.YMin, e.YMax);
+    std::vector<std::pair<std::int32_t, std::int32_t>> expected{
+        {History_Graph_Pixel(graph.Plot.Left), History_Graph_Pixel(graph.Plot.Bottom)}};
+    for (int k = 0; k < RUN_STEPS; ++k)
+        expected.emplace_back(History_Graph_Pixel(Graph_Map_X(graph.Plot, graph.X, strokes[k])),
+                              History_Graph_Pixel(Graph_Map_Y(graph.Plot, graph.Y, loads[k])));
+    std::vector<std::array<int, 3>> strip_colours;
+    for (const Frame_Item& item : list.Items) {
+        if (item.What != Frame_Item::Kind::Draw || item.Primitive != Frame_Primitive::Line_Strip ||
+            item.Count != RUN_STEPS + 1)
+            continue;
+        std::vector<std::pair<std::int32_t, std::int32_t>> drawn;
+        for (int k = item.First; k < item.First + item.Count; ++k)
+            drawn.emplace_back(static_cast<std::int32_t>(list.Vertex[3 * k]),
+                               static_cast<std::int32_t>(list.Vertex[3 * k + 1]));
+        if (drawn.front() == drawn.back()) continue; // the plot's outline
+        EXPECT_EQ(drawn, expected);
+        const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(item.First)];
+        strip_colours.push_back({c[0], c[1], c[2]});
+    }
+    // Two curves, each a black strip and one in its colour: red for the upper plate, yellow for the
+    // lower.
+    const std::vector<std::array<int, 3>> colours = {{0, 0, 0}, {255, 0, 0}, {0, 0, 0}, {255, 255, 0}};
+    EXPECT_EQ(strip_colours, colours);
+
+    // On the screen: the lower plate's curve, drawn last over the upper one's, in yellow midway
+    // along each of its segments (pixels counted from the viewport's foot).
+    const QImage image = Grab();
+    ASSERT_FALSE(image.isNull());
+    int yellow = 0;
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+        const int x = (expected[k - 1].first + expected[k].first) / 2;
+        const int y = image.height() - 1 - (expected[k - 1].second + expected[k].second) / 2;
+        bool seen = false;
+        for (int dy = -2; dy <= 2 && !seen; ++dy)
+            for (int dx = -2; dx <= 2 && !seen; ++dx) {
+                const QRgb c = image.pixel(std::clamp(x + dx, 0, image.width() - 1),
+                                           std::clamp(y + dy, 0, image.height() - 1));
+                seen = qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) < 60;
+            }
+        yellow += seen;
+    }
+    EXPECT_EQ(yellow, RUN_STEPS) << "the curve's segments seen on the screen";
+}
+
+// Point Tracking from the post toolbar, then a click on the billet's front face: the point picked is
+// where the click meets the face the solver's nodes give at the shown step, drawn there as the red
+// marker "P1"; Tracking then keeps it, a 3-D result carrying its points as picked.
+TEST_F(Forming_3D_Post, APointPickedOnTheBilletLiesOnItsFrontFaceAndIsMarkedThere) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_NE(palette->Button(PST_TOOLBAR_TRACKING), nullptr);
+    ASSERT_TRUE(palette->Button(PST_TOOLBAR_TRACKING)->isEnabled());
+    palette->Button(PST_TOOLBAR_TRACKING)->click();
+    QCoreApplication::processEvents();
+    Dialog_PST_Tracking* tracking = Tracking_Dialog();
+    ASSERT_NE(tracking, nullptr);
+
+    // The billet's front face at the last step: z where the solver put its front nodes.
+    const std::vector<double>& xyz = written_.Steps.back().N.at(1);
+    double front = -1e9;
+    for (std::size_t i = 2; i < xyz.size(); i += 3) front = std::max(front, xyz[i]);
+    const double aim[3] = {6.3, 2.2, front};
+    double v[3];
+    View_Transform_Point(View(), aim, v);
+    const Window_View& view = View();
+    Document_View* surface = Document_Window_Of(window_)->View();
+    const double px = view.Viewport[0] +
+                      (v[0] - view.View_Box[0]) / (view.View_Box[2] - view.View_Box[0]) * view.Viewport[2];
+    const double py = view.Viewport[1] +
+                      (v[1] - view.View_Box[1]) / (view.View_Box[3] - view.View_Box[1]) * view.Viewport[3];
+    const QPoint at(static_cast<int>(std::lround(px)),
+                    surface->height() - 1 - static_cast<int>(std::lround(py)));
+    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the pick said: " << box.Text;
+    ASSERT_EQ(PST.Track.nPoint, 1);
+    const double* p = PST.Track.Point.At(1);
+    const double pixel = (view.View_Box[2] - view.View_Box[0]) / view.Viewport[2];
+    EXPECT_NEAR(p[2], front, 1e-6) << "on the front face";
+    EXPECT_NEAR(p[0], aim[0], 2 * pixel);
+    EXPECT_NEAR(p[1], aim[1], 2 * pixel);
+
+    // The marker: red triangles around the point through the view, labelled "P1".
+    Frame_List list;
+    Tracking_Points_Emit(window_, list);
+    double q[3];
+    View_Transform_Point(view, p, q);
+    int red_near = 0;
+    for (const Frame_Item& item : list.Items)
+        if (item.What == Frame_Item::Kind::Draw && item.Primitive == Frame_Primitive::Triangles)
+            for (int k = item.First; k < item.First + item.Count; ++k) {
+                const float* w = &list.Vertex[3 * static_cast<std::size_t>(k)];
+                const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(k)];
+                red_near +=
+                    c[0] > 200 && c[1] < 60 && c[2] < 60 && std::hypot(w[0] - q[0], w[1] - q[1]) < 20 * pixel;
+            }
+    EXPECT_GT(red_near, 0);
+    EXPECT_NE(std::find(list.Texts.begin(), list.Texts.end(), "P1"), list.Texts.end());
+
+    tracking->Command(IDOK); // Tracking
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "Tracking said: " << box.Text;
+    ASSERT_EQ(PST.Track.nPoint, 1);
+    EXPECT_NEAR(PST.Track.Point(3), front, 1e-6);
+    tracking->close();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
