@@ -101,6 +101,22 @@ protected:
         ADD_FAILURE() << "no entry " << entry << " in the drop-down of " << command;
     }
     const Window_View& View() const { return MDI.MDI_Table(window_); }
+    // The pixel of the view (from its top left) that shows the model point p.
+    QPoint Pixel_Of(const double p[3]) const {
+        const Window_View& view = View();
+        double v[3];
+        View_Transform_Point(view, p, v);
+        const double* box = view.View_Box;
+        const double x = view.Viewport[0] + (v[0] - box[0]) / (box[2] - box[0]) * view.Viewport[2];
+        const double y = view.Viewport[1] + (v[1] - box[1]) / (box[3] - box[1]) * view.Viewport[3];
+        return {static_cast<int>(std::lround(x)),
+                Document_Window_Of(window_)->View()->height() - 1 - static_cast<int>(std::lround(y))};
+    }
+    // The model length of one pixel of the view.
+    double Pixel_Length() const {
+        const Window_View& view = View();
+        return (view.View_Box[2] - view.View_Box[0]) / view.Viewport[2];
+    }
     // Step `step` clicked in the post pane's step list.
     void Show_Step(std::int32_t step) {
         Post_Pane* pane = Post_Pane_Current();
@@ -116,6 +132,36 @@ protected:
     std::int32_t window_ = 0;
     const Q3D_Test_File written_ = Fake_Q3D_Upset_File(20, 256, POST_SIZE, RUN_STEPS, RUN_STEPS);
 };
+
+// The vertices of the list's draw items of the primitives `take` accepts, and how many of them lie at
+// one of the model points xyz (n of them) taken through the view.
+struct Drawn_Count {
+    int Vertices = 0, On_Points = 0;
+};
+Drawn_Count Count_Drawn_At(const Frame_List& list, const Window_View& view, const Array_R8& xyz, int n,
+                           bool (*take)(Frame_Primitive)) {
+    std::vector<std::array<double, 3>> at;
+    for (int p = 1; p <= n; ++p) {
+        double v[3];
+        View_Transform_Point(view, xyz.At(3 * p - 2), v);
+        at.push_back({v[0], v[1], v[2]});
+    }
+    Drawn_Count count;
+    for (const Frame_Item& item : list.Items) {
+        if (item.What != Frame_Item::Kind::Draw || !take(item.Primitive)) continue;
+        for (int k = item.First; k < item.First + item.Count; ++k) {
+            ++count.Vertices;
+            const float* q = &list.Vertex[3 * static_cast<std::size_t>(k)];
+            for (const auto& v : at)
+                if (std::abs(v[0] - q[0]) < 1e-3 && std::abs(v[1] - q[1]) < 1e-3 &&
+                    std::abs(v[2] - q[2]) < 1e-3) {
+                    ++count.On_Points;
+                    break;
+                }
+        }
+    }
+    return count;
+}
 
 // Slice, Customize...: the +XY plane typed at z = 6 in the cutting dialog, OK. The billet's section
 // lies in that plane across the whole pressed billet, each section node on an element edge between
@@ -188,34 +234,31 @@ TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane)
     // The window's slice scene: triangles whose corners are the section's nodes through the view.
     Frame_List list;
     PST_Draw_Sections(window_, list);
-    std::vector<std::array<double, 3>> drawn;
-    for (int v = 1; v <= section.V3.nXYZ; ++v) {
-        double p[3];
-        View_Transform_Point(View(), section.V3.XYZ.At(3 * v - 2), p);
-        drawn.push_back({p[0], p[1], p[2]});
-    }
-    int triangles = 0, on_nodes = 0;
-    std::set<std::array<int, 3>> colours;
-    for (const Frame_Item& item : list.Items) {
-        if (item.What != Frame_Item::Kind::Draw || item.Primitive != Frame_Primitive::Triangles) continue;
-        for (int k = item.First; k < item.First + item.Count; ++k) {
-            ++triangles;
-            const float* q = &list.Vertex[3 * static_cast<std::size_t>(k)];
-            for (const auto& p : drawn)
-                if (std::abs(p[0] - q[0]) < 1e-3 && std::abs(p[1] - q[1]) < 1e-3 &&
-                    std::abs(p[2] - q[2]) < 1e-3) {
-                    ++on_nodes;
-                    break;
-                }
-            const std::uint8_t* c = &list.Color[4 * static_cast<std::size_t>(k)];
-            colours.insert({c[0], c[1], c[2]});
-        }
-    }
-    EXPECT_GE(triangles, 3 * section.T3.nFace);
-    EXPECT_EQ(on_nodes, triangles) << "every drawn corner is a section node";
+    const Drawn_Count caps =
+        Count_Drawn_At(list, View(), section.V3.XYZ, section.V3.nXYZ,
+                       [](Frame_Primitive p) { return p == Frame_Primitive::Triangles; });
+    EXPECT_GE(caps.Vertices, 3 * section.T3.nFace);
+    EXPECT_EQ(caps.On_Points, caps.Vertices) << "every drawn corner is a section node";
+
+    // On the screen the cap faces the front view in the legend's colours of the written strain,
+    // which is largest at half the height: green there over blue, blue by the plates over green.
+    const double strain_mid = [&] {
+        const double p[3] = {5.0, FAKE_Q3D_UPSET_EDGE / 2, 5.0};
+        return Fake_Q3D_Upset_Strain(p, s);
+    }();
+    const double strain_foot = [&] {
+        const double p[3] = {5.0, 0.0, 5.0};
+        return Fake_Q3D_Upset_Strain(p, s);
+    }();
+    ASSERT_GT(strain_mid, strain_foot);
+    const QImage image = Grab();
+    const double mid[3] = {5.0, height / 2, plane}, foot[3] = {5.0, 0.04 * height, plane};
+    const QRgb at_mid = image.pixel(Pixel_Of(mid)), at_foot = image.pixel(Pixel_Of(foot));
+    EXPECT_GT(qGreen(at_mid), qBlue(at_mid)) << std::hex << at_mid;
+    EXPECT_GT(qBlue(at_foot), qGreen(at_foot)) << std::hex << at_foot;
 }
 
-// Where the material point at x in step `from` is in step `to` (0 the initial state).
+// Where the material point at x in step `from` is in step `to`.
 std::array<double, 3> Upset_Carry(const double* x, int from, int to) {
     const auto factor = [](int s) {
         return (FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s) / FAKE_Q3D_UPSET_EDGE;
@@ -225,10 +268,10 @@ std::array<double, 3> Upset_Carry(const double* x, int from, int to) {
 }
 
 // The flow lines chosen in the variable tree: the lines of the grid the solver laid on the billet's
-// mid-plane, where its points are at the shown step. The upset moves the grid by a linear map, so
-// every line stays straight, in the plane z = 5 and inside the pressed billet's mid-section; the window
-// draws them where they are.
-TEST_F(Forming_3D_Post, FlowLinesLieOnTheMovedGridAndAreDrawnThere) {
+// mid-plane, on the grid's positions the solver wrote for the shown step, in the plane z = 5 inside
+// the pressed billet's mid-section; the lines of the first step carried by the upset's motion are
+// those of the last, and the window draws them where they are.
+TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
     Choose_Variable(10);
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the flow lines said: " << box.Text;
@@ -295,29 +338,11 @@ TEST_F(Forming_3D_Post, FlowLinesLieOnTheMovedGridAndAreDrawnThere) {
     // The window's flow-line pass: line vertices at the flow points through the view.
     Frame_List list;
     PST_Draw_Flow_Lines(window_, PST_Order_Models(window_), list);
-    std::vector<std::array<double, 3>> at;
-    for (int p = 1; p <= shown.Point.nPoint; ++p) {
-        double v[3];
-        View_Transform_Point(View(), shown.Point.XYZ.At(3 * p - 2), v);
-        at.push_back({v[0], v[1], v[2]});
-    }
-    int line_vertices = 0, on_points = 0;
-    for (const Frame_Item& item : list.Items) {
-        if (item.What != Frame_Item::Kind::Draw || item.Primitive == Frame_Primitive::Triangles ||
-            item.Primitive == Frame_Primitive::Points)
-            continue;
-        for (int k = item.First; k < item.First + item.Count; ++k) {
-            ++line_vertices;
-            const float* q = &list.Vertex[3 * static_cast<std::size_t>(k)];
-            for (const auto& v : at)
-                if (std::abs(v[0] - q[0]) < 1e-3 && std::abs(v[1] - q[1]) < 1e-3 &&
-                    std::abs(v[2] - q[2]) < 1e-3) {
-                    ++on_points;
-                    break;
-                }
-        }
-    }
-    EXPECT_GE(on_points, 2 * shown.Segment.nSegment) << line_vertices << " line vertices drawn";
+    const Drawn_Count lines =
+        Count_Drawn_At(list, View(), shown.Point.XYZ, shown.Point.nPoint, [](Frame_Primitive p) {
+            return p == Frame_Primitive::Lines || p == Frame_Primitive::Line_Strip;
+        });
+    EXPECT_GE(lines.On_Points, 2 * shown.Segment.nSegment) << lines.Vertices << " line vertices drawn";
 }
 
 // YY of the load group in the variable tree: one curve per plate over the solver's strokes, its loads
@@ -415,22 +440,13 @@ TEST_F(Forming_3D_Post, APointPickedOnTheBilletLiesOnItsFrontFaceAndIsMarkedTher
     double front = -1e9;
     for (std::size_t i = 2; i < xyz.size(); i += 3) front = std::max(front, xyz[i]);
     const double aim[3] = {6.3, 2.2, front};
-    double v[3];
-    View_Transform_Point(View(), aim, v);
-    const Window_View& view = View();
-    Document_View* surface = Document_Window_Of(window_)->View();
-    const double px = view.Viewport[0] +
-                      (v[0] - view.View_Box[0]) / (view.View_Box[2] - view.View_Box[0]) * view.Viewport[2];
-    const double py = view.Viewport[1] +
-                      (v[1] - view.View_Box[1]) / (view.View_Box[3] - view.View_Box[1]) * view.Viewport[3];
-    const QPoint at(static_cast<int>(std::lround(px)),
-                    surface->height() - 1 - static_cast<int>(std::lround(py)));
-    QTest::mouseClick(surface, Qt::LeftButton, {}, at);
+    QTest::mouseClick(Document_Window_Of(window_)->View(), Qt::LeftButton, {}, Pixel_Of(aim));
     QCoreApplication::processEvents();
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the pick said: " << box.Text;
     ASSERT_EQ(PST.Track.nPoint, 1);
     const double* p = PST.Track.Point.At(1);
-    const double pixel = (view.View_Box[2] - view.View_Box[0]) / view.Viewport[2];
+    const double pixel = Pixel_Length();
+    const Window_View& view = View();
     EXPECT_NEAR(p[2], front, 1e-6) << "on the front face";
     EXPECT_NEAR(p[0], aim[0], 2 * pixel);
     EXPECT_NEAR(p[1], aim[1], 2 * pixel);
