@@ -53,7 +53,9 @@ TEST(Result_Watch_Pane, TheFirstStepsOfAShownPaneSwitchThePostToolbarOn) {
         Result_Watch_Step(path, 1000, reader);
         EXPECT_EQ(PST.Step.nStep, c.Found);
         for (const Toolbar_Show_Button& b : Toolbar_Show_Palette.Post)
-            if (b.Command != 0) EXPECT_EQ((b.State & BUTTON_ENABLED) != 0, c.Enabled) << b.Command;
+            if (b.Command != 0) {
+                EXPECT_EQ((b.State & BUTTON_ENABLED) != 0, c.Enabled) << b.Command;
+            }
     }
     EXPECT_EQ(shown, 0) << "the pane was shown already";
     Result_Set_Pane_Sinks(saved_sinks);
