@@ -166,7 +166,7 @@ Drawn_Count Count_Drawn_At(const Frame_List& list, const Window_View& view, cons
 // Slice, Customize...: the +XY plane typed at z = 6 in the cutting dialog, OK. The billet's section
 // lies in that plane across the whole pressed billet, each section node on an element edge between
 // two of the solver's nodes with their strains in proportion, and the window draws the section's
-// faces where its nodes lie.
+// faces where its nodes lie; another step shown is cut by the same plane.
 TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
     Choose_Dropdown(PST_TOOLBAR_SLICE, 3); // "Customize..."
@@ -256,6 +256,28 @@ TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane)
     const QRgb at_mid = image.pixel(Pixel_Of(mid)), at_foot = image.pixel(Pixel_Of(foot));
     EXPECT_GT(qGreen(at_mid), qBlue(at_mid)) << std::hex << at_mid;
     EXPECT_GT(qBlue(at_foot), qGreen(at_foot)) << std::hex << at_foot;
+
+    // Step 1 chosen in the step list: the same plane cuts the billet as the solver left it then.
+    ASSERT_NO_FATAL_FAILURE(Show_Step(1));
+    ASSERT_EQ(Model_Word_Low(PST.Cut_Word), 1);
+    ASSERT_GE(CUT.nWPCS, 1);
+    const CUT_Section& earlier = CUT.WPCS(1);
+    ASSERT_GT(earlier.V3.nXYZ, 0);
+    const std::vector<double>& xyz1 = written_.Steps.front().N.at(1);
+    double top = -1e9;
+    for (int v = 1; v <= earlier.V3.nXYZ; ++v) {
+        const double* x = earlier.V3.XYZ.At(3 * v - 2);
+        EXPECT_NEAR(x[2], plane, 1e-9) << v;
+        const std::int32_t n1 = earlier.IP.N1(v), n2 = earlier.IP.N2(v);
+        ASSERT_TRUE(n1 >= 1 && n1 <= nodes && n2 >= 1 && n2 <= nodes) << n1 << " " << n2;
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(x[c],
+                        earlier.IP.W1(v) * xyz1[3 * (n1 - 1) + c] + earlier.IP.W2(v) * xyz1[3 * (n2 - 1) + c],
+                        1e-9)
+                << v << " " << c;
+        top = std::max(top, x[1]);
+    }
+    EXPECT_NEAR(top, FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE, 1e-9);
 }
 
 // Where the material point at x in step `from` is in step `to`.
