@@ -48,6 +48,11 @@ protected:
     // The project built and run with the upset's fuller result, its last step shown in effective
     // strain in the post-processing window.
     void Run_Upset() {
+        // The load graph's switches as a new user finds them (they outlive a result, and an earlier
+        // test of this program may have left them changed).
+        PST.Load_History.Filter = 1;
+        PST.Load_History.Section = 0;
+        PST.Load_History.Average = 0;
         ASSERT_NO_FATAL_FAILURE(Build_Project());
         solver_options_ = " --upset --size " + std::to_string(POST_SIZE);
         ASSERT_NO_FATAL_FAILURE(Check_And_Run());
@@ -177,6 +182,8 @@ TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane)
     cut->Command(IDC_CUT_KIND);
     cut->Direction_List()->setCurrentIndex(0); // "+XY Plane", facing the front view
     cut->Command(IDC_CUT_DIRECTION);
+    cut->Flip_Box()->setChecked(false); // the part behind the plane kept, its cap facing the front view
+    cut->Command(IDC_CUT_FLIP);
     cut->Position_Box()->selectAll();
     QTest::keyClicks(cut->Position_Box(), "6");
     QTest::keyClick(cut->Position_Box(), Qt::Key_Return);
