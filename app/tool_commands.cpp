@@ -14,9 +14,9 @@
 #include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
-#include "files/result_file_access.h"
 #include "gl/facing_flags.h"
 #include "model/dxf/profile_transfer.h"
+#include "model/post_view/post_window_upkeep.h"
 #include "model/process/stage_counts.h"
 #include "model/project/shortcut_toolbar.h"
 #include "model/records/measure_tool.h"
@@ -42,6 +42,8 @@
 #include "model/workspace/panel_pages.h"
 #include "model/workspace/workspace_add_menu.h"
 #include "platform/hooks.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q3dsrf_entry.h"
 #include "ui/jobs/job_monitor_pane.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/local_remeshing_dialog.h"
@@ -262,7 +264,15 @@ void Toggle_Tool_Window_Command(std::int32_t which) {
         if (which == -4) JOB_Monitor_Refresh();
         Menu_Check_Item(item, true);
         Pane_Show(pane, true);
-        if (pane == WINDOW_POSTPROCESSING) Result_File_Keep_Time();
+        if (pane == WINDOW_POSTPROCESSING) {
+            // One pass of the watch at once: a result already written, or a run already ended, shows
+            // now rather than only once the solver writes the file again.
+            if (PRJ_Type_Is_2D(PRJ.Info.Type))
+                Read_QUELM2D_Q2DSRF(PST.File.View(), "U");
+            else
+                Read_QUELM3D_Q3DSRF(PST.File.View(), "U");
+            PST_Window_Zoom_Extents();
+        }
     } else if (Pane_Visible(pane)) {
         if (which == -4) return; // the job manager only ever shows its pane
         Menu_Check_Item(item, false);
