@@ -7,9 +7,10 @@
 //   program following it as its idle passes do (the watch probes the file every
 //   few milliseconds here, its half-second pacing left out) until step 1 is read with the
 //   effective strain in contour bands and the post-processing window's whole frame drawn off screen
-//   by the program's renderer (1280 x 1024, read back; counter colours: its distinct colours). Beside it
-//   Solver_Step_1, the fake solver alone writing step 1 to its end, and Step_1_Plain_Read, a plain pread of
-//   the bytes of the file once step 1 was shown.
+//   by the program's renderer (1280 x 1024, read back; counter colours: its distinct colours). The
+//   same step drawn once more by the window pipeline into the run's own surface must show lit bands
+//   too (not timed). Beside it Solver_Step_1, the fake solver alone writing step 1 to its end, and
+//   Step_1_Plain_Read, a plain pread of the bytes of the file once step 1 was shown.
 // Export_All_Steps: every step of a 100-step result of about 10^3, 10^4 or 10^5 hexahedra (the
 //   effective strain in contour bands) exported through the program's export entries to each format
 //   in turn: TECPLOT, CSV, binary STL, the hidden-line DXF drawing, JPG, GIF, the animated GIF, BMP
@@ -129,7 +130,6 @@ void E2E_Show_Effective_Strain() { PST.Variable = Model_Word(40, 0); }
 // Window 1 as it first shows a result, the iso view fitted, drawn whole into a frame of the window's
 // size and read back into `frame`; false when no frame could be made.
 bool E2E_Draw_Frame(Picture_Buffer& frame) {
-    GL_Set_Default_State(1, 0);
     View_Set_Orientation(1, VIEW_ISO, 0, 0, 0);
     View_Zoom(1, 2);
     View_Update_Face_Facing(1);
@@ -152,6 +152,37 @@ std::int64_t E2E_Frame_Colours(const Picture_Buffer& frame) {
     }
     std::sort(colours.begin(), colours.end());
     return std::unique(colours.begin(), colours.end()) - colours.begin();
+}
+
+// The coloured pixels of a frame of 24 bits a pixel (neither background, lines nor anything grey), and
+// how many of them are dark.
+std::int64_t E2E_Coloured(const std::uint8_t* pixels, std::int64_t row_bytes, std::int64_t& dark) {
+    std::int64_t coloured = 0;
+    dark = 0;
+    for (std::int32_t y = 0; y < Post_Frame_Height; ++y)
+        for (std::int32_t x = 0; x < Post_Frame_Width; ++x) {
+            const std::uint8_t* p = pixels + y * row_bytes + 3 * x;
+            if (p[0] == p[1] && p[1] == p[2]) continue;
+            ++coloured;
+            if (std::max({p[0], p[1], p[2]}) <= 0x40) ++dark;
+        }
+    return coloured;
+}
+
+// Window 1 drawn by the program's window pipeline into the run's own surface, as a document window's
+// context draws it, and read back: true when its contour bands show lit as in the off-screen `frame`
+// (at least half as many coloured pixels, few of them dark: a band face without its light comes out
+// near black, one without its texture grey).
+bool E2E_Window_Frame_Lit(const Picture_Buffer& frame) {
+    View_Render(1);
+    const std::int64_t row_bytes = 3 * Post_Frame_Width;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(row_bytes) * Post_Frame_Height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, Post_Frame_Width, Post_Frame_Height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    std::int64_t dark = 0, ignored = 0;
+    const std::int64_t coloured = E2E_Coloured(pixels.data(), row_bytes, dark);
+    const std::int64_t expected = E2E_Coloured(frame.Pixels.data(), frame.Row_Bytes, ignored);
+    return expected > 0 && 2 * coloured >= expected && dark * 10 < coloured;
 }
 
 // The fake 3-D solver writing `steps` steps of an n^3 block to `path`, `pause_ms` between steps.
@@ -247,6 +278,10 @@ void BM_First_Contour(benchmark::State& state) {
         nodes = PST.WPCS(1).V3.nXYZ;
         values = PST.WPCS(1).R1.nVal;
         colours = E2E_Frame_Colours(frame);
+        if (!E2E_Window_Frame_Lit(frame)) {
+            state.SkipWithError("the window's own frame of step 1 shows dark or untextured bands");
+            break;
+        }
         solver.Wait();
         state.ResumeTiming();
     }

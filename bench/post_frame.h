@@ -4,11 +4,13 @@
 // X11 headers' macros would spoil ordinary names in headers that follow.
 #pragma once
 
+#include "gl/color_textures.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
+#include "model/post_view/color_maps.h"
 #include "model/shell/window_table.h"
 #include "platform/memory_status.h"
 
@@ -19,11 +21,21 @@
 inline constexpr int Post_Frame_Width = 1280;
 inline constexpr int Post_Frame_Height = 1024;
 
-// An off-screen GLX surface of the window's size with its context, current for the whole run.
+// An off-screen GLX surface of the window's size with its context, current for the whole run, made
+// ready as the program makes a document window's context: the default state (without it light 1,
+// which lights the contour bands, keeps GL's black colours and the bands come out black) and the
+// contour textures of the legends' default colours, which the program builds at start in the
+// context every window shares (without them the bands come out untextured, and built before the
+// colours exist, grey). The screen's fonts are not built: the X11 headers here clash with the record
+// that holds them, so texts draw nothing.
 inline bool Post_Frame_Gl_Current() {
     static const bool made = [] {
         Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
-        return Gl_Offscreen_Make_Current(Post_Frame_Width, Post_Frame_Height);
+        if (!Gl_Offscreen_Make_Current(Post_Frame_Width, Post_Frame_Height)) return false;
+        Color_Set_Defaults(0);
+        GL_Build_Contour_Textures(Contour_Textures_Frame);
+        GL_Set_Default_State(0, 0);
+        return true;
     }();
     return made;
 }
