@@ -74,7 +74,7 @@ double Run_Bench_Plain_Read_Ms(const std::string& path, std::int64_t bytes) {
 struct Run_Bench_Times {
     double Run = 0, Result = 0, Step = 0, Frame = 0, Check = 0;
     std::int64_t Step_Bytes = 0;
-    std::int64_t Colours = 0, Body = 0, Nodes = 0;
+    std::int64_t Colours = 0, Body = 0, Dark = 0, Nodes = 0;
     int Width = 0, Height = 0;
 };
 
@@ -177,7 +177,9 @@ public:
         }
         if (!hooks_.Boxes.empty()) return (failure = "the program said: " + hooks_.Boxes.front().Text, false);
         if (HasFailure()) return (failure = "a Qt warning", false);
-        if (t.Body < 1000 || t.Colours < 5) return (failure = "no contour bands in the frame", false);
+        // The billet in bands covers much of the window; the legend alone would not.
+        if (t.Body < t.Width * t.Height / 10 || t.Dark * 10 > t.Body || t.Colours < 3)
+            return (failure = "no lit contour bands in the frame", false);
         return true;
     }
 
@@ -195,7 +197,8 @@ private:
             if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) return Document_Window_Of(i);
         return nullptr;
     }
-    // The lit pixels of the frame (neither background nor lines) and their distinct colours.
+    // The coloured pixels of the frame (the background, lines and anything grey left out), their
+    // distinct colours and how many of them are dark (a band face that lost its light).
     static void Count_Body(const QImage& picture, Run_Bench_Times& t) {
         const QImage image = picture.convertToFormat(QImage::Format_RGB32);
         t.Width = image.width();
@@ -203,9 +206,10 @@ private:
         std::set<QRgb> shades;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
-                const QRgb c = image.pixel(x, y) & 0xFFFFFF;
-                if (c == 0 || c == 0xFFFFFF) continue;
+                const QRgb c = image.pixel(x, y);
+                if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) continue;
                 ++t.Body;
+                if (std::max({qRed(c), qGreen(c), qBlue(c)}) <= 0x40) ++t.Dark;
                 shades.insert(c);
             }
         t.Colours = static_cast<std::int64_t>(shades.size());
