@@ -9,10 +9,11 @@
 // polls the status file and the result watch probes the result at its own pace. The user opens
 // View, Post Processing once the result file has its head, waits for step 1, chooses the effective
 // strain (contour bands), and the post-processing window's frame is drawn and read back
-// (grabFramebuffer). Counters: run_ms the Run command itself, result_ms until the result's head was
-// there, step_ms until the program had read step 1, read_ms the plain read of the result's bytes from
-// the page cache once step 1 was shown (best of five, same run), of_read the whole time over it,
-// colours the distinct colours of the frame's body.
+// (grabFramebuffer). Counters: check_ms the data check before Run (not timed), run_ms the Run command
+// itself, result_ms until the result's head was there, step_ms until the program had read step 1,
+// read_ms the plain read of the result's bytes from the page cache once step 1 was shown (best of
+// five, same run), of_read the whole time over it, colours the distinct colours of the frame's
+// coloured pixels (the billet's bands and the legend); the label is the post window's size.
 #include "tests/e2e/forming_3d_project.h"
 
 #include "app/message_loop.h"
