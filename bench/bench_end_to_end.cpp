@@ -271,7 +271,6 @@ void BM_First_Contour(benchmark::State& state) {
         state.PauseTiming();
         if (!drawn || PST.Step.Current != 1 || PST.nWPCS < 1 || PST.WPCS(1).R1.nVal < 1) {
             state.SkipWithError("step 1 was not shown with its values");
-            state.ResumeTiming();
             break;
         }
         E2E_Step_1_Bytes()[static_cast<int>(state.range(0))] = static_cast<std::int64_t>(fs::file_size(path));
