@@ -19,6 +19,10 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
     {"You can not run in offline mode", "", "", "", ""},
     {"The analysis could not be started: %1", "无法启动分析：%1", "無法啟動分析：%1",
      "解析を開始できませんでした：%1", "해석을 시작할 수 없습니다: %1"},
+    {"The solver ended without reporting its progress: see its output in %1",
+     "求解器未报告进度即已结束：请查看 %1 中的输出", "求解器未回報進度即已結束：請查看 %1 中的輸出",
+     "ソルバーは進捗を報告せずに終了しました：%1 の出力を確認してください",
+     "솔버가 진행 상황을 보고하지 않고 종료했습니다: %1 의 출력을 확인하십시오"},
 };
 
 int Column() {

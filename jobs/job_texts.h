@@ -12,6 +12,7 @@ enum Job_Text_Id : int {
     JOB_TEXT_STOP_FAILED,           // %1 why
     JOB_TEXT_OFFLINE_RUN,           // the online edition working offline
     JOB_TEXT_ANALYSIS_START_FAILED, // %1 what failed and why (an auxiliary analysis or the conversion)
+    JOB_TEXT_ENDED_UNREPORTED,      // %1 the run's log file
     JOB_TEXT_COUNT
 };
 

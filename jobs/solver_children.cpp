@@ -14,7 +14,14 @@ namespace {
 struct Started_Run {
     Process_Child Child;
     std::string Job_Path;
+    std::string Log_Path;
     bool Stopped = false;
+};
+
+// The last ended run of a job.
+struct Ended_Run {
+    std::string Job_Path;
+    std::string Log_Path;
 };
 
 struct Pending_Stop {
@@ -26,6 +33,7 @@ struct Pending_Stop {
 struct Children {
     std::vector<Started_Run> Runs;
     std::vector<Pending_Stop> Stops;
+    std::vector<Ended_Run> Ended;
     std::int64_t Grace = 5000;
     std::uint32_t Last_Exit = 0;
 };
@@ -33,6 +41,11 @@ struct Children {
 Children& State() {
     static Children children;
     return children;
+}
+
+void Forget_Ended(std::string_view job_path) {
+    auto& ended = State().Ended;
+    std::erase_if(ended, [job_path](const Ended_Run& e) { return e.Job_Path == job_path; });
 }
 
 bool Stop_Pending(pid_t group) {
@@ -53,7 +66,8 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
         Log_Write("Solver_Start: " + failure);
         return false;
     }
-    State().Runs.push_back({child, std::string(job_path), false});
+    if (!job_path.empty()) Forget_Ended(job_path);
+    State().Runs.push_back({child, std::string(job_path), log_path, false});
     Log_Write("Solver_Start: " + script + " started as process group " + std::to_string(child.Pid));
     return true;
 }
@@ -75,6 +89,18 @@ bool Solver_Started_Group(pid_t group) {
     if (group <= 1) return false;
     for (const Started_Run& r : State().Runs)
         if (r.Child.Pid == group) return true;
+    return false;
+}
+
+bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path) {
+    if (job_path.empty()) return false;
+    for (const Started_Run& r : State().Runs)
+        if (r.Job_Path == job_path) return false; // a later run of the job still goes
+    for (const Ended_Run& e : State().Ended)
+        if (e.Job_Path == job_path) {
+            log_path = e.Log_Path;
+            return true;
+        }
     return false;
 }
 
@@ -136,6 +162,10 @@ void Solver_Idle_Work() {
             if (WIFEXITED(status)) code = static_cast<std::uint32_t>(WEXITSTATUS(status));
             if (WIFSIGNALED(status)) code = 128u + static_cast<std::uint32_t>(WTERMSIG(status));
             c.Last_Exit = r.Stopped ? SOLVER_STOP_EXIT_CODE : code;
+        }
+        if (!r.Job_Path.empty()) {
+            Forget_Ended(r.Job_Path);
+            c.Ended.push_back({r.Job_Path, r.Log_Path});
         }
         Process_Close(r.Child.Pidfd);
         c.Runs.erase(c.Runs.begin() + static_cast<std::ptrdiff_t>(i));

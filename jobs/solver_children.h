@@ -29,6 +29,11 @@ pid_t Solver_Group_Of_Job(std::string_view job_path);
 // Whether `group` is the group of a run this program started whose leader is not reaped yet.
 bool Solver_Started_Group(pid_t group);
 
+// Whether the last run this program started for the job whose status file is `job_path` has ended
+// (its leader reaped); `log_path` is then the file its output went to. A solver that never writes
+// its status file (a launcher missing or failing at once) is told from one still starting so.
+bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
+
 // Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
 // SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.
 // `leader_pidfd` (or -1) is a pidfd on a process of the group that this module then owns: for a

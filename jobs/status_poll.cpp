@@ -1,7 +1,9 @@
 #include "jobs/status_poll.h"
 
+#include "jobs/job_texts.h"
 #include "jobs/job_view.h"
 #include "jobs/process_check.h"
+#include "jobs/solver_children.h"
 #include "platform/log.h"
 
 #include <cerrno>
@@ -257,6 +259,19 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
         job.WriteTime = 0;
         job.CPU_Time_Parts = Job_Time_Parts{};
         if (error == ENOENT && job.RunState == JOB_RUN_FROM_SAVE) job.State = JOB_STATE_NONE;
+        // The run started for the job has ended and never wrote its status file: the monitor says
+        // so instead of waiting at 0 % for a solver that is gone.
+        std::string log;
+        if (error == ENOENT && job.ProcessId == 0 && job.State == JOB_STATE_POLLED &&
+            Solver_Job_Run_Ended(file, log)) {
+            job.RunState = JOB_RUN_ENDED;
+            job.State = JOB_STATE_SHOWN;
+            job.Message.Set(Job_Text(JOB_TEXT_ENDED_UNREPORTED, log));
+            for (std::uint8_t& flag : job.Changed) flag = 0;
+            for (int i : {0, 1, 2, 3, 8}) job.Changed[i] = 1;
+            Job_View_Toolbar_Update(0);
+            Job_View_Monitor_Refresh();
+        }
         return;
     }
     const std::int64_t write_time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +

@@ -192,6 +192,41 @@ TEST_F(Solver_Process_Test, ASolverDyingEarlyEndsTheJobWithItsLastMessage) {
     EXPECT_EQ(JOB.Job.Overall, 30);
 }
 
+// A launcher that fails before the solver writes anything (no solver installed): while it runs the
+// job waits as for any solver starting up; once it has ended the monitor says where to look instead
+// of staying at 0 % for good.
+TEST_F(Solver_Process_Test, ARunEndingWithoutAStatusFileEndsTheJobAndNamesItsLog) {
+    Save_Case(folder, "case1.sh",
+              "while [ ! -f go ]; do sleep 0.02; done\necho 'Z3IRU: no such solver' >&2\nexit 127\n");
+    ASSERT_EQ(Run(), 1);
+    for (int i = 0; i < 10; ++i) {
+        Solver_Idle_Work();
+        Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED) << "a solver still starting was taken for ended";
+    EXPECT_NE(JOB.Job.RunState, JOB_RUN_ENDED);
+    const int toolbar_before = toolbar_updates;
+    Write(folder + "go", "");
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(),
+              "The solver ended without reporting its progress: see its output in " + folder + "case1.log");
+    EXPECT_EQ(JOB.Job.Overall, 0);
+    EXPECT_GT(toolbar_updates, toolbar_before) << "Stop and Pause stayed enabled";
+    EXPECT_EQ(JOB.Job.Changed[JOB_CHANGED_MESSAGE], 1);
+    std::ifstream in(folder + "case1.log");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "Z3IRU: no such solver");
+
+    // The next run of the job waits for its own solver again.
+    Save_Case(folder, "case1.sh", RUNNING);
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+}
+
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
     Save_Case(folder, "case1.sh", RUNNING);
     ASSERT_EQ(Run(), 1);
