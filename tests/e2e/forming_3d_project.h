@@ -205,6 +205,15 @@ protected:
     }
 
     std::array<Forming_3D_Body, 3> bodies_;
+    // The solver of a run: the launcher beside the program runs the case folder's fake solver, which
+    // pauses `pause_ms` between steps and passes `options` to the fake 3-D solver.
+    void Install_Fake_Solver(int pause_ms, const std::string& options = "") {
+        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, pause_ms, options));
+        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
+        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
+        fs::rename(fresh, launcher);
+    }
     // Saves the project, checks it and runs it from Check Simulation Data, following the run with the
     // idle work until the job has ended and the post-processing shows its last step.
     void Check_And_Run() {
@@ -212,11 +221,7 @@ protected:
         ASSERT_EQ(Save_Project(1), SAVE_SAVED);
 
         // The solver: the launcher beside the program runs the case folder's fake solver.
-        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, 400, solver_options_));
-        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
-        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
-        fs::rename(fresh, launcher);
+        Install_Fake_Solver(400, solver_options_);
 
         // Check Simulation Data: every check passes; Run from the same dialog.
         Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});

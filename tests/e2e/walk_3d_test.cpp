@@ -20,11 +20,7 @@ protected:
     void Run_To_The_End() {
         chosen_ = {folder_ + "Upset.q3dprj"};
         ASSERT_EQ(Save_Project(1), SAVE_SAVED);
-        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, 50, " --upset"));
-        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
-        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
-        fs::rename(fresh, launcher);
+        Install_Fake_Solver(50, " --upset");
         Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
         ASSERT_NE(check, nullptr);
         hooks_.Clear();
