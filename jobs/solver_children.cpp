@@ -18,10 +18,11 @@ struct Started_Run {
     bool Stopped = false;
 };
 
-// The last ended run of a job.
+// The last ended run of a job: its leader reaped, its group's number kept to see the rest of it go.
 struct Ended_Run {
     std::string Job_Path;
     std::string Log_Path;
+    pid_t Group = 0;
 };
 
 struct Pending_Stop {
@@ -98,6 +99,8 @@ bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path) {
         if (r.Job_Path == job_path) return false; // a later run of the job still goes
     for (const Ended_Run& e : State().Ended)
         if (e.Job_Path == job_path) {
+            // A solver the launcher left running in the background still belongs to the run.
+            if (Process_Group_Exists(e.Group)) return false;
             log_path = e.Log_Path;
             return true;
         }
@@ -165,7 +168,7 @@ void Solver_Idle_Work() {
         }
         if (!r.Job_Path.empty()) {
             Forget_Ended(r.Job_Path);
-            c.Ended.push_back({r.Job_Path, r.Log_Path});
+            c.Ended.push_back({r.Job_Path, r.Log_Path, r.Child.Pid});
         }
         Process_Close(r.Child.Pidfd);
         c.Runs.erase(c.Runs.begin() + static_cast<std::ptrdiff_t>(i));

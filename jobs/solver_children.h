@@ -30,7 +30,8 @@ pid_t Solver_Group_Of_Job(std::string_view job_path);
 bool Solver_Started_Group(pid_t group);
 
 // Whether the last run this program started for the job whose status file is `job_path` has ended
-// (its leader reaped); `log_path` is then the file its output went to. A solver that never writes
+// (its leader reaped and no process of its group left); `log_path` is then the file its output went
+// to. A solver that never writes
 // its status file (a launcher missing or failing at once) is told from one still starting so.
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
 

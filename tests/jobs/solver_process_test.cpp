@@ -220,11 +220,23 @@ TEST_F(Solver_Process_Test, ARunEndingWithoutAStatusFileEndsTheJobAndNamesItsLog
     std::getline(in, line);
     EXPECT_EQ(line, "Z3IRU: no such solver");
 
-    // The next run of the job waits for its own solver again.
-    Save_Case(folder, "case1.sh", RUNNING);
+    // The next run of the job waits for its own solver again, also when the launcher leaves the
+    // solver in the background and ends before the solver's first report.
+    Save_Case(folder, "case1.sh",
+              std::string(STATUS_WRITER) +
+                  "(while [ ! -f go2 ]; do sleep 0.02; done; status 100 100 Finished) &\nexit 0\n");
     ASSERT_EQ(Run(), 1);
-    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
-    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    })) << "the launcher was not reaped";
+    for (int i = 0; i < 10; ++i) {
+        Solver_Idle_Work();
+        Poll();
+    }
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED) << "the solver left in the background was taken for ended";
+    Write(folder + "go2", "");
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_SUCCESS; }));
 }
 
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
