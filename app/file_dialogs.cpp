@@ -9,6 +9,7 @@
 #include "model/shell/program_texts.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
+#include "ui/common/file_dialog_size.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -46,6 +47,7 @@ File_Dialog_Answer Qt_File_Dialog(const File_Dialog_Request& request) {
     if (!request.Default_Extension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.Default_Extension));
     if (!request.File_Name.empty()) dialog.selectFile(QString::fromStdString(request.File_Name));
+    File_Dialog_Fit(dialog);
 
     File_Dialog_Answer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;

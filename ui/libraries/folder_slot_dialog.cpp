@@ -2,6 +2,7 @@
 
 #include "model/conditions/folder_slots.h"
 #include "model/shell/file_names.h"
+#include "ui/common/file_dialog_size.h"
 
 #include <QFileDialog>
 #include <QRect>
@@ -19,7 +20,14 @@ Folder_Browse_Hook& Browse_Hook() {
 
 QString Browse(QWidget* owner, const QString& title, const QString& start) {
     if (Browse_Hook()) return Browse_Hook()(owner, title, start);
-    return QFileDialog::getExistingDirectory(owner, title, start, QFileDialog::ShowDirsOnly);
+    // The toolkit's own dialog, as every file dialog of the program, opened wide enough for its columns.
+    QFileDialog dialog(owner, title, start);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setFileMode(QFileDialog::Directory);
+    File_Dialog_Fit(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
 }
 
 } // namespace
