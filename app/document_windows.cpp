@@ -157,6 +157,17 @@ void Document_View::First_Fit(std::int32_t id, bool current) {
         Document_With_Context(id, fit);
 }
 
+void Document_View::Fit_Kept_Box(std::int32_t id) {
+    double* box = MDI.MDI_Table(id).View_Box;
+    // A box other than the one the last resize left was chosen since: it is the one to keep.
+    if (!box_kept_ || !std::equal(box, box + 4, resized_box_)) {
+        std::copy_n(box, 4, kept_box_);
+        box_kept_ = true;
+    }
+    std::copy_n(kept_box_, 4, box);
+    View_Fit_Aspect(id);
+}
+
 void Document_View::initializeGL() {
     Document_Window* window = Window_Of_View(this);
     GL_Set_Default_State(window ? Document_Record_Of(Window_Key_Of(window)) : 0, 0);
@@ -185,7 +196,8 @@ void Document_View::resizeEvent(QResizeEvent* e) {
     const int h = e->size().height();
     if (const std::int32_t id = Record_Id(); id > 0) {
         Document_Layout(MDI.MDI_Table(id), w, h, devicePixelRatioF());
-        View_Fit_Aspect(id);
+        Fit_Kept_Box(id);
+        std::copy_n(MDI.MDI_Table(id).View_Box, 4, resized_box_);
         View_Pixel_Scale(id);
         Run_Operation(Frame_Show_Fatal, [&] { First_Fit(id, false); });
     }

@@ -59,8 +59,17 @@ private:
     // `current` the context is current already (in paintGL).
     void First_Fit(std::int32_t id, bool current);
 
+    // Keeps the picture framed through resizes: the aspect fit only widens the view box, so a window
+    // made narrower and wider again would show its scene smaller each time. Each resize fits the box
+    // the user last chose (by a zoom, pan or fit) to the new shape, not the box the previous resize
+    // widened.
+    void Fit_Kept_Box(std::int32_t id);
+
     QWidget* panel_host_ = nullptr;
     bool first_fit_pending_ = true;
+    bool box_kept_ = false;
+    double kept_box_[4] = {};    // the box the user last chose (xmin, ymin, xmax, ymax)
+    double resized_box_[4] = {}; // the box the last resize left
     // Repaints in full once a burst of wheel steps has ended; it only repaints, taking no event.
     QTimer* wheel_timer_ = nullptr;
     Wheel_Notches wheel_notches_;

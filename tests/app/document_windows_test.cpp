@@ -2,6 +2,7 @@
 
 #include "app/pixel_format.h"
 #include "app/window_keys.h"
+#include "gl/view_navigation.h"
 #include "model/records/tool_module.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QMdiArea>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,4 +154,55 @@ TEST(Pixel_Format, TheWindowAndPictureFormatsCanBeMade) {
     EXPECT_TRUE(Pixel_Format_Set());
     EXPECT_TRUE(Pixel_Format_Set_Offscreen(32));
     EXPECT_TRUE(hooks.Boxes.empty());
+}
+
+// The picture a user framed stays framed when the frame is resized: at every size the framed part
+// stands whole in the view, and back at the first size the view is as it was, however narrow or low
+// the frame was in between. A zoom chosen in between is the framing kept from then on.
+TEST_F(Document_Windows, AFramedPictureStaysFramedThroughResizesOfTheFrame) {
+    Frame_Window& frame = Make_Frame();
+    frame.resize(1000, 700);
+    QTest::qWait(20);
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "post");
+    Document_Window_Of(id)->showMaximized();
+    QTest::qWait(20);
+    Window_View& v = MDI.MDI_Table(id);
+    const auto box = [&v] { return std::vector<double>(v.View_Box, v.View_Box + 4); };
+    const auto frame_to = [&](int w, int h) {
+        frame.resize(w, h);
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+    };
+    // What the user framed: a part 100 wide and 100 high about the origin, fitted to the view.
+    const double part[4] = {-50, -50, 50, 50};
+    std::copy_n(part, 4, v.View_Box);
+    View_Fit_Aspect(id);
+    const std::vector<double> framed = box();
+    const int first_width = v.Viewport[2], first_height = v.Viewport[3];
+    ASSERT_GT(first_width, 0);
+
+    const QSize sizes[] = {{620, 700}, {1000, 420}, {640, 460}, {1000, 700}};
+    for (const QSize& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        frame_to(size.width(), size.height());
+        ASSERT_GT(v.Viewport[2], 0);
+        // The view has the window's shape and the framed part stands whole in it.
+        EXPECT_NEAR((v.View_Box[2] - v.View_Box[0]) / (v.View_Box[3] - v.View_Box[1]),
+                    double(v.Viewport[2]) / v.Viewport[3], 1e-9);
+        EXPECT_LE(v.View_Box[0], part[0] + 1e-9);
+        EXPECT_LE(v.View_Box[1], part[1] + 1e-9);
+        EXPECT_GE(v.View_Box[2], part[2] - 1e-9);
+        EXPECT_GE(v.View_Box[3], part[3] - 1e-9);
+    }
+    // Back at the first size: the same view, so the part shows at the size it had.
+    EXPECT_EQ(v.Viewport[2], first_width);
+    EXPECT_EQ(v.Viewport[3], first_height);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(box()[k], framed[k], 1e-9) << k;
+
+    // A zoom in: that framing is kept through the next resizes.
+    View_Zoom(id, 3);
+    const std::vector<double> zoomed = box();
+    frame_to(620, 460);
+    frame_to(1000, 700);
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(box()[k], zoomed[k], 1e-9) << k;
 }
