@@ -148,16 +148,23 @@ PRJ_Info_Dialog_Text PRJ_Info_Dialog_Texts(std::int32_t language) {
         t.OK = "확인(&O)";
         t.Cancel = "취소(&C)";
         t.Class = {"벌크 성형", "단조", "인발 / 압출", "판재 단조"};
+        t.File_Unnamed = "처음 저장할 때 지정합니다 (파일 >> 저장)";
         return t;
     }
     t.Caption = "Process Information";
     t.Title_Group = "Title && File Information";
+    // The menu path in the File_Unnamed texts is the one each language's File menu shows.
+    t.File_Unnamed = "Named at the first save (File >> Save)";
     if (language == LANGUAGE_CHINESE_SIMPLIFIED) {
         t.Caption = "工艺信息";
         t.Title_Group = "标题和文件信息";
+        t.File_Unnamed = "首次保存时指定 (文件 >> 保存)";
     } else if (language == LANGUAGE_CHINESE_TRADITIONAL) {
         t.Caption = "製程資訊";
         t.Title_Group = "標題和檔案資訊";
+        t.File_Unnamed = "首次保存時指定 (文檔 >> 保存)";
+    } else if (language == LANGUAGE_JAPANESE) {
+        t.File_Unnamed = "最初の保存で指定します (ファイル >> 上書き保存)";
     }
     t.Title_Label = " Title";
     t.File_Label = " File";

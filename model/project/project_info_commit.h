@@ -102,9 +102,11 @@ void PRJ_Info_Kind_Agree(PRJ_Info& info);
 
 // The information dialog's texts in a language: Korean (5) throughout; simplified (2) and
 // traditional (3) Chinese the caption and the first group title; English otherwise. Headings carry
-// their leading "+" in English. Process types: the root, then Class 1 to 3.
+// their leading "+" in English. Process types: the root, then Class 1 to 3. File_Unnamed stands in
+// the read-only file box of a project that has no file yet, in every language: it gets its name and
+// folder at its first save.
 struct PRJ_Info_Dialog_Text {
-    std::string Caption, Title_Group, Title_Label, File_Label;
+    std::string Caption, Title_Group, Title_Label, File_Label, File_Unnamed;
     std::string Zaveduv_Heading, Simulation_Heading, Unit_Heading, Problem_Heading, Plastic_Heading;
     std::array<std::string, 2> Zaveduv;
     std::array<std::string, 4> Simulation;

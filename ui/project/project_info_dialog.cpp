@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -62,7 +63,13 @@ PRJ_Info_Dialog::PRJ_Info_Dialog(PRJ_Info& working, QWidget* owner)
     title_ = new QLineEdit(this);
     title_->setMaxLength(PRJ_INFO_TEXT_LENGTH - 1);
     file_ = new QLineEdit(this);
+    // The file box only shows the project's file: it looks read-only and Tab passes it by (a click
+    // still selects its text for copying); a project without a file says when it gets one.
     file_->setReadOnly(true);
+    file_->setFocusPolicy(Qt::ClickFocus);
+    QPalette shown = file_->palette();
+    shown.setColor(QPalette::Base, shown.color(QPalette::Window));
+    file_->setPalette(shown);
     tree_ = new QTreeWidget(this);
     tree_->setHeaderHidden(true);
     tree_->setColumnCount(1);
@@ -116,6 +123,7 @@ void PRJ_Info_Dialog::Set_Texts() {
     group_->setTitle(PROJECT_INFO_DIALOG_Q(t.Title_Group));
     title_label_->setText(PROJECT_INFO_DIALOG_Q(t.Title_Label));
     file_label_->setText(PROJECT_INFO_DIALOG_Q(t.File_Label));
+    file_->setPlaceholderText(PROJECT_INFO_DIALOG_Q(t.File_Unnamed));
     const std::string* headings[] = {&t.Zaveduv_Heading, &t.Simulation_Heading, &t.Unit_Heading,
                                      &t.Problem_Heading, &t.Plastic_Heading};
     for (std::size_t i = 0; i < headings_.size(); ++i)

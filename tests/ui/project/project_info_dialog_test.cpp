@@ -2,8 +2,8 @@
 // record, how the choices move each other, what OK writes, that Cancel writes nothing (also through
 // the project root's Properties), and the units dialog behind the "?" button.
 #include "tests/qt_test_app.h"
-#include "tests/ui/language_cases.h"
 #include "tests/shots.h"
+#include "tests/ui/language_cases.h"
 
 #include "model/project/project_info_properties.h"
 #include "model/records/project_record.h"
@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,6 +105,55 @@ TEST_F(InfoDialog, OpensOnTheRecord) {
     EXPECT_TRUE(d.Plastic_Button(0)->isChecked());
     EXPECT_FALSE(d.Save_Box()->isChecked());
     d.reject();
+}
+
+// The file box only shows the project's file. A new project has none yet: the box says, in the
+// dialog's language and drawn whole, that the file is named at the first save; it is painted as a
+// box that takes no typing (not in the white of the title box) and Tab passes it by.
+TEST_F(InfoDialog, TheFileBoxOfANewProjectSaysWhenItGetsItsFile) {
+    const struct {
+        std::int32_t language;
+        const char* text;
+        const char* shot;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Named at the first save (File >> Save)", "project_info_new_en"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "首次保存时指定 (文件 >> 保存)", "project_info_new_zh"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "首次保存時指定 (文檔 >> 保存)", nullptr},
+        {LANGUAGE_JAPANESE, "最初の保存で指定します (ファイル >> 上書き保存)", "project_info_new_ja"},
+        {LANGUAGE_KOREAN, "처음 저장할 때 지정합니다 (파일 >> 저장)", "project_info_new_ko"},
+        {9, "Named at the first save (File >> Save)", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        PRJ_Info info;
+        PRJ_Init_Info(info);
+        PRJ_Info_Dialog d(info, nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QLineEdit* file = d.File_Edit();
+        EXPECT_EQ(file->text(), "");
+        EXPECT_EQ(file->placeholderText().toStdString(), c.text);
+        EXPECT_EQ(shots::Missing_Glyphs(file->font(), file->placeholderText()), "");
+        EXPECT_LE(shots::Text_Width(file->font(), file->placeholderText()) + 10, file->width());
+        // Typing goes to the title; Tab from the title does not land in the file box, and keys
+        // sent to the box change nothing.
+        EXPECT_TRUE(d.Title_Edit()->hasFocus());
+        QTest::keyClick(d.Title_Edit(), Qt::Key_Tab);
+        EXPECT_FALSE(file->hasFocus());
+        QTest::keyClicks(file, "/work/cases/upset.q3dprj");
+        EXPECT_EQ(file->text(), "");
+        // The box is painted in the dialog's colour, the title box in the white of a box to type in.
+        const QImage picture = d.grab().toImage();
+        const auto inside = [&picture](QWidget* box) {
+            const QPoint at = box->mapTo(box->window(), QPoint(box->width() - 4, box->height() / 2));
+            return picture.pixelColor(at).rgb();
+        };
+        EXPECT_EQ(inside(file), d.palette().color(QPalette::Window).rgb());
+        EXPECT_NE(inside(file), inside(d.Title_Edit()));
+        if (c.shot) shots::Save_Shot(d, c.shot);
+        d.reject();
+    }
 }
 
 TEST_F(InfoDialog, OkCommitsTheChoices) {
