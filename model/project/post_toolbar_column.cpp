@@ -308,6 +308,22 @@ void Pst_Toolbar_Status_Texts_Lang(std::int32_t tool, std::string& text, std::in
     if (handled) text = Pst_Toolbar_Tip(tool, Pst_Toolbar_Image(tool), Language_Index);
 }
 
+std::string Pst_Toolbar_Greyed_Reason(std::int32_t tool, std::int32_t language) {
+    if (!Post_Toolbar_Is_Post_Command(tool) || Post_Toolbar_Result_Open()) return {};
+    switch (language) {
+    case LANGUAGE_CHINESE_SIMPLIFIED:
+        return "打开模拟结果后可用";
+    case LANGUAGE_CHINESE_TRADITIONAL:
+        return "開啟模擬結果後可用";
+    case LANGUAGE_JAPANESE:
+        return "シミュレーション結果を開くと使えます";
+    case LANGUAGE_KOREAN:
+        return "시뮬레이션 결과를 열면 사용할 수 있습니다";
+    default:
+        return "Available once a simulation result is open";
+    }
+}
+
 bool Pst_View_Popup_Items(std::int32_t command, std::vector<Pst_Toolbar_Entry>& entries) {
     entries.clear();
     if (!Post_Toolbar_Button(command)) return false;

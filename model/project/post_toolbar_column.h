@@ -57,6 +57,10 @@ void Pst_Toolbar_Set_Image(std::int32_t command, std::int32_t image);
 // buttons with an image other than their own have an empty text.
 void Pst_Toolbar_Status_Texts(std::int32_t tool, std::string& text, std::int32_t& handled);
 void Pst_Toolbar_Status_Texts_Lang(std::int32_t tool, std::string& text, std::int32_t& handled);
+// Why a post button is greyed, for its tool tip, in a language (Language_Index values; unknown:
+// English): while no result is open, that the column works once one is. Empty when no result is
+// missing or for a tool outside 5240 to 5247.
+std::string Pst_Toolbar_Greyed_Reason(std::int32_t tool, std::int32_t language);
 // The tip's text of a button and image in a language (Language_Index values; unknown: English).
 std::string Pst_Toolbar_Tip(std::int32_t command, std::int32_t image, std::int32_t language);
 

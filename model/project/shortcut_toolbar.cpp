@@ -198,6 +198,23 @@ void Toolbar_Show_Tips_Lang(std::int32_t tool, std::string& text, std::int32_t& 
     handled = 1;
 }
 
+std::string Toolbar_Show_Greyed_Reason(std::int32_t tool, std::int32_t language) {
+    if ((tool != HEAT_WORKPIECE && tool != HEAT_DIE) || Coupled()) return {};
+    // The dialog's caption and its Problem heading as each language shows them.
+    switch (language) {
+    case LANGUAGE_CHINESE_SIMPLIFIED:
+        return "仅用于耦合分析 (工艺信息, Problem)";
+    case LANGUAGE_CHINESE_TRADITIONAL:
+        return "僅用於耦合分析 (製程資訊, Problem)";
+    case LANGUAGE_JAPANESE:
+        return "連成解析でのみ使えます (Process Information, Problem)";
+    case LANGUAGE_KOREAN:
+        return "연성 해석에서만 사용할 수 있습니다 (공정 정보, 해석 유형)";
+    default:
+        return "Only for a coupled analysis (Process Information, Problem)";
+    }
+}
+
 std::int32_t Toolbar_Show_Action_Command(std::int32_t image) {
     const std::int32_t family = image / 10, item = image % 10;
     if (image < 0 || family >= 7 || item > 1) return 0;

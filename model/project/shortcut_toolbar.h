@@ -88,6 +88,11 @@ std::string_view Toolbar_Show_Label(std::int32_t command, int item, std::int32_t
 void Toolbar_Show_Tips(std::int32_t tool, std::string& text, std::int32_t& handled);
 void Toolbar_Show_Tips_Lang(std::int32_t tool, std::string& text, std::int32_t& handled);
 
+// Why a project button is greyed, for its tool tip, in a language (Language_Index values; unknown:
+// English): the two heat buttons of a flow analysis say that they serve a coupled analysis, chosen
+// under Problem in the project information. Empty for every other button and state.
+std::string Toolbar_Show_Greyed_Reason(std::int32_t tool, std::int32_t language);
+
 // The Insert menu command that an image's action sends to the frame (2451 model from file ... 2520
 // die type from the library); 0 for the run and check images and for images of no action.
 std::int32_t Toolbar_Show_Action_Command(std::int32_t image);

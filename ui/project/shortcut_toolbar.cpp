@@ -2,6 +2,7 @@
 
 #include "model/project/post_toolbar_column.h"
 #include "model/project/shortcut_toolbar.h"
+#include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
 #include "platform/qt/toolbar_pictures.h"
 
@@ -516,6 +517,12 @@ void Shortcut_Palette::Update_Tip(QToolButton* button) {
     std::int32_t handled = 0;
     Toolbar_Show_Tips_Lang(command, text, handled);
     if (handled == 0) Pst_Toolbar_Status_Texts_Lang(command, text, handled);
+    // A greyed button also says why, on a line of its own.
+    if (handled && !button->isEnabled()) {
+        std::string reason = Toolbar_Show_Greyed_Reason(command, Language_Index);
+        if (reason.empty()) reason = Pst_Toolbar_Greyed_Reason(command, Language_Index);
+        if (!reason.empty()) text += (text.empty() ? "" : "\n") + reason;
+    }
     button->setToolTip(handled ? Shortcut_Toolbar_Text(text) : QString());
 }
 

@@ -7,7 +7,9 @@
 #include "tests/ui/popup_test_helpers.h"
 
 #include "model/project/job_run.h"
+#include "model/project/post_toolbar_column.h"
 #include "model/project/shortcut_toolbar.h"
+#include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
@@ -18,8 +20,10 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QStringList>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +207,71 @@ TEST_F(Palette_Window, TheHeatButtonsAreGreyForAFlowProblem) {
     owner.reset();
     EXPECT_FALSE(Toolbar_Show_Palette.Exists);
     Toolbar_Show_States(TOOLBAR_SHOW_REFRESH);
+}
+
+// A greyed button says why in its tool tip, below what it does: the heat buttons of a flow analysis
+// that they serve a coupled one, the post-processing buttons that they work once a result is open.
+// Enabled buttons, and the heat buttons once the analysis is coupled, say only what they do.
+TEST_F(Palette_Window, AGreyedButtonsTipSaysWhyItIsGreyed) {
+    ASSERT_EQ(PST.Step.nStep, 0); // no result open
+    owner.reset();
+    PRJ.Info.Problem = 1;
+    owner = std::make_unique<QWidget>();
+    owner->resize(400, 400);
+    owner->show();
+    palette = new Shortcut_Palette(owner.get());
+    Show();
+    const struct {
+        std::int32_t language;
+        const char *heat, *post;
+        const char* shot;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Only for a coupled analysis (Process Information, Problem)",
+         "Available once a simulation result is open", "shortcut_toolbar_greyed_tip_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "仅用于耦合分析 (工艺信息, Problem)", "打开模拟结果后可用", nullptr},
+        {LANGUAGE_CHINESE_TRADITIONAL, "僅用於耦合分析 (製程資訊, Problem)", "開啟模擬結果後可用", nullptr},
+        {LANGUAGE_JAPANESE, "連成解析でのみ使えます (Process Information, Problem)",
+         "シミュレーション結果を開くと使えます", "shortcut_toolbar_greyed_tip_ja.png"},
+        {LANGUAGE_KOREAN, "연성 해석에서만 사용할 수 있습니다 (공정 정보, 해석 유형)",
+         "시뮬레이션 결과를 열면 사용할 수 있습니다", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        palette->Refresh();
+        QToolButton* heat = Button(5154);
+        QToolButton* post = Button(PST_TOOLBAR_FIRST);
+        ASSERT_FALSE(heat->isEnabled());
+        ASSERT_FALSE(post->isEnabled());
+        const QStringList heat_tip = heat->toolTip().split('\n');
+        ASSERT_EQ(heat_tip.size(), 2);
+        EXPECT_EQ(heat_tip[1].toStdString(), c.heat);
+        EXPECT_FALSE(heat_tip[0].isEmpty()); // what the button does comes first
+        const QStringList post_tip = post->toolTip().split('\n');
+        ASSERT_EQ(post_tip.size(), 2);
+        EXPECT_EQ(post_tip[1].toStdString(), c.post);
+        EXPECT_FALSE(Button(5150)->toolTip().contains('\n'));
+        EXPECT_EQ(shots::Missing_Glyphs(QToolTip::font(), heat->toolTip() + post->toolTip()), "");
+        if (c.shot) {
+            // The tip as a user sees it, the pointer resting on the greyed button.
+            QTest::mouseMove(heat);
+            QHelpEvent hover(QEvent::ToolTip, heat->rect().center(),
+                             heat->mapToGlobal(heat->rect().center()));
+            QCoreApplication::sendEvent(heat, &hover);
+            QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+            EXPECT_EQ(QToolTip::text(), heat->toolTip());
+            QTest::qWait(100);
+            const QRect area = palette->frameGeometry().adjusted(-4, -4, 420, 60);
+            shots::Save_Picture(QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
+                                                                             area.width(), area.height()),
+                                c.shot);
+            QToolTip::hideText();
+        }
+    }
+    PRJ.Info.Problem = 2;
+    Toolbar_Show_States(TOOLBAR_SHOW_REFRESH);
+    ASSERT_TRUE(Button(5154)->isEnabled());
+    EXPECT_FALSE(Button(5154)->toolTip().contains('\n'));
 }
 
 TEST_F(Palette_Window, TheDropDownSpeaksTheUsersLanguage) {
