@@ -354,6 +354,8 @@ TEST_F(Die_Analysis_Dialog_Test, TwoDDialogIsOneWindowAndEveryClosingClearsTheRe
         Flush_Deletes();
         EXPECT_EQ(E2D.Advanced, -5) << "the closed dialog's layout is remembered";
     }
+    // The sink writes into this test's list: the next opening must not reach it.
+    E2D_Die_Analysis_Set_Open_Sink({});
     EXPECT_EQ(rec.Boxes.size(), 0u) << Boxes();
 }
 
