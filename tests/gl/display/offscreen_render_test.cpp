@@ -55,6 +55,7 @@ TEST(Picture_Clear, WhiteOnlyForTheFlatPictureBackground) {
 class Offscreen_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        Test_Application(); // before any Qt object, also when a test runs alone
         fixtures::Reset_Modules();
         saved_tool_ = Tool;
         saved_background_ = File_Names.Background;
