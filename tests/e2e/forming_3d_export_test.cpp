@@ -601,9 +601,10 @@ if page.open:
 // job's times as the monitor had them, the billet's node and element counts the solver wrote in every step
 // and the 3-D flow analysis.
 //
-// The run's fake solver writes no history block: each history series the report reads is refused
-// as running past the end of the file, and those boxes are all the report may say.
+// The run is the upset with its plates and load history, as a solver writes it, so the report reads
+// every series it shows without a word.
 TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun) {
+    solver_options_ = " --upset";
     ASSERT_NO_FATAL_FAILURE(Run_And_Show());
     fs::create_directories(folder_ + "report");
     const std::string page = folder_ + "report/Upset.htm";
@@ -623,9 +624,7 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     EXPECT_EQ(PST.Variable, variable);
     EXPECT_EQ(File_Names.Picture_Width, width);
     EXPECT_EQ(File_Names.Picture_Height, height);
-    for (const auto& box : hooks_.Boxes)
-        EXPECT_NE(box.Text.find("runs past the end of the file"), std::string::npos)
-            << "the report said: " << box.Text;
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the report said: " << box.Text;
     EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
 
     int status = 0;
@@ -688,6 +687,12 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     EXPECT_EQ(value_of("Elements"), elements + " / " + elements);
     EXPECT_EQ(value_of("Simulation Mode"), "3D Flow");
     EXPECT_TRUE(std::count(texts.begin(), texts.end(), "Simulation Result: Workpiece")) << text;
+    // The plates' largest vertical load, as the solver wrote it in newtons, shown in tons.
+    const auto yy = std::find(texts.begin(), texts.end(), "Load: YY (ton)");
+    ASSERT_NE(yy, texts.end()) << text;
+    const auto maximum = std::find(yy, texts.end(), "Maximum");
+    ASSERT_GE(std::distance(maximum, texts.end()), 3) << text;
+    EXPECT_NEAR(std::stod(*(maximum + 2)), Fake_Q3D_Upset_Load(RUN_STEPS) / 9810.0, 1e-6) << text;
 }
 
 } // namespace
