@@ -67,10 +67,14 @@ TEST_F(Post_Pane_Open, ThePaneShowsTheResultWrittenBeforeOrAfterItOpens) {
         PRJ.Info.Type = 3;
         const std::string path = folder_ + c.Name;
         File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
-        if (c.Written_Before) ASSERT_TRUE(Write_Result(path));
+        if (c.Written_Before) {
+            ASSERT_TRUE(Write_Result(path));
+        }
         Toggle_Tool_Window_Command(3); // View, Post Processing
         ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
-        if (!c.Written_Before) ASSERT_TRUE(Write_Result(path));
+        if (!c.Written_Before) {
+            ASSERT_TRUE(Write_Result(path));
+        }
         // The idle work follows the file at its own half-second pace.
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (PST.Step.nStep != 3 && std::chrono::steady_clock::now() < end) {
