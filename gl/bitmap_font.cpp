@@ -181,6 +181,16 @@ std::uint32_t Bitmap_Font_Lists(Font& font, int height) {
     return base;
 }
 
+double Bitmap_Font_Text_Width(int height, std::string_view text) {
+    double width = 0.0;
+    Glyph_Bitmap glyph;
+    for (std::size_t at = 0; at < text.size();) {
+        const char32_t code = Next_Code_Point(text, at);
+        if (Glyph_Render(code, height, glyph)) width += glyph.Advance;
+    }
+    return width;
+}
+
 void Bitmap_Font_Draw(Font& font, int height, std::string_view text) {
     if (text.empty()) return;
     const GLuint base = Bitmap_Font_Lists(font, height);

@@ -41,6 +41,10 @@ std::uint32_t Bitmap_Font_Lists(Font& font, int height);
 // base in effect before is kept. Nothing when the size cannot be had.
 void Bitmap_Font_Draw(Font& font, int height, std::string_view text);
 
+// The width in pixels of UTF-8 text at `height` pixels, its characters' advances from the installed
+// glyph source (how far the raster position moves when the text is drawn); 0 without a source.
+double Bitmap_Font_Text_Width(int height, std::string_view text);
+
 // Halo text into a frame list, through the list's selected font: the first n bytes of text eight
 // times in the halo colour (colours 4 to 6) at (x - dx, y - dy), (x + dx, y - dy), (x + dx, y + dy),
 // (x - dx, y + dy), (x, y - dy), (x + dx, y), (x, y + dy), (x - dx, y), then once at (x, y) in the

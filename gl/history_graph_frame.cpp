@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double HISTORY_GRAPH_PIXEL_LIMIT = 1e7;
+// Advances of a bold digit and of a point in the label font, in font heights.
+constexpr double HISTORY_GRAPH_DIGIT_ADVANCE = 0.7, HISTORY_GRAPH_POINT_ADVANCE = 0.4;
 
 // The window's record, or null for a number outside the table.
 const Window_View* History_Graph_View(std::int32_t window) {
@@ -173,11 +175,29 @@ void History_Graph_Axes(const History_Graph& g, std::string (*value_label)(doubl
     }
     list.End();
     list.Disable(Frame_Cap::Line_Stipple);
-    for (std::int32_t k = 0; k < Graph_Label_Count(g.X); ++k) {
-        const std::int32_t i = k * g.X.Label_Step;
+    // The labels stand a division or more apart, as many divisions as keep them from running into
+    // each other in a small box; the widest labels are those of the axis's two ends.
+    Graph_Axis labelled = g.X;
+    const double widest =
+        std::max(History_Graph_Text_Width(g, Graph_Abscissa_Label(Graph_Axis_Value(g.X, 0))),
+                 History_Graph_Text_Width(g, Graph_Abscissa_Label(Graph_Axis_Value(g.X, nx))));
+    labelled.Label_Step = Graph_Label_Step_Fit(g.X, g.pw / nx, widest, 0.5 * g.t);
+    for (std::int32_t k = 0; k < Graph_Label_Count(labelled); ++k) {
+        const std::int32_t i = k * labelled.Label_Step;
         History_Graph_Text(g, Graph_Abscissa_Label(Graph_Axis_Value(g.X, i)),
                            p.Left - 1.4 * g.t + i * g.pw / nx, g.o, HISTORY_GRAPH_WHITE, list);
     }
+}
+
+double History_Graph_Text_Width(const History_Graph& g, std::string_view text) {
+    double width = Bitmap_Font_Text_Width(g.Label_Size, text);
+    // Without a glyph source, the advances of a bold sans font: narrow points and blanks, digits
+    // and letters about 0.7 of the height.
+    if (width <= 0.0)
+        for (const char c : text)
+            width += (c == '.' || c == ' ' ? HISTORY_GRAPH_POINT_ADVANCE : HISTORY_GRAPH_DIGIT_ADVANCE) *
+                     g.Label_Size;
+    return width + 2.0 * g.Halo;
 }
 
 void History_Graph_Text(const History_Graph& g, std::string_view text, double x, double y,

@@ -68,6 +68,9 @@ void History_Graph_Axes(const History_Graph& graph, std::string (*value_label)(d
 // A halo text in the label font at whole pixels, in `rgb` on black.
 void History_Graph_Text(const History_Graph& graph, std::string_view text, double x, double y,
                         const std::uint8_t rgb[3], Frame_List& list);
+// The width in pixels of a text in the label font with its halo: the characters' advances from the
+// glyph source, or those of a bold sans font when there is none.
+double History_Graph_Text_Width(const History_Graph& graph, std::string_view text);
 // "MIN : " and "MAX: " of the value readout at the right of the plot, in white.
 void History_Graph_Readouts(const History_Graph& graph, double vmin, double vmax, Frame_List& list);
 // The y of legend line c (from 1), 1.2 t per line below the readouts; `first` is 2.2 for the lines

@@ -130,6 +130,14 @@ std::int32_t Graph_Label_Count(const Graph_Axis& axis) {
     return (axis.Divisions + axis.Label_Step) / axis.Label_Step;
 }
 
+std::int32_t Graph_Label_Step_Fit(const Graph_Axis& axis, double spacing, double width, double gap) {
+    const std::int32_t divisions = std::max(axis.Divisions, 1);
+    const std::int32_t step = std::clamp(axis.Label_Step, 1, divisions);
+    for (std::int32_t k = step; k < divisions; k += step)
+        if ((k == step || divisions % k == 0) && k * spacing >= width + gap) return k;
+    return divisions;
+}
+
 void Graph_Box(std::int32_t w, std::int32_t h, std::int32_t overlay, std::int32_t& box_w,
                std::int32_t& box_h) {
     box_w = w;

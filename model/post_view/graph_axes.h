@@ -45,6 +45,13 @@ Graph_Axis Graph_Axis_Setup(double low, double high);
 double Graph_Axis_Value(const Graph_Axis& axis, std::int32_t j);
 std::int32_t Graph_Label_Count(const Graph_Axis& axis);
 
+// The label step that keeps tick labels apart on an axis whose grid lines stand `spacing` pixels
+// apart, its labels at most `width` pixels wide with `gap` pixels wanted between neighbours: the
+// axis's own step when it leaves that room, else the smallest multiple of it that divides the
+// divisions (so the top keeps its label) and does; the whole axis (origin and top alone) when none
+// does.
+std::int32_t Graph_Label_Step_Fit(const Graph_Axis& axis, double spacing, double width, double gap);
+
 // The box the graph takes in a viewport of w by h pixels: the whole viewport with overlay 0; with
 // overlay 1 the small box at the lower left, h' = min(h div 2, w div 2), w' = min(3 h' div 2, w).
 void Graph_Box(std::int32_t w, std::int32_t h, std::int32_t overlay, std::int32_t& box_w,

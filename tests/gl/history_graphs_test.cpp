@@ -9,6 +9,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
+#include "platform/glyph_source.h"
 
 #include "halo_texts.h"
 #include "model_fixtures.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -308,6 +310,73 @@ TEST_F(History_Graphs, TimeStepStaircaseMeetsItsGridLinesAndLabels) {
     }
     EXPECT_EQ(width, 1.0f);
     EXPECT_EQ(size, 1.0f);
+}
+
+// A glyph source with the advances of a bold sans font (digits 0.7 of the height, the point 0.38),
+// the advances the labels' room is reckoned from.
+double History_Advance(char c, int height) { return std::ceil((c == '.' ? 0.38 : 0.7) * height); }
+bool History_Glyph(char32_t code, int height, Glyph_Bitmap& glyph) {
+    glyph = Glyph_Bitmap{};
+    glyph.Advance = static_cast<float>(History_Advance(static_cast<char>(code), height));
+    return true;
+}
+
+// The stroke axis of a load graph over strokes 1 to 6 (six divisions, a label on each) in the
+// lower-left box of post windows from large to small: the labels drawn stand apart by their widths
+// in the font that draws them, each on the grid line of its value, from 0.000 to the top 6.000; a
+// box with room for every label keeps them all.
+TEST_F(History_Graphs, StrokeLabelsStandApartInSmallBoxes) {
+    Install_Glyph_Source(&History_Glyph);
+    Code(116);
+    PST.nUDIE = 1;
+    PST.nLDIE = 1;
+    PST.nLoad_Curves = 2;
+    History_Fill(PST.Load_History.X, {1, 2, 3, 4, 5, 6});
+    History_Fill(PST.Load_History.V, {1, 3, 6, 10, 15, 21, 1, 3, 6, 10, 15, 21});
+    PST.Load_History.nRow = 6;
+    struct Case {
+        int w, h;
+        float scale;
+        std::vector<int> lines; // the grid lines that carry a label
+    };
+    const Case cases[] = {
+        {1200, 800, 1.0f, {0, 1, 2, 3, 4, 5, 6}}, // a 600 x 400 box: room for every label
+        {960, 720, 1.0f, {0, 1, 2, 3, 4, 5, 6}},
+        {800, 600, 1.0f, {0, 2, 4, 6}},
+        {640, 480, 1.0f, {0, 3, 6}},
+        {520, 380, 1.0f, {0, 6}},
+        {1800, 1200, 1.5f, {0, 1, 2, 3, 4, 5, 6}}, // a large screen: larger font, larger box
+    };
+    const Graph_Axis axis = Graph_Axis_Setup(0.0, 6.0);
+    ASSERT_EQ(axis.Divisions, 6);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        MDI.MDI_Table(1).Viewport[2] = c.w;
+        MDI.MDI_Table(1).Viewport[3] = c.h;
+        Font_Frame.Scale = c.scale;
+        const double s = c.scale, t = 13.0 * s;
+        History_Graph g;
+        ASSERT_TRUE(History_Graph_Begin(1, 1, g));
+        const Frame_List list = Draw();
+        std::map<double, const Halo_Text*> labels; // the stroke labels by x
+        const std::vector<Halo_Text> texts = Halo_Texts(list);
+        for (const Halo_Text& text : texts)
+            if (text.y == std::trunc(20.0 * s) && text.text.find('E') == std::string::npos)
+                labels[text.x] = &text;
+        ASSERT_EQ(labels.size(), c.lines.size());
+        std::size_t k = 0;
+        double end = -1e9; // where the label before ends, its halo taken in
+        for (const auto& [x, text] : labels) {
+            const int line = c.lines[k++];
+            EXPECT_EQ(text->text, Graph_Abscissa_Label(Graph_Axis_Value(axis, line)));
+            EXPECT_EQ(x, std::trunc(g.Plot.Left - 1.4 * t + line * g.pw / 6)) << text->text;
+            double width = 0;
+            for (const char ch : text->text) width += History_Advance(ch, text->size);
+            EXPECT_GE(x - text->halo, end + 0.25 * t) << text->text << " runs into the label before it";
+            end = x + width + text->halo;
+        }
+    }
+    Install_Glyph_Source(nullptr);
 }
 
 // Empty records and records whose counts pass their lists: the frame with zero labels and
