@@ -41,7 +41,8 @@ inline Q3D_Test_File Fake_Q3D_Solver_File(std::int32_t version, std::int32_t rec
 // y = 0 and pressed by the upper plate FAKE_Q3D_UPSET_STROKE a step, its sides bulging so that its
 // volume stays. The file holds what the post view needs of a forming run: the surface nodes flagged,
 // the two plates as die surfaces where the step leaves them, the load of both plates over the stroke
-// in the lead-in, and a flow grid on the billet's mid-plane z = 5 moving with it.
+// in the lead-in, and a flow grid on the billet's mid-plane z = 5 moving with it. Each step's time
+// is its stroke, the measure a 3-D forming run counts its steps in.
 inline constexpr double FAKE_Q3D_UPSET_EDGE = 10.0;
 inline constexpr double FAKE_Q3D_UPSET_STROKE = 1.0;
 // The plates: x and z over [-10, 20], 2 thick; the upper one touches the billet's top at every step.
@@ -133,7 +134,8 @@ inline Q3D_Test_Step Fake_Q3D_Upset_Step(int n, int s) {
     const Q3D_Test_Mesh start = Q3D_Test_Hex_Block(n, n, n, FAKE_Q3D_UPSET_EDGE / n);
     Q3D_Test_Mesh mesh = start;
     for (std::size_t p = 0; p < mesh.XYZ.size(); p += 3) Fake_Q3D_Upset_Move(&start.XYZ[p], s, &mesh.XYZ[p]);
-    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, s, 0.1 * s);
+    // A forming run's step time is the stroke it has reached, as its load history's abscissa.
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, s, FAKE_Q3D_UPSET_STROKE * s);
     const auto nodes = static_cast<std::size_t>(mesh.NUMNP);
     // Surface nodes flagged: those on a side of the block.
     step.W5[2].assign(nodes, 0);

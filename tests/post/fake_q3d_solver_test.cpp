@@ -182,7 +182,8 @@ TEST(FakeQ3dSolver, RefusesABadCommandLine) {
 
 // The upset writes the file its description gives, and that description moves the billet, the
 // upper plate and the flow grid together: the plate's underside on the billet's top at every step,
-// the billet's volume kept, its surface nodes flagged, the load growing with the stroke.
+// the billet's volume kept, its surface nodes flagged, the load growing with the stroke, each step's
+// time the stroke the plate has gone.
 TEST(FakeQ3dSolver, TheUpsetWritesItsDescription) {
     Fake_Solver_Run run({"3", "0", "--upset", "--size", "3"});
     ASSERT_GT(run.Pid, 0);
@@ -207,6 +208,7 @@ TEST(FakeQ3dSolver, TheUpsetWritesItsDescription) {
         EXPECT_NEAR((hi[0] - lo[0]) * (hi[1] - lo[1]) * (hi[2] - lo[2]), 1000.0, 1e-9);
         EXPECT_NEAR(hi[1], 10.0 - s, 1e-12);
         EXPECT_NEAR(Fake_Q3D_Upset_Plate(true, s).XYZ[1], hi[1], 1e-12) << "the plate's underside";
+        EXPECT_EQ(step.Header[0], FAKE_Q3D_UPSET_STROKE * s) << "the step time: the stroke reached";
         // 64 nodes, the 8 inner ones unflagged.
         const std::vector<std::int32_t>& flags = step.W5.at(2);
         ASSERT_EQ(flags.size(), 64u);
