@@ -462,6 +462,12 @@ constexpr Tracking_Text_Row TRACKING_TEXTS[] = {
      {"%1 point(s) could not be attached to the flow lines of this step and were removed.", nullptr, nullptr,
       nullptr, "%1개의 점을 이 스텝의 유동선에 붙일 수 없어 삭제했습니다."}},
     {TRACKING_TEXT_PROGRESS, {"Point Tracking...", nullptr, nullptr, nullptr, nullptr}},
+    {TRACKING_TEXT_2D_ONLY,
+     {"Tracking follows the points through the steps of a 2-D forming result; on this result the picked "
+      "points are marked where they were picked.",
+      nullptr, nullptr, nullptr,
+      "추적은 2차원 성형 결과에서 점을 스텝마다 따라갑니다. 이 결과에서는 선택한 점을 선택한 위치에 "
+      "표시합니다."}},
 };
 
 static_assert(std::size(TRACKING_TEXTS) == TRACKING_TEXT_COUNT && Text_Rows_In_Order(TRACKING_TEXTS),
@@ -561,6 +567,11 @@ Tracking_Run_Result Tracking_Run(std::int32_t& removed) {
     removed = Tracking_Locate_Points(PST.Flow2D, PST.Track);
     if (removed > 0) Hook_Message_Box(Tracking_Text(TRACKING_TEXT_REMOVED, removed), "", MB_ICONINFORMATION);
     return Tracking_Run_Result::Located;
+}
+
+bool Tracking_Follows_Steps() {
+    const std::int16_t kind = Model_Word_Low(PST.Kind);
+    return kind == 2 || kind == -2 || kind == -3;
 }
 
 std::string Tracking_Text(Tracking_Text_Id id, std::int32_t count) {

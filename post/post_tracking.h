@@ -69,6 +69,10 @@ constexpr int TRACKING_STATE_SEGMENTS = 2; // the count arrows' value, 1 .. 100;
 // True when some point was added after the last tracking pass (its cell word has a zero low half).
 bool Tracking_Has_Unlocated_Points(const PST_Track& track);
 
+// False for a 3-D forming result (an analysis kind other than 2, -2 and -3): its points are marked
+// where they were picked but follow no step, so Tracking has nothing to do and Close nothing to ask.
+bool Tracking_Follows_Steps();
+
 // The texts of the tracking dialog and its messages in the current language (English where a
 // language has none of its own).
 enum Tracking_Text_Id : int {
@@ -88,6 +92,7 @@ enum Tracking_Text_Id : int {
     TRACKING_TEXT_CLOSE_CHECK, // the question of Close while points are not located
     TRACKING_TEXT_REMOVED,     // %1 the number of points the pass removed
     TRACKING_TEXT_PROGRESS,    // "Point Tracking..."
+    TRACKING_TEXT_2D_ONLY,     // why Tracking stays greyed on a 3-D forming result
     TRACKING_TEXT_COUNT
 };
 std::string Tracking_Text(Tracking_Text_Id id, std::int32_t count = 0);

@@ -140,9 +140,12 @@ void Dialog_PST_Tracking::Refresh(std::int32_t mode) {
         tracking_->setEnabled(false);
     }
     (PST.Track.Dialog_State[TRACKING_STATE_FIXED] == 0 ? moving_ : fixed_)->setChecked(true);
+    // A 3-D forming result keeps Tracking greyed and says why (the tip shows on the greyed button).
+    const bool follows = Tracking_Follows_Steps();
+    tracking_->setToolTip(follows ? QString() : Tracking_Caption(TRACKING_TEXT_2D_ONLY));
     if (mode == 0 && PST.Track.nPoint < 1) return;
     Pst_Update('U');
-    if (mode == 2) tracking_->setEnabled(true);
+    if (mode == 2) tracking_->setEnabled(follows);
 }
 
 void Dialog_PST_Tracking::Reset() {
@@ -155,12 +158,13 @@ void Dialog_PST_Tracking::Reset() {
 
 void Dialog_PST_Tracking::Run_Tracking() {
     tracking_->setEnabled(false);
+    if (!Tracking_Follows_Steps()) return; // Enter on a 3-D forming result: nothing to track
     std::int32_t removed = 0;
     if (Tracking_Run(removed) == Tracking_Run_Result::Located) Refresh(1);
 }
 
 void Dialog_PST_Tracking::Close_Check() {
-    if (Tracking_Has_Unlocated_Points(PST.Track)) {
+    if (Tracking_Follows_Steps() && Tracking_Has_Unlocated_Points(PST.Track)) {
         const int answer =
             Hook_Message_Box(Tracking_Text(TRACKING_TEXT_CLOSE_CHECK), Tracking_Text(TRACKING_TEXT_CAPTION),
                              MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);

@@ -3,8 +3,10 @@
 // open the tracking pick (Select.Pick_Tool 12) adds every point picked on a workpiece face to
 // PST.Track; Tracking attaches the points to the shown step's flow net (post/post_tracking.h), after
 // which every step read moves them with their cells. Close asks first when a point was picked after
-// the last Tracking; closing by any way ends the pick and releases the points. The dialog opens at
-// the left and top of Dialog_Placement.Rect and stores its frame there when it closes.
+// the last Tracking; closing by any way ends the pick and releases the points. On a 3-D forming result
+// the picked points are only marked: Tracking stays greyed with a tip that says why, and Close does
+// not ask. The dialog opens at the left and top of Dialog_Placement.Rect and stores its frame there
+// when it closes.
 #pragma once
 
 #include <QDialog>

@@ -111,11 +111,13 @@ TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEnglishAndKorean) {
 // A pick enables Tracking; Close then asks, No keeps the dialog and its point; the close box closes
 // without asking and releases the points, the pick and the open flag; Reset releases the points.
 TEST_F(Tracking_Dialog_Fixture, CloseAsksForUnlocatedPointsAndClosingReleasesThem) {
+    PST.Kind = 2; // 2-D forming
     Dialog_PST_Tracking* d = Tracking_Dialog_Show(nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     Add_Point();
     d->Refresh(2);
     EXPECT_TRUE(d->Tracking_Button()->isEnabled());
+    EXPECT_TRUE(d->Tracking_Button()->toolTip().isEmpty());
     EXPECT_EQ(updates_, "U");
     {
         Scoped_Hook_Recorder recorder;
@@ -163,6 +165,46 @@ TEST_F(Tracking_Dialog_Fixture, TrackingADieAnalysisReleasesThePoints) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_EQ(Tracking_Dialog(), nullptr);
+}
+
+// A 3-D forming result (analysis kind 3, and 0 of a result read before any project): a pick marks
+// its point and Tracking stays greyed with the reason in its tip, in English and Korean; Enter
+// tracks nothing and Close closes at once without asking about the point.
+TEST_F(Tracking_Dialog_Fixture, AThreeDResultKeepsTrackingGreyedAndClosesWithoutAsking) {
+    const struct {
+        std::int32_t Kind;
+        std::int32_t Language;
+        const char* Tip;
+    } cases[] = {
+        {3, LANGUAGE_ENGLISH,
+         "Tracking follows the points through the steps of a 2-D forming result; on this result the picked "
+         "points are marked where they were picked."},
+        {0, LANGUAGE_KOREAN,
+         "추적은 2차원 성형 결과에서 점을 스텝마다 따라갑니다. 이 결과에서는 선택한 점을 선택한 위치에 "
+         "표시합니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Kind);
+        PST.Kind = c.Kind;
+        Language_Index = c.Language;
+        Dialog_PST_Tracking* d = Tracking_Dialog_Show(nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(d->Tracking_Button()->toolTip().toStdString(), c.Tip);
+        Add_Point();
+        PST.Track.Point(3) = 7.5;
+        d->Refresh(2);
+        EXPECT_FALSE(d->Tracking_Button()->isEnabled());
+        EXPECT_EQ(d->Tracking_Button()->toolTip().toStdString(), c.Tip);
+        Scoped_Hook_Recorder recorder;
+        d->Command(IDOK); // Enter
+        ASSERT_EQ(PST.Track.nPoint, 1) << "the point stays marked";
+        EXPECT_EQ(PST.Track.Point(3), 7.5);
+        QTest::mouseClick(d->Close_Button(), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        EXPECT_EQ(Tracking_Dialog(), nullptr);
+        EXPECT_EQ(PST.Track.nPoint, 0);
+    }
 }
 
 } // namespace
