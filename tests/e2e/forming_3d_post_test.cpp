@@ -20,7 +20,9 @@
 #include "model/records/history_curves.h"
 #include "model/records/iso_lines.h"
 #include "model/shell/window_table.h"
+#include "post/post_pane_layout.h"
 #include "post/post_variable_tree.h"
+#include "tests/gl/halo_texts.h"
 #include "ui/post_view/post_pane.h"
 #include "ui/post_view/section_plane_dialog.h"
 #include "ui/post_view/tracking_dialog.h"
@@ -28,12 +30,17 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -448,11 +455,77 @@ TEST_F(Forming_3D_Post, TheLoadStrokeCurveShowsTheWrittenLoadsOfBothPlates) {
         yellow += seen;
     }
     EXPECT_EQ(yellow, RUN_STEPS) << "the curve's segments seen on the screen";
+
+    // The stroke labels under the plot, measured in the font the window draws them in: each stands
+    // clear of the one before it.
+    std::vector<std::pair<double, std::string>> labels;
+    for (const Halo_Text& t : Halo_Texts(list))
+        if (t.y == History_Graph_Pixel(graph.o) && t.text.find('E') == std::string::npos)
+            labels.emplace_back(t.x, t.text);
+    std::sort(labels.begin(), labels.end());
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels.front().second, "0.000");
+    EXPECT_EQ(labels.back().second, Graph_Abscissa_Label(graph.X.Top));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(graph.Label_Size);
+    const QFontMetrics metrics(font);
+    for (std::size_t k = 1; k < labels.size(); ++k) {
+        const double end = labels[k - 1].first +
+                           metrics.horizontalAdvance(QString::fromStdString(labels[k - 1].second)) +
+                           2 * graph.Halo;
+        EXPECT_GT(labels[k].first - graph.Halo, end)
+            << labels[k - 1].second << " runs into " << labels[k].second;
+    }
+}
+
+// The load graph's marker and the status bar's readout of a shown step: the step's time is the
+// stroke it reached, so each plate's marker points at the curve over that stroke and the readout
+// gives that step's load, for the last step and for one before it.
+TEST_F(Forming_3D_Post, TheLoadMarkerAndReadoutFollowTheShownStepsStroke) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    Choose_Variable(116);
+    for (const int step : {RUN_STEPS, 2}) {
+        SCOPED_TRACE(step);
+        if (step != RUN_STEPS) Show_Step(step);
+        EXPECT_NEAR(PST.Time, FAKE_Q3D_UPSET_STROKE * step, 1e-12);
+        Frame_List list;
+        Graph_Draw(window_, 1, list);
+        History_Graph graph;
+        ASSERT_TRUE(History_Graph_Begin(window_, 1, graph));
+        std::vector<double> strokes, loads;
+        for (int k = 1; k <= RUN_STEPS; ++k) {
+            strokes.push_back(FAKE_Q3D_UPSET_STROKE * k);
+            loads.push_back(Fake_Q3D_Upset_Load(k) / 9810.0);
+        }
+        const Graph_Extremes e = Graph_Data_Extremes(strokes, loads);
+        graph.X = Graph_Axis_Setup(e.XMin, e.XMax);
+        graph.Y = Graph_Axis_Setup(e.YMin, e.YMax);
+        const std::pair<float, float> tip{
+            static_cast<float>(History_Graph_Pixel(Graph_Map_X(graph.Plot, graph.X, strokes[step - 1]))),
+            static_cast<float>(History_Graph_Pixel(Graph_Map_Y(graph.Plot, graph.Y, loads[step - 1])))};
+        // The markers: the filled triangles after the background, their third corner the tip.
+        std::vector<std::pair<float, float>> tips;
+        bool background = true;
+        for (const Frame_Item& item : list.Items) {
+            if (item.What != Frame_Item::Kind::Draw || item.Primitive != Frame_Primitive::Triangles) continue;
+            if (std::exchange(background, false)) continue;
+            const int v = item.First + 2;
+            tips.emplace_back(list.Vertex[3 * v], list.Vertex[3 * v + 1]);
+        }
+        EXPECT_EQ(tips, (std::vector<std::pair<float, float>>{tip, tip})) << "one marker a plate";
+        char load[32];
+        std::snprintf(load, sizeof load, "%.4f", loads[step - 1]);
+        const std::string status = Pst_Status_Text();
+        EXPECT_NE(status.find(std::string("Upper_Die_1: ") + load), std::string::npos) << status;
+        EXPECT_NE(status.find(std::string("Lower_Die_1: ") + load), std::string::npos) << status;
+    }
 }
 
 // Point Tracking from the post toolbar, then a click on the billet's front face: the point picked is
 // where the click meets the face the solver's nodes give at the shown step, drawn there as the red
-// marker "P1"; Tracking then keeps it, a 3-D result carrying its points as picked.
+// marker "P1"; Tracking stays greyed, a 3-D result carrying its points as picked, and Close closes
+// without a question.
 TEST_F(Forming_3D_Post, APointPickedOnTheBilletLiesOnItsFrontFaceAndIsMarkedThere) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
     Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
@@ -497,13 +570,19 @@ TEST_F(Forming_3D_Post, APointPickedOnTheBilletLiesOnItsFrontFaceAndIsMarkedTher
     EXPECT_GT(red_near, 0);
     EXPECT_NE(std::find(list.Texts.begin(), list.Texts.end(), "P1"), list.Texts.end());
 
-    tracking->Command(IDOK); // Tracking
+    // Tracking follows points through 2-D results only: greyed, its tip says so; Enter keeps the
+    // point as picked, and Close closes without asking about it.
+    EXPECT_FALSE(tracking->Tracking_Button()->isEnabled());
+    EXPECT_FALSE(tracking->Tracking_Button()->toolTip().isEmpty());
+    tracking->Command(IDOK); // Enter
     QCoreApplication::processEvents();
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "Tracking said: " << box.Text;
     ASSERT_EQ(PST.Track.nPoint, 1);
     EXPECT_NEAR(PST.Track.Point(3), front, 1e-6);
-    tracking->close();
+    QTest::mouseClick(tracking->Close_Button(), Qt::LeftButton);
     QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "Close said: " << box.Text;
+    EXPECT_EQ(Tracking_Dialog(), nullptr);
 }
 
 } // namespace
