@@ -58,6 +58,35 @@ TEST(GraphAxes, TopsDivisionsAndLabels) {
     EXPECT_EQ(Graph_Abscissa_Label(Graph_Axis_Value(n, 0)), "-0.500");
 }
 
+// The label step that leaves room for labels 40 wide with a gap of 5: the axis's own step while
+// it does, else the next multiple of it that divides the divisions, so the top keeps its label;
+// origin and top alone when nothing fits.
+TEST(GraphAxes, LabelStepFitsTheLabelsBetweenTheirGridLines) {
+    const struct {
+        double Top;     // the axis top (0 to top)
+        double Spacing; // pixels between grid lines
+        int Divisions;  // of the top's leading digit
+        int Step;       // the fitted label step
+    } cases[] = {
+        {6.0, 50.0, 6, 1}, // room for a label on every line
+        {6.0, 40.0, 6, 2}, // 40 < 45: every second line
+        {6.0, 20.0, 6, 3}, // 40 < 45: every third, 60
+        {6.0, 10.0, 6, 6}, // 30 < 45: origin and top
+        {6.0, 1.0, 6, 6},  // nothing fits: origin and top still
+        {7.0, 30.0, 7, 7}, // 7 is prime: from every line straight to origin and top
+        {2.0, 23.0, 8, 2}, // the table's own step of 2 (46) fits
+        {2.0, 20.0, 8, 4}, // the next multiple of 2 that divides 8
+        {9.0, 10.0, 9, 9}, // the table's step of 3 (30) does not fit: 9
+        {9.0, 15.0, 9, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Top) + " / " + std::to_string(c.Spacing));
+        const Graph_Axis axis = Graph_Axis_Setup(0.0, c.Top);
+        ASSERT_EQ(axis.Divisions, c.Divisions);
+        EXPECT_EQ(Graph_Label_Step_Fit(axis, c.Spacing, 40.0, 5.0), c.Step);
+    }
+}
+
 TEST(GraphAxes, RoundUpWithinTheMaterialRangeAndBeyond) {
     struct Case {
         double v, want;
