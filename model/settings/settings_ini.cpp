@@ -235,7 +235,10 @@ void Settings_INI_Read_PRJ_Info(const Profile_File& file) {
     constexpr std::string_view section = SETTINGS_AREA_PRJ_INFO;
     PRJ_Info_Copy(PRJ.Info, PRJ_Info_Edit);
     PRJ_Info& info = PRJ_Info_Edit;
-    Read_Text(file, section, "Title", info.Title);
+    // A file that keeps no project defaults (a first run, or runs that never saved them) leaves the
+    // title as it was: the project module's "Process" or the registry's. A stored section without
+    // the key gives an empty title.
+    if (file.Has_Section(section)) Read_Text(file, section, "Title", info.Title);
     Read_Int(file, section, "Class", info.Class);
     std::int32_t type = 0;
     if (Ints(file, section, "Type", &type, 1)) info.Type = Settings_Pack_Word(type, 0);

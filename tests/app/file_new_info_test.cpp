@@ -24,10 +24,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -79,18 +81,25 @@ struct Seen {
     std::int32_t Workspace_Unit = 0;
     Frame_Look Before, After_Cancel;
     bool Second_New_Made_A_Project = false;
+    QString Title_Shown; // the dialog's Title box as it opened
+    QString Root_Label;  // the project tree's top item after OK
 };
 
-// Starts the program with a fresh settings folder, posts File, New once the frame is up, lets `act`
-// answer the information dialog, records what the new project holds, then closes the program
-// (answering No to the save question).
-Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act) {
+// Starts the program with a fresh settings folder (holding `ini` as the settings file a previous run
+// left, when given), posts File, New once the frame is up, lets `act` answer the information dialog,
+// records what the new project holds, then closes the program (answering No to the save question).
+Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act, const std::string& ini = {}) {
     QApplication& app = Test_Application();
     char pattern[] = "/tmp/quelm_new_XXXXXX";
     EXPECT_NE(::mkdtemp(pattern), nullptr);
     const std::string scratch = std::string(pattern) + "/";
     Scoped_Env tmpdir("TMPDIR", scratch);
     Scoped_Env config("XDG_CONFIG_HOME", scratch + "config");
+    if (!ini.empty()) {
+        const fs::path folder = fs::path(scratch) / "config/TOVK/QUELM_2014";
+        fs::create_directories(folder);
+        std::ofstream(folder / "QUELM_2014.ini", std::ios::binary) << ini;
+    }
 
     Seen seen;
     int state = 0;
@@ -118,6 +127,7 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act) {
             auto* dialog = static_cast<PRJ_Info_Dialog*>(modal);
             seen.Dialog = true;
             seen.Caption = dialog->windowTitle();
+            seen.Title_Shown = dialog->Title_Edit()->text();
             act(*dialog);
         } else if (state == 2 && !modal && Frame_Project_Menu_Shown()) {
             state = 5;
@@ -125,6 +135,8 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act) {
             seen.Project_Pane = Pane_Visible(WINDOW_PROJECT);
             seen.Info = PRJ.Info;
             seen.Workspace_Unit = WSP.Info.Unit;
+            if (auto* tree = Pane_Contents(WINDOW_PROJECT)->findChild<QTreeView*>())
+                seen.Root_Label = tree->model()->index(0, 0).data().toString();
             QTimer::singleShot(0, frame, [frame] { frame->close(); });
         } else if (state == 2 && !modal) {
             // No project: the frame as it was, and New works again.
@@ -199,6 +211,30 @@ TEST(File_New_Info, CancelEscAndTheCloseBoxLeaveTheFrameAsItWasBeforeNew) {
         // The 3-D simulation and Newton clicked before the Cancel did not reach the project.
         EXPECT_EQ(seen.Info.Simulation, 2);
         EXPECT_EQ(seen.Info.Unit, 1);
+    }
+}
+
+// A new user's project is titled "Process": at the first start and after runs that saved no project
+// defaults, the dialog's Title box shows it and the project tree's top item carries it after OK; a
+// title saved as the default comes instead.
+TEST(File_New_Info, ANewProjectIsTitledProcessUntilAnotherDefaultIsSaved) {
+    const struct {
+        const char* What;
+        std::string Ini;
+        const char* Title;
+    } cases[] = {
+        {"first start", "", "Process"},
+        {"a later start", "[WindowPosi]\r\nWindow(0)=10,10,1024,768\r\n[Lang]\r\nLang_ID=0\r\n", "Process"},
+        {"a saved default", "[PRJ_Info]\r\nTitle=Flange\r\nClass=1\r\n", "Flange"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Seen seen =
+            Run_File_New([](PRJ_Info_Dialog& d) { QTest::mouseClick(d.OK_Button(), Qt::LeftButton); }, c.Ini);
+        ASSERT_TRUE(seen.Dialog);
+        EXPECT_EQ(seen.Title_Shown, c.Title);
+        EXPECT_EQ(seen.Root_Label, c.Title);
+        EXPECT_EQ(seen.Info.Title.View(), c.Title);
     }
 }
 

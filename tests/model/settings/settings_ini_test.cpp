@@ -122,8 +122,9 @@ TEST_F(Settings_INI_Test, FirstStartWithoutStoresGivesTheStartState) {
         EXPECT_EQ(Settings_Byte_List_Text(PST.Flow3D.Flow_Advanced, 3), "0,1,0");
         EXPECT_EQ(PST.Contour_MinMax, 0);
         EXPECT_EQ(VEQ_Module.Download_Path.View(), "");
-        EXPECT_EQ(PRJ_Info_Edit.Title.View(), ""); // the project module's "Process" is replaced
-        EXPECT_EQ(PRJ.Info.Title.View(), "");
+        // New projects are titled "Process" until the user saves other defaults.
+        EXPECT_EQ(PRJ_Info_Edit.Title.View(), "Process");
+        EXPECT_EQ(PRJ.Info.Title.View(), "Process");
         EXPECT_EQ(E2D.Advanced, -1);
         EXPECT_EQ(Dialog_Placement.W, 88);
     }
@@ -131,6 +132,30 @@ TEST_F(Settings_INI_Test, FirstStartWithoutStoresGivesTheStartState) {
     struct stat st {};
     EXPECT_EQ(::stat((env_.Config_Home() + "TOVK/QUELM_2014").c_str(), &st), 0);
     EXPECT_NE(::stat(Ini_File().c_str(), &st), 0);
+}
+
+// The title new projects take: "Process" from a file that keeps no project defaults (what every run
+// writes until the user saves defaults), the stored title otherwise, an empty one only when stored.
+TEST_F(Settings_INI_Test, NewProjectsTitleProcessUntilDefaultsAreSaved) {
+    const struct {
+        const char* What;
+        std::string File;
+        const char* Title;
+    } cases[] = {
+        {"a run's file without defaults", "[WindowPosi]\r\nWindow(0)=0,0,800,600\r\n[Lang]\r\nLang_ID=4\r\n",
+         "Process"},
+        {"an empty file", "", "Process"},
+        {"a saved title", "[PRJ_Info]\r\nTitle=Flange\r\nClass=1\r\n", "Flange"},
+        {"a saved empty title", "[PRJ_Info]\r\nTitle=\r\nClass=1\r\n", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Reset_Settings_Records();
+        Write_Ini(c.File);
+        Settings_INI("R");
+        EXPECT_EQ(PRJ_Info_Edit.Title.View(), c.Title);
+        EXPECT_EQ(PRJ.Info.Title.View(), c.Title);
+    }
 }
 
 // One key in the file, and what the setting becomes.
