@@ -14,6 +14,7 @@
 #include "model/project/deformation_scale.h"
 #include "model/project/post_toolbar_column.h"
 #include "model/project/shortcut_toolbar.h"
+#include "model/records/cutting_planes.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/tools/pick_handlers.h"
@@ -29,6 +30,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QToolButton>
 
@@ -248,6 +250,68 @@ TEST_P(Post_Toolbar_Frame, TheScaleDialogRefusesANonNumberAndOKWithoutEditsChang
     EXPECT_EQ(PST.Scale.Factor, 12.5);
     EXPECT_EQ(dialog->Slider()->value(), 13);
     EXPECT_EQ(Pst_Scale_Dialog(), dialog);
+}
+
+// The slice button's "Customize..." opens the section dialog over the frame, as the other dialogs
+// open, while no dialog has been closed yet; clear of the menu bar, never at the screen's corner.
+// Once one has closed, it opens where that one stood.
+TEST_P(Post_Toolbar_Frame, TheSectionDialogOpensOverTheFrameThenWhereTheLastDialogStood) {
+    Frame_Window& frame = Make_Frame();
+    frame.setGeometry(160, 120, 1000, 700);
+    QTest::qWait(50);
+    Show_Post_Pane(true);
+    // A result of one workpiece to cut, its box z from -10 to 40.
+    PST_Resize_WPCS(PST.WPCS, 1);
+    const double box[6] = {-5, 5, -5, 5, -10, 40};
+    std::copy(box, box + 6, PST.WPCS(1).Range);
+    PST.WPCS(1).T4.nPoly = 1;
+    const std::int32_t saved_kind = PST.Kind;
+    const PST_Cut_Settings saved_cut = PST.Cut;
+    PST.Kind = 3;
+    PST.Cut.Kind = Model_Word(1, 1); // sections across z
+    PST.Cut.Option = 1;
+    const Dialog_Placement_Record saved_place = Dialog_Placement;
+    Dialog_Placement.Rect[0] = Dialog_Placement.Rect[1] = Dialog_Placement.Rect[2] =
+        Dialog_Placement.Rect[3] = 0;
+    Choose(5241, 3); // "Customize..."
+    Dialog_PST_CUT* dialog = Section_Plane_Dialog();
+    ASSERT_NE(dialog, nullptr) << (hooks_.Boxes.empty() ? "" : hooks_.Boxes[0].Text);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(50);
+    const QRect over = frame.frameGeometry();
+    const QRect place = dialog->frameGeometry();
+    EXPECT_TRUE(over.contains(place))
+        << "dialog " << place.x() << "," << place.y() << " " << place.width() << "x" << place.height();
+    // Over the middle of the frame (the toolkit allows for a title bar it guesses).
+    EXPECT_LE(std::abs(place.center().x() - over.center().x()), 50);
+    EXPECT_LE(std::abs(place.center().y() - over.center().y()), 50);
+    const QRect menu(frame.menuWidget()->mapToGlobal(QPoint(0, 0)), frame.menuWidget()->size());
+    EXPECT_FALSE(place.intersects(menu)) << "over the menu bar";
+    if (!qEnvironmentVariableIsEmpty("QUELM_SCREENSHOTS"))
+        shots::Save_Picture(frame.screen()->grabWindow(0),
+                            QString("post_section_dialog_over_frame_") + (Korean() ? "ko" : "en"));
+    // Moved and closed: the next opening stands there.
+    dialog->move(place.topLeft() + QPoint(-90, 40));
+    QTest::qWait(20);
+    const QPoint moved = dialog->frameGeometry().topLeft();
+    dialog->Cancel_Button()->click();
+    QTest::qWait(20);
+    ASSERT_EQ(Section_Plane_Dialog(), nullptr);
+    EXPECT_EQ(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), moved);
+    Choose(5241, 3);
+    dialog = Section_Plane_Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QTest::qWait(50);
+    EXPECT_EQ(dialog->frameGeometry().topLeft(), moved);
+    dialog->Cancel_Button()->click();
+    QTest::qWait(20);
+    Dialog_Placement = saved_place;
+    PST_Free_WPCS(PST.WPCS);
+    CUT_Reset(CUT);
+    PST.Kind = saved_kind;
+    PST.Cut = saved_cut;
+    PST.Cut_Word = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Post_Toolbar_Frame, ::testing::Values(LANGUAGE_ENGLISH, LANGUAGE_KOREAN),

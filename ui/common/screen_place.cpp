@@ -23,6 +23,11 @@ void Keep_On_Screen(QWidget* window) {
     window->move(Screen_Place(window->frameGeometry(), screen));
 }
 
+void Move_To_Last_Dialog_Place(QWidget* dialog) {
+    if (!dialog || (Dialog_Placement.Rect[0] == 0 && Dialog_Placement.Rect[1] == 0)) return;
+    dialog->move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+}
+
 void Record_Dialog_Frame(const QWidget& window) {
     const QRect r = window.frameGeometry();
     Dialog_Placement.Rect[0] = r.left();

@@ -17,6 +17,11 @@ class QWidget;
 // when it has none yet).
 void Keep_On_Screen(QWidget* window);
 
+// Moves a property dialog, before it is shown, to where the last one closed (Dialog_Placement). While
+// none has closed yet (the place is still 0, 0) it stays unmoved, so that it opens over the middle of
+// its owner as dialogs do, not at the screen's corner over the owner's menu.
+void Move_To_Last_Dialog_Place(QWidget* dialog);
+
 // Records a window's frame (left, top, right, bottom; right and bottom one past the last pixel) in
 // Dialog_Placement, where the next property dialog opens.
 void Record_Dialog_Frame(const QWidget& window);

@@ -197,9 +197,10 @@ Dialog_PST_CUT::Dialog_PST_CUT(QWidget* owner) : QDialog(owner) {
             [this] { Slider_Event(SLIDER_THUMB_POSITION, slider_->sliderPosition()); });
     connect(spin_, &QSpinBox::valueChanged, this, [this](int value) { Spin_Event(value); });
 
-    // Client area 3 w + 10 by 10 h + 25 at the place of the last dialog; kept on the screen when shown.
+    // Client area 3 w + 10 by 10 h + 25 at the place of the last dialog (over the owner before any has
+    // closed); kept on the screen when shown.
     setFixedSize(3 * Width_Unit() + 10, 10 * Section_Plane_Dialog_Row_Height() + 25);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
 }
 
 Dialog_PST_CUT::~Dialog_PST_CUT() {

@@ -193,8 +193,7 @@ Centering_Dialog::Centering_Dialog(QWidget* parent) : QDialog(parent) {
     connect(list_, &QComboBox::currentIndexChanged, this, [this](int) { Command(ID_MODE_LIST); });
 
     setFixedSize(305, Centering_Dialog_Row_Height() + 165);
-    if (Dialog_Placement.Rect[0] != 0 || Dialog_Placement.Rect[1] != 0)
-        move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
     Place_Controls();
 

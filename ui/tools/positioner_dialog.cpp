@@ -362,8 +362,7 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     translation_->setToolTip(QString::fromLatin1(TIP_TRANSLATION));
     rotation_->setToolTip(QString::fromLatin1(TIP_ROTATION));
 
-    if (Dialog_Placement.Rect[0] != 0 || Dialog_Placement.Rect[1] != 0)
-        move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     saved_mouse_ = Select.Mouse;
 
     Fill_Values();
