@@ -73,7 +73,7 @@ void Layout_Left_Pane(int pane, int beside, const Frame_Furniture& f) {
     if (beside != 0 && f.Shown[beside]) p.X += Window[beside].Width;
     p.Y += f.Top_Row;
     p.Height -= f.Top_Row + f.Status_Height;
-    if (f.Shown[WINDOW_JOB]) p.Height -= std::max(Window[WINDOW_JOB].Height, PANE_JOB_MINIMUM_HEIGHT);
+    if (f.Shown[WINDOW_JOB]) p.Height -= std::max(Window[WINDOW_JOB].Height, Job_Pane_Least_Height(f));
 }
 
 QPointer<QDockWidget> toolbar_show;
@@ -160,6 +160,10 @@ void Apply_Dock_Sizes(Frame_Window* frame, const Frame_Furniture& f) {
 
 } // namespace
 
+std::int32_t Job_Pane_Least_Height(const Frame_Furniture& f) {
+    return std::max(PANE_JOB_MINIMUM_HEIGHT, f.Job_Contents_Height);
+}
+
 void Layout_Pane_PRJ(const Frame_Furniture& f) { Layout_Left_Pane(WINDOW_PROJECT, 0, f); }
 
 void Layout_Pane_WSP(const Frame_Furniture& f) { Layout_Left_Pane(WINDOW_WORKSPACE, WINDOW_PROJECT, f); }
@@ -188,19 +192,20 @@ void Layout_Pane_PST(const Frame_Furniture& f) {
 
 void Layout_Pane_JOB(const Frame_Furniture& f) {
     Window_Record& p = Window[WINDOW_JOB];
+    const std::int32_t least = Job_Pane_Least_Height(f);
     const std::int32_t w = f.Client_Width + 1;
     std::int32_t y = f.Client_Height - p.Height;
     if (y < -1) y = 0;
-    if (p.Height < PANE_JOB_MINIMUM_HEIGHT) {
-        p.Height = PANE_JOB_MINIMUM_HEIGHT;
-        y = f.Client_Height - PANE_JOB_MINIMUM_HEIGHT;
+    if (p.Height < least) {
+        p.Height = least;
+        y = f.Client_Height - least;
     }
     if (y + p.Height >= f.Client_Height) p.Height = f.Client_Height - y;
     if (w == 0 || p.Height == 0) {
         p.X = 0;
-        p.Y = f.Client_Height - PANE_JOB_MINIMUM_HEIGHT;
+        p.Y = f.Client_Height - least;
         p.Width = w;
-        p.Height = PANE_JOB_MINIMUM_HEIGHT;
+        p.Height = least;
     } else {
         p.X = 0;
         p.Y = y;
@@ -257,6 +262,7 @@ Frame_Furniture Frame_Furniture_Now() {
     QStatusBar* status = frame->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
     if (status && !status->isHidden()) f.Status_Height = status->height();
     for (int pane = WINDOW_PROJECT; pane <= WINDOW_JOB; ++pane) f.Shown[pane] = Pane_Visible(pane);
+    if (QWidget* job = Pane_Contents(WINDOW_JOB)) f.Job_Contents_Height = job->minimumSizeHint().height();
     if (toolbar_show && !toolbar_show->isHidden()) {
         const int width = toolbar_show->width();
         if (frame->dockWidgetArea(toolbar_show) == Qt::LeftDockWidgetArea)
@@ -336,6 +342,8 @@ void Relayout_Frame() {
     Frame_Window* frame = Frame();
     if (!frame) return;
     const Frame_Furniture f = Frame_Furniture_Now();
+    // The dock itself never gets less than its contents show whole.
+    if (docks[WINDOW_JOB]) docks[WINDOW_JOB]->setMinimumHeight(Job_Pane_Least_Height(f));
     if (docks[WINDOW_WORKSPACE]) Layout_Pane_WSP(f);
     if (docks[WINDOW_PROJECT]) Layout_Pane_PRJ(f);
     if (docks[WINDOW_POSTPROCESSING]) Layout_Pane_PST(f);

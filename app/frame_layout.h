@@ -6,7 +6,8 @@
 // The records hold each pane's rectangle in frame client coordinates; a pane's width (project,
 // workspace, post-processing) or height (job) is kept by the settings between runs, and the layout
 // only repairs values that no longer fit: 200 pixels for the left panes, 235 for the
-// post-processing pane, 160 (also the least) for the job pane.
+// post-processing pane, 160 (also the least) for the job pane, or more where its contents need more
+// in the frame's font (Frame_Furniture::Job_Contents_Height).
 #pragma once
 
 #include "base/window_key.h"
@@ -37,7 +38,14 @@ struct Frame_Furniture {
     bool Shown[WINDOW_COUNT] = {};   // panes shown, by Window record
     std::int32_t Shortcut_Left = 0;  // width of the shortcut toolbar's column beside the left panes
     std::int32_t Shortcut_Right = 0; // the same beside the post-processing pane
+    // Least height of the job pane's contents: its toolbar, the job list's header and one row, the
+    // details and the tab, in the pane's font (0: no job pane).
+    std::int32_t Job_Contents_Height = 0;
 };
+
+// The job pane's least height: 160 pixels, or its contents' least height where that is taller (a
+// taller font, such as the Japanese one), so that a job row always stands whole.
+std::int32_t Job_Pane_Least_Height(const Frame_Furniture& f);
 
 // The layout rules on the Window records (no widgets involved).
 void Layout_Pane_PRJ(const Frame_Furniture& f);

@@ -79,7 +79,7 @@ void Splitter_Limits(int splitter, const Frame_Furniture& f, const Splitter_Pane
     }
     default:
         low = f.Top_Row;
-        high = f.Client_Height - f.Status_Height - PANE_JOB_MINIMUM_HEIGHT;
+        high = f.Client_Height - f.Status_Height - Job_Pane_Least_Height(f);
         break;
     }
     // A frame too small for both margins: the edge stays at the lower bound.
@@ -119,17 +119,18 @@ void Splitter_Drop_At(int splitter, std::int32_t position, const Frame_Furniture
     }
     case SPLITTER_JOB:
     case SPLITTER_JOB_ONLINE: {
+        const std::int32_t least = Job_Pane_Least_Height(f);
         const std::int32_t d = edge - job.Y;
         const std::int32_t height = job.Height - d;
-        if (height >= PANE_JOB_MINIMUM_HEIGHT) {
+        if (height >= least) {
             job.Y += d;
             job.Height = height;
             prj.Height += d;
             wsp.Height += d;
         } else {
             const std::int32_t old_y = job.Y;
-            job.Height = PANE_JOB_MINIMUM_HEIGHT;
-            job.Y = f.Client_Height - f.Status_Height - PANE_JOB_MINIMUM_HEIGHT;
+            job.Height = least;
+            job.Y = f.Client_Height - f.Status_Height - least;
             prj.Height += job.Y - old_y;
             wsp.Height += job.Y - old_y;
         }

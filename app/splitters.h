@@ -4,7 +4,7 @@
 //   1 the project pane's right edge, 2 the workspace pane's right edge, 3 the post-processing
 //   pane's left edge, 5 the job pane's top edge (6 is the same edge in the online edition).
 // A left or right edge stays PANE_EDGE_MARGIN pixels away from its neighbours and the frame's
-// sides; the job pane keeps at least PANE_JOB_MINIMUM_HEIGHT pixels.
+// sides; the job pane keeps at least its least height (Job_Pane_Least_Height).
 #pragma once
 
 #include "app/frame_layout.h"

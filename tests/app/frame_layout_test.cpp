@@ -98,19 +98,32 @@ TEST_F(Layout_Rules, TheJobPaneIsAtLeast160HighAndStaysInTheClientArea) {
     struct Case {
         int height;
         bool pst_shown;
+        int contents; // the least height of the pane's contents in its font
         std::array<int, 4> expected;
     } const cases[] = {
-        {100, false, {25, 700 - 160 - 20, 1001 - 25, 160}}, // too low: the least height
-        {250, false, {25, 700 - 250 - 20, 976, 250}},       // kept
-        {2000, false, {25, 0 - 20, 976, 700}},              // taller than the client area
-        {250, true, {25, 700 - 250 - 20, 976 - 235, 250}},  // beside the post-processing pane
+        {100, false, 0, {25, 700 - 160 - 20, 1001 - 25, 160}}, // too low: the least height
+        {250, false, 0, {25, 700 - 250 - 20, 976, 250}},       // kept
+        {2000, false, 0, {25, 0 - 20, 976, 700}},              // taller than the client area
+        {250, true, 0, {25, 700 - 250 - 20, 976 - 235, 250}},  // beside the post-processing pane
+        {160, false, 150, {25, 700 - 160 - 20, 976, 160}},     // a font that needs less: 160 still
+        {160, false, 172, {25, 700 - 172 - 20, 976, 172}},     // a taller font: what it needs
+        {100, false, 172, {25, 700 - 172 - 20, 976, 172}},     // too low for either
+        {250, false, 172, {25, 700 - 250 - 20, 976, 250}},     // kept
     };
     for (const Case& c : cases) {
         Window[WINDOW_JOB].Height = c.height;
         Window[WINDOW_POSTPROCESSING].Width = 235;
-        Layout_Pane_JOB(c.pst_shown ? Furniture({WINDOW_POSTPROCESSING}) : Furniture());
-        EXPECT_EQ(Rect(WINDOW_JOB), c.expected) << c.height;
+        Frame_Furniture f = c.pst_shown ? Furniture({WINDOW_POSTPROCESSING}) : Furniture();
+        f.Job_Contents_Height = c.contents;
+        Layout_Pane_JOB(f);
+        EXPECT_EQ(Rect(WINDOW_JOB), c.expected) << c.height << " " << c.contents;
     }
+    // The left panes stand above the pane at the height it takes.
+    Frame_Furniture f = Furniture({WINDOW_PROJECT, WINDOW_JOB});
+    f.Job_Contents_Height = 172;
+    Window[WINDOW_JOB].Height = 160;
+    Layout_Pane_PRJ(f);
+    EXPECT_EQ(Window[WINDOW_PROJECT].Height, 700 - 26 - 20 - 172);
 }
 
 TEST_F(Layout_Rules, TheDocumentAreaTakesWhatThePanesLeave) {
@@ -210,6 +223,15 @@ TEST_F(Layout_Rules, SplittersHoldTheEdgesToTheirLimits) {
     Splitter_Drop_At(SPLITTER_JOB, 300, f, panes);
     EXPECT_EQ(Window[WINDOW_JOB].Y, 300);
     EXPECT_EQ(Window[WINDOW_JOB].Height, 380);
+    // In a font whose job row needs a taller pane, the edge stops at that height.
+    f.Job_Contents_Height = 172;
+    std::int32_t low = 0, high = 0;
+    Splitter_Limits(SPLITTER_JOB, f, panes, low, high);
+    EXPECT_EQ(high, 700 - 20 - 172);
+    Splitter_Drop_At(SPLITTER_JOB, 690, f, panes);
+    EXPECT_EQ(Window[WINDOW_JOB].Height, 172);
+    EXPECT_EQ(Window[WINDOW_JOB].Y, 700 - 20 - 172);
+    f.Job_Contents_Height = 0;
 
     // The post-processing pane's edge moves the pane and widens the job pane by as much.
     panes.Exists[WINDOW_POSTPROCESSING] = true;

@@ -2,7 +2,9 @@
 // and hides it, a run's show-only form never hides it, and the keys of its job list reach the pane
 // through the frame's key routing.
 #include "frame_fixture.h"
+#include "tests/shots.h"
 
+#include "app/frame_layout.h"
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
 #include "app/shell.h"
@@ -14,6 +16,14 @@
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_pane.h"
 
+#include <QApplication>
+#include <QDockWidget>
+#include <QFont>
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -33,6 +43,20 @@ protected:
         if (Pane_Exists(WINDOW_JOB)) Pane_Destroy(WINDOW_JOB);
         JOB_Init(JOB);
         Frame_Fixture::TearDown();
+    }
+    // Shows the pane (Tools, Tool Windows, Job) with one job set up by hand and running at `percent`,
+    // as a run leaves it.
+    Job_Monitor_Pane* Show_Running_Job(std::int8_t percent = 0) {
+        Toggle_Tool_Window_Command(4);
+        Job_Monitor_Pane* pane = Job_Pane();
+        if (!pane) return nullptr;
+        JOB.Job.InputPath.Set("/tmp/case1.q3dsrf");
+        JOB_Setup_Record(JOB);
+        JOB.Job.RunState = JOB_RUN_RUNNING;
+        JOB.Job.Overall = JOB.Job.Current = percent;
+        for (std::uint8_t& f : JOB.Job.Changed) f = 1;
+        JOB_Monitor_Refresh();
+        return pane;
     }
 };
 
@@ -75,14 +99,8 @@ TEST_F(Job_Pane_Frame_Test, ToolWindowCommandMakesShowsAndHidesThePane) {
 
 TEST_F(Job_Pane_Frame_Test, ListKeysReachThePaneWhileItIsShown) {
     Make_Frame();
-    Toggle_Tool_Window_Command(4);
-    Job_Monitor_Pane* pane = Job_Pane();
+    Job_Monitor_Pane* pane = Show_Running_Job();
     ASSERT_NE(pane, nullptr);
-    // A job set up by hand and shown, as a run leaves it.
-    JOB.Job.InputPath.Set("/tmp/case1.q3dsrf");
-    JOB_Setup_Record(JOB);
-    JOB.Job.RunState = JOB_RUN_RUNNING;
-    JOB_Monitor_Refresh();
     ASSERT_EQ(JOB.List_State.Current_Row, 1);
 
     std::vector<int> keys;
@@ -127,6 +145,65 @@ TEST_F(Job_Pane_Frame_Test, TheMonitorAndTheJobManagerAreJoined) {
     EXPECT_EQ(hooks_.Boxes[0].Text.rfind("The solver could not be paused: ", 0), 0u) << hooks_.Boxes[0].Text;
     EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
     Program_Wiring_Remove();
+}
+
+// A job row stands whole in the job pane of a fresh frame in every language: with the Latin font and
+// with the taller Japanese one (what the program gets under a Japanese locale), the list shows its
+// header and the running job's row with its "50%" bars inside the list, above the details, and the
+// pane is no shorter than its least height; the document area ends where the pane begins.
+TEST_F(Job_Pane_Frame_Test, AJobRowStandsWholeInTheFreshPaneInEveryFont) {
+    const struct {
+        const char* Font;
+        std::int32_t Language;
+        const char* Shot;
+    } cases[] = {{"DejaVu Sans", LANGUAGE_ENGLISH, "job_pane_row_en"},
+                 {"Noto Sans CJK JP", LANGUAGE_JAPANESE, "job_pane_row_ja"}};
+    const QFont saved_font = QApplication::font();
+    const std::int32_t saved_language = Language_Index;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shot);
+        QFont font = saved_font;
+        font.setFamily(c.Font);
+        QApplication::setFont(font);
+        ASSERT_EQ(QFontInfo(QApplication::font()).family(), c.Font) << "the font is installed";
+        Language_Index = c.Language;
+        Window[WINDOW_JOB] = Window_Record{}; // no height kept from an earlier run
+        Make_Frame().setGeometry(40, 40, 1024, 768);
+        QTest::qWait(50);
+        Job_Monitor_Pane* pane = Show_Running_Job(50);
+        ASSERT_NE(pane, nullptr);
+        QTest::qWait(50);
+
+        QTableView* list = pane->Queue_View();
+        ASSERT_EQ(list->model()->rowCount(), 1);
+        EXPECT_EQ(list->model()->index(0, 3).data().toString().trimmed(), "50%");
+        const QRect row = list->visualRect(list->model()->index(0, 3));
+        const QRect shown = list->viewport()->rect();
+        EXPECT_TRUE(shown.contains(row))
+            << "row " << row.y() << "+" << row.height() << " in a list of " << shown.height();
+        EXPECT_GE(list->horizontalHeader()->height(), list->horizontalHeader()->sizeHint().height());
+        const QRect list_in_pane(list->mapTo(pane, QPoint(0, 0)), list->size());
+        const QRect details(pane->Detail_View()->mapTo(pane, QPoint(0, 0)), pane->Detail_View()->size());
+        EXPECT_LE(list_in_pane.bottom(), details.top());
+        QTabBar* tabs = pane->findChild<QTabWidget*>()->tabBar();
+        EXPECT_LE(details.bottom(), tabs->mapTo(pane, QPoint(0, 0)).y());
+        EXPECT_TRUE(pane->rect().contains(QRect(tabs->mapTo(pane, QPoint(0, 0)), tabs->size())));
+        // The record and the dock agree, and the document area stands above the pane.
+        QDockWidget* dock = Pane_Dock(WINDOW_JOB);
+        EXPECT_GE(Window[WINDOW_JOB].Height, PANE_JOB_MINIMUM_HEIGHT);
+        EXPECT_EQ(dock->height(), Window[WINDOW_JOB].Height);
+        const QRect area(frame_->Mdi_Area()->mapTo(frame_.get(), QPoint(0, 0)), frame_->Mdi_Area()->size());
+        EXPECT_LE(area.bottom(), dock->geometry().top());
+        shots::Save_Shot(*dock, c.Shot);
+
+        Pane_Destroy(WINDOW_JOB);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        JOB_Init(JOB);
+        frame_.reset();
+        QCoreApplication::processEvents();
+    }
+    QApplication::setFont(saved_font);
+    Language_Index = saved_language;
 }
 
 } // namespace

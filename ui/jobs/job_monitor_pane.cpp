@@ -159,6 +159,9 @@ std::int32_t Hit_Row(const QTableView& view, const QPoint& at) {
 
 bool Job_Listed() { return JOB.nJob != 0 && JOB.Job.State != JOB_STATE_NONE; }
 
+// Height of the details at the bottom of the page: their rows and a small border.
+int Detail_Height(int row) { return JOB_DETAIL_ROWS * row + 4; }
+
 } // namespace
 
 // ---- The pane ----
@@ -199,7 +202,8 @@ void Job_Monitor_Pane::Build_Toolbar() {
     toolbar_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolbar_->setMovable(false);
     toolbar_->setFloatable(false);
-    // A narrow band over the tab: the pane is 160 pixels high at first and its lists want the rest.
+    // A narrow band over the tab: the pane is 160 pixels high at first (more in a taller font) and its
+    // lists want the rest.
     toolbar_->setFixedHeight(24);
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
         QAction* a = toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k)));
@@ -267,13 +271,18 @@ void Job_Monitor_Pane::Build_Lists(QWidget* page) {
 
     queue_->Setup(Language_Index);
     detail_->Setup(Language_Index);
+    // The page never gets less than the job list's header and one row above the details, so that a
+    // job row stands whole in the pane's font (the Japanese font is taller than the Latin one).
+    const int list =
+        queue_view_->horizontalHeader()->sizeHint().height() + row + 2 * queue_view_->frameWidth();
+    page->setMinimumHeight(list + Detail_Height(row));
 }
 
 void Job_Monitor_Pane::Layout_Lists() {
     const int w = page_->width();
     const int h = page_->height();
     const int s = queue_view_->verticalHeader()->defaultSectionSize();
-    const int detail_height = JOB_DETAIL_ROWS * s + 4;
+    const int detail_height = Detail_Height(s);
     detail_view_->setGeometry(0, h - detail_height, w, detail_height);
     const int frame = detail_view_->frameWidth();
     detail_view_->verticalHeader()->setDefaultSectionSize(
