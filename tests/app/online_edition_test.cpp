@@ -520,6 +520,8 @@ TEST(Online_Program_Run, OneInstanceLogsInConnectsAndGivesItsLockBackAtTheExit) 
     ASSERT_NE(::mkdtemp(pattern), nullptr);
     const std::string scratch = std::string(pattern) + "/";
     Scoped_Env tmpdir("TMPDIR", scratch);
+    // The lock in this test's own runtime folder: the test programs running beside it share theirs.
+    Scoped_Env runtime("XDG_RUNTIME_DIR", scratch);
     Scoped_Env config("XDG_CONFIG_HOME", scratch + "config");
     Scoped_Env password(ONLINE_PASSWORD_VARIABLE, nullptr);
     const std::vector<std::string> args = {"/opt/Quelm/ZOVIvovodu_SP3_test", "-uwid", "42", "-uwname", "bob"};
