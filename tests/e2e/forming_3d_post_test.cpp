@@ -38,6 +38,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -477,6 +478,18 @@ TEST_F(Forming_3D_Post, TheLoadStrokeCurveShowsTheWrittenLoadsOfBothPlates) {
         EXPECT_GT(labels[k].first - graph.Halo, end)
             << labels[k - 1].second << " runs into " << labels[k].second;
     }
+    // The load labels left of the plot end before its outline, inside the box.
+    int values = 0;
+    for (const Halo_Text& t : Halo_Texts(list)) {
+        const bool value =
+            !t.text.empty() && (std::isdigit(static_cast<unsigned char>(t.text[0])) || t.text[0] == '-');
+        if (t.x >= graph.Plot.Left || !value || t.text.find('E') == std::string::npos) continue;
+        ++values;
+        EXPECT_GE(t.x, 0) << t.text;
+        const double end = t.x + metrics.horizontalAdvance(QString::fromStdString(t.text)) + 2 * graph.Halo;
+        EXPECT_LT(end, graph.Plot.Left - graph.s) << t.text << " runs into the plot's outline";
+    }
+    EXPECT_EQ(values, Graph_Label_Count(graph.Y));
 }
 
 // The load graph's marker and the status bar's readout of a shown step: the step's time is the

@@ -275,7 +275,12 @@ TEST_F(History_Graphs, TimeStepStaircaseMeetsItsGridLinesAndLabels) {
         const Halo_Text* t = History_Find(texts, text);
         ASSERT_NE(t, nullptr) << text;
         EXPECT_EQ(t->y, std::trunc(p.Bottom - 0.3 * 13 + j * ph / 8)) << text;
-        EXPECT_EQ(t->x, 20);
+        // From the margin of 20, or as far left as keeps the label (in bold digits about 0.7 of the
+        // height wide, points 0.4, and the halo on both sides) clear of the outline 2 left of the plot.
+        double width = 2.0;
+        for (const char ch : std::string(text)) width += (ch == '.' || ch == ' ' ? 0.4 : 0.7) * 13;
+        EXPECT_EQ(t->x, std::trunc(std::max(1.0, std::min(20.0, p.Left - 2 - width)))) << text;
+        EXPECT_LE(t->x + width, p.Left - 1) << text;
     }
 
     // 0.5 on line 2, 1.5 on line 6, 2.0 on the right edge; heights 0.5 on line 4, 1.0 on the top.
