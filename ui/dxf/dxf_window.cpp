@@ -2,6 +2,7 @@
 
 #include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
 #include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
 #include "model/dxf/dxf_module.h"
@@ -116,7 +117,8 @@ void DXF_Window::Fit_Record_To_Widget() {
     b[3] = cy + pixel * h / 2;
 }
 
-void DXF_Window::initializeGL() {}
+// The context starts from the state every drawing pass expects to find, as a document window's does.
+void DXF_Window::initializeGL() { GL_Set_Default_State(Record(), 0); }
 
 void DXF_Window::resizeGL(int, int) { Fit_Record_To_Widget(); }
 

@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -183,6 +185,20 @@ TEST_F(DXF_Dialog_Test, WindowRecordComesAndGoesWithTheDialogAndClicksRunTheTool
         // The window fills the dialog less 5 pixels at the sides, 31 at the top, 30 at the bottom.
         EXPECT_EQ(w.geometry(), QRect(5, 31, dialog.width() - 10, dialog.height() - 61));
         EXPECT_EQ(dialog.Toolbar_Strip()->geometry().topRight(), QPoint(dialog.width() - 1, 5));
+        // Its context starts from the state the drawing passes expect (a fresh context shades
+        // smoothly and blends by replacing); the drawing's own frame sets culling and lights itself.
+        w.makeCurrent();
+        GLint shading = 0, source = 0, destination = 0;
+        GLfloat offset = 0;
+        glGetIntegerv(GL_SHADE_MODEL, &shading);
+        glGetIntegerv(GL_BLEND_SRC, &source);
+        glGetIntegerv(GL_BLEND_DST, &destination);
+        glGetFloatv(GL_POLYGON_OFFSET_FACTOR, &offset);
+        EXPECT_EQ(shading, GL_FLAT);
+        EXPECT_EQ(source, GL_SRC_ALPHA);
+        EXPECT_EQ(destination, GL_ONE_MINUS_SRC_ALPHA);
+        EXPECT_EQ(offset, 1.0f);
+        w.doneCurrent();
 
         // Numbering from 0: the profile numbered 3 takes 0, those before it move up.
         const int third = Profile_With_ID(3);
