@@ -16,7 +16,6 @@
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
-#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -36,12 +35,6 @@ int Ask(const std::string& text, unsigned style) {
 std::string Save_Project_Program_Caption() { return MsgBox_Text_Of(MsgBox.Caption); }
 
 } // namespace
-
-std::string Save_Project_Question() {
-    const File_Name_Entry& project = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
-    if (project.Flag == 1) return Program_Text(TEXT_SAVE_CHANGES_NAMED, project.Name.View());
-    return Program_Text(TEXT_SAVE_CHANGES);
-}
 
 void Frame_Caption_Set(const std::string& caption) {
     if (Frame_Window* frame = Frame()) frame->setWindowTitle(QString::fromStdString(caption));

@@ -8,6 +8,8 @@
 // status, so a project that was not saved is never closed without the user's word.
 #pragma once
 
+#include "files/project_save.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,10 +17,6 @@ constexpr std::int32_t SAVE_SAVED = 1;
 constexpr std::int32_t SAVE_NOT_SAVED = 0;
 constexpr std::int32_t SAVE_FAILED = -1;
 constexpr std::int32_t SAVE_CANCELLED = -9999;
-
-// The question of a save in mode 0: "Save changes to '<project file>' ?" when the project has a file
-// name, else "Save changes to a file?".
-std::string Save_Project_Question();
 
 // The save-as dialog for the project and, on a choice, the names of its whole file family in the save
 // table. False when the user cancelled or the dialog failed.

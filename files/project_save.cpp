@@ -19,6 +19,7 @@
 #include "model/records/history_curves.h"
 #include "model/records/iso_lines.h"
 #include "model/records/job_module.h"
+#include "model/shell/program_texts.h"
 #include "model/records/post_record.h"
 #include "model/records/process_settings.h"
 #include "model/records/project_record.h"
@@ -81,6 +82,12 @@ std::string Status_File_Of(const std::string& path) { return path.substr(0, path
 
 std::string Project_Entry_Path(int table, int entry) {
     return File_Name_Entry_Path(Project_Save_Entry(table, entry));
+}
+
+std::string Save_Project_Question() {
+    const File_Name_Entry& project = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
+    if (project.Flag == 1) return Program_Text(TEXT_SAVE_CHANGES_NAMED, project.Name.View());
+    return Program_Text(TEXT_SAVE_CHANGES);
 }
 
 void Project_Family_Names(bool two_d) {

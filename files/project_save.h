@@ -34,6 +34,10 @@ constexpr int PROJECT_LIST_ENTRY = 8;
 // The full path of entry `entry` of table `table`: folder followed by name.
 std::string Project_Entry_Path(int table, int entry);
 
+// The question before the open project is saved or left, in the current language: "Save changes to
+// '<project file>' ?" when the project has a file name, else "Save changes to a file?".
+std::string Save_Project_Question();
+
 // Names entries 2 to 8 of the save table after entry 1: the chosen name up to and including its last
 // "." followed by each member's extension (2-D: q2dprj, sh, q2dscf, q2dsif, q2dsrf, q2dspf, q2dslf;
 // 3-D the q3d ones), all in entry 1's folder, each marked set. A chosen name without a "." gets one

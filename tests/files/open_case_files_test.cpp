@@ -4,6 +4,7 @@
 #include "files/open_case_files.h"
 
 #include "files/project_list_files.h"
+#include "files/project_save.h"
 #include "files/q2dprj_file.h"
 #include "files/q2dscf_access.h"
 #include "files/q2dsif_access.h"
@@ -15,7 +16,9 @@
 #include "model/records/process_settings.h"
 #include "model/records/project_record.h"
 #include "model/records/project_scratch.h"
+#include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
@@ -224,6 +227,40 @@ TEST_F(Open_Case_Files_Test, TheOpenProjectIsSavedDiscardedOrKeptAsAnswered) {
         }
         if (!c.Has_Sink) Install_Sinks();
     }
+}
+
+// The question before a downloaded case takes the open project's place is asked in the user's
+// language and names the open project's file, as the program's other save questions do.
+TEST_F(Open_Case_Files_Test, TheSaveQuestionIsInTheUsersLanguageAndNamesTheOpenProject) {
+    Write_Case(3, "Upset", "Upset.q3dprj");
+    const std::int32_t saved_language = Language_Index;
+    const struct {
+        std::int32_t Language;
+        const char* Open_Project; // the open project's file name, nullptr: never saved
+        const char* Text;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Bolt.q3dprj", "Save changes to 'Bolt.q3dprj' ?"},
+        {LANGUAGE_ENGLISH, nullptr, "Save changes to a file?"},
+        {LANGUAGE_JAPANESE, "Bolt.q3dprj", "'Bolt.q3dprj' への変更を保存しますか?"},
+        {LANGUAGE_JAPANESE, nullptr, "変更をファイルに保存しますか?"},
+        {LANGUAGE_KOREAN, nullptr, "변경 내용을 파일에 저장하시겠습니까?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Reset();
+        Hold_A_Workpiece();
+        File_Name_Entry& open = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
+        File_Name_Entry_Clear(open);
+        if (c.Open_Project) File_Name_Entry_Set(open, c.Open_Project, folder_);
+        Language_Index = c.Language;
+        Scoped_Hook_Recorder rec;
+        rec.Script_Buttons({IDCANCEL});
+        EXPECT_FALSE(Open(folder_ + "Upset.q3dprj"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, c.Text);
+        EXPECT_EQ(PRJ.nWPCS, 1) << "cancelled: the open project stays";
+    }
+    Language_Index = saved_language;
 }
 
 TEST_F(Open_Case_Files_Test, AFailedReadStopsAndResetsEverything) {
