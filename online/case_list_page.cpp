@@ -201,6 +201,10 @@ void VEQ_Details_Model::Show_Lists() {
 
 // ---- Page ----
 
+int VEQ_Case_List_Page::Details_Height(int row) const {
+    return VEQ_DETAILS_ROW_COUNT * row + 2 * details_->frameWidth();
+}
+
 VEQ_Case_List_Page::VEQ_Case_List_Page(QWidget* parent) : QWidget(parent) {
     setObjectName("Dialog_JOB_Monitor");
     const VEQ_List_Colours colours = Colours_Of(*this);
@@ -255,6 +259,10 @@ VEQ_Case_List_Page::VEQ_Case_List_Page(QWidget* parent) : QWidget(parent) {
     details_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     details_->verticalHeader()->setDefaultSectionSize(row);
     details_->setColumnWidth(1, 100);
+    // The page never gets less than the case list's header and one row above the details, so that a
+    // case row stands whole in the pane's font (the Japanese font is taller than the Latin one).
+    const int list = header->sizeHint().height() + row + 2 * cases_->frameWidth();
+    setMinimumHeight(list + Details_Height(row));
 }
 
 void VEQ_Case_List_Page::Show_Lists() {
@@ -265,8 +273,7 @@ void VEQ_Case_List_Page::Show_Lists() {
 void VEQ_Case_List_Page::Layout_Lists() {
     const int w = width();
     const int h = height();
-    const int s = cases_->verticalHeader()->defaultSectionSize();
-    const int detail_height = VEQ_DETAILS_ROW_COUNT * s + 2 * details_->frameWidth();
+    const int detail_height = Details_Height(cases_->verticalHeader()->defaultSectionSize());
     details_->setGeometry(0, std::max(h - detail_height, 0), w, detail_height);
     cases_->setGeometry(0, 0, w, std::max(h - detail_height, 0));
 

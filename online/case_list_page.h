@@ -94,6 +94,8 @@ protected:
 
 private:
     void Column_Resized(int section);
+    // Height of the details at the bottom of the page for rows of `row` pixels.
+    int Details_Height(int row) const;
 
     QTableView* cases_ = nullptr;
     QTableView* details_ = nullptr;

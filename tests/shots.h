@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -53,6 +54,26 @@ constexpr Language LANGUAGES[] = {{LANGUAGE_ENGLISH, "en"},
                                   {LANGUAGE_CHINESE_TRADITIONAL, "tw"},
                                   {LANGUAGE_JAPANESE, "ja"},
                                   {LANGUAGE_KOREAN, "ko"}};
+
+// The Latin font and the taller Japanese one (what the program gets under a Japanese locale), each
+// with its interface language, for the tests of what has to stand whole in either.
+struct Font_Language {
+    const char* Font;
+    std::int32_t Language;
+    const char* Tag;
+};
+constexpr Font_Language FONT_LANGUAGES[] = {{"DejaVu Sans", LANGUAGE_ENGLISH, "en"},
+                                            {"Noto Sans CJK JP", LANGUAGE_JAPANESE, "ja"}};
+
+// Gives the application the font family of `c` (the rest of `base` kept) and the interface language
+// `c` names; false when that family is not the one installed under its name.
+inline bool Use_Font_Language(const Font_Language& c, const QFont& base) {
+    QFont font = base;
+    font.setFamily(c.Font);
+    QApplication::setFont(font);
+    Language_Index = c.Language;
+    return QFontInfo(QApplication::font()).family() == c.Font;
+}
 
 // True when the font, with its fallbacks, draws the character with a glyph of its own. The character
 // is laid out as the widgets lay out text, so the toolkit's font fallback counts.

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFont>
-#include <QFontInfo>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QTabBar>
@@ -152,21 +151,12 @@ TEST_F(Job_Pane_Frame_Test, TheMonitorAndTheJobManagerAreJoined) {
 // header and the running job's row with its "50%" bars inside the list, above the details, and the
 // pane is no shorter than its least height; the document area ends where the pane begins.
 TEST_F(Job_Pane_Frame_Test, AJobRowStandsWholeInTheFreshPaneInEveryFont) {
-    const struct {
-        const char* Font;
-        std::int32_t Language;
-        const char* Shot;
-    } cases[] = {{"DejaVu Sans", LANGUAGE_ENGLISH, "job_pane_row_en"},
-                 {"Noto Sans CJK JP", LANGUAGE_JAPANESE, "job_pane_row_ja"}};
     const QFont saved_font = QApplication::font();
     const std::int32_t saved_language = Language_Index;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Shot);
-        QFont font = saved_font;
-        font.setFamily(c.Font);
-        QApplication::setFont(font);
-        ASSERT_EQ(QFontInfo(QApplication::font()).family(), c.Font) << "the font is installed";
-        Language_Index = c.Language;
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        const QString shot = QString("job_pane_row_") + c.Tag;
+        SCOPED_TRACE(c.Tag);
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved_font)) << c.Font << " is installed";
         Window[WINDOW_JOB] = Window_Record{}; // no height kept from an earlier run
         Make_Frame().setGeometry(40, 40, 1024, 768);
         QTest::qWait(50);
@@ -194,7 +184,7 @@ TEST_F(Job_Pane_Frame_Test, AJobRowStandsWholeInTheFreshPaneInEveryFont) {
         EXPECT_EQ(dock->height(), Window[WINDOW_JOB].Height);
         const QRect area(frame_->Mdi_Area()->mapTo(frame_.get(), QPoint(0, 0)), frame_->Mdi_Area()->size());
         EXPECT_LE(area.bottom(), dock->geometry().top());
-        shots::Save_Shot(*dock, c.Shot);
+        shots::Save_Shot(*dock, shot);
 
         Pane_Destroy(WINDOW_JOB);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

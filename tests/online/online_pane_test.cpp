@@ -13,8 +13,12 @@
 #include "platform/recorder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QVBoxLayout>
@@ -250,6 +254,42 @@ TEST_F(Online_Pane_Test, ADraggedColumnBecomesTheWeightAndKeepsItsShareWhenThePa
     EXPECT_GT(header->sectionSize(2), file);
     EXPECT_EQ(header->sectionSize(1), 20);
     EXPECT_EQ(VEQ_Module.widSubItem[2], 300);
+}
+
+// A case row stands whole in the pane at its least height, with the Latin font and with the taller
+// Japanese one (what the program gets under a Japanese locale): the list shows its header and the
+// running case's row with its bar inside the list, above the details, and the details above the tab.
+TEST_F(Online_Pane_Test, ACaseRowStandsWholeInThePaneAtItsLeastHeightInEveryFont) {
+    const QFont saved_font = QApplication::font();
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        SCOPED_TRACE(c.Tag);
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved_font)) << c.Font << " is installed";
+        VEQ_Free_Cases(VEQ_Module);
+        VEQ_Module.iCase = 0;
+        Fake.Cases = {Case(1, "Upset", 1, 40)};
+        VEQ_Pane* pane = Make_Pane();
+        // As low as the frame lets the pane get: its contents' least height.
+        contents_->resize(720, contents_->minimumSizeHint().height());
+        pane->Toolbar_Action(VEQ_COMMAND_UPDATE)->trigger();
+        QTest::qWait(50);
+
+        QTableView* list = pane->Page()->Case_List();
+        ASSERT_EQ(pane->Page()->Case_Model()->rowCount(), 1);
+        const QRect row = list->visualRect(pane->Page()->Case_Model()->index(0, 3));
+        const QRect shown = list->viewport()->rect();
+        EXPECT_TRUE(shown.contains(row))
+            << "row " << row.y() << "+" << row.height() << " in a list of " << shown.height();
+        QTableView* details = pane->Page()->Details();
+        const QRect list_in_pane(list->mapTo(pane, QPoint(0, 0)), list->size());
+        const QRect details_in_pane(details->mapTo(pane, QPoint(0, 0)), details->size());
+        EXPECT_LE(list_in_pane.bottom(), details_in_pane.top());
+        const QTabBar* tabs = pane->Tabs()->tabBar();
+        EXPECT_LE(details_in_pane.bottom(), tabs->mapTo(pane, QPoint(0, 0)).y());
+        EXPECT_TRUE(pane->rect().contains(QRect(tabs->mapTo(pane, QPoint(0, 0)), tabs->size())));
+        shots::Save_Shot(*contents_, QString("veq_pane_least_") + c.Tag);
+        contents_.reset();
+    }
+    QApplication::setFont(saved_font);
 }
 
 TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEnglishAndKorean) {
