@@ -108,6 +108,12 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         hooks.Set_Owner(frame.get());
         hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
         Frame_Show_Menu(Menu_Frame);
+        // The menu in the user's language before the frame shows: the online edition's log-in
+        // dialogs stand over it. Position 1 of the Language drop-down is its separator; any unknown
+        // value means English.
+        if (!Language_Index_Known(Language_Index)) Language_Index = LANGUAGE_ENGLISH;
+        Localise_Frame_Menu();
+        Menu_Check_Item(Menu_Sub_Menu(Menu_Frame, 1), Language_Index, MENU_BY_POSITION | MENU_CHECKED);
 
         if (!Online_Logo_Login(*frame)) {
             // The start choice sent the user to the service's web site: the program ends without its
@@ -122,11 +128,6 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
             release_hooks();
             return 0;
         }
-
-        // Position 1 of the Language drop-down is its separator; any unknown value means English.
-        if (!Language_Index_Known(Language_Index)) Language_Index = LANGUAGE_ENGLISH;
-        Localise_Frame_Menu();
-        Menu_Check_Item(Menu_Sub_Menu(Menu_Frame, 1), Language_Index, MENU_BY_POSITION | MENU_CHECKED);
 
         // The arguments one by one: a name may hold a double quote, which the quoted text cannot carry.
         Open_Command_Line_Names(Command_Line_Files);

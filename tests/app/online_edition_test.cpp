@@ -18,6 +18,7 @@
 #include "model/records/project_record.h"
 #include "model/settings/settings_ini.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "online/core/vpn_client.h"
 #include "online/login_dialog.h"
 #include "online/vpn_wait_dialogs.h"
@@ -28,6 +29,8 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -510,22 +513,48 @@ TEST_F(Online_Offline_Mode, CloseAndExitAskToGoOnWithoutSavingAndSaveIsRefused) 
     EXPECT_TRUE(Written());
 }
 
+// What a whole run of the online edition needs: the edition, a scratch folder for its temporary and
+// settings folders and the fake VPN client, and the command line of a start that gives the service's
+// user. At the end the log is closed, the command line forgotten and the folder removed.
+class Online_Program_Scratch {
+public:
+    Online_Program_Scratch() = default;
+    ~Online_Program_Scratch() {
+        Log_Close();
+        Program_Arguments.clear();
+        Parse_Command_Line(false);
+        if (!Folder.empty()) fs::remove_all(Folder);
+    }
+    Online_Program_Scratch(const Online_Program_Scratch&) = delete;
+    Online_Program_Scratch& operator=(const Online_Program_Scratch&) = delete;
+
+    static std::string Make_Folder() {
+        char pattern[] = "/tmp/quelm_online_run_XXXXXX";
+        const char* made = ::mkdtemp(pattern);
+        return made ? std::string(made) + "/" : std::string();
+    }
+
+    // In this order: the folder, then what lives in it.
+    Scoped_Edition Online{1};
+    const std::string Folder = Make_Folder();
+    const std::vector<std::string> Args = {"/opt/Quelm/ZOVIvovodu_SP3_test", "-uwid", "42", "-uwname", "bob"};
+    Scoped_Env Temp{"TMPDIR", Folder.c_str()};
+    // The lock in this run's own runtime folder: the test programs running beside it share theirs.
+    Scoped_Env Runtime{"XDG_RUNTIME_DIR", Folder.c_str()};
+    Scoped_Env Config{"XDG_CONFIG_HOME", (Folder + "config").c_str()};
+    Fake_VPN VPN{Folder + "vpn/"};
+};
+
 // The whole run of the online edition: one instance at a time; with the service's credentials given
 // at the start, the VPN log-in, the client connected with the deployment's settings and disconnected
 // at the exit; the frame under the online caption, and the instance lock given back at the exit.
 TEST(Online_Program_Run, OneInstanceLogsInConnectsAndGivesItsLockBackAtTheExit) {
     QApplication& app = Test_Application();
-    Scoped_Edition online(1);
-    char pattern[] = "/tmp/quelm_online_run_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const std::string scratch = std::string(pattern) + "/";
-    Scoped_Env tmpdir("TMPDIR", scratch);
-    // The lock in this test's own runtime folder: the test programs running beside it share theirs.
-    Scoped_Env runtime("XDG_RUNTIME_DIR", scratch);
-    Scoped_Env config("XDG_CONFIG_HOME", scratch + "config");
+    Online_Program_Scratch run;
+    ASSERT_FALSE(run.Folder.empty());
     Scoped_Env password(ONLINE_PASSWORD_VARIABLE, nullptr);
-    const std::vector<std::string> args = {"/opt/Quelm/ZOVIvovodu_SP3_test", "-uwid", "42", "-uwname", "bob"};
-    Fake_VPN vpn(scratch + "vpn/");
+    const std::vector<std::string>& args = run.Args;
+    Fake_VPN& vpn = run.VPN;
     ASSERT_TRUE(vpn.Ready());
     // The deployment's settings, where the program reads them at its start.
     Settings_INI("W");
@@ -607,10 +636,49 @@ TEST(Online_Program_Run, OneInstanceLogsInConnectsAndGivesItsLockBackAtTheExit) 
     EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
     ::close(fd);
     ::unlink(lock_path.c_str());
-    Log_Close();
-    Program_Arguments.clear();
-    Parse_Command_Line(false);
-    fs::remove_all(scratch);
+}
+
+// A user whose settings name Japanese meets the start's VPN log-in over a frame whose menu already
+// reads Japanese (it used to be relabelled only once the log-in was over, so the first dialogs stood
+// over an English menu), with the language's item checked.
+TEST(Online_Program_Run, TheStartsLogInStandsOverAMenuInTheUsersLanguage) {
+    QApplication& app = Test_Application();
+    Online_Program_Scratch run;
+    ASSERT_FALSE(run.Folder.empty());
+    Scoped_Env given(ONLINE_PASSWORD_VARIABLE, SERVICE_TEST_PASSWORD);
+    ASSERT_TRUE(run.VPN.Ready());
+    // The user's language as the settings keep it; the program reads it at its start.
+    const std::int32_t saved_language = Language_Index;
+    Language_Index = LANGUAGE_JAPANESE;
+    Settings_INI("W");
+    Language_Index = LANGUAGE_ENGLISH;
+    Login_Answers answers({{"Dialog_VPN_Login", "alice", VPN_TEST_PASSWORD, true}});
+
+    // While the VPN log-in shows, the menu bar's items as drawn and the language checked.
+    QStringList bar_at_login;
+    bool japanese_checked = false;
+    QTimer poll;
+    poll.setInterval(50);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        Frame_Window* frame = Frame();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != "Dialog_VPN_Login" || !w->isVisible() || !frame || !bar_at_login.isEmpty())
+                continue;
+            for (QAction* a : frame->menuBar()->actions()) bar_at_login << a->text();
+            const QList<QAction*> languages = frame->menuBar()->actions().value(1)->menu()->actions();
+            japanese_checked = languages.value(4) && languages.value(4)->isChecked();
+        }
+        if (answers.Poll()) return;
+        if (!frame || !frame->isVisible() || QApplication::activeModalWidget()) return;
+        frame->close();
+    });
+    poll.start();
+    EXPECT_EQ(Program_Run(app, run.Args), 0);
+    poll.stop();
+    EXPECT_TRUE(answers.All_Given());
+    EXPECT_EQ(bar_at_login.join(" | ").toStdString(), "ファイル(&F) | 言語(&L) | コンテンツ(&H)");
+    EXPECT_TRUE(japanese_checked);
+    Language_Index = saved_language;
 }
 
 } // namespace
