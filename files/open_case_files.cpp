@@ -65,8 +65,8 @@ bool Inside_Download_Folder(const std::string& path) {
 // Asks whether to save the open project; true when the opening may go on.
 bool Close_Open_Project() {
     if (!Project_Holds_Records()) return true;
-    const int answer =
-        Hook_Message_Box(Save_Project_Question(), MsgBox_Text_Of(MsgBox.Caption), MB_YESNOCANCEL | MB_ICONQUESTION);
+    const int answer = Hook_Message_Box(Save_Project_Question(), MsgBox_Text_Of(MsgBox.Caption),
+                                        MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO) return true;
     if (answer != IDYES) return false;
     if (Sinks.Save_Project && Sinks.Save_Project()) return true;
