@@ -35,6 +35,17 @@ constexpr VEQ_Pane_Text_Row VEQ_PANE_TEXT_ROWS[] = {
       "用户 ID、名称或密码超过了服务允许的长度。", "使用者 ID、名稱或密碼超過了服務允許的長度。",
       "ユーザー ID、名前またはパスワードがサービスの許容する長さを超えています。",
       "사용자 ID, 이름 또는 암호가 서비스에서 허용하는 길이보다 깁니다."}},
+    {VEQ_PANE_TEXT_NETWORK_SILENT,
+     {"The private network did not answer when the program started (no answer from %1), so the "
+      "service's case list cannot be fetched.\r\rCheck the VPN connection, then start the program again.",
+      "程序启动时专用网络没有应答（%1 无应答），因此无法获取服务的案例列表。\r\r"
+      "请检查 VPN 连接，然后重新启动程序。",
+      "程式啟動時私人網路沒有回應（%1 無回應），因此無法取得服務的案例清單。\r\r"
+      "請檢查 VPN 連線，然後重新啟動程式。",
+      "起動時にプライベートネットワークが応答しなかったため（%1 から応答なし）、サービスのケース一覧を"
+      "取得できません。\r\rVPN 接続を確認し、プログラムを再起動してください。",
+      "시작할 때 사설 네트워크가 응답하지 않아(%1에서 응답 없음) 서비스의 케이스 목록을 가져올 수 "
+      "없습니다.\r\rVPN 연결을 확인한 다음 프로그램을 다시 시작하십시오."}},
 };
 
 static_assert(std::size(VEQ_PANE_TEXT_ROWS) == VEQ_PANE_TEXT_COUNT && Text_Rows_In_Order(VEQ_PANE_TEXT_ROWS),

@@ -1,6 +1,7 @@
 // The online pane's own texts in the five user-interface languages: the questions of the Remove and
-// Download commands and the refusals of a download whose case name or path cannot be used. Texts with
-// a place carry "%1", which the caller fills.
+// Download commands, the refusals of a download whose case name or path cannot be used, and why the
+// case list cannot be fetched after the private network stayed silent at the start. Texts with a
+// place carry "%1", which the caller fills.
 #pragma once
 
 #include <initializer_list>
@@ -13,6 +14,7 @@ enum VEQ_Pane_Text_Id : int {
     VEQ_PANE_TEXT_NAME_REFUSED,    // %1 the case name
     VEQ_PANE_TEXT_PATH_TOO_LONG,   // %1 the path
     VEQ_PANE_TEXT_USER_TOO_LONG,
+    VEQ_PANE_TEXT_NETWORK_SILENT, // %1 the check host inside the private network
     VEQ_PANE_TEXT_COUNT
 };
 

@@ -31,10 +31,17 @@ VEQ_Case* Command_Case() {
     return &m.Case(m.iCase);
 }
 
-std::int32_t Update(const VEQ_Command_Acts& acts) {
+// `say_why`: a refusal because the private network stayed silent at the start is explained, so that
+// the command does not seem to do nothing.
+std::int32_t Update(const VEQ_Command_Acts& acts, bool say_why = false) {
     Online_Set_Owner(acts.Owner);
     VEQ_Module_Record& m = VEQ_Module;
-    if (Edition == 0 || m.Online_State == VEQ_LOGIN_OFFLINE || m.Online_State == VEQ_LOGIN_FAILED) return 0;
+    if (Edition == 0 || m.Online_State == VEQ_LOGIN_OFFLINE) return 0;
+    if (m.Online_State == VEQ_LOGIN_FAILED) {
+        if (say_why)
+            Ask(VEQ_Pane_Text(VEQ_PANE_TEXT_NETWORK_SILENT, {m.Settings.VPN_Check_Host.View()}), ERROR_STYLE);
+        return 0;
+    }
     if (m.UserID.View().empty() || m.Password.View().empty() || m.UserName.View().empty()) {
         if (!acts.Login || acts.Login() != 1) return 0;
     }
@@ -136,7 +143,8 @@ std::int32_t Run(const VEQ_Command_Acts& acts) {
     if (VEQ_Run_Hand_Over() != 1) return 0;
     if (Online_Run() != 1) return 0; // the library has told the user
     if (acts.Reapply_Position) acts.Reapply_Position();
-    return Update(acts);
+    // The case went up: where the list cannot follow it, the user is told why, once.
+    return Update(acts, true);
 }
 
 } // namespace
@@ -170,7 +178,7 @@ std::string_view VEQ_Open_Extension(std::int32_t kind) {
 std::int32_t VEQ_Command(std::int32_t command, const VEQ_Command_Acts& acts) {
     switch (command) {
     case VEQ_COMMAND_UPDATE:
-        return Update(acts);
+        return Update(acts, true);
     case VEQ_COMMAND_STOP:
         return Stop(acts);
     case VEQ_COMMAND_REMOVE:

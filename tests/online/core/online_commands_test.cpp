@@ -1,7 +1,9 @@
 #include "fake_library.h"
 
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "online/core/case_list_contents.h"
+#include "online/core/online_command_texts.h"
 #include "online/core/online_commands.h"
 #include "platform/recorder.h"
 
@@ -14,6 +16,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -112,7 +116,7 @@ TEST_F(Online_Commands_Test, UpdateAsksForMissingCredentialsAndActsOnlyWhileLogg
         {"no credentials, log-in OK", 1, VEQ_LOGIN_GIVEN, false, 1, 1, true},
         {"no credentials, log-in cancelled", 1, VEQ_LOGIN_GIVEN, false, 0, 1, false},
         {"offline mode", 1, VEQ_LOGIN_OFFLINE, true, 1, 0, false},
-        {"log-in failed", 1, VEQ_LOGIN_FAILED, true, 1, 0, false},
+        {"log-in failed", 1, VEQ_LOGIN_FAILED, true, 1, 0, false}, // says why (below)
         {"offline edition", 0, VEQ_LOGIN_GIVEN, true, 1, 0, false},
     };
     for (const Row& row : rows) {
@@ -128,7 +132,9 @@ TEST_F(Online_Commands_Test, UpdateAsksForMissingCredentialsAndActsOnlyWhileLogg
         if (row.Credentials) Log_In();
         login_answer_ = row.Login_Answer;
         logins_ = 0;
+        hooks_.Clear();
         const std::int32_t changed = VEQ_Command(VEQ_COMMAND_UPDATE, acts_);
+        EXPECT_EQ(hooks_.Boxes.size(), row.State == VEQ_LOGIN_FAILED ? 1u : 0u) << row.Name;
         EXPECT_EQ(logins_, row.Logins) << row.Name;
         EXPECT_EQ(Count("list"), row.Listed ? 1 : 0) << row.Name;
         EXPECT_EQ(changed, row.Listed ? 1 : 0) << row.Name;
@@ -138,7 +144,62 @@ TEST_F(Online_Commands_Test, UpdateAsksForMissingCredentialsAndActsOnlyWhileLogg
             EXPECT_EQ(Fake.Owner, Owner()) << row.Name;
         }
     }
-    EXPECT_TRUE(hooks_.Boxes.empty());
+}
+
+// When the private network stayed silent at the start, Update asks nothing of the service, as
+// before, but says why and what to do, in the user's language, naming the host that did not answer;
+// a Run (which lists before and after the start) says it once, after the case went up.
+TEST_F(Online_Commands_Test, AfterTheNetworkStayedSilentUpdateAndRunSayWhyTheListStaysEmpty) {
+    VEQ_Module.Online_State = VEQ_LOGIN_FAILED;
+    // The longest host an address can be: the box still holds the whole text in every language.
+    VEQ_Module.Settings.VPN_Check_Host.Set("255.255.255.255");
+    const std::int32_t saved_language = Language_Index;
+    for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
+                                        LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
+        Language_Index = language;
+        hooks_.Clear();
+        Fake.Calls.clear();
+        EXPECT_EQ(VEQ_Command(VEQ_COMMAND_UPDATE, acts_), 0);
+        EXPECT_TRUE(Fake.Calls.empty());
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        const std::string& shown = hooks_.Boxes[0].Text;
+        EXPECT_EQ(shown, VEQ_Pane_Text(VEQ_PANE_TEXT_NETWORK_SILENT, {"255.255.255.255"})) << "whole";
+        EXPECT_EQ(hooks_.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR | MB_OK);
+        if (language == LANGUAGE_ENGLISH) {
+            EXPECT_EQ(shown, "The private network did not answer when the program started (no answer from "
+                             "255.255.255.255), so the service's case list cannot be fetched.\r\rCheck the "
+                             "VPN connection, then start the program again.");
+        }
+        if (language == LANGUAGE_JAPANESE) {
+            EXPECT_EQ(shown.substr(0, shown.find("\r")),
+                      "起動時にプライベートネットワークが応答しなかったため（255.255.255.255 から応答なし）、"
+                      "サービスのケース一覧を取得できません。");
+        }
+    }
+    Language_Index = saved_language;
+
+    VEQ_Run_Files& f = VEQ_Module.Run_Files;
+    for (auto [file, name] :
+         {std::pair{&f.Project, "case1.q3dprj"}, std::pair{&f.List, "case1.q3dslf"},
+          std::pair{&f.Condition, "case1.q3dscf"}, std::pair{&f.Information, "case1.q3dsif"}}) {
+        file->Folder.Set("/p/");
+        file->Name.Set(name);
+    }
+    VEQ_Module.Run_Kind = 6;
+    hooks_.Clear();
+    Fake.Calls.clear();
+    VEQ_Command(VEQ_COMMAND_RUN, acts_);
+    EXPECT_EQ(Count("run"), 1) << "the start itself is the library's to try";
+    EXPECT_EQ(Count("list"), 0);
+    // Besides the question whether the case goes without preview pictures (none drawn here).
+    const auto why =
+        std::count_if(hooks_.Boxes.begin(), hooks_.Boxes.end(), [](const Recorded_Message_Box& b) {
+            return b.Text.rfind("The private network did not answer", 0) == 0;
+        });
+    EXPECT_EQ(why, 1);
+    ASSERT_FALSE(hooks_.Boxes.empty());
+    EXPECT_EQ(hooks_.Boxes.back().Text.rfind("The private network did not answer", 0), 0u)
+        << "after the start";
 }
 
 TEST_F(Online_Commands_Test, UpdateRefusesOverLongCredentialsWithAMessage) {
