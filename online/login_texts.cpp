@@ -52,6 +52,16 @@ constexpr Login_Text_Row LOGIN_TEXTS[] = {
     {LOGIN_TEXT_WEB_NOT_OPENED,
      {"The web site could not be opened:\r\n%1", "无法打开网站:\r\n%1", "無法開啟網站:\r\n%1",
       "ウェブサイトを開けませんでした:\r\n%1", "웹 사이트를 열 수 없습니다:\r\n%1"}},
+    {LOGIN_TEXT_WEB_NO_SITE,
+     {"No web site of the service is set (VEQ_Web_Site in the settings).",
+      "未设置服务的网站（设置中的 VEQ_Web_Site）。", "未設定服務的網站（設定中的 VEQ_Web_Site）。",
+      "サービスのウェブサイトが設定されていません（設定の VEQ_Web_Site）。",
+      "서비스 웹 사이트가 설정되어 있지 않습니다(설정의 VEQ_Web_Site)."}},
+    {LOGIN_TEXT_WEB_NO_INTERNET,
+     {"The internet cannot be reached, so the web site cannot be opened now.",
+      "无法连接到互联网，因此现在无法打开网站。", "無法連線到網際網路，因此現在無法開啟網站。",
+      "インターネットに接続できないため、今はウェブサイトを開けません。",
+      "인터넷에 연결할 수 없어 지금은 웹 사이트를 열 수 없습니다."}},
 };
 static_assert(std::size(LOGIN_TEXTS) == LOGIN_TEXT_COUNT && Text_Rows_In_Order(LOGIN_TEXTS));
 

@@ -29,7 +29,9 @@ enum Login_Text_Id : int {
     LOGIN_TEXT_NAME_TOO_LONG,     // %1 the most bytes
     LOGIN_TEXT_OFFLINE,           // the start choice's buttons
     LOGIN_TEXT_WEB,
-    LOGIN_TEXT_WEB_NOT_OPENED, // %1 the web site
+    LOGIN_TEXT_WEB_NOT_OPENED,  // %1 the web site
+    LOGIN_TEXT_WEB_NO_SITE,     // the greyed web button's tip: no web site in the settings
+    LOGIN_TEXT_WEB_NO_INTERNET, // the greyed web button's tip: the internet check found no answer
     LOGIN_TEXT_COUNT
 };
 

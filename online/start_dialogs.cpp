@@ -150,6 +150,8 @@ VEQ_Start_Choice_Dialog::VEQ_Start_Choice_Dialog(bool web_site_known, std::funct
     connect(offline_, &QPushButton::clicked, this, [this] { Command(ID_OFFLINE); });
     connect(web_, &QPushButton::clicked, this, [this] { Command(ID_WEB); });
     web_->setEnabled(web_site_known && !internet_check);
+    // A greyed web button says why.
+    if (!web_site_known) web_->setToolTip(Login_Widget_Text(LOGIN_TEXT_WEB_NO_SITE));
     if (web_site_known && internet_check) {
         check_ = std::async(std::launch::async, std::move(internet_check));
         poll_.setInterval(START_CHOICE_POLL_MS);
@@ -169,6 +171,7 @@ void VEQ_Start_Choice_Dialog::Poll_Check() {
     poll_.stop();
     const bool reachable = check_.get();
     web_->setEnabled(reachable);
+    if (!reachable) web_->setToolTip(Login_Widget_Text(LOGIN_TEXT_WEB_NO_INTERNET));
 }
 
 void VEQ_Start_Choice_Dialog::Lay_Out() {

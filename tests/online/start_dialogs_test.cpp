@@ -105,6 +105,13 @@ TEST_F(Start_Dialogs_Test, TheStartChoiceEndsOfflineOrWithTheWebSite) {
         {"internet unreachable: Enter is offline", true, UNREACHABLE, ENTER, false, 0},
         {"internet unreachable: the web button does nothing", true, UNREACHABLE, WEB_BUTTON, false, -1},
     };
+    // A greyed web button's tip says why; an enabled one needs none.
+    const auto tip_of = [](bool site, Check internet) -> std::string {
+        if (!site) return "No web site of the service is set (VEQ_Web_Site in the settings).";
+        if (internet == UNREACHABLE)
+            return "The internet cannot be reached, so the web site cannot be opened now.";
+        return "";
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         std::function<bool()> check;
@@ -118,6 +125,7 @@ TEST_F(Start_Dialogs_Test, TheStartChoiceEndsOfflineOrWithTheWebSite) {
         EXPECT_TRUE(d.Offline_Button()->isEnabled());
         EXPECT_EQ(d.Offline_Button()->text().toStdString(), "O&ffline");
         EXPECT_EQ(d.Web_Button()->text().toStdString(), "VEQ &Web");
+        EXPECT_EQ(d.Web_Button()->toolTip().toStdString(), tip_of(c.Site, c.Internet));
         switch (c.How) {
         case OFFLINE_BUTTON:
             QTest::mouseClick(d.Offline_Button(), Qt::LeftButton);
@@ -226,6 +234,13 @@ TEST_F(Start_Dialogs_Test, TheStartChoiceIsDrawnInEnglishAndKorean) {
         VEQ_Start_Choice_Dialog d(true, nullptr);
         shots::Expect_Drawn(d, std::string("veq_start_choice_") + language.Tag);
         d.reject();
+    }
+    // The greyed web button's tip in the user's language.
+    Language_Index = LANGUAGE_JAPANESE;
+    {
+        VEQ_Start_Choice_Dialog d(false, nullptr);
+        EXPECT_EQ(d.Web_Button()->toolTip().toStdString(),
+                  "サービスのウェブサイトが設定されていません（設定の VEQ_Web_Site）。");
     }
     VEQ_Splash_Dialog splash;
     shots::Expect_Drawn(splash, "veq_splash");
