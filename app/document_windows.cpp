@@ -191,7 +191,8 @@ void Document_View::paintGL() {
 }
 
 void Document_View::resizeEvent(QResizeEvent* e) {
-    QOpenGLWidget::resizeEvent(e);
+    // The record is laid out for the new size before the base class, which draws the resized
+    // picture at once: laid out after it, that picture kept the old size until the next repaint.
     const int w = e->size().width();
     const int h = e->size().height();
     if (const std::int32_t id = Record_Id(); id > 0) {
@@ -202,6 +203,7 @@ void Document_View::resizeEvent(QResizeEvent* e) {
         Run_Operation(Frame_Show_Fatal, [&] { First_Fit(id, false); });
     }
     if (panel_host_) panel_host_->setGeometry(0, std::max(h - MDI_PANEL_HEIGHT, 0), w, MDI_PANEL_HEIGHT);
+    QOpenGLWidget::resizeEvent(e);
 }
 
 void Document_View::Show_Rubber_Band(const std::int32_t p0[2], const std::int32_t p2[2]) {

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QMdiArea>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -205,4 +207,45 @@ TEST_F(Document_Windows, AFramedPictureStaysFramedThroughResizesOfTheFrame) {
     frame_to(620, 460);
     frame_to(1000, 700);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(box()[k], zoomed[k], 1e-9) << k;
+}
+
+// The picture the window shows after the frame has grown or shrunk is drawn for its new size: the
+// background reaches every corner. (The window used to show the picture of its old size, anchored
+// at the lower left, until something else repainted it.) The pixels are read from what the view last
+// drew, without drawing again.
+TEST_F(Document_Windows, AResizedWindowShowsItsPictureAtTheNewSizeAtOnce) {
+    Frame_Window& frame = Make_Frame();
+    frame.resize(800, 600);
+    QTest::qWait(20);
+    const std::uint8_t saved[3] = {Tool.Background_RGB[0], Tool.Background_RGB[1], Tool.Background_RGB[2]};
+    const std::uint8_t saved_mode = Tool.Background_Mode;
+    Tool.Background_RGB[0] = 30;
+    Tool.Background_RGB[1] = 60;
+    Tool.Background_RGB[2] = 200;
+    Tool.Background_Mode = 1; // flat: the background in the viewport, white outside it
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 300, 200), "post");
+    Document_Window_Of(id)->showMaximized();
+    QTest::qWait(20);
+    Document_View* view = Document_Window_Of(id)->View();
+    // What the view shows now: the colour of its last frame at a point some pixels in from a corner.
+    const auto shown = [view](int x, int y) {
+        view->makeCurrent();
+        unsigned char rgba[4] = {};
+        glReadPixels(x, view->height() - 1 - y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        view->doneCurrent();
+        return QColor(rgba[0], rgba[1], rgba[2]);
+    };
+    for (const QSize size : {QSize(1100, 850), QSize(700, 500), QSize(900, 700)}) {
+        SCOPED_TRACE(std::to_string(size.width()) + " x " + std::to_string(size.height()));
+        frame.resize(size);
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        const int w = view->width(), h = view->height();
+        ASSERT_EQ(MDI.MDI_Table(id).Viewport[2], w);
+        for (const QPoint p : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4),
+                               QPoint(w / 2, h / 2)})
+            EXPECT_EQ(shown(p.x(), p.y()), QColor(30, 60, 200)) << p.x() << ", " << p.y();
+    }
+    std::copy(saved, saved + 3, Tool.Background_RGB);
+    Tool.Background_Mode = saved_mode;
 }
