@@ -124,7 +124,8 @@ inline Q2D_Test_Step Step(int s) {
             st.N_Sections[35].push_back(r * j / FJ);
             st.N_Sections[35].push_back(h * i / FI);
         }
-    st.Time = {0.1 * s, 0.1 * s, 0, 0, 0};
+    // The step's time is the stroke it has reached, as a forming run writes it.
+    st.Time = {Stroke(s), 0.1 * s, 0, 0, 0};
     st.Ranges.assign(60, 0.0);
     st.Ranges[1] = Strain(STEPS, NX); // the run's strain range, which the legend shows
     const double w = r + 10;

@@ -11,6 +11,7 @@
 
 #include "../app/frame_fixture.h"
 #include "../export/table_fixture.h"
+#include "../gl/graph_markers.h"
 #include "../shots.h"
 #include "../window_body_rect.h"
 #include "app/document_windows.h"
@@ -21,6 +22,7 @@
 #include "export/table_writers.h"
 #include "files/batch_files.h"
 #include "files/dxf_open.h"
+#include "gl/graph_draw.h"
 #include "jobs/analysis_launch.h"
 #include "jobs/solver_children.h"
 #include "mesh/analysis_records.h"
@@ -40,6 +42,7 @@
 #include "platform/hook_registry.h"
 #include "platform/recorder.h"
 #include "post/history_refresh.h"
+#include "post/post_pane_layout.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q2dsrf_records.h"
 #include "ui/post_view/post_pane.h"
@@ -57,6 +60,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -132,6 +136,33 @@ protected:
         ASSERT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
     }
 
+    // The post-processing pane, shown as View, Tool Windows, Post Processing shows it.
+    static Post_Pane* Shown_Post_Pane() {
+        if (!Post_Pane_Current()) Pane_Create(WINDOW_POSTPROCESSING);
+        Pane_Show(WINDOW_POSTPROCESSING, true);
+        QCoreApplication::processEvents();
+        return Post_Pane_Current();
+    }
+    // The row `text` of the pane's variable tree (in the group `group` when one is named) clicked,
+    // its group opened first.
+    static void Click_Row(Post_Pane* pane, const char* text, const char* group = nullptr) {
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(pane->Tree()); *it && !row; ++it)
+            if ((*it)->text(0) == text && (!group || ((*it)->parent() && (*it)->parent()->text(0) == group)))
+                row = *it;
+        ASSERT_NE(row, nullptr) << text;
+        if (row->parent()) row->parent()->setExpanded(true);
+        pane->Tree()->scrollToItem(row);
+        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {}, pane->Tree()->visualItemRect(row).center());
+    }
+    // Step s (from 1) clicked in the pane's step list.
+    static void Click_Step(Post_Pane* pane, int s) {
+        QTableWidget* steps = pane->Steps();
+        ASSERT_GE(steps->rowCount(), s);
+        QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
+                          steps->visualItemRect(steps->item(s - 1, 2)).center());
+    }
+
     // The post-processing window the open made.
     static std::int32_t Post_Window() {
         for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
@@ -201,26 +232,11 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
 
     // Effective strain chosen in the post-processing pane's tree, as a user does: the newest step
     // shown in its bands.
-    if (!Post_Pane_Current()) ASSERT_TRUE(Pane_Create(WINDOW_POSTPROCESSING));
-    Pane_Show(WINDOW_POSTPROCESSING, true);
-    QCoreApplication::processEvents();
-    Post_Pane* pane = Post_Pane_Current();
+    Post_Pane* pane = Shown_Post_Pane();
     ASSERT_NE(pane, nullptr);
     // The tree offers the strain as its current row; the mesh alone is shown until a row is clicked.
-    QTreeWidgetItem* strain = nullptr;
-    QTreeWidgetItem* none = nullptr;
-    for (QTreeWidgetItemIterator it(pane->Tree()); *it; ++it) {
-        if ((*it)->text(0) == "Effective strain") strain = *it;
-        if ((*it)->text(0) == "None") none = *it;
-    }
-    ASSERT_NE(strain, nullptr);
-    ASSERT_NE(none, nullptr);
-    for (QTreeWidgetItem* item : {none, strain}) {
-        if (item->parent()) item->parent()->setExpanded(true);
-        pane->Tree()->scrollToItem(item);
-        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
-                          pane->Tree()->visualItemRect(item).center());
-    }
+    ASSERT_NO_FATAL_FAILURE(Click_Row(pane, "None"));
+    ASSERT_NO_FATAL_FAILURE(Click_Row(pane, "Effective strain"));
     ASSERT_EQ(PST.Variable, 40);
     ASSERT_EQ(PST.Step.Current, STEPS);
     const std::int32_t strain_code = PST.Variable;
@@ -229,10 +245,8 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     // dies.
     for (int s = 1; s <= STEPS; ++s) {
         SCOPED_TRACE("step " + std::to_string(s));
-        QTableWidget* steps = pane->Steps();
-        ASSERT_EQ(steps->rowCount(), STEPS);
-        QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
-                          steps->visualItemRect(steps->item(s - 1, 2)).center());
+        ASSERT_EQ(pane->Steps()->rowCount(), STEPS);
+        ASSERT_NO_FATAL_FAILURE(Click_Step(pane, s));
         ASSERT_EQ(PST.Step.Current, s);
         ASSERT_EQ(PST.nWPCS, 1);
         EXPECT_EQ(PST.nUDIE, 1);
@@ -356,14 +370,7 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
 
     // Flow line chosen in the tree: the flow grid drawn over the billet of the shown step.
-    QTreeWidgetItem* flow_row = nullptr;
-    for (QTreeWidgetItemIterator it(pane->Tree()); *it; ++it)
-        if ((*it)->text(0) == "Flow line") flow_row = *it;
-    ASSERT_NE(flow_row, nullptr);
-    if (flow_row->parent()) flow_row->parent()->setExpanded(true);
-    pane->Tree()->scrollToItem(flow_row);
-    QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
-                      pane->Tree()->visualItemRect(flow_row).center());
+    ASSERT_NO_FATAL_FAILURE(Click_Row(pane, "Flow line"));
     EXPECT_EQ(PST.Variable, 10);
     QCoreApplication::processEvents();
     const QImage grid = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
@@ -382,6 +389,48 @@ TEST_F(Forming_2D, TheResultShowsStrainBandsTheLoadCurveAndItsTables) {
     EXPECT_GT(middle, 0.9);
     EXPECT_LT(dark_share(body.top() + body.height() / 4), 0.1);
     EXPECT_LT(dark_share(body.top() + 3 * body.height() / 4), 0.1);
+}
+
+// YY of "Load vs. stroke" clicked in the pane, then a step clicked in the step list: the upper die's
+// marker points at its curve over the stroke the shown step reached, and the status bar's readout
+// gives that step's load in tons, for the last step and the first (the rows the graph's default
+// filter keeps as the solver wrote them).
+TEST_F(Forming_2D, TheLoadMarkerAndReadoutFollowTheShownStepsStroke) {
+    ASSERT_NO_FATAL_FAILURE(Open_Result(Path("billet.q2dsrf")));
+    const std::int32_t view = Post_Window();
+    ASSERT_GT(view, 0);
+    Post_Pane* pane = Shown_Post_Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Click_Row(pane, "YY", "Load vs. stroke"));
+    ASSERT_EQ((static_cast<std::uint32_t>(PST.Variable) >> 16) & 0xFFFF, 116u); // the YY load curve
+    for (const int s : {STEPS, 1}) {
+        SCOPED_TRACE("step " + std::to_string(s));
+        ASSERT_NO_FATAL_FAILURE(Click_Step(pane, s));
+        ASSERT_EQ(PST.Step.Current, s);
+        EXPECT_NEAR(PST.Time, Stroke(s), 1e-9);
+        const PST_Die_History& load = PST.Load_History;
+        ASSERT_EQ(load.nRow, STEPS);
+        const double tons = Load(s) / 981.0;
+        EXPECT_NEAR(load.V(s), tons, 1e-9);
+
+        Frame_List list;
+        Graph_Draw(view, 1, list);
+        std::vector<double> strokes, values;
+        for (int r = 1; r <= STEPS; ++r) {
+            strokes.push_back(load.X(r));
+            values.push_back(load.V(r));
+        }
+        const std::pair<float, float> tip = Graph_Marker_Tip_Of(view, strokes, values, Stroke(s), tons);
+        // One marker a curve, the upper die's first (then the lower die's and the combined curve's).
+        const std::vector<std::pair<float, float>> tips = Graph_Marker_Tips(list);
+        ASSERT_EQ(tips.size(), static_cast<std::size_t>(PST.nLoad_Curves)) << "one marker a curve";
+        EXPECT_EQ(tips[0], tip);
+        char readout[64];
+        std::snprintf(readout, sizeof readout, "Upper_Die_1: %.4f, Lower_Die_1: 0.0000", tons);
+        const std::string status = Pst_Status_Text();
+        EXPECT_NE(status.find(readout), std::string::npos) << status;
+    }
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
 }
 
 // The die structural analysis of the upper die over the whole result: the die is meshed from its

@@ -22,6 +22,7 @@
 #include "model/shell/window_table.h"
 #include "post/post_pane_layout.h"
 #include "post/post_variable_tree.h"
+#include "tests/gl/graph_markers.h"
 #include "tests/gl/halo_texts.h"
 #include "ui/post_view/post_pane.h"
 #include "ui/post_view/section_plane_dialog.h"
@@ -504,29 +505,15 @@ TEST_F(Forming_3D_Post, TheLoadMarkerAndReadoutFollowTheShownStepsStroke) {
         EXPECT_NEAR(PST.Time, FAKE_Q3D_UPSET_STROKE * step, 1e-12);
         Frame_List list;
         Graph_Draw(window_, 1, list);
-        History_Graph graph;
-        ASSERT_TRUE(History_Graph_Begin(window_, 1, graph));
         std::vector<double> strokes, loads;
         for (int k = 1; k <= RUN_STEPS; ++k) {
             strokes.push_back(FAKE_Q3D_UPSET_STROKE * k);
             loads.push_back(Fake_Q3D_Upset_Load(k) / 9810.0);
         }
-        const Graph_Extremes e = Graph_Data_Extremes(strokes, loads);
-        graph.X = Graph_Axis_Setup(e.XMin, e.XMax);
-        graph.Y = Graph_Axis_Setup(e.YMin, e.YMax);
-        const std::pair<float, float> tip{
-            static_cast<float>(History_Graph_Pixel(Graph_Map_X(graph.Plot, graph.X, strokes[step - 1]))),
-            static_cast<float>(History_Graph_Pixel(Graph_Map_Y(graph.Plot, graph.Y, loads[step - 1])))};
-        // The markers: the filled triangles after the background, their third corner the tip.
-        std::vector<std::pair<float, float>> tips;
-        bool background = true;
-        for (const Frame_Item& item : list.Items) {
-            if (item.What != Frame_Item::Kind::Draw || item.Primitive != Frame_Primitive::Triangles) continue;
-            if (std::exchange(background, false)) continue;
-            const int v = item.First + 2;
-            tips.emplace_back(list.Vertex[3 * v], list.Vertex[3 * v + 1]);
-        }
-        EXPECT_EQ(tips, (std::vector<std::pair<float, float>>{tip, tip})) << "one marker a plate";
+        const std::pair<float, float> tip =
+            Graph_Marker_Tip_Of(window_, strokes, loads, strokes[step - 1], loads[step - 1]);
+        EXPECT_EQ(Graph_Marker_Tips(list), (std::vector<std::pair<float, float>>{tip, tip}))
+            << "one marker a plate";
         char load[32];
         std::snprintf(load, sizeof load, "%.4f", loads[step - 1]);
         const std::string status = Pst_Status_Text();
