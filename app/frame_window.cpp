@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QOpenGLWidget>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -87,6 +88,11 @@ Frame_Window::Frame_Window(QWidget* parent)
     Window[WINDOW_FRAME].hWnd = Window_Key_Of(this);
     Window[WINDOW_MDI_CLIENT].hWnd = Window_Key_Of(mdi_);
     Shell_Frame_Handle = Window[WINDOW_FRAME].hWnd;
+
+    // A hidden drawing surface from the start, so that the frame's window is made for the document
+    // windows' drawing surfaces when it is first shown: without it the first document window made the
+    // frame's window again, and the window could jump on the screen.
+    (new QOpenGLWidget(this))->hide();
 
     Frame_Restore_Geometry(*this);
 

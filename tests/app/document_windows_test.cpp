@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QMdiArea>
+#include <QWindow>
 
 #include <GL/gl.h>
 
@@ -248,4 +249,19 @@ TEST_F(Document_Windows, AResizedWindowShowsItsPictureAtTheNewSizeAtOnce) {
     }
     std::copy(saved, saved + 3, Tool.Background_RGB);
     Tool.Background_Mode = saved_mode;
+}
+
+// The frame's window on the screen stays the one it was when the first document window, the first
+// drawing surface in it, opens: it used to be made again then, which could move it on the screen.
+TEST_F(Document_Windows, TheFirstDocumentWindowLeavesTheFramesWindowAsItWas) {
+    Frame_Window& frame = Make_Frame();
+    QTest::qWait(20);
+    const WId shown = frame.windowHandle() ? frame.windowHandle()->winId() : 0;
+    ASSERT_NE(shown, 0u);
+    const std::int32_t id = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 300, 200), "project");
+    ASSERT_NE(Document_Window_Of(id), nullptr);
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+    ASSERT_NE(frame.windowHandle(), nullptr);
+    EXPECT_EQ(frame.windowHandle()->winId(), shown);
 }
