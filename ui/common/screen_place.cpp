@@ -19,6 +19,9 @@ QPoint Screen_Place(const QRect& frame, const QScreen* screen) {
 
 void Keep_On_Screen(QWidget* window) {
     if (!window) return;
+    // A window neither shown nor placed yet is placed when it shows (a dialog over its owner), on
+    // the screen; moved here it would open at the screen's corner.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Moved)) return;
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     window->move(Screen_Place(window->frameGeometry(), screen));
 }

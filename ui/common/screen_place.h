@@ -14,7 +14,7 @@ QPoint Screen_Place(const QRect& frame, const QScreen* screen);
 class QWidget;
 
 // Moves a window so that its frame lies inside the free area of its screen (the primary screen
-// when it has none yet).
+// when it has none yet). A window not shown and not moved yet is left to be placed when it shows.
 void Keep_On_Screen(QWidget* window);
 
 // Moves a property dialog, before it is shown, to where the last one closed (Dialog_Placement). While

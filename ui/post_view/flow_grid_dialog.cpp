@@ -187,8 +187,7 @@ Flow_Grid_Dialog::Flow_Grid_Dialog(PST_Flow_2D& grid, QWidget* parent) : QDialog
     lower_->setVisible(advanced);
     advanced_->setText(Flow_Grid_Dialog_Text(advanced ? Flow_Grid_Text::Basic : Flow_Grid_Text::Advanced));
     Show_Form(Flow_Grid_Form_Load(grid_));
-    const std::int32_t* r = Dialog_Placement.Rect;
-    move(r[0], r[1]);
+    Move_To_Last_Dialog_Place(this);
 }
 
 void Flow_Grid_Dialog::Step(QLineEdit* edit, int delta, int low, int high) {

@@ -252,8 +252,7 @@ Dialog_PST_Flow::Dialog_PST_Flow(PST_Flow_3D& flow, QWidget* parent)
 
     Show_Layout(Flow_Line_Open(flow_, FLOW_LINE_PAGE_KEY));
     Flow_Line_Page_Fill();
-    const std::int32_t* r = Dialog_Placement.Rect;
-    move(r[0], r[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
 }
 

@@ -1,6 +1,7 @@
 // The flow-line grid options dialog as the user drives it: the controls show the record, the pattern
 // switch, OK, Cancel, the layout it remembers, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
+#include "tests/ui/dialog_place.h"
 #include "tests/shots.h"
 
 #include "mesh/model_record.h"
@@ -155,4 +156,9 @@ TEST_F(Flow_Grid_Dialog_Test, EveryLanguageAndFormIsDrawn) {
             dialog.reject();
         }
     }
+}
+
+// "Customize..." of the 2-D flow line opens the dialog over the frame, not at the screen's corner.
+TEST_F(Flow_Grid_Dialog_Test, OpensOverItsOwnerThenWhereTheLastDialogStood) {
+    Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(&Flow_Grid_Dialog_Run);
 }

@@ -3,6 +3,7 @@
 // and Cancel, the close box, the layout it remembers, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/dialog_place.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/flow_line_settings.h"
@@ -269,4 +270,9 @@ TEST_F(Flow_Line_Page_Test, EveryLanguageAndChoiceIsDrawn) {
             page.reject();
         }
     }
+}
+
+// "Customize..." of the 3-D flow line opens its page over the frame, not at the screen's corner.
+TEST_F(Flow_Line_Page_Test, OpensOverItsOwnerThenWhereTheLastDialogStood) {
+    Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(&Flow_Line_Page_Run);
 }
