@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -71,11 +72,20 @@ std::string Current_Folder() {
     return With_Trailing_Slash(buf.data());
 }
 
+std::string Program_Path_Of_Link(const std::string& target) {
+    static constexpr std::string_view DELETED = " (deleted)";
+    const std::string_view t = target;
+    if (t.size() <= DELETED.size() || t.substr(t.size() - DELETED.size()) != DELETED) return target;
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0) return target; // a file of that very name
+    return target.substr(0, target.size() - DELETED.size());
+}
+
 std::string Executable_Path() {
     std::vector<char> buf(PATH_MAX + 1);
     ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
     if (n <= 0) return std::string();
-    return std::string(buf.data(), static_cast<size_t>(n));
+    return Program_Path_Of_Link(std::string(buf.data(), static_cast<size_t>(n)));
 }
 
 std::string Executable_Folder() {

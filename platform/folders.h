@@ -25,6 +25,11 @@ std::string Executable_Folder();
 // The absolute path of the running executable (from /proc/self/exe); empty if that fails.
 std::string Executable_Path();
 
+// The program's path from the target of /proc/self/exe: once the file the program was started from
+// has been replaced (an update while it runs) the link names it with " (deleted)" after it, and the
+// path the program goes by, the one scripts must start it again from, is the name without that.
+std::string Program_Path_Of_Link(const std::string& target);
+
 // The current working folder.
 std::string Current_Folder();
 

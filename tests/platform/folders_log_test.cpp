@@ -69,6 +69,21 @@ TEST(Executable_Folder, IsTheFolderOfThisTest) {
     EXPECT_EQ(::access((folder + "test_platform").c_str(), X_OK), 0) << folder;
 }
 
+// The program's file replaced while it runs: the link's " (deleted)" is not part of the path that
+// starts it again; a file that is really named so keeps its name, and other paths stay as they are.
+TEST(Executable_Path, AReplacedProgramKeepsThePathItWasStartedFrom) {
+    Scratch_Folder scratch;
+    const std::string program = scratch.Path() + "QUELM_2014_SP0";
+    std::ofstream(program) << "new";
+    EXPECT_EQ(Program_Path_Of_Link(program + " (deleted)"), program);
+    EXPECT_EQ(Program_Path_Of_Link(scratch.Path() + "gone (deleted)"), scratch.Path() + "gone");
+    std::ofstream(scratch.Path() + "odd (deleted)") << "x";
+    EXPECT_EQ(Program_Path_Of_Link(scratch.Path() + "odd (deleted)"), scratch.Path() + "odd (deleted)");
+    EXPECT_EQ(Program_Path_Of_Link(program), program);
+    EXPECT_EQ(Program_Path_Of_Link(" (deleted)"), " (deleted)");
+    EXPECT_EQ(Executable_Path(), Executable_Folder() + "test_platform");
+}
+
 TEST(Make_Folders, CreatesNestedFoldersAndFailsOnAFile) {
     Scratch_Folder scratch;
     EXPECT_TRUE(Make_Folders(scratch.Path() + "x/y/z"));
