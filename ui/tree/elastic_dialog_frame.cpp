@@ -16,8 +16,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +37,38 @@ template <class W> W* Made(QWidget* parent, const char* text = nullptr) {
     return w;
 }
 
-QGroupBox* Group(QWidget* parent, const char* title) {
-    return new QGroupBox(QString::fromUtf8(title), parent);
+// The group boxes' frame runs through the middle of their titles, where the rows placed below a
+// title expect it: drawn under the whole title it ran through the first row's controls, the more so
+// in the taller fonts of Japanese, Chinese and Korean.
+class Elastic_Group_Style : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override {
+        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+        if (control != CC_GroupBox || !box || box->text.isEmpty())
+            return QProxyStyle::drawComplexControl(control, option, painter, widget);
+        // The title at the top left, the frame's top line through its middle, broken behind it.
+        const QFontMetrics& metrics = box->fontMetrics;
+        const QRect title(box->rect.left() + 6, box->rect.top(), metrics.horizontalAdvance(box->text) + 4,
+                          metrics.height());
+        const QRect frame = box->rect.adjusted(0, metrics.height() / 2, -1, -1);
+        painter->save();
+        painter->setClipRegion(QRegion(box->rect).subtracted(QRegion(title)));
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(box->palette.color(QPalette::Mid));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(frame);
+        painter->restore();
+        proxy()->drawItemText(painter, title.adjusted(2, 0, 0, 0),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
+                              (box->state & State_Enabled) != 0, box->text, QPalette::WindowText);
+    }
+};
+
+QGroupBox* Group(QWidget* parent, const char* title, QStyle* style) {
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    box->setStyle(style);
+    return box;
 }
 
 } // namespace
@@ -48,13 +81,16 @@ int Elastic_Dialog_Frame::Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; 
 Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       advanced_(advanced) {
-    // Group boxes first, so that the controls inside them are drawn above them.
-    file_ = Group(this, "File Information");
-    steps_ = Group(this, "Step Range");
-    third_ = Group(this, "");
-    constants_ = Group(this, "Constants for Elastic Material");
-    touch_ = Group(this, "Touch Limit");
-    forced_ = Group(this, "Forced Change");
+    // Group boxes first, so that the controls inside them are drawn above them; their style goes
+    // with the dialog, after them.
+    auto* group_style = new Elastic_Group_Style;
+    file_ = Group(this, "File Information", group_style);
+    steps_ = Group(this, "Step Range", group_style);
+    third_ = Group(this, "", group_style);
+    constants_ = Group(this, "Constants for Elastic Material", group_style);
+    touch_ = Group(this, "Touch Limit", group_style);
+    forced_ = Group(this, "Forced Change", group_style);
+    group_style->setParent(this);
     forced_->setEnabled(false);
 
     name_label_ = Made<QLabel>(this, " Name");

@@ -12,7 +12,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -318,6 +322,55 @@ TEST_F(Die_Analysis_Dialog_Test, BasicAndAdvancedChangeOnlyTheHeight) {
     EXPECT_EQ(again.height(), advanced);
     again.Toggle_Button()->click();
     EXPECT_EQ(again.height(), basic);
+}
+
+// Each titled group box of the Advanced layout draws its frame's top line above the controls placed
+// in it, in the program's font and in the taller font of Japanese texts: the line used to run under
+// the whole title and so through the first row (Touch Limit's "Automatic Generation" struck through
+// in Japanese). Read from the drawn dialog, in a column near the group's right edge.
+TEST_F(Die_Analysis_Dialog_Test, GroupFramesRunAboveTheControlsInThem) {
+    Prepare(false);
+    for (const char* family : {"", "Noto Sans CJK JP"}) {
+        SCOPED_TRACE(*family ? family : "the program's font");
+        E3D.Advanced = 0; // the Advanced layout
+        Die_Analysis_Dialog d(false);
+        if (*family) {
+            QFont font(QString::fromLatin1(family));
+            font.setPointSizeF(d.font().pointSizeF());
+            d.setFont(font);
+        }
+        d.User_Steps()->click();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_EQ(d.height(), Elastic_Dialog_Frame::Advanced_Height());
+        const QImage shot = d.grab().toImage();
+        const QColor back = d.palette().color(QPalette::Window);
+        int groups = 0;
+        for (const QGroupBox* g : d.findChildren<QGroupBox*>()) {
+            if (g->title().isEmpty() || !g->isVisible()) continue;
+            const QRect r = g->geometry();
+            int first = r.bottom(); // the top of the highest control over the group
+            for (const QWidget* w : d.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != g && w->isVisible() && !qobject_cast<const QGroupBox*>(w) &&
+                    r.contains(w->geometry().center()))
+                    first = std::min(first, w->geometry().top());
+            if (first == r.bottom()) continue;
+            ++groups;
+            const int x = r.right() - 3;
+            int line = -1; // the first drawn row of the column from the group's top
+            for (int y = r.top(); y < first + 4 && line < 0; ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) +
+                        std::abs(c.blue() - back.blue()) >
+                    24)
+                    line = y;
+            }
+            EXPECT_GE(line, r.top()) << g->title().toStdString() << ": no frame line";
+            EXPECT_LT(line, first) << g->title().toStdString() << ": the frame runs through its first row";
+        }
+        EXPECT_EQ(groups, 6); // File Information to Forced Change
+        d.reject();
+    }
 }
 
 // The 2-D dialog exists once: a second opening raises it. Cancel, the close box and the closing of
