@@ -76,7 +76,7 @@ std::string Program_Path_Of_Link(const std::string& target) {
     static constexpr std::string_view DELETED = " (deleted)";
     const std::string_view t = target;
     if (t.size() <= DELETED.size() || t.substr(t.size() - DELETED.size()) != DELETED) return target;
-    struct stat st{};
+    struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return target; // a file of that very name
     return target.substr(0, target.size() - DELETED.size());
 }

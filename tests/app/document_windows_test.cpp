@@ -243,8 +243,8 @@ TEST_F(Document_Windows, AResizedWindowShowsItsPictureAtTheNewSizeAtOnce) {
         QCoreApplication::processEvents();
         const int w = view->width(), h = view->height();
         ASSERT_EQ(MDI.MDI_Table(id).Viewport[2], w);
-        for (const QPoint p : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4),
-                               QPoint(w / 2, h / 2)})
+        for (const QPoint p :
+             {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w - 4, h - 4), QPoint(w / 2, h / 2)})
             EXPECT_EQ(shown(p.x(), p.y()), QColor(30, 60, 200)) << p.x() << ", " << p.y();
     }
     std::copy(saved, saved + 3, Tool.Background_RGB);

@@ -153,7 +153,8 @@ protected:
         ASSERT_NE(row, nullptr) << text;
         if (row->parent()) row->parent()->setExpanded(true);
         pane->Tree()->scrollToItem(row);
-        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {}, pane->Tree()->visualItemRect(row).center());
+        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
+                          pane->Tree()->visualItemRect(row).center());
     }
     // Step s (from 1) clicked in the pane's step list.
     static void Click_Step(Post_Pane* pane, int s) {

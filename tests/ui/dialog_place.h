@@ -19,7 +19,8 @@
 
 // Opens the dialog through `run` (its opener, with the owner given) over an owner window at (160,
 // 120), first with no last place and then with one, and checks where it stands each time.
-inline void Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(const std::function<int(QWidget*)>& run) {
+inline void
+Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(const std::function<int(QWidget*)>& run) {
     QWidget owner;
     owner.setGeometry(160, 120, 1000, 700);
     owner.show();

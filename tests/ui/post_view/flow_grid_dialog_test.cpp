@@ -1,8 +1,8 @@
 // The flow-line grid options dialog as the user drives it: the controls show the record, the pattern
 // switch, OK, Cancel, the layout it remembers, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
-#include "tests/ui/dialog_place.h"
 #include "tests/shots.h"
+#include "tests/ui/dialog_place.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/flow_grid_options.h"
