@@ -66,7 +66,7 @@ Dialog_AutoGrid::Dialog_AutoGrid(QWidget* owner) : QDialog(owner) {
 
     // Client area 3 w by 9 h + 56 at the place of the last property dialog, kept on the screen.
     setFixedSize(3 * Auto_Grid_Dialog_Unit_W(), 9 * Row_Height() + 56);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
 }
 

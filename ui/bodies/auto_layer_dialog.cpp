@@ -108,7 +108,7 @@ Dialog_AutoLayer::Dialog_AutoLayer(QWidget* owner) : QDialog(owner) {
 
     // Client area 3 w by 7 h + 76 at the place of the last property dialog, kept on the screen.
     setFixedSize(3 * Auto_Layer_Dialog_Unit_W(), 7 * Auto_Layer_Dialog_Row_Height() + 76);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
 }
 

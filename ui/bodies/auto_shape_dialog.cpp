@@ -222,7 +222,7 @@ AutoShape_Dialog::AutoShape_Dialog(QWidget* parent) : QDialog(parent), work_(Aut
     const int W = Cell_Width(), H = Auto_Shape_Dialog_Row_Height();
     setFixedSize(3 * W + 52, 9 * H + 72);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
     Place();
     Set_Labels();

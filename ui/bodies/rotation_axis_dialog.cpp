@@ -244,7 +244,7 @@ Rotation_Axis_Dialog::Rotation_Axis_Dialog(QWidget* parent)
                      2 * table_->verticalHeader()->defaultSectionSize() + 4;
     const int tab_bar = tabs_->tabBar()->sizeHint().height();
     setFixedSize(4 * Button_Width() + 27, 5 + tab_bar + (row - 5) + grid + 5 + 5 + row + 5);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
     Lay_Out();
 

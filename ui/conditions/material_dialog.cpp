@@ -123,7 +123,7 @@ void Material_Property_Dialog::showEvent(QShowEvent* event) {
         // 7w + 45 by 22h + 40 pixels, or what the pages need when more; the user can't resize it.
         const QSize wanted(7 * Material_Dialog_Cell_Width() + 45, 22 * Material_Dialog_Row_Height() + 40);
         setFixedSize(wanted.expandedTo(minimumSizeHint()));
-        move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+        Move_To_Last_Dialog_Place(this);
         Keep_On_Screen(this);
     }
     QDialog::showEvent(event);

@@ -147,7 +147,7 @@ Local_Remeshing_Dialog::Local_Remeshing_Dialog(Local_Remesh& working, QWidget* o
 
     // A client area of 5 cell widths + 50 by 21 rows, at the place of the last dialog closed.
     setFixedSize(5 * Local_Remeshing_Dialog_Unit_W() + 50, 21 * Local_Remeshing_Dialog_Unit_H());
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
 
     Local_Remeshing_Texts(*this);

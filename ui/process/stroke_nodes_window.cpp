@@ -133,7 +133,7 @@ Stroke_Nodes_Window::Stroke_Nodes_Window(QWidget* parent, QWidget* hidden)
     Set_Texts();
     setMinimumWidth(4 * w + 20);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
 
     Refresh();
     if (hidden_ && !Press_Mode()) hidden_->hide();

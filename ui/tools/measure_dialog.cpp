@@ -82,8 +82,7 @@ Measure_Dialog::Measure_Dialog(QWidget* parent)
 
     setFixedSize(Client_Size(Measure_Dialog_Row_Height()));
     Lay_Out();
-    const std::int32_t* r = Dialog_Placement.Rect;
-    move(r[0], r[1]);
+    Move_To_Last_Dialog_Place(this);
     Keep_On_Screen(this);
 }
 

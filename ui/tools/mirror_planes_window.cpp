@@ -137,7 +137,7 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
 
     Set_Texts();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
+    Move_To_Last_Dialog_Place(this);
 
     add_->setChecked(true);
     Arm(1);

@@ -1,5 +1,6 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/dialog_place.h"
 
 #include "model/bodies/auto_grid.h"
 #include "model/module_init.h"
@@ -279,6 +280,14 @@ TEST_F(AutoGrid_Dialog_Fixture, RunReturnsOneAfterOK) {
     EXPECT_EQ(AutoGrid_Dialog_Run(nullptr), 1);
     EXPECT_TRUE(seen);
     EXPECT_EQ(Requested(), (Counts{64, 256, 16, 63}));
+}
+
+// Before any property dialog has closed it opens over the middle of its owner, not at the screen's
+// corner over the menu; afterwards where the last one closed.
+TEST_F(AutoGrid_Dialog_Fixture, OpensOverItsOwnerThenWhereTheLastDialogStood) {
+    Request(1, {0, 0, 0, 0});
+    Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(
+        [](QWidget* owner) { return AutoGrid_Dialog_Run(owner); });
 }
 
 // In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept

@@ -1,5 +1,6 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/dialog_place.h"
 
 #include "model/bodies/auto_layer.h"
 #include "model/shell/shell_settings.h"
@@ -176,6 +177,13 @@ TEST_F(AutoLayer_Dialog_Fixture, RunReturnsOneAfterOK) {
     EXPECT_EQ(AutoLayer_Dialog_Run(nullptr), 1);
     EXPECT_TRUE(seen);
     EXPECT_EQ(AutoLayer_Request.Exponent, 5);
+}
+
+// Before any property dialog has closed it opens over the middle of its owner, not at the screen's
+// corner over the menu; afterwards where the last one closed.
+TEST_F(AutoLayer_Dialog_Fixture, OpensOverItsOwnerThenWhereTheLastDialogStood) {
+    Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place(
+        [](QWidget* owner) { return AutoLayer_Dialog_Run(owner); });
 }
 
 // In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
