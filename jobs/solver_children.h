@@ -31,8 +31,8 @@ bool Solver_Started_Group(pid_t group);
 
 // Whether the last run this program started for the job whose status file is `job_path` has ended
 // (its leader reaped and no process of its group left); `log_path` is then the file its output went
-// to. A solver that never writes
-// its status file (a launcher missing or failing at once) is told from one still starting so.
+// to. A solver that never writes its status file (a launcher missing or failing at once) is told
+// from one still starting so.
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
 
 // Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
