@@ -465,7 +465,9 @@ constexpr Tracking_Text_Row TRACKING_TEXTS[] = {
     {TRACKING_TEXT_2D_ONLY,
      {"Tracking follows the points through the steps of a 2-D forming result; on this result the picked "
       "points are marked where they were picked.",
-      nullptr, nullptr, nullptr,
+      "跟踪在二维成形结果中逐步跟随这些点；在此结果中，选取的点标记在选取的位置。",
+      "追蹤在二維成形結果中逐步跟隨這些點；在此結果中，選取的點標記在選取的位置。",
+      "追跡は2次元成形結果で点をステップごとに追います。この結果では、選んだ点を選んだ位置に表示します。",
       "추적은 2차원 성형 결과에서 점을 스텝마다 따라갑니다. 이 결과에서는 선택한 점을 선택한 위치에 "
       "표시합니다."}},
 };

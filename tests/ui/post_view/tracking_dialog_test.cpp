@@ -168,7 +168,7 @@ TEST_F(Tracking_Dialog_Fixture, TrackingADieAnalysisReleasesThePoints) {
 }
 
 // A 3-D forming result (analysis kind 3, and 0 of a result read before any project): a pick marks
-// its point and Tracking stays greyed with the reason in its tip, in English and Korean; Enter
+// its point and Tracking stays greyed with the reason in its tip, in English, Korean and Japanese; Enter
 // tracks nothing and Close closes at once without asking about the point.
 TEST_F(Tracking_Dialog_Fixture, AThreeDResultKeepsTrackingGreyedAndClosesWithoutAsking) {
     const struct {
@@ -182,6 +182,8 @@ TEST_F(Tracking_Dialog_Fixture, AThreeDResultKeepsTrackingGreyedAndClosesWithout
         {0, LANGUAGE_KOREAN,
          "추적은 2차원 성형 결과에서 점을 스텝마다 따라갑니다. 이 결과에서는 선택한 점을 선택한 위치에 "
          "표시합니다."},
+        {3, LANGUAGE_JAPANESE,
+         "追跡は2次元成形結果で点をステップごとに追います。この結果では、選んだ点を選んだ位置に表示します。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Kind);
