@@ -106,9 +106,9 @@ protected:
 TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed) {
     // The start: the service's credentials on the command line and in the environment, the VPN's
     // typed into its log-in dialog.
-    Online_Run_VPN vpn(scratch_ + "vpn/");
+    Fake_VPN vpn(scratch_ + "vpn/");
     ASSERT_TRUE(vpn.Ready());
-    vpn.Configure();
+    vpn.Configure(VEQ_Module.Settings, true);
     Program_Arguments = {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob"};
     Parse_Command_Line(true);
     Scoped_Env password(ONLINE_PASSWORD_VARIABLE, SERVICE_PASSWORD);
@@ -132,7 +132,7 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     ASSERT_TRUE(Online_Logo_Login(frame));
     ASSERT_EQ(VEQ_Module.Online_State, VEQ_LOGIN_GIVEN);
     EXPECT_EQ(vpn_logins, 1);
-    EXPECT_EQ(vpn.Commands(), "connect\n");
+    EXPECT_EQ(vpn.Commands(), std::vector<std::string>{"connect"});
     EXPECT_EQ(VEQ_Module.UserID.View(), "42");
     EXPECT_EQ(VEQ_Module.UserName.View(), "bob");
     EXPECT_TRUE(hooks_.Boxes.empty());
@@ -292,7 +292,7 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     EXPECT_EQ(error_boxes, std::vector<std::string>{});
     frame.Destroy();
     poll.stop();
-    EXPECT_EQ(vpn.Commands(), "connect\ndisconnect\n");
+    EXPECT_EQ(vpn.Commands(), (std::vector<std::string>{"connect", "disconnect"}));
     EXPECT_TRUE(VEQ_Module.Password.View().empty());
     frame_.reset();
 }
