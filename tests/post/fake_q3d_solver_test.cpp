@@ -110,16 +110,18 @@ TEST(FakeQ3dSolver, GrowsStepByStepAndHidesTheStepItWrites) {
                 continue;
             }
             if (Fake_Solver_Lock_Holder(fd) > 0) {
-                // Read past the lock, as a reader that ignores it would.
+                // Read past the lock, as a reader that ignores it would; a read the solver's unlock
+                // may have overtaken (the lock gone once it is done) tells nothing of the locked time.
                 const auto bytes = Fake_Solver_Read(fd);
                 const std::int32_t entries = Fake_Solver_Word(bytes, directory);
-                if (entries >= 1 && !c.directory_first) {
+                const bool held = Fake_Solver_Lock_Holder(fd) > 0;
+                if (held && entries >= 1 && !c.directory_first) {
                     // The step being written is not listed; its records may already be there.
                     const int listed = entries - 1;
                     EXPECT_GE(bytes.size(),
                               Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, c.record_bytes, 2, listed)).size());
                     locked.insert(listed);
-                } else if (entries >= 2 && c.directory_first) {
+                } else if (held && entries >= 2 && c.directory_first) {
                     // The listed step's record table may lie past the end of the file.
                     const int listed = entries - 1;
                     const std::size_t place = directory +
