@@ -31,6 +31,12 @@ void Move_To_Last_Dialog_Place(QWidget* dialog) {
     dialog->move(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]);
 }
 
+void Move_To_Last_Dialog_Place(QWidget* dialog, const QScreen* screen) {
+    if (!dialog || (Dialog_Placement.Rect[0] == 0 && Dialog_Placement.Rect[1] == 0)) return;
+    const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), dialog->size());
+    dialog->move(Screen_Place(frame, screen ? screen : QGuiApplication::primaryScreen()));
+}
+
 void Record_Dialog_Frame(const QWidget& window) {
     const QRect r = window.frameGeometry();
     Dialog_Placement.Rect[0] = r.left();

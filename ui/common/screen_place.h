@@ -21,6 +21,8 @@ void Keep_On_Screen(QWidget* window);
 // none has closed yet (the place is still 0, 0) it stays unmoved, so that it opens over the middle of
 // its owner as dialogs do, not at the screen's corner over the owner's menu.
 void Move_To_Last_Dialog_Place(QWidget* dialog);
+// The same, the dialog's frame kept inside the free area of `screen` (the primary screen when null).
+void Move_To_Last_Dialog_Place(QWidget* dialog, const QScreen* screen);
 
 // Records a window's frame (left, top, right, bottom; right and bottom one past the last pixel) in
 // Dialog_Placement, where the next property dialog opens.

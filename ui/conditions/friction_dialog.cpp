@@ -11,7 +11,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -249,9 +248,7 @@ Friction_Property_Dialog::Friction_Property_Dialog(Friction& work, Condition_Dia
     const int W = Condition_Cell_Width(), H = Condition_Row_Height();
     // The touch limit takes one row where its two choices took two.
     setFixedSize(3 * W - 10, 12 * H - 3);
-    const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), size());
-    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    move(Screen_Place(frame, s));
+    Move_To_Last_Dialog_Place(this, owner ? owner->screen() : nullptr);
 }
 
 void Friction_Property_Dialog::resizeEvent(QResizeEvent* event) {

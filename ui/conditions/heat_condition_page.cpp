@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -288,10 +287,8 @@ void Heat_Dialog_Frame(QDialog& dialog, QTabWidget*& tabs, QPushButton*& ok, QPu
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     const int w = Condition_Cell_Width(), h = Condition_Row_Height();
     dialog.setFixedSize(5 * w + 32, 12 * h + 32);
-    const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), dialog.size());
     const QWidget* owner = dialog.parentWidget();
-    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    dialog.move(Screen_Place(frame, s));
+    Move_To_Last_Dialog_Place(&dialog, owner ? owner->screen() : nullptr);
 }
 
 void Heat_Dialog_Layout(QDialog& dialog, QTabWidget* tabs, QPushButton* ok, QPushButton* cancel) {

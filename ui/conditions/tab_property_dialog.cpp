@@ -7,7 +7,6 @@
 #include "ui/conditions/press_kind_host.h"
 #include "ui/process/forming_page_common.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -66,9 +65,7 @@ void Tab_Property_Dialog::resizeEvent(QResizeEvent* event) {
 void Tab_Property_Dialog::showEvent(QShowEvent* event) {
     if (!placed_) {
         placed_ = true;
-        const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), size());
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        move(Screen_Place(frame, s));
+        Move_To_Last_Dialog_Place(this, screen());
     }
     QDialog::showEvent(event);
 }

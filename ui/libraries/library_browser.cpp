@@ -11,7 +11,6 @@
 #include "ui/common/screen_place.h"
 #include "ui/libraries/folder_slot_dialog.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -240,9 +239,7 @@ Library_Browser::Library_Browser(Library_Browser_Kind kind, QWidget* owner)
     // The user can't resize the frame. It opens where the last property dialog closed, kept on the
     // screen.
     setFixedSize(kind_.Columns * kind_.W + kind_.Extra_W, kind_.Rows * kind_.H + kind_.Extra_H);
-    const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), size());
-    const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-    move(Screen_Place(frame, s));
+    Move_To_Last_Dialog_Place(this, owner ? owner->screen() : nullptr);
 }
 
 Library_Browser::~Library_Browser() { Close_Steps(); }

@@ -23,7 +23,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -355,9 +354,7 @@ void Forming_Dialog::Place() {
     placed_ = true;
     // The standard client size, or what the pages need when that is more; the user can't resize it.
     setFixedSize(Forming_Client_Size().expandedTo(minimumSizeHint()));
-    const QRect frame(QPoint(Dialog_Placement.Rect[0], Dialog_Placement.Rect[1]), size());
-    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-    move(Screen_Place(frame, s));
+    Move_To_Last_Dialog_Place(this, screen());
 }
 
 void Forming_Dialog::Forget() {

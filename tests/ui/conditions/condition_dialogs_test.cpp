@@ -5,6 +5,7 @@
 // English and Korean go to the folder QUELM_SCREENSHOTS names.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/dialog_place.h"
 
 #include "app/program_wiring.h"
 #include "model/records/working_records.h"
@@ -120,6 +121,16 @@ protected:
         Project::TearDown();
     }
 };
+
+// Before any property dialog has closed the friction dialog opens over the middle of its owner, not
+// at the screen's corner over the menu; afterwards where the last one closed, kept on the screen.
+TEST_F(ConditionDialogs, FrictionOpensOverItsOwnerThenWhereTheLastDialogStood) {
+    Scoped_Hook_Recorder recorder;
+    Friction work = Coulomb();
+    Expect_Dialog_Opens_Over_Its_Owner_Then_At_The_Last_Place([&work](QWidget* owner) {
+        return Friction_Dialog_Run(work, Condition_Dialog_Use::Workspace, owner);
+    });
+}
 
 // Constant shear chosen, the factor typed (the hidden coefficient follows), a user-defined touch
 // limit: OK writes them all with the workspace's unit.
