@@ -131,6 +131,9 @@ TEST_F(InfoDialog, TheFileBoxOfANewProjectSaysWhenItGetsItsFile) {
         PRJ_Info_Dialog d(info, nullptr);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        // The keyboard focus is the active window's: wait for it, as a loaded display gives it late.
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         QLineEdit* file = d.File_Edit();
         EXPECT_EQ(file->text(), "");
         EXPECT_EQ(file->placeholderText().toStdString(), c.text);
