@@ -17,6 +17,10 @@
 //   for the flow codes 10 and 11, the upper and lower dies that carry values for 81 and 93, the
 //   workpieces and those dies for 82, the workpieces for every other code (a body's local pair is
 //   its Value_Min / Value_Max, its global pair Range_Min / Range_Max);
+// - a value that is not finite is left out: a body's local end that is not finite (or a range of
+//   no values) is taken again from its finite node values (0 .. 0 without any, and the body then
+//   adds nothing to the local range), a run end that is not finite becomes the body's local end,
+//   and both are written back to the body; a user end that is not finite is the local one;
 // - the ends are the local, global or user range by PST.Contour_Mode[k]; codes 90, 91 and 106..111
 //   take the local range in user mode too; another mode leaves them 0;
 // - the inner stops, bands and labels are spread evenly between the ends (Color_Set_Defaults 2).

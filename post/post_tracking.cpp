@@ -3,6 +3,7 @@
 #include "base/closest_point.h"
 #include "base/predicate_2d.h"
 #include "base/quad_points.h"
+#include "base/real_index.h"
 #include "base/vector.h"
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
@@ -29,6 +30,7 @@ constexpr std::int32_t TRACKING_WORD_MAX = 32767;
 // A point farther than this from every segment of listed cells is not moved onto the net.
 constexpr double TRACKING_SEGMENT_REACH = 1e10;
 constexpr double TRACKING_FAR = std::numeric_limits<double>::max();
+constexpr std::int64_t TRACKING_BUCKETS_MAX = 4096; // buckets along each side of the grid
 
 bool Tracking_Absent(const double* p) { return p[0] > TRACKING_LOST_X || p[0] < -TRACKING_LOST_X; }
 
@@ -172,12 +174,8 @@ struct Tracking_Buckets {
     std::vector<std::int64_t> Stamp; // per item: the last query that met it
     std::int64_t Query = 0;
 
-    std::int64_t Column(double x) const {
-        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((x - X0) / DX)), 0, NX - 1);
-    }
-    std::int64_t Row(double y) const {
-        return std::clamp<std::int64_t>(static_cast<std::int64_t>(std::floor((y - Y0) / DY)), 0, NY - 1);
-    }
+    std::int64_t Column(double x) const { return Real_Floor_Index((x - X0) / DX, 0, NX - 1); }
+    std::int64_t Row(double y) const { return Real_Floor_Index((y - Y0) / DY, 0, NY - 1); }
     bool Covers(const double X[2]) const {
         return NX > 0 && X[0] >= X0 && X[0] <= X1 && X[1] >= Y0 && X[1] <= Y1;
     }
@@ -200,11 +198,12 @@ struct Tracking_Buckets {
         }
         Stamp.assign(static_cast<std::size_t>(n) + 1, 0);
         if (boxed == 0) return;
-        // About one item per bucket, the buckets as square as the boxes' extent allows.
+        // About one item per bucket, the buckets as square as the boxes' extent allows; a net without
+        // height or width (its points on one line) gets a row or a column of buckets.
         const double w = std::max(hi[0] - lo[0], 0.0), h = std::max(hi[1] - lo[1], 0.0);
         const double side = std::sqrt(std::max(w * h, 1e-300) / static_cast<double>(boxed));
-        NX = std::clamp<std::int64_t>(static_cast<std::int64_t>(w / std::max(side, 1e-300)) + 1, 1, 4096);
-        NY = std::clamp<std::int64_t>(static_cast<std::int64_t>(h / std::max(side, 1e-300)) + 1, 1, 4096);
+        NX = Real_Floor_Index(w / std::max(side, 1e-300), 0, TRACKING_BUCKETS_MAX - 1) + 1;
+        NY = Real_Floor_Index(h / std::max(side, 1e-300), 0, TRACKING_BUCKETS_MAX - 1) + 1;
         while (NX * NY > 4 * boxed + 16) {
             std::int64_t& longer = NX > NY ? NX : NY;
             longer = std::max<std::int64_t>(1, longer / 2);

@@ -7,6 +7,7 @@
 #include "post/q3dsrf_values.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 std::int16_t Q2DSRF_Symmetry_Kind() { return Model_Word_High(PST.Kind); }
@@ -52,6 +53,7 @@ void Q2DSRF_Field_Range(Model& body, std::int64_t n) {
     const std::int64_t m = std::min<std::int64_t>(std::max<std::int64_t>(n, 0), body.R1.Val1.Count());
     double lo = HUGE_R8, hi = -HUGE_R8;
     for (std::int64_t i = 0; i < m; ++i) {
+        if (!std::isfinite(v[i])) continue;
         lo = std::min(lo, v[i]);
         hi = std::max(hi, v[i]);
     }

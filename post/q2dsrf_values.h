@@ -39,7 +39,7 @@ Model* Q2DSRF_Field_Start(const Q2DSRF_Unit& unit);
 Result_Section Q2DSRF_Field_Read(Q2DSRF_Unit& unit, Model& body, Q2DSRF_Family family, int k, std::int32_t a,
                                  std::int32_t b, std::string_view check, bool floor_zero, double start_min);
 
-// Value_Min / Value_Max of the body: the least and greatest of its first n values.
+// Value_Min / Value_Max of the body: the least and greatest of its first n values that are finite.
 void Q2DSRF_Field_Range(Model& body, std::int64_t n);
 
 // Pair p (1 .. 30) of RANGES; each end raised to 0 when negative with `floor_zero`; 0 .. 0 outside.

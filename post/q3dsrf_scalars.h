@@ -20,6 +20,7 @@
 #include "post/q3dsrf_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -39,11 +40,12 @@ void Q3DSRF_Read_Crack_Possibility(Q3DSRF_Unit& unit, std::int32_t& values, std:
 
 // ---- The reader frame ----
 
-// Running minimum and maximum of the values a reader stores.
+// Running minimum and maximum of the values a reader stores; a value that is not finite is left out.
 struct Q3DSRF_Value_Range {
     double Min = std::numeric_limits<double>::max();
     double Max = -std::numeric_limits<double>::max();
     void Add(double v) {
+        if (!std::isfinite(v)) return;
         Min = std::min(Min, v);
         Max = std::max(Max, v);
     }

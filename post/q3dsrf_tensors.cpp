@@ -100,6 +100,7 @@ void Q3DSRF_Field_Take(Model& body, const double* work, std::int64_t n, std::int
         double v = *w;
         if (floor_zero && v < 0) v = 0;
         value[i] = v;
+        if (!std::isfinite(v)) continue; // shown as no value, left out of the range
         lo = std::min(lo, v);
         hi = std::max(hi, v);
     }

@@ -78,7 +78,7 @@ bool Q3DSRF_Field_Read_Ring(Q3DSRF_Unit& unit, Model& body, int k, std::int32_t 
 // values (and, with `weights`, weights) set to 0.
 void Q3DSRF_Field_Clear(Model& body, std::int64_t n, bool weights);
 // Value (i - 1) * s + c of `work` into value i, i = 1..n, raised to 0 when negative with
-// `floor_zero`; Value_Min / Value_Max follow the stored values from the starts given.
+// `floor_zero`; Value_Min / Value_Max follow the stored finite values from the starts given.
 void Q3DSRF_Field_Take(Model& body, const double* work, std::int64_t n, std::int32_t s, std::int32_t c,
                        bool floor_zero, double start_min);
 // Legend range of every workpiece body.

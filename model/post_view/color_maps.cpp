@@ -1,5 +1,6 @@
 #include "model/post_view/color_maps.h"
 
+#include "base/real_index.h"
 #include "base/vector.h"
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
@@ -123,16 +124,23 @@ double Flat_Tolerance() {
     return code == 76 ? 1e-6 : (code == 77 ? 1e-8 : 1e-5);
 }
 
-// The segment 1 .. n - 1 (between stops s and s + 1) of a normalised position t.
+// The segment 1 .. n - 1 (between stops s and s + 1) of a normalised position t; a t that is no
+// number gives the first.
 int Segment_Of(double t, int n) {
     if (t < EPS_R8) return 1;
     if (t > 0.9999999999995466) return n - 1;
-    return std::max(1, std::min(static_cast<int>(std::floor((n - 1) * t)) + 1, n - 1));
+    return static_cast<int>(Real_Floor_Index((n - 1) * t, 0, n - 2)) + 1;
 }
+
+double No_Value_Unit() { return Color_No_Value / 255.0; }
+
+// The colour of a value that is not finite: the no-value grey with the legend's alpha.
+void No_Value_Color(double& red, double& green, double& blue) { red = green = blue = No_Value_Unit(); }
 
 void Stop_Color(const Color_Map_Record& map, int n, int s, double f, double& red, double& green,
                 double& blue) {
     const int t = std::min(s + 1, n);
+    if (std::isnan(f)) f = 0; // a legend end that is no number
     red = std::clamp(map.R[s] + (map.R[t] - map.R[s]) * f, 0.0, 1.0);
     green = std::clamp(map.G[s] + (map.G[t] - map.G[s]) * f, 0.0, 1.0);
     blue = std::clamp(map.B[s] + (map.B[t] - map.B[s]) * f, 0.0, 1.0);
@@ -154,6 +162,7 @@ Range_Place Place_In_Range(const Color_Map_Record& map, double value, double& u)
     if (value < lo) return Range_Place::Below;
     if (value > hi) return Range_Place::Above;
     u = std::clamp((value - lo) / (hi - lo), 0.0, 1.0);
+    if (std::isnan(u)) u = 0; // a legend end that is no number
     return Range_Place::Inside;
 }
 
@@ -167,7 +176,9 @@ void Result_Value_To_Color(double value, double& red, double& green, double& blu
     const double lo = map.Stop[1];
     const double hi = map.Stop[n];
     const double eps = Flat_Tolerance();
-    if (n < 2 || std::fabs(hi - lo) < eps) {
+    if (!std::isfinite(value)) {
+        No_Value_Color(red, green, blue);
+    } else if (n < 2 || std::fabs(hi - lo) < eps) {
         Stop_Color(map, n, std::fabs(lo) < eps && std::fabs(hi) < eps ? 1 : n, 0.0, red, green, blue);
     } else {
         const int s = Segment_Of((value - lo) / (hi - lo), n);
@@ -183,7 +194,9 @@ void Color_Map_Lookup(int slot, double t, double& red, double& green, double& bl
     const Color_Map_Record& map = Color_Map[slot];
     if (map.nStop < 1) return;
     const int n = Stop_Count(map);
-    if (n < 2) {
+    if (std::isnan(t)) {
+        No_Value_Color(red, green, blue);
+    } else if (n < 2) {
         Stop_Color(map, n, 1, 0.0, red, green, blue);
     } else {
         const double h = 1.0 / (n - 1);
@@ -198,6 +211,8 @@ namespace {
 // The place of a value in the range as a unit position: 0 below (and in a flat range at zero), 1
 // above (and in another flat range), its position inside; inside tells which.
 double Unit_In_Range(const Color_Map_Record& map, double value, bool& inside) {
+    inside = false;
+    if (!std::isfinite(value)) return 0;
     double u = 0;
     const Range_Place place = Place_In_Range(map, value, u);
     inside = place == Range_Place::Inside;
@@ -246,6 +261,7 @@ int Contour_Texture_Width(int n) {
 
 std::uint8_t Contour_Texel_Byte(double c) {
     const double x = c * 255;
+    if (std::isnan(x)) return 0;
     const double r = std::trunc(x >= 0 ? x + 0.5 : x - 0.5);
     return static_cast<std::uint8_t>(std::clamp(r, 0.0, 255.0));
 }

@@ -30,6 +30,10 @@ struct Color_Map_Record {
 
 constexpr std::uint8_t nColor_Map = 7;
 
+// The grey (red = green = blue, 0 .. 255) of a node or point whose value is no finite number: the
+// grey a workpiece without a result is drawn in.
+constexpr std::uint8_t Color_No_Value = 224;
+
 extern Color_Map_Record Color_Map[nColor_Map + 1]; // maps 1 to 7; entry 0 unused
 extern std::uint8_t Color_Map_Current;             // the map in use (Legend_Index), 0 none
 
@@ -45,23 +49,27 @@ void Color_Set_Defaults(int mode);
 // the two stops whose values enclose it, the first stop's colour below the range and the last one's
 // above it, alpha the current colour's Alpha / 255; every component in 0 .. 1. A flat range (ends
 // closer than 1e-5; 1e-6 for variable code 76, 1e-8 for 77) gives the first stop's colour when both
-// ends are about zero, else the last one's. Without a current map the outputs stay as they were.
+// ends are about zero, else the last one's. A value that is not finite (NaN, an infinity) gives the
+// no-value grey Color_No_Value. Without a current map the outputs stay as they were.
 void Result_Value_To_Color(double value, double& red, double& green, double& blue, double& alpha);
 
 // The colour at the normalised position t of map `slot` (1 to 7): red, green, blue between the two
 // stops of the segment that holds t, the stops taken as evenly spread; t below 0 gives the first
 // stop's colour, t above 1 the last one's; alpha Color.Alpha / 255; every component in 0 .. 1. A
-// slot outside 1 .. 7 or without stops leaves the outputs as they were.
+// slot outside 1 .. 7 or without stops leaves the outputs as they were; a t that is no number gives
+// the no-value grey.
 void Color_Map_Lookup(int slot, double t, double& red, double& green, double& blue, double& alpha);
 
 // The position 0 .. 1 of a result value in the current legend's range: 0 below it, 1 above it; a
-// flat range gives 0 when both ends are about zero, else 1. Without a current map t stays as it was.
+// flat range gives 0 when both ends are about zero, else 1; a value that is not finite gives 0.
+// Without a current map t stays as it was.
 void Result_Value_To_Unit(double value, double& t);
 
 // The coordinate of a result value in the current map's contour texture (Contour_Texture_Image):
 // the range takes the first nBand + 1 of the texture's Contour_Texture_Width(nBand) texels, so the
 // value falls into the band of its colour; 0 below the range, 1 above it; a flat range gives 0 when
-// both ends are about zero, else 1. Without a current map s stays as it was.
+// both ends are about zero, else 1; a value that is not finite gives 0 (the band image holds no
+// texel of its own for it). Without a current map s stays as it was.
 void Result_Value_To_TexCoord(double value, double& s);
 
 // Texels of the contour texture of a map with n bands: 2 for n <= 2, else the smallest power of two

@@ -2,6 +2,7 @@
 
 #include "mesh/color_module.h"
 #include "mesh/model_record.h"
+#include "model/post_view/color_maps.h"
 #include "model/post_view/post_window_upkeep.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
@@ -52,7 +53,7 @@ void Fill_Entry(PST_Stage_Model& e, std::int32_t kind, std::int32_t ordinal, std
         body = &(*bodies[family])(ordinal);
     if (family == 0) {
         // A workpiece model's fourth byte is left as the list held it.
-        e.Color[0] = e.Color[1] = e.Color[2] = 224;
+        e.Color[0] = e.Color[1] = e.Color[2] = Color_No_Value;
         if (!body) e.Flag = static_cast<std::uint8_t>(Color.Alpha & 0xFF);
     } else if (body) {
         std::copy(body->Color, body->Color + 3, e.Color);

@@ -6,10 +6,13 @@
 #include "iso_test_bodies.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/iso_lines.h"
+#include "model/records/model_arrays.h"
 #include "model/records/post_record.h"
+#include "post/post_legend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -358,4 +361,38 @@ TEST(Pst_Contour_Body, UnusableFacesAreSkippedAndASecondCallAppends) {
     EXPECT_EQ(record.Segment.nSegment, 2 * segments);
     EXPECT_EQ(record.Segment.Ends(2 * segments + 1), record.Segment.Ends(1) + points);
     EXPECT_EQ(record.Point.nPoint2, 2 * points);
+}
+
+// One node of f = x on a cube's surface at +inf or NaN, as a file can hold: once the legend of the
+// step is gathered it runs over the finite values alone, so the contour lines of the other faces are
+// drawn at finite places, and none passes through the faces of that node.
+TEST(Pst_Contour_Body, LinesBesideANodeWhoseValueIsNotFinite) {
+    for (const double bad : {HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        Contour_Test_Reset reset;
+        SCOPED_TRACE(bad);
+        Model_Array_Resize(PST.WPCS, PST.nWPCS, 1);
+        Model& body = PST.WPCS(1);
+        iso_test::Cube_Surface(body, 5, false);
+        const int odd = 7;
+        iso_test::Field(body, [](const double* x) { return x[0]; });
+        body.R1.Val1(odd) = bad;
+        // The range a reader that takes every value in gives.
+        body.Value_Max = std::max(bad, body.Value_Max);
+        body.Value_Min = std::min(bad, body.Value_Min);
+        iso_test::Legend(0, 1, 3);
+        Pst_Variable_Class();
+        EXPECT_EQ(Color_Map[1].Stop[1], 0);
+        EXPECT_EQ(Color_Map[1].Stop[2], 1);
+        ISO_Record record;
+        Pst_Contour_Body(body, record);
+        ASSERT_GT(record.Segment.nSegment, 0);
+        for (int p = 1; p <= record.Point.nPoint; ++p) {
+            for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(record.Point.XYZ(3 * (p - 1) + k))) << p;
+            EXPECT_TRUE(std::isfinite(record.Point.Normal(p))) << p;
+        }
+        for (int s = 1; s <= record.Segment.nSegment; ++s) {
+            const int face = record.Segment.List2(s);
+            for (int k = 1; k <= 3; ++k) EXPECT_NE(body.T3.Face(3 * (face - 1) + k), odd) << s;
+        }
+    }
 }

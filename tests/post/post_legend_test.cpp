@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -155,6 +158,88 @@ TEST_F(PostLegend, ShortTablesKeepOnlyTheirEnds) {
     EXPECT_EQ(Color_Map[1].Band[1], 5);
     EXPECT_EQ(Color_Map[1].Stop[3], 77);
     EXPECT_EQ(Color_Map[1].Band[2], 77);
+}
+
+// Field values that are no finite numbers, as a reader leaves them in a workpiece: left out of the
+// local and run ranges (the body's ends written back finite), so that every stop, band and level is
+// a number, and drawn in the no-value grey, where a finite value keeps its legend colour.
+TEST_F(PostLegend, ValuesThatAreNotFiniteAreLeftOutAndShowTheNoValueColour) {
+    const double nan = std::nan(""), inf = HUGE_VAL, most = std::numeric_limits<double>::max();
+    struct Case {
+        const char* what;
+        std::vector<double> values;
+        double value_min, value_max; // as the reader left them
+        double range_min, range_max; // the file's run range
+        double local_low, local_high, run_low, run_high;
+    } cases[] = {
+        {"NaN node", {1, nan, 3}, 1, 3, 0, 9, 1, 3, 0, 9},
+        {"+inf node", {1, inf, 3}, 1, inf, 0, 9, 1, 3, 0, 9},
+        {"-inf node", {-inf, 2, 3}, -inf, 3, -5, 9, 2, 3, -5, 9},
+        {"no finite node", {nan, inf, -inf}, most, -most, 0, 9, 0, 0, 0, 9},
+        {"one finite node", {nan, 4, nan}, 4, 4, 0, 9, 4, 4, 0, 9},
+        {"NaN run range", {1, 2, 3}, 1, 3, nan, 9, 1, 3, 1, 9},
+        {"infinite run range", {1, 2, 3}, 1, 3, -inf, inf, 1, 3, 1, 3},
+        {"NaN ends from a reader", {1, nan, 3}, nan, nan, nan, nan, 1, 3, 1, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Legend_Test_Bodies(PST.WPCS, PST.nWPCS, {{c.value_min, c.value_max, c.range_min, c.range_max, 3}});
+        Model& body = PST.WPCS(1);
+        Model_Resize_R1(body, 3);
+        for (int i = 1; i <= 3; ++i) body.R1.Val1(i) = c.values[static_cast<std::size_t>(i - 1)];
+        for (const std::int32_t mode : {PST_CONTOUR_LOCAL, PST_CONTOUR_GLOBAL}) {
+            PST.Contour_Mode[40] = mode;
+            PST.Variable = 40;
+            Pst_Variable_Class();
+            EXPECT_EQ(PST.Local_Min[40], c.local_low);
+            EXPECT_EQ(PST.Local_Max[40], c.local_high);
+            EXPECT_EQ(PST.Global_Min[40], c.run_low);
+            EXPECT_EQ(PST.Global_Max[40], c.run_high);
+            EXPECT_EQ(body.Value_Min, c.local_low);
+            EXPECT_EQ(body.Value_Max, c.local_high);
+            const Color_Map_Record& map = Color_Map[1];
+            for (int k = 1; k <= map.nStop; ++k) EXPECT_TRUE(std::isfinite(map.Stop[k])) << k;
+            for (int k = 0; k <= map.nBand; ++k) EXPECT_TRUE(std::isfinite(map.Band[k])) << k;
+            for (int k = 1; k <= map.nLevel; ++k) EXPECT_TRUE(std::isfinite(map.Level[k])) << k;
+            EXPECT_EQ(map.Stop[1], mode == PST_CONTOUR_LOCAL ? c.local_low : c.run_low);
+            for (int i = 1; i <= 3; ++i) {
+                const double v = body.R1.Val1(i);
+                double rgba[4] = {-1, -1, -1, -1}, s = -1, t = -1;
+                Result_Value_To_Color(v, rgba[0], rgba[1], rgba[2], rgba[3]);
+                Result_Value_To_TexCoord(v, s);
+                Result_Value_To_Unit(v, t);
+                for (int k = 0; k < 4; ++k) EXPECT_TRUE(rgba[k] >= 0 && rgba[k] <= 1) << i << " " << k;
+                if (std::isfinite(v)) {
+                    EXPECT_TRUE(s >= 0 && s <= 1) << i;
+                    continue;
+                }
+                for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(rgba[k], Color_No_Value / 255.0) << i;
+                EXPECT_EQ(s, 0.0) << i;
+                EXPECT_EQ(t, 0.0) << i;
+            }
+        }
+    }
+}
+
+// A legend whose ends are no numbers (set past the range gathering) still gives every value a colour
+// in 0 .. 1, and a map position that is no number gives the no-value grey.
+TEST_F(PostLegend, LegendEndsThatAreNoNumbersGiveColoursInRange) {
+    Color_Map_Current = 1;
+    Color_Map_Record& map = Color_Map[1];
+    for (const double end : {std::nan(""), HUGE_VAL}) {
+        map.Stop[1] = 0;
+        map.Stop[map.nStop] = end;
+        Color_Set_Defaults(2);
+        for (const double v : {-1.0, 0.0, 0.5, 7.0}) {
+            double rgba[4] = {-1, -1, -1, -1};
+            Result_Value_To_Color(v, rgba[0], rgba[1], rgba[2], rgba[3]);
+            for (int k = 0; k < 4; ++k) EXPECT_TRUE(rgba[k] >= 0 && rgba[k] <= 1) << end << " " << v;
+        }
+    }
+    double rgba[4] = {};
+    Color_Map_Lookup(1, std::nan(""), rgba[0], rgba[1], rgba[2], rgba[3]);
+    for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(rgba[k], Color_No_Value / 255.0);
+    EXPECT_EQ(Contour_Texel_Byte(std::nan("")), 0);
 }
 
 } // namespace

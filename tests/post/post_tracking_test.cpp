@@ -241,3 +241,40 @@ TEST(Tracking_Pass, PointsRideWithTheirCells) {
     EXPECT_EQ(t.Point(4), TRACKING_UNPLACED_X);
     EXPECT_NEAR(t.Point(7), 1, 1e-12);
 }
+
+// A step whose flow-line positions lie on one line (cells without height or width) or at one place:
+// the bucket grid stays bounded and answers as testing every cell does, for points on the line, off
+// it and far away.
+TEST(Tracking_Pass, FlatNetsAnswerAsEveryCellDoes) {
+    const struct {
+        const char* What;
+        double Ax, Ay; // the position of lattice point (i, j) is (i - 1) Ax + (j - 1) Ay on x ...
+        double Bx, By; // ... and (i - 1) Bx + (j - 1) By on y
+    } nets[] = {
+        {"on the x axis", 1, 0.5, 0, 0},
+        {"on the y axis", 0, 0, 1, 0.5},
+        {"on a slanted line", 1, 2, 1e-3, 2e-3},
+        {"at one place", 0, 0, 0, 0},
+    };
+    const std::vector<std::array<double, 2>> points = {{0.5, 0}, {0, 0.5}, {3, 0.002}, {1e6, -1e6}, {0, 0}};
+    for (const auto& c : nets) {
+        SCOPED_TRACE(c.What);
+        PST_Flow_2D net = Tracking_Test_Lattice(4, 3);
+        for (int j = 1; j <= 4; ++j)
+            for (int i = 1; i <= 5; ++i) {
+                const int k = (j - 1) * 5 + i;
+                net.Point(3 * k - 2) = (i - 1) * c.Ax + (j - 1) * c.Ay;
+                net.Point(3 * k - 1) = (i - 1) * c.Bx + (j - 1) * c.By;
+            }
+        PST_Track fast = Tracking_Test_Points(points), every = Tracking_Test_Points(points);
+        Scoped_Hook_Recorder recorder;
+        const std::int32_t removed = Tracking_Locate_Points(net, fast, Tracking_Search::Buckets);
+        EXPECT_EQ(removed, Tracking_Locate_Points(net, every, Tracking_Search::Every_Cell));
+        ASSERT_EQ(fast.nPoint, every.nPoint);
+        for (int p = 1; p <= fast.nPoint; ++p) {
+            EXPECT_EQ(fast.Location(p), every.Location(p)) << p;
+            for (int k = 1; k <= 3; ++k)
+                EXPECT_EQ(fast.Point(3 * (p - 1) + k), every.Point(3 * (p - 1) + k)) << p;
+        }
+    }
+}
