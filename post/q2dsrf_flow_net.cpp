@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "model/records/post_record.h"
+#include "post/history_2d_blocks.h"
 
 #include <algorithm>
 #include <climits>
@@ -143,6 +144,10 @@ bool Q2DSRF_Flow_Net_Grid(Q2DSRF_Unit& unit, PST_Flow_2D& flow, const Q2DSRF_Glo
         return Q2DSRF_Flow_Net_Refuse(unit, flow, "(NG(36) - NG(35)) / 2 < (nI + 1) * (nJ + 1)");
     if (3 * points > INT_MAX)
         return Q2DSRF_Flow_Net_Refuse(unit, flow, "(NG(36) - NG(35)) / 2 * 3 > 2147483647");
+    // The record is sized by the section's point count: the section must lie in the file whole, so
+    // that no count the file does not hold sizes it.
+    if (!Q2DSRF_Run_Fits(unit, g.NRECG[135], 2 * r))
+        return Q2DSRF_Flow_Net_Refuse(unit, flow, Q2DSRF_Flow_Net_Past_End("NRECG(135)"));
     std::vector<double>& xy = unit.Reals;
     if (!Q2DSRF_Flow_Net_Read(unit, flow, g, 135, "NRECG(135)", 2 * (nI + 1) * (nJ + 1), xy)) return false;
     std::int64_t bad = 0;
@@ -197,6 +202,10 @@ bool Q2DSRF_Read_Reference_Flow_Net(Q2DSRF_Unit& unit, PST_Flow_2D& flow, Q2DSRF
     if (!Q2DSRF_Run_Fits(unit, record, Q2DSRF_TABLE_WORDS)) return false;
     Q2DSRF_Record_IO(unit, record, g.NRECG + 1, Q2DSRF_TABLE_WORDS, 2, io);
     if (io != 1) return false;
+    // The header blocks before the table hold the history block of the file's layout, which the
+    // plastic region takes its limit from: read it here too, not only when a history curve is.
+    std::int32_t rows = 0;
+    PST_History_2D_Blocks(unit, -1, rows, nullptr);
     record = g.NRECG[2];
     if (!Q2DSRF_Run_Fits(unit, record, 40)) return false;
     Q2DSRF_Record_IO(unit, record, g.NG + 1, 40, 2, io);

@@ -14,6 +14,10 @@
 // NIG(k+1) - 1 from NRECG(500 + k). Integer section 10 is the grid section (kind, NUMNPORG, NUMELORG,
 // nI, nJ), real section 35 the reference coordinates (x, y per point), integer section 3 the cells.
 //
+// The history block of the header (the layout's, as the history readers read it) is read on the way
+// into the shared history blocks of the unit, so the plastic region's limit is the file's from the
+// first step on.
+//
 // A result without a stored net (no global block in the file, an empty grid section, a grid kind
 // other than 1 and 2, empty coordinates or cells) leaves PST.Flow2D reset without a message. A net
 // whose counts reach past its sections, whose cells name a point outside 1 .. NUMNPORG, whose

@@ -5,11 +5,13 @@
 #include "post/q2dsrf_driver.h"
 
 #include "model/records/cutting_planes.h"
+#include "model/records/flow_lines.h"
 #include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "post/q2dsrf_boundary.h"
+#include "post/q2dsrf_flow_lines.h"
 #include "post/q2dsrf_later.h"
 #include "post/q2dsrf_plastic.h"
 #include "post/q2dsrf_scalars.h"
@@ -324,8 +326,8 @@ TEST(Open_QUELM2D_Q2DSRF, TrackingOnlyWhenEveryPointHasABody) {
 
 // Files that cannot be read as they say: a step the directory does not list, a step whose header
 // lies past the end of the file, a kind word that decodes to stage 0, a directory of 501 entries
-// and a version the reader does not know. Each gives one message however often the step is read, and nothing of the step shown
-// before stands (a step of stage 0 is shown, without a stage).
+// and a version the reader does not know. Each gives one message however often the step is read, and nothing
+// of the step shown before stands (a step of stage 0 is shown, without a stage).
 TEST(Open_QUELM2D_Q2DSRF, HostileFiles) {
     struct Case {
         const char* Name;
@@ -401,6 +403,82 @@ TEST(Open_QUELM2D_Q2DSRF, HostileFiles) {
         }
         ASSERT_EQ(hooks.Boxes.size(), 1u);
         EXPECT_NE(hooks.Boxes[0].Text.find(c.Message), std::string::npos) << hooks.Boxes[0].Text;
+        std::filesystem::remove(path);
+    }
+}
+
+// The plastic region of the first step shown after the step list is loaded takes its limit from the
+// file's history block, which the load reads with the header blocks of the flow net; no history
+// curve is read first. Older files (version 50) keep the limit of entry k at real 5000 + 8k, the
+// keyed layout at real 9992 + 16k. The step list of a file whose flow net names more points than the
+// file holds gives the malformed-file box and leaves the net empty; the steps are still listed.
+TEST(Open_QUELM2D_Q2DSRF, PlasticLimitFromTheHeaderBlocksAndAFlowNetPastTheFile) {
+    struct Case {
+        const char* Name;
+        bool Keyed;
+        std::int32_t Points_Word; // NG(36) written over the computed word, 0: as computed
+    } cases[] = {
+        {"older file", false, 0},
+        {"keyed file", true, 0},
+        {"older file, net past the file", false, 1 + 2 * 179000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Q2DSRF_Driver_Test_Path("plastic");
+        Q2D_Test_File file;
+        file.Current_Layout = c.Keyed;
+        file.Version = c.Keyed ? 60 : 50;
+        Q2D_Test_Flow_Net net;
+        net.Kind = 2;
+        net.nI = net.nJ = 1;
+        net.XY = {0, 0, 1, 0, 0, 1, 1, 1};
+        if (c.Points_Word != 0) net.NG_Words[36] = c.Points_Word;
+        file.Flow_Net = net;
+        Q2D_Test_History history;
+        for (int k = 2; k <= 3; ++k) history.Reals[c.Keyed ? 9992 + 16 * k : 5000 + 8 * k] = 0.2 * k;
+        file.History = history;
+        for (int s = 1; s <= 2; ++s) {
+            Q2D_Test_Step step;
+            step.Number = 10 * s;
+            step.Kind = 1;
+            // One quadrilateral; effective strain rates (the fifth of five per node) 0.5, 0.7, 0.3, 0.1.
+            step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+            step.Elements = {1, 2, 3, 4};
+            step.C_Sections[2] = q2d_test::Loop_Codes(4, {{1, 2, 3, 4}});
+            step.N_Sections[16] = {0, 0, 0, 0, 0.5, 0, 0, 0, 0, 0.7, 0, 0, 0, 0, 0.3, 0, 0, 0, 0, 0.1};
+            step.N_Sections[35] = net.XY;
+            file.Steps.push_back(step);
+        }
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        Q2DSRF_Driver_Test_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        Q2DSRF_Later_Readers readers;
+        readers.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
+        const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(readers);
+        Q2DSRF_Driver_Test_Load(path);
+        EXPECT_EQ(PST.Step.nStep, 2);
+        if (c.Points_Word != 0) {
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_NE(hooks.Boxes[0].Text.find("NRECG(135): record past the end of the file"),
+                      std::string::npos);
+            EXPECT_EQ(PST.Flow2D.Setting[GRID_NXYZ], 0);
+            EXPECT_LE(PST.Flow2D.Point.Count(), 12);
+        } else {
+            EXPECT_TRUE(hooks.Boxes.empty());
+            EXPECT_EQ(PST.Flow2D.Setting[GRID_NXYZ], 4);
+        }
+        // Step 20 (entry 3) shown: limit 0.6, so only the node of rate 0.7 is plastic.
+        PST.Step.nStep_Previous = PST.Step.nStep;
+        PST.Variable = Model_Word(14, 0);
+        Open_QUELM2D_Q2DSRF(path);
+        ASSERT_GE(PST.nWPCS, 1);
+        const Model& body = PST.WPCS(PST.nWPCS);
+        ASSERT_GE(body.R1.Val1.Count(), 4);
+        EXPECT_EQ(body.R1.Val1(1), 0.0);
+        EXPECT_EQ(body.R1.Val1(2), 1.0);
+        EXPECT_EQ(body.R1.Val1(3), 0.0);
+        EXPECT_EQ(body.R1.Val1(4), 0.0);
+        Q2DSRF_Set_Later_Readers(before);
         std::filesystem::remove(path);
     }
 }

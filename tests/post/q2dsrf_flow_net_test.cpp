@@ -274,6 +274,13 @@ TEST(Q2DSRF_Reference_Flow_Net, LyingNetsRefusedWithOneBox) {
              n.nJ = 3;
          },
          "(NG(36) - NG(35)) / 2 < (nI + 1) * (nJ + 1)"},
+        // A point count the file does not hold: 179 million points would ask for some 7 GB.
+        {"grid points past the end of the file",
+         [](Q2D_Test_Flow_Net& n) {
+             n = Q2d_Flow_Net_Grid(2, 2);
+             n.NG_Words[36] = 1 + 2 * 179000000;
+         },
+         "NRECG(135): record past the end of the file"},
         {"grid section of one word", [](Q2D_Test_Flow_Net& n) { n.Grid_Length = 1; },
          "NIG(11) - NIG(10) < 5"},
         {"cells record past the end", [](Q2D_Test_Flow_Net& n) { n.NRECG_Words[503] = 1 << 28; },

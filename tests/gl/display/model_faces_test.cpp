@@ -639,6 +639,44 @@ TEST_F(Faces_Legend, CornerColoursAndCoordinatesFromTheNodeValues) {
         EXPECT_FLOAT_EQ(half.Tex[2 * static_cast<std::size_t>(v)], 0.3f) << v;
 }
 
+// Nodes whose values are no finite numbers (NaN, +inf, -inf) are sent in the no-value grey with the
+// legend's alpha, the other corners in their legend colours; in bands they take the first texel
+// rather than a coordinate that is no number.
+TEST_F(Faces_Legend, CornersOfNodesWithoutAFiniteValue) {
+    const Window_View& view = MDI.MDI_Table(Window(MDI_KIND_POSTPROCESSING));
+    PST.Variable = Model_Word(3, 0);
+    cube_.R1.Val1(2) = std::nan("");
+    cube_.R1.Val1(5) = HUGE_VAL;
+    cube_.R1.Val1(7) = -HUGE_VAL;
+    for (const char* mode : {"NONE", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(mode ? mode : "transparent");
+        const Frame_List list = Faces_Of(view, cube_, 'M', mode);
+        ASSERT_EQ(list.Vertex_Count(), 36);
+        std::set<int> grey;
+        for (int v = 0; v < list.Vertex_Count(); ++v) {
+            const int n = Node_At(list, v);
+            const std::uint8_t* got = &list.Color[4 * static_cast<std::size_t>(v)];
+            const double value = cube_.R1.Val1(n);
+            if (std::isfinite(value)) {
+                double rgba[4] = {};
+                Result_Value_To_Color(value, rgba[0], rgba[1], rgba[2], rgba[3]);
+                EXPECT_EQ(got[0], Contour_Texel_Byte(rgba[0])) << v;
+                EXPECT_NE(got[0], Color_No_Value) << v;
+                continue;
+            }
+            grey.insert(n);
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(got[k], Color_No_Value) << v;
+            EXPECT_EQ(got[3], mode ? 255 : Contour_Texel_Byte(Color.Alpha / 255.0)) << v;
+        }
+        EXPECT_EQ(grey, (std::set<int>{2, 5, 7}));
+    }
+    const Frame_List bands = Faces_Of(view, cube_, 'T', "NONE");
+    for (int v = 0; v < bands.Vertex_Count(); ++v)
+        if (!std::isfinite(cube_.R1.Val1(Node_At(bands, v)))) {
+            EXPECT_EQ(bands.Tex[2 * static_cast<std::size_t>(v)], 0.0f) << v;
+        }
+}
+
 TEST_F(Faces, MixedBodyGroupsNumberedApartAndTurnedQuadrilaterals) {
     // One triangle and two quadrilaterals side by side in the plane z = 0, facing the viewer. Hatch
     // numbers each group from 1: the triangle (1) and the first quadrilateral (1) are plain, the second
