@@ -16,6 +16,7 @@
 #include "post/q2dsrf_vectors.h"
 #include "post/q2dsrf_wpcs.h"
 #include "post/result_access.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -296,36 +297,47 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
     if (status < 0) {
         // A file too short to hold its directory is one a solver has only begun; one that holds it
         // and is refused (a version the reader does not know, a directory that is none) is told.
-        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS))
-            Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        if (!unit.Past_End) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         Q2DSRF_Reset_Result();
         return;
     }
     PST.JVERSION = unit.Steps.JVERSION;
     PST.Unit = unit.Steps.Unit_System;
-    const std::int32_t n =
+    const std::int32_t entries =
         std::min<std::int32_t>(unit.Steps.nEntry, static_cast<std::int32_t>(unit.Steps.Step.size()));
-    if (n <= 1) {
+    if (entries <= 1) {
         Q2DSRF_Reset_Result();
         return;
     }
-    // The newest step must lie in the file whole before anything of the list changes: its record
-    // table first, then (once read) the sections the table names.
-    if (!Q2DSRF_Step_In_File(unit, n)) {
+    // The number of directory entry `entry` (from 1) as the file lists it; 0 outside the directory.
+    const auto listed = [&unit](std::int32_t entry) {
+        return entry >= 1 && entry <= static_cast<std::int32_t>(unit.Steps.Step.size())
+                   ? unit.Steps.Step[static_cast<std::size_t>(entry - 1)]
+                   : 0;
+    };
+    // The newest step whole, or the newest whole one before a step the file ends inside.
+    const Result_Whole_Steps whole =
+        Result_Find_Whole_Steps(unit, unit.State_Path, entries, [&unit, &listed](std::int32_t entry) {
+            std::int32_t read = 0;
+            Q2DSRF_Read_Step_Directory(unit, listed(entry), read);
+            return Result_Entry_State_Of(read == 1, Q2DSRF_Step_In_File(unit, entry), unit.Past_End);
+        });
+    if (whole.What == Result_Whole_Steps::Outcome::Being_Written) {
         Q2DSRF_Driver_Defer();
         return;
     }
-    const std::int32_t last = unit.Steps.Step[static_cast<std::size_t>(n - 1)];
-    Q2DSRF_Read_Step_Directory(unit, last, status);
-    if (!Q2DSRF_Step_In_File(unit, n)) {
-        Q2DSRF_Driver_Defer();
-        return;
-    }
-    if (status != 1) {
+    if (whole.What == Result_Whole_Steps::Outcome::Refused) {
         Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         Q2DSRF_Reset_Result();
         return;
     }
+    Result_Tell_Cut(unit.Reported, unit.Quiet, unit.State_Path, whole, listed);
+    const std::int32_t n = whole.Newest;
+    if (n <= 1) {
+        Q2DSRF_Reset_Result();
+        return;
+    }
+    const std::int32_t last = listed(n);
 
     PST_Step_Directory& list = PST.Step;
     const std::int32_t previous = list.nStep_Previous;

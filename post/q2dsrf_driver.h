@@ -13,9 +13,11 @@
 // says so once per file: nothing of the step shown before stands for it.
 //
 // The directory load follows a solver that still writes the file: while another process holds a
-// write lock on it, or the newest step's records lie beyond the end of the file, it ends without
-// touching what is shown and without waiting, and Q2DSRF_Refresh_Pending says so; the next watch
-// step tries again.
+// write lock on it, or the newest step's records lie beyond the end of the file while the file is
+// being written (post/result_whole_steps.h), it ends without touching what is shown and without
+// waiting, and Q2DSRF_Refresh_Pending says so; the next watch step tries again. A file that ends
+// inside its newest step and that nothing writes shows its whole steps and says once where it ends.
+// A directory or newest step that lies in the file and is refused empties the result and says why.
 #pragma once
 
 #include "mesh/model_record.h"

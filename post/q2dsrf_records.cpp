@@ -12,24 +12,32 @@ namespace {
 
 std::string Number(std::int64_t v) { return std::to_string(v); }
 
+// A refusal for a block that runs past the end of the file.
+bool Q2DSRF_Refuse_Past_End(Q2DSRF_Unit& unit, std::string text) {
+    unit.Past_End = true;
+    return Q2DSRF_Refuse(unit, std::move(text));
+}
+
 // The key record and the step directory under the unit's record length, by the layout rule: keyed
 // when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused),
 // else older with the version in directory word 1001. False, Fault set, when a record cannot be read
 // or the version is not one this reader knows.
 bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
     store = Q2DSRF_Step_Store{};
+    unit.Past_End = false;
     Result_Records_Measure(unit); // a solver may have appended since the file was opened
     std::int32_t key[20] = {};
     std::int32_t record = 1, io = 0;
     if (!Q2DSRF_Run_Fits(unit, 1, 20))
-        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+        return Q2DSRF_Refuse_Past_End(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
     Q2DSRF_Record_IO(unit, record, key, 20, 2, io);
     if (io != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
     store.Layout = key[0];
     store.Keyed = (key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] >= Q2DSRF_KEYED_VERSION;
     store.Directory_Record = store.Keyed ? 2 : 1;
     if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS))
-        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
+        return Q2DSRF_Refuse_Past_End(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
     std::vector<std::int32_t> dir(Q2DSRF_DIRECTORY_WORDS + 1, 0); // 1-based
     record = store.Directory_Record;
     Q2DSRF_Record_IO(unit, record, dir.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
@@ -74,7 +82,7 @@ std::int64_t Q2DSRF_Directory_Score(Q2DSRF_Unit& unit, std::int32_t record_bytes
 bool Q2DSRF_Read_Fixed(Q2DSRF_Unit& unit, int word, const char* name, std::int32_t* to, std::int32_t count) {
     std::int32_t record = unit.Head.Table[word];
     if (!Q2DSRF_Run_Fits(unit, record, count))
-        return Q2DSRF_Refuse(
+        return Q2DSRF_Refuse_Past_End(
             unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(unit.Head.Step), name, Number(record)}));
     std::int32_t status = 0;
     Q2DSRF_Record_IO(unit, record, to, count, 2, status);
@@ -236,7 +244,8 @@ void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32
     }
     std::int32_t record = unit.Steps.Table[static_cast<std::size_t>(entry - 1)];
     if (!Q2DSRF_Run_Fits(unit, record, Q2DSRF_TABLE_WORDS)) {
-        Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), "RECTAB", Number(record)}));
+        Q2DSRF_Refuse_Past_End(unit,
+                               Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Number(step), "RECTAB", Number(record)}));
         return;
     }
     std::int32_t io = 0;

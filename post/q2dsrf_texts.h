@@ -27,6 +27,11 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
     // The step read and the stage registration.
     Q2DSRF_TEXT_STAGE_ZERO, // %1 the step
+    // A result whose newest step is not whole (both readers).
+    Q2DSRF_TEXT_ENDS_INSIDE,    // %1 the step the file ends inside
+    Q2DSRF_TEXT_STEPS_SHOWN,    // %1 how many, %2 the first step, %3 the last
+    Q2DSRF_TEXT_ONE_STEP_SHOWN, // %1 the step
+    Q2DSRF_TEXT_NO_STEP_SHOWN,
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 

@@ -21,6 +21,7 @@
 #include "post/q3dsrf_tensors.h"
 #include "post/q3dsrf_values.h"
 #include "post/result_access.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -261,28 +262,39 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q3DSRF_Check_Capacity(unit, status);
     if (status < 0) {
+        // A file too short to hold its directory is one a solver has only begun; one that holds it
+        // and is refused (a version the reader does not know, a directory that is none) is told.
+        if (!unit.Past_End) Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
         Q3DSRF_Full_Reset();
         return;
     }
     PST.JVERSION = unit.Dir.JVERSION;
     PST.Unit = unit.Dir.Unit_System;
-    const std::int32_t n = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
-    if (n <= 1) {
+    const std::int32_t entries = std::min(unit.Dir.nEntry, Q3DSRF_STEP_CAPACITY);
+    if (entries <= 1) {
         Q3DSRF_Full_Reset();
         return;
     }
-    // The newest step must lie in the file whole before anything of the list changes: its record
-    // table first, then (once read) the sections the table names.
-    if (!Result_Records_Measure(unit) || !Q3DSRF_Run_Fits(unit, unit.Dir.Table[n], Q3DSRF_TABLE_WORDS)) {
+    // The newest step whole, or the newest whole one before a step the file ends inside.
+    const Result_Whole_Steps whole =
+        Result_Find_Whole_Steps(unit, unit.State_Path, entries, [&unit](std::int32_t entry) {
+            std::int32_t read = 0;
+            Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[entry], read);
+            return Result_Entry_State_Of(read == 1, Q3DSRF_Step_In_File(unit, entry), unit.Past_End);
+        });
+    if (whole.What == Result_Whole_Steps::Outcome::Being_Written) {
         Q3DSRF_Driver_Defer();
         return;
     }
-    Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[n], status);
-    if (!Q3DSRF_Step_In_File(unit, n)) {
-        Q3DSRF_Driver_Defer();
+    if (whole.What == Result_Whole_Steps::Outcome::Refused) {
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        Q3DSRF_Full_Reset();
         return;
     }
-    if (status == 0) {
+    Result_Tell_Cut(unit.Reported, unit.Quiet, unit.State_Path, whole,
+                    [&unit](std::int32_t entry) { return unit.Dir.Step[entry]; });
+    const std::int32_t n = whole.Newest;
+    if (n <= 1) {
         Q3DSRF_Full_Reset();
         return;
     }

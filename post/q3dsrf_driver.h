@@ -13,8 +13,11 @@
 // step time) and says so once per file: nothing of the step shown before stands for it.
 //
 // The step list refresh follows a solver that still writes the file: while another process holds a
-// write lock on it, or the newest step's records lie beyond the end of the file, the refresh ends
-// without touching what is shown and Q3DSRF_Refresh_Pending says so; the next watch step tries again.
+// write lock on it, or the newest step's records lie beyond the end of the file while the file is
+// being written (post/result_whole_steps.h), the refresh ends without touching what is shown and
+// Q3DSRF_Refresh_Pending says so; the next watch step tries again. A file that ends inside its newest
+// step and that nothing writes lists its whole steps and says once where it ends. A directory or
+// newest step that lies in the file and is refused empties the view and says why.
 #pragma once
 
 #include "mesh/model_record.h"
@@ -35,7 +38,8 @@ void Q3DSRF_Read_Clear(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& co
 // workpiece body, the symmetry surfaces and plane and the flow grid.
 void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit);
 // True when the last refresh found the file still being written (a write lock held by another
-// process, or the newest step not wholly in the file) and ended without a change.
+// process, or the newest step not wholly in the file while it is being written) and ended without a
+// change.
 bool Q3DSRF_Refresh_Pending();
 
 // The step kind words of directory entries 2..n (places 1..n - 1): stage in the low half, kind in the

@@ -15,14 +15,21 @@ namespace {
 
 std::string Q3DSRF_Number(std::int64_t v) { return std::to_string(v); }
 
+// A refusal for a block that runs past the end of the file.
+bool Q3DSRF_Refuse_Past_End(Q3DSRF_Unit& unit, std::string text) {
+    unit.Past_End = true;
+    return Q3DSRF_Refuse(unit, std::move(text));
+}
+
 // The layout of the file as its first records give it, under the unit's record length. False (Fault
 // set) when the key record or the directory cannot be read or the version is unknown.
 bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<std::int32_t>& words) {
     dir = Q3DSRF_Directory{};
+    unit.Past_End = false;
     std::int32_t record = 1, io = 0;
     std::int32_t key[20] = {};
     if (!Q3DSRF_Run_Fits(unit, 1, 20))
-        return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+        return Q3DSRF_Refuse_Past_End(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
     Q3DSRF_Record_IO(unit, record, key, 20, 2, io);
     if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
     std::copy(key, key + 20, dir.Key + 1);
@@ -33,7 +40,7 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
     std::int32_t unit_system = keyed ? key[3] : 0;
     if (!keyed) {
         if (!Q3DSRF_Run_Fits(unit, 1, Q3DSRF_PLAIN_DIRECTORY_WORDS))
-            return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+            return Q3DSRF_Refuse_Past_End(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
         words.assign(Q3DSRF_PLAIN_DIRECTORY_WORDS + 1, 0);
         record = 1;
         Q3DSRF_Record_IO(unit, record, words.data() + 1, Q3DSRF_PLAIN_DIRECTORY_WORDS, 2, io);
@@ -55,8 +62,8 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
     dir.Unit_System = unit_system;
     const std::int32_t count = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
     if (!Q3DSRF_Run_Fits(unit, dir.Directory_Record, count))
-        return Q3DSRF_Refuse(unit,
-                             Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Q3DSRF_Number(dir.Directory_Record)}));
+        return Q3DSRF_Refuse_Past_End(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Q3DSRF_Number(dir.Directory_Record)}));
     words.assign(Q3DSRF_WIDE_DIRECTORY_WORDS + 1, 0);
     record = dir.Directory_Record;
     Q3DSRF_Record_IO(unit, record, words.data() + 1, count, 2, io);
@@ -106,9 +113,10 @@ std::int64_t Q3DSRF_Layout_Score(Q3DSRF_Unit& unit, std::int32_t record_bytes) {
 bool Q3DSRF_Read_Block(Q3DSRF_Unit& unit, std::int32_t step, int word, std::int32_t* to, std::int32_t count) {
     std::int32_t record = unit.Head.Table[word];
     if (!Q3DSRF_Run_Fits(unit, record, count))
-        return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END,
-                                               {Q3DSRF_Number(step), "RECTAB(" + Q3DSRF_Number(word) + ")",
-                                                Q3DSRF_Number(record)}));
+        return Q3DSRF_Refuse_Past_End(
+            unit,
+            Q2DSRF_Text(Q2DSRF_TEXT_PAST_END,
+                        {Q3DSRF_Number(step), "RECTAB(" + Q3DSRF_Number(word) + ")", Q3DSRF_Number(record)}));
     std::int32_t io = 0;
     Q3DSRF_Record_IO(unit, record, to, count, 2, io);
     if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
@@ -286,7 +294,7 @@ void Q3DSRF_Read_Step_Directory(Q3DSRF_Unit& unit, std::int32_t step, std::int32
     Q3DSRF_Step_Tables& h = unit.Head;
     std::int32_t record = dir.Table[entry], io = 0;
     if (!Q3DSRF_Run_Fits(unit, record, Q3DSRF_TABLE_WORDS)) {
-        Q3DSRF_Refuse(
+        Q3DSRF_Refuse_Past_End(
             unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {Q3DSRF_Number(step), "RECTAB", Q3DSRF_Number(record)}));
         h = Q3DSRF_Step_Tables{};
         return;

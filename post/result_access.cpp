@@ -98,6 +98,8 @@ void Result_Watch_Step(std::string_view path, std::uint32_t now, const Result_Wa
     const PST_File_Time w = Result_File_Write_Time(path);
     if (w == 0) {
         PST.File_Time = 0;
+        // A run of the program's job that ended with Success and wrote nothing is told, once.
+        Result_File_Tell_Not_Written(path);
         return;
     }
     const auto pending = [&reader] { return reader.Pending && reader.Pending(); };

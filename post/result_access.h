@@ -8,7 +8,9 @@
 // with PST.File_Time; when it changed, or the step count of the last refresh differs from the one
 // before it, or the last refresh found the file still being written, it has the reader refresh the
 // step list and brings the post-processing pane to the newest step. It shows no message box and
-// never waits for the solver: a step still being written is tried again at the next poll.
+// never waits for the solver: a step still being written is tried again at the next poll. A file
+// that is missing after the program's job on it ended with Success is told once
+// (Result_File_Tell_Not_Written).
 #pragma once
 
 #include "post/result_records.h"

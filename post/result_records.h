@@ -31,7 +31,10 @@ struct Result_Record_File {
     std::string Path;
     std::int64_t Size = 0;           // bytes when opened (or last measured)
     std::int32_t Record_Bytes = 256; // 256 or 1024
-    std::vector<char> Scratch;       // spans of records of 1024 bytes
+    // Set when the last directory or step read was refused for a block that runs past the end of the
+    // file (a step not yet, or never, written whole); cleared by each read of the directory.
+    bool Past_End = false;
+    std::vector<char> Scratch; // spans of records of 1024 bytes
 };
 
 // Opens the file at `path` for reading (never locking it); the record length stays 256 for the

@@ -30,6 +30,13 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
      {"Reading simulation result files is not available in this version.", "此版本不能读取模拟结果文件。",
       "此版本不能讀取模擬結果檔案。", "このバージョンではシミュレーション結果ファイルを読み込めません。",
       "이 버전에서는 해석결과 파일을 읽을 수 없습니다."}},
+    {TEXT_RESULT_NOT_WRITTEN,
+     {"The job %1 ended with Success, but its solver wrote no result file.\r\rExpected file : %2",
+      "作业 %1 以 Success 结束，但其求解器没有写出结果文件。\r\r应有的文件 : %2",
+      "作業 %1 以 Success 結束，但其求解器沒有寫出結果檔案。\r\r應有的檔案 : %2",
+      "ジョブ %1 は Success で終了しましたが、ソルバーは結果ファイルを書き出していません。\r\r"
+      "予定のファイル : %2",
+      "작업 %1이(가) Success로 끝났지만 솔버가 결과 파일을 쓰지 않았습니다.\r\r예정된 파일 : %2"}},
     {TEXT_IMPORT_NOT_AVAILABLE,
      {"Adding %1 to the workspace is not available in this version.", "此版本不能将 %1 添加到工作区。",
       "此版本不能將 %1 加入工作區。", "このバージョンでは %1 を作業領域に追加できません。",

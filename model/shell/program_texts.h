@@ -15,6 +15,7 @@
 enum Program_Text_Id : int {
     TEXT_COMMAND_NOT_AVAILABLE, // %1 the command
     TEXT_RESULT_NOT_AVAILABLE,  // reading simulation result files
+    TEXT_RESULT_NOT_WRITTEN,    // %1 the case, %2 the result file its solver was to write
     TEXT_IMPORT_NOT_AVAILABLE,  // %1 what was to be added to the workspace
     TEXT_EXPORT_NOT_AVAILABLE,  // %1 the export format
     TEXT_SAVE_CHANGES_NAMED,    // %1 the project's file name

@@ -11,6 +11,7 @@
 #include "model/post_view/post_services.h"
 #include "model/records/cutting_planes.h"
 #include "model/records/iso_lines.h"
+#include "model/records/job_module.h"
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -183,8 +184,8 @@ TEST(Q3DSRF_Refresh_Step_List, NoReadableStepEmptiesTheView) {
 
 // A step the solver is still writing is not read: while another process holds a write lock on the
 // file (logged "EXCLUSIVE_ACCESS"), or while the newest step's records lie beyond the end of the
-// file, the refresh ends at once and the shown step list stays; once the step is whole the next
-// refresh reads it.
+// file and the program's solver job on it runs, the refresh ends at once and the shown step list
+// stays; once the step is whole the next refresh reads it.
 TEST(Q3DSRF_Refresh_Step_List, AStepStillBeingWrittenWaitsForTheNextPoll) {
     const std::string path = Q3DSRF_Refresh_Test_Path("pending");
     const Q3D_Test_File two = Q3DSRF_Refresh_Test_File(20, {1, 2}, {1, 1});
@@ -204,10 +205,16 @@ TEST(Q3DSRF_Refresh_Step_List, AStepStillBeingWrittenWaitsForTheNextPoll) {
         std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
+    // The program's solver job on the file still runs.
+    JOB_Init(JOB);
+    JOB.Job.InputPath.Set(path);
+    JOB_Setup_Record(JOB);
+    JOB.Job.RunState = JOB_RUN_RUNNING;
     PST.Step.nStep_Previous = 2;
     PST.Step.Current = 0;
     PST.Variable = 0;
     Open_QUELM3D_Q3DSRF(path);
+    JOB_Init(JOB);
     EXPECT_TRUE(Q3DSRF_Refresh_Pending());
     EXPECT_EQ(PST.Step.Step_Number.Count(), 2);
 

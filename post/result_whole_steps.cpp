@@ -1,0 +1,80 @@
+#include "post/result_whole_steps.h"
+
+#include "base/message_box.h"
+#include "files/result_file_access.h"
+#include "platform/hooks.h"
+#include "platform/log.h"
+#include "post/q2dsrf_texts.h"
+#include "post/result_access.h"
+
+#include <string>
+
+bool Result_Being_Written(const Result_Record_File& file, std::string_view path) {
+    return Result_Write_Locked(file) || Result_File_Job_Runs(path);
+}
+
+Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end) {
+    if (read && fits) return Result_Entry_State::Whole;
+    return !fits || past_end ? Result_Entry_State::Cut : Result_Entry_State::Refused;
+}
+
+Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,
+                                           const std::function<Result_Entry_State(std::int32_t)>& read) {
+    Result_Whole_Steps found;
+    found.Newest = n;
+    const Result_Entry_State newest = read(n);
+    if (newest == Result_Entry_State::Whole) return found;
+    if (newest == Result_Entry_State::Refused) {
+        found.What = Result_Whole_Steps::Outcome::Refused;
+        return found;
+    }
+    found.What = Result_Whole_Steps::Outcome::Being_Written;
+    const std::int64_t size = file.Size;
+    if (Result_Being_Written(file, path)) return found;
+    std::int32_t whole = 1;
+    for (std::int32_t entry = n - 1; entry >= 2 && whole == 1; --entry)
+        if (read(entry) == Result_Entry_State::Whole) whole = entry;
+    // A file that changed meanwhile, or that another process began to write, is looked at again at
+    // the next watch step rather than taken for one that stopped growing.
+    if (!Result_Records_Measure(file) || file.Size != size || Result_Being_Written(file, path)) return found;
+    found.What = Result_Whole_Steps::Outcome::Cut;
+    found.Newest = whole;
+    found.Cut_Entry = whole + 1;
+    Log_Write(" Result step list: the file ends inside entry " + std::to_string(found.Cut_Entry) + " " +
+              std::string(path));
+    return found;
+}
+
+std::string Result_Cut_Text(std::string_view path, std::int64_t cut_step, std::int32_t shown,
+                            std::int64_t first, std::int64_t last) {
+    std::string text = Q2DSRF_Text(Q2DSRF_TEXT_ENDS_INSIDE, {std::to_string(cut_step)}) + "\r";
+    if (shown <= 0)
+        text += Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP_SHOWN);
+    else if (shown == 1)
+        text += Q2DSRF_Text(Q2DSRF_TEXT_ONE_STEP_SHOWN, {std::to_string(first)});
+    else
+        text += Q2DSRF_Text(Q2DSRF_TEXT_STEPS_SHOWN,
+                            {std::to_string(shown), std::to_string(first), std::to_string(last)});
+    text += "\r\rfile : ";
+    text += path;
+    return text;
+}
+
+void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view path,
+                     const Result_Whole_Steps& whole,
+                     const std::function<std::int32_t(std::int32_t)>& number) {
+    if (whole.What != Result_Whole_Steps::Outcome::Cut) return;
+    const auto shown = [&number](std::int32_t entry) {
+        const std::int64_t k = number(entry);
+        return k < 0 ? -k : k;
+    };
+    Result_Tell_Once(
+        told, quiet,
+        Result_Cut_Text(path, shown(whole.Cut_Entry), whole.Newest - 1, shown(2), shown(whole.Newest)));
+}
+
+void Result_Tell_Once(std::set<std::string>& told, bool quiet, const std::string& text) {
+    if (quiet || !told.insert(text).second) return;
+    // Whole, not cut to the message record's length: the path at its end names the file.
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONEXCLAMATION);
+}

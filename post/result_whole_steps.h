@@ -1,0 +1,68 @@
+// The whole steps of a result whose newest step is not whole, for the step list refresh of both
+// result readers.
+//
+// A solver appends a step under a write lock, and may list it in the directory before its records
+// are all written; a solver that crashed or was stopped leaves the file ending inside that step. The
+// refresh walks the directory down from its newest entry to the newest one whose tables and sections
+// lie in the file whole. While the file is being written (another process holds a write lock on it,
+// the program's own solver job on it is set up, running or paused, or the file changed during the
+// walk) the refresh leaves what is shown for the next watch step. Otherwise it lists the whole steps
+// and tells the user, once for each state of the file, where the file ends and which steps it shows.
+#pragma once
+
+#include "post/result_records.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+// How one directory entry lies in the file, as its read found it.
+enum class Result_Entry_State {
+    Whole,   // its tables read and everything they name lies in the file
+    Cut,     // a block or section of it runs past the end of the file
+    Refused, // it lies in the file but cannot be read (a malformed step)
+};
+
+struct Result_Whole_Steps {
+    enum class Outcome {
+        Whole,         // the newest entry is whole
+        Refused,       // the newest entry lies in the file and cannot be read
+        Being_Written, // the newest entry is cut and the file is still being written: try later
+        Cut,           // the newest entry is cut and nothing writes the file: Newest is the step shown
+    };
+    Outcome What = Outcome::Whole;
+    std::int32_t Newest = 0;    // the newest whole entry (n when Whole, 1 when none is), its tables loaded
+    std::int32_t Cut_Entry = 0; // the entry the file ends inside (Cut)
+};
+
+// True while the file at `path` is being written: another process holds a write lock on it, or the
+// program's solver job on that result is set up, running or paused.
+bool Result_Being_Written(const Result_Record_File& file, std::string_view path);
+
+// How an entry lies in the file from its read: `read` whether its tables were read, `fits` whether
+// they and what they name lie in the file, `past_end` whether the read was refused for a block past
+// the end of the file.
+Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end);
+
+// Walks the directory entries n, n - 1, ... 2 of the open file at `path`: `read(entry)` loads the
+// entry's tables and tells how it lies in the file. The walk stops at the first whole entry.
+Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,
+                                           const std::function<Result_Entry_State(std::int32_t)>& read);
+
+// The message for a file that ends inside step `cut_step`, of which `shown` whole steps are shown,
+// steps `first` to `last`: the file ends inside the step, which steps are shown (or that none can
+// be), "file : " and the path.
+std::string Result_Cut_Text(std::string_view path, std::int64_t cut_step, std::int32_t shown,
+                            std::int64_t first, std::int64_t last);
+
+// Tells, once for each state of the file, the message of a Cut outcome; `number(entry)` is the
+// step number directory entry `entry` lists (its absolute value is shown).
+void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view path,
+                     const Result_Whole_Steps& whole,
+                     const std::function<std::int32_t(std::int32_t)>& number);
+
+// Shows `text` in a warning box unless `told` holds it already (a message shown once for each
+// state of a file) or `quiet`.
+void Result_Tell_Once(std::set<std::string>& told, bool quiet, const std::string& text);

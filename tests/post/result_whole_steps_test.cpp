@@ -1,0 +1,391 @@
+// A 3-D or 2-D result whose file ends inside a step, as a solver that crashed leaves it: opened and
+// watched as the post view opens and watches it. The whole steps show and the user is told once
+// where the file ends; while the file is still being written (a write lock held, a solver job of
+// the program running or paused on it) nothing is told and the shown steps stay; a file that grows
+// whole again is followed. A file of a version the reader does not know says so.
+#include "../q2dsrf_test_file.h"
+#include "q3dsrf_writer.h"
+
+#include "post/q2dsrf_entry.h"
+#include "post/q3dsrf_entry.h"
+
+#include "files/result_file_access.h"
+#include "model/records/cutting_planes.h"
+#include "model/records/iso_lines.h"
+#include "model/records/job_module.h"
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One of the two readers as the post view reaches it, and the files its solver writes: `steps`
+// steps numbered 10, 20, ..., step k at time 0.5 k.
+struct Whole_Steps_Reader {
+    const char* Name;
+    const char* Extension;
+    std::function<bool(const std::string& path, int steps)> Write;
+    std::function<bool(std::string_view path)> Open;
+    std::function<void(std::string_view path, std::uint32_t now)> Watch;
+};
+
+bool Whole_Steps_Write_3D(const std::string& path, int steps) {
+    Q3D_Test_File file;
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+    for (int s = 1; s <= steps; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
+    return Q3D_Test_Write(path, file);
+}
+
+bool Whole_Steps_Write_2D(const std::string& path, int steps) {
+    Q2D_Test_File file;
+    for (int s = 1; s <= steps; ++s) {
+        Q2D_Test_Step step;
+        step.Number = 10 * s;
+        step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+        step.Elements = {1, 2, 3, 4};
+        step.Time = {0.5 * s, 0, 0, 0, 0};
+        file.Steps.push_back(step);
+    }
+    return Q2D_Write_Test_File(path, file);
+}
+
+const Whole_Steps_Reader WHOLE_STEPS_READERS[] = {
+    {"3-D", "q3dsrf", Whole_Steps_Write_3D, Q3DSRF_Open_Result, Q3DSRF_Watch_Step},
+    {"2-D", "q2dsrf", Whole_Steps_Write_2D, Q2DSRF_Open_Result, Q2DSRF_Watch_Step},
+};
+
+std::string Whole_Steps_Path(const Whole_Steps_Reader& reader, const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("whole_steps_" + std::to_string(::getpid()) + "_" + name + "." + reader.Extension))
+        .string();
+}
+
+std::uintmax_t Whole_Steps_Size(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::file_size(path, ec);
+}
+
+// Writes the file of `steps` steps at `path` ending in the middle of step `cut` (no cut: 0). A
+// step k of the whole file ends where the file of k steps does at the latest (that one's last step
+// holds the range table), and begins where the file of k - 1 steps ends at the latest.
+void Whole_Steps_Write_Cut(const Whole_Steps_Reader& reader, const std::string& path, int steps, int cut) {
+    ASSERT_TRUE(reader.Write(path, steps));
+    if (cut == 0) return;
+    const std::string probe = path + ".probe";
+    ASSERT_TRUE(reader.Write(probe, cut - 1));
+    const std::uintmax_t before = Whole_Steps_Size(probe);
+    ASSERT_TRUE(reader.Write(probe, cut));
+    const std::uintmax_t upto = Whole_Steps_Size(probe);
+    std::filesystem::remove(probe);
+    ASSERT_TRUE(reader.Write(path, steps));
+    ASSERT_LT(before, upto);
+    std::filesystem::resize_file(path, (before + upto) / 2);
+}
+
+// The file written again: a write time of its own, as a solver's write gives it.
+void Whole_Steps_Touch(const std::string& path, long second) {
+    const timespec times[2] = {{second, 0}, {second, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+void Whole_Steps_Reset(const std::string& path) {
+    CUT_Reset(CUT);
+    ISO_Reset(ISO);
+    PST_Reset(PST);
+    PST.File.Set(path);
+    PST.File_Watch_Tick = 0;
+}
+
+std::vector<int> Whole_Steps_List() {
+    std::vector<int> out;
+    for (int i = 1; i <= PST.Step.nStep && i <= PST.Step.Step_Number.Count(); ++i)
+        out.push_back(PST.Step.Step_Number(i));
+    return out;
+}
+
+// The newest step of the list read whole, as the post pane shows the last step.
+void Whole_Steps_Show_Last() {
+    PST.Step.Current = PST.Step.nStep;
+    PST.Variable = Model_Word(-5, 0);
+    if (std::string_view(PST.File.View()).ends_with("q2dsrf"))
+        Read_QUELM2D_Q2DSRF(PST.File.View(), "R");
+    else
+        Read_QUELM3D_Q3DSRF(PST.File.View(), "R");
+}
+
+// Another process holding a write lock on the whole file until it goes.
+class Whole_Steps_Lock_Holder {
+public:
+    explicit Whole_Steps_Lock_Holder(const std::string& path) {
+        if (::pipe(ready_) != 0 || ::pipe(release_) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            const int fd = ::open(path.c_str(), O_RDWR);
+            struct flock lock = {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            const char c = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'L' : 'F';
+            (void)!::write(ready_[1], &c, 1);
+            char r;
+            (void)!::read(release_[0], &r, 1);
+            ::_exit(0);
+        }
+        char c = 0;
+        locked_ = child_ > 0 && ::read(ready_[0], &c, 1) == 1 && c == 'L';
+    }
+    ~Whole_Steps_Lock_Holder() {
+        if (child_ > 0) {
+            (void)!::write(release_[1], "x", 1);
+            ::waitpid(child_, nullptr, 0);
+        }
+        for (int fd : {ready_[0], ready_[1], release_[0], release_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+    Whole_Steps_Lock_Holder(const Whole_Steps_Lock_Holder&) = delete;
+    Whole_Steps_Lock_Holder& operator=(const Whole_Steps_Lock_Holder&) = delete;
+    bool Locked() const { return locked_; }
+
+private:
+    int ready_[2] = {-1, -1}, release_[2] = {-1, -1};
+    pid_t child_ = -1;
+    bool locked_ = false;
+};
+
+// The program's job on the result at `path` in run state `run`; gone with the scope.
+struct Whole_Steps_Job {
+    Whole_Steps_Job(const std::string& path, std::int8_t run) {
+        JOB_Init(JOB);
+        JOB.Job.InputPath.Set(path);
+        JOB_Setup_Record(JOB);
+        JOB.Job.RunState = run;
+    }
+    ~Whole_Steps_Job() { JOB_Init(JOB); }
+};
+
+} // namespace
+
+// A file that ends inside step 30, 20 or 10 of its three and that nothing writes: opened, its whole
+// steps are listed, the newest of them current and read whole, and the user is told once where the
+// file ends and which steps are shown; the cut step is not listed. Watched, the same state tells
+// nothing again; once the file grows whole, its new steps appear.
+TEST(Result_Whole_Steps, AFileEndingInsideAStepShowsItsWholeSteps) {
+    struct Case {
+        int Cut;
+        std::vector<int> Shown;
+        const char* Told; // after the line of where the file ends
+    };
+    const Case cases[] = {
+        {3, {10, 20}, "The 2 whole steps before it are shown, steps 10 to 20."},
+        {2, {10}, "The whole step before it is shown, step 10."},
+        {1, {}, "No step before it is whole: nothing can be shown."},
+    };
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reader.Name) + ", cut in step " + std::to_string(c.Cut));
+            const std::string path = Whole_Steps_Path(reader, "cut_" + std::to_string(c.Cut));
+            Whole_Steps_Write_Cut(reader, path, 3, c.Cut);
+            Whole_Steps_Reset(path);
+            Scoped_Hook_Recorder hooks;
+            ASSERT_TRUE(reader.Open(path));
+            EXPECT_EQ(Whole_Steps_List(), c.Shown);
+            EXPECT_EQ(PST.Step.Current, static_cast<int>(c.Shown.size()));
+            EXPECT_EQ(PST.nWPCS, c.Shown.empty() ? 0 : 1);
+            EXPECT_EQ(PST.Time, 0.5 * static_cast<double>(c.Shown.size()));
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text, "The result file ends inside step " + std::to_string(10 * c.Cut) +
+                                               ": the solver did not finish writing it.\r" + c.Told +
+                                               "\r\rfile : " + path);
+            EXPECT_EQ(hooks.Boxes[0].Style, MB_TASKMODAL | MB_ICONEXCLAMATION);
+
+            // Written again as it was: nothing new to tell.
+            Whole_Steps_Touch(path, 1000000);
+            reader.Watch(path, 100);
+            EXPECT_EQ(Whole_Steps_List(), c.Shown);
+            EXPECT_EQ(hooks.Boxes.size(), 1u);
+
+            // The file whole again, with a fourth step: followed.
+            ASSERT_TRUE(reader.Write(path, 4));
+            Whole_Steps_Touch(path, 1000001);
+            reader.Watch(path, 200);
+            EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20, 30, 40}));
+            EXPECT_EQ(PST.Step.Current, 4);
+            Whole_Steps_Show_Last();
+            EXPECT_EQ(PST.nWPCS, 1);
+            EXPECT_EQ(PST.Time, 2.0);
+            EXPECT_EQ(hooks.Boxes.size(), 1u);
+            std::filesystem::remove(path);
+        }
+    }
+}
+
+// While the file is still being written, a newest step that is not whole yet is left for the next
+// watch step: another process holds a write lock on the file, or the program's solver job on it is
+// set up, running or paused. The steps shown stay and nothing is told. Once the writer is gone (the
+// lock released, the job ended) and the file still ends inside the step, the whole steps show and
+// the user is told; a job that ended with Success or on another result does not hold the file.
+TEST(Result_Whole_Steps, AFileStillBeingWrittenIsLeftForTheNextPoll) {
+    enum class Writer { Lock, Job_Running, Job_Set_Up, Job_Paused, Job_Ended, Job_Elsewhere };
+    struct Case {
+        const char* Name;
+        Writer Who;
+        bool Waits;
+    };
+    const Case cases[] = {
+        {"write lock", Writer::Lock, true},       {"job running", Writer::Job_Running, true},
+        {"job set up", Writer::Job_Set_Up, true}, {"job paused", Writer::Job_Paused, true},
+        {"job ended", Writer::Job_Ended, false},  {"job of another result", Writer::Job_Elsewhere, false},
+    };
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(reader.Name) + ", " + c.Name);
+            // A file of its own: what was told of one file is not told of it again.
+            const std::string path = Whole_Steps_Path(reader, "writing_" + std::to_string(&c - cases));
+            ASSERT_TRUE(reader.Write(path, 2));
+            Whole_Steps_Reset(path);
+            Scoped_Hook_Recorder hooks;
+            ASSERT_TRUE(reader.Open(path));
+            ASSERT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20}));
+
+            // Step 30 listed, its records half written.
+            Whole_Steps_Write_Cut(reader, path, 3, 3);
+            Whole_Steps_Touch(path, 2000000);
+            {
+                std::unique_ptr<Whole_Steps_Lock_Holder> lock;
+                std::unique_ptr<Whole_Steps_Job> job;
+                switch (c.Who) {
+                case Writer::Lock:
+                    lock = std::make_unique<Whole_Steps_Lock_Holder>(path);
+                    ASSERT_TRUE(lock->Locked());
+                    break;
+                case Writer::Job_Running:
+                    job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_RUNNING);
+                    break;
+                case Writer::Job_Set_Up:
+                    job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_NOT_READ);
+                    break;
+                case Writer::Job_Paused:
+                    job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_PAUSED);
+                    break;
+                case Writer::Job_Ended:
+                    job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_ENDED);
+                    break;
+                case Writer::Job_Elsewhere:
+                    job = std::make_unique<Whole_Steps_Job>(path + ".other", JOB_RUN_RUNNING);
+                    break;
+                }
+                for (std::uint32_t now : {100u, 110u}) {
+                    reader.Watch(path, now);
+                    EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20}));
+                }
+                if (c.Waits) {
+                    EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+                    // The shown step still reads whole.
+                    Whole_Steps_Show_Last();
+                    EXPECT_EQ(PST.nWPCS, 1);
+                    EXPECT_EQ(PST.Time, 1.0);
+                }
+            }
+            // The writer gone, the file as it was left.
+            reader.Watch(path, 120);
+            EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20}));
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_NE(hooks.Boxes[0].Text.find("ends inside step 30"), std::string::npos);
+            std::filesystem::remove(path);
+        }
+    }
+}
+
+// The message in the user's language: Japanese here, with the file named and no English left in it.
+TEST(Result_Whole_Steps, ToldInTheUsersLanguage) {
+    const Whole_Steps_Reader& reader = WHOLE_STEPS_READERS[0];
+    const std::string path = Whole_Steps_Path(reader, "language");
+    Whole_Steps_Write_Cut(reader, path, 3, 3);
+    Whole_Steps_Reset(path);
+    const std::int32_t language = Language_Index;
+    Language_Index = 4;
+    Scoped_Hook_Recorder hooks;
+    reader.Open(path);
+    Language_Index = language;
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_EQ(
+        hooks.Boxes[0].Text,
+        "結果ファイルはステップ 30 の途中で終わっています。ソルバーはこのステップを書き終えていません。\r"
+        "それより前の完全な 2 個のステップ（ステップ 10 ～ 20）を表示します。\r\rfile : " +
+            path);
+    std::filesystem::remove(path);
+}
+
+// A result of a version the reader does not know opens as an empty view and says why, as the step
+// import does; a file too short to hold its directory (a solver that has only begun) says nothing.
+TEST(Result_Whole_Steps, AnUnknownVersionIsTold) {
+    struct Case {
+        const char* Name;
+        std::function<bool(const std::string&)> Write;
+        const char* Extension;
+        const char* Told; // empty: nothing
+        std::function<bool(std::string_view)> Open;
+    };
+    const Case cases[] = {
+        {"3-D version 21",
+         [](const std::string& path) {
+             Q3D_Test_File file;
+             file.Version = 21;
+             file.Steps.push_back(Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 1, 0.5));
+             return Q3D_Test_Write(path, file);
+         },
+         "q3dsrf", "The file is of version 21, which this program does not read.", Q3DSRF_Open_Result},
+        {"2-D version 61",
+         [](const std::string& path) {
+             Q2D_Test_File file;
+             file.Version = 61;
+             Q2D_Test_Step step;
+             step.XY = {0, 0, 1, 0};
+             file.Steps.push_back(step);
+             return Q2D_Write_Test_File(path, file);
+         },
+         "q2dsrf", "The file is of version 61, which this program does not read.", Q2DSRF_Open_Result},
+        {"3-D, a key record only",
+         [](const std::string& path) {
+             std::ofstream out(path, std::ios::binary);
+             const std::int32_t key[20] = {103, 20};
+             out.write(reinterpret_cast<const char*>(key), sizeof key);
+             return static_cast<bool>(out);
+         },
+         "q3dsrf", "", Q3DSRF_Open_Result},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("whole_steps_" + std::to_string(::getpid()) + "_version." + c.Extension))
+                                     .string();
+        ASSERT_TRUE(c.Write(path));
+        Whole_Steps_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        EXPECT_TRUE(c.Open(path));
+        EXPECT_EQ(PST.Step.nStep, 0);
+        EXPECT_EQ(PST.nWPCS, 0);
+        if (std::string(c.Told).empty()) {
+            EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+        } else {
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_NE(hooks.Boxes[0].Text.find(c.Told), std::string::npos) << hooks.Boxes[0].Text;
+            EXPECT_NE(hooks.Boxes[0].Text.find(path), std::string::npos) << hooks.Boxes[0].Text;
+        }
+        std::filesystem::remove(path);
+    }
+}
