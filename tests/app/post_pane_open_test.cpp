@@ -1,5 +1,7 @@
 // View, Post Processing on the project's result: the pane shows a result the solver had already
-// written in full (a run that ended before the user looked) as well as one written only afterwards.
+// written in full (a run that ended before the user looked) as well as one written only afterwards,
+// and of a result that ends inside a step (a solver that crashed) the whole steps, with a box that
+// says where the file ends.
 #include "frame_fixture.h"
 
 #include "app/message_loop.h"
@@ -11,12 +13,18 @@
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "platform/qt/qt_hooks.h"
 #include "tests/post/q3dsrf_writer.h"
+#include "tests/shots.h"
+
+#include <QMessageBox>
+#include <QTimer>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -45,11 +53,22 @@ protected:
     }
 
     // A 3-D result of three steps of a small block, as a solver leaves it when it has ended.
-    static bool Write_Result(const std::string& path) {
+    static Q3D_Test_File Result_File() {
         Q3D_Test_File file;
         const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 1, 1, 1.0);
         for (int s = 1; s <= 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
-        return Q3D_Test_Write(path, file);
+        return file;
+    }
+    static bool Write_Result(const std::string& path) { return Q3D_Test_Write(path, Result_File()); }
+    // The same file as a solver that crashed in step 30 leaves it: the directory lists the step, the
+    // file ends inside its record table.
+    static bool Write_Crashed_Result(const std::string& path) {
+        const Q3D_Test_File file = Result_File();
+        std::vector<char> bytes = Q3D_Test_Bytes(file);
+        bytes.resize(static_cast<std::size_t>(Q3D_Test_Table_Record(file, 3) - 1) * 256 + 2000);
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
     }
 
     std::string folder_;
@@ -89,6 +108,61 @@ TEST_F(Post_Pane_Open, ThePaneShowsTheResultWrittenBeforeOrAfterItOpens) {
         for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the program said: " << box.Text;
         hooks_.Clear();
     }
+}
+
+// The pane of a result whose solver crashed inside step 30 shows steps 10 and 20, the newest of them;
+// the program's box says once where the file ends and which steps are shown, in the user's language,
+// every character drawn, while the idle work goes on watching the file.
+TEST_F(Post_Pane_Open, ACrashedSolversResultShowsItsWholeSteps) {
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    struct Case {
+        std::int32_t Language;
+        const char* Words; // of the box's text
+        const char* Shot;
+    };
+    for (const Case& c :
+         {Case{LANGUAGE_ENGLISH, "ends inside step 30", "post_crashed_result_en"},
+          Case{LANGUAGE_JAPANESE, "ステップ 30 の途中で終わっています", "post_crashed_result_ja"}}) {
+        SCOPED_TRACE(c.Shot);
+        if (Pane_Exists(WINDOW_POSTPROCESSING)) Pane_Destroy(WINDOW_POSTPROCESSING);
+        Init_Modules(1);
+        Language_Index = c.Language;
+        PRJ.Info.Type = 3;
+        const std::string path = folder_ + c.Shot + ".q3dsrf";
+        File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
+        ASSERT_TRUE(Write_Crashed_Result(path));
+        std::vector<std::string> told;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told.push_back(box->text().toStdString());
+                shots::Expect_Drawn(*box, c.Shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Toggle_Tool_Window_Command(3); // View, Post Processing
+        ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            Idle_Work();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        poll.stop();
+        EXPECT_EQ(PST.Step.nStep, 2);
+        EXPECT_EQ(PST.Step.Current, 2);
+        ASSERT_EQ(PST.nWPCS, 1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.Words), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(path), std::string::npos) << told[0];
+        shots::Save_Shot(*frame_, QString::fromUtf8(c.Shot) + "_frame");
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Install_Hooks(&hooks_);
 }
 
 } // namespace

@@ -99,12 +99,12 @@ TEST_F(Job_Result_Missing_Test, TheOpeningOfTheResultTellsOnlyASuccessWithoutIts
         const char* Tail;
     };
     const Case cases[] = {
-        {"Success, no result", 100, 100, false, 1, "The job ",
+        {"Success, no result", 100, 100, false, LANGUAGE_ENGLISH, "The job ",
          " ended with Success, but its solver wrote no result file.\r\rExpected file : "},
-        {"Success, no result, Korean", 100, 100, false, 5, "작업 ",
+        {"Success, no result, Korean", 100, 100, false, LANGUAGE_KOREAN, "작업 ",
          "이(가) Success로 끝났지만 솔버가 결과 파일을 쓰지 않았습니다.\r\r예정된 파일 : "},
-        {"Success, the result there", 100, 100, true, 1, "", ""},
-        {"ended before completion", 40, 20, false, 1, "", ""},
+        {"Success, the result there", 100, 100, true, LANGUAGE_ENGLISH, "", ""},
+        {"ended before completion", 40, 20, false, LANGUAGE_ENGLISH, "", ""},
     };
     // The reader of a result that is there: it reads nothing here.
     int reads = 0;

@@ -317,7 +317,7 @@ TEST(Result_Whole_Steps, ToldInTheUsersLanguage) {
     Whole_Steps_Write_Cut(reader, path, 3, 3);
     Whole_Steps_Reset(path);
     const std::int32_t language = Language_Index;
-    Language_Index = 4;
+    Language_Index = LANGUAGE_JAPANESE;
     Scoped_Hook_Recorder hooks;
     reader.Open(path);
     Language_Index = language;
