@@ -10,6 +10,7 @@
 #include "post/post_play.h"
 #include "post/post_step_drag.h"
 #include "post/post_variable_tree.h"
+#include "ui/post_view/post_tree_pictures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -191,6 +192,7 @@ Post_Pane::Post_Pane(Post_Pane_Acts acts, QWidget* parent) : QWidget(parent), ac
     tree_->setDragDropMode(QAbstractItemView::NoDragDrop);
     tree_->setAllColumnsShowFocus(true);
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    tree_->setIconSize(QSize(PST_TREE_PICTURE_SIZE, PST_TREE_PICTURE_SIZE));
     connect(tree_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { Tree_Popup(tree_->viewport()->mapToGlobal(at)); });
     connect(tree_, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* now, QTreeWidgetItem* before) {
@@ -308,6 +310,7 @@ void Post_Pane::Rebuild_Tree() {
             QTreeWidgetItem* item = above ? new QTreeWidgetItem(above) : new QTreeWidgetItem(tree_);
             item->setText(0, Post_Pane_Text(Pst_Variable_Tree_Label(row - 1)));
             item->setData(0, Qt::UserRole, row - 1);
+            item->setIcon(0, Pst_Tree_Picture(t.Code(row)));
             nodes_[static_cast<std::size_t>(row)] = item;
             t.Node(row) = row;
         }

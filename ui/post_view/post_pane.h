@@ -47,8 +47,9 @@ public:
 
     // Refills the tree from PST.Tree (Pst_Fill_Variable_Tree first; Pst_Variable_Tree_Fill, second
     // name Pst_Variable_Tree_Build, post/post_variable_tree.h): its signals blocked and its updates
-    // off while PST.Tree.Busy is 1, every row's key in PST.Tree.Node, the default view open and the
-    // effective-strain item current; the shown variable stays.
+    // off while PST.Tree.Busy is 1, every row's key in PST.Tree.Node, every node the picture of its
+    // code (ui/post_view/post_tree_pictures.h), the default view open and the effective-strain item
+    // current; the shown variable stays.
     void Rebuild_Tree();
     // The item of a PST.Tree.Node key of the last rebuild; nullptr for none.
     QTreeWidgetItem* Tree_Node(std::int32_t key) const;

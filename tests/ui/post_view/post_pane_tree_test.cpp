@@ -1,7 +1,8 @@
 // The post-processing pane's variable tree of the 3-D results as a user meets it, in English and
 // Japanese: the group headings in order, the default groups open and every inner heading closed,
 // "Effective strain" current without changing the shown variable, every row's key leading to its
-// item, and a choice by code opening the closed group and showing the variable.
+// item, each node showing its code's picture of the tree's strip, and a choice by code opening the
+// closed group and showing the variable.
 #include "ui/post_view/post_pane.h"
 
 #include "tests/post/post_update_fixture.h"
@@ -12,12 +13,15 @@
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
 #include "post/post_variable_tree.h"
+#include "ui/post_view/post_tree_pictures.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,6 +133,70 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
         EXPECT_EQ(PST.Variable_Previous, 73);
         EXPECT_EQ(updates, "");
         EXPECT_EQ(PST.Tree.Busy, 0);
+        shots::Expect_Drawn(pane, c.Shot);
+    }
+}
+
+// Every node of the four trees shows picture number Code of the strip, selected or not, and the
+// pictures tell the kinds of rows apart: a heading, an inner heading, "None", a field variable and a
+// curve never share one.
+TEST_F(Post_Pane_Tree, EveryNodeShowsThePictureOfItsCodeFromTheStrip) {
+    const QImage& strip = Bitmap_PST_Tree();
+    ASSERT_EQ(strip.width(), 128 * 16);
+    ASSERT_EQ(strip.height(), 16);
+    const auto cell = [&strip](int code) {
+        return strip.copy(16 * code, 0, 16, 16).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto shown = [](const QIcon& icon, QIcon::Mode mode) {
+        return icon.pixmap(QSize(16, 16), 1.0, mode)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const auto painted = [](const QImage& picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) n += qAlpha(picture.pixel(x, y)) > 128;
+        return n;
+    };
+    const struct {
+        std::int32_t Kind, Language;
+        const char* Shot;
+    } cases[] = {
+        {2, LANGUAGE_ENGLISH, "post_tree_pictures_2d_forming_en"},
+        {2, LANGUAGE_JAPANESE, "post_tree_pictures_2d_forming_ja"},
+        {Model_Word(-2, 0), LANGUAGE_ENGLISH, "post_tree_pictures_2d_die_en"},
+        {3, LANGUAGE_ENGLISH, "post_tree_pictures_3d_forming_en"},
+        {Model_Word(-3, 0), LANGUAGE_JAPANESE, "post_tree_pictures_3d_die_ja"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Shot);
+        Language_Index = c.Language;
+        PST.Kind = c.Kind;
+        Post_Pane pane(Post_Pane_Acts{});
+        pane.resize(320, 900);
+        pane.show();
+        QCoreApplication::processEvents();
+        pane.Tree_Expand_All();
+        std::set<std::int32_t> codes;
+        for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row) {
+            const std::int32_t code = PST.Tree.Code(row);
+            SCOPED_TRACE(code);
+            const QTreeWidgetItem* item = pane.Tree_Node(PST.Tree.Node(row));
+            ASSERT_NE(item, nullptr);
+            const QIcon icon = item->icon(0);
+            ASSERT_FALSE(icon.isNull());
+            EXPECT_EQ(shown(icon, QIcon::Normal), cell(code));
+            EXPECT_EQ(shown(icon, QIcon::Selected), cell(code));
+            EXPECT_GT(painted(cell(code)), 30);
+            codes.insert(code);
+        }
+        // One picture for each kind of row the tree has.
+        const std::int32_t kinds[] = {0, 2, 5, 40, 115};
+        for (std::int32_t a : kinds)
+            for (std::int32_t b : kinds)
+                if (a < b && codes.count(a) && codes.count(b)) {
+                    EXPECT_NE(cell(a), cell(b)) << a << " " << b;
+                }
         shots::Expect_Drawn(pane, c.Shot);
     }
 }
