@@ -3,6 +3,7 @@
 #include "mesh/color_module.h"
 #include "model/post_view/post_window_upkeep.h"
 #include "model/records/post_record.h"
+#include "model/stages/tree_highlight.h"
 
 #include <algorithm>
 
@@ -82,5 +83,8 @@ Result_Stage_Outcome Result_Register_Stage() {
     }
     // The colours the user gave the dies of this stage before the run.
     PST_Copy_Stage_Die_Colors(s);
-    return missing > 0 ? Result_Stage_Outcome::Added : Result_Stage_Outcome::Unchanged;
+    if (missing == 0) return Result_Stage_Outcome::Unchanged;
+    // The new entries take the highlight of the project tree's selection, its pictures redrawn.
+    PRJ_Tree_Refresh_Icons();
+    return Result_Stage_Outcome::Added;
 }

@@ -5,7 +5,9 @@
 // lower-die body of the step: entries already there keep their colours and display words, missing
 // ones are appended after them (workpieces, then upper dies, then lower dies), each with the default
 // display word and colour, which its body takes too. The dies of the stage then take the colours
-// their pre-processing dies have. A step without a stage registers nothing.
+// their pre-processing dies have. When entries were appended, the project tree below its selected
+// item is refreshed (PRJ_Tree_Refresh_Icons, model/stages/tree_highlight.h), so the new entries carry
+// the tree's highlight. A step without a stage registers nothing.
 #pragma once
 
 #include <cstdint>

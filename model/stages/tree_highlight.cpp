@@ -309,6 +309,18 @@ std::int32_t PRJ_Tree_Mark_Caret() {
     return id;
 }
 
+void PRJ_Tree_Refresh_Icons() {
+    const std::int32_t entry = PRJ_Tree_Caret_Entry();
+    if (entry < 1 || entry > Entries()) return;
+    PRJ_Tree_Mark_Caret();
+    // Every node below the caret shows the picture its kind gives now.
+    const auto& changed = Tree_Highlight_Sinks().Picture_Changed;
+    if (!changed) return;
+    const Tree tree;
+    auto visit = [&changed](std::int32_t child) { changed(child); };
+    tree.Walk(entry, visit);
+}
+
 void PRJ_Tree_Highlight_Selection(std::int32_t old_entry, std::int32_t new_entry) {
     if (old_entry > Entries()) return;
     std::int32_t old_id = 0;

@@ -57,6 +57,14 @@ void PRJ_Tree_Unmark_Item(std::int32_t entry, std::int32_t& id);
 // reported, 0 when there is no caret item or no list was changed.
 std::int32_t PRJ_Tree_Mark_Caret();
 
+// The project tree below its caret item brought up to date after the stage lists of a result grew
+// (second name Tree_Item_Open_Properties): the highlight of the caret is applied again as
+// PRJ_Tree_Mark_Caret applies it, so the entries just appended to the post-processing lists carry it
+// and the group items below show their marked pictures, and every node below the caret is told that
+// its picture changed (Picture_Changed), so the pane shows the picture of each item's kind as the
+// table holds it. Nothing without a caret item.
+void PRJ_Tree_Refresh_Icons();
+
 // The consumer of the pane's selection change (PRJ_Set_Pane_Selection_Sink): entries old_entry and
 // new_entry (0 none). An old entry beyond the table's entries in use changes nothing at all. The old
 // item's highlight is removed (the root's repaints every pre-processing window; the process control

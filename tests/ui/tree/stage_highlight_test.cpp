@@ -1,5 +1,7 @@
 // Selecting items in the project pane highlights their models in the stage window's list and gives
-// their group the marked picture, through the frame's install of the highlight.
+// their group the marked picture, through the frame's install of the highlight; a 2-D result opened
+// under a selection gives the bodies of its new stage that selection's highlight and the pane's
+// nodes below the selection their pictures again.
 #include "ui/tree/project_pane.h"
 
 #include "tests/qt_test_app.h"
@@ -11,9 +13,16 @@
 #include "model/tree/project_tree_view.h"
 #include "model/tree/tree_commands.h"
 #include "tests/model/tree_commands_fixture.h"
+#include "tests/q2dsrf_test_file.h"
+
+#include "mesh/model_record.h"
+#include "model/records/post_record.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_records.h"
 
 #include <QDir>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -21,7 +30,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +129,116 @@ TEST_F(Stage_Highlight_Pane, SelectingAModelHighlightsItInTheStageList) {
     EXPECT_EQ(Picture(die_group, QIcon::Normal), Kind_Picture(13));
     PRJ_Tree_Rebuild();
     EXPECT_EQ(Picture(die_group, QIcon::Normal), Kind_Picture(12));
+}
+
+// A 2-D result of one step of stage 1 with a workpiece and an upper die (a square of side 10 above it).
+bool Stage_Highlight_Result(const std::string& path) {
+    Q2D_Test_File file;
+    return Q2D_Write_Test_File(path, file, 1, [](std::size_t) {
+        Q2D_Test_Step st;
+        st.Number = 10;
+        st.Kind = Model_Word(1, 0);
+        // A workpiece of 2 x 2 quadrilaterals under the die.
+        for (int j = 0; j <= 2; ++j)
+            for (int i = 0; i <= 2; ++i) st.XY.insert(st.XY.end(), {2.0 * i, -2.0 * j});
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i) {
+                const std::int32_t a = 3 * j + i + 1;
+                st.Elements.insert(st.Elements.end(), {a, a + 1, a + 4, a + 3});
+            }
+        st.C_Sections[2] = q2d_test::Loop_Codes(9, {{1, 2, 3, 6, 9, 8, 7, 4}});
+        Q2D_Test_Die d;
+        d.Points = {{0, 0}, {10, 10}};
+        const double c[4][2] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        for (int i = 0; i < 4; ++i) {
+            Q2D_Test_Segment seg;
+            seg.Sx = c[i][0], seg.Sy = c[i][1];
+            seg.Fx = c[(i + 1) % 4][0], seg.Fy = c[(i + 1) % 4][1];
+            d.Segments.push_back(seg);
+        }
+        st.Dies = {d};
+        return st;
+    });
+}
+
+// The selection's highlight reaches the bodies of the stage the result opens with (the root all of
+// them, the stage its groups' bodies, a die model its group's), and every node below the selection
+// is redrawn with the picture of its kind, the groups of a highlighted stage marked. Reading the
+// step again registers nothing new and redraws nothing.
+TEST_F(Stage_Highlight_Pane, AResultOpenedUnderTheSelectionTakesItsHighlightAndTheTreeItsPictures) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("stage_highlight_" + std::to_string(::getpid()) + ".q2dsrf"))
+                                 .string();
+    ASSERT_TRUE(Stage_Highlight_Result(path));
+    Build(LANGUAGE_ENGLISH);
+    const std::int32_t stage = Entry_Of(PRJ_ITEM_STAGE);
+    const struct {
+        const char* Name;
+        std::int32_t Caret;
+        int Workpiece_Flag, Die_Flag; // flags of the stage's post-processing entries (kinds 30, 34)
+    } cases[] = {
+        {"root", 1, 1, 1},
+        {"stage", stage, 1, 1},
+        {"die model", die, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        PST_Reset(PST);
+        Q2DSRF_Clear_State(Q2DSRF_Reader());
+        PRJ.Info.Type = PST.Kind = 2;
+        Select(c.Caret);
+        ASSERT_EQ(PRJ_Tree_Caret_Entry(), c.Caret);
+        QSignalSpy changed(view->Tree_Model(), &QAbstractItemModel::dataChanged);
+
+        ASSERT_TRUE(Q2DSRF_Open_Result(path));
+        ASSERT_EQ(PST.nPROC, 1);
+        ASSERT_EQ(PST.PROC(1).nMODL, 2);
+        EXPECT_EQ(PST.PROC(1).Models(1).Kind, 30);
+        EXPECT_EQ(PST.PROC(1).Models(1).Reserved, c.Workpiece_Flag);
+        EXPECT_EQ(PST.PROC(1).Models(2).Kind, 34);
+        EXPECT_EQ(PST.PROC(1).Models(2).Reserved, c.Die_Flag);
+
+        // Every entry below the caret was redrawn, and shows the picture of its kind.
+        std::set<std::int32_t> redrawn;
+        for (const QList<QVariant>& args : changed) {
+            const QModelIndex from = args.at(0).toModelIndex(), to = args.at(1).toModelIndex();
+            for (int row = from.row(); row <= to.row(); ++row)
+                redrawn.insert(Project_Tree_Model::Entry_Of(from.siblingAtRow(row)));
+        }
+        const PRJ_Tree_Shape& shape = view->Tree_Model()->Shape();
+        std::vector<std::int32_t> below;
+        std::vector<std::int32_t> open = shape.Children[static_cast<std::size_t>(c.Caret)];
+        while (!open.empty()) {
+            const std::int32_t e = open.back();
+            open.pop_back();
+            below.push_back(e);
+            for (std::int32_t child : shape.Children[static_cast<std::size_t>(e)]) open.push_back(child);
+        }
+        if (c.Caret != die) {
+            EXPECT_FALSE(below.empty());
+        }
+        for (std::int32_t e : below) {
+            SCOPED_TRACE(e);
+            EXPECT_TRUE(redrawn.count(e));
+            EXPECT_EQ(Picture(e, QIcon::Normal), Kind_Picture(PRJ_Tree_Item_Picture(e, false)));
+        }
+        // The groups of the highlighted stage show their marked pictures; a die model marks its own.
+        EXPECT_EQ(Picture(die_group, QIcon::Normal), Kind_Picture(13));
+        EXPECT_EQ(Picture(workpiece_group, QIcon::Normal), Kind_Picture(c.Caret == die ? 10 : 11));
+        EXPECT_EQ(Picture(die, QIcon::Normal), Kind_Picture(34));
+
+        // The same step read again: the stage lists every body already.
+        changed.clear();
+        PST.PROC(1).Models(1).Reserved = 7;
+        Read_QUELM2D_Q2DSRF(path, "R");
+        EXPECT_EQ(PST.PROC(1).nMODL, 2);
+        EXPECT_EQ(PST.PROC(1).Models(1).Reserved, 7);
+        EXPECT_EQ(changed.count(), 0);
+    }
+    Shot("stage_highlight_result_en.png");
+    PST_Reset(PST);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    std::filesystem::remove(path);
 }
 
 TEST_F(Stage_Highlight_Pane, KoreanPane) {
