@@ -4,8 +4,8 @@
 #include "export/hdn_collect.h"
 #include "export/hdn_legend_labels.h"
 #include "mesh/model_record.h"
+#include "model/post_view/flow_titles.h"
 #include "model/post_view/graph_axes.h"
-#include "model/records/flow_lines.h"
 #include "model/records/post_record.h"
 #include "model/shell/file_names.h"
 #include "model/shell/window_table.h"
@@ -96,39 +96,6 @@ constexpr HDN_Caption_Row HDN_CAPTION_ROWS[] = {
     {111, "BOUNDARY CONDITION: FIXED DOF3", CAPTION_NONE},
 };
 
-// Flow lines and surfaces of a 3-D result: "<prefix><SHAPE> (<family> & ...)" of the shown direction
-// families; empty for a shape outside 1 to 3 or switches that are not 0 or 1 or all 0.
-std::string HDN_Caption_Flow_3D(const char* prefix) {
-    static const char* const shapes[3] = {"CYLINDER", "CUBE", "SPHERE"};
-    static const char* const families[3][3] = {
-        {"RR", "THETA", "ZZ"}, {"XX", "YY", "ZZ"}, {"RR", "THETA", "PHI"}};
-    const PST_Flow_3D& flow = PST.Flow3D;
-    const int shape = flow.List_Choice;
-    const std::int32_t dir[3] = {flow.Horizontal, flow.Vertical, flow.Rotational};
-    if (shape < 1 || shape > 3) return {};
-    std::string shown;
-    for (int k = 0; k < 3; ++k) {
-        if (dir[k] != 0 && dir[k] != 1) return {};
-        if (dir[k] == 1) shown += (shown.empty() ? "" : " & ") + std::string(families[shape - 1][k]);
-    }
-    if (shown.empty()) return {};
-    return prefix + std::string(shapes[shape - 1]) + " (" + shown + ")";
-}
-
-// Flow lines (code 10) and surfaces (11) of a 2-D result, by the grid; empty outside the table.
-std::string HDN_Caption_Flow_2D(bool line) {
-    const PST_Flow_2D& grid = PST.Flow2D;
-    const bool listed = grid.Setting[GRID_NSEG] != 0 || grid.Setting[GRID_NCELL] != 0;
-    if (Model_Word_High(PST.Kind) == 2 && listed)
-        return line ? "FLOW LINE: CIRCLE (RR & THETA)" : "FLOW SURFACE: CYLINDER (RR & THETA)";
-    static const char* const directions[3] = {"(HORZ)", "(VERT)", "(HORZ & VERT)"};
-    const int pattern = Model_Word_Low(grid.Options), direction = Model_Word_High(grid.Options);
-    if (pattern < 1 || pattern > 2 || direction < 1 || direction > 3) return {};
-    const char* form = line ? (pattern == 1 ? "FLOW LINE: BOX " : "FLOW LINE: BOUNDARY ")
-                            : (pattern == 1 ? "FLOW SURFACE: CYLINDER " : "FLOW SURFACE: CYLINDER BOUNDARY ");
-    return form + std::string(directions[direction - 1]);
-}
-
 } // namespace
 
 bool HDN_Caption_Texts(std::string& caption, std::string& unit) {
@@ -137,10 +104,7 @@ bool HDN_Caption_Texts(std::string& caption, std::string& unit) {
     caption.clear();
     unit.clear();
     if (code == 10 || code == 11) {
-        if (kind == 3 || kind == -3)
-            caption = HDN_Caption_Flow_3D(code == 10 ? "FLOW LINE: " : "FLOW SURFACE: ");
-        else if (kind == 2 || kind == -2)
-            caption = HDN_Caption_Flow_2D(code == 10);
+        caption = PST_Flow_Variable_Title(code);
         return true;
     }
     if (code == 12) {

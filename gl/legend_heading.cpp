@@ -4,6 +4,7 @@
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "mesh/model_record.h"
+#include "model/post_view/flow_titles.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
@@ -109,59 +110,10 @@ const Heading_Title_Row* Heading_Row_Of(int code) {
     return nullptr;
 }
 
-// The names of the three directions of a 3-D flow-line shape (1 cylinder, 2 cube, 3 sphere) that are
-// on, joined by " & ", after the shape's word; empty when none is on, a switch is neither 0 nor 1 or
-// the shape is unknown.
-std::string Heading_Flow_3D(const PST_Flow_3D& flow) {
-    static const char* const SHAPES[3] = {"CYLINDER", "CUBE", "SPHERE"};
-    static const char* const DIRECTIONS[3][3] = {
-        {"RR", "THETA", "ZZ"}, {"XX", "YY", "ZZ"}, {"RR", "THETA", "PHI"}};
-    const int shape = flow.List_Choice;
-    if (shape < 1 || shape > 3) return {};
-    const std::int32_t on[3] = {flow.Horizontal, flow.Vertical, flow.Rotational};
-    std::string names;
-    for (int k = 0; k < 3; ++k) {
-        if (on[k] != 0 && on[k] != 1) return {};
-        if (on[k] == 0) continue;
-        if (!names.empty()) names += " & ";
-        names += DIRECTIONS[shape - 1][k];
-    }
-    if (names.empty()) return {};
-    return std::string(SHAPES[shape - 1]) + " (" + names + ")";
-}
-
-// The 2-D grid's title after the prefix by its word (low half 1 box, 2 boundary; high half 1
-// horizontal, 2 vertical, 3 both); empty for another word.
-std::string Heading_Flow_2D(std::int32_t options, bool surface) {
-    const int pattern = Model_Word_Low(options), directions = Model_Word_High(options);
-    static const char* const DIRECTIONS[3] = {"HORZ", "VERT", "HORZ & VERT"};
-    if (directions < 1 || directions > 3) return {};
-    const char* shape = nullptr;
-    if (pattern == 1)
-        shape = surface ? "CYLINDER" : "BOX";
-    else if (pattern == 2)
-        shape = surface ? "CYLINDER BOUNDARY" : "BOUNDARY";
-    else
-        return {};
-    return std::string(shape) + " (" + DIRECTIONS[directions - 1] + ")";
-}
-
-// The flow-line (code 10) or flow-surface (11) title of the shown result; empty when none results.
-std::string Heading_Flow_Title(int code) {
-    const int kind = Model_Word_Low(PST.Kind);
-    std::string rest;
-    if (kind == 3 || kind == -3)
-        rest = Heading_Flow_3D(PST.Flow3D);
-    else if (kind == 2 || kind == -2)
-        rest = Heading_Flow_2D(PST.Flow2D.Options, code == 11);
-    if (rest.empty()) return {};
-    return (code == 10 ? "FLOW LINE: " : "FLOW SURFACE: ") + rest;
-}
-
 // Sets the kept title and unit for the field code; false when the code has no title.
 bool Heading_Take_Title(int code) {
     if (code == 10 || code == 11) {
-        std::string title = Heading_Flow_Title(code);
+        std::string title = PST_Flow_Variable_Title(code);
         if (!title.empty()) {
             Heading_Kept_Title = std::move(title);
             Heading_Kept_Unit.clear();

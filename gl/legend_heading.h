@@ -15,8 +15,8 @@
 // part), the unit from the code and the result's unit system (PST.Unit 1 kgf and mm, else N and mm);
 // a code without a title draws nothing. The heading keeps the last title and unit it found: the flow
 // codes 10 and 11 whose settings give no title (no direction on, an unknown shape or grid word) show
-// those. The 2-D grid has no rotational lines in this program, so its titles come from the grid word
-// alone. Nothing for a picture while the export's "Hide &Title" is checked.
+// those (the titles are model/post_view/flow_titles.h's). Nothing for a picture while the export's
+// "Hide &Title" is checked.
 #pragma once
 
 #include "gl/frame_list.h"

@@ -1,13 +1,15 @@
 // The heading of a post-processing window: its title and unit by field code, analysis kind and unit
-// system, the flow-line titles, the texts kept for codes without a title, the time and scale-factor
-// formats, where the lines stand and in which font and colours on screen and in pictures, English in
-// every language, and its glyphs on the screen.
+// system, the flow-line titles (those of a 2-D result read from its file among them), the texts kept
+// for codes without a title, the time and scale-factor formats, where the lines stand and in which
+// font and colours on screen and in pictures, English in every language, and its glyphs on the
+// screen.
 #include "../../shots.h"
 #include "gl/frame_draw.h"
 #include "gl/legend_heading.h"
 #include "gl_paint_widget.h"
 #include "halo_texts.h"
 #include "mesh/model_record.h"
+#include "model/records/flow_lines.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
@@ -15,10 +17,19 @@
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/qt/qt_glyphs.h"
+#include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_flow_lines.h"
+#include "post/q2dsrf_later.h"
+#include "post/q2dsrf_records.h"
+#include "tests/q2dsrf_test_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,7 +149,8 @@ TEST_F(Legend_Heading, FlowLineAndFlowSurfaceTitles) {
         std::int32_t Shape, H, V, R;
         std::int32_t Grid; // 2-D grid word
         std::int32_t Code;
-        const char* Title; // nullptr: the title before stays
+        const char* Title;                 // nullptr: the title before stays
+        std::int32_t Edges = 0, Cells = 0; // the rotational net's counts (cells and edges form)
     };
     const Case cases[] = {
         {3, 1, 1, 0, 0, 0, 10, "FLOW LINE: CYLINDER (RR)"},
@@ -157,6 +169,12 @@ TEST_F(Legend_Heading, FlowLineAndFlowSurfaceTitles) {
         {2, 0, 0, 0, 0, Model_Word(2, 3), 10, "FLOW LINE: BOUNDARY (HORZ & VERT)"},
         {2, 0, 0, 0, 0, Model_Word(2, 2), 11, "FLOW SURFACE: CYLINDER BOUNDARY (VERT)"},
         {2, 0, 0, 0, 0, Model_Word(3, 1), 10, nullptr}, // unknown pattern
+        // A plane-strain result on the rotational net, whatever the grid word holds; an axisymmetric
+        // one on the same net takes the grid word.
+        {Model_Word(2, 2), 0, 0, 0, 0, Model_Word(1, 1), 10, "FLOW LINE: CIRCLE (RR & THETA)", 8, 0},
+        {Model_Word(-2, 2), 0, 0, 0, 0, Model_Word(3, 7), 11, "FLOW SURFACE: CYLINDER (RR & THETA)", 0, 2},
+        {Model_Word(2, 1), 0, 0, 0, 0, Model_Word(2, 2), 10, "FLOW LINE: BOUNDARY (VERT)", 8, 2},
+        {Model_Word(3, 2), 1, 0, 1, 0, 0, 10, "FLOW LINE: CYLINDER (THETA)", 8, 2},
         {2, 0, 0, 0, 0, Model_Word(1, 4), 11, nullptr}, // unknown directions
         {1, 1, 1, 0, 0, Model_Word(1, 1), 10, nullptr}, // an analysis kind without flow titles
     };
@@ -167,11 +185,97 @@ TEST_F(Legend_Heading, FlowLineAndFlowSurfaceTitles) {
         PST.Flow3D.List_Choice = c.Shape;
         PST.Flow3D.Horizontal = c.H, PST.Flow3D.Vertical = c.V, PST.Flow3D.Rotational = c.R;
         PST.Flow2D.Options = c.Grid;
+        PST.Flow2D.Setting[GRID_NSEG] = c.Edges;
+        PST.Flow2D.Setting[GRID_NCELL] = c.Cells;
         const std::vector<std::string> seen = Title_And_Unit(c.Code);
         ASSERT_EQ(seen.size(), 2u);
         EXPECT_EQ(seen[0], c.Title ? c.Title : "EFFECTIVE STRAIN") << c.Shape << " " << c.Grid;
         EXPECT_EQ(seen[1], "UNIT:  ");
     }
+}
+
+// A 2-D result opened from its file: a plane-strain forming whose flow net is the rotational one of
+// cells and edges heads its flow lines and flow surfaces with the circle and cylinder titles; the
+// same file as an axisymmetric result, and a plane-strain one on a lattice net, with the grid word's.
+TEST_F(Legend_Heading, APlaneStrainResultOnItsRotationalNetHeadsItsFlowLinesWithTheCircle) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("heading_" + std::to_string(::getpid()) + ".q2dsrf"))
+            .string();
+    Q2DSRF_Later_Readers later;
+    later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step; // as the program installs it
+    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(later);
+    Test_Application();
+    Qt_Glyphs_Install();
+    struct Case {
+        const char* Name;
+        std::int32_t Symmetry; // 1 axisymmetric, 2 plane strain
+        std::int32_t Net_Kind; // 1 cells and edges, 2 a lattice
+        const char* Line;
+        const char* Surface;
+    };
+    const Case cases[] = {
+        {"plane strain, rotational net", 2, 1, "FLOW LINE: CIRCLE (RR & THETA)",
+         "FLOW SURFACE: CYLINDER (RR & THETA)"},
+        {"axisymmetric, rotational net", 1, 1, "FLOW LINE: BOX (HORZ)", "FLOW SURFACE: CYLINDER (HORZ)"},
+        {"plane strain, lattice", 2, 2, "FLOW LINE: BOX (HORZ)", "FLOW SURFACE: CYLINDER (HORZ)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Q2D_Test_File file;
+        Q2D_Test_Flow_Net net;
+        net.Kind = c.Net_Kind;
+        if (c.Net_Kind == 1) {
+            net.XY = {0, 0, 1, 0, 2, 0, 0, 1, 1, 1, 2, 1};
+            net.Cells = {1, 2, 5, 4, 2, 3, 6, 5};
+        } else {
+            net.nI = net.nJ = 1;
+            net.XY = {0, 0, 1, 0, 0, 1, 1, 1};
+        }
+        file.Flow_Net = net;
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file, 1, [&c](std::size_t) {
+            Q2D_Test_Step st;
+            st.Number = 10;
+            st.Symmetry = c.Symmetry;
+            for (int j = 0; j <= 1; ++j)
+                for (int i = 0; i <= 2; ++i) st.XY.insert(st.XY.end(), {double(i), double(j)});
+            st.Elements = {1, 2, 5, 4, 2, 3, 6, 5};
+            st.C_Sections[2] = q2d_test::Loop_Codes(6, {{1, 2, 3, 6, 5, 4}});
+            return st;
+        }));
+        PST_Reset(PST);
+        Q2DSRF_Clear_State(Q2DSRF_Reader());
+        PST.Kind = 2; // a 2-D forming result, as the opening sets it
+        ASSERT_TRUE(Q2DSRF_Open_Result(path));
+        ASSERT_EQ(Model_Word_High(PST.Kind), c.Symmetry);
+        EXPECT_EQ(Title_And_Unit(10), (std::vector<std::string>{c.Line, "UNIT:  "}));
+        EXPECT_EQ(Title_And_Unit(11), (std::vector<std::string>{c.Surface, "UNIT:  "}));
+        if (c.Symmetry != 2 || c.Net_Kind != 1) continue;
+        // On the screen, the same in English and in Japanese: the title's band is drawn, as long as
+        // the circle's title reaches.
+        for (const auto& [language, shot] : {std::pair{LANGUAGE_ENGLISH, "post_heading_circle_en.png"},
+                                             std::pair{LANGUAGE_JAPANESE, "post_heading_circle_ja.png"}}) {
+            Language_Index = language;
+            PST.Variable = 10;
+            GL_Paint_Widget widget(400, 300, [](int, int) { PST_Legend_Variable_Title(1); });
+            const QImage picture = widget.Picture();
+            ASSERT_FALSE(picture.isNull());
+            shots::Save_Picture(QPixmap::fromImage(picture), shot);
+            int title = 0, right = 0;
+            for (int y = 258; y < 280; ++y)
+                for (int x = 0; x < 400; ++x) {
+                    const bool lit = GL_Paint_Widget::Pixel(picture, x, y) == QColor(255, 255, 255);
+                    title += lit;
+                    right = lit ? std::max(right, x) : right;
+                }
+            EXPECT_GT(title, 150) << shot;
+            // "FLOW LINE: CIRCLE (RR & THETA)" runs well past the width "FLOW LINE: BOX (HORZ)" takes.
+            EXPECT_GT(right, 300) << shot;
+        }
+        Language_Index = LANGUAGE_ENGLISH;
+    }
+    Q2DSRF_Set_Later_Readers(before);
+    Q2DSRF_Clear_State(Q2DSRF_Reader());
+    std::filesystem::remove(path);
 }
 
 TEST_F(Legend_Heading, TimeAndScaleFactorFormats) {
