@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <utility>
@@ -282,6 +283,50 @@ TEST_F(Tree_Highlight, TheCaretIsHighlightedAgainAfterTheListsWereRebuilt) {
     caret = ROOT;
     EXPECT_EQ(PRJ_Tree_Mark_Caret(), 0);
     EXPECT_EQ(PRE_Flags(), All_PRE());
+}
+
+// The refresh after a result's stage lists grew: the caret's highlight reaches the lists again and
+// every node below the caret, in pane order, is told to show its picture; no caret, nothing.
+TEST_F(Tree_Highlight, TheRefreshHighlightsTheCaretAgainAndRedrawsTheNodesBelowIt) {
+    PRJ_Tree_Refresh_Icons();
+    EXPECT_TRUE(pictures_.empty());
+    EXPECT_EQ(PST_Flags(), Flags{});
+    std::int32_t caret = 0;
+    PRJ_Set_Tree_Caret_Sink([&caret] { return caret; });
+    const struct {
+        const char* What;
+        std::int32_t Caret;
+        Flags Post;
+        std::vector<std::int32_t> Pictures; // marked groups first, then every node below the caret
+    } cases[] = {
+        {"no caret", 0, {}, {}},
+        {"stage 2",
+         STAGE2,
+         {{2, 1}, {2, 2}, {2, 3}},
+         {WGROUP2A, WGROUP2B, UGROUP2, WGROUP2A, WMODEL2, WGROUP2B, WMODEL3, UGROUP2, UMODEL3, FRICTION,
+          DIE_HEAT}},
+        {"a lower-die model", LMODEL1, {{1, 4}}, {LGROUP1}},
+        {"the symmetry item", SYMMETRY, {}, {DIE_TYPE}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        PRJ_Tree_Reset_Pictures();
+        std::int32_t id = 0;
+        PRJ_Tree_Unmark_All(ROOT, id);
+        pictures_.clear();
+        caret = c.Caret;
+        PRJ_Tree_Refresh_Icons();
+        EXPECT_EQ(PST_Flags(), c.Post);
+        EXPECT_EQ(pictures_, c.Pictures);
+    }
+    // The root: every list entry flagged and every node below it redrawn.
+    pictures_.clear();
+    caret = ROOT;
+    PRJ_Tree_Refresh_Icons();
+    EXPECT_EQ(PST_Flags().size(), 7u);
+    EXPECT_EQ(PRE_Flags(), All_PRE());
+    for (std::int32_t entry = PROCESS; entry <= DIE_HEAT; ++entry)
+        EXPECT_NE(std::find(pictures_.begin(), pictures_.end(), entry), pictures_.end()) << entry;
 }
 
 TEST_F(Tree_Highlight, GroupPicturesAndTheirSelectedState) {
