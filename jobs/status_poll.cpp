@@ -29,14 +29,15 @@ constexpr std::size_t STATUS_READ_LIMIT = 64 * 1024;
 constexpr std::size_t STATUS_TIME_KEPT = 19;
 constexpr std::size_t STATUS_MESSAGE_KEPT = 260;
 
-// The lines of a status file, LF or CR LF ended; a last line without its end counts.
+// The whole lines of a status file, LF or CR LF ended. A last line without its end is the solver
+// still writing it ("9" of "95"): it is not taken.
 class Status_Lines {
 public:
     explicit Status_Lines(std::string_view text) : text_(text) {}
     bool Next(std::string_view& line) {
         if (pos_ >= text_.size()) return false;
-        std::size_t end = text_.find('\n', pos_);
-        if (end == std::string_view::npos) end = text_.size();
+        const std::size_t end = text_.find('\n', pos_);
+        if (end == std::string_view::npos) return false;
         line = text_.substr(pos_, end - pos_);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         pos_ = end + 1;
@@ -147,8 +148,15 @@ void Store_Values(const Job_Status_Values& v, Job_Record& job) {
 // `large`. False when it cannot be opened or read.
 bool Read_Status_File(const std::string& path, char (&small)[4096], std::string& large,
                       std::string_view& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocks: a FIFO or a device put in the file's place is opened without waiting for a
+    // writer and refused unread.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
     char* buffer = small;
     std::size_t room = sizeof small;
     std::size_t got = 0;
@@ -172,10 +180,16 @@ bool Read_Status_File(const std::string& path, char (&small)[4096], std::string&
     return ok;
 }
 
-// A hostile file is logged once; a clean read allows the next message.
-bool& Hostile_Logged() {
-    static bool logged = false;
-    return logged;
+// A status file that cannot be taken is logged once, until it is read whole again.
+std::string& Refused_Logged_For() {
+    static std::string path;
+    return path;
+}
+
+void Log_Refused(const std::string& file, std::string_view why) {
+    if (Refused_Logged_For() == file) return;
+    Log_Write("Solver_Status_Poll: " + file + " ignored: " + std::string(why));
+    Refused_Logged_For() = file;
 }
 
 } // namespace
@@ -274,6 +288,15 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
         }
         return;
     }
+    if (!S_ISREG(st.st_mode)) {
+        // Something else stands in its place (a FIFO, a device, a folder): never opened, so the
+        // poll cannot block; it is read once a solver has written a file there again.
+        job.WriteTime = 0;
+        job.CPU_Time_Parts = Job_Time_Parts{};
+        for (std::uint8_t& flag : job.Changed) flag = 0;
+        Log_Refused(file, "it is no regular file");
+        return;
+    }
     const std::int64_t write_time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
                                     static_cast<std::int64_t>(st.st_mtim.tv_nsec);
     bool read = false;
@@ -294,16 +317,18 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
             for (std::uint8_t& flag : job.Changed) flag = 0;
             return;
         }
+        // A last line still being written: read again at the next poll, also when the solver ends
+        // it within the same tick of the file time.
+        if (!text.empty() && text.back() != '\n') job.WriteTime = 0;
         Job_Status_Values values = Values_Of(job);
         std::string why;
         const Job_Status_Read outcome = Job_Status_Parse(text, values, why);
         if (outcome == Job_Status_Read::Hostile) {
-            if (!Hostile_Logged()) Log_Write("Solver_Status_Poll: " + file + " ignored: " + why);
-            Hostile_Logged() = true;
+            Log_Refused(file, why);
         } else {
             Store_Values(values, job);
             complete = outcome == Job_Status_Read::Complete;
-            if (complete) Hostile_Logged() = false;
+            if (complete) Refused_Logged_For().clear();
         }
     }
 

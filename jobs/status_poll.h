@@ -7,10 +7,13 @@
 // then the run-time, start-time and end-time texts (19 bytes each kept) and the message (260 kept).
 // The first three are read free form: values separated by blanks or commas, a line with too few
 // values continued on the next, values left over skipped, a "/" ending the read (the rest keep their
-// values), an empty value between two commas leaving its field. A short file (the solver writing it)
-// keeps what was read before its end. A hostile file (a value that is no number or does not fit, a
-// pid of 1 or below after a pid was known, a negative pid, a percentage outside 0-100, a negative
-// size, an analysis code outside 0-3) changes nothing and is written to the log once.
+// values), an empty value between two commas leaving its field. Only whole lines are read: a last
+// line without its line end is the solver still writing it, is not taken, and has the file read
+// again at the next poll. A short file (the solver writing it) keeps what was read before its end.
+// Only a regular file is opened: anything else in its place (a FIFO, a device, a folder) is logged
+// once and left unread, so the poll never blocks. A hostile file (a value that is no number or does not fit,
+// a pid of 1 or below after a pid was known, a negative pid, a percentage outside 0-100, a negative size, an
+// analysis code outside 0-3) changes nothing and is written to the log once.
 //
 // WriteTime holds the status file's st_mtim in nanoseconds since the epoch. It is only compared for
 // equality: any change of the write time, forward or back, has the file read again.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <future>
+#include <sys/stat.h>
 
 namespace {
 
@@ -243,6 +245,75 @@ TEST_F(Job_Test, PollGateFileTimesAndUnreadableFiles) {
     Poll();
     EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
     EXPECT_EQ(JOB.Job.WriteTime, 0);
+}
+
+// A FIFO in the status file's place would hold the poll in its open until some writer came: the
+// poll returns at once, changes nothing and reads the file once a regular one stands there again.
+TEST_F(Job_Test, AStatusFileThatIsAFifoNeverBlocksThePoll) {
+    Set_Up_Job();
+    ASSERT_EQ(::mkfifo(Status_Path().c_str(), 0600), 0);
+    for (int round = 0; round < 2; ++round) {
+        auto poll = std::async(std::launch::async, [this] { Poll(); });
+        if (poll.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the poll blocked on the FIFO";
+            // A writer lets the blocked open return, so that the test ends instead of hanging.
+            const int fd = ::open(Status_Path().c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        poll.wait();
+    }
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_NOT_READ);
+    EXPECT_EQ(Changed_Count(), 0);
+    EXPECT_EQ(monitor_refreshes, 0);
+    const auto logged = std::count_if(log.begin(), log.end(), [](const std::string& line) {
+        return line.find("no regular file") != std::string::npos;
+    });
+    EXPECT_EQ(logged, 1);
+    std::filesystem::remove(Status_Path());
+    Write(Status_Path(), RUNNING_FILE);
+    Poll();
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    EXPECT_EQ(JOB.Job.Overall, 20);
+}
+
+// A status file read while the solver writes it holds a line cut short ("9" of "95"): only whole
+// lines are read, so no field takes a part of a value, and the file is read again at the next poll
+// although its write time did not move (both writes within one tick of the file clock).
+TEST_F(Job_Test, AStatusFileCutMidLineGivesNoPartOfAValue) {
+    Set_Up_Job();
+    const std::string pid = std::to_string(Start_Sleeper());
+    const std::string old_file = pid + " 1\n40 50\n100\n00:00:01\nold start\n\nRunning...\n";
+    const std::string new_file = pid + " 2\n95 96\n4096\n00:00:09\n2026/01/02 10:00\n\nRunning...\n";
+    long second = 5000;
+    for (std::size_t cut = 1; cut < new_file.size(); ++cut) {
+        if (new_file[cut - 1] == '\n') continue;
+        Write(Status_Path(), old_file);
+        Set_Time(Status_Path(), ++second);
+        Poll();
+        ASSERT_EQ(JOB.Job.Overall, 40);
+        Write(Status_Path(), new_file.substr(0, cut));
+        Set_Time(Status_Path(), ++second);
+        Poll();
+        const std::string at = "cut after " + std::to_string(cut) + " bytes";
+        EXPECT_TRUE(JOB.Job.Overall == 0 || JOB.Job.Overall == 95) << at << ": " << int(JOB.Job.Overall);
+        EXPECT_TRUE(JOB.Job.Current == 0 || JOB.Job.Current == 96) << at << ": " << int(JOB.Job.Current);
+        EXPECT_TRUE(JOB.Job.Analysis_Type == 1 || JOB.Job.Analysis_Type == 2) << at;
+        EXPECT_TRUE(JOB.Job.Job_Size == 100 || JOB.Job.Job_Size == 4096) << at << ": " << JOB.Job.Job_Size;
+        const std::string start(JOB.Job.Start_Time.View());
+        EXPECT_TRUE(start == "old start" || start == "" || start == "2026/01/02 10:00")
+            << at << ": " << start;
+        EXPECT_EQ(JOB.Job.ProcessId, std::stoi(pid)) << at;
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << at;
+        // The solver ends its write within the same tick.
+        Write(Status_Path(), new_file);
+        Set_Time(Status_Path(), second);
+        Poll();
+        EXPECT_EQ(JOB.Job.Overall, 95) << at;
+        EXPECT_EQ(JOB.Job.Current, 96) << at;
+        EXPECT_EQ(JOB.Job.Job_Size, 4096) << at;
+        EXPECT_EQ(JOB.Job.Start_Time.View(), "2026/01/02 10:00") << at;
+    }
 }
 
 TEST_F(Job_Test, AHostileStatusFileLeavesTheLastValuesAndIsLoggedOnce) {
