@@ -60,6 +60,12 @@ bool Kept_Process_Stat(const Job_Record& job, Process_Stat& stat) {
     return true;
 }
 
+// The pid that the kept handle and the accepted name check were made for.
+std::int32_t& Checked_Pid() {
+    static std::int32_t pid = 0;
+    return pid;
+}
+
 void Forget_Handle(Job_Record& job) {
     if (job.Process_Handle != 0) Process_Close(static_cast<int>(job.Process_Handle));
     job.Process_Handle = 0;
@@ -85,6 +91,7 @@ void Ended(Job_Record& job, std::int32_t& refresh) {
 // 1 taken for the solver, 0 not, -1 not to be told (another user's process whose executable is
 // hidden).
 int Identify(std::int32_t pid) {
+    if (pid == ::getpid()) return 0; // the program is never its own solver, whatever its name
     Process_Stat stat;
     if (Process_Read_Stat(pid, stat) && Solver_Started_Group(stat.Group)) return 1;
     errno = 0;
@@ -147,6 +154,13 @@ void Solver_Run_Time(std::int32_t& changed) {
 
 void Solver_Process_Check(std::int32_t& refresh) {
     Job_Record& job = JOB.Job;
+    if ((job.Process_Handle != 0 || job.Name_Checked != 0) && Checked_Pid() != job.ProcessId) {
+        // The status file names another process: nothing checked of the old one holds for it.
+        Forget_Handle(job);
+        job.Name_Checked = 0;
+        job.CPU_Time = 0;
+        job.CPU_Time_Parts = Job_Time_Parts{};
+    }
     if (job.ProcessId == 0) {
         Running(job);
         refresh = 1;
@@ -170,6 +184,7 @@ void Solver_Process_Check(std::int32_t& refresh) {
                 Process_Ended(static_cast<int>(job.Process_Handle)) != 0)
                 return Ended(job, refresh);
             job.Name_Checked = 1;
+            Checked_Pid() = job.ProcessId;
         }
         std::int32_t changed = 0;
         Solver_Run_Time(changed);
@@ -180,6 +195,7 @@ void Solver_Process_Check(std::int32_t& refresh) {
     const int pidfd = Process_Open(job.ProcessId);
     if (pidfd < 0) return Ended(job, refresh);
     job.Process_Handle = pidfd;
+    Checked_Pid() = job.ProcessId;
     if (job.Name_Checked == 0) {
         const int identity = Identify(job.ProcessId);
         // The pidfd was opened first: a process that ended meanwhile is not taken for the one named.

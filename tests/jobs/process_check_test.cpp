@@ -2,6 +2,9 @@
 
 #include "jobs/process_check.h"
 
+#include <functional>
+#include <sys/wait.h>
+
 namespace {
 
 TEST(Job_Run_Time_Text, DaysHoursMinutesAndSecondsOfTheProcessorTime) {
@@ -64,6 +67,71 @@ TEST_F(Job_Test, TheKeptHandleNotThePidTellsTheSolverEnded) {
     Solver_Process_Check(refresh);
     EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
     EXPECT_EQ(JOB.Job.Process_Handle, 0);
+}
+
+// The status file names another process than the one checked so far: the kept handle and the
+// accepted name check belong to the old one, so the new pid is checked as the first one was.
+TEST_F(Job_Test, ANewPidInTheStatusFileIsCheckedAfresh) {
+    // A process of its own session that this program did not start as a run.
+    Write(folder + "other.sh", "exec sleep 30\n");
+    Process_Child other;
+    int error = 0;
+    std::string failure;
+    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
+                                     error, failure))
+        << failure;
+    groups.push_back(other.Pid);
+    for (int i = 0; i < 500 && Process_Exe_Name(other.Pid) != "sleep"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    struct Case {
+        const char* name;
+        std::function<pid_t()> next; // the pid the rewritten status file names
+        bool solver;
+    } cases[] = {
+        {"the program itself", [] { return ::getpid(); }, false},
+        {"another live process, no solver", [&] { return other.Pid; }, false},
+        {"another solver", [this] { return Start_Script("second.sh", "exec sleep 30\n"); }, true},
+    };
+    long second = 100;
+    for (const Case& c : cases) {
+        const pid_t first = Start_Sleeper();
+        Set_Up_Job();
+        Write(Status_Path(), std::to_string(first) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+        Set_Time(Status_Path(), ++second);
+        Poll();
+        ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name;
+        ASSERT_NE(JOB.Job.Process_Handle, 0) << c.name;
+        const pid_t next = c.next();
+        Write(Status_Path(), std::to_string(next) + " 1\n25 35\n1\na\nb\nc\nRunning...\n");
+        Set_Time(Status_Path(), ++second);
+        Poll();
+        EXPECT_EQ(JOB.Job.ProcessId, next) << c.name;
+        if (!c.solver) {
+            EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED) << c.name;
+            EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN) << c.name;
+            EXPECT_EQ(JOB.Job.Message.View(), "Unknown...") << c.name;
+            EXPECT_EQ(JOB.Job.Process_Handle, 0) << c.name;
+            Process_Signal_Group(first, SIGKILL);
+            continue;
+        }
+        // The kept handle follows the new solver: the old one ending changes nothing, the new one
+        // ending ends the job.
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name;
+        EXPECT_EQ(JOB.Job.Name_Checked, 1) << c.name;
+        Process_Signal_Group(first, SIGKILL);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        Poll();
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name << ": the old process's end was taken";
+        Process_Signal_Group(next, SIGKILL);
+        for (int i = 0; i < 200 && Process_Ended(static_cast<int>(JOB.Job.Process_Handle)) == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Poll();
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED) << c.name;
+    }
+    Process_Signal_Group(other.Pid, SIGKILL);
+    int status = 0;
+    ::waitpid(other.Pid, &status, 0);
+    Process_Close(other.Pidfd);
 }
 
 } // namespace
