@@ -52,8 +52,7 @@ bool Write_Launch_Lines(std::ostream& unit, std::int32_t& row, const std::string
 void Write_Script(int dimension, std::ostream& unit, std::int32_t& row) {
     File_Names.File_Kind = 1;
     const std::string_view list_name = File_Names.Table[SAVE_TABLE][LIST_FILE_SLOT].Name.View();
-    Write_Launch_Lines(unit, row, Batch_Solver_Path(Batch_Solver_Name(dimension, PRJ_Scratch.Info.Problem)),
-                       list_name);
+    Write_Launch_Lines(unit, row, Batch_Project_Launcher_Path(dimension == 2), list_name);
 }
 
 // The launch lines and the line that reopens the program with `result`; an empty result name (or a
@@ -105,6 +104,10 @@ std::string_view Batch_Elastic_Launcher_Name(int dimension) {
 
 std::string Batch_Solver_Path(std::string_view base_name) {
     return Executable_Folder() + std::string(base_name) + ".sh";
+}
+
+std::string Batch_Project_Launcher_Path(bool two_d) {
+    return Batch_Solver_Path(Batch_Solver_Name(two_d ? 2 : 3, PRJ_Scratch.Info.Problem));
 }
 
 std::string Batch_Solver_Line(std::string_view launcher_path, std::string_view list_name) {

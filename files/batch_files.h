@@ -48,6 +48,10 @@ inline constexpr std::string_view BATCH_CONVERTER_NAME = "Q2D3D_2014_SP0";
 // The full path of a launcher beside the program: the program folder, the base name and ".sh".
 std::string Batch_Solver_Path(std::string_view base_name);
 
+// The launcher a 2-D or 3-D project's script runs: the solver of its dimension and of the working
+// project information's Problem (PRJ_Scratch.Info), beside the program.
+std::string Batch_Project_Launcher_Path(bool two_d);
+
 // The command line of the script: the shell runs the launcher at `launcher_path` with the list file
 // `list_name` (in the current folder) on its standard input.
 std::string Batch_Solver_Line(std::string_view launcher_path, std::string_view list_name);

@@ -15,6 +15,7 @@
 #include "model/assembly/q3dsif_from_tree.h"
 #include "model/conditions/pre_save_update.h"
 #include "model/conditions/scf_from_tree.h"
+#include "model/post_view/picked_node.h"
 #include "model/records/cutting_planes.h"
 #include "model/records/history_curves.h"
 #include "model/records/iso_lines.h"
@@ -273,7 +274,9 @@ void Project_Post_Step_Empty() {
 
 void Project_Post_Data_Empty() {
     Project_Post_Step_Empty();
+    PST_Free_PROC(PST.PROC);
     PST_Reset_Result_File(PST);
+    Pst_Clear_Pick();
 }
 
 std::string Project_Saved_Caption(std::string_view program_caption, bool two_d) {

@@ -98,8 +98,9 @@ void Project_Result_Reference();
 bool Project_Result_Moved();
 
 // Empties the post-processing data of the shown result: the four body arrays, the load, torque,
-// volume and node-element histories, the result-file reference, the step directory, the shown
-// variable (with the step time), the iso-line and the section records.
+// volume and node-element histories, the stage records (PST.PROC), the result-file reference, the
+// step directory, the shown variable (with the step time), the iso-line and the section records and
+// the picked node.
 void Project_Post_Data_Empty();
 // The same but for the result-file reference: what a result reader empties when the file it reads
 // holds no step to show.

@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -66,10 +65,7 @@ std::string Plan_Refusal(const Launch_Plan& plan) {
     }
     if (plan.Title.size() > LAUNCH_TEXT_LIMIT)
         return "the title is longer than 260 characters: \"" + plan.Title + "\"";
-    struct stat st {};
-    if (::stat(plan.Launcher.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return "the launcher is missing: \"" + plan.Launcher + "\"";
-    return {};
+    return Solver_Launcher_Refusal(plan.Launcher);
 }
 
 void Refuse(const Launch_Plan& plan, const std::string& why) {

@@ -4,6 +4,8 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
+#include <utility>
+
 namespace {
 
 // English, simplified Chinese, traditional Chinese, Japanese, Korean; empty: the English text.
@@ -23,6 +25,13 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
      "求解器未报告进度即已结束：请查看 %1 中的输出", "求解器未回報進度即已結束：請查看 %1 中的輸出",
      "ソルバーは進捗を報告せずに終了しました：%1 の出力を確認してください",
      "솔버가 진행 상황을 보고하지 않고 종료했습니다: %1 의 출력을 확인하십시오"},
+    {"the launcher \"%1\" is missing: place it in the program folder \"%2\"",
+     "缺少启动器“%1”：请将其放在程序文件夹“%2”中", "缺少啟動器「%1」：請將其放在程式資料夾「%2」中",
+     "ランチャー「%1」がありません：プログラムフォルダー「%2」に置いてください",
+     "실행기 \"%1\"이(가) 없습니다: 프로그램 폴더 \"%2\"에 두십시오"},
+    {"After Stop these processes of the job still run: %1", "停止后该作业的以下进程仍在运行：%1",
+     "停止後該作業的下列程序仍在執行：%1", "停止後もこのジョブの次のプロセスが動作しています：%1",
+     "중지 후에도 작업의 다음 프로세스가 계속 실행 중입니다: %1"},
 };
 
 int Column() {
@@ -42,13 +51,21 @@ int Column() {
 
 } // namespace
 
-std::string Job_Text(Job_Text_Id id, std::string_view argument) {
+std::string Job_Text(Job_Text_Id id, std::string_view argument, std::string_view second) {
     if (id < 0 || id >= JOB_TEXT_COUNT) return {};
     const char* text = TEXTS[id][Column()];
     if (text[0] == '\0') text = TEXTS[id][0];
     std::string s(text);
-    const std::size_t at = s.find("%1");
-    if (at != std::string::npos) s.replace(at, 2, argument);
+    // Both places found in the table's text and the later one filled first, so that neither an
+    // argument holding "%2" nor a language putting "%2" first mixes them up.
+    struct Place {
+        std::size_t At;
+        std::string_view Text;
+    } places[2] = {{s.find("%1"), argument}, {s.find("%2"), second}};
+    if (places[0].At != std::string::npos && places[1].At != std::string::npos && places[0].At < places[1].At)
+        std::swap(places[0], places[1]);
+    for (const Place& p : places)
+        if (p.At != std::string::npos) s.replace(p.At, 2, p.Text);
     return s;
 }
 

@@ -13,11 +13,13 @@ enum Job_Text_Id : int {
     JOB_TEXT_OFFLINE_RUN,           // the online edition working offline
     JOB_TEXT_ANALYSIS_START_FAILED, // %1 what failed and why (an auxiliary analysis or the conversion)
     JOB_TEXT_ENDED_UNREPORTED,      // %1 the run's log file
+    JOB_TEXT_LAUNCHER_MISSING,      // %1 the launcher's file name, %2 the folder it must stand in
+    JOB_TEXT_STOP_SURVIVORS,        // %1 the processes left after a stop: "pid (name)", comma separated
     JOB_TEXT_COUNT
 };
 
-// The text in the language of Language_Index, "%1" replaced by `argument`.
-std::string Job_Text(Job_Text_Id id, std::string_view argument = {});
+// The text in the language of Language_Index, "%1" replaced by `argument` and "%2" by `second`.
+std::string Job_Text(Job_Text_Id id, std::string_view argument = {}, std::string_view second = {});
 
 // Shows the text in a task-modal error box through the message-box hook.
 void Job_Error_Box(std::string_view text);

@@ -1,12 +1,18 @@
 #include "jobs/solver_children.h"
 
+#include "jobs/job_texts.h"
 #include "jobs/status_poll.h"
 #include "platform/log.h"
 #include "platform/process.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -31,9 +37,26 @@ struct Pending_Stop {
     std::int64_t Deadline = 0;
 };
 
+// A process descended from a stopped job that left its group (setsid): known by its pid and start
+// time, so that a reused pid is never signalled.
+struct Stray {
+    pid_t Pid = 0;
+    std::uint64_t Start = 0;
+};
+
+// The strays of one stop: SIGTERM with the group, SIGKILL when the stop's grace has passed, and what
+// is still alive a while after that is named to the user.
+struct Stray_Watch {
+    std::vector<Stray> Strays;
+    std::int64_t Deadline = 0;
+    bool Killed = false;
+    std::int64_t Report_At = 0;
+};
+
 struct Children {
     std::vector<Started_Run> Runs;
     std::vector<Pending_Stop> Stops;
+    std::vector<Stray_Watch> Stray_Watches;
     std::vector<Ended_Run> Ended;
     std::int64_t Grace = 5000;
     std::uint32_t Last_Exit = 0;
@@ -55,7 +78,97 @@ bool Stop_Pending(pid_t group) {
     return false;
 }
 
+// How long strays may take to go after their SIGKILL before they are named.
+constexpr std::int64_t STRAY_REPORT_WAIT_MS = 1000;
+
+bool Stray_Alive(const Stray& stray) {
+    Process_Stat stat;
+    return Process_Read_Stat(stray.Pid, stat) && stat.Start_Ticks == stray.Start && stat.State != 'Z';
+}
+
+void Signal_Stray(const Stray& stray, int signal) {
+    if (Stray_Alive(stray)) ::kill(stray.Pid, signal);
+}
+
+// The processes descended from the members of `group` that are in another group: each process
+// whose parent is a member or such a descendant, found by one walk of /proc before the group is
+// signalled (once its members have gone their children are the init process's).
+std::vector<Stray> Group_Strays(pid_t group) {
+    struct Entry {
+        pid_t Pid;
+        Process_Stat Stat;
+    };
+    std::vector<Entry> all;
+    if (DIR* d = ::opendir("/proc")) {
+        while (const dirent* e = ::readdir(d)) {
+            char* end = nullptr;
+            const long pid = std::strtol(e->d_name, &end, 10);
+            if (pid <= 1 || *end != '\0') continue;
+            Entry entry{static_cast<pid_t>(pid), {}};
+            if (Process_Read_Stat(entry.Pid, entry.Stat)) all.push_back(entry);
+        }
+        ::closedir(d);
+    }
+    std::unordered_set<pid_t> job;
+    for (const Entry& e : all)
+        if (e.Stat.Group == group) job.insert(e.Pid);
+    if (job.empty()) return {};
+    std::vector<Stray> strays;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Entry& e : all) {
+            if (job.count(e.Pid) != 0 || job.count(e.Stat.Parent) == 0) continue;
+            job.insert(e.Pid);
+            grew = true;
+            if (e.Pid != ::getpid() && e.Stat.State != 'Z') strays.push_back({e.Pid, e.Stat.Start_Ticks});
+        }
+    }
+    return strays;
+}
+
+// "pid (name)" of each stray, comma separated.
+std::string Strays_Text(const std::vector<Stray>& strays) {
+    std::string text;
+    for (const Stray& stray : strays) {
+        if (!text.empty()) text += ", ";
+        std::string name = Process_Exe_Name(stray.Pid);
+        text += std::to_string(stray.Pid) + " (" + (name.empty() ? "?" : name) + ")";
+    }
+    return text;
+}
+
+// One pass over the strays' watches; the texts naming survivors are appended to `reports`.
+void Watch_Strays(Children& c, std::int64_t now, std::vector<std::string>& reports) {
+    for (std::size_t i = 0; i < c.Stray_Watches.size();) {
+        Stray_Watch& w = c.Stray_Watches[i];
+        std::erase_if(w.Strays, [](const Stray& stray) { return !Stray_Alive(stray); });
+        bool done = w.Strays.empty();
+        if (!done && !w.Killed && now >= w.Deadline) {
+            for (const Stray& stray : w.Strays) Signal_Stray(stray, SIGKILL);
+            w.Killed = true;
+            w.Report_At = now + STRAY_REPORT_WAIT_MS;
+        } else if (!done && w.Killed && now >= w.Report_At) {
+            reports.push_back(Strays_Text(w.Strays));
+            done = true;
+        }
+        if (done)
+            c.Stray_Watches.erase(c.Stray_Watches.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+}
+
 } // namespace
+
+std::string Solver_Launcher_Refusal(const std::string& launcher_path) {
+    struct stat st {};
+    if (::stat(launcher_path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return {};
+    const std::size_t slash = launcher_path.rfind('/');
+    const std::string name = slash == std::string::npos ? launcher_path : launcher_path.substr(slash + 1);
+    const std::string folder =
+        slash == std::string::npos ? std::string() : launcher_path.substr(0, slash + 1);
+    return Job_Text(JOB_TEXT_LAUNCHER_MISSING, name, folder);
+}
 
 bool Solver_Start(const std::string& script, const std::string& folder, const std::string& log_path,
                   std::string_view job_path, std::string& failure) {
@@ -108,6 +221,8 @@ bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path) {
 }
 
 int Solver_Stop_Group(pid_t group, int leader_pidfd) {
+    // Found before the group is signalled, while their parents still name them.
+    std::vector<Stray> strays = Stop_Pending(group) ? std::vector<Stray>{} : Group_Strays(group);
     // The group must run to take its SIGTERM: a paused one is continued after it.
     const int error = Process_Signal_Group(group, SIGTERM);
     if (error != 0) {
@@ -115,6 +230,16 @@ int Solver_Stop_Group(pid_t group, int leader_pidfd) {
         return error;
     }
     Process_Signal_Group(group, SIGCONT);
+    for (const Stray& stray : strays) {
+        Signal_Stray(stray, SIGTERM);
+        Signal_Stray(stray, SIGCONT);
+    }
+    if (!strays.empty()) {
+        Log_Write("Solver_Stop: processes of group " + std::to_string(group) +
+                  " outside it stopped too: " + Strays_Text(strays));
+        State().Stray_Watches.push_back(
+            {std::move(strays), Job_Clock_Milliseconds() + State().Grace, false, 0});
+    }
     for (Started_Run& r : State().Runs)
         if (r.Child.Pid == group) r.Stopped = true;
     for (Pending_Stop& s : State().Stops) {
@@ -152,6 +277,8 @@ void Solver_Idle_Work() {
             ++i;
         }
     }
+    std::vector<std::string> reports;
+    Watch_Strays(c, now, reports);
     for (std::size_t i = 0; i < c.Runs.size();) {
         Started_Run& r = c.Runs[i];
         int status = 0;
@@ -172,6 +299,11 @@ void Solver_Idle_Work() {
         }
         Process_Close(r.Child.Pidfd);
         c.Runs.erase(c.Runs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    // Shown once every record is settled: a box's own event loop may run the idle work again.
+    for (const std::string& survivors : reports) {
+        Log_Write("Solver_Stop: still running after the stop: " + survivors);
+        Job_Error_Box(Job_Text(JOB_TEXT_STOP_SURVIVORS, survivors));
     }
 }
 

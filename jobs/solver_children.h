@@ -13,6 +13,11 @@
 // The exit code a stopped solver is recorded with.
 constexpr std::uint32_t SOLVER_STOP_EXIT_CODE = 0xDEADBEEF;
 
+// Why the launcher at `launcher_path` (a script beside the program that a run's script runs) cannot
+// be run: the message, in the user's language, naming its file and the folder it must stand in.
+// Empty when it stands there as a regular file.
+std::string Solver_Launcher_Refusal(const std::string& launcher_path);
+
 // Starts /bin/sh with `script` in `folder` (both absolute), output appended to `log_path`, as the run
 // of the job whose status file is `job_path` (empty for a run of no job, such as an auxiliary
 // analysis: it is reaped, and no job's Pause or Stop takes it for its own). False with `failure` saying what

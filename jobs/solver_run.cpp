@@ -1,5 +1,6 @@
 #include "jobs/solver_run.h"
 
+#include "files/batch_files.h"
 #include "files/project_save.h"
 #include "jobs/job_preview.h"
 #include "jobs/job_texts.h"
@@ -11,6 +12,9 @@
 #include "model/tools/distance_measure.h"
 #include "model/tree/item_command_notes.h"
 #include "platform/hooks.h"
+#include "platform/log.h"
+#include "post/post_refresh.h"
+#include "post/result_access.h"
 
 #include <string>
 
@@ -77,6 +81,20 @@ void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     if (Edition != 0) return Online_Run(dialog, result, acts);
 
     if (!acts.Save_Project || acts.Save_Project() < 0) return;
+    // A run that cannot start is refused before the job or the shown result is touched.
+    std::string script, folder, log, failure;
+    if (!Solver_Run_Paths(script, folder, log, failure)) {
+        Job_Error_Box(Job_Text(JOB_TEXT_START_FAILED, failure));
+        return;
+    }
+    if (const std::string why =
+            Solver_Launcher_Refusal(Batch_Project_Launcher_Path(PRJ_Type_Is_2D(PRJ.Info.Type)));
+        !why.empty()) {
+        Log_Write("Solver_Run: " + why + ", nothing started");
+        Job_Error_Box(Job_Text(JOB_TEXT_START_FAILED, why));
+        return;
+    }
+
     Job_Record& job = JOB.Job;
     JOB_Clear_Record(job);
     job.InputPath.Set(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
@@ -86,15 +104,16 @@ void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     if (PRJ.Process.First_Step == 1) {
         // An initial run rewrites the result from its start: nothing of the old one stays shown.
         Project_Post_Data_Empty();
+        Pst_Step_Label();
         Measure_Reset();
         Color_Set_Defaults(1);
         Set_Status_Text("");
+        std::int32_t view = 0;
+        Pst_Find_View(view);
         if (acts.Post_View_Emptied) acts.Post_View_Emptied();
     }
 
-    std::string script, folder, log, failure;
-    if (!Solver_Run_Paths(script, folder, log, failure) ||
-        !Solver_Start(script, folder, log, job.JobPath.View(), failure)) {
+    if (!Solver_Start(script, folder, log, job.JobPath.View(), failure)) {
         Job_Error_Box(Job_Text(JOB_TEXT_START_FAILED, failure));
         return;
     }

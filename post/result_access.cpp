@@ -89,6 +89,8 @@ Result_Pane_Sinks Result_Set_Pane_Sinks(Result_Pane_Sinks sinks) {
     return std::exchange(Result_Access_Pane, std::move(sinks));
 }
 
+void Pst_Step_Label() { Result_Access_Step_List(); }
+
 void Result_Watch_Step(std::string_view path, std::uint32_t now, const Result_Watch_Reader& reader) {
     path = Result_Access_Text(path);
     if (path.size() < 8) return;

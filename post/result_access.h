@@ -50,6 +50,9 @@ struct Result_Pane_Sinks {
 };
 Result_Pane_Sinks Result_Set_Pane_Sinks(Result_Pane_Sinks sinks);
 
+// The post-processing pane rebuilds its step list from PST.Step (an empty directory empties it).
+void Pst_Step_Label();
+
 // The reader a watch step refreshes through: Read reads the file at the path with the shown
 // variable 0 (a step list refresh, the wait cursor shown); Pending tells whether that refresh found
 // the file still being written and changed nothing.

@@ -493,7 +493,11 @@ TEST_F(Analysis_Launch_Test, AMissingLauncherIsReportedAndNothingIsWrittenOrStar
     Install_Launcher("Q2DEL_2014_SP0");
     EXPECT_EQ(ok, 0);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_NE(recorder.Boxes[0].Text.find(launcher), std::string::npos) << recorder.Boxes[0].Text;
+    // The file and the folder it must stand in, as the run of a forming project names them.
+    EXPECT_EQ(recorder.Boxes[0].Text,
+              "The analysis could not be started: the launcher \"Q2DEL_2014_SP0.sh\" is "
+              "missing: place it in the program folder \"" +
+                  Executable_Folder() + "\"");
     EXPECT_TRUE(Nothing_Started(at));
     EXPECT_TRUE(Case_Files_In(at).empty());
 }

@@ -12,8 +12,13 @@
 #include "model/records/online_module.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/folders.h"
+#include "post/post_refresh.h"
+#include "post/result_access.h"
 
 #include <dirent.h>
 #include <functional>
@@ -51,11 +56,19 @@ protected:
         list.Name.Set("case1.q3dslf");
         Write(case_folder + "case1.q3dslf", "");
         Write(case_folder + "fake_solver.sh", body);
-        // The same launcher for every test, replaced whole, so tests running side by side share it.
+        Install_Launcher();
+        ASSERT_TRUE(Save_As_QUELM3D_BAT(case_folder + script_name, "W"));
+    }
+    // The 3-D forming launcher beside the program: a fake one of ours that runs the case folder's
+    // fake_solver.sh. The same for every test, replaced whole, so tests running side by side share it.
+    void Install_Launcher() {
         const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
         Write(launcher + ".new" + std::to_string(::getpid()), "exec /bin/sh ./fake_solver.sh\n");
         std::filesystem::rename(launcher + ".new" + std::to_string(::getpid()), launcher);
-        ASSERT_TRUE(Save_As_QUELM3D_BAT(case_folder + script_name, "W"));
+    }
+    void SetUp() override {
+        Job_Test::SetUp();
+        Install_Launcher();
     }
 
     // The project's save table naming the script `name` and the result file in `case_folder`.
@@ -69,8 +82,16 @@ protected:
     void TearDown() override {
         File_Names_Reset(0);
         PRJ.Process.First_Step = 0;
+        PRJ.Info.Type = type_;
+        PRJ_Scratch.Info.Problem = problem_;
+        Language_Index = language_;
+        for (pid_t pid : strays) ::kill(pid, SIGKILL);
         Job_Test::TearDown();
     }
+    const std::int32_t type_ = PRJ.Info.Type;
+    const std::int32_t problem_ = PRJ_Scratch.Info.Problem;
+    const std::int32_t language_ = Language_Index;
+    std::vector<pid_t> strays; // processes of a test that left the group, killed at the end
 
     // Runs the project as Run does, with a save that succeeds.
     std::int32_t Run() {
@@ -307,6 +328,56 @@ TEST_F(Solver_Process_Test, AStopIgnoredIsForcedWhenTheGraceHasPassed) {
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
 }
 
+// A solver's helpers that left the job's group (setsid) while their parent still runs: Stop reaches
+// them too, SIGTERM at once and SIGKILL once the grace has passed, and nothing of the job is left.
+TEST_F(Solver_Process_Test, StopReachesProcessesThatLeftTheGroup) {
+    Solver_Set_Stop_Grace_Ms(300);
+    Save_Case(folder, "case1.sh",
+              "setsid sh -c 'echo $$ > plain.pid; exec sleep 30' &\n"
+              "setsid sh -c 'trap \"\" TERM; echo $$ > deaf.pid; i=0; while [ $i -lt 600 ]; do sleep 0.05; "
+              "i=$((i+1)); done' &\n" +
+                  RUNNING);
+    ASSERT_EQ(Run(), 1);
+    const pid_t group = Solver_Current_Group();
+    auto pid_in = [this](const char* name) {
+        std::ifstream in(folder + name);
+        pid_t pid = 0;
+        in >> pid;
+        return pid;
+    };
+    ASSERT_TRUE(Wait_For([&] { return pid_in("plain.pid") > 1 && pid_in("deaf.pid") > 1; }));
+    const pid_t plain = pid_in("plain.pid"), deaf = pid_in("deaf.pid");
+    strays = {plain, deaf};
+    auto alive = [](pid_t pid) {
+        Process_Stat s;
+        return Process_Read_Stat(pid, s) && s.State != 'Z';
+    };
+    Process_Stat s;
+    ASSERT_TRUE(Process_Read_Stat(deaf, s));
+    ASSERT_NE(s.Group, group) << "the helper did not leave the group";
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
+
+    const std::int64_t stopped_at = now_ms;
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_TRUE(Wait_For([&] { return !alive(plain); })) << "the helper outside the group took no SIGTERM";
+    Solver_Idle_Work();
+    EXPECT_TRUE(alive(deaf)) << "SIGKILL before the grace";
+    now_ms = stopped_at + Solver_Stop_Grace_Ms();
+    EXPECT_TRUE(Wait_For([&] {
+        Solver_Idle_Work();
+        return !alive(deaf) && Live_Members(group) == 0;
+    })) << "the helper ignoring SIGTERM outlived the stop";
+    now_ms += 5000;
+    Solver_Idle_Work();
+    EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+    const bool logged = std::any_of(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find("outside it stopped too") != std::string::npos &&
+               line.find(std::to_string(deaf)) != std::string::npos;
+    });
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithoutSignallingIt) {
     // A `sleep` of its own session that this program did not start as a run.
     Write(folder + "other.sh", "exec sleep 30\n");
@@ -425,6 +496,53 @@ TEST_F(Solver_Process_Test, ARunThatCannotStartSaysWhyAndStartsNothing) {
     }
 }
 
+// The solvers that no test installs: a project needing one is refused before anything of the old
+// run or result is touched, the box naming the launcher's file and the folder it must stand in.
+TEST_F(Solver_Process_Test, ARunWithoutItsLauncherIsRefusedNamingTheFileAndItsFolder) {
+    const std::string at = Executable_Folder();
+    struct Case {
+        const char* name;
+        std::int32_t type, problem, language;
+        std::string box;
+    } cases[] = {
+        {"3-D from problem 3 on", 0, 3, 1,
+         "The solver could not be started: the launcher \"R3UVI_2014_SP0.sh\" is missing: place it in the "
+         "program folder \"" +
+             at + "\""},
+        {"2-D, simplified Chinese", 2, 2, 2,
+         "无法启动求解器：缺少启动器“D2ODE_2014_VO0.sh”：请将其放在程序文件夹“" + at + "”中"},
+    };
+    Name_Project(folder, "case1.sh");
+    Write(folder + "case1.sh", "touch started\n");
+    for (const Case& c : cases) {
+        recorder.Boxes.clear();
+        PRJ.Info.Type = c.type;
+        PRJ_Scratch.Info.Problem = c.problem;
+        Language_Index = c.language;
+        std::filesystem::remove(Batch_Project_Launcher_Path(c.type == 2));
+        // What an earlier run left: its job, its status file and its result shown.
+        Set_Up_Job(JOB_RUN_SUCCESS);
+        JOB.Job.Message.Set("Success...");
+        Write(Status_Path(), "earlier run\n");
+        PRJ.Process.First_Step = 1;
+        PST.File.Set("/old/result.q3dsrf");
+        const int saves_before = saves;
+        EXPECT_EQ(Run(), 0) << c.name;
+        EXPECT_EQ(saves, saves_before + 1) << c.name;
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << c.name;
+        EXPECT_EQ(recorder.Boxes[0].Text, c.box) << c.name;
+        EXPECT_EQ(Solver_Unreaped_Count(), 0) << c.name;
+        EXPECT_EQ(panes_shown, 0) << c.name;
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS) << c.name;
+        EXPECT_EQ(JOB.Job.Message.View(), "Success...") << c.name;
+        EXPECT_TRUE(std::filesystem::exists(Status_Path())) << c.name;
+        EXPECT_EQ(PST.File.View(), "/old/result.q3dsrf") << c.name;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(std::filesystem::exists(folder + "started"));
+    PST.File.Clear();
+}
+
 TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
     Name_Project(folder, "case1.sh");
     Write(folder + "case1.sh", "exit 0\n");
@@ -496,15 +614,47 @@ TEST_F(Solver_Process_Test, RunRefusalsAndTheOnlineEdition) {
     VEQ_Module = VEQ_Module_Record{};
 }
 
+// What the post-processing view showed of the old result: its file, its stage records with their
+// lists, the picked node, the pane's step list and the open post-processing window.
 TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThem) {
     Name_Project(folder, "case1.sh");
     Write(folder + "case1.sh", "exit 0\n");
+    std::vector<std::string> calls;
+    const Result_Pane_Sinks sinks_before =
+        Result_Set_Pane_Sinks({[&calls] { calls.push_back("step list " + std::to_string(PST.Step.nStep)); },
+                               [&calls] { calls.push_back("last step"); }});
+    Pst_View_Acts view;
+    view.State = [](std::int32_t) { return 0; };
+    view.Activate = [&calls](std::int32_t id) { calls.push_back("view " + std::to_string(id)); };
+    const Pst_View_Acts view_before = Pst_Set_View_Acts(std::move(view));
+    MDI_Init(MDI);
+    MDI_Resize(MDI.MDI_Table, 2);
+    MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
+    MDI.MDI_Table(2).Kind = MDI_KIND_POSTPROCESSING;
+    MDI.MDI_Table(2).hWnd = 702;
     for (std::int32_t first_step : {2, 1}) {
+        calls.clear();
         PRJ.Process.First_Step = first_step;
         PST.File.Set("/old/result.q3dsrf");
+        PST_Resize_PROC(PST.PROC, 2);
+        PST.Pick.Node = Model_Word(1001, 0);
+        PST.Pick.Aux = 17;
         ASSERT_EQ(Run(), 1);
-        EXPECT_EQ(PST.File.View().empty(), first_step == 1) << first_step;
+        const bool emptied = first_step == 1;
+        EXPECT_EQ(PST.File.View().empty(), emptied) << first_step;
+        EXPECT_EQ(PST.nPROC, emptied ? 0 : 2) << first_step;
+        EXPECT_EQ(PST.PROC.Count(), emptied ? 0 : 2) << first_step;
+        EXPECT_EQ(PST.Pick.Node, emptied ? 0 : Model_Word(1001, 0)) << first_step;
+        EXPECT_EQ(PST.Pick.Aux, emptied ? 0 : 17) << first_step;
+        // The pane's step list rebuilt empty, then the open view brought forward and redrawn.
+        const std::vector<std::string> expected =
+            emptied ? std::vector<std::string>{"step list 0", "view 2"} : std::vector<std::string>{};
+        EXPECT_EQ(calls, expected) << first_step;
     }
+    Pst_Set_View_Acts(view_before);
+    Result_Set_Pane_Sinks(sinks_before);
+    MDI_Init(MDI);
+    PST_Free_PROC(PST.PROC);
     PST.File.Clear();
 }
 
