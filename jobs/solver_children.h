@@ -42,6 +42,10 @@ bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
 
 // Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
 // SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.
+// The processes descended from the group that left it (a helper started with setsid whose parent
+// still runs) are found before the signals and get the same; any of them still alive a second after
+// its SIGKILL is named to the user in an error box ("After Stop these processes of the job still
+// run: ...").
 // `leader_pidfd` (or -1) is a pidfd on a process of the group that this module then owns: for a
 // group the program did not start, the kill is sent only while that process lives. 0, or the errno
 // of the SIGTERM.
