@@ -7,6 +7,7 @@
 #include "post/q2dsrf_models.h"
 #include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
 #include "post/result_die_models.h"
 
 #include <algorithm>
@@ -104,6 +105,8 @@ void Dies_Temperature_Mesh(Q2DSRF_Unit& unit, std::int32_t j, std::int32_t copie
                                         Dies_Number(unit.Head.Table[quad_word])}));
         return;
     }
+    // Coordinates that are no finite numbers have refused the step before; such a mesh is never built.
+    if (Result_First_Non_Finite_Node(xy.data(), nn, 2) != 0) return;
     Q2DSRF_Build_Quad_Model(xy.data(), quads.data(), nn, nq, copies, die);
 }
 
@@ -112,11 +115,17 @@ void Dies_Temperature_Mesh(Q2DSRF_Unit& unit, std::int32_t j, std::int32_t copie
 // cooling step the first die of each side is emptied and nothing is read.
 void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
     if (PST.nUDIE < 1 && PST.nLDIE < 1) return;
-    const std::int32_t c = std::min(unit.Head.DIEINFO[1], Q2DSRF_DIE_MESH_LIMIT);
-    if (c < 1) {
+    const std::int32_t named = std::min(unit.Head.DIEINFO[1], Q2DSRF_DIE_MESH_LIMIT);
+    if (named < 1) {
         Q2DSRF_Notice_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_DIE_TEMPERATURE));
         return;
     }
+    // From mesh 9 on the temperature words are those of the meshes before: such meshes are not shown.
+    if (named > Q2DSRF_DIE_MESH_DISTINCT)
+        Q2DSRF_Report_Once(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_DIE_MESH_BEYOND,
+                              {Dies_Number(unit.Head.DIEINFO[1]), Dies_Number(Q2DSRF_DIE_MESH_DISTINCT)}));
+    const std::int32_t c = std::min(named, Q2DSRF_DIE_MESH_DISTINCT);
     const std::int16_t kind = Q3DSRF_Shown_Step_Kind();
     std::int32_t j = kind == DIES_DWELLING ? PST.nUDIE : 0;
     const auto side = [&](Model_Array& dies, std::int32_t count, std::int32_t copy_word, bool skip) {
@@ -131,6 +140,29 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
 }
 
 } // namespace
+
+bool Q2DSRF_Die_Mesh_Coordinates_Finite(Q2DSRF_Unit& unit) {
+    const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
+    if ((code != 81 && code != 82) || unit.Head.Step == 0) return true;
+    // The meshes in the order the die bodies take them: the upper dies, then the lower dies.
+    const std::int32_t meshes =
+        std::min({unit.Head.DIEINFO[1], Q2DSRF_DIE_MESH_LIMIT, Q2DSRF_DIE_MESH_DISTINCT});
+    std::vector<double> xy;
+    for (std::int32_t j = 1; j <= meshes; ++j) {
+        const std::int32_t nn = unit.Head.DIEINFO[1 + j];
+        if (nn < 1 || unit.Head.DIEINFO[21 + j] < 1 ||
+            Q2DSRF_Read_Reals_At(unit, 705 + 5 * j, 2 * static_cast<std::int64_t>(nn), xy) !=
+                Result_Section::Read)
+            continue;
+        const std::int64_t bad = Result_First_Non_Finite_Node(xy.data(), nn, 2);
+        if (bad == 0) continue;
+        const bool upper = j <= PST.nUDIE;
+        return Q2DSRF_Refuse(
+            unit, Result_Node_Not_Finite_Text(
+                      unit.Head.Step, Result_Body_Name(upper ? 1 : 2, upper ? j : j - PST.nUDIE), bad));
+    }
+    return true;
+}
 
 void Q2DSRF_Reset_Die(Model& die, bool result_flags) {
     const std::uint8_t r1[2] = {die.R1.Flag_A, die.R1.Flag_B}, r2[2] = {die.R2.Flag_A, die.R2.Flag_B};
@@ -209,6 +241,11 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
 }
 
 void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit) {
+    // Die meshes of no finite coordinates refuse the step: the die bodies held stay.
+    if (!Q2DSRF_Die_Mesh_Coordinates_Finite(unit)) {
+        Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        return;
+    }
     for (std::int32_t b = 1; b <= std::min(PST.nUDIE, PST.UDIE.Count()); ++b)
         Q2DSRF_Reset_Die(PST.UDIE(b), true);
     for (std::int32_t b = 1; b <= std::min(PST.nLDIE, PST.LDIE.Count()); ++b)

@@ -19,6 +19,12 @@
 // meshes. A die table that cannot be read, or a step without one, leaves no die (both counts 0); what
 // is wrong with the file is shown once per file.
 void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit);
+// Die temperature meshes whose record-table words are distinct: from mesh 9 on the temperatures
+// 706 + 5j are the quadrilaterals of mesh j - 8, so later meshes are not shown (told once per file).
+constexpr std::int32_t Q2DSRF_DIE_MESH_DISTINCT = 8;
+// While die temperatures are shown, whether the coordinates of every die temperature mesh are finite
+// numbers: false with Fault naming the step, the die and the node.
+bool Q2DSRF_Die_Mesh_Coordinates_Finite(Q2DSRF_Unit& unit);
 
 // The die display models of n die parts from the two tables (rows of r_len reals and i_len integers;
 // the tables hold at least n rows of each): in a transfer or cooling step the existing dies are reset

@@ -151,6 +151,12 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
                                      : Result_Missing_Step_Text(step, path));
         return false;
     }
+    // A step whose coordinates are no finite numbers leaves the bodies held as they are.
+    if (!Q2DSRF_Step_Coordinates_Finite(unit)) {
+        Q2DSRF_Close(unit);
+        Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        return false;
+    }
     Result_Read_Progress progress(unit.Head.NUMNP >= RESULT_READ_PROGRESS_NODES);
     Q2DSRF_Read_Workpiece(unit);
     progress.Show(50);

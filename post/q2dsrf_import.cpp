@@ -33,9 +33,17 @@ void Q2DSRF_Choose_Step(Q2DSRF_Unit& unit, std::int32_t& k, std::int32_t& step) 
     k = 0;
     step = 0;
     const Q2DSRF_Step_Store& dir = unit.Steps;
-    const std::int32_t entries =
+    std::string told;
+    const std::int32_t entries = Result_Import_Offered_Entries(
         std::min({dir.nEntry, Q2DSRF_STEP_CAPACITY, static_cast<std::int32_t>(dir.Step.size()),
-                  static_cast<std::int32_t>(dir.Kind.size())});
+                  static_cast<std::int32_t>(dir.Kind.size()), static_cast<std::int32_t>(dir.Table.size())}),
+        dir.nEntry_File,
+        [&](std::int32_t i) {
+            const std::int32_t record = dir.Table[static_cast<std::size_t>(i - 1)];
+            return record >= 1 && Q2DSRF_Run_Fits(unit, record, Q2DSRF_TABLE_WORDS);
+        },
+        told);
+    if (!told.empty()) Q2DSRF_Report_Once(unit, told);
     if (entries < 2) {
         Q2DSRF_Report_Once(unit, Result_Import_No_Step_Text() + "\r\rfile : " + unit.State_Path);
         return;

@@ -290,8 +290,12 @@ Q2DSRF_Family_Place Q2DSRF_Place(const Q2DSRF_Unit& unit, Q2DSRF_Family family) 
 template <class T>
 Result_Section Q2DSRF_Read_Family(Q2DSRF_Unit& unit, Q2DSRF_Family family, int k, std::int64_t needed,
                                   std::string_view check, std::vector<T>& values) {
+    // The signed length: a pointer table that runs backwards is a short section, told, not an empty one.
+    const auto place = Q2DSRF_Place(unit, family);
+    const std::int64_t length =
+        k >= 1 && k < place.Words ? static_cast<std::int64_t>(place.Index[k + 1]) - place.Index[k] : 0;
     return Result_Read_Section(
-        unit, Q2DSRF_Section_Length(unit, family, k), Q2DSRF_Section_Record(unit, family, k), needed,
+        unit, length, Q2DSRF_Section_Record(unit, family, k), needed,
         [&] { Q2DSRF_Section_Length_Message(unit, check); }, values);
 }
 

@@ -103,6 +103,29 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "其之前沒有完整的步驟：無法顯示任何內容。",
       "それより前に完全なステップがないため、何も表示できません。",
       "그 이전에 완전한 스텝이 없어 아무것도 표시할 수 없습니다."}},
+    // Node coordinates and the bodies they belong to.
+    {Q2DSRF_TEXT_NODE_NOT_FINITE,
+     {"Step %1, %2: the coordinates of node %3 are not finite numbers.",
+      "步骤 %1，%2：节点 %3 的坐标不是有限数值。", "步驟 %1，%2：節點 %3 的座標不是有限數值。",
+      "ステップ %1、%2: 節点 %3 の座標が有限の数値ではありません。",
+      "스텝 %1, %2: 절점 %3의 좌표가 유한한 숫자가 아닙니다."}},
+    {Q2DSRF_TEXT_BODY_WORKPIECE, {"Workpiece", "工件", "工件", "ワーク", "소재"}},
+    {Q2DSRF_TEXT_BODY_UPPER_DIE, {"Upper Die %1", "上模 %1", "上模 %1", "上型 %1", "상부금형 %1"}},
+    {Q2DSRF_TEXT_BODY_LOWER_DIE, {"Lower Die %1", "下模 %1", "下模 %1", "下型 %1", "하부금형 %1"}},
+    {Q2DSRF_TEXT_DIE_MESH_BEYOND,
+     {"The result file holds %1 die temperature meshes; only the first %2 can be shown.",
+      "结果文件包含 %1 个模具温度网格；只能显示前 %2 个。",
+      "結果檔案包含 %1 個模具溫度網格；只能顯示前 %2 個。",
+      "結果ファイルには金型温度メッシュが %1 個あります。表示できるのは最初の %2 個だけです。",
+      "결과 파일에 금형 온도 메시가 %1개 있습니다. 처음 %2개만 표시할 수 있습니다."}},
+    {Q2DSRF_TEXT_STEPS_NOT_IN_FILE,
+     {"The step directory claims %1 entries, but only the first %2 steps lie in the file; only those are "
+      "offered.",
+      "步骤目录声称有 %1 个条目，但文件中只有前 %2 个步骤；只提供这些步骤。",
+      "步驟目錄聲稱有 %1 個條目，但檔案中只有前 %2 個步驟；只提供這些步驟。",
+      "ステップ目録には %1 個の項目があるとされていますが、ファイルにあるのは最初の %2 ステップだけです。"
+      "それらだけを表示します。",
+      "스텝 목록에는 항목이 %1개라고 되어 있지만 파일에는 처음 %2개 스텝만 있습니다. 그 스텝만 제공합니다."}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

@@ -32,6 +32,13 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_STEPS_SHOWN,    // %1 how many, %2 the first step, %3 the last
     Q2DSRF_TEXT_ONE_STEP_SHOWN, // %1 the step
     Q2DSRF_TEXT_NO_STEP_SHOWN,
+    // Node coordinates and the bodies they belong to.
+    Q2DSRF_TEXT_NODE_NOT_FINITE, // %1 the step, %2 the body, %3 the node
+    Q2DSRF_TEXT_BODY_WORKPIECE,
+    Q2DSRF_TEXT_BODY_UPPER_DIE,    // %1 the die
+    Q2DSRF_TEXT_BODY_LOWER_DIE,    // %1 the die
+    Q2DSRF_TEXT_DIE_MESH_BEYOND,   // %1 the die temperature meshes the die table names, %2 those shown
+    Q2DSRF_TEXT_STEPS_NOT_IN_FILE, // %1 the entries the directory claims, %2 the steps in the file
     Q2DSRF_TEXT_COUNT_TEXTS
 };
 

@@ -3,9 +3,11 @@
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "post/q2dsrf_deformed.h"
+#include "post/q2dsrf_dies.h"
 #include "post/q2dsrf_models.h"
 #include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -14,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr double WORKPIECE_HUGE = 1.7976931348623157e308;
 
 std::string Workpiece_Number(std::int64_t v) { return std::to_string(v); }
 
@@ -50,7 +50,29 @@ void Workpiece_Snap_To_Axis(Model& b, const std::vector<std::int32_t>& codes, st
         if (b.V3.Type(i) != 0 && codes[2 * static_cast<std::size_t>(i - 1)] != 0) b.V3.XYZ(3 * i - 2) = 0.0;
 }
 
+// False (Fault set, naming the step, the workpiece and the node) when a coordinate of the n nodes is
+// not a finite number.
+bool Workpiece_Coordinates_Finite(Q2DSRF_Unit& unit, const std::vector<double>& xy, std::int64_t n) {
+    const std::int64_t bad =
+        Result_First_Non_Finite_Node(xy.data(), std::min<std::int64_t>(n, xy.size() / 2), 2);
+    if (bad == 0) return true;
+    return Q2DSRF_Refuse(unit, Result_Node_Not_Finite_Text(unit.Head.Step, Result_Body_Name(0, 1), bad));
+}
+
 } // namespace
+
+bool Q2DSRF_Step_Coordinates_Finite(Q2DSRF_Unit& unit) {
+    const std::int32_t n = unit.Head.NUMNP;
+    if (!Q3DSRF_Ring_On() && n > 0 && unit.Head.NUMEL > 0) {
+        std::vector<double>& xy = unit.Reals;
+        // A section that cannot be read is the workpiece reader's to tell.
+        if (Q2DSRF_Section_Length(unit, Q2DSRF_Family::N, 1) >= 2 * std::int64_t{n} &&
+            Q2DSRF_Read_Reals_At(unit, 101, 2 * std::int64_t{n}, xy) == Result_Section::Read &&
+            !Workpiece_Coordinates_Finite(unit, xy, n))
+            return false;
+    }
+    return Q2DSRF_Die_Mesh_Coordinates_Finite(unit);
+}
 
 bool Q2DSRF_Build_Outline_Loops(Model& body, const std::int32_t* loop_codes, std::int32_t numnp,
                                 std::int32_t& bad_node) {
@@ -141,6 +163,11 @@ bool Q2DSRF_Build_Workpiece(const std::vector<double>& xy, const std::vector<std
     if (n < 0 || e < 0 || static_cast<std::int64_t>(xy.size()) < 2 * n ||
         static_cast<std::int64_t>(conn.size()) < 4 * e || 3 * copies * n > most || 8 * copies * e > most)
         return Workpiece_Unreadable(unit, n, e);
+    // A coordinate that is no finite number refuses the step: the bodies held stay as they are.
+    if (!Workpiece_Coordinates_Finite(unit, xy, n)) {
+        Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        return false;
+    }
     for (std::int64_t j = 0; j < 4 * e; ++j) {
         const std::int32_t v = conn[static_cast<std::size_t>(j)];
         if (v < 1 || v > n)
@@ -163,11 +190,7 @@ bool Q2DSRF_Build_Workpiece(const std::vector<double>& xy, const std::vector<std
     Result_Grow_Group(b, b.Q4, static_cast<int>(copies * e), Model_Resize_Q4);
     for (int i = 1; i <= numnp; ++i) {
         b.V3.Type(i) = 1;
-        for (int c = 0; c < 2; ++c) {
-            double x = xy[2 * static_cast<std::size_t>(i - 1) + c];
-            if (std::isnan(x)) x = 0;
-            b.V3.XYZ(3 * i - 2 + c) = std::clamp(x, -WORKPIECE_HUGE, WORKPIECE_HUGE);
-        }
+        for (int c = 0; c < 2; ++c) b.V3.XYZ(3 * i - 2 + c) = xy[2 * static_cast<std::size_t>(i - 1) + c];
         b.V3.XYZ(3 * i) = 0.0;
     }
     for (int j = 1; j <= numel; ++j) {
@@ -228,6 +251,7 @@ void Q2DSRF_Read_Workpiece(Q2DSRF_Unit& unit) {
     }
     std::vector<double>& xy = unit.Reals;
     std::vector<std::int32_t>& conn = unit.Words;
+    const std::int32_t held[2] = {PST.Step.Header_Count[0], PST.Step.Header_Count[1]};
     const Result_Section read_xy =
         Q2DSRF_Read_Reals(unit, Q2DSRF_Family::N, 1, 2 * std::int64_t{n}, "N(2) - N(1) < NUMNP * 2", xy);
     if (read_xy != Result_Section::Read) {
@@ -236,6 +260,12 @@ void Q2DSRF_Read_Workpiece(Q2DSRF_Unit& unit) {
             Workpiece_Empty_All();
         else
             Workpiece_Unreadable(unit, n, e);
+        return;
+    }
+    if (!Workpiece_Coordinates_Finite(unit, xy, n)) {
+        PST.Step.Header_Count[0] = held[0];
+        PST.Step.Header_Count[1] = held[1];
+        Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         return;
     }
     if (Q2DSRF_Read_Words_At(unit, 503, 4 * std::int64_t{e}, conn) != Result_Section::Read) {

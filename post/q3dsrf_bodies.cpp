@@ -7,7 +7,10 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/log.h"
+#include "post/q2dsrf_texts.h"
+#include "post/q3dsrf_dies.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,15 @@ Body_Candidates& Body_Work() {
 
 // The node slot value when it names a node of the mesh, else 0.
 inline std::int32_t Body_Node(std::int32_t v, std::int32_t n) { return v >= 1 && v <= n ? v : 0; }
+
+// False (Fault set, naming the step, the workpiece and the node) when a coordinate of the n nodes is
+// not a finite number.
+bool Body_Coordinates_Finite(Q3DSRF_Unit& unit, const std::vector<double>& xyz, std::int64_t n) {
+    const std::int64_t bad =
+        Result_First_Non_Finite_Node(xyz.data(), std::min<std::int64_t>(n, xyz.size() / 3), 3);
+    if (bad == 0) return true;
+    return Q3DSRF_Refuse(unit, Result_Node_Not_Finite_Text(unit.Head.Step, Result_Body_Name(0, 1), bad));
+}
 
 void Body_Report_Unbuildable(Q3DSRF_Unit& unit, std::int32_t n, std::int32_t e) {
     Q3DSRF_Refuse(unit, Text_Fill(Language_Text(BODY_TEXT_UNBUILDABLE, Language_Index),
@@ -123,14 +136,20 @@ void Body_Snap_To_Symmetry(Model& b, const std::vector<std::int32_t>& codes) {
 
 } // namespace
 
-// The normals point out of the body whichever way round the solver numbers its elements.
+// The normals point out of the body whichever way round the solver numbers its elements. The edge
+// slots follow the corners: slot s again names the edge from corner s to corner s + 1.
 void Q3DSRF_Orient_Outward(Model& b) {
     if (PST_Face_Volume(b) >= 0) return;
     auto turn = [](auto& g) {
         constexpr int C = std::remove_reference_t<decltype(g)>::CORNERS;
+        const bool edges = g.Edge.Count() >= C * static_cast<std::int64_t>(g.nFace);
         for (int f = 1; f <= g.nFace; ++f) {
             std::int32_t* c = g.Face.At(C * (f - 1) + 1);
             std::reverse(c + 1, c + C); // the first corner stays
+            if (edges) {
+                std::int32_t* e = g.Edge.At(C * (f - 1) + 1);
+                std::reverse(e, e + C);
+            }
             double* nrm = g.Norm.At(3 * f - 2);
             for (int k = 0; k < 3; ++k) nrm[k] = -nrm[k];
         }
@@ -139,10 +158,56 @@ void Q3DSRF_Orient_Outward(Model& b) {
     turn(b.Q4);
 }
 
-void Q3DSRF_Read_Header_Coordinates(Q3DSRF_Unit& unit) {
+bool Result_Body_Closed(const Model& b) {
+    if (b.E2.nEdge <= 0 || (b.T3.nFace <= 0 && b.Q4.nFace <= 0) || b.E2.Face.Count() < 2 * b.E2.nEdge ||
+        b.E2.Type.Count() < b.E2.nEdge)
+        return false;
+    for (int e = 1; e <= b.E2.nEdge; ++e)
+        if (b.E2.Type(e) > 0 && (b.E2.Face(2 * e - 1) == 0 || b.E2.Face(2 * e) == 0)) return false;
+    return true;
+}
+
+bool Q3DSRF_Step_Counts_Readable(Q3DSRF_Unit& unit) {
     const bool ring = Q3DSRF_Ring_On();
-    const std::int32_t n = std::max(ring ? unit.Head.NUMNPRING : unit.Head.NUMNP, 0);
-    const std::int32_t e = std::max(ring ? unit.Head.NUMELRING : unit.Head.NUMEL, 0);
+    const std::pair<const char*, std::int32_t> counts[2] = {
+        {ring ? "NUMNPRING" : "NUMNP", ring ? unit.Head.NUMNPRING : unit.Head.NUMNP},
+        {ring ? "NUMELRING" : "NUMEL", ring ? unit.Head.NUMELRING : unit.Head.NUMEL}};
+    for (const auto& [name, count] : counts)
+        if (count < 0)
+            return Q3DSRF_Refuse(unit,
+                                 Q2DSRF_Text(Q2DSRF_TEXT_COUNT_RANGE,
+                                             {std::to_string(unit.Head.Step), name, std::to_string(count),
+                                              "0", std::to_string(std::numeric_limits<int>::max())}));
+    return true;
+}
+
+bool Q3DSRF_Step_Bodies_Readable(Q3DSRF_Unit& unit) {
+    if (!Q3DSRF_Step_Counts_Readable(unit)) return false;
+    const bool ring = Q3DSRF_Ring_On();
+    const std::int32_t n = ring ? unit.Head.NUMNPRING : unit.Head.NUMNP;
+    const std::int32_t e = ring ? unit.Head.NUMELRING : unit.Head.NUMEL;
+    if (n > 0 && e > 0) {
+        std::vector<double>& xyz = unit.Reals;
+        // A section that cannot be read is the workpiece reader's to tell.
+        if (Q3DSRF_Section_Length(unit, Q3DSRF_Family::N, ring ? 31 : 1) >= 3 * std::int64_t{n} &&
+            Q3DSRF_Read_Reals_At(unit, ring ? 131 : 101, 3 * std::int64_t{n}, xyz) == Q3DSRF_Section::Read &&
+            !Body_Coordinates_Finite(unit, xyz, n))
+            return false;
+    }
+    return Q3DSRF_Die_Coordinates_Finite(unit);
+}
+
+void Q3DSRF_Read_Header_Coordinates(Q3DSRF_Unit& unit) {
+    // A count below zero, like a coordinate that is no finite number, refuses the step: the bodies
+    // held stay as they are.
+    if (!Q3DSRF_Step_Counts_Readable(unit)) {
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        return;
+    }
+    const bool ring = Q3DSRF_Ring_On();
+    const std::int32_t n = ring ? unit.Head.NUMNPRING : unit.Head.NUMNP;
+    const std::int32_t e = ring ? unit.Head.NUMELRING : unit.Head.NUMEL;
+    const std::int32_t held[2] = {PST.Step.Header_Count[0], PST.Step.Header_Count[1]};
     PST.Step.Header_Count[0] = n;
     PST.Step.Header_Count[1] = e;
     if (n == 0 || e == 0) {
@@ -165,6 +230,12 @@ void Q3DSRF_Read_Header_Coordinates(Q3DSRF_Unit& unit) {
                                  "W6(14) - W6(13) < NUMELRING * 8", cells)
              : Q3DSRF_Read_Words(unit, Q3DSRF_Family::W6, 3, 8 * std::int64_t{e}, "W6(4) - W6(3) < NUMEL * 8",
                                  cells);
+    if (read_xyz == Q3DSRF_Section::Read && !Body_Coordinates_Finite(unit, xyz, n)) {
+        PST.Step.Header_Count[0] = held[0];
+        PST.Step.Header_Count[1] = held[1];
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        return;
+    }
     if (read_xyz != Q3DSRF_Section::Read || read_cells != Q3DSRF_Section::Read) {
         // Without its coordinates or its elements the step has no workpiece to show; a short section
         // has shown its own message.
@@ -206,6 +277,10 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
     }
     // What the lists hold bounds what is read from them.
     n = static_cast<std::int32_t>(std::min<std::int64_t>(n, static_cast<std::int64_t>(xyz.size()) / 3));
+    if (!Body_Coordinates_Finite(unit, xyz, n)) {
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        return;
+    }
     e = static_cast<std::int32_t>(std::min<std::int64_t>(e, static_cast<std::int64_t>(cells.size()) / 8));
     auto flag = [&node_flags](std::int32_t v) {
         return v >= 1 && static_cast<std::size_t>(v) <= node_flags.size() && node_flags[v - 1] != 0;
@@ -310,11 +385,7 @@ void PST_Build_WPCS_Body(const std::vector<double>& xyz, const std::vector<std::
         }
         for (int i = 1; i <= n; ++i) {
             b.V3.Type(i) = flag(i) ? 1 : 0;
-            for (int c = 0; c < 3; ++c) {
-                double x = xyz[3 * (i - 1) + c];
-                if (std::isnan(x)) x = 0;
-                b.V3.XYZ(3 * (i - 1) + 1 + c) = std::clamp(x, -BODY_HUGE, BODY_HUGE);
-            }
+            for (int c = 0; c < 3; ++c) b.V3.XYZ(3 * (i - 1) + 1 + c) = xyz[3 * (i - 1) + c];
         }
         int m = 0;
         for (std::size_t i = 0; i < cand.Element.size(); ++i) {

@@ -6,7 +6,11 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
+#include "post/q2dsrf_texts.h"
+#include "post/q3dsrf_bodies.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
+#include "post/result_die_models.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -18,12 +22,7 @@
 
 namespace {
 
-enum Die_Mesh_Text_Id : int {
-    DIE_MESH_TEXT_OLD_VERSION,
-    DIE_MESH_TEXT_NO_TEMPERATURE,
-    DIE_MESH_TEXT_BEYOND, // %1 the meshes the die table names
-    DIE_MESH_TEXT_COUNT
-};
+enum Die_Mesh_Text_Id : int { DIE_MESH_TEXT_OLD_VERSION, DIE_MESH_TEXT_NO_TEMPERATURE, DIE_MESH_TEXT_COUNT };
 
 // English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
 struct Die_Mesh_Text_Row {
@@ -36,12 +35,6 @@ constexpr Die_Mesh_Text_Row DIE_MESH_TEXTS[] = {
      {"Not Supported with the Current Version", nullptr, nullptr, nullptr, nullptr}},
     {DIE_MESH_TEXT_NO_TEMPERATURE,
      {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
-    {DIE_MESH_TEXT_BEYOND,
-     {"The result file holds %1 die temperature meshes; only the first 8 can be shown.",
-      "结果文件包含 %1 个模具温度网格；只能显示前 8 个。",
-      "結果檔案包含 %1 個模具溫度網格；只能顯示前 8 個。",
-      "結果ファイルには金型温度メッシュが %1 個あります。表示できるのは最初の 8 個だけです。",
-      "결과 파일에 금형 온도 메시가 %1개 있습니다. 처음 8개만 표시할 수 있습니다."}},
 };
 
 static_assert(std::size(DIE_MESH_TEXTS) == DIE_MESH_TEXT_COUNT && Text_Rows_In_Order(DIE_MESH_TEXTS),
@@ -105,9 +98,36 @@ void Die_Mesh_Clear_Group_Flags(Model& body) {
     body.T4.Flag_A = body.T4.Flag_B = body.H8.Flag_A = body.H8.Flag_B = 0;
 }
 
-double Die_Mesh_Finite(double v) {
-    if (std::isnan(v)) return 0.0;
-    return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+// False (Fault set) when a die of the surface sections (m dies in the nr reals and ni words), or a die
+// temperature mesh while die temperatures are shown, has a coordinate that is not a finite number.
+bool Die_Sections_Finite(Q3DSRF_Unit& unit, const std::vector<double>& reals,
+                         const std::vector<std::int32_t>& words, std::int64_t m, std::int64_t nr,
+                         std::int64_t ni) {
+    const Die_Model_Target target = PST_Die_Model_Target();
+    std::string fault;
+    if (!Die_Models_Finite(target, reals, words, static_cast<std::int32_t>(m),
+                           static_cast<std::int32_t>(nr / (m + 1)), static_cast<std::int32_t>(ni / (m + 1)),
+                           unit.Head.Step, fault))
+        return Q3DSRF_Refuse(unit, fault);
+    const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
+    if ((code != 81 && code != 82) || unit.Dir.JVERSION < 13 || !unit.Head.Die_Table_Loaded) return true;
+    // The meshes in the order the die bodies take them: the upper dies, then the lower dies.
+    const std::int32_t meshes = std::min(unit.Head.Die_Table[1], Q3DSRF_DIE_MESH_DISTINCT);
+    std::vector<double> xyz;
+    for (std::int32_t j = 1; j <= meshes; ++j) {
+        const std::int32_t nn = unit.Head.Die_Table[1 + j];
+        if (nn <= 0 || unit.Head.Die_Table[21 + j] <= 0 ||
+            Q3DSRF_Read_Reals_At(unit, 705 + 5 * j, 3 * static_cast<std::int64_t>(nn), xyz) !=
+                Q3DSRF_Section::Read)
+            continue;
+        const std::int64_t bad = Result_First_Non_Finite_Node(xyz.data(), nn, 3);
+        if (bad == 0) continue;
+        const bool upper = j <= PST.nUDIE;
+        return Q3DSRF_Refuse(
+            unit, Result_Node_Not_Finite_Text(
+                      unit.Head.Step, Result_Body_Name(upper ? 1 : 2, upper ? j : j - PST.nUDIE), bad));
+    }
+    return true;
 }
 
 } // namespace
@@ -125,21 +145,26 @@ void Q3DSRF_Empty_Die_Body(Model& body, bool result_flags) {
 }
 
 void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
-    for (std::int32_t b = 1; b <= std::min(PST.nUDIE, PST.UDIE.Count()); ++b)
-        Q3DSRF_Empty_Die_Body(PST.UDIE(b), true);
-    for (std::int32_t b = 1; b <= std::min(PST.nLDIE, PST.LDIE.Count()); ++b)
-        Q3DSRF_Empty_Die_Body(PST.LDIE(b), true);
-
     const std::int64_t m = std::abs(static_cast<std::int64_t>(unit.Head.DC[1]));
     const std::int64_t nr = Q3DSRF_Section_Length(unit, Q3DSRF_Family::D, 1);
     const std::int64_t ni = Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 1);
     std::vector<double>& reals = unit.Die_Reals;
     std::vector<std::int32_t>& words = unit.Die_Words;
     // Without a step loaded (a failed step read, or the flow grid's tables in place) there are no dies.
-    if (unit.Head.Step == 0 || m == 0 || m >= std::numeric_limits<std::int32_t>::max() || nr <= 0 ||
-        ni <= 0 ||
-        Q3DSRF_Read_Reals(unit, Q3DSRF_Family::D, 1, nr, "D(2) - D(1)", reals) != Q3DSRF_Section::Read ||
-        Q3DSRF_Read_Words(unit, Q3DSRF_Family::E, 1, ni, "E(2) - E(1)", words) != Q3DSRF_Section::Read) {
+    const bool readable =
+        unit.Head.Step != 0 && m != 0 && m < std::numeric_limits<std::int32_t>::max() && nr > 0 && ni > 0 &&
+        Q3DSRF_Read_Reals(unit, Q3DSRF_Family::D, 1, nr, "D(2) - D(1)", reals) == Q3DSRF_Section::Read &&
+        Q3DSRF_Read_Words(unit, Q3DSRF_Family::E, 1, ni, "E(2) - E(1)", words) == Q3DSRF_Section::Read;
+    // Dies whose coordinates are no finite numbers refuse the step: the die bodies held stay.
+    if (readable && !Die_Sections_Finite(unit, reals, words, m, nr, ni)) {
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        return;
+    }
+    for (std::int32_t b = 1; b <= std::min(PST.nUDIE, PST.UDIE.Count()); ++b)
+        Q3DSRF_Empty_Die_Body(PST.UDIE(b), true);
+    for (std::int32_t b = 1; b <= std::min(PST.nLDIE, PST.LDIE.Count()); ++b)
+        Q3DSRF_Empty_Die_Body(PST.LDIE(b), true);
+    if (!readable) {
         PST.nUDIE = PST.nLDIE = 0;
         return;
     }
@@ -147,6 +172,21 @@ void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit) {
                          static_cast<std::int32_t>(ni / (m + 1)));
     const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
     if (code == 81 || code == 82) Q3DSRF_Read_Die_Temperature_Meshes(unit);
+}
+
+bool Q3DSRF_Die_Coordinates_Finite(Q3DSRF_Unit& unit) {
+    const std::int64_t m = std::abs(static_cast<std::int64_t>(unit.Head.DC[1]));
+    const std::int64_t nr = Q3DSRF_Section_Length(unit, Q3DSRF_Family::D, 1);
+    const std::int64_t ni = Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 1);
+    if (unit.Head.Step == 0 || m == 0 || m >= std::numeric_limits<std::int32_t>::max() || nr <= 0 || ni <= 0)
+        return true;
+    std::vector<double> reals;
+    std::vector<std::int32_t> words;
+    // Sections that cannot be read are the die reader's to tell.
+    if (Q3DSRF_Read_Reals_At(unit, 301, nr, reals) != Q3DSRF_Section::Read ||
+        Q3DSRF_Read_Words_At(unit, 601, ni, words) != Q3DSRF_Section::Read)
+        return true;
+    return Die_Sections_Finite(unit, reals, words, m, nr, ni);
 }
 
 void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
@@ -162,7 +202,8 @@ void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
         return;
     }
     if (t > Q3DSRF_DIE_MESH_DISTINCT)
-        Q3DSRF_Report_Once(unit, Die_Mesh_Text(DIE_MESH_TEXT_BEYOND, {std::to_string(t)}));
+        Q3DSRF_Report_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIE_MESH_BEYOND,
+                                             {std::to_string(t), std::to_string(Q3DSRF_DIE_MESH_DISTINCT)}));
     const std::int32_t meshes = std::min(t, Q3DSRF_DIE_MESH_DISTINCT);
 
     const std::int32_t kind = Q3DSRF_Shown_Step_Kind();
@@ -176,7 +217,7 @@ void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit) {
 void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vector<std::int32_t>& T,
                                     std::int32_t nN, std::int32_t nF, std::int32_t c, Model& body) {
     if (nN <= 0 || nF <= 0 || X.size() < 3 * static_cast<std::size_t>(nN) ||
-        T.size() < 8 * static_cast<std::size_t>(nF))
+        T.size() < 8 * static_cast<std::size_t>(nF) || Result_First_Non_Finite_Node(X.data(), nN, 3) != 0)
         return;
     const std::int64_t copies = std::max<std::int32_t>(c, 1);
     std::int64_t nb = 0;
@@ -191,8 +232,7 @@ void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vec
     Die_Mesh_Grow(body, body.T3, Model_Resize_T3, static_cast<int>(nb * copies));
     Die_Mesh_Grow(body, body.T4, Model_Resize_T4, static_cast<int>(nF * copies));
 
-    for (std::int32_t i = 1; i <= 3 * nN; ++i)
-        body.V3.XYZ(i) = Die_Mesh_Finite(X[static_cast<std::size_t>(i - 1)]);
+    for (std::int32_t i = 1; i <= 3 * nN; ++i) body.V3.XYZ(i) = X[static_cast<std::size_t>(i - 1)];
     for (std::int32_t p = 1; p <= nN; ++p) body.V3.Type(p) = 0;
 
     const auto in_mesh = [nN](std::int32_t p) { return p >= 1 && p <= nN; };
@@ -234,6 +274,7 @@ void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vec
 
     if (nt > 0) PST_Build_T3_Edge_Faces(body);
     SRF_Outline(body);
+    if (Result_Body_Closed(body)) Q3DSRF_Orient_Outward(body);
     PST_Model_Extent(body);
     PST_Check_Q4_Faces(body);
 }

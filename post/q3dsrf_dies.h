@@ -24,8 +24,14 @@ constexpr std::int32_t Q3DSRF_DIE_MESH_DISTINCT = 8;
 // Builds the upper and lower die bodies of the current step: empties every die body, reads the die
 // surface sections and hands them to PST_Build_Die_Bodies; while die temperatures are shown, then
 // replaces the die bodies by their temperature meshes. A die section that cannot be read leaves no
-// die (both counts 0).
+// die (both counts 0); dies whose coordinates are no finite numbers refuse the step with the
+// malformed-file box, the die bodies held left as they are.
 void Q3DSRF_Read_Die_Bodies(Q3DSRF_Unit& unit);
+// Whether every coordinate of the loaded step's dies is a finite number: the die surfaces, and the
+// die temperature meshes while die temperatures are shown. False with Fault naming the step, the die
+// and the node (a real of a revolved die's block), so that the step is refused before any body of it
+// is read.
+bool Q3DSRF_Die_Coordinates_Finite(Q3DSRF_Unit& unit);
 // Builds the die bodies from the die surface sections (post/result_die_models.cpp).
 void PST_Build_Die_Bodies(const std::vector<double>& a, const std::vector<std::int32_t>& b, std::int32_t m,
                           std::int32_t real_slice, std::int32_t word_slice);
@@ -38,9 +44,8 @@ void Q3DSRF_Read_Die_Temperature_Meshes(Q3DSRF_Unit& unit);
 // One die temperature mesh as a body: X the coordinates (3 per node), T the tetrahedra (8 integers
 // each), nN nodes, nF tetrahedra, c the mirror copies the lists make room for. The triangles are
 // the faces whose flag is not 0, node order kept; the tetrahedra are stored as (c, b, a, d). A face
-// or tetrahedron naming a node outside 1..nN is dropped; a coordinate that is not a number is 0, an
-// infinite one the largest finite double. Nothing changes when nN or nF is 0 or X and T are shorter
-// than they say.
+// or tetrahedron naming a node outside 1..nN is dropped. Nothing changes when nN or nF is 0, X and T
+// are shorter than they say, or a coordinate is not a finite number.
 void PST_Build_Die_Temperature_Body(const std::vector<double>& X, const std::vector<std::int32_t>& T,
                                     std::int32_t nN, std::int32_t nF, std::int32_t c, Model& body);
 // Empties a die body: head words 5, 0, 0, 3, every count 0 and the flags after the group counts 0;

@@ -133,6 +133,12 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
         Q3DSRF_Report_Once(unit, Result_Missing_Step_Text(step, path));
         return;
     }
+    // A step whose counts or coordinates are refused leaves the bodies held as they are.
+    if (!Q3DSRF_Step_Bodies_Readable(unit)) {
+        Q3DSRF_Close(unit);
+        Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        return;
+    }
     Result_Read_Progress progress(std::max<std::int64_t>(unit.Head.NUMNP, unit.Head.NUMNPRING) >=
                                   RESULT_READ_PROGRESS_NODES);
     Q3DSRF_Read_Header_Coordinates(unit);

@@ -215,8 +215,12 @@ Q3DSRF_Family_Place Q3DSRF_Place(const Q3DSRF_Unit& unit, Q3DSRF_Family family) 
 template <class T>
 Q3DSRF_Section Q3DSRF_Read_Family(Q3DSRF_Unit& unit, Q3DSRF_Family family, int k, std::int64_t needed,
                                   std::string_view check, std::vector<T>& values) {
+    // The signed length: a pointer table that runs backwards is a short section, told, not an empty one.
+    const auto place = Q3DSRF_Place(unit, family);
+    const std::int64_t length =
+        k >= 1 && k < place.Words ? static_cast<std::int64_t>(place.Table[k + 1]) - place.Table[k] : 0;
     return Result_Read_Section(
-        unit, Q3DSRF_Section_Length(unit, family, k), Q3DSRF_Section_Record(unit, family, k), needed,
+        unit, length, Q3DSRF_Section_Record(unit, family, k), needed,
         [&] { Q3DSRF_Section_Length_Message(unit, check); }, values);
 }
 

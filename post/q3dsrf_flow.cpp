@@ -372,6 +372,13 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     }
     PST.JVERSION = unit.Dir.JVERSION;
     std::int32_t record = 0, index = 0;
+    // Files before version 19 carry no grid header: the counts follow from the loaded step's
+    // position section (three doubles a point) and cell section (four words a cell).
+    const Q3DSRF_Step_Tables& step = unit.Head;
+    if (unit.Dir.JVERSION < 19 && step.Step != 0) {
+        unit.NUMNPORG = static_cast<std::int32_t>((static_cast<std::int64_t>(step.N[37]) - step.N[36]) / 3);
+        unit.NUMELORG = static_cast<std::int32_t>((static_cast<std::int64_t>(step.W6[11]) - step.W6[10]) / 4);
+    }
     if (!Flow_Read_Lead_In(unit, record, index)) return;
     const std::int32_t np = unit.NUMNPORG, nc = unit.NUMELORG;
     if (np < 1 || nc < 1 || 3 * static_cast<std::int64_t>(np) > std::numeric_limits<int>::max() ||

@@ -6,7 +6,8 @@
 // cells NUMELORG, word 3 the points NUMNPORG), then a record table of the grid with its own N, W6, D
 // and E tables: N section 37 the initial x, y, z of each point, W6 section 10 four point numbers per
 // cell (the fourth 0 in a triangle grid). Every step stores the positions of the points in its N
-// section 36.
+// section 36. Files before version 19 have no grid header: the counts are then those of the loaded
+// step, (N(37) - N(36)) / 3 points and (W6(11) - W6(10)) / 4 cells.
 //
 // The grid lands in PST.Flow3D (model/records/flow_lines.h) under these names:
 //   grid points   Point (3 per point, the initial coordinates, replaced by the parameter

@@ -16,8 +16,10 @@
 #include "platform/hook_registry.h"
 #include "platform/log.h"
 #include "post/q2dsrf_import.h"
+#include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_bodies.h"
 #include "post/q3dsrf_entry.h"
+#include "post/result_coordinates.h"
 #include "post/result_die_models.h"
 #include "post/result_surface.h"
 
@@ -32,8 +34,6 @@
 #include <utility>
 
 namespace {
-
-constexpr double IMPORT_HUGE = 1.7976931348623157e308;
 
 // English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
 constexpr const char* IMPORT_TEXT_NO_STEP[5] = {
@@ -224,6 +224,18 @@ std::string Result_Import_Missing_Body_Text(int kind, std::int32_t step, const s
            " step\r\rfile : " + path;
 }
 
+std::int32_t Result_Import_Offered_Entries(std::int32_t entries, std::int32_t claimed,
+                                           const std::function<bool(std::int32_t)>& in_file,
+                                           std::string& told) {
+    told.clear();
+    std::int32_t last = 1;
+    while (last < entries && in_file(last + 1)) ++last;
+    if (last < entries)
+        told =
+            Q2DSRF_Text(Q2DSRF_TEXT_STEPS_NOT_IN_FILE, {std::to_string(claimed), std::to_string(last - 1)});
+    return last;
+}
+
 Q3DSRF_Unit& Q3DSRF_Import_Reader() {
     static Q3DSRF_Unit unit;
     return unit;
@@ -233,7 +245,14 @@ void Q3DSRF_Choose_Step(Q3DSRF_Unit& unit, std::int32_t& k, std::int32_t& step) 
     k = 0;
     step = 0;
     const Q3DSRF_Directory& dir = unit.Dir;
-    const std::int32_t entries = std::min(dir.nEntry, Q3DSRF_STEP_CAPACITY);
+    std::string told;
+    const std::int32_t entries = Result_Import_Offered_Entries(
+        std::min(dir.nEntry, Q3DSRF_STEP_CAPACITY), dir.nEntry_File,
+        [&](std::int32_t i) {
+            return dir.Table[i] >= 1 && Q3DSRF_Run_Fits(unit, dir.Table[i], Q3DSRF_TABLE_WORDS);
+        },
+        told);
+    if (!told.empty()) Q3DSRF_Report_Once(unit, told);
     if (entries < 2) {
         Q3DSRF_Report_Once(unit, Result_Import_No_Step_Text() + "\r\rfile : " + unit.State_Path);
         return;
@@ -268,18 +287,18 @@ bool Q3DSRF_Read_Step_Workpiece(Q3DSRF_Unit& unit) {
     read = Q3DSRF_Read_Words(unit, Q3DSRF_Family::W5, 2, n, "W5(3) - W5(2) < NUMNP", boundary);
     if (read != Q3DSRF_Section::Read) return Import_Refuse_Section(unit, read, "W5(2)");
 
-    // Node compaction: the boundary nodes in file order, moved down in place, cleaned of NaN and
-    // infinities; boundary[i] becomes the new number (0 off the boundary).
+    // A coordinate that is no finite number refuses the step: nothing of it is imported.
+    if (const std::int64_t bad = Result_First_Non_Finite_Node(xyz.data(), n, 3); bad != 0)
+        return Q3DSRF_Refuse(unit, Result_Node_Not_Finite_Text(unit.Head.Step, Result_Body_Name(0, 1), bad));
+    // Node compaction: the boundary nodes in file order, moved down in place; boundary[i] becomes the
+    // new number (0 off the boundary).
     std::int32_t kept = 0;
     const bool known = element_type == 1 || element_type == 2;
     for (std::int32_t i = 0; i < n && known; ++i) {
         if (boundary[i] == 0) continue;
         boundary[i] = ++kept;
-        for (int c = 0; c < 3; ++c) {
-            double x = xyz[3 * static_cast<std::size_t>(i) + c];
-            if (std::isnan(x)) x = 0.0;
-            xyz[3 * static_cast<std::size_t>(kept - 1) + c] = std::clamp(x, -IMPORT_HUGE, IMPORT_HUGE);
-        }
+        for (int c = 0; c < 3; ++c)
+            xyz[3 * static_cast<std::size_t>(kept - 1) + c] = xyz[3 * static_cast<std::size_t>(i) + c];
     }
     if (!known) std::fill(boundary.begin(), boundary.end(), 0);
     std::vector<std::int32_t> tri;
@@ -325,6 +344,12 @@ bool Q3DSRF_Read_Step_Dies(Q3DSRF_Unit& unit) {
     const std::int64_t nr = d1 / (dies + 1), ni = d2 / (dies + 1);
     // A die count beyond its tables leaves slices of no word: nothing to build.
     if (nr < 1 || ni < 1) return true;
+    Die_Model_Target target;
+    target.Version = unit.Dir.JVERSION;
+    std::string fault;
+    if (!Die_Models_Finite(target, R, I, static_cast<std::int32_t>(dies), static_cast<std::int32_t>(nr),
+                           static_cast<std::int32_t>(ni), unit.Head.Step, fault))
+        return Q3DSRF_Refuse(unit, fault);
     SRF_Build_Die_Models(unit, R, I, static_cast<std::int32_t>(dies), static_cast<std::int32_t>(nr),
                          static_cast<std::int32_t>(ni));
     return true;

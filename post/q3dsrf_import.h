@@ -33,6 +33,13 @@ std::int32_t Result_Import_Choose_Row(const std::vector<Extract_Step_Row>& rows,
 // The texts the step imports share: a file without a step to choose, and the missing-body message of
 // kind 0 (workpiece), 1 (upper die) or 2 (lower die) for the step of the file at `path`.
 std::string Result_Import_No_Step_Text();
+// The entries the step choice offers of a directory of `entries` entries (at most the lists hold) that
+// claims `claimed`: entries 2 .. the last of an unbroken run whose record tables lie in the file
+// (`in_file` of entry i). When that run ends before the entries, the rest is no step of the file
+// (a directory claiming more entries than were written) and the returned `told` text says so.
+std::int32_t Result_Import_Offered_Entries(std::int32_t entries, std::int32_t claimed,
+                                           const std::function<bool(std::int32_t)>& in_file,
+                                           std::string& told);
 std::string Result_Import_Missing_Body_Text(int kind, std::int32_t step, const std::string& path);
 
 // The reader state of the import, apart from the shown result's (Q3DSRF_Reader).

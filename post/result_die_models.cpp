@@ -9,9 +9,12 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/log.h"
+#include "post/q2dsrf_texts.h"
+#include "post/q3dsrf_bodies.h"
 #include "post/q3dsrf_dies.h"
 #include "post/q3dsrf_file.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -579,6 +582,70 @@ void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std:
     die.Measure_2 = Die_Word(R, k, NR, 20);
 }
 
+Die_Non_Finite Die_Block_Non_Finite(const std::vector<double>& R, const std::vector<std::int32_t>& I,
+                                    std::int32_t k, std::int32_t NR, std::int32_t NI, bool analysis,
+                                    std::int32_t version) {
+    Die_Non_Finite at;
+    const std::int32_t kind = Die_Word(I, k, NI, 1);
+    const auto finite = [&](std::int64_t w) { return std::isfinite(Die_Word(R, k, NR, w)); };
+    if (kind == 1 || kind == 5) {
+        const bool real = version >= 13 && !analysis;
+        const std::int64_t n = Die_Word(I, k, NI, real ? 12 : 10);
+        const std::int64_t BR = real ? (static_cast<std::int64_t>(NR) - 3000) / 2 + 1000 : 1000;
+        if (n <= 0 || BR < 0 || BR + 3 * n > NR) return at; // not built: the build says so
+        for (std::int64_t v = 0; v < n && at.Node == 0; ++v)
+            if (!finite(BR + 3 * v) || !finite(BR + 3 * v + 1) || !finite(BR + 3 * v + 2)) at.Node = v + 1;
+        return at;
+    }
+    if (kind != 2 && kind != 21) return at;
+    const std::int64_t nodes = std::min<std::int64_t>(Die_Word(I, k, NI, 10), DIE_PROFILE_NODE_LIMIT);
+    for (std::int64_t v = 0; v < nodes && at.Node == 0; ++v)
+        if (!finite(3 * v) || !finite(3 * v + 1)) at.Node = v + 1;
+    if (at.Node != 0) return at;
+    const std::int32_t segments = Die_Word(I, k, NI, 12);
+    std::vector<std::int64_t> words;
+    for (std::int64_t w = 191; w <= 196; ++w) words.push_back(w);
+    if (Die_Segments_Fit(segments, NR, NI))
+        for (std::int64_t w = 200; w < 200 + 7 * static_cast<std::int64_t>(std::max(segments, 0)); ++w)
+            words.push_back(w);
+    for (const std::int64_t w : words)
+        if (!finite(w)) {
+            at.Real = w + 1;
+            break;
+        }
+    return at;
+}
+
+bool Die_Models_Finite(const Die_Model_Target& target, const std::vector<double>& R,
+                       const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI,
+                       std::int32_t step, std::string& fault) {
+    if (n < 1 || NR < 1 || NI < 1 ||
+        static_cast<std::int64_t>(n) * NR > static_cast<std::int64_t>(R.size()) ||
+        static_cast<std::int64_t>(n) * NI > static_cast<std::int64_t>(I.size()))
+        return true; // nothing is built
+    std::int32_t u = 0, l = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if (Die_Abs(Die_Word(I, k, NI, 4)) != Die_Abs(Die_Word(I, k, NI, 6))) continue;
+        const std::int32_t kind = Die_Word(I, k, NI, 1);
+        if (kind != 1 && kind != 5 && kind != 2 && kind != 21) continue;
+        const bool is_upper = Die_Word(I, k, NI, 5) == 1;
+        const std::int32_t slot = is_upper ? ++u : ++l;
+        const std::int32_t build = Die_Word(I, k, NI, 6);
+        if ((is_upper && build <= 0) || (!is_upper && build == 0)) continue;
+        const Die_Non_Finite at = Die_Block_Non_Finite(R, I, k, NR, NI, target.Analysis_Die, target.Version);
+        const std::string body = Result_Body_Name(is_upper ? 1 : 2, slot);
+        if (at.Node != 0) {
+            fault = Result_Node_Not_Finite_Text(step, body, at.Node);
+            return false;
+        }
+        if (at.Real != 0) {
+            fault = Q2DSRF_Text(Q2DSRF_TEXT_DIE_REAL, {std::to_string(step), body, std::to_string(at.Real)});
+            return false;
+        }
+    }
+    return true;
+}
+
 Die_Model_Target PST_Die_Model_Target() {
     Die_Model_Target target;
     target.Upper = &PST.UDIE;
@@ -665,6 +732,12 @@ void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
         }
         for (std::int32_t d = 1; d <= count; ++d)
             if ((*array)(d).Line_Point.nLinePt == 0) SRF_Outline((*array)(d));
+        // A closed die faces outward whichever way its profile or its triangles run, as the drawing
+        // culls the faces seen from behind.
+        for (std::int32_t d = 1; d <= count; ++d) {
+            Model& die = (*array)(d);
+            if (Result_Body_Closed(die) && std::isfinite(PST_Face_Volume(die))) Q3DSRF_Orient_Outward(die);
+        }
         for (std::int32_t d = 1; d <= count; ++d) PST_Model_Extent((*array)(d));
         for (std::int32_t d = 1; d <= count; ++d) {
             Model& die = (*array)(d);

@@ -13,6 +13,7 @@
 #include "model/records/model_arrays.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct Q3DSRF_Unit;
@@ -53,6 +54,24 @@ Die_Model_Target PST_Die_Model_Target();
 // extent and face check. Tables shorter than n slices build nothing (both counts 0).
 void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
                       const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI);
+
+// The first coordinate of die block k (from 1) that its build would take and that is not a finite
+// number: for a triangle mesh a node of the mesh the build reads (Node, from 1), for a revolved die a
+// profile node (Node) or a real of its segments or axis points (Real, from 1 within the block). Both 0
+// when every one is finite.
+struct Die_Non_Finite {
+    std::int64_t Node = 0;
+    std::int64_t Real = 0;
+};
+Die_Non_Finite Die_Block_Non_Finite(const std::vector<double>& R, const std::vector<std::int32_t>& I,
+                                    std::int32_t k, std::int32_t NR, std::int32_t NI, bool analysis,
+                                    std::int32_t version);
+// Over the blocks the build takes, in the order it gives them their slots: false at the first block
+// with a coordinate that is not a finite number, with `fault` naming the step, the die and the node (or
+// the block's real).
+bool Die_Models_Finite(const Die_Model_Target& target, const std::vector<double>& R,
+                       const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI,
+                       std::int32_t step, std::string& fault);
 
 // Die reset: header words 5, 0, 0, 3, every count and kept count 0, the flag bytes of the groups 0;
 // no list released.

@@ -78,13 +78,14 @@ Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, st
 Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, std::int64_t count,
                                std::vector<std::int32_t>& values);
 
-// A section of `length` values by its index table, from record `record`, of which a reader needs
-// `needed`: Empty when none is needed or the section holds none, Short (after `on_short`, which says
-// so) when it holds fewer, else the one read of exactly `needed` values.
+// A section of `length` values by its index table (the difference of its two entries), from record
+// `record`, of which a reader needs `needed`: Empty when none is needed or the section holds none,
+// Short (after `on_short`, which says so) when it holds fewer, a table that runs backwards (a negative
+// length) among them, else the one read of exactly `needed` values.
 template <class T, class On_Short>
 Result_Section Result_Read_Section(Result_Record_File& file, std::int64_t length, std::int32_t record,
                                    std::int64_t needed, On_Short on_short, std::vector<T>& values) {
-    if (needed <= 0 || length <= 0) return Result_Section::Empty;
+    if (needed <= 0 || length == 0) return Result_Section::Empty;
     if (length < needed) {
         on_short();
         return Result_Section::Short;

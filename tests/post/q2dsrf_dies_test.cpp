@@ -418,6 +418,25 @@ TEST_F(Q2DSRF_Dies_File, DieTemperatureMeshesByStepKind) {
     }
 }
 
+// A die table naming more than eight die temperature meshes says once per file that only the first
+// eight can be shown (the words of the later ones are those of the first), and the dies take theirs.
+TEST_F(Q2DSRF_Dies_File, NineDieTemperatureMeshesAreTold) {
+    Scoped_Hook_Recorder boxes;
+    PST.Variable = Model_Word(-81, 0);
+    Dies_Test_Step_Kind(0);
+    Q2D_Test_File file;
+    file.Steps = {Dies_Test_File_Step()};
+    file.Steps[0].Die_Meshes = Dies_Test_Temperature_Meshes(8);
+    file.Steps[0].Die_Info_Words[1] = 9; // a ninth named, whose words would be those of the first
+    ASSERT_TRUE(Read(file));
+    EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
+    EXPECT_EQ(PST.LDIE(1).V3.nXYZ, 6);
+    Q2DSRF_Read_Dies(unit);
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(boxes.Boxes[0].Text,
+              "The result file holds 9 die temperature meshes; only the first 8 can be shown.");
+}
+
 // Die temperatures asked of a step without entries: the dies keep their outlines and the box says
 // so once per file; other fields show the outlines without a box.
 TEST_F(Q2DSRF_Dies_File, NoDieTemperatures) {

@@ -265,17 +265,38 @@ TEST_F(Q3dsrfBodies, EdgeCasesOfTheBuild) {
     }
 }
 
+// A coordinate that is no finite number refuses the build: the body of the step before stays as it
+// was and one malformed-file box names the step, the workpiece and the node.
 TEST_F(Q3dsrfBodies, CoordinatesThatAreNoNumbers) {
-    Bodies_Test_Mesh m = Bodies_Test_Hex_Block(1, 1, 1, 1.0);
-    m.XYZ[0] = std::nan("");
-    m.XYZ[4] = INFINITY;
-    m.XYZ[5] = -INFINITY;
-    Build(m, 1);
-    const Model& b = PST.WPCS(1);
-    EXPECT_EQ(b.V3.XYZ(1), 0);
-    EXPECT_EQ(b.V3.XYZ(5), 1.7976931348623157e308);
-    EXPECT_EQ(b.V3.XYZ(6), -1.7976931348623157e308);
-    for (int i = 1; i <= 3 * b.Q4.nFace; ++i) EXPECT_FALSE(std::isnan(b.Q4.Norm(i)));
+    struct Case {
+        const char* Name;
+        int Value; // position in the coordinate list
+        double X;
+        const char* Node;
+    };
+    const Case cases[] = {
+        {"NaN", 0, std::nan(""), "node 1 "},
+        {"+infinity", 4, INFINITY, "node 2 "},
+        {"-infinity", 23, -INFINITY, "node 8 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Scoped_Hook_Recorder boxes;
+        Q3DSRF_Clear_State(unit);
+        unit.Head.Step = 7;
+        Build(Bodies_Test_Hex_Block(2, 1, 1, 1.0), 1); // the step before
+        Bodies_Test_Mesh m = Bodies_Test_Hex_Block(1, 1, 1, 1.0);
+        m.XYZ[static_cast<std::size_t>(c.Value)] = c.X;
+        Build(m, 1);
+        ASSERT_EQ(PST.nWPCS, 1);
+        EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 12);
+        EXPECT_EQ(PST.WPCS(1).Range[1], 2.0);
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_NE(boxes.Boxes[0].Text.find(std::string("Step 7, Workpiece: the coordinates of ") + c.Node +
+                                           "are not finite numbers."),
+                  std::string::npos)
+            << boxes.Boxes[0].Text;
+    }
 }
 
 TEST_F(Q3dsrfBodies, ListsHoldTheMirrorCopiesAndTheKeptCountsTheBody) {

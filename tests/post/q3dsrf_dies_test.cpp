@@ -72,8 +72,8 @@ TEST_F(Die_Bodies_Test, FlaggedFacesBecomeTheSurface) {
     }
 }
 
-// Normals follow the triangle's node order; coordinates that are no number become 0 and infinite
-// ones the largest finite double, so that nothing of the body is NaN.
+// Normals follow the triangle's node order; a mesh with a coordinate that is no finite number builds
+// nothing (the reader refuses its step), so that nothing of the body is NaN.
 TEST_F(Die_Bodies_Test, CoordinatesAndNormalsAreFinite) {
     Model m;
     PST_Build_Die_Temperature_Body(DIES_TEST_CORNERS, Dies_Test_Tetra(1, 0, 0, 0), 4, 1, 1, m);
@@ -86,12 +86,15 @@ TEST_F(Die_Bodies_Test, CoordinatesAndNormalsAreFinite) {
     odd[0] = std::numeric_limits<double>::quiet_NaN();
     odd[4] = std::numeric_limits<double>::infinity();
     odd[11] = -std::numeric_limits<double>::infinity();
-    Model n;
-    PST_Build_Die_Temperature_Body(odd, Dies_Test_Tetra(1, 1, 1, 1), 4, 1, 1, n);
-    EXPECT_EQ(n.V3.XYZ(1), 0.0);
-    EXPECT_EQ(n.V3.XYZ(5), std::numeric_limits<double>::max());
-    EXPECT_EQ(n.V3.XYZ(12), -std::numeric_limits<double>::max());
-    for (int i = 1; i <= 3 * n.T3.nFace; ++i) EXPECT_FALSE(std::isnan(n.T3.Norm(i))) << i;
+    for (const int at : {0, 4, 11}) {
+        SCOPED_TRACE(at);
+        Model n = m; // the body of the step before
+        PST_Build_Die_Temperature_Body(odd, Dies_Test_Tetra(1, 1, 1, 1), 4, 1, 1, n);
+        EXPECT_EQ(n.T3.nFace, 1);
+        EXPECT_EQ(n.V3.XYZ(1), DIES_TEST_CORNERS[0]);
+        for (int i = 1; i <= 3 * n.T3.nFace; ++i) EXPECT_FALSE(std::isnan(n.T3.Norm(i))) << i;
+        odd[static_cast<std::size_t>(at)] = DIES_TEST_CORNERS[static_cast<std::size_t>(at)];
+    }
 }
 
 // The lists make room for the mirror copies and never shrink: a second, smaller mesh keeps the

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -208,6 +209,79 @@ TEST_F(Q3DSRF_Import_Test, TheStepsAfterTheInitialStateAreOfferedAndTheChosenOne
     EXPECT_EQ(lower.Q4.nFace, 90 * 4);
     EXPECT_EQ(lower.V3.nXYZ, 90 * 4);
     EXPECT_EQ(lower.V3.XYZ.Count(), 3 * 90 * 4);
+    // The ring (u 0 to 10, r 5 to 8) faces outward: its volume is that of the ring, of the 90-sided
+    // polygons the sweep makes, not the negative of it.
+    const double ring = 0.5 * 90 * std::sin(2 * M_PI / 90) * (8.0 * 8.0 - 5.0 * 5.0) * 10.0;
+    EXPECT_NEAR(lower.Volume, ring, 1e-6 * ring);
+}
+
+// A directory that claims more entries than were written (600, or 1001 beyond what the lists hold)
+// offers the steps that lie in the file, not hundreds of rows of step 0, and says so once.
+TEST_F(Q3DSRF_Import_Test, ADirectoryClaimingMoreEntriesOffersTheStepsOfTheFile) {
+    for (const std::int32_t claimed : {600, 1001}) {
+        SCOPED_TRACE(claimed);
+        Q3D_Test_File file = Import_Test_Three_Steps();
+        file.Entry_Count_Override = claimed;
+        const std::string path = Write(file, "claims" + std::to_string(claimed));
+        shown.clear();
+        rec.Boxes.clear();
+        answer = 3;
+        Q3DSRF_Read_Step_Info(path);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(Row_Texts(), (std::vector<std::string>{"1 10 1", "2 20 201", "3 30 1"}));
+        const std::vector<std::string> boxes = Box_Texts();
+        ASSERT_GE(boxes.size(), 1u);
+        const std::string told =
+            "The step directory claims " + std::to_string(claimed) +
+            " entries, but only the first 3 steps lie in the file; only those are offered.";
+        EXPECT_EQ(std::count(boxes.begin(), boxes.end(), told), 1) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(SRF.nWPCS, 1); // step 30 read
+        EXPECT_EQ(SRF.WPCS(1).V3.nXYZ, 16);
+    }
+}
+
+// A coordinate that is no finite number, of the workpiece or of a die, refuses the step: nothing of
+// it is imported and the malformed-file box names the step, the body and the node.
+TEST_F(Q3DSRF_Import_Test, CoordinatesThatAreNoFiniteNumbersRefuseTheStep) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* What;
+        bool Die;
+        int At; // coordinate (from 0) of the workpiece, or of the upper die's real-die nodes
+        double X;
+        const char* Told;
+    } cases[] = {
+        {"workpiece NaN", false, 3 * 4 + 1, std::nan(""),
+         "Step 20, Workpiece: the coordinates of node 5 are"},
+        {"workpiece +inf", false, 0, inf, "Step 20, Workpiece: the coordinates of node 1 are"},
+        {"die -inf", true, 3 * 6 + 2, -inf, "Step 20, Upper Die 1: the coordinates of node 7 are"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Q3D_Test_File file = Import_Test_Three_Steps();
+        Q3D_Test_Step& step = file.Steps[1];
+        if (c.Die) {
+            std::vector<Q3D_Test_Die_Block> dies = Import_Test_Dies();
+            dies[0].Real_XYZ[static_cast<std::size_t>(c.At)] = c.X;
+            step.D.clear();
+            step.E.clear();
+            Q3D_Test_Add_Die_Surfaces(step, dies);
+        } else {
+            step.N[1][static_cast<std::size_t>(c.At)] = c.X;
+        }
+        const std::string path = Write(file, "finite");
+        rec.Boxes.clear();
+        SRF_Reset(SRF);
+        answer = 2;
+        Q3DSRF_Read_Step_Info(path);
+        EXPECT_EQ(SRF.nWPCS, 0);
+        EXPECT_EQ(SRF.nUDIE, 0);
+        EXPECT_EQ(SRF.nLDIE, 0);
+        const std::vector<std::string> boxes = Box_Texts();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxes[0].rfind("severe : Q3DSRF file is illegal", 0), 0u) << boxes[0];
+        EXPECT_NE(boxes[0].find(std::string(c.Told) + " not finite numbers."), std::string::npos) << boxes[0];
+    }
 }
 
 TEST_F(Q3DSRF_Import_Test, TheShownResultsReaderStateStaysAsItWas) {
@@ -262,16 +336,21 @@ TEST_F(Q3DSRF_Import_Test, AFileWithoutAStepSaysSoAndOffersNothing) {
     EXPECT_EQ(SRF.nWPCS, 0);
 }
 
-TEST_F(Q3DSRF_Import_Test, ADirectoryOfMoreThanItsListsHoldIsOfferedUpToTheirEnd) {
+// A directory of more entries than its lists hold says so; of its entries only the steps that lie in
+// the file are offered (the three written), the rest told once.
+TEST_F(Q3DSRF_Import_Test, ADirectoryOfMoreThanItsListsHoldOffersTheStepsInTheFile) {
     Q3D_Test_File file = Import_Test_Three_Steps();
     file.Entry_Count_Override = 501;
     const std::string path = Write(file, "capacity");
     answer = 0;
     Q3DSRF_Read_Step_Info(path);
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].size(), 499u);
-    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(shown[0].size(), 3u);
+    ASSERT_EQ(rec.Boxes.size(), 2u);
     EXPECT_NE(rec.Boxes[0].Text.find("The number of stored data exceeds 500"), std::string::npos);
+    EXPECT_EQ(rec.Boxes[1].Text,
+              "The step directory claims 501 entries, but only the first 3 steps lie in the file; only those "
+              "are offered.");
 }
 
 TEST_F(Q3DSRF_Import_Test, HostileStepsAreRefusedAndNothingStaleIsKept) {
@@ -335,8 +414,7 @@ TEST_F(Q3DSRF_Import_Test, FacesNamingNodesOutsideTheMeshAreDroppedWithOneLogLin
     EXPECT_EQ(lines, 1);
 }
 
-TEST_F(Q3DSRF_Import_Test, TheWorkpieceKeepsItsBoundaryNodesRenumberedAndCleaned) {
-    const double inf = std::numeric_limits<double>::infinity();
+TEST_F(Q3DSRF_Import_Test, TheWorkpieceKeepsItsBoundaryNodesRenumbered) {
     const struct {
         const char* What;
         std::int32_t Element_Type;
@@ -353,9 +431,7 @@ TEST_F(Q3DSRF_Import_Test, TheWorkpieceKeepsItsBoundaryNodesRenumberedAndCleaned
         Q3D_Test_File file;
         Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 10, 0.1, c.Element_Type);
         step.W5[2] = c.Boundary;
-        step.N[1][3 * 1 + 0] = std::nan("");
-        step.N[1][3 * 6 + 2] = inf;
-        step.N[1][3 * 7 + 1] = -inf;
+        step.N[1][3 * 6 + 2] = 7.0;
         file.Steps.push_back(step);
         const std::string path = Write(file, "compaction");
         rec.Boxes.clear();
@@ -367,10 +443,10 @@ TEST_F(Q3DSRF_Import_Test, TheWorkpieceKeepsItsBoundaryNodesRenumberedAndCleaned
         EXPECT_EQ(w.T3.nFace, c.Triangles) << c.What;
         EXPECT_EQ(rec.Boxes.size(), 2u) << c.What; // the missing dies alone
         if (c.Vertices < 7) continue;
-        // Node 2 (x 1, NaN in place of 0) is kept as vertex 2; nodes 7 and 8 are the last two.
-        EXPECT_EQ(w.V3.XYZ(3 * 1 + 1), 0.0) << c.What;
-        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 2) + 3), 1.7976931348623157e308) << c.What;
-        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 1) + 2), -1.7976931348623157e308) << c.What;
+        // Node 2 (x 1) is kept as vertex 2; nodes 7 and 8 are the last two.
+        EXPECT_EQ(w.V3.XYZ(3 * 1 + 1), 1.0) << c.What;
+        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 2) + 3), 7.0) << c.What;
+        EXPECT_EQ(w.V3.XYZ(3 * (c.Vertices - 1) + 1), 1.0) << c.What;
         for (int i = 1; i <= 3 * w.T3.nFace; ++i) ASSERT_LE(w.T3.Face(i), w.V3.nXYZ) << c.What;
     }
 }
