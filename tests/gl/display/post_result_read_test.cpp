@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,5 +93,68 @@ TEST(Post_Result_Read, TheReadStepIsDrawnWithItsValues) {
     std::filesystem::remove(path);
     Color_Map_Current = 0;
     Color_Set_Defaults(0);
+    fixtures::Reset_Modules();
+}
+
+// A revolved die read from a result faces outward whichever way its profile runs: its volume is
+// positive and, seen down the z axis, the ring about the x axis (r 5 to 8, x 0 to 10) shows the lit
+// outside of its near mantle in one colour for either profile, a cube die inside it and the
+// workpiece beside it.
+TEST(Post_Result_Read, ARevolvedDieShowsItsOutsideFaces) {
+    std::vector<QColor> seen;
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "profile run the other way" : "profile as written");
+        fixtures::Reset_Modules();
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("post_result_ring_" + std::to_string(::getpid()) + ".q3dsrf"))
+                                     .string();
+        Q3D_Test_File file;
+        // The workpiece far from the ring.
+        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+        for (std::size_t i = 0; i < mesh.XYZ.size(); i += 3) mesh.XYZ[i] += 40;
+        Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 1, 0.5);
+        Q3D_Test_Profile_Die ring =
+            Q3D_Test_Polygon_Profile(reversed ? std::vector<double>{0, 8, 10, 8, 10, 5, 0, 5}
+                                              : std::vector<double>{0, 5, 10, 5, 10, 8, 0, 8});
+        ring.P2[0] = 1.0, ring.P2[2] = 0.0; // the axis along x
+        Q3D_Test_Die_Block cube;
+        cube.Upper = false;
+        const double corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                     {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+        for (const auto& c : corner)
+            cube.Real_XYZ.insert(cube.Real_XYZ.end(), {2 + 2 * c[0], 2 * c[1] - 1, 2 * c[2] - 1});
+        const std::int32_t outward[12][3] = {{1, 4, 3}, {1, 3, 2}, {5, 6, 7}, {5, 7, 8},
+                                             {1, 2, 6}, {1, 6, 5}, {4, 8, 7}, {4, 7, 3},
+                                             {1, 5, 8}, {1, 8, 4}, {2, 3, 7}, {2, 7, 6}};
+        for (const auto& t : outward) cube.Real_Tri.insert(cube.Real_Tri.end(), {t[2], t[1], t[0]});
+        cube.XYZ = cube.Real_XYZ;
+        cube.Tri = cube.Real_Tri;
+        Q3D_Test_Add_Die_Surfaces(step, {Q3D_Test_Profile_Block(ring), cube});
+        file.Steps.push_back(step);
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        PST.File.Set(path);
+        ASSERT_TRUE(Q3DSRF_Open_Result(path));
+        PST.Variable = Model_Word(-5, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        ASSERT_EQ(PST.nUDIE, 1);
+        ASSERT_EQ(PST.nLDIE, 1);
+        EXPECT_GT(PST.UDIE(1).Volume, 0.0);
+
+        const Post_Window_Picture picture = Post_Window_Draw(POST_READ_WINDOW, -2, -8, 14, 8);
+        ASSERT_TRUE(picture.Made);
+        const QImage& image = picture.Image;
+        shots::Save_Picture(QPixmap::fromImage(image.scaled(256, 256)),
+                            reversed ? "post_result_ring_reversed" : "post_result_ring");
+        // Along y = 0 from x 5 to 9.5, beyond the cube, the mantle's outside: one lit colour.
+        const QColor mantle = image.pixelColor(40, 32);
+        EXPECT_NE(mantle, QColor(0, 0, 0));
+        for (int px = 28; px <= 46; ++px) EXPECT_EQ(image.pixelColor(px, 32), mantle) << "column " << px;
+        EXPECT_EQ(image.pixelColor(60, 32), QColor(0, 0, 0)); // beyond the ring's end
+        EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
+        seen.push_back(mantle);
+        std::filesystem::remove(path);
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
     fixtures::Reset_Modules();
 }
