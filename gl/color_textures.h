@@ -12,6 +12,8 @@
 // set is not rebuilt when the legend range changes.
 #pragma once
 
+#include "gl/frame_list.h"
+#include "model/post_view/color_maps.h"
 #include "model/shell/window_table.h"
 
 #include <cstdint>
@@ -36,3 +38,17 @@ void GL_Build_Contour_Textures(Contour_Textures& set);
 
 // Deletes the set's texture names (the lists go with the context) and clears them in the set.
 void GL_Delete_Contour_Textures(Contour_Textures& set);
+
+// The faces a banded drawing keeps out of its texture (a corner without a finite value): with
+// texturing off, `send` emits them (option 'N' of the face emitters) into a triangle block of their
+// own in the no-value grey with `alpha`, the alpha the banded faces were sent with, under the same
+// lights, culling and depth state; texturing is on again after it. The band images of the lists hold
+// no alpha of their own, so the banded faces show their vertices' alpha, as these do.
+template <class Send> void Contour_No_Value_Faces(std::uint8_t alpha, Frame_List& list, Send send) {
+    list.Disable(Frame_Cap::Texture_1D);
+    list.Begin(Frame_Primitive::Triangles, true);
+    list.Set_Color(Color_No_Value, Color_No_Value, Color_No_Value, alpha);
+    send();
+    list.End();
+    list.Enable(Frame_Cap::Texture_1D);
+}

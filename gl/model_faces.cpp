@@ -32,6 +32,10 @@ std::vector<float>& Node_Tex_Scratch() {
 // What the corners carry besides their place and the face's normal.
 enum class Corner_Data { Plain, Color, Tex };
 
+// Which faces a pass sends by the values of their nodes: every face, the faces whose corners all hold
+// a finite value (or none), or the faces with a corner whose value is no finite number.
+enum class Value_Faces { All, Finite, No_Value };
+
 // How one call sends its faces.
 struct Face_Pass {
     bool Facing_Test = false; // only faces whose facing flag is 1
@@ -39,6 +43,9 @@ struct Face_Pass {
     bool Grey_Back = false;   // turned faces in grey
     bool Hatch = false;       // the faces of the hatch pattern in Hatch_RGBA
     Corner_Data Data = Corner_Data::Plain;
+    Value_Faces Select = Value_Faces::All;
+    const double* Values = nullptr; // Value_Faces other than All: the nodes' values, Value_Count of them
+    int Value_Count = 0;
     std::uint8_t Caller[4] = {}; // the list's colour when the call began
     std::uint8_t Grey[4] = {TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY, 255};
     std::uint8_t Hatch_RGBA[4] = {};         // the colour of the hatched faces
@@ -108,12 +115,31 @@ double Result_Shade() {
     return code == 12 || code == -12 ? 0.5 : 1.0;
 }
 
+// Values of the nodes 1..nv that the body holds (nv at most): their count, and the first of them.
+int Node_Values(const Model& model, int nv, const double*& value) {
+    const int nval = std::max(0, std::min({model.R1.nVal, model.R1.Val1.Count(), nv}));
+    value = nval > 0 ? model.R1.Val1.Data() : nullptr;
+    return nval;
+}
+
+// Whether one of the C corners (node numbers from 1, within the nodes) holds a value that is no
+// finite number.
+bool No_Value_Corner(const Face_Pass& pass, const std::int32_t* c, int C) {
+    for (int k = 0; k < C; ++k) {
+        const int node = c[k] - 1;
+        if (node < pass.Value_Count && !std::isfinite(pass.Values[node])) return true;
+    }
+    return false;
+}
+
 // The legend colour ('M') or contour coordinate ('T') of every node 1..nv, from its result value.
 // Each lookup starts from the body's colour or from 0, which a missing legend leaves as they are;
-// nodes beyond the values keep that start. `alpha` keeps the legend's alpha, else 255 is sent.
+// nodes beyond the values keep that start. `alpha` keeps the legend's alpha, else 255 is sent. A pass
+// that selects faces by their values gets the values here.
 void Node_Corner_Data(const Model& model, Corner_Data data, bool alpha, int nv, Face_Pass& pass) {
-    const int nval = std::max(0, std::min({model.R1.nVal, model.R1.Val1.Count(), nv}));
-    const double* value = nval > 0 ? model.R1.Val1.Data() : nullptr;
+    const double* value = nullptr;
+    const int nval = Node_Values(model, nv, value);
+    if (pass.Select != Value_Faces::All) pass.Values = value, pass.Value_Count = nval;
     const double shade = Result_Shade();
     if (data == Corner_Data::Color) {
         std::vector<std::uint8_t>& rgba = Node_Color_Scratch();
@@ -161,7 +187,14 @@ bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_
     const double* xyz = nodes.data();
     const std::int32_t* corners = g.Face.Data();
     // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed).
-    const Face_Send_Rule<Group> state(view, g, nodes, pass.Facing_Test, pass.Turning);
+    const Face_Send_Rule<Group> rule(view, g, nodes, pass.Facing_Test, pass.Turning);
+    // The rule, and the faces the pass takes by their nodes' values (their corners are valid once the
+    // rule sends them).
+    auto state = [&](int f) {
+        const int s = rule(f);
+        if (s == 0 || pass.Select == Value_Faces::All) return s;
+        return No_Value_Corner(pass, corners + C * f, C) == (pass.Select == Value_Faces::No_Value) ? s : 0;
+    };
     // Whether a face sent in state s sets its own colour (grey or hatch).
     auto colored = [&pass](int f, int s) {
         return (s < 0 && pass.Grey_Back) || (pass.Hatch && Hatched_Face(f + 1));
@@ -200,7 +233,7 @@ bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_
             if (s == 0) continue;
             const std::int32_t* c = corners + C * f;
             float normal[3];
-            const int* order = state.Send_Order(f, s, normal);
+            const int* order = rule.Send_Order(f, s, normal);
             const std::uint8_t* face_rgba = changed ? pass.Restore : pass.Caller;
             if (s < 0 && pass.Grey_Back) {
                 face_rgba = pass.Grey;
@@ -255,17 +288,23 @@ void Model_Faces_Emit_Faces(const Window_View& view, const Model& model, Face_Pa
     if (changed) list.Set_Color(pass.Restore[0], pass.Restore[1], pass.Restore[2], pass.Restore[3]);
 }
 
-// The corner data of an option letter; false for a letter that draws nothing.
-bool Corner_Data_Of(char option, Corner_Data& data) {
+// The corner data and the faces of an option letter; false for a letter that draws nothing.
+bool Corner_Data_Of(char option, Face_Pass& pass) {
     switch (option) {
     case 'S':
-        data = Corner_Data::Plain;
+        pass.Data = Corner_Data::Plain;
         return true;
     case 'M':
-        data = Corner_Data::Color;
+        pass.Data = Corner_Data::Color;
         return true;
     case 'T':
-        data = Corner_Data::Tex;
+        // The band image holds no colour for a value that is no number: such faces go untextured ('N').
+        pass.Data = Corner_Data::Tex;
+        pass.Select = Value_Faces::Finite;
+        return true;
+    case 'N':
+        pass.Data = Corner_Data::Plain;
+        pass.Select = Value_Faces::No_Value;
         return true;
     default:
         return false;
@@ -346,6 +385,12 @@ bool GL_Model_In_View(const Window_View& view, const Model& model) {
     return View_Box_Overlap(view, lo, hi);
 }
 
+bool GL_Model_No_Value_Nodes(const Model& model) {
+    const double* value = nullptr;
+    const int n = Node_Values(model, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3), value);
+    return std::any_of(value, value + n, [](double v) { return !std::isfinite(v); });
+}
+
 void View_Transform_Nodes(const Window_View& view, const Model& model, std::vector<double>& out) {
     const int nv = std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3));
     out.resize(3 * static_cast<std::size_t>(nv));
@@ -368,13 +413,14 @@ void View_Transform_Nodes(const Window_View& view, const Model& model, std::vect
 void GL_Model_Faces(const Window_View& view, const Model& model, char option, std::string_view face_mode,
                     Frame_List& list) {
     Face_Pass pass;
-    if (!Corner_Data_Of(option, pass.Data)) return;
+    if (!Corner_Data_Of(option, pass)) return;
     // Two-dimensional sections are seen from both sides.
     const Face_Mode mode = Window_View_Is_2D(view) ? Face_Mode::Same : GL_Face_Mode_Of(face_mode);
     pass.Facing_Test = mode == Face_Mode::Cull;
     pass.Turning = mode == Face_Mode::Same || mode == Face_Mode::Diff;
-    pass.Grey_Back = mode == Face_Mode::Diff && pass.Data == Corner_Data::Plain;
-    pass.Hatch = pass.Data == Corner_Data::Plain && !pass.Turning && model.Hatch != 0;
+    const bool plain = pass.Data == Corner_Data::Plain && pass.Select == Value_Faces::All;
+    pass.Grey_Back = mode == Face_Mode::Diff && plain;
+    pass.Hatch = plain && !pass.Turning && model.Hatch != 0;
     if (pass.Grey_Back)
         for (int k = 0; k < 4; ++k) pass.Restore[k] = k < 3 ? model.Color[k] : 255;
     if (pass.Hatch) {
@@ -391,8 +437,8 @@ void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, cha
         return;
     }
     Face_Pass pass;
-    if (!Corner_Data_Of(option, pass.Data)) return;
-    pass.Hatch = pass.Data == Corner_Data::Plain && model.Hatch != 0;
+    if (!Corner_Data_Of(option, pass)) return;
+    pass.Hatch = pass.Data == Corner_Data::Plain && pass.Select == Value_Faces::All && model.Hatch != 0;
     if (pass.Hatch) {
         Hatch_Color_Of(model, 'T', pass.Hatch_RGBA);
         Hatch_Restore(model, true, pass.Restore);
@@ -403,7 +449,7 @@ void GL_Model_Faces_Transparent(const Window_View& view, const Model& model, cha
 void GL_Model_Faces_Transparent_2D(const Window_View& view, const Model& model, char option,
                                    Frame_List& list) {
     Face_Pass pass;
-    if (!Corner_Data_Of(option, pass.Data)) return;
+    if (!Corner_Data_Of(option, pass)) return;
     pass.Turning = true;
     Model_Faces_Emit_Faces(view, model, pass, true, list);
 }

@@ -20,10 +20,12 @@
 // Options: 'S' the faces in the list's current colour (the caller's); 'M' each corner in the legend
 // colour of its node's result value (R1.Val1, Result_Value_To_Color); 'T' each corner with the contour
 // texture coordinate of its node's value (Result_Value_To_TexCoord) in the current colour, into a block
-// that sends texture coordinates. Without a current legend, or for a node beyond the result values,
-// the corner takes the body's colour ('M') or the coordinate 0 ('T'). While the shown result variable
-// (low half of PST.Variable) is 12 or -12 the corner colours and coordinates are halved. Any other
-// option emits nothing.
+// that sends texture coordinates, leaving out every face with a corner whose node value is no finite
+// number (NaN, an infinity: the band image has no colour for it); 'N' only those faces, in the current
+// colour, as 'S' without hatch or turned grey, for the untextured pass beside the bands. Without a
+// current legend, or for a node beyond the result values, the corner takes the body's colour ('M') or
+// the coordinate 0 ('T'). While the shown result variable (low half of PST.Variable) is 12 or -12 the
+// corner colours and coordinates are halved. Any other option emits nothing.
 #pragma once
 
 #include "gl/frame_list.h"
@@ -131,6 +133,10 @@ private:
     bool facing_test_, turning_;
     double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
 };
+
+// True when a node of the body holds a result value that is no finite number: its banded faces need
+// the untextured pass of option 'N'.
+bool GL_Model_No_Value_Nodes(const Model& model);
 
 // True when the body has nodes and the x-y box of its stored box's eight corners, taken through the
 // view, overlaps the view's View_Box (each side widened by EPS_R8).

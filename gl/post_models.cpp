@@ -169,6 +169,14 @@ void Post_Models_Emit_Faces(const Window_View& view, const Post_Body& b, const V
     const bool smooth = style == Face_Style::Values || style == Face_Style::Contact;
     if (smooth) list.Shade_Model(true);
     const char option = banded ? 'T' : style == Face_Style::Uniform ? 'S' : 'M';
+    // Banded faces with a corner without a finite value are drawn beside the bands in the no-value grey.
+    const bool no_value = banded && GL_Model_No_Value_Nodes(*b.Body);
+    auto emit = [&](char letter) {
+        if (transparent)
+            GL_Model_Faces_Transparent(view, *b.Body, letter, list);
+        else
+            GL_Model_Faces(view, *b.Body, letter, "CULL", list);
+    };
     auto faces = [&]() {
         list.Begin(Frame_Primitive::Triangles, true, banded);
         list.Set_Color(c[0], c[1], c[2], alpha);
@@ -177,12 +185,11 @@ void Post_Models_Emit_Faces(const Window_View& view, const Post_Body& b, const V
                 GL_Model_Faces_Transparent_Smooth(view, *b.Body, "M", list);
             else
                 GL_Model_Faces_Smooth(view, *b.Body, "M", "CULL", list);
-        } else if (transparent) {
-            GL_Model_Faces_Transparent(view, *b.Body, option, list);
         } else {
-            GL_Model_Faces(view, *b.Body, option, "CULL", list);
+            emit(option);
         }
         list.End();
+        if (no_value) Contour_No_Value_Faces(alpha, list, [&] { emit('N'); });
     };
     if (transparent) {
         // The far side first, the near side blended over it; culling ends on back faces.

@@ -88,6 +88,8 @@ void Draw_Cap(const Window_View& view, const CUT_Section& s, Cap_Fill fill, cons
         list.Set_Color(255, 255, 255);
         GL_Section_Faces(view, s, "T", face_mode, list);
         list.End();
+        if (GL_Section_No_Value_Nodes(s))
+            Contour_No_Value_Faces(255, list, [&] { GL_Section_Faces(view, s, "N", face_mode, list); });
         list.Bind_Texture_1D(0, 0);
         list.Disable(Frame_Cap::Texture_1D);
         list.Disable(Frame_Cap::Light_1);

@@ -15,6 +15,11 @@ namespace {
 enum class Section_Emit_Corner_Data { Plain, Color, Tex };
 using Section_Emit_Face_Mode = GL_Face_Mode;
 
+// The scalar value of node k (from 1): 0 beyond the values the section holds.
+double Section_Value(const CUT_Section& section, std::int32_t k) {
+    return k <= section.IP.Scal.Count() ? section.IP.Scal(k) : 0.0;
+}
+
 } // namespace
 
 void GL_Section_Nodes(const Window_View& view, const CUT_Section& section, std::string_view option,
@@ -31,19 +36,32 @@ void GL_Section_Nodes(const Window_View& view, const CUT_Section& section, std::
     }
 }
 
+bool GL_Section_No_Value_Nodes(const CUT_Section& section) {
+    const int n = std::min(CUT_Section_Nodes(section), section.IP.Scal.Count());
+    for (int k = 1; k <= n; ++k)
+        if (!std::isfinite(section.IP.Scal(k))) return true;
+    return false;
+}
+
 void GL_Section_Faces(const Window_View& view, const CUT_Section& section, std::string_view option,
                       std::string_view face_mode, Frame_List& list) {
     Section_Emit_Corner_Data data;
-    if (option == "S")
+    // "T" and "N" part the faces by whether a corner holds a value that is no finite number.
+    bool by_value = false, no_value = false;
+    if (option == "S") {
         data = Section_Emit_Corner_Data::Plain;
-    else if (option == "M")
+    } else if (option == "M") {
         data = Section_Emit_Corner_Data::Color;
-    else if (option == "T")
+    } else if (option == "T") {
         data = Section_Emit_Corner_Data::Tex;
-    else
+        by_value = true;
+    } else if (option == "N") {
+        data = Section_Emit_Corner_Data::Plain;
+        by_value = no_value = true;
+    } else {
         return;
+    }
     const Section_Emit_Face_Mode mode = GL_Face_Mode_Of(face_mode);
-    const int nvalue = section.IP.Scal.Count();
     // Velocity and displacement arrows are drawn over these caps: the caps go 25 % darker.
     const double shade = PST_Variable_Code() == 12 ? 0.75 : 1.0;
     const std::uint8_t* c0 = list.Current_Color();
@@ -52,20 +70,24 @@ void GL_Section_Faces(const Window_View& view, const CUT_Section& section, std::
     CUT_Section_Faces_In_View(
         view, section, mode == Section_Emit_Face_Mode::Cull,
         [&](int, const std::int32_t* c, auto p, double* n) {
+            if (by_value && std::any_of(c, c + 3, [&](std::int32_t k) {
+                                return !std::isfinite(Section_Value(section, k));
+                            }) != no_value)
+                return;
             bool reversed = false;
             if (mode == Section_Emit_Face_Mode::Same || mode == Section_Emit_Face_Mode::Diff) {
                 if (n[2] >= -EPS_R8 && n[2] <= EPS_R8) return; // seen edge-on
                 reversed = n[2] < -EPS_R8;
             }
             if (reversed) n[0] = -n[0], n[1] = -n[1], n[2] = -n[2];
-            const bool grey =
-                reversed && mode == Section_Emit_Face_Mode::Diff && data == Section_Emit_Corner_Data::Plain;
+            const bool grey = reversed && mode == Section_Emit_Face_Mode::Diff &&
+                              data == Section_Emit_Corner_Data::Plain && !no_value;
             if (grey) list.Set_Color(TURNED_FACE_GREY, TURNED_FACE_GREY, TURNED_FACE_GREY);
             list.Set_Normal(n[0], n[1], n[2]);
             for (int j = 0; j < 3; ++j) {
                 const int k = reversed ? 2 - j : j;
                 if (data != Section_Emit_Corner_Data::Plain) {
-                    const double value = c[k] <= nvalue ? section.IP.Scal(c[k]) : 0.0;
+                    const double value = Section_Value(section, c[k]);
                     if (data == Section_Emit_Corner_Data::Color) {
                         const std::uint8_t* cc = list.Current_Color();
                         double red = cc[0] / 255.0, green = cc[1] / 255.0, blue = cc[2] / 255.0, alpha = 1.0;

@@ -18,9 +18,15 @@
 void GL_Section_Nodes(const Window_View& view, const CUT_Section& section, std::string_view option,
                       Frame_List& list);
 
+// True when a node of the section holds a scalar value that is no finite number: its banded caps need
+// the untextured pass of option "N".
+bool GL_Section_No_Value_Nodes(const CUT_Section& section);
+
 // The active triangles (positive T3.Type) with their normals. Option "S": the caller's colour; "M": a
 // legend colour per corner (Result_Value_To_Color of the node value, 25 % darker for the velocity and
-// displacement code 12); "T": a contour texture coordinate per corner (Result_Value_To_TexCoord). Any
+// displacement code 12); "T": a contour texture coordinate per corner (Result_Value_To_TexCoord),
+// leaving out the faces with a corner whose value is no finite number (the band image has no colour
+// for it); "N": only those faces, in the caller's colour, for the untextured pass beside the bands. Any
 // other option emits nothing.
 // Face modes: "CULL" only faces whose facing flag (T3.Show) is 1; "SAME" every face, a face turned
 // away (view normal z below -EPS_R8) with its normal negated and its corners reversed, faces seen

@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -640,8 +642,8 @@ TEST_F(Faces_Legend, CornerColoursAndCoordinatesFromTheNodeValues) {
 }
 
 // Nodes whose values are no finite numbers (NaN, +inf, -inf) are sent in the no-value grey with the
-// legend's alpha, the other corners in their legend colours; in bands they take the first texel
-// rather than a coordinate that is no number.
+// legend's alpha, the other corners in their legend colours; the bands leave their faces out, so no
+// corner takes a coordinate of the band image for them.
 TEST_F(Faces_Legend, CornersOfNodesWithoutAFiniteValue) {
     const Window_View& view = MDI.MDI_Table(Window(MDI_KIND_POSTPROCESSING));
     PST.Variable = Model_Word(3, 0);
@@ -671,10 +673,66 @@ TEST_F(Faces_Legend, CornersOfNodesWithoutAFiniteValue) {
         EXPECT_EQ(grey, (std::set<int>{2, 5, 7}));
     }
     const Frame_List bands = Faces_Of(view, cube_, 'T', "NONE");
+    EXPECT_GT(bands.Vertex_Count(), 0);
     for (int v = 0; v < bands.Vertex_Count(); ++v)
-        if (!std::isfinite(cube_.R1.Val1(Node_At(bands, v)))) {
-            EXPECT_EQ(bands.Tex[2 * static_cast<std::size_t>(v)], 0.0f) << v;
+        EXPECT_TRUE(std::isfinite(cube_.R1.Val1(Node_At(bands, v)))) << v;
+}
+
+// The bands ('T') and the untextured pass beside them ('N') share the faces: a face with a corner
+// whose value is no finite number goes to 'N' alone, in the caller's colour (neither hatched nor in
+// the turned grey), the others to 'T' alone; together they are the faces 'S' sends, in every face
+// mode, opaque and transparent, in 3-D and 2-D windows. Without such a value 'N' sends nothing.
+TEST_F(Faces_Legend, BandsLeaveFacesWithoutAFiniteValueToTheUntexturedPass) {
+    PST.Variable = Model_Word(3, 0);
+    cube_.Hatch = 1;
+    // Seen along z: the top side (nodes 5 to 8) faces the viewer, the bottom one (1 to 4) turns away.
+    const std::int32_t id = Window(MDI_KIND_POSTPROCESSING);
+    const Window_View& view = MDI.MDI_Table(id);
+    Model_Update_Face_Facing(id, cube_);
+    struct Case {
+        const char* mode; // nullptr: the transparent drawer
+        bool two_d;
+    } cases[] = {{"CULL", false},  {"NONE", false}, {"DIFF", false}, {"SAME", false},
+                 {nullptr, false}, {"CULL", true},  {nullptr, true}};
+    // The faces of a list as sets of their nodes.
+    auto faces = [&](const Frame_List& list) {
+        std::multiset<std::set<int>> out;
+        for (int v = 0; v + 2 < list.Vertex_Count(); v += 3)
+            out.insert({Node_At(list, v), Node_At(list, v + 1), Node_At(list, v + 2)});
+        return out;
+    };
+    auto touches = [&](const std::set<int>& face) {
+        return std::any_of(face.begin(), face.end(), [&](int n) { return !std::isfinite(cube_.R1.Val1(n)); });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode ? c.mode : "transparent") + (c.two_d ? " 2-D" : ""));
+        PST.Kind = Model_Word(c.two_d ? 2 : 3, 0);
+        for (int n = 1; n <= 8; ++n) cube_.R1.Val1(n) = 1.5 * n;
+        EXPECT_FALSE(GL_Model_No_Value_Nodes(cube_));
+        EXPECT_EQ(Faces_Of(view, cube_, 'N', c.mode).Vertex_Count(), 0);
+        const int all = Faces_Of(view, cube_, 'S', c.mode).Vertex_Count();
+        ASSERT_GT(all, 0);
+        EXPECT_EQ(Faces_Of(view, cube_, 'T', c.mode).Vertex_Count(), all);
+
+        cube_.R1.Val1(2) = std::nan("");
+        cube_.R1.Val1(7) = HUGE_VAL;
+        EXPECT_TRUE(GL_Model_No_Value_Nodes(cube_));
+        const Frame_List bands = Faces_Of(view, cube_, 'T', c.mode);
+        const Frame_List grey = Faces_Of(view, cube_, 'N', c.mode);
+        std::multiset<std::set<int>> both = faces(bands);
+        for (const std::set<int>& f : both) EXPECT_FALSE(touches(f));
+        for (const std::set<int>& f : faces(grey)) {
+            EXPECT_TRUE(touches(f));
+            both.insert(f);
         }
+        EXPECT_EQ(both, faces(Faces_Of(view, cube_, 'S', c.mode)));
+        EXPECT_GT(grey.Vertex_Count(), 0);
+        EXPECT_TRUE(grey.Tex.empty());
+        for (int v = 0; v < grey.Vertex_Count(); ++v) {
+            const std::uint8_t* got = &grey.Color[4 * static_cast<std::size_t>(v)];
+            EXPECT_EQ(std::vector<int>(got, got + 4), (std::vector<int>{10, 20, 30, 255})) << v;
+        }
+    }
 }
 
 TEST_F(Faces, MixedBodyGroupsNumberedApartAndTurnedQuadrilaterals) {

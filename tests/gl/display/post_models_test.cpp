@@ -4,9 +4,11 @@
 // which bodies the pick drawing offers.
 #include "gl/post_models.h"
 
+#include "gl/color_textures.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/post_body_pick.h"
+#include "model/post_view/color_maps.h"
 #include "offscreen_context.h"
 #include "pre_stage_fixture.h"
 #include "section_fixture.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -455,6 +458,161 @@ TEST_F(Post_Models, OnScreenTheShownBodiesAppearAndTheDefaultStateIsBack) {
     EXPECT_EQ(shade, GL_FLAT);
     EXPECT_EQ(cull, GL_BACK);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Banded display (state 1) of a workpiece under a legend over 0 .. 12 (map 1, 11 bands).
+class Post_Models_Bands : public Post_Models {
+protected:
+    void SetUp() override {
+        Post_Models::SetUp();
+        PST.Variable = Model_Word(3, 0);
+        PST.Contour_Display = 1;
+        Color_Set_Defaults(0);
+        Color_Map_Current = 1;
+        Color_Map_Record& m = Color_Map[1];
+        m.Stop[1] = m.Band[0] = m.Level[1] = 0;
+        m.Stop[6] = m.Band[11] = m.Level[11] = 12;
+        Color_Set_Defaults(2);
+    }
+    void TearDown() override {
+        Color_Set_Defaults(0);
+        Color_Map_Current = 0;
+        Post_Models::TearDown();
+    }
+
+    // Three squares of side 20 side by side across the middle of the window, facing the viewer (nodes
+    // 1-4 along the bottom, 5-8 along the top), the value 6 at every node but, with `no_value`, NaN at
+    // node 1 and +inf at node 8: the left and the right square touch a node without a finite value,
+    // the middle one does not.
+    static Model Strip(bool no_value) {
+        std::vector<Point> p;
+        for (const double y : {-10.0, 10.0})
+            for (const double x : {-30.0, -10.0, 10.0, 30.0}) p.push_back({x, y, 0});
+        Model m = fixtures::Body(p, {{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 8, 7}});
+        WSP_Range(m);
+        Model_Set_Facing_Front(m);
+        Model_Resize_R1(m, 8);
+        m.R1.nVal = 8;
+        for (int v = 1; v <= 8; ++v) m.R1.Val1(v) = 6.0;
+        if (no_value) m.R1.Val1(1) = std::nan(""), m.R1.Val1(8) = HUGE_VAL;
+        return m;
+    }
+};
+
+// The faces touching a node without a finite value leave the band texture: they follow the banded
+// faces in a block of their own, untextured, in the no-value grey with the alpha of the bands and the
+// bands' lights, depth test and blending; the other faces keep the band texture. Opaque and
+// transparent (each side), 3-D and 2-D. A body whose values are all finite is drawn in one textured
+// block, as before.
+TEST_F(Post_Models_Bands, FacesTouchingANodeWithoutAFiniteValueGoUntexturedInGrey) {
+    const Contour_Textures saved = Contour_Textures_Frame;
+    for (int k = 1; k <= 6; ++k) Contour_Textures_Frame.Texture[k] = 100 + k;
+    struct Case {
+        const char* what;
+        bool two_d, transparent, no_value;
+        std::vector<std::string> blocks; // per triangle block: texturing and the squares of its triangles
+    } cases[] = {
+        {"3-D opaque", false, false, true, {"bands 2 2", "grey 1 1 3 3"}},
+        {"3-D transparent", false, true, true, {"bands 2 2", "grey 1 1 3 3", "bands 2 2", "grey 1 1 3 3"}},
+        {"2-D opaque", true, false, true, {"bands 2 2", "grey 1 1 3 3"}},
+        {"2-D transparent", true, true, true, {"bands 2 2", "grey 1 1 3 3", "bands 2 2", "grey 1 1 3 3"}},
+        {"finite values", false, false, false, {"bands 1 1 2 2 3 3"}},
+        {"finite values, transparent", false, true, false, {"bands 1 1 2 2 3 3", "bands 1 1 2 2 3 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PST.PROC(1).nMODL = 0;
+        PST.Kind = Model_Word(c.two_d ? 2 : 3, 0);
+        Put(30, 1, Strip(c.no_value));
+        Entry(30, 1, 1, c.transparent ? 1 : -1);
+        Frame_List list;
+        if (c.transparent)
+            PST_Draw_Transparent_Bodies(WINDOW, PST_Order_Models(WINDOW), list);
+        else
+            PST_Draw_Opaque_Bodies(WINDOW, PST_Order_Models(WINDOW), list);
+        const std::uint8_t alpha = c.transparent ? 77 : 255;
+        std::vector<std::string> blocks;
+        Frame_List before;
+        for (const Frame_Item& it : list.Items) {
+            if (it.What == Post_Models_Kind::Draw && it.Primitive == Frame_Primitive::Triangles) {
+                const section_fixture::Replayed_State st = section_fixture::Replay(before, 1.0f);
+                const bool textured = section_fixture::On(st, Frame_Cap::Texture_1D);
+                EXPECT_EQ(it.Tex, textured);
+                EXPECT_EQ(st.Texture, c.transparent ? 104 : 101);
+                EXPECT_TRUE(section_fixture::On(st, Frame_Cap::Lighting));
+                EXPECT_TRUE(section_fixture::On(st, Frame_Cap::Light_1));
+                EXPECT_FALSE(section_fixture::On(st, Frame_Cap::Light_0));
+                EXPECT_TRUE(section_fixture::On(st, Frame_Cap::Depth_Test));
+                EXPECT_EQ(section_fixture::On(st, Frame_Cap::Blend), c.transparent);
+                const std::uint8_t rgb = textured ? 255 : Color_No_Value;
+                std::string squares = textured ? "bands" : "grey";
+                for (int v = it.First; v < it.First + it.Count; ++v) {
+                    const std::uint8_t* got = &list.Color[4 * static_cast<std::size_t>(v)];
+                    EXPECT_EQ(std::vector<int>(got, got + 4), (std::vector<int>{rgb, rgb, rgb, alpha})) << v;
+                    if ((v - it.First) % 3 != 0) continue;
+                    const float x = (list.Vertex[3 * static_cast<std::size_t>(v)] +
+                                     list.Vertex[3 * static_cast<std::size_t>(v) + 3] +
+                                     list.Vertex[3 * static_cast<std::size_t>(v) + 6]) /
+                                    3;
+                    squares += " " + std::to_string(x < -10 ? 1 : x < 10 ? 2 : 3);
+                }
+                blocks.push_back(squares);
+            }
+            before.Items.push_back(it);
+        }
+        EXPECT_EQ(blocks, c.blocks);
+        EXPECT_EQ(Unbalanced(list), "");
+    }
+    Contour_Textures_Frame = saved;
+}
+
+// On screen, through the frame's contour textures: the squares touching the NaN and the +inf node
+// show the no-value grey, lit as the bands are, the middle one its band's colour; opaque and
+// transparent over black.
+TEST_F(Post_Models_Bands, OnScreenTheFacesWithoutAFiniteValueShowTheNoValueGrey) {
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(100, 100));
+    GL_Build_Contour_Textures(Contour_Textures_Frame);
+    std::vector<std::uint8_t> rgb;
+    const int width = Contour_Texture_Image(1, 3, rgb);
+    double s = 0;
+    Result_Value_To_TexCoord(6.0, s);
+    const std::size_t texel = 3 * static_cast<std::size_t>(std::floor(s * width));
+    Put(30, 1, Strip(true));
+    for (const bool transparent : {false, true}) {
+        SCOPED_TRACE(transparent ? "transparent" : "opaque");
+        PST.PROC(1).nMODL = 0;
+        Entry(30, 1, 1, transparent ? 1 : -1).Flag = 128;
+        GL_Set_Default_State(0, 0);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-50, 50, -50, 50, -500, 500);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        PST_Draw_Process_Models(WINDOW);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const QImage image = context.Image();
+        // A pixel as it shows over the black background (the image keeps the blended alpha apart).
+        auto shown = [&](int x) {
+            const QColor c = image.pixelColor(x, 50);
+            const double a = c.alphaF();
+            return std::array<double, 3>{c.red() * a, c.green() * a, c.blue() * a};
+        };
+        const std::array<double, 3> left = shown(30), middle = shown(50), right = shown(70);
+        // The light and the alpha scale the grey as they scale the band's texel.
+        const double scale = transparent ? 128.0 / 255.0 : 1.0;
+        for (const std::array<double, 3>& grey : {left, right})
+            for (int k = 0; k < 3; ++k) EXPECT_NEAR(grey[k], Color_No_Value * scale, 2) << k;
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(middle[k], rgb[texel + k] * scale, 2) << k;
+        EXPECT_GT(*std::max_element(middle.begin(), middle.end()) -
+                      *std::min_element(middle.begin(), middle.end()),
+                  40)
+            << "the band is a colour, not a grey";
+        EXPECT_EQ(image.pixelColor(50, 80), QColor(0, 0, 0)); // above the strip
+    }
+    GL_Delete_Contour_Textures(Contour_Textures_Frame);
 }
 
 } // namespace

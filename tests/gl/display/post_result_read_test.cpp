@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,8 +21,8 @@ namespace {
 constexpr std::int32_t POST_READ_WINDOW = 1;
 
 // A block of 4 x 4 x 4 hexahedra of edge 5 in two steps; the effective stress of step s is s times
-// the node's x.
-std::string Post_Read_Result() {
+// the node's x, but with `no_value` NaN at the top node (5, 10, 20) and +inf at (20, 10, 20).
+std::string Post_Read_Result(bool no_value = false) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("post_result_read_" + std::to_string(::getpid()) + ".q3dsrf"))
                                  .string();
@@ -30,7 +31,12 @@ std::string Post_Read_Result() {
     for (int s = 1; s <= 2; ++s) {
         Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, s, 0.25 * s);
         std::vector<double> stress(7 * static_cast<std::size_t>(mesh.NUMNP), 0.0);
-        for (int i = 0; i < mesh.NUMNP; ++i) stress[7 * i + 6] = s * mesh.XYZ[3 * i];
+        for (int i = 0; i < mesh.NUMNP; ++i) {
+            const double* p = &mesh.XYZ[3 * static_cast<std::size_t>(i)];
+            stress[7 * i + 6] = s * p[0];
+            if (no_value && p[1] == 10 && p[2] == 20 && (p[0] == 5 || p[0] == 20))
+                stress[7 * i + 6] = p[0] == 5 ? std::nan("") : HUGE_VAL;
+        }
         step.N[17] = stress;
         file.Steps.push_back(step);
     }
@@ -156,5 +162,68 @@ TEST(Post_Result_Read, ARevolvedDieShowsItsOutsideFaces) {
     }
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
+    fixtures::Reset_Modules();
+}
+
+// The banded display of a result whose file holds no finite value at two nodes of the top face (NaN
+// and +inf): the quadrilaterals of the top face about them (four about the NaN inside, two about the
+// +inf on the edge) show the no-value grey, lit as the bands are, the other faces their bands' colours.
+TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
+    fixtures::Reset_Modules();
+    const std::string path = Post_Read_Result(true);
+    PST.File.Set(path);
+    ASSERT_TRUE(Q3DSRF_Open_Result(path));
+    PST.Variable = Model_Word(-61, 0);
+    Read_QUELM3D_Q3DSRF(path, "R");
+    ASSERT_EQ(PST.nWPCS, 1);
+    const Model& body = PST.WPCS(1);
+    EXPECT_DOUBLE_EQ(body.Range_Max, 40.0);
+    Color_Set_Defaults(0);
+    Color_Map_Current = 1;
+    Color_Map_Record& map = Color_Map[1];
+    map.Stop[1] = body.Range_Min;
+    map.Stop[map.nStop] = body.Range_Max;
+    Color_Set_Defaults(2);
+    PST.Contour_Display = 1;
+
+    // 10 pixels a unit: the point (x, y) of the top face is pixel (10 (x + 2), 10 (y + 2)).
+    const Post_Window_Picture picture = Post_Window_Draw(POST_READ_WINDOW, -2, -2, 22, 22, 240, true);
+    ASSERT_TRUE(picture.Made);
+    const QImage& image = picture.Image;
+    shots::Save_Picture(QPixmap::fromImage(image), "post_result_bands_no_value");
+    EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
+    auto at = [&](double x, double y) {
+        return image.pixelColor(static_cast<int>(10 * (x + 2)), static_cast<int>(10 * (y + 2)));
+    };
+    std::vector<std::uint8_t> texels;
+    Contour_Texture_Image(1, 3, texels);
+    auto band_colour = [&](const QColor& c) {
+        for (std::size_t k = 0; k + 2 < texels.size(); k += 3)
+            if (std::abs(c.red() - texels[k]) <= 2 && std::abs(c.green() - texels[k + 1]) <= 2 &&
+                std::abs(c.blue() - texels[k + 2]) <= 2)
+                return true;
+        return false;
+    };
+    // The middles of the quadrilaterals: those about (5, 10) and (20, 10) grey, the rest in bands.
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 4; ++j) {
+            const double x = 5 * i + 2.5, y = 5 * j + 2.5;
+            SCOPED_TRACE(testing::Message() << "face at " << x << ", " << y);
+            const bool grey = (i <= 1 || i == 3) && (j == 1 || j == 2);
+            const QColor c = at(x, y);
+            if (grey) {
+                EXPECT_NEAR(c.red(), Color_No_Value, 2) << c.name().toStdString();
+                EXPECT_EQ(c.green(), c.red()) << c.name().toStdString();
+                EXPECT_EQ(c.blue(), c.red()) << c.name().toStdString();
+            } else {
+                EXPECT_TRUE(band_colour(c)) << c.name().toStdString();
+                EXPECT_FALSE(c.red() == c.green() && c.green() == c.blue()) << c.name().toStdString();
+            }
+        }
+    EXPECT_EQ(image.pixelColor(1, 1), QColor(0, 0, 0));
+    std::filesystem::remove(path);
+    PST.Contour_Display = 0;
+    Color_Map_Current = 0;
+    Color_Set_Defaults(0);
     fixtures::Reset_Modules();
 }

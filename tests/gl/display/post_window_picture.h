@@ -2,6 +2,7 @@
 // window looks down the z axis at the box x0..x1, y0..y1 (z -100..100) on a black background.
 #pragma once
 
+#include "gl/color_textures.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/post_models.h"
@@ -18,9 +19,10 @@ struct Post_Window_Picture {
     GLenum Error = GL_NO_ERROR; // glGetError after the drawing
 };
 
-// Draws into a size x size picture through post-processing window `window` (made here).
+// Draws into a size x size picture through post-processing window `window` (made here). With `bands`
+// the frame's contour textures are built in the picture's context for the drawing, and deleted after.
 inline Post_Window_Picture Post_Window_Draw(std::int32_t window, double x0, double y0, double x1, double y1,
-                                            int size = 64) {
+                                            int size = 64, bool bands = false) {
     Post_Window_Picture picture;
     Window_View& w = fixtures::New_Window(MDI_KIND_POSTPROCESSING);
     for (int i = 0; i < 16; ++i) w.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
@@ -37,9 +39,11 @@ inline Post_Window_Picture Post_Window_Draw(std::int32_t window, double x0, doub
     glLoadIdentity();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (bands) GL_Build_Contour_Textures(Contour_Textures_Frame);
     PST_Update_Body_Facing(window);
     PST_Draw_Process_Models(window);
     picture.Image = context.Image();
     picture.Error = glGetError();
+    if (bands) GL_Delete_Contour_Textures(Contour_Textures_Frame);
     return picture;
 }

@@ -9,6 +9,10 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace section_fixture;
@@ -289,6 +293,64 @@ TEST_F(Section_Caps, PictureRenderBandsWithTheOffscreenTextures) {
         if (it.What == Frame_Item::Kind::Texture_1D && it.Texture_Name != 0) {
             EXPECT_EQ(it.Texture_List, 401);
         }
+}
+
+// A banded cap leaves the triangles with a corner whose value is no finite number to an untextured
+// block after the bands, in the no-value grey under the bands' lights, in both passes; without such a
+// value the cap is one banded block. The square's triangles: 1 bottom, 2 right, 3 top, 4 left, all
+// about the centre node 5.
+TEST_F(Section_Caps, BandedCapDrawsTrianglesWithoutAFiniteValueInGrey) {
+    Only(WP);
+    PST.Contour_Display = 1;
+    struct Case {
+        const char* what;
+        int node;
+        double value;
+        std::vector<std::string> blocks;
+    } cases[] = {
+        {"NaN at node 1", 1, std::nan(""), {"banded 101: 2 3", "grey: 1 4"}},
+        {"+inf at node 3", 3, HUGE_VAL, {"banded 101: 1 4", "grey: 2 3"}},
+        {"finite", 3, 30.0, {"banded 101: 1 2 3 4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUT_Section& section = CUT.WPCS(1);
+        for (int i = 1; i <= 5; ++i) section.IP.Scal(i) = 10.0 * i;
+        section.IP.Scal(c.node) = c.value;
+        for (const bool opaque : {true, false}) {
+            SCOPED_TRACE(opaque ? "opaque" : "transparent");
+            Frame_List list;
+            if (opaque)
+                PST_Draw_Section_Opaque(WINDOW, list);
+            else
+                PST_Draw_Section_Transparent(WINDOW, list);
+            const std::vector<Replayed_State> states = States_At_Draws(list);
+            std::vector<std::string> blocks;
+            int d = 0;
+            for (const Frame_Item& it : list.Items) {
+                if (it.What != Frame_Item::Kind::Draw) continue;
+                const Replayed_State& st = states[static_cast<std::size_t>(d++)];
+                if (it.Primitive != Frame_Primitive::Triangles) continue;
+                EXPECT_TRUE(On(st, Frame_Cap::Light_1));
+                EXPECT_FALSE(On(st, Frame_Cap::Light_0));
+                EXPECT_TRUE(On(st, Frame_Cap::Lighting));
+                const bool banded = On(st, Frame_Cap::Texture_1D);
+                EXPECT_EQ(it.Tex, banded);
+                std::string block = banded ? "banded " + std::to_string(st.Texture) + ":" : "grey:";
+                for (int v = it.First; v < it.First + it.Count; v += 3) {
+                    const int g = banded ? 255 : Color_No_Value;
+                    EXPECT_EQ(Color_Of(list, v), (std::array<int, 3>{g, g, g}));
+                    double x = 0, y = 0;
+                    for (int k = 0; k < 3; ++k)
+                        x += list.Vertex[3 * (v + k)] / 3, y += list.Vertex[3 * (v + k) + 1] / 3;
+                    block += y < 0.4 ? " 1" : x > 0.6 ? " 2" : y > 0.6 ? " 3" : " 4";
+                }
+                blocks.push_back(block);
+            }
+            EXPECT_EQ(blocks, c.blocks);
+            EXPECT_FALSE(On(Replay(list, GL_Line_Width), Frame_Cap::Texture_1D));
+        }
+    }
 }
 
 // ---- Display ----
