@@ -5,6 +5,7 @@
 #include "model/shell/window_table.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -61,9 +62,18 @@ void Section_Values_Range(CUT_Section& section, std::int32_t n) {
         section.Vmin = section.Vmax = 0.0;
         return;
     }
-    const auto [lo, hi] = std::minmax_element(section.IP.Scal.Data(), section.IP.Scal.Data() + m);
-    section.Vmin = *lo;
-    section.Vmax = *hi;
+    // A point next to a node without a finite value (NaN, an infinity) takes no part in the range.
+    double lo = 0, hi = 0;
+    bool any = false;
+    for (std::int32_t k = 1; k <= m; ++k) {
+        const double v = section.IP.Scal(k);
+        if (!std::isfinite(v)) continue;
+        lo = any ? std::min(lo, v) : v;
+        hi = any ? std::max(hi, v) : v;
+        any = true;
+    }
+    section.Vmin = lo;
+    section.Vmax = hi;
 }
 
 bool Section_Values_Has_Cells(const Model& body) { return body.T4.nPoly > 0 || body.H8.nPoly > 0; }

@@ -30,5 +30,6 @@ void Pst_Find_Post_Window(std::int32_t& index);
 // while the section-plane slider is dragged (PST.Cut_Slider_Code 5).
 void CUT_Update_Section_Values();
 
-// The values and the value range of one section from its body.
+// The values and the value range of one section from its body; the range is that of the finite
+// values (0 .. 0 when none is).
 void CUT_Section_Values(CUT_Section& section, const Model& body);

@@ -463,4 +463,43 @@ TEST_F(Section_Cut_Test, ValuesByFieldCode) {
     }
 }
 
+// The range of a section's values leaves out the points next to a node without a finite value (NaN,
+// +inf): the contour lines and flow lines read it for the span of the section, whichever point comes
+// first. A section with no finite value has the range 0 .. 0.
+TEST_F(Section_Cut_Test, ValueRangeOfTheFiniteValuesOnly) {
+    Model body;
+    body.T4.nPoly = 1;
+    body.R1.Val1.Alloc(4);
+    body.R1.Val1(1) = std::nan(""), body.R1.Val1(2) = 8, body.R1.Val1(3) = 4, body.R1.Val1(4) = HUGE_VAL;
+    PST.Variable = Model_Word(40, 0);
+    PST.Kind = Model_Word(3, 0);
+    struct Point_Case {
+        std::int32_t N1, N2;
+        double W1;
+    };
+    struct Range_Case {
+        const char* what;
+        std::vector<Point_Case> points;
+        double Vmin, Vmax;
+    } cases[] = {
+        {"NaN first", {{1, 2, 0.5}, {2, 3, 0.75}, {2, 3, 0.5}, {3, 4, 0.5}}, 6, 7},
+        {"inf last", {{2, 3, 0.25}, {3, 4, 0.5}, {2, 3, 0.5}}, 5, 6},
+        {"none finite", {{1, 2, 0.5}, {3, 4, 0.5}}, 0, 0},
+    };
+    for (const Range_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CUT_Section s;
+        const auto n = static_cast<std::int32_t>(c.points.size());
+        s.IP.nIP = s.IP.kIP = n;
+        CUT_Grow_Section_IP(s, n);
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const Point_Case& p = c.points[static_cast<std::size_t>(k - 1)];
+            s.IP.W1(k) = p.W1, s.IP.W2(k) = 1 - p.W1, s.IP.N1(k) = p.N1, s.IP.N2(k) = p.N2;
+        }
+        CUT_Section_Values(s, body);
+        EXPECT_EQ(s.Vmin, c.Vmin);
+        EXPECT_EQ(s.Vmax, c.Vmax);
+    }
+}
+
 } // namespace
