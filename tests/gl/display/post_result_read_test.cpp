@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include <cmath>
-
 #include <filesystem>
 #include <string>
 #include <vector>
