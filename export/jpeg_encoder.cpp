@@ -64,36 +64,53 @@ void JPEG_Set_Hmax_Vmax() {
     }
 }
 
-// Four 32-bit lanes: the transform runs on four columns (then four rows) at once.
+// Four 32-bit lanes: the transform runs on four columns (then four rows) at once, in single
+// precision, whose 24-bit mantissa keeps every output within a thousandth of a sample level.
 using JPEG_Lanes = std::int32_t __attribute__((vector_size(16)));
 using JPEG_Lane_Index = std::int32_t __attribute__((vector_size(16)));
+using JPEG_Float_Lanes = float __attribute__((vector_size(16)));
 
-// x / 2^K truncated toward zero, as the signed quotient of the scalar transform.
-template <int K> inline JPEG_Lanes JPEG_Div(JPEG_Lanes x) { return (x + ((x >> 31) & ((1 << K) - 1))) >> K; }
+// x / 2^K rounded to the nearest integer, halves away from zero: the same for -x as for x, so that
+// dark and bright, negative and positive coefficients lose alike.
+template <int K> inline JPEG_Lanes JPEG_Round_Div(JPEG_Lanes x) {
+    const JPEG_Lanes sign = x >> 31; // 0 or -1
+    const JPEG_Lanes magnitude = ((x ^ sign) - sign + (1 << (K - 1))) >> K;
+    return (magnitude ^ sign) - sign;
+}
 
-// The transform of eight values (each lane on its own); every quotient truncates toward zero on its
-// own.
-inline void JPEG_FDCT_1D(JPEG_Lanes* x) {
-    const JPEG_Lanes a07 = x[0] + x[7], d07 = x[0] - x[7];
-    const JPEG_Lanes a16 = x[1] + x[6], d16 = x[1] - x[6];
-    const JPEG_Lanes a25 = x[2] + x[5], d25 = x[2] - x[5];
-    const JPEG_Lanes a34 = x[3] + x[4], d34 = x[3] - x[4];
+// The lifting steps of the three rotations: tan(pi / 8) and sin(pi / 8) cos(pi / 8) for the even
+// part, tan(3 pi / 32) and sin(3 pi / 16), tan(pi / 32) and sin(pi / 16) for the odd part. With these
+// values the passes are the exact cosine transform, each output scaled by 2 sqrt 2 / f of its
+// frequency (DCT_Scale undoes f).
+constexpr float JPEG_LIFT_EVEN_A = 0.41421356237309503f;
+constexpr float JPEG_LIFT_EVEN_B = 0.35355339059327373f;
+constexpr float JPEG_LIFT_3_P = 0.30334668360734239f;
+constexpr float JPEG_LIFT_3_S = 0.55557023301960218f;
+constexpr float JPEG_LIFT_1_P = 0.098491403357164253f;
+constexpr float JPEG_LIFT_1_S = 0.19509032201612825f;
 
-    const JPEG_Lanes e = a25 + a16;
-    const JPEG_Lanes y0 = a07 + a34 + e;
-    const JPEG_Lanes y4 = JPEG_Div<1>(y0) - e;
-    const JPEG_Lanes t = a07 - a34;
-    const JPEG_Lanes y6 = (a25 - a16) + JPEG_Div<2>(t) + JPEG_Div<3>(t) + JPEG_Div<5>(t);
-    const JPEG_Lanes y2 = t - JPEG_Div<2>(y6) - (JPEG_Div<4>(y6) + JPEG_Div<5>(y6));
+// The transform of eight values (each lane on its own).
+inline void JPEG_FDCT_1D(JPEG_Float_Lanes* x) {
+    const JPEG_Float_Lanes a07 = x[0] + x[7], d07 = x[0] - x[7];
+    const JPEG_Float_Lanes a16 = x[1] + x[6], d16 = x[1] - x[6];
+    const JPEG_Float_Lanes a25 = x[2] + x[5], d25 = x[2] - x[5];
+    const JPEG_Float_Lanes a34 = x[3] + x[4], d34 = x[3] - x[4];
 
-    const JPEG_Lanes u = d07 - JPEG_Div<2>(d34) - (JPEG_Div<5>(d34) + JPEG_Div<6>(d34));
-    const JPEG_Lanes w = d34 + JPEG_Div<1>(u) + JPEG_Div<4>(u);
-    const JPEG_Lanes z = u - JPEG_Div<2>(w) - (JPEG_Div<5>(w) + JPEG_Div<6>(w));
-    const JPEG_Lanes p = d16 - (JPEG_Div<4>(d25) + JPEG_Div<5>(d25));
-    const JPEG_Lanes q = d25 + JPEG_Div<3>(p) + JPEG_Div<4>(p);
-    const JPEG_Lanes rr = p - JPEG_Div<4>(q) - JPEG_Div<5>(q);
-    const JPEG_Lanes s = rr + w;
-    const JPEG_Lanes y1 = z + q + s;
+    const JPEG_Float_Lanes e = a25 + a16;
+    const JPEG_Float_Lanes y0 = a07 + a34 + e;
+    const JPEG_Float_Lanes y4 = y0 * 0.5f - e;
+    const JPEG_Float_Lanes t = a07 - a34;
+    const JPEG_Float_Lanes y6 = (a25 - a16) + t * JPEG_LIFT_EVEN_A;
+    const JPEG_Float_Lanes y2 = t - y6 * JPEG_LIFT_EVEN_B;
+
+    const JPEG_Float_Lanes u = d07 - d34 * JPEG_LIFT_3_P;
+    const JPEG_Float_Lanes w = d34 + u * JPEG_LIFT_3_S;
+    const JPEG_Float_Lanes z = u - w * JPEG_LIFT_3_P;
+    const JPEG_Float_Lanes p = d16 - d25 * JPEG_LIFT_1_P;
+    const JPEG_Float_Lanes q = d25 + p * JPEG_LIFT_1_S;
+    const JPEG_Float_Lanes rr = p - q * JPEG_LIFT_1_P;
+    const JPEG_Float_Lanes s = rr + w;
+    const JPEG_Float_Lanes y1 = z + q + s;
 
     x[0] = y0;
     x[1] = y1;
@@ -102,15 +119,15 @@ inline void JPEG_FDCT_1D(JPEG_Lanes* x) {
     x[4] = y4;
     x[5] = w - rr;
     x[6] = y6;
-    x[7] = JPEG_Div<1>(y1) - s;
+    x[7] = y1 * 0.5f - s;
 }
 
 // Transposes the 4 x 4 matrix of rows a[0], a[s], a[2s], a[3s] into the rows b[0], b[s], b[2s], b[3s].
-inline void JPEG_Transpose_4(const JPEG_Lanes* a, JPEG_Lanes* b, int s) {
-    const JPEG_Lanes t0 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{0, 4, 1, 5});
-    const JPEG_Lanes t1 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{2, 6, 3, 7});
-    const JPEG_Lanes t2 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{0, 4, 1, 5});
-    const JPEG_Lanes t3 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{2, 6, 3, 7});
+inline void JPEG_Transpose_4(const JPEG_Float_Lanes* a, JPEG_Float_Lanes* b, int s) {
+    const JPEG_Float_Lanes t0 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{0, 4, 1, 5});
+    const JPEG_Float_Lanes t1 = __builtin_shuffle(a[0], a[s], JPEG_Lane_Index{2, 6, 3, 7});
+    const JPEG_Float_Lanes t2 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{0, 4, 1, 5});
+    const JPEG_Float_Lanes t3 = __builtin_shuffle(a[2 * s], a[3 * s], JPEG_Lane_Index{2, 6, 3, 7});
     b[0] = __builtin_shuffle(t0, t2, JPEG_Lane_Index{0, 1, 4, 5});
     b[s] = __builtin_shuffle(t0, t2, JPEG_Lane_Index{2, 3, 6, 7});
     b[2 * s] = __builtin_shuffle(t1, t3, JPEG_Lane_Index{0, 1, 4, 5});
@@ -119,8 +136,8 @@ inline void JPEG_Transpose_4(const JPEG_Lanes* a, JPEG_Lanes* b, int s) {
 
 // An 8 x 8 block as lanes: m[2 r] holds columns 0-3 of row r, m[2 r + 1] columns 4-7. The column
 // pass runs on the left and the right half, each as eight rows of four lanes.
-inline void JPEG_FDCT_Columns(JPEG_Lanes* m) {
-    JPEG_Lanes half[8];
+inline void JPEG_FDCT_Columns(JPEG_Float_Lanes* m) {
+    JPEG_Float_Lanes half[8];
     for (int h = 0; h < 2; ++h) {
         for (int r = 0; r < 8; ++r) half[r] = m[2 * r + h];
         JPEG_FDCT_1D(half);
@@ -129,20 +146,26 @@ inline void JPEG_FDCT_Columns(JPEG_Lanes* m) {
 }
 
 // m transposed into t (both in the layout of JPEG_FDCT_Columns).
-inline void JPEG_Transpose_8(const JPEG_Lanes* m, JPEG_Lanes* t) {
+inline void JPEG_Transpose_8(const JPEG_Float_Lanes* m, JPEG_Float_Lanes* t) {
     JPEG_Transpose_4(m, t, 2);         // top left
     JPEG_Transpose_4(m + 1, t + 8, 2); // top right to bottom left
     JPEG_Transpose_4(m + 8, t + 1, 2); // bottom left to top right
     JPEG_Transpose_4(m + 9, t + 9, 2); // bottom right
 }
 
-// The whole transform of an 8 x 8 block in the lane layout, rows r then columns c at m[2 r + c / 4].
+// The whole transform of an 8 x 8 block in the lane layout, rows r then columns c at m[2 r + c / 4];
+// the outputs rounded to the nearest integer.
 inline void JPEG_FDCT_Lanes(JPEG_Lanes* m) {
-    JPEG_Lanes t[16];
-    JPEG_FDCT_Columns(m);
-    JPEG_Transpose_8(m, t);
+    JPEG_Float_Lanes f[16], t[16];
+    for (int i = 0; i < 16; ++i) f[i] = __builtin_convertvector(m[i], JPEG_Float_Lanes);
+    JPEG_FDCT_Columns(f);
+    JPEG_Transpose_8(f, t);
     JPEG_FDCT_Columns(t); // the row pass, on the transposed block
-    JPEG_Transpose_8(t, m);
+    JPEG_Transpose_8(t, f);
+    for (int i = 0; i < 16; ++i) {
+        const JPEG_Float_Lanes half = f[i] < 0.0f ? JPEG_Float_Lanes{} - 0.5f : JPEG_Float_Lanes{} + 0.5f;
+        m[i] = __builtin_convertvector(f[i] + half, JPEG_Lanes);
+    }
 }
 
 // Component weights of the conversion from blue, green and red, scaled by 65536, and the offset
@@ -334,11 +357,14 @@ void JPEG_FDCT() {
 void JPEG_Quantize_Block(const std::int32_t* mult, std::int16_t* coef) {
     const std::int32_t* b = JPEG_Encoder.Block.data();
     const std::int32_t* zz = JPEG_Encoder.Zigzag.data();
+    // Nearest integers, halves away from zero, at both stages.
+    auto round_div = [](std::int64_t x, int k) {
+        const std::int64_t half = std::int64_t{1} << (k - 1);
+        return x < 0 ? -((half - x) >> k) : (x + half) >> k;
+    };
     for (int i = 0; i < 64; ++i) {
         const int k = zz[i];
-        const std::int64_t t = (std::int64_t{b[i]} + 16384) / 32768;
-        const std::int64_t p = t * mult[k];
-        coef[k] = static_cast<std::int16_t>((p + 131072) / 262144);
+        coef[k] = static_cast<std::int16_t>(round_div(round_div(b[i], 14) * mult[k], 19));
     }
 }
 
@@ -357,10 +383,11 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
     const double total = static_cast<double>(ch8) * row_length;
     Progress_Steps shown;
 
-    // The multipliers in the block's own order. Converted samples lie within +-2^23 and the transform
-    // gains at most 8 a pass, so every transformed value, its rounded quotient by 32768 (at most 2^14
-    // + 1) times a multiplier (at most 65536) and the rounding term stay within 32 bits: the same
-    // quotients as JPEG_Quantize_Block's 64-bit arithmetic, four at a time.
+    // The multipliers in the block's own order. Converted samples lie within +-2^23, a transformed
+    // value v at (r, c) is 2^19 F / (f(r) f(c)) with |F| <= 1024 the standard coefficient, so its
+    // rounded quotient by 2^14 times a multiplier (16384 f(r) f(c) / step) is about 2^19 F / step,
+    // within 2^30 even at step 1: the same quotients as JPEG_Quantize_Block's 64-bit arithmetic, four
+    // at a time.
     const std::int32_t* zz = J.Zigzag.data();
     JPEG_Lanes mult_lanes[16];
     for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult[zz[i]];
@@ -387,7 +414,7 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
                             8 * sizeof(std::int32_t));
             JPEG_FDCT_Lanes(m);
             for (int i = 0; i < 16; ++i) {
-                const JPEG_Lanes q = JPEG_Div<18>(JPEG_Div<15>(m[i] + 16384) * mult_lanes[i] + 131072);
+                const JPEG_Lanes q = JPEG_Round_Div<19>(JPEG_Round_Div<14>(m[i]) * mult_lanes[i]);
                 for (int l = 0; l < 4; ++l) coef[zz[4 * i + l]] = static_cast<std::int16_t>(q[l]);
             }
             coef += 64;

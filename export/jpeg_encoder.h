@@ -1,5 +1,5 @@
 // The program's own baseline JPEG encoder: its one process-wide record, the constant tables, the
-// configuration (components and quality), the integer block transform with its quantiser and the
+// configuration (components and quality), the block transform with its quantiser and the
 // loading of a picture into quantised 8 x 8 blocks. One picture at a time passes through the record,
 // always by the same sequence: JPEG_Init_Tables, JPEG_Set_Components, JPEG_Set_Quality,
 // JPEG_Load_Bitmap, JPEG_Write_File (export/jpeg_file.h), JPEG_Free. Every table index counts from 0.
@@ -95,9 +95,12 @@ void JPEG_Set_Quality(const std::int32_t& quality);
 // Recomputes Mult of quantisation table t (0 ... 3) from its Value.
 void JPEG_Set_Multipliers(const std::int32_t& t);
 
-// Transforms Block in place: columns first, then rows, shifts and additions only.
+// Transforms Block in place: columns first, then rows, by lifting steps in single precision, each
+// output rounded to the nearest integer; the output at (r, c) is 2^19 F(r, c) / (f(r) f(c)), F the
+// standard coefficient of the samples' values.
 void JPEG_FDCT();
-// Quantises the transformed Block with 64 multipliers (zig-zag order) into 64 coefficients.
+// Quantises the transformed Block with 64 multipliers (zig-zag order) into 64 coefficients, each the
+// nearest integer to F / step (halves away from zero, alike for both signs).
 void JPEG_Quantize_Block(const std::int32_t* mult, std::int16_t* coef);
 
 // Converts component `index` (0 Y, 1 Cb, 2 Cr) of a top-down blue, green, red sample buffer of

@@ -170,7 +170,12 @@ TEST_F(Jpeg_Encoder_Test, FlatLuminanceBlocksGiveTheirDC) {
         int output; // transform output at (0, 0): the sum of the 64 inputs
         int dc;     // quantised with step 3
     } cases[] = {
-        {128, 0, 0}, {255, 64 * 127 * 65536, 339}, {0, -64 * 128 * 65536, -340}, {127, -64 * 65536, -2}};
+        {128, 0, 0},
+        {255, 64 * 127 * 65536, 339},
+        {0, -64 * 128 * 65536, -341},
+        {127, -64 * 65536, -3},
+        {129, 64 * 65536, 3}, // the nearest integer, alike for both signs
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample);
         JPEG_Set_Quality(92);
@@ -261,7 +266,7 @@ TEST_F(Jpeg_Encoder_Test, PaddingRepeatsTheLastColumnAndRow) {
     EXPECT_EQ(JPEG_Encoder.Width, 9);
     const std::vector<std::int16_t>& y = JPEG_Encoder.Comp[0].Coef;
     ASSERT_EQ(y.size(), 4u * 64u);
-    EXPECT_EQ(y[0], -340); // the black block
+    EXPECT_EQ(y[0], -341); // the black block
     for (int b = 1; b < 4; ++b) {
         EXPECT_EQ(y[64 * b], 339) << b; // white, flat
         for (int k = 1; k < 64; ++k) EXPECT_EQ(y[64 * b + k], 0) << b << " " << k;
