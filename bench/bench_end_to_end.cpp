@@ -21,6 +21,7 @@
 #include "q3dsrf_writer.h"
 #include "quiet_hooks.h"
 
+#include "export/bmp_file.h"
 #include "export/drawing_entries.h"
 #include "export/export_frame.h"
 #include "export/html_report.h"
@@ -35,6 +36,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
 #include "platform/offscreen_render_hook.h"
+#include "platform/safe_file.h"
 #include "post/post_play.h"
 #include "post/post_refresh.h"
 #include "post/q3dsrf_driver.h"
@@ -51,6 +53,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -499,6 +502,57 @@ void BM_Export_All_Steps(benchmark::State& state) {
     MDI_Init(MDI);
 }
 
+// Writes the result window's pictures (see the head of the file) into `folder`; the exit status.
+int E2E_Write_Result_Pictures(const fs::path& folder) {
+    const E2E_Result* r = E2E_Export_Result(10000);
+    if (!r || !Post_Frame_Gl_Current()) {
+        std::fprintf(stderr, "no result or no GLX surface (run under xvfb-run)\n");
+        return 1;
+    }
+    E2E_Hooks();
+    E2E_Post_State(r->Path);
+    Open_QUELM3D_Q3DSRF(r->Path);
+    if (PST.Step.nStep != E2E_Export_Steps) {
+        std::fprintf(stderr, "%s could not be opened\n", r->Path.c_str());
+        return 1;
+    }
+    E2E_Show_Effective_Strain();
+    PST.Step.Current = 50;
+    Pst_Step_Changed(0);
+    File_Names.Show_Title = 1; // the heading and the legend's numbers, as a picture export shows them
+    File_Names.Show_Legend = 1;
+    const int sizes[3][2] = {{640, 480}, {1920, 1080}, {3840, 2160}};
+    for (const auto& size : sizes) {
+        View_Set_Orientation(1, VIEW_ISO, 0, 0, 0);
+        View_Zoom(1, 2);
+        View_Update_Face_Facing(1);
+        GL_Offscreen_Renderer& renderer = E2E_Renderer();
+        Picture_Buffer picture;
+        bool drawn = renderer.Open(1, 24, size[0], size[1]) >= 1;
+        if (drawn) {
+            renderer.Fit(OFFSCREEN_FIT_SCENE);
+            drawn = renderer.Render(OFFSCREEN_WINDOW, picture) == OFFSCREEN_DONE;
+            renderer.Close();
+        }
+        const std::string path =
+            (folder / ("result_" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".ppm"))
+                .string();
+        Replacing_File file(path);
+        int status = drawn ? file.Open_Error() : -1;
+        if (status == 0) status = PPM_Write_Picture(file, picture);
+        bool at_close = false;
+        if (status == 0) status = file.Commit({}, at_close);
+        if (status != 0) {
+            std::fprintf(stderr, "%s not written: status %d\n", path.c_str(), status);
+            return 1;
+        }
+        std::printf("%s\n", path.c_str());
+    }
+    PST_Reset(PST);
+    MDI_Init(MDI);
+    return 0;
+}
+
 void E2E_Register() {
     for (std::int64_t n : {10000, 100000, 1000000}) {
         benchmark::RegisterBenchmark("BM_First_Contour", BM_First_Contour)
@@ -532,6 +586,7 @@ void E2E_Register() {
 
 int main(int argc, char** argv) {
     Keep_Frame_Blocks_In_Heap();
+    if (argc == 3 && std::strcmp(argv[1], "--write-ppm") == 0) return E2E_Write_Result_Pictures(argv[2]);
     E2E_Register();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

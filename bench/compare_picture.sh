@@ -1,39 +1,77 @@
 #!/usr/bin/env bash
 # Whole-process comparison of the program's picture encoders with the tools a user would pick instead,
-# on pictures of a rendered model (bench_picture --write-ppm: a die-like body of about 10^5 triangles
-# drawn off screen at 640 x 480, 1920 x 1080 and 3840 x 2160, written as PPM):
+# on pictures users export, each at 640 x 480, 1920 x 1080 and 3840 x 2160, written as PPM:
+#   model:  a model window, a die-like body of about 10^5 triangles shaded with its outline on the
+#           graded background (bench_picture --write-ppm);
+#   result: a result window, a block of about 10^4 hexahedra in contour bands with its element edges,
+#           the legend and the axes (bench_end_to_end --write-ppm);
+#   text:   black text on white, lines of a result table (drawn by python3-pil in DejaVu Sans).
 #   JPEG: picture_encode jpeg (quality 92, no chroma subsampling) against
-#         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs); the target: at most 3 x.
+#         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs), the same tables; both files
+#         decoded by djpeg and compared with the source (PSNR over the three channels). The targets:
+#         at most 3 x the time, the PSNR within 0.3 dB and the size within 3 % of cjpeg's.
 #   GIF:  picture_encode gif (box-splitting palette, nearest-colour grid, Floyd-Steinberg) against
 #         convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick, called by the Debian
 #         binary's name); the target: at most 0.3 x. python3-pil's quantise (256 colours,
 #         Floyd-Steinberg) and save is printed beside it.
-# Every command is a whole process, best of three wall-clock runs, in turn on the same file in one run;
-# printed are the milliseconds, the ratios and the output sizes. The pictures are rendered under a
-# display (xvfb-run with Mesa's software renderer when there is none); the files go to a temporary
-# folder that is removed afterwards. scripts/install-bench-deps installs the tools; PIL is that of
-# Debian's /usr/bin/python3, whatever python3 comes first on PATH.
+# Every command is a whole process that reads the PPM and writes its file, best of three wall-clock
+# runs, in turn on the same file in one run; printed are the milliseconds, the ratios, the output
+# sizes and the PSNR. The start-up of each process (the same command on an 8 x 8 picture) is printed
+# apart. The pictures are rendered under a display (xvfb-run with Mesa's software renderer when there
+# is none); the files go to a temporary folder that is removed afterwards. scripts/install-bench-deps
+# installs the tools; PIL is that of Debian's /usr/bin/python3, whatever python3 comes first on PATH.
 # Usage: bench/compare_picture.sh [build folder]
 set -euo pipefail
 
 build=${1:-build}
 bench="$build/bench/bench_picture"
+result_bench="$build/bench/bench_end_to_end"
 encode="$build/bench/picture_encode"
-for tool in cjpeg convert-im6.q16 bc; do
+for program in "$bench" "$result_bench" "$encode"; do
+    [ -x "$program" ] || { echo "$program is not built: scripts/build" >&2; exit 1; }
+done
+for tool in cjpeg djpeg convert-im6.q16 bc; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool is not installed: run scripts/install-bench-deps" >&2; exit 1; }
 done
 /usr/bin/python3 -c 'import PIL' 2>/dev/null || { echo "python3-pil is not installed: run scripts/install-bench-deps" >&2; exit 1; }
 convert=$(command -v convert-im6.q16)
 cjpeg=$(command -v cjpeg)
+djpeg=$(command -v djpeg)
 
 work=$(mktemp -d /tmp/quelm_compare_picture.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-if [ -n "${DISPLAY:-}" ]; then
-    "$bench" --write-ppm "$work" >/dev/null
-else
-    LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" --write-ppm "$work" >/dev/null
-fi
+render() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@" >/dev/null
+    else
+        LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$@" >/dev/null
+    fi
+}
+render "$bench" --write-ppm "$work"
+for size in 640x480 1920x1080 3840x2160; do mv "$work/picture_$size.ppm" "$work/model_$size.ppm"; done
+render "$result_bench" --write-ppm "$work"
+
+text_page='import sys, os
+from PIL import Image, ImageDraw, ImageFont
+width, height = int(sys.argv[2]), int(sys.argv[3])
+size = max(10, height // 40)
+face = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+font = ImageFont.truetype(face, size) if os.path.exists(face) else ImageFont.load_default()
+page = Image.new("RGB", (width, height), (255, 255, 255))
+draw = ImageDraw.Draw(page)
+y, row = size, 0
+while y < height - size:
+    draw.text((size, y), "Step %3d   Node %6d   Effective strain %.4f   Stress %8.2f MPa   Temperature %6.1f C"
+              % (row % 100 + 1, 1000 + 37 * row, 0.0137 * row, 183.5 + 2.25 * row, 20.0 + 0.5 * row),
+              fill=(0, 0, 0), font=font)
+    y, row = y + size * 3 // 2, row + 1
+page.save(sys.argv[1])'
+for size in 640x480 1920x1080 3840x2160; do
+    /usr/bin/python3 -c "$text_page" "$work/text_$size.ppm" "${size%x*}" "${size#*x}"
+done
+printf 'P6\n8 8\n255\n' >"$work/tiny.ppm"
+head -c 192 /dev/zero | tr '\0' '\200' >>"$work/tiny.ppm"
 
 # Best of three whole-process wall-clock milliseconds of a command; a failing command stops the script.
 best_ms() {
@@ -48,22 +86,50 @@ best_ms() {
 }
 ratio() { if [ "$2" -gt 0 ]; then printf '%.2f' "$(echo "$1 / $2" | bc -l)"; else echo "-"; fi; }
 size_of() { stat -c %s "$1"; }
+percent() { printf '%+.1f' "$(echo "($1 - $2) * 100 / $2" | bc -l)"; }
+
+# The PSNR in dB of a JPEG file decoded by djpeg against its PPM source, over the three channels.
+psnr_py='import sys
+from PIL import Image, ImageChops
+a = Image.open(sys.argv[1]).convert("RGB")
+b = Image.open(sys.argv[2]).convert("RGB")
+h = ImageChops.difference(a, b).histogram()
+mse = sum(n * (i % 256) ** 2 for i, n in enumerate(h)) / (3.0 * a.size[0] * a.size[1])
+import math
+print("%.2f" % (10 * math.log10(255.0 ** 2 / mse)) if mse > 0 else "inf")'
+psnr_of() {
+    "$djpeg" -outfile "$work/decoded.ppm" "$2"
+    /usr/bin/python3 -c "$psnr_py" "$1" "$work/decoded.ppm"
+}
 
 pil_gif='import sys
 from PIL import Image
 Image.open(sys.argv[1]).convert("RGB").quantize(256, dither=Image.Dither.FLOYDSTEINBERG).save(sys.argv[2])'
 
+ours=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
+tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$work/tiny.ppm")
+echo "JPEG start-up (8 x 8 picture): ours $ours ms, cjpeg $tool ms"
+printf '%-6s %-7s %-10s %8s %8s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
+    "ratio" "ours bytes" "tool bytes" "size %" "ours dB" "tool dB"
+for kind in model result text; do
+    for size in 640x480 1920x1080 3840x2160; do
+        ppm="$work/${kind}_$size.ppm"
+        ours=$(best_ms "$encode" jpeg "$ppm" "$work/ours.jpg")
+        tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm")
+        ours_bytes=$(size_of "$work/ours.jpg")
+        tool_bytes=$(size_of "$work/tool.jpg")
+        printf '%-6s %-7s %-10s %8s %8s %6s %10s %10s %7s %8s %8s\n' JPEG "$kind" "$size" "$ours" "$tool" \
+            "$(ratio "$ours" "$tool")" "$ours_bytes" "$tool_bytes" "$(percent "$ours_bytes" "$tool_bytes")" \
+            "$(psnr_of "$ppm" "$work/ours.jpg")" "$(psnr_of "$ppm" "$work/tool.jpg")"
+    done
+done
+ours=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")
+tool=$(best_ms "$convert" "$work/tiny.ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
+echo "GIF start-up (8 x 8 picture): ours $ours ms, convert $tool ms"
 printf '%-6s %-11s %9s %9s %9s %7s %11s %11s %11s\n' "format" "size" "ours ms" "tool ms" "PIL ms" "ratio" \
     "ours bytes" "tool bytes" "PIL bytes"
 for size in 640x480 1920x1080 3840x2160; do
-    ppm="$work/picture_$size.ppm"
-    ours=$(best_ms "$encode" jpeg "$ppm" "$work/ours.jpg")
-    tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm")
-    printf '%-6s %-11s %9s %9s %9s %7s %11s %11s %11s\n' JPEG "$size" "$ours" "$tool" "-" "$(ratio "$ours" "$tool")" \
-        "$(size_of "$work/ours.jpg")" "$(size_of "$work/tool.jpg")" "-"
-done
-for size in 640x480 1920x1080 3840x2160; do
-    ppm="$work/picture_$size.ppm"
+    ppm="$work/model_$size.ppm"
     ours=$(best_ms "$encode" gif "$ppm" "$work/ours.gif")
     tool=$(best_ms "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
     pil=$(best_ms /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif")
