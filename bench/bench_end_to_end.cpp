@@ -17,11 +17,11 @@
 //   (pictures of the window's size) and the HTML report; beside Result_Plain_Read, a plain pread of
 //   the whole result file. Counters: of_read the export's time over the plain read's, out_MB what the
 //   export wrote, files its files.
+#include "picture_ppm_file.h"
 #include "plain_read.h"
 #include "q3dsrf_writer.h"
 #include "quiet_hooks.h"
 
-#include "export/bmp_file.h"
 #include "export/drawing_entries.h"
 #include "export/export_frame.h"
 #include "export/html_report.h"
@@ -36,7 +36,6 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
 #include "platform/offscreen_render_hook.h"
-#include "platform/safe_file.h"
 #include "post/post_play.h"
 #include "post/post_refresh.h"
 #include "post/q3dsrf_driver.h"
@@ -534,19 +533,8 @@ int E2E_Write_Result_Pictures(const fs::path& folder) {
             drawn = renderer.Render(OFFSCREEN_WINDOW, picture) == OFFSCREEN_DONE;
             renderer.Close();
         }
-        const std::string path =
-            (folder / ("result_" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".ppm"))
-                .string();
-        Replacing_File file(path);
-        int status = drawn ? file.Open_Error() : -1;
-        if (status == 0) status = PPM_Write_Picture(file, picture);
-        bool at_close = false;
-        if (status == 0) status = file.Commit({}, at_close);
-        if (status != 0) {
-            std::fprintf(stderr, "%s not written: status %d\n", path.c_str(), status);
+        if (!Bench_Write_Picture_PPM(folder, "result", size[0], size[1], drawn ? &picture : nullptr))
             return 1;
-        }
-        std::printf("%s\n", path.c_str());
     }
     PST_Reset(PST);
     MDI_Init(MDI);

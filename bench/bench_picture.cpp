@@ -15,14 +15,13 @@
 // With --write-ppm FOLDER the program only renders the three pictures once and writes them as
 // picture_WxH.ppm into FOLDER (bench/compare_picture.sh times the encoders on them as whole processes).
 #include "die_body.h"
-#include "export/bmp_file.h"
 #include "export/gif_picture.h"
 #include "export/jpeg_file.h"
 #include "gl/offscreen_render.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
+#include "picture_ppm_file.h"
 #include "platform/offscreen_render_hook.h"
-#include "platform/safe_file.h"
 
 #include <benchmark/benchmark.h>
 
@@ -173,19 +172,7 @@ int Picture_Bench_Write_PPM(const std::filesystem::path& folder) {
             std::fprintf(stderr, "no picture of %d x %d (run under xvfb-run)\n", size[0], size[1]);
             return 1;
         }
-        const std::string path =
-            (folder / ("picture_" + std::to_string(size[0]) + "x" + std::to_string(size[1]) + ".ppm"))
-                .string();
-        Replacing_File file(path);
-        int status = file.Open_Error();
-        if (status == 0) status = PPM_Write_Picture(file, *picture);
-        bool at_close = false;
-        if (status == 0) status = file.Commit({}, at_close);
-        if (status != 0) {
-            std::fprintf(stderr, "%s not written: status %d\n", path.c_str(), status);
-            return 1;
-        }
-        std::printf("%s\n", path.c_str());
+        if (!Bench_Write_Picture_PPM(folder, "picture", size[0], size[1], picture)) return 1;
     }
     return 0;
 }

@@ -43,17 +43,6 @@ std::vector<std::uint8_t> Jpeg_Encode(const Picture_Buffer& p) {
     return bytes;
 }
 
-// Writes the picture as the program does and commits the file when it was written: JPEG_Save_DC's
-// status, or the commit's errno.
-int Jpeg_Save_File(const fs::path& file, const Picture_Buffer& picture) {
-    Replacing_File out(file.string());
-    if (out.Open_Error() != 0) return out.Open_Error();
-    const int status = JPEG_Save_DC(out, 0, picture);
-    if (status != 0) return status;
-    bool at_close = false;
-    return out.Commit({}, at_close);
-}
-
 std::vector<std::uint8_t> Jpeg_Slice(const std::vector<std::uint8_t>& b, std::size_t at, std::size_t n) {
     if (at + n > b.size()) return {};
     return std::vector<std::uint8_t>(b.begin() + static_cast<std::ptrdiff_t>(at),

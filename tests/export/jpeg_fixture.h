@@ -1,7 +1,9 @@
 // Pictures for the JPEG encoder's tests and the Debian decoders that check what it writes.
 #pragma once
 
+#include "export/jpeg_file.h"
 #include "platform/offscreen_render_hook.h"
+#include "platform/safe_file.h"
 #include "tests/run_program.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,17 @@ inline std::string Jpeg_Read_Text(const fs::path& file) {
 inline void Jpeg_Write_Bytes(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Writes the picture as the program does and commits the file when it was written: JPEG_Save_DC's
+// status, or the commit's errno.
+inline int Jpeg_Save_File(const fs::path& file, const Picture_Buffer& picture) {
+    Replacing_File out(file.string());
+    if (out.Open_Error() != 0) return out.Open_Error();
+    const int status = JPEG_Save_DC(out, 0, picture);
+    if (status != 0) return status;
+    bool at_close = false;
+    return out.Commit({}, at_close);
 }
 
 // A decoded picture, top row first, red, green, blue.

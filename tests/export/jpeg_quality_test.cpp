@@ -1,9 +1,7 @@
 // The quality of the JPEG files the program writes, judged as a user would judge them: decoded by
 // djpeg and compared with the source, beside cjpeg (libjpeg-turbo-progs) at the same quality on the
 // same pixels.
-#include "export/jpeg_file.h"
 #include "jpeg_fixture.h"
-#include "platform/safe_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +12,6 @@
 namespace {
 
 using namespace jpeg_fixture;
-
-// Writes the picture through the program's JPEG writer into a committed file; its status.
-int Jpeg_Quality_Save(const fs::path& file, const Picture_Buffer& picture) {
-    Replacing_File out(file.string());
-    if (out.Open_Error() != 0) return out.Open_Error();
-    const int status = JPEG_Save_DC(out, 0, picture);
-    if (status != 0) return status;
-    bool at_close = false;
-    return out.Commit({}, at_close);
-}
 
 // The picture as a binary PPM, top row first, the input cjpeg is given.
 void Jpeg_Quality_Write_PPM(const fs::path& file, const Picture_Buffer& picture) {
@@ -80,7 +68,7 @@ TEST(Jpeg_Quality, BlackAndWhiteDecodeExactly) {
         SCOPED_TRACE(c.name);
         const Picture_Buffer p = Jpeg_Picture(c.width, c.height, [&](int, int) { return c.colour; });
         const fs::path file = dir.Path() / (std::string(c.name) + ".jpg");
-        ASSERT_EQ(Jpeg_Quality_Save(file, p), 0);
+        ASSERT_EQ(Jpeg_Save_File(file, p), 0);
         const Jpeg_Decoded d = Jpeg_Djpeg(file);
         ASSERT_EQ(d.Width, c.width);
         ASSERT_EQ(d.Height, c.height);
@@ -140,7 +128,7 @@ TEST(Jpeg_Quality, PicturesMatchCjpegAtTheSameQuality) {
         Jpeg_Temp_Folder dir(std::string("jpeg_quality_") + c.name);
         const Picture_Buffer p = Jpeg_Picture(c.width, c.height, c.colour);
         const fs::path file = dir.Path() / "ours.jpg";
-        ASSERT_EQ(Jpeg_Quality_Save(file, p), 0);
+        ASSERT_EQ(Jpeg_Save_File(file, p), 0);
         const Jpeg_Decoded ours = Jpeg_Djpeg(file);
         ASSERT_EQ(ours.Width, c.width);
         ASSERT_EQ(ours.Height, c.height);
