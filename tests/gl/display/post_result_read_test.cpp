@@ -1,6 +1,7 @@
 // A 3-D result read from a file and drawn: the step the reader leaves in the post records is what a
 // post-processing window shows, its contour running with the values of the shown variable.
 #include "model/post_view/color_maps.h"
+#include "model/stages/stage_display_settings.h"
 #include "post/q3dsrf_entry.h"
 #include "post_window_picture.h"
 #include "tests/post/q3dsrf_writer.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -224,5 +226,126 @@ TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
     PST.Contour_Display = 0;
     Color_Map_Current = 0;
     Color_Set_Defaults(0);
+    fixtures::Reset_Modules();
+}
+
+namespace {
+
+// The old inward orientation of a read die, made by hand: every face's corners run the other way and
+// its normal points the other way.
+void Post_Read_Turn_Faces_Inward(Model& die) {
+    for (int f = 1; f <= die.T3.nFace; ++f) {
+        std::swap(die.T3.Face(3 * f - 2), die.T3.Face(3 * f));
+        for (int c = 0; c < 3; ++c) die.T3.Norm(3 * f - c) = -die.T3.Norm(3 * f - c);
+    }
+    for (int f = 1; f <= die.Q4.nFace; ++f) {
+        std::swap(die.Q4.Face(4 * f - 3), die.Q4.Face(4 * f));
+        std::swap(die.Q4.Face(4 * f - 2), die.Q4.Face(4 * f - 1));
+        for (int c = 0; c < 3; ++c) die.Q4.Norm(3 * f - c) = -die.Q4.Norm(3 * f - c);
+    }
+}
+
+} // namespace
+
+// An opaque closed die read from a result hides what lies inside it: seen down the z axis, the
+// workpiece (x 4 to 5, y -0.5 to 0.5, z 6 to 7) inside the wall of a revolved ring about the x axis
+// (r 5 to 8, x 0 to 10) whichever way its profile runs, or inside a box die whichever way the file
+// turns its triangles, is covered by the
+// die's near side, which shows there the lit colour it shows beside the workpiece, that of a face
+// turned to the light. The same die with its faces turned inward, as they were read before, shows the
+// workpiece through its near side. Dies are drawn transparent as read; the test switches that off as
+// the Transparency command does.
+TEST(Post_Result_Read, AnOpaqueClosedDieHidesTheWorkpieceInsideIt) {
+    struct Case {
+        const char* Name;
+        bool Revolved;
+        bool Other_Way;    // the profile run the other way, or the triangles written turned outward
+        int Beside_Column; // a pixel of the die's near side beside the workpiece, on row 32
+    };
+    const Case cases[] = {{"revolved ring", true, false, 16},
+                          {"revolved ring, profile the other way", true, true, 16},
+                          {"triangulated box", false, false, 20},
+                          {"triangulated box, triangles the other way", false, true, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fixtures::Reset_Modules();
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("post_result_opaque_" + std::to_string(::getpid()) + ".q3dsrf"))
+                                     .string();
+        Q3D_Test_File file;
+        Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+        for (std::size_t i = 0; i < mesh.XYZ.size(); i += 3) {
+            mesh.XYZ[i] += 4;
+            mesh.XYZ[i + 1] -= 0.5;
+            mesh.XYZ[i + 2] += 6;
+        }
+        Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 1, 0.5);
+        Q3D_Test_Die_Block die;
+        if (c.Revolved) {
+            Q3D_Test_Profile_Die ring =
+                Q3D_Test_Polygon_Profile(c.Other_Way ? std::vector<double>{0, 8, 10, 8, 10, 5, 0, 5}
+                                                     : std::vector<double>{0, 5, 10, 5, 10, 8, 0, 8});
+            ring.P2[0] = 1.0, ring.P2[2] = 0.0; // the axis along x
+            die = Q3D_Test_Profile_Block(ring);
+        } else {
+            // The box x 2 to 8, y -3 to 3, z 4 to 9, its triangles written turned inward (or outward).
+            const double corner[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                         {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+            for (const auto& p : corner)
+                die.Real_XYZ.insert(die.Real_XYZ.end(), {2 + 6 * p[0], 6 * p[1] - 3, 4 + 5 * p[2]});
+            const std::int32_t outward[12][3] = {{1, 4, 3}, {1, 3, 2}, {5, 6, 7}, {5, 7, 8},
+                                                 {1, 2, 6}, {1, 6, 5}, {4, 8, 7}, {4, 7, 3},
+                                                 {1, 5, 8}, {1, 8, 4}, {2, 3, 7}, {2, 7, 6}};
+            for (const auto& t : outward)
+                die.Real_Tri.insert(die.Real_Tri.end(),
+                                    c.Other_Way ? std::initializer_list<std::int32_t>{t[0], t[1], t[2]}
+                                                : std::initializer_list<std::int32_t>{t[2], t[1], t[0]});
+            die.XYZ = die.Real_XYZ;
+            die.Tri = die.Real_Tri;
+        }
+        Q3D_Test_Add_Die_Surfaces(step, {die});
+        file.Steps.push_back(step);
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        PST.File.Set(path);
+        ASSERT_TRUE(Q3DSRF_Open_Result(path));
+        PST.Variable = Model_Word(-5, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        ASSERT_EQ(PST.nWPCS, 1);
+        ASSERT_EQ(PST.nUDIE, 1);
+        ASSERT_NE(PST_Shown_Stage(), nullptr);
+        PST_Stage& shown = PST.PROC(Model_Word_Low(PST.Step.Stage_Word(PST.Step.Current)));
+        bool switched = false;
+        for (int e = 1; e <= shown.nMODL; ++e) {
+            PST_Stage_Model& entry = shown.Models(e);
+            if (entry.Kind != 34) continue;
+            ASSERT_GT(Model_Word_High(entry.Display_Word), 0); // read transparent
+            entry.Display_Word = Display_Word_For_Mode(entry.Display_Word, 6);
+            PST.UDIE(1).Display_Word = entry.Display_Word;
+            switched = true;
+        }
+        ASSERT_TRUE(switched);
+        std::vector<QColor> over, beside;
+        for (const bool inward : {false, true}) {
+            SCOPED_TRACE(inward ? "faces turned inward" : "faces as read");
+            if (inward) Post_Read_Turn_Faces_Inward(PST.UDIE(1));
+            const Post_Window_Picture picture = Post_Window_Draw(POST_READ_WINDOW, -2, -8, 14, 8);
+            ASSERT_TRUE(picture.Made);
+            const QImage& image = picture.Image;
+            shots::Save_Picture(QPixmap::fromImage(image.scaled(256, 256)),
+                                QString("post_result_opaque_") + (c.Revolved ? "ring" : "box") +
+                                    (c.Other_Way ? "_other_way" : "") + (inward ? "_inward" : ""));
+            EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
+            over.push_back(image.pixelColor(26, 32));
+            beside.push_back(image.pixelColor(c.Beside_Column, 32));
+        }
+        ASSERT_EQ(over.size(), 2u);
+        // As read: over the workpiece the die's near side, in the colour it has beside it, lit.
+        EXPECT_EQ(over[0], beside[0]);
+        EXPECT_GT(beside[0].red(), 200) << beside[0].name().toStdString();
+        // Turned inward: the near side is not drawn, and the workpiece shows through it.
+        EXPECT_NE(over[1], beside[1]);
+        EXPECT_NE(over[1], over[0]);
+        std::filesystem::remove(path);
+    }
     fixtures::Reset_Modules();
 }
