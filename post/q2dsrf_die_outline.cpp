@@ -62,7 +62,15 @@ std::int32_t Q2DSRF_Die_Place_Past(const Die_Outline_Place& place, bool analysis
 void Q2DSRF_Die_Outline(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                         std::int32_t r_len, std::int32_t i_len, const Die_Outline_Place& place,
                         Q2DSRF_Outline_List& list) {
-    Q2DSRF_Die_Outline_Tolerance() = Die_Outline_Points(R, I, k, r_len, i_len, place, list.XY, list.Kind);
+    std::int64_t bad = 0;
+    Q2DSRF_Die_Outline_Tolerance() =
+        Die_Outline_Points(R, I, k, r_len, i_len, place, list.XY, list.Kind, bad);
+    // The reader refuses a step whose outline has a point that is not finite; such an outline is none.
+    const Die_Non_Finite stored = Die_Outline_Words_Non_Finite(R, k, r_len, place);
+    if (bad != 0 || stored.Node != 0 || stored.Real != 0) {
+        list.XY.clear();
+        list.Kind.clear();
+    }
 }
 
 bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std::int32_t c, double merge) {

@@ -47,7 +47,9 @@ Die_Outline_Place Q2DSRF_Die_Place(const std::vector<std::int32_t>& I, std::int3
 std::int32_t Q2DSRF_Die_Place_Past(const Die_Outline_Place& place, bool analysis, std::int32_t r_len,
                                    std::int32_t i_len, std::int64_t& value);
 
-// Samples the outline of die row k (from 1) of the tables into `list` and sets the tolerance.
+// Samples the outline of die row k (from 1) of the tables into `list` and sets the tolerance. An
+// outline with a stored value or a sampled point that is not finite leaves `list` empty (the reader
+// refuses such a step before its dies are built).
 void Q2DSRF_Die_Outline(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                         std::int32_t r_len, std::int32_t i_len, const Die_Outline_Place& place,
                         Q2DSRF_Outline_List& list);

@@ -139,9 +139,99 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
     side(PST.LDIE, PST.nLDIE, PST.Mirror.LDIE, kind == DIES_TRANSFER || kind == DIES_COOLING);
 }
 
+// Calls f(k, upper, slot, built) for every die row of kind 3 of the step, in row order, `slot` the
+// body the builder gives it on its side (from 1) and `built` false for a row whose build word leaves
+// the body empty; upper and lower count the slots given.
+template <class F>
+void Dies_For_Outline_Rows(const std::vector<std::int32_t>& integer, std::int32_t n, std::int32_t i_len,
+                           std::int32_t& upper, std::int32_t& lower, F f) {
+    upper = lower = 0;
+    for (std::int32_t k = 1; k <= n; ++k) {
+        if (!Dies_Of_Step(integer, k, i_len) || Dies_Row_Word(integer, k, i_len, 1) != 3) continue;
+        const std::int32_t w6 = Dies_Row_Word(integer, k, i_len, 6);
+        const bool is_upper = Dies_Row_Word(integer, k, i_len, 5) == 1;
+        const std::int32_t slot = is_upper ? ++upper : ++lower;
+        f(k, is_upper, slot, !(is_upper ? w6 <= 0 : w6 == 0));
+    }
+}
+
+// Whether the dies of the shown step are built: a transfer or cooling step keeps none of those held.
+bool Dies_Built(std::int16_t step_kind) {
+    return !((PST.nUDIE > 0 || PST.nLDIE > 0) && (step_kind == DIES_TRANSFER || step_kind == DIES_COOLING));
+}
+
+// The die tables of the loaded step: b die parts in rows of r_len reals and i_len integers. False
+// when the step has no dies or its tables cannot be read, with what to tell in `why` (empty: nothing).
+bool Dies_Read_Tables(Q2DSRF_Unit& unit, std::vector<double>& real, std::vector<std::int32_t>& integer,
+                      std::int32_t& b, std::int32_t& r_len, std::int32_t& i_len, std::string& why) {
+    const Q2DSRF_Step_Header& h = unit.Head;
+    const std::string step = Dies_Number(h.Step);
+    const std::int64_t parts = std::llabs(static_cast<long long>(h.Body_Count));
+    const std::int64_t nr = static_cast<std::int64_t>(h.R[2]) - h.R[1];
+    const std::int64_t ni = static_cast<std::int64_t>(h.I[2]) - h.I[1];
+    why.clear();
+    if (h.Step == 0 || parts == 0 || nr <= 0 || ni <= 0) return false;
+    // Every die part has a row of each table (and the tables one row more).
+    if (parts >= std::min(nr, ni) || parts >= std::numeric_limits<std::int32_t>::max()) {
+        why = Q2DSRF_Text(Q2DSRF_TEXT_COUNT_RANGE, {step, "RECTAB(11)", Dies_Number(h.Body_Count), "0",
+                                                    Dies_Number(std::min(nr, ni) - 1)});
+        return false;
+    }
+    if (Q2DSRF_Read_Reals_At(unit, 301, nr, real) != Result_Section::Read) {
+        why = Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {step, "A", Dies_Number(h.R_Record())});
+        return false;
+    }
+    if (Q2DSRF_Read_Words_At(unit, 601, ni, integer) != Result_Section::Read) {
+        why = Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {step, "B", Dies_Number(h.I_Record())});
+        return false;
+    }
+    b = static_cast<std::int32_t>(parts);
+    r_len = static_cast<std::int32_t>(nr / (parts + 1));
+    i_len = static_cast<std::int32_t>(ni / (parts + 1));
+    return true;
+}
+
+// False (Fault set) at the first die outline the builder would take that has a stored value or a
+// sampled point that is not a finite number, naming the step, the die and the point (or the die row
+// and its real).
+bool Dies_Outlines_Finite(Q2DSRF_Unit& unit) {
+    std::vector<double> real;
+    std::vector<std::int32_t> integer;
+    std::int32_t n = 0, r_len = 0, i_len = 0;
+    std::string why;
+    // Tables that cannot be read are the die reader's to tell.
+    if (!Dies_Read_Tables(unit, real, integer, n, r_len, i_len, why) || !Dies_Built(Q3DSRF_Shown_Step_Kind()))
+        return true;
+    const bool analysis = PST.Die_Mode != 0;
+    std::vector<double> points;
+    std::vector<std::int32_t> flags;
+    std::string fault;
+    std::int32_t upper = 0, lower = 0;
+    Dies_For_Outline_Rows(
+        integer, n, i_len, upper, lower, [&](std::int32_t k, bool is_upper, std::int32_t slot, bool built) {
+            if (!fault.empty() || !built || Dies_Row_Word(integer, k, i_len, 10) == 0 ||
+                Dies_Row_Word(integer, k, i_len, 11) == 0)
+                return;
+            const Die_Outline_Place place = Q2DSRF_Die_Place(integer, k, i_len, analysis);
+            std::int64_t value = 0;
+            if (Q2DSRF_Die_Place_Past(place, analysis, r_len, i_len, value) != 0) return;
+            Die_Non_Finite at = Die_Outline_Words_Non_Finite(real, k, r_len, place);
+            if (at.Node == 0 && at.Real == 0)
+                Die_Outline_Points(real, integer, k, r_len, i_len, place, points, flags, at.Node);
+            if (at.Node != 0)
+                fault = Result_Node_Not_Finite_Text(unit.Head.Step, Result_Body_Name(is_upper ? 1 : 2, slot),
+                                                    at.Node);
+            else if (at.Real != 0)
+                fault = Q2DSRF_Text(Q2DSRF_TEXT_DIE_REAL,
+                                    {Dies_Number(unit.Head.Step), Dies_Number(k), Dies_Number(at.Real)});
+        });
+    return fault.empty() || Q2DSRF_Refuse(unit, fault);
+}
+
 } // namespace
 
-bool Q2DSRF_Die_Mesh_Coordinates_Finite(Q2DSRF_Unit& unit) {
+bool Q2DSRF_Die_Coordinates_Finite(Q2DSRF_Unit& unit) {
+    if (!Dies_Outlines_Finite(unit)) return false;
     const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
     if ((code != 81 && code != 82) || unit.Head.Step == 0) return true;
     // The meshes in the order the die bodies take them: the upper dies, then the lower dies.
@@ -201,33 +291,33 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
     const bool analysis = PST.Die_Mode != 0;
     Q2DSRF_Outline_List list;
     std::int32_t u = 0, l = 0;
-    for (std::int32_t k = 1; k <= n; ++k) {
-        if (!Dies_Of_Step(integer, k, i_len) || Dies_Row_Word(integer, k, i_len, 1) != 3) continue;
-        const std::int32_t w6 = Dies_Row_Word(integer, k, i_len, 6);
-        const bool is_upper = Dies_Row_Word(integer, k, i_len, 5) == 1;
-        Model& die = is_upper ? PST.UDIE(++u) : PST.LDIE(++l);
-        if (is_upper ? w6 <= 0 : w6 == 0) {
-            Dies_Empty(die);
-            continue;
-        }
-        Q2DSRF_Reset_Die(die, true);
-        if (Dies_Row_Word(integer, k, i_len, 10) == 0 || Dies_Row_Word(integer, k, i_len, 11) == 0) continue;
-        const Die_Outline_Place place = Q2DSRF_Die_Place(integer, k, i_len, analysis);
-        std::int64_t value = 0;
-        if (const std::int32_t word = Q2DSRF_Die_Place_Past(place, analysis, r_len, i_len, value)) {
-            if (unit != nullptr)
-                Q2DSRF_Report_Once(
-                    *unit, Q2DSRF_Text(Q2DSRF_TEXT_DIE_WORD, {Dies_Number(unit->Head.Step), Dies_Number(k),
-                                                              Dies_Number(word), Dies_Number(value)}));
-            continue;
-        }
-        Q2DSRF_Die_Outline(real, integer, k, r_len, i_len, place, list);
-        if (list.Count() < 3) continue;
-        // A merge distance that is no number is none.
-        const double merge = Dies_Row_Real(real, k, r_len, 152);
-        Q2DSRF_Die_Outline_Model(die, list, Q2DSRF_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
-                                 std::isfinite(merge) ? merge : 0.0);
-    }
+    Dies_For_Outline_Rows(
+        integer, n, i_len, u, l, [&](std::int32_t k, bool is_upper, std::int32_t slot, bool built) {
+            Model& die = is_upper ? PST.UDIE(slot) : PST.LDIE(slot);
+            if (!built) {
+                Dies_Empty(die);
+                return;
+            }
+            Q2DSRF_Reset_Die(die, true);
+            if (Dies_Row_Word(integer, k, i_len, 10) == 0 || Dies_Row_Word(integer, k, i_len, 11) == 0)
+                return;
+            const Die_Outline_Place place = Q2DSRF_Die_Place(integer, k, i_len, analysis);
+            std::int64_t value = 0;
+            if (const std::int32_t word = Q2DSRF_Die_Place_Past(place, analysis, r_len, i_len, value)) {
+                if (unit != nullptr)
+                    Q2DSRF_Report_Once(*unit, Q2DSRF_Text(Q2DSRF_TEXT_DIE_WORD,
+                                                          {Dies_Number(unit->Head.Step), Dies_Number(k),
+                                                           Dies_Number(word), Dies_Number(value)}));
+                return;
+            }
+            Q2DSRF_Die_Outline(real, integer, k, r_len, i_len, place, list);
+            if (list.Count() < 3) return;
+            // A merge distance that is no number is none.
+            const double merge = Dies_Row_Real(real, k, r_len, 152);
+            Q2DSRF_Die_Outline_Model(die, list,
+                                     Q2DSRF_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
+                                     std::isfinite(merge) ? merge : 0.0);
+        });
     PST.nUDIE = u;
     PST.nLDIE = l;
 
@@ -241,8 +331,8 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
 }
 
 void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit) {
-    // Die meshes of no finite coordinates refuse the step: the die bodies held stay.
-    if (!Q2DSRF_Die_Mesh_Coordinates_Finite(unit)) {
+    // Dies of no finite coordinates refuse the step: the die bodies held stay.
+    if (!Q2DSRF_Die_Coordinates_Finite(unit)) {
         Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         return;
     }
@@ -250,27 +340,13 @@ void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit) {
         Q2DSRF_Reset_Die(PST.UDIE(b), true);
     for (std::int32_t b = 1; b <= std::min(PST.nLDIE, PST.LDIE.Count()); ++b)
         Q2DSRF_Reset_Die(PST.LDIE(b), true);
-    const Q2DSRF_Step_Header& h = unit.Head;
-    const std::string step = Dies_Number(h.Step);
-    const std::int64_t b = std::llabs(static_cast<long long>(h.Body_Count));
-    const std::int64_t nr = static_cast<std::int64_t>(h.R[2]) - h.R[1];
-    const std::int64_t ni = static_cast<std::int64_t>(h.I[2]) - h.I[1];
-    if (h.Step == 0 || b == 0 || nr <= 0 || ni <= 0) return Dies_None(unit, {});
-    // Every die part has a row of each table (and the tables one row more).
-    if (b >= std::min(nr, ni) || b >= std::numeric_limits<std::int32_t>::max())
-        return Dies_None(unit,
-                         Q2DSRF_Text(Q2DSRF_TEXT_COUNT_RANGE, {step, "RECTAB(11)", Dies_Number(h.Body_Count),
-                                                               "0", Dies_Number(std::min(nr, ni) - 1)}));
     {
         std::vector<double> real;
         std::vector<std::int32_t> integer;
-        if (Q2DSRF_Read_Reals_At(unit, 301, nr, real) != Result_Section::Read)
-            return Dies_None(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {step, "A", Dies_Number(h.R_Record())}));
-        if (Q2DSRF_Read_Words_At(unit, 601, ni, integer) != Result_Section::Read)
-            return Dies_None(unit, Q2DSRF_Text(Q2DSRF_TEXT_PAST_END, {step, "B", Dies_Number(h.I_Record())}));
-        Q2DSRF_Process_Die_Mesh(real, integer, static_cast<std::int32_t>(b),
-                                static_cast<std::int32_t>(nr / (b + 1)),
-                                static_cast<std::int32_t>(ni / (b + 1)), &unit);
+        std::int32_t b = 0, r_len = 0, i_len = 0;
+        std::string why;
+        if (!Dies_Read_Tables(unit, real, integer, b, r_len, i_len, why)) return Dies_None(unit, why);
+        Q2DSRF_Process_Die_Mesh(real, integer, b, r_len, i_len, &unit);
     }
     const int code = std::abs(static_cast<int>(Model_Word_Low(PST.Variable)));
     if (code == 81 || code == 82) Dies_Temperature_Meshes(unit);

@@ -17,14 +17,18 @@
 
 // Rebuilds PST.UDIE and PST.LDIE (and their counts) from the loaded step's die tables and die temperature
 // meshes. A die table that cannot be read, or a step without one, leaves no die (both counts 0); what
-// is wrong with the file is shown once per file.
+// is wrong with the file is shown once per file. Dies whose coordinates are no finite numbers refuse
+// the step with the malformed-file box, the die bodies held left as they are.
 void Q2DSRF_Read_Dies(Q2DSRF_Unit& unit);
 // Die temperature meshes whose record-table words are distinct: from mesh 9 on the temperatures
 // 706 + 5j are the quadrilaterals of mesh j - 8, so later meshes are not shown (told once per file).
 constexpr std::int32_t Q2DSRF_DIE_MESH_DISTINCT = 8;
-// While die temperatures are shown, whether the coordinates of every die temperature mesh are finite
-// numbers: false with Fault naming the step, the die and the node.
-bool Q2DSRF_Die_Mesh_Coordinates_Finite(Q2DSRF_Unit& unit);
+// Whether every coordinate of the loaded step's dies is a finite number: the outline of every die row
+// the builder takes (its stored points, shortest arc size and segments, and the points sampled from
+// them) and, while die temperatures are shown, every die temperature mesh. False with Fault naming the
+// step, the die and the node (or the die row and its real), so that the step is refused before any
+// body of it is read.
+bool Q2DSRF_Die_Coordinates_Finite(Q2DSRF_Unit& unit);
 
 // The die display models of n die parts from the two tables (rows of r_len reals and i_len integers;
 // the tables hold at least n rows of each): in a transfer or cooling step the existing dies are reset

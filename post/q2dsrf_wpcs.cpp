@@ -71,7 +71,7 @@ bool Q2DSRF_Step_Coordinates_Finite(Q2DSRF_Unit& unit) {
             !Workpiece_Coordinates_Finite(unit, xy, n))
             return false;
     }
-    return Q2DSRF_Die_Mesh_Coordinates_Finite(unit);
+    return Q2DSRF_Die_Coordinates_Finite(unit);
 }
 
 bool Q2DSRF_Build_Outline_Loops(Model& body, const std::int32_t* loop_codes, std::int32_t numnp,

@@ -25,8 +25,8 @@
 // well and report the step as unreadable once per file; short or missing code sections leave the body
 // without loops or without codes.
 void Q2DSRF_Read_Workpiece(Q2DSRF_Unit& unit);
-// Checks the loaded step before any of its bodies is read: the workpiece coordinates and, while die
-// temperatures are shown, those of the die temperature meshes. False with Fault naming the step, the
+// Checks the loaded step before any of its bodies is read: the workpiece coordinates, the die outlines
+// and, while die temperatures are shown, the die temperature meshes. False with Fault naming the step, the
 // body and the node when one is not a finite number, so that the step is refused whole and the bodies
 // held stay as they are.
 bool Q2DSRF_Step_Coordinates_Finite(Q2DSRF_Unit& unit);

@@ -80,9 +80,9 @@ std::uint8_t Die_Rotating(const std::vector<double>& R, const std::vector<std::i
     return 0;
 }
 
-double Die_Finite(double v) {
-    if (std::isnan(v)) return 0.0;
-    return std::clamp(v, -DIE_HUGE, DIE_HUGE);
+// A normal that is no finite vector (coordinates so large that their differences overflow) is none.
+void Die_Normal_Or_None(double* n) {
+    if (!std::isfinite(n[0]) || !std::isfinite(n[1]) || !std::isfinite(n[2])) n[0] = n[1] = n[2] = 0.0;
 }
 
 // The first n entries of a list (at most its count) set to v, spread over the threads: the lists of a
@@ -185,31 +185,34 @@ Die_Profile_Scale Die_Measure_Profile(const std::vector<double>& R, std::int32_t
 }
 
 // Appends a profile point unless the list holds two or more and it lies within the point tolerance
-// of the last one, or it is not a finite point (a word of the block that is not a number).
-void Die_Append_Point(std::vector<double>& points, std::vector<std::int32_t>& flags, double u, double r,
+// of the last one. False, nothing appended, for a point that is not finite.
+bool Die_Append_Point(std::vector<double>& points, std::vector<std::int32_t>& flags, double u, double r,
                       double point_tol) {
-    if (!std::isfinite(u) || !std::isfinite(r)) return;
+    if (!std::isfinite(u) || !std::isfinite(r)) return false;
     if (flags.size() >= 2) {
         const double last[2] = {points[points.size() - 2], points.back()}, p[2] = {u, r};
         double d = 0;
         Vec_Dist_R8(last, p, d, 2);
-        if (d < point_tol) return;
+        if (d < point_tol) return true;
     }
     points.push_back(u);
     points.push_back(r);
     flags.push_back(1);
+    return true;
 }
 void Die_Mark_Segment_End(std::vector<std::int32_t>& flags) {
     if (!flags.empty()) flags.back() = 2;
 }
 
-// The profile points of a block whose segments lie in it.
-void Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
-                     std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
-                     const Die_Profile_Scale& s, std::vector<double>& points,
-                     std::vector<std::int32_t>& flags) {
+// The profile points of a block whose segments lie in it. Answers 0, or the number (from 1) the first
+// point that is not finite would have taken; the points end before it.
+std::int64_t Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
+                             std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
+                             const Die_Profile_Scale& s, std::vector<double>& points,
+                             std::vector<std::int32_t>& flags) {
     points.clear();
     flags.clear();
+    const auto not_finite = [&flags]() { return static_cast<std::int64_t>(flags.size()) + 1; };
     const double shortest = Die_Word(R, k, NR, 154);
     for (std::int64_t q = 1; q <= place.nSegment; ++q) {
         const std::int64_t w = place.Segment_At + 7 * (q - 1);
@@ -220,12 +223,13 @@ void Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_
         const std::int32_t type = Die_Word(I, k, NI, place.Kind_At + q - 1);
         if (type == 3) {
             Die_Mark_Segment_End(flags);
-            Die_Append_Point(points, flags, tp[0], tp[1], s.Point_Tol);
+            if (!Die_Append_Point(points, flags, tp[0], tp[1], s.Point_Tol)) return not_finite();
             Die_Mark_Segment_End(flags);
             continue;
         }
-        // Arcs of a radius below the shortest length or the length tolerance are left out, and so
-        // is one whose radius is not a number.
+        // An arc whose radius is not finite has no point that is.
+        if (!std::isfinite(rho)) return not_finite();
+        // Arcs of a radius below the shortest length or the length tolerance are left out.
         if (!(rho >= shortest) || !(rho >= s.Length_Tol)) continue;
         double ts = 0, tt = 0;
         const double xs[6] = {sp[0], sp[1], c[0], c[1], c[0] + 1.0, c[1]};
@@ -246,11 +250,13 @@ void Die_Make_Points(const std::vector<double>& R, const std::vector<std::int32_
         Die_Mark_Segment_End(flags);
         for (std::int64_t j = 1; j <= steps; ++j) {
             theta += step;
-            Die_Append_Point(points, flags, c[0] + rho * std::cos(theta), c[1] + rho * std::sin(theta),
-                             s.Point_Tol);
+            if (!Die_Append_Point(points, flags, c[0] + rho * std::cos(theta), c[1] + rho * std::sin(theta),
+                                  s.Point_Tol))
+                return not_finite();
         }
         Die_Mark_Segment_End(flags);
     }
+    return 0;
 }
 
 // Whether the segment words of a block lie before its motion table.
@@ -270,7 +276,53 @@ Die_Outline_Place Die_Profile_Place(const std::vector<std::int32_t>& I, std::int
 }
 
 bool Die_Nonzero(const double* n) {
-    return std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])}) > DIE_EPS;
+    return std::isfinite(n[0]) && std::isfinite(n[1]) && std::isfinite(n[2]) &&
+           std::max({std::fabs(n[0]), std::fabs(n[1]), std::fabs(n[2])}) > DIE_EPS;
+}
+
+// The radii of the profile points, those within a hundred-thousandth of the largest of the nearest
+// to the axis put on it.
+std::vector<double> Die_Axis_Radii(const std::vector<double>& points, std::int64_t np) {
+    std::vector<double> radius(static_cast<std::size_t>(np));
+    for (std::int64_t i = 0; i < np; ++i)
+        radius[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(2 * i + 1)];
+    if (np == 0) return radius;
+    const auto [lo_it, hi_it] = std::minmax_element(radius.begin(), radius.end());
+    const double lo = *lo_it, hi = *hi_it;
+    const double big = std::fabs(lo) > std::fabs(hi) ? lo : hi;
+    const double snap = std::fabs(big) / 100000.0;
+    if (std::fabs(lo) < snap)
+        for (double& r : radius)
+            if (std::fabs(r) <= snap) r = 0.0;
+    return radius;
+}
+
+// The model point of profile point (u, r) swept to the angle of cosine ca and sine sa: the first three
+// values of the row (u, r ca, r sa, 1) times the frame.
+void Die_Swept_Point(const double frame[16], double u, double r, double ca, double sa, double out[3]) {
+    const double row[4] = {u, r * ca, r * sa, 1.0};
+    for (int c = 0; c < 3; ++c) {
+        double p = 0;
+        for (int e = 0; e < 4; ++e) p += row[e] * frame[e + 4 * c];
+        out[c] = p;
+    }
+}
+
+// The first swept vertex (i + (j - 1) np, from 1) that is not finite, 0 when every one is.
+std::int64_t Die_Swept_Non_Finite(const std::vector<double>& points, const std::vector<double>& radius,
+                                  const double frame[16]) {
+    const std::int64_t np = static_cast<std::int64_t>(radius.size());
+    double a = 0.0;
+    for (std::int64_t j = 1; j <= DIE_SWEEP_STEPS; ++j, a += DIE_SWEEP_STEP) {
+        const double ca = std::cos(a), sa = std::sin(a);
+        for (std::int64_t i = 1; i <= np; ++i) {
+            double p[3];
+            Die_Swept_Point(frame, points[static_cast<std::size_t>(2 * (i - 1))],
+                            radius[static_cast<std::size_t>(i - 1)], ca, sa, p);
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || !std::isfinite(p[2])) return i + (j - 1) * np;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -316,17 +368,9 @@ bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std:
         Log_Write_Values("revolved die too large to hold, profile points", {static_cast<double>(np)});
         return false;
     }
-    // Radii within a hundred-thousandth of the largest of the nearest to the axis lie on it.
-    std::vector<double> radius(static_cast<std::size_t>(np));
-    for (std::int64_t i = 0; i < np; ++i)
-        radius[static_cast<std::size_t>(i)] = points[static_cast<std::size_t>(2 * i + 1)];
-    const auto [lo_it, hi_it] = std::minmax_element(radius.begin(), radius.end());
-    const double lo = *lo_it, hi = *hi_it;
-    const double big = std::fabs(lo) > std::fabs(hi) ? lo : hi;
-    const double snap = std::fabs(big) / 100000.0;
-    if (std::fabs(lo) < snap)
-        for (double& r : radius)
-            if (std::fabs(r) <= snap) r = 0.0;
+    const std::vector<double> radius = Die_Axis_Radii(points, np);
+    // A profile or frame whose swept points are not finite gives no surface.
+    if (Die_Swept_Non_Finite(points, radius, frame) != 0) return false;
 
     const int nv = static_cast<int>(NV), ne = static_cast<int>(NE);
     Die_Size_Groups(die, static_cast<int>(NV * m), static_cast<int>(NE * m), die.Q4, static_cast<int>(NV * m),
@@ -342,14 +386,9 @@ bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std:
     for (std::int64_t j = 1; j <= DIE_SWEEP_STEPS; ++j, a += DIE_SWEEP_STEP) {
         const double ca = std::cos(a), sa = std::sin(a);
         for (std::int64_t i = 1; i <= np; ++i) {
-            const double r = radius[static_cast<std::size_t>(i - 1)];
-            const double row[4] = {points[static_cast<std::size_t>(2 * (i - 1))], r * ca, r * sa, 1.0};
             const std::int64_t at = v(i, j) - 1;
-            for (int c = 0; c < 3; ++c) {
-                double p = 0;
-                for (int e = 0; e < 4; ++e) p += row[e] * frame[e + 4 * c];
-                xyz[3 * at + c] = Die_Finite(p);
-            }
+            Die_Swept_Point(frame, points[static_cast<std::size_t>(2 * (i - 1))],
+                            radius[static_cast<std::size_t>(i - 1)], ca, sa, xyz + 3 * at);
             vtype[at] = flags[static_cast<std::size_t>(i - 1)];
         }
     }
@@ -402,7 +441,6 @@ bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std:
                 out[c] = n2[c];
             else
                 out[c] = 0.0;
-            out[c] = Die_Finite(out[c]);
         }
         if (!h1 && !h2) qtype[q] = -1;
     }
@@ -438,6 +476,107 @@ bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std:
     return true;
 }
 
+namespace {
+
+// What a revolved block gives before its sweep: the profile points, the axis frame turned by the
+// motion table, and whether the die turns.
+struct Die_Profile_Plan {
+    std::uint8_t Rotating = 0;
+    Die_Profile_Scale Scale;
+    double Frame[16] = {};
+    std::vector<double> Points;
+    std::vector<std::int32_t> Flags;
+    std::int64_t Bad_Point = 0; // the first profile point that is not finite (from 1), 0 for none
+};
+enum class Die_Plan_Outcome { Ready, None, Too_Many_Nodes, Segments_Beyond };
+
+// The plan of revolved block k. Not Ready when the block builds no surface: no nodes or word 11 0, no
+// axis (coincident axis points), more nodes than DIE_PROFILE_NODE_LIMIT, or segments beyond the block.
+Die_Plan_Outcome Die_Profile_Make_Plan(const std::vector<double>& R, const std::vector<std::int32_t>& I,
+                                       std::int32_t k, std::int32_t NR, std::int32_t NI,
+                                       Die_Profile_Plan& plan, bool* turn_logged) {
+    const std::int32_t nodes = Die_Word(I, k, NI, 10);
+    if (nodes <= 0 || Die_Word(I, k, NI, 11) == 0) return Die_Plan_Outcome::None;
+    if (nodes > DIE_PROFILE_NODE_LIMIT) return Die_Plan_Outcome::Too_Many_Nodes;
+    if (!Die_Segments_Fit(Die_Word(I, k, NI, 12), NR, NI)) return Die_Plan_Outcome::Segments_Beyond;
+    plan.Rotating = Die_Rotating(R, I, k, NR, NI);
+    const Die_Outline_Place place = Die_Profile_Place(I, k, NI);
+    plan.Scale = Die_Measure_Profile(R, k, NR, place);
+    const double P1[3] = {Die_Word(R, k, NR, 191), Die_Word(R, k, NR, 192), Die_Word(R, k, NR, 193)};
+    const double P2[3] = {Die_Word(R, k, NR, 194), Die_Word(R, k, NR, 195), Die_Word(R, k, NR, 196)};
+    double A[3], C[3], E[3], t[3];
+    int ok = 0;
+    Vec_Sub_R8(P2, P1, t, 3);
+    Vec_Unit_R8(t, A, ok, 3);
+    if (ok != 1) return Die_Plan_Outcome::None;
+    int m = 0;
+    if (std::fabs(A[1]) > std::fabs(A[0])) m = 1;
+    if (std::fabs(A[2]) > std::max(std::fabs(A[0]), std::fabs(A[1]))) m = 2;
+    double e0[3] = {0, 0, 0};
+    e0[(m + 1) % 3] = 1.0;
+    Vec_Cross_R8(A, e0, t, 3);
+    Vec_Unit_R8(t, C, ok, 3);
+    if (ok != 1) return Die_Plan_Outcome::None;
+    Vec_Cross_R8(C, A, t, 3);
+    Vec_Unit_R8(t, E, ok, 3);
+    if (ok != 1) return Die_Plan_Outcome::None;
+    const double zero[3] = {0, 0, 0};
+    Mat_From_Axes(1, P1, A, E, C, zero, plan.Frame);
+    if (plan.Rotating == 1)
+        PST_Rotate_By_Rate_Table(R, Die_Word(I, k, NI, 21), static_cast<std::int64_t>(k - 1) * NR, NR,
+                                 plan.Frame, turn_logged);
+    plan.Points.reserve(2000);
+    plan.Flags.reserve(1000);
+    plan.Bad_Point = Die_Make_Points(R, I, k, NR, NI, place, plan.Scale, plan.Points, plan.Flags);
+    return Die_Plan_Outcome::Ready;
+}
+
+// The first real (from 1 within block k) of `count` from word `from` that is not finite, 0 for none.
+std::int64_t Die_First_Non_Finite_Real(const std::vector<double>& R, std::int32_t k, std::int32_t NR,
+                                       std::int64_t from, std::int64_t count) {
+    for (std::int64_t w = from; w < from + count; ++w)
+        if (!std::isfinite(Die_Word(R, k, NR, w))) return w + 1;
+    return 0;
+}
+
+// What a ready plan of revolved block k takes that is not finite: a profile node, the shortest length,
+// an axis point, a segment or, for a turning die, the motion table (Real); a profile point the
+// segments give, or a swept vertex (Node).
+Die_Non_Finite Die_Profile_Non_Finite(const std::vector<double>& R, const std::vector<std::int32_t>& I,
+                                      std::int32_t k, std::int32_t NR, std::int32_t NI,
+                                      const Die_Profile_Plan& plan) {
+    Die_Non_Finite at = Die_Outline_Words_Non_Finite(R, k, NR, Die_Profile_Place(I, k, NI));
+    if (at.Node != 0 || at.Real != 0) return at;
+    at.Real = Die_First_Non_Finite_Real(R, k, NR, 191, 6);
+    if (at.Real == 0 && plan.Rotating == 1) {
+        at.Real = Die_First_Non_Finite_Real(R, k, NR, 175, 3);
+        const std::int64_t rows = Die_Motion_Rows(Die_Word(I, k, NI, 21), NR);
+        for (std::int64_t j = 1; j <= rows && at.Real == 0; ++j)
+            at.Real = Die_First_Non_Finite_Real(R, k, NR, NR - DIE_MOTION_WORDS + 5 * (j - 1), 2);
+    }
+    if (at.Real != 0) return at;
+    at.Node = plan.Bad_Point;
+    if (at.Node == 0 && plan.Flags.size() >= 3)
+        at.Node =
+            Die_Swept_Non_Finite(plan.Points, Die_Axis_Radii(plan.Points, plan.Flags.size()), plan.Frame);
+    return at;
+}
+
+} // namespace
+
+Die_Non_Finite Die_Outline_Words_Non_Finite(const std::vector<double>& R, std::int32_t k, std::int32_t NR,
+                                            const Die_Outline_Place& place) {
+    Die_Non_Finite at;
+    for (std::int64_t v = 0; v < place.nPoint && at.Node == 0; ++v)
+        if (Die_First_Non_Finite_Real(R, k, NR, place.Point_At + 3 * v, 2) != 0) at.Node = v + 1;
+    if (at.Node != 0) return at;
+    at.Real = Die_First_Non_Finite_Real(R, k, NR, 154, 1);
+    if (at.Real == 0)
+        at.Real = Die_First_Non_Finite_Real(R, k, NR, place.Segment_At,
+                                            7 * std::max<std::int64_t>(place.nSegment, 0));
+    return at;
+}
+
 void Die_Profile_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                         std::int32_t NR, std::int32_t NI, std::vector<double>& points,
                         std::vector<std::int32_t>& flags) {
@@ -452,9 +591,9 @@ void Die_Profile_Points(const std::vector<double>& R, const std::vector<std::int
 
 double Die_Outline_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                           std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
-                          std::vector<double>& points, std::vector<std::int32_t>& flags) {
+                          std::vector<double>& points, std::vector<std::int32_t>& flags, std::int64_t& bad) {
     const Die_Profile_Scale scale = Die_Measure_Profile(R, k, NR, place);
-    Die_Make_Points(R, I, k, NR, NI, place, scale, points, flags);
+    bad = Die_Make_Points(R, I, k, NR, NI, place, scale, points, flags);
     return scale.Point_Tol;
 }
 
@@ -463,49 +602,30 @@ bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int3
     Die_Model_Empty(die);
     die.V3.Flag_A = die.V3.Flag_B = 1;
     die.Q4.Flag_A = die.Q4.Flag_B = 1;
-    const std::int32_t nodes = Die_Word(I, k, NI, 10);
-    if (nodes <= 0 || Die_Word(I, k, NI, 11) == 0) return true;
-    if (nodes > DIE_PROFILE_NODE_LIMIT) return false;
-    const std::int32_t segments = Die_Word(I, k, NI, 12);
-    if (!Die_Segments_Fit(segments, NR, NI)) {
-        Log_Write_Values("revolved die segments beyond the die block, segments and block words",
-                         {static_cast<double>(segments), static_cast<double>(NR), static_cast<double>(NI)});
+    Die_Profile_Plan plan;
+    switch (Die_Profile_Make_Plan(R, I, k, NR, NI, plan, turn_logged)) {
+    case Die_Plan_Outcome::None:
+        return true;
+    case Die_Plan_Outcome::Too_Many_Nodes:
+        return false;
+    case Die_Plan_Outcome::Segments_Beyond:
+        Log_Write_Values(
+            "revolved die segments beyond the die block, segments and block words",
+            {static_cast<double>(Die_Word(I, k, NI, 12)), static_cast<double>(NR), static_cast<double>(NI)});
+        return true;
+    case Die_Plan_Outcome::Ready:
+        break;
+    }
+    // The readers refuse such a step before its dies are built; built on its own the die stays empty.
+    const Die_Non_Finite bad = Die_Profile_Non_Finite(R, I, k, NR, NI, plan);
+    if (bad.Node != 0 || bad.Real != 0) {
+        Log_Write_Values("revolved die left empty, a value of its block is not finite, node and real",
+                         {static_cast<double>(bad.Node), static_cast<double>(bad.Real)});
         return true;
     }
-    const std::uint8_t rotating = Die_Rotating(R, I, k, NR, NI);
-    const Die_Outline_Place place = Die_Profile_Place(I, k, NI);
-    const Die_Profile_Scale scale = Die_Measure_Profile(R, k, NR, place);
-    const double P1[3] = {Die_Word(R, k, NR, 191), Die_Word(R, k, NR, 192), Die_Word(R, k, NR, 193)};
-    const double P2[3] = {Die_Word(R, k, NR, 194), Die_Word(R, k, NR, 195), Die_Word(R, k, NR, 196)};
-    double A[3], C[3], E[3], t[3];
-    int ok = 0;
-    Vec_Sub_R8(P2, P1, t, 3);
-    Vec_Unit_R8(t, A, ok, 3);
-    if (ok != 1) return true;
-    int m = 0;
-    if (std::fabs(A[1]) > std::fabs(A[0])) m = 1;
-    if (std::fabs(A[2]) > std::max(std::fabs(A[0]), std::fabs(A[1]))) m = 2;
-    double e0[3] = {0, 0, 0};
-    e0[(m + 1) % 3] = 1.0;
-    Vec_Cross_R8(A, e0, t, 3);
-    Vec_Unit_R8(t, C, ok, 3);
-    if (ok != 1) return true;
-    Vec_Cross_R8(C, A, t, 3);
-    Vec_Unit_R8(t, E, ok, 3);
-    if (ok != 1) return true;
-    const double zero[3] = {0, 0, 0};
-    double frame[16];
-    Mat_From_Axes(1, P1, A, E, C, zero, frame);
-    if (rotating == 1)
-        PST_Rotate_By_Rate_Table(R, Die_Word(I, k, NI, 21), static_cast<std::int64_t>(k - 1) * NR, NR, frame,
-                                 turn_logged);
-    std::vector<double> points;
-    std::vector<std::int32_t> flags;
-    points.reserve(2000);
-    flags.reserve(1000);
-    Die_Make_Points(R, I, k, NR, NI, place, scale, points, flags);
-    if (flags.size() < 3) return true;
-    Sweep_Profile_Die(points, flags, frame, scale.Point_Tol, rotating, Die_Word(R, k, NR, 154), die, copies);
+    if (plan.Flags.size() < 3) return true;
+    Sweep_Profile_Die(plan.Points, plan.Flags, plan.Frame, plan.Scale.Point_Tol, plan.Rotating,
+                      Die_Word(R, k, NR, 154), die, copies);
     return true;
 }
 
@@ -526,13 +646,19 @@ void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std:
                          {static_cast<double>(n), static_cast<double>(t)});
         return;
     }
+    const double* r = R.data() + static_cast<std::int64_t>(k - 1) * NR + BR;
+    // The readers refuse such a step before its dies are built; built on its own the die stays empty.
+    if (const std::int64_t bad = Result_First_Non_Finite_Node(r, n, 3); bad != 0) {
+        Log_Write_Values("die mesh left empty, the coordinates of a node are not finite, node",
+                         {static_cast<double>(bad)});
+        return;
+    }
     const std::uint8_t rotating = Die_Rotating(R, I, k, NR, NI);
     Die_Size_Groups(die, static_cast<int>(n * m), static_cast<int>(3 * t * m), die.T3,
                     static_cast<int>(t * m), n, 3 * t, t);
-    const double* r = R.data() + static_cast<std::int64_t>(k - 1) * NR + BR;
     double* xyz = die.V3.XYZ.At(1);
     Parallel_Runs(3 * static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
-        for (std::int64_t v = b; v < e; ++v) xyz[v] = Die_Finite(r[v]);
+        for (std::int64_t v = b; v < e; ++v) xyz[v] = r[v];
     });
     const std::int32_t* w = I.data() + static_cast<std::int64_t>(k - 1) * NI + BI;
     std::int32_t* face = die.T3.Face.At(1);
@@ -562,7 +688,7 @@ void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std:
             face[3 * at + 1] = bb;
             face[3 * at + 2] = a;
             Tri_Unit_Normal(xyz + 3 * (c - 1), xyz + 3 * (bb - 1), xyz + 3 * (a - 1), norm + 3 * at);
-            for (int q = 0; q < 3; ++q) norm[3 * at + q] = Die_Finite(norm[3 * at + q]);
+            Die_Normal_Or_None(norm + 3 * at);
             ++at;
         }
     });
@@ -598,22 +724,10 @@ Die_Non_Finite Die_Block_Non_Finite(const std::vector<double>& R, const std::vec
         return at;
     }
     if (kind != 2 && kind != 21) return at;
-    const std::int64_t nodes = std::min<std::int64_t>(Die_Word(I, k, NI, 10), DIE_PROFILE_NODE_LIMIT);
-    for (std::int64_t v = 0; v < nodes && at.Node == 0; ++v)
-        if (!finite(3 * v) || !finite(3 * v + 1)) at.Node = v + 1;
-    if (at.Node != 0) return at;
-    const std::int32_t segments = Die_Word(I, k, NI, 12);
-    std::vector<std::int64_t> words;
-    for (std::int64_t w = 191; w <= 196; ++w) words.push_back(w);
-    if (Die_Segments_Fit(segments, NR, NI))
-        for (std::int64_t w = 200; w < 200 + 7 * static_cast<std::int64_t>(std::max(segments, 0)); ++w)
-            words.push_back(w);
-    for (const std::int64_t w : words)
-        if (!finite(w)) {
-            at.Real = w + 1;
-            break;
-        }
-    return at;
+    Die_Profile_Plan plan;
+    bool quiet = true; // the build logs what its turn skips
+    if (Die_Profile_Make_Plan(R, I, k, NR, NI, plan, &quiet) != Die_Plan_Outcome::Ready) return at;
+    return Die_Profile_Non_Finite(R, I, k, NR, NI, plan);
 }
 
 bool Die_Models_Finite(const Die_Model_Target& target, const std::vector<double>& R,
@@ -639,7 +753,8 @@ bool Die_Models_Finite(const Die_Model_Target& target, const std::vector<double>
             return false;
         }
         if (at.Real != 0) {
-            fault = Q2DSRF_Text(Q2DSRF_TEXT_DIE_REAL, {std::to_string(step), body, std::to_string(at.Real)});
+            fault = Q2DSRF_Text(Q2DSRF_TEXT_DIE_REAL,
+                                {std::to_string(step), std::to_string(k), std::to_string(at.Real)});
             return false;
         }
     }

@@ -55,10 +55,12 @@ Die_Model_Target PST_Die_Model_Target();
 void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
                       const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI);
 
-// The first coordinate of die block k (from 1) that its build would take and that is not a finite
-// number: for a triangle mesh a node of the mesh the build reads (Node, from 1), for a revolved die a
-// profile node (Node) or a real of its segments or axis points (Real, from 1 within the block). Both 0
-// when every one is finite.
+// The first value of die block k (from 1) that its build would take and that is not a finite number:
+// for a triangle mesh a node of the mesh the build reads (Node, from 1); for a revolved die a profile
+// node or the shortest length, an axis point, a segment or a turning die's motion table (Real, from 1
+// within the block), then a profile point its segments give or a vertex of its sweep (Node: the die's
+// vertex, the profile points being the vertices of the first sweep step). Both 0 when every one is
+// finite or the block builds no surface.
 struct Die_Non_Finite {
     std::int64_t Node = 0;
     std::int64_t Real = 0;
@@ -68,7 +70,7 @@ Die_Non_Finite Die_Block_Non_Finite(const std::vector<double>& R, const std::vec
                                     std::int32_t version);
 // Over the blocks the build takes, in the order it gives them their slots: false at the first block
 // with a coordinate that is not a finite number, with `fault` naming the step, the die and the node (or
-// the block's real).
+// the block and its real).
 bool Die_Models_Finite(const Die_Model_Target& target, const std::vector<double>& R,
                        const std::vector<std::int32_t>& I, std::int32_t n, std::int32_t NR, std::int32_t NI,
                        std::int32_t step, std::string& fault);
@@ -83,7 +85,8 @@ void Die_Model_Empty(Model& die);
 // One revolved die from block k (from 1) into `die`: the profile of arcs and lines turned into points
 // (appended to `points` as u, r pairs with a flag each: 2 ends a segment, 1 otherwise), the axis frame,
 // the turn of a rotating die and the swept surface. `copies` sizes the lists for the mirror copies.
-// False when the block holds more than DIE_PROFILE_NODE_LIMIT profile nodes (the die stays empty).
+// False when the block holds more than DIE_PROFILE_NODE_LIMIT profile nodes (the die stays empty). A
+// block with a value that is not finite (Die_Block_Non_Finite) leaves the die empty, with a log line.
 bool Build_Die_Profile(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                        std::int32_t NR, std::int32_t NI, Model& die, std::int32_t copies, bool* turn_logged);
 
@@ -110,12 +113,16 @@ struct Die_Outline_Place {
 // segment left, 1 inside an arc): a line adds its end point, an arc 4 to 360 steps by its length
 // against the die's size (1 when it is shorter than the shortest arc size; none when its radius is
 // below that size or a ten-thousandth of the die's), and a point within the point-merge distance of
-// the last one is dropped from the third point on, as is a point that is not finite. Answers the
-// point-merge distance, max(1e-4, 1e-6 of the die's size). Positions outside the block read as 0: the
-// caller checks the counts against its rows.
+// the last one is dropped from the third point on. A point that is not finite ends the list: `bad` is
+// the number it would have taken (from 1), else 0. Answers the point-merge distance, max(1e-4, 1e-6 of
+// the die's size). Positions outside the block read as 0: the caller checks the counts against its rows.
 double Die_Outline_Points(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                           std::int32_t NR, std::int32_t NI, const Die_Outline_Place& place,
-                          std::vector<double>& points, std::vector<std::int32_t>& flags);
+                          std::vector<double>& points, std::vector<std::int32_t>& flags, std::int64_t& bad);
+// The first stored value of an outline that is not a finite number: a point (Node, from 1), the
+// shortest arc size or a segment's real (Real, from 1 within the block); both 0 when every one is.
+Die_Non_Finite Die_Outline_Words_Non_Finite(const std::vector<double>& R, std::int32_t k, std::int32_t NR,
+                                            const Die_Outline_Place& place);
 
 // Makes room for nv vertices, ne edges and nf faces of group g (Model_T3 or Model_Q4 of `die`): a
 // group whose first flag list is shorter is allocated anew to exactly that many items with every
@@ -130,14 +137,16 @@ void Die_Fill_Defaults(Model& die, int nv, int ne, G& g, int nf, std::int32_t ve
 
 // The swept surface of a profile of np >= 3 points (u, r) about the axis frame (a row (u, y, z, 1)
 // times the frame gives the model point): 90 * np vertices and quadrilaterals, 180 * np edges, lists
-// sized for `copies` mirror copies. False (the die left as it was) when that many items cannot be held.
+// sized for `copies` mirror copies. False (the die left as it was) when that many items cannot be held
+// or a swept point is not finite.
 bool Sweep_Profile_Die(const std::vector<double>& points, const std::vector<std::int32_t>& flags,
                        const double frame[16], double point_tol, std::uint8_t rotating, double shortest,
                        Model& die, std::int32_t copies);
 
 // One triangulated die from block k (from 1) into `die`: the real-die mesh (version 13 and later unless
 // `analysis`) or the analysis-die mesh, triangles reversed to face outward, unit normals, lists sized for
-// `copies` mirror copies. Triangles naming a node outside the mesh are dropped with one log line.
+// `copies` mirror copies. Triangles naming a node outside the mesh are dropped with one log line; a
+// node whose coordinates are not finite leaves the die empty, with a log line.
 void Build_Triangulated_Die(const std::vector<double>& R, const std::vector<std::int32_t>& I, std::int32_t k,
                             std::int32_t NR, std::int32_t NI, Model& die, bool analysis, std::int32_t version,
                             std::int32_t copies);

@@ -47,6 +47,23 @@ struct Q2D_Test_Die {
                                            // grow to hold the highest word given
 };
 
+// A real die of the rectangle x0 .. x1, y0 .. y1: its two corners measure it and four lines run round
+// it counter-clockwise from (x0, y0).
+inline Q2D_Test_Die Q2D_Test_Rectangle_Die(double x0, double y0, double x1, double y1) {
+    Q2D_Test_Die d;
+    d.Points = {{x0, y0}, {x1, y1}};
+    const double c[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    for (int i = 0; i < 4; ++i) {
+        Q2D_Test_Segment s;
+        s.Sx = c[i][0];
+        s.Sy = c[i][1];
+        s.Fx = c[(i + 1) % 4][0];
+        s.Fy = c[(i + 1) % 4][1];
+        d.Segments.push_back(s);
+    }
+    return d;
+}
+
 // One die temperature entry of DIEINFO: its mesh and temperatures.
 struct Q2D_Test_Die_Mesh {
     std::vector<double> XY;          // x, y per node (RECTAB word 705 + 5j)

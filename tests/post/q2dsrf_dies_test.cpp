@@ -201,8 +201,9 @@ TEST_F(Q2DSRF_Dies, RoomForMirrorCopies) {
     EXPECT_EQ(Q2DSRF_Copy_Factor(PST.Mirror.UDIE), 1);
 }
 
-// Reals that are no numbers: a merge distance is taken as none, a corner is left out of the outline,
-// and an outline left with fewer than three corners gives no geometry; no vertex is not a number.
+// Reals that are no numbers: a merge distance is taken as none; a corner that is none leaves the die
+// without geometry, never an outline with the corner left out (the reader refuses such a step before
+// its dies are built); no vertex is not a number.
 TEST_F(Q2DSRF_Dies, NonFiniteReals) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Nan_Case {
@@ -212,7 +213,7 @@ TEST_F(Q2DSRF_Dies, NonFiniteReals) {
         double Merge;
     } cases[] = {
         {"merge distance", {{152, nan}}, 4, 0.0},
-        {"one corner", {{1205, nan}}, 3, 0.05},
+        {"one corner", {{1205, nan}}, 0, 0.05},
         {"every corner", {{1205, nan}, {1212, nan}, {1219, nan}, {1226, nan}}, 0, 0.05},
     };
     for (const Nan_Case& c : cases) {
@@ -290,18 +291,7 @@ Q2D_Test_Step Dies_Test_File_Step() {
     st.Kind = Model_Word(1, 0);
     st.XY = {0, 0, 1, 0, 1, 1, 0, 1};
     const auto square = [](double x0, double y0, double h) {
-        Q2D_Test_Die d;
-        d.Points = {{x0, y0}, {x0 + h, y0 + h}};
-        const double c[4][2] = {{x0, y0}, {x0 + h, y0}, {x0 + h, y0 + h}, {x0, y0 + h}};
-        for (int i = 0; i < 4; ++i) {
-            Q2D_Test_Segment s;
-            s.Sx = c[i][0];
-            s.Sy = c[i][1];
-            s.Fx = c[(i + 1) % 4][0];
-            s.Fy = c[(i + 1) % 4][1];
-            d.Segments.push_back(s);
-        }
-        return d;
+        return Q2D_Test_Rectangle_Die(x0, y0, x0 + h, y0 + h);
     };
     st.Dies = {square(0, 0, 10), square(0, -20, 8)};
     st.Dies[1].Int_Words[6] = 2; // the side word (integer word 5 from 0): a lower die

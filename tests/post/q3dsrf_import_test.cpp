@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,6 +114,22 @@ struct Q3DSRF_Import_Test : ::testing::Test {
         std::vector<std::string> out;
         for (const Recorded_Message_Box& b : rec.Boxes) out.push_back(b.Text);
         return out;
+    }
+    // Imports step 20 of the file written under `name`: nothing of the step is imported and the one box
+    // is the malformed-file box telling `told`.
+    void Expect_Step_20_Refused(const Q3D_Test_File& file, const std::string& name, const std::string& told) {
+        const std::string path = Write(file, name);
+        rec.Boxes.clear();
+        SRF_Reset(SRF);
+        answer = 2;
+        Q3DSRF_Read_Step_Info(path);
+        EXPECT_EQ(SRF.nWPCS, 0);
+        EXPECT_EQ(SRF.nUDIE, 0);
+        EXPECT_EQ(SRF.nLDIE, 0);
+        const std::vector<std::string> boxes = Box_Texts();
+        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+        EXPECT_EQ(boxes[0].rfind("severe : Q3DSRF file is illegal", 0), 0u) << boxes[0];
+        EXPECT_NE(boxes[0].find(told), std::string::npos) << boxes[0];
     }
 };
 
@@ -269,18 +286,58 @@ TEST_F(Q3DSRF_Import_Test, CoordinatesThatAreNoFiniteNumbersRefuseTheStep) {
         } else {
             step.N[1][static_cast<std::size_t>(c.At)] = c.X;
         }
-        const std::string path = Write(file, "finite");
-        rec.Boxes.clear();
-        SRF_Reset(SRF);
-        answer = 2;
-        Q3DSRF_Read_Step_Info(path);
-        EXPECT_EQ(SRF.nWPCS, 0);
-        EXPECT_EQ(SRF.nUDIE, 0);
-        EXPECT_EQ(SRF.nLDIE, 0);
-        const std::vector<std::string> boxes = Box_Texts();
-        ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
-        EXPECT_EQ(boxes[0].rfind("severe : Q3DSRF file is illegal", 0), 0u) << boxes[0];
-        EXPECT_NE(boxes[0].find(std::string(c.Told) + " not finite numbers."), std::string::npos) << boxes[0];
+        Expect_Step_20_Refused(file, "finite", std::string(c.Told) + " not finite numbers.");
+    }
+}
+
+// A revolved die (the ring about the z axis, lower die 1 and die body 2 of step 20) whose profile
+// holds a value that is no finite number, or whose finite words give a profile point or a swept vertex
+// that is none, refuses the step: nothing of it is imported, no point is left out or held to the
+// largest double, and the malformed-file box names the step, the die and the node (or the die body
+// and its real).
+TEST_F(Q3DSRF_Import_Test, ARevolvedDieProfileThatIsNoFiniteNumberRefusesTheStep) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* What;
+        std::function<void(Q3D_Test_Profile_Die&)> Spoil;
+        const char* Told;
+    } cases[] = {
+        {"profile node NaN", [](Q3D_Test_Profile_Die& d) { d.Nodes[2] = std::nan(""); },
+         "Step 20, Lower Die 1: the coordinates of node 2 are not finite numbers."},
+        {"segment end +inf", [inf](Q3D_Test_Profile_Die& d) { d.Segments[1].End[1] = inf; },
+         "Step 20, die body 2: real 214 is not a finite number."},
+        // An arc of radius 1e308 about (1.5e308, 0): its one point lies beyond the largest double.
+        {"arc point +inf",
+         [](Q3D_Test_Profile_Die& d) {
+             d.Segments[1].Type = 1;
+             d.Segments[1].Radius = 1e308;
+             d.Segments[1].Centre[0] = 1.5e308;
+         },
+         "Step 20, Lower Die 1: the coordinates of node 2 are not finite numbers."},
+        // A profile reaching r = 0.9e308 about an axis at x = -1e308: the third profile point (0,
+        // 0.9e308) lies within the point tolerance of the second and is dropped, and the second,
+        // swept past 152 degrees (step 40), lies beyond -1.8e308 in x: vertex 2 + 39 * 3.
+        {"swept vertex -inf",
+         [](Q3D_Test_Profile_Die& d) {
+             d = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 0.9e308, 0, 0.9e308});
+             d.Upper = false;
+             d.P1[0] = d.P2[0] = -1e308;
+         },
+         "Step 20, Lower Die 1: the coordinates of node 119 are not finite numbers."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Q3D_Test_File file = Import_Test_Three_Steps();
+        Q3D_Test_Step& step = file.Steps[1];
+        std::vector<Q3D_Test_Die_Block> dies = Import_Test_Dies();
+        Q3D_Test_Profile_Die ring = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 8, 0, 8});
+        ring.Upper = false;
+        c.Spoil(ring);
+        dies[1] = Q3D_Test_Profile_Block(ring);
+        step.D.clear();
+        step.E.clear();
+        Q3D_Test_Add_Die_Surfaces(step, dies);
+        Expect_Step_20_Refused(file, "profile", c.Told);
     }
 }
 

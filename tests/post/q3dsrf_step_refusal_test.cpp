@@ -1,7 +1,7 @@
 // Steps of a 3-D result that the reader refuses or tells about, read through the step read driver as
-// the post view reads them: coordinates that are no finite numbers, a count below zero, a pointer
-// table that runs backwards, revolved dies facing outward and the flow grid of a file without a grid
-// header.
+// the post view reads them: coordinates and revolved die profiles that are no finite numbers, a count
+// below zero, a pointer table that runs backwards, revolved dies facing outward and the flow grid of a
+// file without a grid header.
 #include "q3dsrf_writer.h"
 
 #include "post/q3dsrf_driver.h"
@@ -152,6 +152,69 @@ TEST_F(Q3DSRF_Step_Refusal, CoordinatesThatAreNoFiniteNumbersRefuseTheStep) {
         EXPECT_EQ(text.rfind("severe : Q3DSRF file is illegal", 0), 0u) << text;
         EXPECT_NE(text.find(std::string(c.Told) + " not finite numbers."), std::string::npos) << text;
         EXPECT_NE(text.find(path), std::string::npos) << text;
+    }
+}
+
+// A revolved die of step 10 (the ring about the z axis, lower die 1 and die body 1) whose profile holds
+// a value that is no finite number, or whose finite words give a profile point or a swept vertex that
+// is none, refuses the step as the post view reads it: the ring of step 20 stays whole, and the box
+// names the step, the die and the node (or the die body and its real), once per file.
+TEST_F(Q3DSRF_Step_Refusal, ARevolvedDieProfileThatIsNoFiniteNumberRefusesTheStep) {
+    struct Case {
+        const char* Name;
+        void (*Spoil)(Q3D_Test_Profile_Die&);
+        const char* Told;
+    };
+    const Case cases[] = {
+        {"segment radius NaN",
+         [](Q3D_Test_Profile_Die& d) {
+             d.Segments[2].Type = 1;
+             d.Segments[2].Radius = std::nan("");
+         },
+         "Step 10, die body 1: real 215 is not a finite number."},
+        {"arc point +inf",
+         [](Q3D_Test_Profile_Die& d) {
+             d.Segments[1].Type = 1;
+             d.Segments[1].Radius = 1e308;
+             d.Segments[1].Centre[0] = 1.5e308;
+         },
+         "Step 10, Lower Die 1: the coordinates of node 2 are not finite numbers."},
+        {"swept vertex -inf",
+         [](Q3D_Test_Profile_Die& d) {
+             d = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 0.9e308, 0, 0.9e308});
+             d.Upper = false;
+             d.P1[0] = d.P2[0] = -1e308;
+         },
+         "Step 10, Lower Die 1: the coordinates of node 119 are not finite numbers."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto ring = [&](Q3D_Test_Step& s, bool damaged) {
+            Q3D_Test_Profile_Die d = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 8, 0, 8});
+            d.Upper = false;
+            if (damaged) c.Spoil(d);
+            Q3D_Test_Add_Die_Surfaces(s, {Q3D_Test_Profile_Block(d)});
+        };
+        Q3D_Test_File file = Refusal_Test_File([&](Q3D_Test_Step& s) { ring(s, true); });
+        ring(file.Steps[1], false);
+        const std::string path = Open(c.Name, file);
+        ASSERT_EQ(PST.Step.nStep, 2);
+        Show(path, 2, 5); // step 20, whole
+        ASSERT_EQ(PST.nLDIE, 1);
+        ASSERT_EQ(PST.LDIE(1).Q4.nFace, 90 * 4);
+        Scoped_Hook_Recorder boxes;
+        for (int read = 0; read < 2; ++read) {
+            Show(path, 1, 5); // step 10, refused
+            ASSERT_EQ(PST.nLDIE, 1);
+            const Model& die = PST.LDIE(1);
+            EXPECT_EQ(die.Q4.nFace, 90 * 4);
+            EXPECT_EQ(die.Range[5], 10.0);
+            for (int i = 1; i <= 3 * die.V3.nXYZ; ++i) ASSERT_TRUE(std::isfinite(die.V3.XYZ(i)));
+        }
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        const std::string& text = boxes.Boxes[0].Text;
+        EXPECT_EQ(text.rfind("severe : Q3DSRF file is illegal", 0), 0u) << text;
+        EXPECT_NE(text.find(c.Told), std::string::npos) << text;
     }
 }
 

@@ -625,6 +625,8 @@ TEST_F(ResultDieModels, RadiiNearTheAxisSnapOntoIt) {
     EXPECT_EQ(die.V3.nXYZ, 0);
 }
 
+// A profile word that is no number leaves the die without a surface (the readers refuse such a step
+// before its dies are built), never one with the point left out; huge but finite words build it.
 TEST_F(ResultDieModels, HostileProfileWordsGiveNoNumberThatIsNot) {
     const double nan = std::nan("");
     struct Case {
@@ -633,10 +635,10 @@ TEST_F(ResultDieModels, HostileProfileWordsGiveNoNumberThatIsNot) {
         std::map<int, std::int32_t> Ints;
         bool Built;
     } cases[] = {
-        {"node not a number", {{0, nan}}, {}, true},
-        {"end point not a number", {{205, nan}}, {}, true},
-        {"arc radius not a number", {{200, nan}}, {{100, 1}}, true},
-        {"arc centre not a number", {{200, 5.0}, {201, nan}}, {{100, 1}}, true},
+        {"node not a number", {{0, nan}}, {}, false},
+        {"end point not a number", {{205, nan}}, {}, false},
+        {"arc radius not a number", {{200, nan}}, {{100, 1}}, false},
+        {"arc centre not a number", {{200, 5.0}, {201, nan}}, {{100, 1}}, false},
         {"huge coordinates", {{205, 1e308}, {206, -1e308}}, {}, true},
         {"segments past the motion table", {}, {{12, 1000}}, false},
         {"negative segment count", {}, {{12, -5}}, false},

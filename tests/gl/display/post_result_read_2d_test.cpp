@@ -20,18 +20,7 @@ constexpr std::int32_t POST_READ_2D_WINDOW = 1;
 
 // A die of four lines around the box x0..x1, y0..y1.
 Q2D_Test_Die Post_Read_2D_Die(double x0, double y0, double x1, double y1) {
-    Q2D_Test_Die d;
-    d.Points = {{x0, y0}, {x1, y1}};
-    const double c[4][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    for (int i = 0; i < 4; ++i) {
-        Q2D_Test_Segment s;
-        s.Sx = c[i][0];
-        s.Sy = c[i][1];
-        s.Fx = c[(i + 1) % 4][0];
-        s.Fy = c[(i + 1) % 4][1];
-        d.Segments.push_back(s);
-    }
-    return d;
+    return Q2D_Test_Rectangle_Die(x0, y0, x1, y1);
 }
 
 // Two steps of a plate of 4 x 2 quadrilaterals of edge 5 (x 0..20, y 0..10) between an upper die
