@@ -166,3 +166,63 @@ TEST_F(Post_Pane_Open, ACrashedSolversResultShowsItsWholeSteps) {
 }
 
 } // namespace
+
+// The pane of a result whose newest step holds a revolved lower die with finite words that sweep to
+// a vertex beyond the largest double (a profile reaching r = 0.9e308 about an axis at x = -1e308)
+// refuses that step: the program's box names the step, the die and the node in the user's language,
+// every character drawn, and no body of the step is shown.
+TEST_F(Post_Pane_Open, ARevolvedDieSweptBeyondTheLargestNumberRefusesTheStep) {
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    struct Case {
+        std::int32_t Language;
+        const char* Words; // of the box's text
+        const char* Shot;
+    };
+    for (const Case& c :
+         {Case{LANGUAGE_ENGLISH, "Step 30, Lower Die 1: the coordinates of node 119 are not finite numbers.",
+               "post_profile_refused_en"},
+          Case{LANGUAGE_JAPANESE, "ステップ 30、下型 1: 節点 119 の座標が有限の数値ではありません。",
+               "post_profile_refused_ja"}}) {
+        SCOPED_TRACE(c.Shot);
+        if (Pane_Exists(WINDOW_POSTPROCESSING)) Pane_Destroy(WINDOW_POSTPROCESSING);
+        Init_Modules(1);
+        Language_Index = c.Language;
+        PRJ.Info.Type = 3;
+        const std::string path = folder_ + c.Shot + ".q3dsrf";
+        File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
+        Q3D_Test_File file = Result_File();
+        Q3D_Test_Profile_Die ring = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 0.9e308, 0, 0.9e308});
+        ring.Upper = false;
+        ring.P1[0] = ring.P2[0] = -1e308;
+        Q3D_Test_Add_Die_Surfaces(file.Steps[2], {Q3D_Test_Profile_Block(ring)});
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        std::vector<std::string> told;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told.push_back(box->text().toStdString());
+                shots::Expect_Drawn(*box, c.Shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Toggle_Tool_Window_Command(3); // View, Post Processing
+        ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            Idle_Work();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        poll.stop();
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(c.Words), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(path), std::string::npos) << told[0];
+        EXPECT_EQ(PST.nLDIE, 0);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Install_Hooks(&hooks_);
+}
