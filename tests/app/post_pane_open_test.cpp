@@ -71,6 +71,34 @@ protected:
         return static_cast<bool>(out);
     }
 
+    // Opens View, Post Processing on the result at `path` in a new project of the current language
+    // and lets the idle work run for two seconds; answers the texts of the boxes the program showed,
+    // each checked drawn whole (kept as `shot`) and closed.
+    std::vector<std::string> Open_Pane_On(const std::string& path, const char* shot) {
+        File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
+        std::vector<std::string> told;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told.push_back(box->text().toStdString());
+                shots::Expect_Drawn(*box, shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Toggle_Tool_Window_Command(3); // View, Post Processing
+        EXPECT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            Idle_Work();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        poll.stop();
+        return told;
+    }
+
     std::string folder_;
 };
 
@@ -131,28 +159,8 @@ TEST_F(Post_Pane_Open, ACrashedSolversResultShowsItsWholeSteps) {
         Language_Index = c.Language;
         PRJ.Info.Type = 3;
         const std::string path = folder_ + c.Shot + ".q3dsrf";
-        File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
         ASSERT_TRUE(Write_Crashed_Result(path));
-        std::vector<std::string> told;
-        QTimer poll;
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told.push_back(box->text().toStdString());
-                shots::Expect_Drawn(*box, c.Shot);
-                box->accept();
-            }
-        });
-        poll.start();
-        Toggle_Tool_Window_Command(3); // View, Post Processing
-        ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < end) {
-            Idle_Work();
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        poll.stop();
+        const std::vector<std::string> told = Open_Pane_On(path, c.Shot);
         EXPECT_EQ(PST.Step.nStep, 2);
         EXPECT_EQ(PST.Step.Current, 2);
         ASSERT_EQ(PST.nWPCS, 1);
@@ -164,8 +172,6 @@ TEST_F(Post_Pane_Open, ACrashedSolversResultShowsItsWholeSteps) {
     Language_Index = LANGUAGE_ENGLISH;
     Install_Hooks(&hooks_);
 }
-
-} // namespace
 
 // The pane of a result whose newest step holds a revolved lower die with finite words that sweep to
 // a vertex beyond the largest double (a profile reaching r = 0.9e308 about an axis at x = -1e308)
@@ -191,33 +197,13 @@ TEST_F(Post_Pane_Open, ARevolvedDieSweptBeyondTheLargestNumberRefusesTheStep) {
         Language_Index = c.Language;
         PRJ.Info.Type = 3;
         const std::string path = folder_ + c.Shot + ".q3dsrf";
-        File_Name_Entry_Store_Path(File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_RESULT_ENTRY], path);
         Q3D_Test_File file = Result_File();
         Q3D_Test_Profile_Die ring = Q3D_Test_Polygon_Profile({0, 5, 10, 5, 10, 0.9e308, 0, 0.9e308});
         ring.Upper = false;
         ring.P1[0] = ring.P2[0] = -1e308;
         Q3D_Test_Add_Die_Surfaces(file.Steps[2], {Q3D_Test_Profile_Block(ring)});
         ASSERT_TRUE(Q3D_Test_Write(path, file));
-        std::vector<std::string> told;
-        QTimer poll;
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told.push_back(box->text().toStdString());
-                shots::Expect_Drawn(*box, c.Shot);
-                box->accept();
-            }
-        });
-        poll.start();
-        Toggle_Tool_Window_Command(3); // View, Post Processing
-        ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < end) {
-            Idle_Work();
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        poll.stop();
+        const std::vector<std::string> told = Open_Pane_On(path, c.Shot);
         ASSERT_EQ(told.size(), 1u);
         EXPECT_NE(told[0].find(c.Words), std::string::npos) << told[0];
         EXPECT_NE(told[0].find(path), std::string::npos) << told[0];
@@ -226,3 +212,5 @@ TEST_F(Post_Pane_Open, ARevolvedDieSweptBeyondTheLargestNumberRefusesTheStep) {
     Language_Index = LANGUAGE_ENGLISH;
     Install_Hooks(&hooks_);
 }
+
+} // namespace
