@@ -142,10 +142,9 @@ void BM_STL_Export(benchmark::State& state) {
 void BM_STL_Cut(benchmark::State& state) {
     const Model& torus = Stl_Bench_Cached_Torus(state.range(0));
     const STL_Cut_Plane plane = Stl_Bench_Middle();
-    const double tolerance = STL_Cut_Tolerance(torus);
     STL_Cut_Work work;
     for (auto _ : state) {
-        STL_Cut_Body(tolerance, torus, plane, work);
+        STL_Cut_Body(torus, plane, work);
         benchmark::DoNotOptimize(work.nTri);
     }
     long kept = 0;

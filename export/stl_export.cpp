@@ -6,6 +6,7 @@
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "export/model_cut_common.h"
+#include "export/stl_cut_cap.h"
 #include "export/table_geometry.h"
 #include "export/table_text.h"
 #include "export/table_zones.h"
@@ -27,6 +28,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -134,7 +137,8 @@ void Stl_Export_Solid(const Model& body, Stl_Export_Facets& out, const Table_Sin
     }
 }
 
-// A body prepared for a cut file: its working lists and the section faces it keeps.
+// A body prepared for a cut file: its working lists and, when they leave it open, the section faces
+// it is closed with instead.
 struct Stl_Export_Cut {
     bool Written = false; // false: the body has no nodes or no faces and gives nothing at all
     STL_Cut_Work Work;
@@ -142,23 +146,44 @@ struct Stl_Export_Cut {
     long long Facets = 0;
 };
 
-double Stl_Export_Shortest_Edge(const double* a, const double* b, const double* c) {
-    double d1, d2, d3;
-    Vec_Dist_R8(a, b, d1, 3);
-    Vec_Dist_R8(b, c, d2, 3);
-    Vec_Dist_R8(c, a, d3, 3);
-    return std::min(d1, std::min(d2, d3));
+// Whether a facet keeps three distinct corners in the file's numbers and in the single precision of
+// a binary file, which most readers of either form keep: a sliver whose corners round to one point is
+// left out, which leaves its neighbours meeting edge to edge.
+bool Stl_Export_Shows(STL_Export_Form form, const double* a, const double* b, const double* c) {
+    const double* v[3] = {a, b, c};
+    float f[3][3];
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) f[j][i] = static_cast<float>(v[j][i]);
+    auto same = [&](int j, int k) { return f[j][0] == f[k][0] && f[j][1] == f[k][1] && f[j][2] == f[k][2]; };
+    if (same(0, 1) || same(1, 2) || same(2, 0)) return false;
+    if (form == STL_Export_Form::Binary) return true;
+    std::string t[3];
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) STL_Append_Real(t[j], v[j][i], 13, 22);
+    return t[0] != t[1] && t[1] != t[2] && t[2] != t[0];
 }
 
-void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& plane, Stl_Export_Cut& cut) {
+const double* Stl_Export_Work_Node(const STL_Cut_Work& w, int t, int j) {
+    return w.XYZ.At(3 * w.Tri(3 * t - 3 + j) - 2);
+}
+
+const double* Stl_Export_Section_Node(const CUT_Section& s, int k, int j) {
+    return s.V3.XYZ.At(3 * s.T3.Node(3 * k - 3 + j) - 2);
+}
+
+void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& plane, STL_Export_Form form,
+                            Stl_Export_Cut& cut) {
     const Model& body = *entry.Body;
     if (Stl_Export_Nodes(body) == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
     cut.Written = true;
-    const double tolerance = STL_Cut_Tolerance(body);
-    STL_Cut_Body(tolerance, body, plane, cut.Work);
-    for (int t = 1; t <= cut.Work.nTri; ++t) cut.Facets += cut.Work.Tag(t) > 0;
+    const STL_Cut_Work& w = cut.Work;
+    STL_Cut_Body(body, plane, cut.Work);
+    for (int t = 1; t <= w.nTri; ++t)
+        cut.Facets +=
+            w.Tag(t) > 0 && Stl_Export_Shows(form, Stl_Export_Work_Node(w, t, 1),
+                                             Stl_Export_Work_Node(w, t, 2), Stl_Export_Work_Node(w, t, 3));
     const CUT_Section* s = entry.Section;
-    if (!s) return;
+    if (!s || w.Closed) return;
     const int nodes = std::min(s->V3.nXYZ, s->V3.XYZ.Count() / 3);
     const int faces =
         std::min(s->T3.nFace, std::min({s->T3.Type.Count(), s->T3.Node.Count() / 3, s->T3.Norm.Count() / 3}));
@@ -166,34 +191,41 @@ void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& p
         if (s->T3.Type(k) <= 0) continue;
         const int* f = s->T3.Node.At(3 * k - 2);
         if (std::any_of(f, f + 3, [&](int v) { return v < 1 || v > nodes; })) continue;
-        const double* xyz = s->V3.XYZ.At(1);
-        if (Stl_Export_Shortest_Edge(xyz + 3 * (f[0] - 1), xyz + 3 * (f[1] - 1), xyz + 3 * (f[2] - 1)) <
-            tolerance)
+        if (!Stl_Export_Shows(form, Stl_Export_Section_Node(*s, k, 1), Stl_Export_Section_Node(*s, k, 2),
+                              Stl_Export_Section_Node(*s, k, 3)))
             continue;
         cut.Sections.push_back(k);
     }
     cut.Facets += static_cast<long long>(cut.Sections.size());
 }
 
-void Stl_Export_Cut_Solid(const STL_Export_Body& entry, const Stl_Export_Cut& cut, Stl_Export_Facets& out,
-                          const Table_Sink& sink) {
+void Stl_Export_Cut_Solid(const STL_Export_Body& entry, const Stl_Export_Cut& cut, const STL_Cut_Plane& plane,
+                          STL_Export_Form form, Stl_Export_Facets& out, const Table_Sink& sink) {
     const STL_Cut_Work& w = cut.Work;
+    // The cap faces the removed side.
+    double length = 0, away[3] = {0, 0, 0};
+    Vec_Dot_R8(plane.Normal, plane.Normal, length, 3);
+    length = std::sqrt(length);
+    if (length > 0)
+        for (int i = 0; i < 3; ++i) away[i] = -plane.Normal[i] / length;
     for (int t = 1; t <= w.nTri && sink.Error() == 0; ++t) {
         if (w.Tag(t) <= 0) continue;
-        const int* f = w.Tri.At(3 * t - 2);
-        const double* a = w.XYZ.At(3 * f[0] - 2);
-        const double* b = w.XYZ.At(3 * f[1] - 2);
-        const double* c = w.XYZ.At(3 * f[2] - 2);
+        const double* a = Stl_Export_Work_Node(w, t, 1);
+        const double* b = Stl_Export_Work_Node(w, t, 2);
+        const double* c = Stl_Export_Work_Node(w, t, 3);
+        if (!Stl_Export_Shows(form, a, b, c)) continue;
         double normal[3];
-        Tri_Unit_Normal(a, b, c, normal);
+        if (t > w.nTri - w.nCap)
+            std::copy(away, away + 3, normal);
+        else
+            Tri_Unit_Normal(a, b, c, normal);
         out.Facet(normal, a, b, c);
     }
     const CUT_Section* s = entry.Section;
     for (int k : cut.Sections) {
         if (sink.Error() != 0) return;
-        const int* f = s->T3.Node.At(3 * k - 2);
-        out.Facet(s->T3.Norm.At(3 * k - 2), s->V3.XYZ.At(3 * f[0] - 2), s->V3.XYZ.At(3 * f[1] - 2),
-                  s->V3.XYZ.At(3 * f[2] - 2));
+        out.Facet(s->T3.Norm.At(3 * k - 2), Stl_Export_Section_Node(*s, k, 1),
+                  Stl_Export_Section_Node(*s, k, 2), Stl_Export_Section_Node(*s, k, 3));
     }
 }
 
@@ -320,7 +352,7 @@ int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vect
     if (file.Open_Error() != 0) return file.Open_Error();
     // A cut file's bodies are cut first: the binary count comes before every facet.
     std::vector<Stl_Export_Cut> cuts(plane ? bodies.size() : 0);
-    for (std::size_t i = 0; i < cuts.size(); ++i) Stl_Export_Prepare_Cut(bodies[i], *plane, cuts[i]);
+    for (std::size_t i = 0; i < cuts.size(); ++i) Stl_Export_Prepare_Cut(bodies[i], *plane, form, cuts[i]);
 
     Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); }, STL_EXPORT_CHUNK);
     Stl_Export_Facets out(sink, form);
@@ -340,7 +372,7 @@ int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vect
         if (show_progress) Set_Progress(999, entry.Caption);
         if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_SOLID) + entry.Name);
         if (plane)
-            Stl_Export_Cut_Solid(entry, cuts[i], out, sink);
+            Stl_Export_Cut_Solid(entry, cuts[i], *plane, form, out, sink);
         else
             Stl_Export_Solid(*entry.Body, out, sink, show_progress);
         if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_END_SOLID) + entry.Name);
@@ -385,45 +417,89 @@ std::string STL_Export_Format_Real(double value) {
     return s;
 }
 
-double STL_Cut_Tolerance(const Model& body) {
-    if (body.Measure_2 / 10.0 >= EPS_R8) return body.Measure_2 / 10.0;
-    const int nodes = Stl_Export_Nodes(body);
-    const double* xyz = nodes > 0 ? body.V3.XYZ.At(1) : nullptr;
-    auto in_body = [&](int v) { return v >= 1 && v <= nodes; };
-    double shortest = HUGE_R8;
-    bool found = false;
-    const int edges = std::min(body.E2.nEdge, body.E2.Edge.Count() / 2);
-    for (int k = 1; k <= edges; ++k) {
-        const int a = body.E2.Edge(2 * k - 1), b = body.E2.Edge(2 * k);
-        if (!in_body(a) || !in_body(b)) continue;
-        double d;
-        Vec_Dist_R8(xyz + 3 * (a - 1), xyz + 3 * (b - 1), d, 3);
-        shortest = std::min(shortest, d);
-        found = true;
-    }
-    // Without an edge list the faces' own sides: a body is never cut away whole for want of edges.
-    if (!found && nodes > 0) {
-        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
-            const int* f = body.T3.Face.At(3 * k - 2);
-            shortest = std::min(shortest, Stl_Export_Shortest_Edge(xyz + 3 * (f[0] - 1), xyz + 3 * (f[1] - 1),
-                                                                   xyz + 3 * (f[2] - 1)));
-        }
-        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
-            const int* f = body.Q4.Face.At(4 * k - 3);
-            for (int j = 0; j < 4; ++j) {
-                double d;
-                Vec_Dist_R8(xyz + 3 * (f[j] - 1), xyz + 3 * (f[(j + 1) % 4] - 1), d, 3);
-                shortest = std::min(shortest, d);
-            }
-        }
-    }
-    return shortest / 10.0;
+namespace {
+
+std::uint64_t Stl_Cut_Key(int a, int b) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 
-void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w) {
-    w.nNode = w.nTri = 0;
+// Closes the kept faces with a cap: their open edges, which a closed body leaves only on the plane,
+// reversed, chained into loops and triangulated in the plane's coordinates (seen from the removed
+// side). The cap's triangles are appended to the working list. False when an open edge leaves the
+// plane or the edges do not close into loops (an open surface): nothing is appended then.
+bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, int>> open) {
+    std::sort(open.begin(), open.end());
+    struct Edge {
+        int From, To;
+        bool Used;
+    };
+    std::vector<Edge> edges;
+    std::unordered_map<int, std::vector<std::size_t>> out;
+    std::unordered_map<int, int> local;
+    std::vector<double> xy;
+    for (const auto& [a, b] : open) {
+        if (w.Side(a) != 0 || w.Side(b) != 0) return false;
+        out[b].push_back(edges.size());
+        edges.push_back({b, a, false});
+        for (int v : {a, b})
+            if (local.emplace(v, static_cast<int>(local.size())).second) {
+                double u, t;
+                Plane_To_UV(w.XYZ.At(3 * v - 2), p, u, t);
+                xy.push_back(u);
+                xy.push_back(-t);
+            }
+    }
+    auto x_of = [&](int v) { return xy[2 * static_cast<std::size_t>(local.at(v))]; };
+    auto y_of = [&](int v) { return xy[2 * static_cast<std::size_t>(local.at(v)) + 1]; };
+
+    std::vector<std::vector<int>> loops;
+    for (std::size_t start = 0; start < edges.size(); ++start) {
+        if (edges[start].Used) continue;
+        edges[start].Used = true;
+        std::vector<int> loop{edges[start].From};
+        int from = edges[start].From, at = edges[start].To;
+        while (at != loop.front()) {
+            if (loop.size() > edges.size()) return false;
+            loop.push_back(at);
+            // Where two loops touch at a point, the sharpest right turn keeps each loop apart.
+            const auto it = out.find(at);
+            std::size_t best = edges.size();
+            double best_angle = 0;
+            if (it != out.end())
+                for (std::size_t e : it->second) {
+                    if (edges[e].Used) continue;
+                    const double ix = x_of(at) - x_of(from), iy = y_of(at) - y_of(from);
+                    const double ox = x_of(edges[e].To) - x_of(at), oy = y_of(edges[e].To) - y_of(at);
+                    const double angle = std::atan2(ix * oy - iy * ox, ix * ox + iy * oy);
+                    if (best == edges.size() || angle < best_angle) best = e, best_angle = angle;
+                }
+            if (best == edges.size()) return false;
+            edges[best].Used = true;
+            from = at;
+            at = edges[best].To;
+        }
+        for (int& v : loop) v = local.at(v);
+        loops.push_back(std::move(loop));
+    }
+    std::vector<int> cap;
+    if (!STL_Cut_Cap(xy, loops, cap)) return false;
+    std::vector<int> node(local.size());
+    for (const auto& [v, k] : local) node[static_cast<std::size_t>(k)] = v;
+    for (std::size_t k = 0; k + 2 < cap.size(); k += 3) {
+        Stl_Cut_Room_Triangles(w, w.nTri + 1);
+        ++w.nTri;
+        for (int j = 0; j < 3; ++j) w.Tri(3 * w.nTri - 2 + j) = node[static_cast<std::size_t>(cap[k + j])];
+        w.Tag(w.nTri) = 1;
+        ++w.nCap;
+    }
+    return true;
+}
+
+} // namespace
+
+void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w) {
+    w.nNode = w.nTri = w.nCap = 0;
+    w.Closed = false;
     const int nodes = Stl_Export_Nodes(body);
     if (nodes == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
 
@@ -432,29 +508,6 @@ void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plan
     Stl_Cut_Room_Triangles(w, std::max(body.T3.nFace, 2 * body.Q4.nFace));
     std::memcpy(w.XYZ.At(1), body.V3.XYZ.At(1), sizeof(double) * 3 * static_cast<std::size_t>(nodes));
     w.nNode = nodes;
-
-    // Triangles: those in use, or without any the quadrilaterals in use split in two.
-    auto add_triangle = [&w](int a, int b, int c, int tag) {
-        Stl_Cut_Room_Triangles(w, w.nTri + 1);
-        ++w.nTri;
-        int* t = w.Tri.At(3 * w.nTri - 2);
-        t[0] = a, t[1] = b, t[2] = c;
-        w.Tag(w.nTri) = tag;
-    };
-    if (body.T3.nFace > 0) {
-        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
-            const int* f = body.T3.Face.At(3 * k - 2);
-            add_triangle(f[0], f[1], f[2], body.T3.Type(k));
-        }
-    } else {
-        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
-            const int* f = body.Q4.Face.At(4 * k - 3);
-            add_triangle(f[0], f[1], f[2], body.Q4.Type(k));
-            add_triangle(f[0], f[2], f[3], body.Q4.Type(k));
-        }
-    }
 
     // Sides: a node not in use counts as behind the plane.
     Plane p;
@@ -470,9 +523,13 @@ void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plan
         w.Side(i) = s > EPS_R8 ? 1 : (s < -EPS_R8 ? -1 : 0);
     }
 
-    // The crossing on the edge from the kept node to the removed one, as a new node; where none can be
-    // found the kept node's place.
+    // One crossing per edge from a node in front to one behind, shared by the faces on both sides of
+    // it and computed from the node in front, so both get the same point. Where none can be found it
+    // is the node in front's place.
+    std::unordered_map<std::uint64_t, int> crossings;
     auto crossing = [&](int kept, int removed) {
+        const auto [it, fresh] = crossings.emplace(Stl_Cut_Key(kept, removed), 0);
+        if (!fresh) return it->second;
         Stl_Cut_Room_Nodes(w, w.nNode + 1);
         const double* a = w.XYZ.At(3 * kept - 2);
         const double* b = w.XYZ.At(3 * removed - 2);
@@ -488,46 +545,71 @@ void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plan
         ++w.nNode;
         std::copy(x, x + 3, w.XYZ.At(3 * w.nNode - 2));
         w.Side(w.nNode) = 0;
+        it->second = w.nNode;
         return w.nNode;
     };
 
-    const int before = w.nTri;
-    for (int t = 1; t <= before; ++t) {
-        if (w.Tag(t) < 0) continue;
-        int* f = w.Tri.At(3 * t - 2);
-        int behind = 0;
-        for (int j = 0; j < 3; ++j) behind += w.Side(f[j]) < 0;
-        if (behind == 0) continue;
-        if (behind == 3) {
-            w.Tag(t) = -1;
-            continue;
+    // Every directed edge of the kept faces that no kept face runs back along: the cut line.
+    std::unordered_map<std::uint64_t, int> open;
+    auto add_triangle = [&](int a, int b, int c, int tag) {
+        Stl_Cut_Room_Triangles(w, w.nTri + 1);
+        ++w.nTri;
+        int* t = w.Tri.At(3 * w.nTri - 2);
+        t[0] = a, t[1] = b, t[2] = c;
+        w.Tag(w.nTri) = tag;
+        const int v[3] = {a, b, c};
+        for (int j = 0; j < 3; ++j) {
+            const int from = v[j], to = v[(j + 1) % 3];
+            const auto back = open.find(Stl_Cut_Key(to, from));
+            if (back != open.end() && back->second > 0)
+                --back->second;
+            else
+                ++open[Stl_Cut_Key(from, to)];
         }
-        // a: the corner alone on its side; b the corner after it, c the one before it.
-        int ia = 0;
-        for (int j = 0; j < 3; ++j)
-            if ((w.Side(f[j]) < 0) == (behind == 1)) ia = j;
-        const int ib = (ia + 1) % 3, ic = (ia + 2) % 3;
-        const int a = f[ia], b = f[ib], c = f[ic];
-        if (behind == 1) {
-            // The quadrilateral X1, b, c, X2 left in front, as two triangles of t's orientation.
-            const int x1 = crossing(b, a);
-            const int x2 = crossing(c, a);
-            f[ia] = x1;
-            add_triangle(x1, c, x2, 1); // may move the lists: f is not used after it
-        } else {
-            const int x1 = crossing(a, b);
-            const int x2 = crossing(a, c);
-            f[ib] = x1;
-            f[ic] = x2;
+    };
+    // The part of a face in front of the plane, as a fan from its first corner kept.
+    auto clip = [&](int a, int b, int c, int tag) {
+        const int v[3] = {a, b, c};
+        if (w.Side(a) == 0 && w.Side(b) == 0 && w.Side(c) == 0) {
+            // A face in the plane bounds what is kept when it faces away from the kept side (every face
+            // does for a plane without a normal, which cuts nothing).
+            double n[3];
+            Tri_Normal_R8(w.XYZ.At(3 * a - 2), w.XYZ.At(3 * b - 2), w.XYZ.At(3 * c - 2), n);
+            double along;
+            Vec_Dot_R8(n, p.Normal, along, 3);
+            if (along <= 0) add_triangle(a, b, c, tag);
+            return;
         }
-    }
+        int kept[4], n = 0;
+        for (int j = 0; j < 3; ++j) {
+            const int from = v[j], to = v[(j + 1) % 3];
+            if (w.Side(from) >= 0) kept[n++] = from;
+            if (w.Side(from) * w.Side(to) < 0)
+                kept[n++] = w.Side(from) > 0 ? crossing(from, to) : crossing(to, from);
+        }
+        for (int j = 1; j + 1 < n; ++j) add_triangle(kept[0], kept[j], kept[j + 1], tag);
+    };
 
-    // Slivers: every kept triangle whose shortest edge is the tolerance or less.
-    for (int t = 1; t <= w.nTri; ++t) {
-        if (w.Tag(t) <= 0) continue;
-        const int* f = w.Tri.At(3 * t - 2);
-        if (Stl_Export_Shortest_Edge(w.XYZ.At(3 * f[0] - 2), w.XYZ.At(3 * f[1] - 2),
-                                     w.XYZ.At(3 * f[2] - 2)) <= tolerance)
-            w.Tag(t) = -1;
+    // Triangles: those in use, or without any the quadrilaterals in use split in two.
+    if (body.T3.nFace > 0) {
+        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
+            const int* f = body.T3.Face.At(3 * k - 2);
+            clip(f[0], f[1], f[2], body.T3.Type(k));
+        }
+    } else {
+        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
+            const int* f = body.Q4.Face.At(4 * k - 3);
+            clip(f[0], f[1], f[2], body.Q4.Type(k));
+            clip(f[0], f[2], f[3], body.Q4.Type(k));
+        }
     }
+    if (w.nTri == 0) return;
+
+    std::vector<std::pair<int, int>> cut_line;
+    for (const auto& [key, count] : open)
+        for (int k = 0; k < count; ++k)
+            cut_line.emplace_back(static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu));
+    w.Closed = cut_line.empty() || Stl_Cut_Close(w, p, std::move(cut_line));
 }

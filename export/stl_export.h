@@ -6,7 +6,10 @@
 // gives one facet, a quadrilateral two (corners 1, 2, 3 and 1, 3, 4, both with its normal).
 //
 // While the post view shows the section cut, each result body is written as the part the view keeps
-// (the side of the plane where N . (X - P0) >= -EPS_R8) closed by the body's section faces.
+// (the side of the plane where N . (X - P0) >= -EPS_R8) closed by a cap on the plane: one closed,
+// outward-facing solid per body (STL_Cut_Body). A body whose surface is open, which no cap closes,
+// takes the section faces of the view instead. A facet whose corners round to one point in the
+// file's numbers is left out.
 //
 // A file is replaced through Replacing_File and streamed to it in chunks, so that a large ASCII file
 // is never held whole. A failed open or write shows one error box naming the file, keeps the file that
@@ -79,7 +82,8 @@ std::string STL_Export_Format_Real(double value);
 
 // Working lists of the section cut of one body, 1-based: node coordinates (3 per node) and side
 // marks (1 in front of the plane, 0 on it, -1 behind or not in use), triangles (3 nodes each) and
-// their tags (above 0 kept). The counts are those in use, the k words the capacities.
+// their tags (above 0 kept). The counts are those in use, the k words the capacities. The last nCap
+// triangles are the cap; Closed tells that the kept triangles close the body's kept part.
 struct STL_Cut_Work {
     Array_R8 XYZ;
     Array_I4 Side;
@@ -89,18 +93,19 @@ struct STL_Cut_Work {
     std::int32_t kNode = 0;
     std::int32_t nTri = 0;
     std::int32_t kTri = 0;
+    std::int32_t nCap = 0;
+    bool Closed = false;
 };
 
-// The length below which the cut drops a triangle or a section face: a tenth of the body's reference
-// length (Measure_2); without one a tenth of its shortest edge (of the edge list, else of its faces);
-// HUGE_R8 / 10 for a body with neither.
-double STL_Cut_Tolerance(const Model& body);
-
 // Cuts the body's faces in use at the plane into `work`: the triangles (or, without triangles, the
-// quadrilaterals split in two) on the kept side stay, a triangle with one corner behind becomes two,
-// one with two corners behind one smaller triangle, one with all three behind is dropped; each cut
-// triangle adds its own two crossing nodes. A crossing that cannot be found (an edge shorter than
-// EPS_R8, or one that does not reach the plane) is the edge's kept corner. Last, every kept triangle
-// whose shortest edge is `tolerance` or less is dropped. The body is not changed. A body without
-// nodes or faces gives empty lists.
-void STL_Cut_Body(double tolerance, const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& work);
+// quadrilaterals split in two, corners 1, 2, 3 and 1, 3, 4) in front of the plane stay, a node within
+// EPS_R8 of it counting as on it; a triangle across it keeps its part in front, one or two triangles
+// of its orientation; a triangle in the plane stays when it faces away from the side kept. Each edge
+// across the plane gives one crossing node, shared by the triangles on both sides of it (where none
+// can be found, an edge shorter than EPS_R8 or one that does not reach the plane, it is the node in
+// front's place). No triangle is dropped for its size. The cut line left open is then closed by a cap
+// on the plane, its corners the cut line's own nodes, facing the removed side: a closed surface gives
+// a closed solid whose volume is the part in front. An open surface, or one whose cut line cannot be
+// capped, keeps its kept triangles without a cap (Closed false). The body is not changed. A body
+// without nodes or faces gives empty lists.
+void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& work);

@@ -30,3 +30,13 @@ inline long long Admesh_Facets(const std::string& path, const std::string& repor
     if (colon == std::string::npos) return -1;
     return std::stoll(report.substr(colon + 1));
 }
+
+// A number of admesh's report: the first one after `label` and its colon (for the facet status rows
+// the original file's column), or -1 when the report does not hold the label.
+inline long long Admesh_Count(const std::string& report, const std::string& label) {
+    const std::size_t at = report.find(label);
+    if (at == std::string::npos) return -1;
+    const std::size_t colon = report.find(':', at);
+    if (colon == std::string::npos) return -1;
+    return std::stoll(report.substr(colon + 1));
+}

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -56,8 +57,9 @@ std::vector<float> Stl_Entry_Corner_Ys(const std::string& bytes) {
 
 // A project window (1) of a tetrahedron and a post-processing window (2) over three steps (numbers
 // 10, 20, 30, the third shown) whose workpiece is a tetrahedron beyond x = 1, the section plane
-// x = 1. The step reader and the section update are recorders: the update gives the workpiece one
-// section triangle at y = 10 times the step it was made for.
+// x = 1. The step reader and the section update are recorders: the reader moves the workpiece's
+// corner to x = s / 4 for step s, so that the plane leaves a tetrahedron of edge s / 4 of its
+// tip; the update gives the workpiece one section triangle at y = 10 times the step it was made for.
 class Stl_Entry_Test : public table_fixture::Table_Records {
 protected:
     void SetUp() override {
@@ -84,7 +86,10 @@ protected:
         for (std::int32_t i = 1; i <= 3; ++i) File_Names.Step_Flag(i) = 0;
 
         Export_Frame_Services services;
-        services.Read_Step = [this](const std::string&, bool) { reads_.push_back(PST.Step.Current); };
+        services.Read_Step = [this](const std::string&, bool) {
+            reads_.push_back(PST.Step.Current);
+            PST.WPCS(1) = Stl_Entry_Tetrahedron(PST.Step.Current / 4.0);
+        };
         services.Face_Facing = [](std::int32_t) {};
         previous_services_ = Export_Frame_Set_Services(std::move(services));
         Post_Service_Hooks hooks;
@@ -180,8 +185,8 @@ TEST_F(Stl_Entry_Test, ChosenFileTypeGivesTheFormOfTheOneFile) {
     }
 }
 
-// While the view shows the cut, each step read is cut anew before its file: every file is closed
-// by the section of its own step. Without the cut no step is cut inside the loop.
+// While the view shows the cut, each step read is cut anew before its file: every file is the tip of
+// its own step's body, closed. Without the cut no step is cut inside the loop.
 TEST_F(Stl_Entry_Test, CutFilesTakeTheSectionOfTheirOwnStep) {
     File_Names_Filter = 2;
     File_Names.Step_Flag(1) = File_Names.Step_Flag(2) = 1;
@@ -197,9 +202,9 @@ TEST_F(Stl_Entry_Test, CutFilesTakeTheSectionOfTheirOwnStep) {
         SCOPED_TRACE(entry);
         const std::string path = Path("part_0000" + std::to_string(10 * entry) + ".stl");
         const std::vector<float> ys = Stl_Entry_Corner_Ys(table_fixture::File_Content(path));
-        ASSERT_EQ(ys.size(), 3u * 5); // the four faces of the body and the section
-        EXPECT_FLOAT_EQ(ys[12], 10.0f * entry);
-        EXPECT_EQ(Admesh(path), 5);
+        ASSERT_EQ(ys.size(), 3u * 4); // three faces of the tip and its cap
+        EXPECT_FLOAT_EQ(*std::max_element(ys.begin(), ys.end()), entry / 4.0f);
+        EXPECT_EQ(Admesh(path), 4);
     }
 
     reads_.clear();

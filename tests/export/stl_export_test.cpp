@@ -146,13 +146,142 @@ Stl_Binary_Facets Stl_Read_Binary(const std::string& bytes) {
 }
 
 // The volume a closed surface of facets encloses (positive when they face outwards).
-double Stl_Enclosed_Volume(const Stl_Binary_Facets& f) {
+double Stl_Enclosed_Volume(const std::vector<std::array<double, 9>>& corners) {
     double v = 0;
-    for (const auto& c : f.Corners)
+    for (const auto& c : corners)
         v += (c[0] * (c[4] * c[8] - c[5] * c[7]) - c[1] * (c[3] * c[8] - c[5] * c[6]) +
               c[2] * (c[3] * c[7] - c[4] * c[6])) /
              6.0;
     return v;
+}
+double Stl_Enclosed_Volume(const Stl_Binary_Facets& f) { return Stl_Enclosed_Volume(f.Corners); }
+
+// The surface of the block [0, A] x [0, B] x [0, C] of n[0] x n[1] x n[2] cells, every node of the
+// grid a node of the body, faces running counter-clockwise seen from outside: the quadrilaterals of
+// a hexahedral mesh, or two triangles per quadrilateral split along alternating diagonals as a
+// tetrahedral mesh's surface is.
+Model Stl_Block(const double size[3], const int n[3], bool quads) {
+    Model m;
+    auto node = [&](int i, int j, int k) { return 1 + i + (n[0] + 1) * (j + (n[1] + 1) * k); };
+    m.V3.nXYZ = (n[0] + 1) * (n[1] + 1) * (n[2] + 1);
+    m.V3.XYZ.Resize(3 * m.V3.nXYZ);
+    m.V3.Type.Resize(m.V3.nXYZ);
+    for (int k = 0; k <= n[2]; ++k)
+        for (int j = 0; j <= n[1]; ++j)
+            for (int i = 0; i <= n[0]; ++i) {
+                const int v = node(i, j, k), ijk[3] = {i, j, k};
+                for (int a = 0; a < 3; ++a) m.V3.XYZ(3 * v - 2 + a) = size[a] * ijk[a] / n[a];
+                m.V3.Type(v) = 1;
+            }
+    std::vector<std::array<int, 4>> faces;
+    for (int a = 0; a < 3; ++a) {
+        const int b = (a + 1) % 3, c = (a + 2) % 3;
+        for (int side = 0; side <= 1; ++side)
+            for (int u = 0; u < n[b]; ++u)
+                for (int w = 0; w < n[c]; ++w) {
+                    std::array<int, 4> q;
+                    const int du[4] = {0, 1, 1, 0}, dw[4] = {0, 0, 1, 1};
+                    for (int corner = 0; corner < 4; ++corner) {
+                        int ijk[3];
+                        ijk[a] = side * n[a];
+                        ijk[b] = u + du[corner];
+                        ijk[c] = w + dw[corner];
+                        q[corner] = node(ijk[0], ijk[1], ijk[2]);
+                    }
+                    if (side == 0) std::swap(q[1], q[3]);
+                    faces.push_back(q);
+                }
+    }
+    auto normal_of = [&](int p, int q, int r, double* out) {
+        Tri_Unit_Normal(m.V3.XYZ.At(3 * p - 2), m.V3.XYZ.At(3 * q - 2), m.V3.XYZ.At(3 * r - 2), out);
+    };
+    const int nf = static_cast<int>(faces.size());
+    if (quads) {
+        m.Q4.nFace = nf;
+        m.Q4.Face.Resize(4 * nf);
+        m.Q4.Norm.Resize(3 * nf);
+        m.Q4.Type.Resize(nf);
+        for (int f = 0; f < nf; ++f) {
+            for (int j = 0; j < 4; ++j) m.Q4.Face(4 * f + j + 1) = faces[f][j];
+            normal_of(faces[f][0], faces[f][1], faces[f][2], m.Q4.Norm.At(3 * f + 1));
+            m.Q4.Type(f + 1) = 1;
+        }
+        return m;
+    }
+    m.T3.nFace = 2 * nf;
+    m.T3.Face.Resize(6 * nf);
+    m.T3.Norm.Resize(6 * nf);
+    m.T3.Type.Resize(2 * nf);
+    for (int f = 0; f < nf; ++f) {
+        const std::array<int, 4>& q = faces[f];
+        const int s = f % 2; // the diagonal 1-3, or 2-4
+        const int t[2][3] = {{q[s], q[s + 1], q[(s + 2) % 4]}, {q[s], q[(s + 2) % 4], q[(s + 3) % 4]}};
+        for (int h = 0; h < 2; ++h) {
+            const int k = 2 * f + h;
+            for (int j = 0; j < 3; ++j) m.T3.Face(3 * k + j + 1) = t[h][j];
+            normal_of(t[h][0], t[h][1], t[h][2], m.T3.Norm.At(3 * k + 1));
+            m.T3.Type(k + 1) = 1;
+        }
+    }
+    return m;
+}
+
+// The volume of the part of the box [0, A] x [0, B] x [0, C] where N . (X - P) >= 0, worked out from
+// the box's six faces alone: each face clipped to that side, and the volume as the sum over the
+// clipped faces of area times the distance of the face's plane from P, over three (the cut face lies
+// in a plane through P and adds nothing).
+double Stl_Clipped_Box_Volume(const double size[3], const double n[3], const double p[3]) {
+    auto side = [&](const std::array<double, 3>& x) {
+        return n[0] * (x[0] - p[0]) + n[1] * (x[1] - p[1]) + n[2] * (x[2] - p[2]);
+    };
+    double volume = 0;
+    for (int a = 0; a < 3; ++a)
+        for (int hi = 0; hi <= 1; ++hi) {
+            const int b = (a + 1) % 3, c = (a + 2) % 3;
+            std::vector<std::array<double, 3>> face;
+            const double du[4] = {0, 1, 1, 0}, dw[4] = {0, 0, 1, 1};
+            for (int k = 0; k < 4; ++k) {
+                std::array<double, 3> x;
+                x[a] = hi * size[a];
+                x[b] = du[k] * size[b];
+                x[c] = dw[k] * size[c];
+                face.push_back(x);
+            }
+            std::vector<std::array<double, 3>> kept;
+            for (std::size_t k = 0; k < face.size(); ++k) {
+                const auto& u = face[k];
+                const auto& v = face[(k + 1) % face.size()];
+                const double su = side(u), sv = side(v);
+                if (su >= 0) kept.push_back(u);
+                if ((su > 0 && sv < 0) || (su < 0 && sv > 0)) {
+                    std::array<double, 3> x;
+                    for (int i = 0; i < 3; ++i) x[i] = u[i] + su / (su - sv) * (v[i] - u[i]);
+                    kept.push_back(x);
+                }
+            }
+            double area2 = 0; // twice the area, along the face's axis (the ring turns about +axis)
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                const auto& u = kept[k];
+                const auto& v = kept[(k + 1) % kept.size()];
+                area2 += u[b] * v[c] - u[c] * v[b];
+            }
+            const double outward = hi ? 1.0 : -1.0;
+            volume += std::fabs(area2) / 2 * outward * (hi * size[a] - p[a]) / 3;
+        }
+    return volume;
+}
+
+// The facets of an ASCII file, read back as numbers: the corners of every facet of every solid.
+std::vector<std::array<double, 9>> Stl_Read_Ascii(const std::string& text) {
+    std::vector<std::array<double, 9>> facets;
+    std::array<double, 9> c{};
+    int corner = 0;
+    for (const std::string& line : Stl_Lines(text)) {
+        if (line.rfind("      vertex", 0) != 0) continue;
+        for (int i = 0; i < 3; ++i) c[3 * corner + i] = std::stod(line.substr(12 + 22 * i, 22));
+        if (++corner == 3) facets.push_back(c), corner = 0;
+    }
+    return facets;
 }
 
 class STL_Export_Test : public Table_Records {
@@ -174,6 +303,18 @@ protected:
         std::string report;
         const long long n = Admesh_Facets(path, Path("admesh.txt"), report);
         EXPECT_GE(n, 0) << report;
+        return n;
+    }
+    // The facets admesh reads from a file it finds closed: `parts` solids, every edge met by one facet
+    // running back along it, none reversed, none degenerate, nothing fixed or added.
+    long long Admesh_Closed(const std::string& path, long long parts) {
+        std::string report;
+        const long long n = Admesh_Facets(path, Path("admesh.txt"), report);
+        EXPECT_GE(n, 0) << report;
+        EXPECT_EQ(Admesh_Count(report, "Number of parts"), parts) << report;
+        for (const char* label : {"Total disconnected facets", "Degenerate facets", "Edges fixed",
+                                  "Facets removed", "Facets added", "Facets reversed", "Backwards edges"})
+            EXPECT_EQ(Admesh_Count(report, label), 0) << label << "\n" << report;
         return n;
     }
     // A post-processing window showing two workpiece cubes, a die of quadrilaterals and a hidden
@@ -349,7 +490,9 @@ TEST_F(STL_Export_Test, ChosenFileTypeGivesTheForm) {
     EXPECT_EQ(STL.Mode, 1);
 }
 
-// The cube cut at x = 1 while the view shows the cut: the kept half closed by the section.
+// The cube cut at x = 1 while the view shows the cut: the kept half, closed by a cap across its own
+// cut line, one solid that admesh finds closed. A surface left open elsewhere (its face x = 2 not in
+// use), which no cap can close, takes the view's section faces instead.
 TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
     for (bool quads : {false, true}) {
         SCOPED_TRACE(quads);
@@ -366,77 +509,86 @@ TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
         const std::string path = Path("cut.stl");
         ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
         const Stl_Binary_Facets facets = Stl_Read_Binary(Stl_Text_Of(path));
-        // Two triangles of the face x = 2, three of each side face, eight of the section.
-        EXPECT_EQ(facets.Count, 22u);
-        ASSERT_EQ(facets.Corners.size(), 22u);
-        EXPECT_EQ(Admesh(path), 22);
+        // Two triangles of the face x = 2, three of each side face, six of the cap.
+        EXPECT_EQ(facets.Count, 20u);
+        ASSERT_EQ(facets.Corners.size(), 20u);
+        EXPECT_EQ(Admesh_Closed(path, 1), 20);
         for (const auto& c : facets.Corners)
             for (int j = 0; j < 3; ++j) EXPECT_GE(c[3 * j], 1.0 - 1e-6);
         EXPECT_NEAR(Stl_Enclosed_Volume(facets), 4.0, 1e-5);
 
         ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
-        EXPECT_EQ(Admesh(path), 22);
+        EXPECT_EQ(Admesh_Closed(path, 1), 20);
+
+        // An open surface: its kept faces and the eight section faces of the view.
+        Model& body = PST.WPCS(1);
+        for (int k = 1; k <= (quads ? 6 : 12); ++k)
+            if ((quads ? body.Q4.Face(4 * k - 3) : body.T3.Face(3 * k - 2)) == 2)
+                (quads ? body.Q4.Type(k) : body.T3.Type(k)) = -1;
+        ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
+        EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(path)).Count, 12u + 8u);
 
         // Without the cut shown the whole cube is written.
+        PST.WPCS(1) = Stl_Cube(quads);
         PST.Cut_Word = Model_Word(0, 1);
         ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
         EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(path)).Count, 12u);
     }
 }
 
-// Where the plane passes the cube: a corner within EPS_R8 of it stays where it is.
+// Where the plane passes the cube: a corner within EPS_R8 of it stays where it is, and a face in the
+// plane stays only when it faces away from the kept side (the face x = 2 under the plane x = 2 bounds
+// nothing that is kept). A cut through the middle shares its eight crossings between the faces on
+// both sides of each edge and closes the kept half with a cap of six triangles.
 TEST_F(STL_Export_Test, CornersOnThePlaneAreKept) {
     const struct {
-        double X;
+        double X, Normal;
         int Kept, New_Nodes;
     } cases[] = {
-        {0.0, 12, 0},      {-4e-13, 12, 0},   {4e-13, 12, 0},  {1.0, 14, 16},
-        {2 + 4e-13, 2, 0}, {2 + 1e-12, 0, 0}, {-1e-12, 12, 0},
+        {0.0, 1, 12, 0},      {-4e-13, 1, 12, 0},   {4e-13, 1, 12, 0},
+        {1.0, 1, 20, 8},      {2 + 4e-13, 1, 0, 0}, {2 + 4e-13, -1, 12, 0},
+        {2 + 1e-12, 1, 0, 0}, {-1e-12, 1, 12, 0},   {-4e-13, -1, 0, 0},
     };
     const Model cube = Stl_Cube(false);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.X);
+        SCOPED_TRACE(std::to_string(c.X) + " " + std::to_string(c.Normal));
         STL_Cut_Plane plane;
-        plane.Normal[0] = 1;
+        plane.Normal[0] = c.Normal;
         plane.Point[0] = c.X;
         STL_Cut_Work work;
-        STL_Cut_Body(STL_Cut_Tolerance(cube), cube, plane, work);
+        STL_Cut_Body(cube, plane, work);
         int kept = 0;
         for (int t = 1; t <= work.nTri; ++t) {
             if (work.Tag(t) <= 0) continue;
             ++kept;
-            for (int j = 1; j <= 3; ++j) EXPECT_GE(work.XYZ(3 * work.Tri(3 * t - 3 + j) - 2), c.X - EPS_R8);
+            for (int j = 1; j <= 3; ++j)
+                EXPECT_GE(c.Normal * (work.XYZ(3 * work.Tri(3 * t - 3 + j) - 2) - c.X), -EPS_R8);
         }
         EXPECT_EQ(kept, c.Kept);
+        EXPECT_EQ(work.nNode, 8 + c.New_Nodes);
         if (c.New_Nodes == 0) {
             // No corner moved: the kept triangles use the body's own nodes.
             for (int t = 1; t <= work.nTri; ++t)
                 for (int j = 1; j <= 3 && work.Tag(t) > 0; ++j) EXPECT_LE(work.Tri(3 * t - 3 + j), 8);
-        } else {
-            EXPECT_EQ(work.nNode, 8 + c.New_Nodes);
         }
     }
-    // A tenth of the body's reference length, else of its shortest side.
-    EXPECT_DOUBLE_EQ(STL_Cut_Tolerance(cube), 0.2);
-    Model measured = cube;
-    measured.Measure_2 = 0.5;
-    EXPECT_DOUBLE_EQ(STL_Cut_Tolerance(measured), 0.05);
 }
 
-// A crossing that cannot be computed (an edge shorter than EPS_R8) takes the edge's kept corner,
-// never the point the triangle cut before it made.
+// A crossing that cannot be computed (an edge shorter than EPS_R8, across a plane whose long normal
+// puts its ends on either side) takes the edge's kept corner, never the point the triangle cut before
+// it made.
 TEST_F(STL_Export_Test, CrossingNotFoundTakesTheKeptCorner) {
     Model body;
-    Fill(body.V3.XYZ, {-1, 5, 0, 1, 5, 0, 1, 6, 0, -4.6e-13, 0, 0, -0.5e-13, 0, 0, 3, 1, 0});
+    Fill(body.V3.XYZ, {-1, 5, 0, 1, 5, 0, 1, 6, 0, -1e-15, 0, 0, 1e-15, 0, 0, 3, 1, 0});
     body.V3.nXYZ = 6;
     Fill(body.T3.Face, {1, 2, 3, 4, 5, 6});
     Fill(body.T3.Norm, {0, 0, 1, 0, 0, 1});
     Fill(body.T3.Type, {1, 1});
     body.T3.nFace = 2;
     STL_Cut_Plane plane;
-    plane.Normal[0] = 1;
+    plane.Normal[0] = 1000;
     STL_Cut_Work work;
-    STL_Cut_Body(1e-20, body, plane, work);
+    STL_Cut_Body(body, plane, work);
     ASSERT_EQ(work.nNode, 10);
     // Nodes 7 and 8 are the first triangle's crossings; 9 is the short edge's kept corner, 10 the
     // crossing of the long edge next to it.
@@ -477,6 +629,174 @@ TEST_F(STL_Export_Test, FailedWriteKeepsTheOldFile) {
     hooks_.Clear();
     EXPECT_FALSE(STL_Export_Window(path + "/under.stl", STL_Export_Form::Binary, window, false));
     EXPECT_EQ(hooks_.Boxes.size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// A result block of hexahedra (its quadrilaterals) and of tetrahedra (its triangles) cut by planes
+// through nodes, on its faces, next to nodes, at slants and touching it: every cut file is one solid
+// that admesh finds closed, in ASCII and in binary, holding the volume of the box clipped by the plane
+// to rounding; a body the plane leaves nothing of gives no facet.
+TEST_F(STL_Export_Test, CutBlockIsOneClosedSolidOfTheClippedVolume) {
+    struct Cut_Case {
+        const char* What;
+        double Size[3];
+        int Cells[3];
+        double Normal[3], Point[3];
+    };
+    std::vector<Cut_Case> cases = {
+        {"node layer x = 3", {10, 8, 6}, {10, 8, 6}, {1, 0, 0}, {3, 0, 0}},
+        {"node layer z = 2, kept below", {10, 8, 6}, {10, 8, 6}, {0, 0, -1}, {0, 0, 2}},
+        {"nodes of x + y + z = 12", {10, 8, 6}, {10, 8, 6}, {1, 1, 1}, {5, 4, 3}},
+        {"nodes of x - y = 1", {10, 8, 6}, {10, 8, 6}, {1, -1, 0}, {5, 4, 3}},
+        {"on the face z = 0", {10, 8, 6}, {10, 8, 6}, {0, 0, 1}, {0, 0, 0}},
+        {"on the face x = 10, kept inside", {10, 8, 6}, {10, 8, 6}, {-1, 0, 0}, {10, 0, 0}},
+        {"on the face z = 6, kept outside", {10, 8, 6}, {10, 8, 6}, {0, 0, 1}, {0, 0, 6}},
+        {"beside the layer x = 1", {4, 3, 2}, {4, 3, 2}, {1, 0, 0}, {1.01, 0, 0}},
+        {"1e-9 past x = 3", {10, 8, 6}, {10, 8, 6}, {1, 0, 0}, {3 + 1e-9, 0, 0}},
+        {"1e-9 before x = 3", {10, 8, 6}, {10, 8, 6}, {1, 0, 0}, {3 - 1e-9, 0, 0}},
+        {"1e-6 past z = 2", {10, 8, 6}, {10, 8, 6}, {0, 0, 1}, {0, 0, 2 + 1e-6}},
+        {"slant 1e-10 past nodes", {10, 8, 6}, {10, 8, 6}, {1, 1, 0}, {3 + 1e-10, 4, 0}},
+        {"the dialog's shift past x = 3", {10, 8, 6}, {10, 8, 6}, {1, 0, 0}, {3.001, 0, 0}},
+        {"slant through the middle", {10, 8, 6}, {10, 8, 6}, {1, 2, 3}, {5, 4, 3}},
+        {"touching the corner 0, kept", {10, 8, 6}, {10, 8, 6}, {1, 1, 1}, {0, 0, 0}},
+        {"touching the corner 0, kept outside", {10, 8, 6}, {10, 8, 6}, {-1, -1, -1}, {0, 0, 0}},
+        {"touching the edge x = y = 0", {10, 8, 6}, {10, 8, 6}, {1, 1, 0}, {0, 0, 0}},
+        {"coarse cells, slant", {10, 8, 6}, {3, 2, 2}, {0.3, -0.7, 0.2}, {4.1, 3.3, 2.7}},
+    };
+    // Twelve planes of random slant through random points of the block.
+    std::uint32_t seed = 12345;
+    auto random = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    for (int k = 0; k < 12; ++k)
+        cases.push_back({"random",
+                         {10, 8, 6},
+                         {10, 8, 6},
+                         {random() - 0.5, random() - 0.5, random() - 0.5},
+                         {10 * random(), 8 * random(), 6 * random()}});
+
+    for (const Cut_Case& c : cases) {
+        for (bool quads : {true, false}) {
+            SCOPED_TRACE(std::string(c.What) + (quads ? ", hexahedra" : ", tetrahedra") + " n=(" +
+                         std::to_string(c.Normal[0]) + ", " + std::to_string(c.Normal[1]) + ", " +
+                         std::to_string(c.Normal[2]) + ") p=(" + std::to_string(c.Point[0]) + ", " +
+                         std::to_string(c.Point[1]) + ", " + std::to_string(c.Point[2]) + ")");
+            Table_Records::Reset();
+            PST_Resize_WPCS(PST.WPCS, 1);
+            PST.WPCS(1) = Stl_Block(c.Size, c.Cells, quads);
+            PST.Cut_Word = Model_Word(1, 0);
+            for (int i = 0; i < 3; ++i) PST.Cut.Plane[i] = c.Normal[i], PST.Cut.Plane[4 + i] = c.Point[i];
+            const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+            const double volume = Stl_Clipped_Box_Volume(c.Size, c.Normal, c.Point);
+
+            const std::string text = Path("cut.stl"), binary = Path("cut.bin.stl");
+            ASSERT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
+            ASSERT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
+            const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
+            EXPECT_NEAR(Stl_Enclosed_Volume(facets), volume, 1e-9 * 480);
+            EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(binary)).Count, facets.size());
+            if (volume < 1e-6) {
+                EXPECT_TRUE(facets.empty());
+                continue;
+            }
+            EXPECT_EQ(Admesh_Closed(text, 1), static_cast<long long>(facets.size()));
+            EXPECT_EQ(Admesh_Closed(binary, 1), static_cast<long long>(facets.size()));
+        }
+    }
+}
+
+// A step of a workpiece and two dies, all cut: one closed solid per body in the one binary file.
+TEST_F(STL_Export_Test, CutBodiesOfAStepAreOneSolidEach) {
+    const double size[3] = {4, 3, 2};
+    const int cells[3] = {4, 3, 2};
+    PST_Resize_WPCS(PST.WPCS, 1);
+    PST.WPCS(1) = Stl_Block(size, cells, true);
+    PST_Resize_Upper_Die(PST.UDIE, 1);
+    PST.UDIE(1) = Stl_Block(size, cells, false);
+    PST_Resize_Lower_Die(PST.LDIE, 1);
+    PST.LDIE(1) = Stl_Block(size, cells, false);
+    for (Model* die : {&PST.UDIE(1), &PST.LDIE(1)})
+        for (int v = 1; v <= die->V3.nXYZ; ++v) die->V3.XYZ(3 * v) += die == &PST.UDIE(1) ? 3 : -3;
+    PST.Cut_Word = Model_Word(1, 0);
+    const double plane[8] = {1, 1, 0, 0, 1.5, 1, 0, 0};
+    std::copy(plane, plane + 8, PST.Cut.Plane);
+    const std::string path = Path("step.stl");
+    ASSERT_TRUE(
+        STL_Export_Window(path, STL_Export_Form::Binary, Open_Window(MDI_KIND_POSTPROCESSING, 0, 0), false));
+    const Stl_Binary_Facets facets = Stl_Read_Binary(Stl_Text_Of(path));
+    EXPECT_EQ(Admesh_Closed(path, 3), facets.Count);
+    const double n[3] = {1, 1, 0}, p[3] = {1.5, 1, 0};
+    EXPECT_NEAR(Stl_Enclosed_Volume(facets), 3 * Stl_Clipped_Box_Volume(size, n, p), 1e-4);
+}
+
+// A hollow block (the block [0, 10] x [0, 8] x [0, 6] less the cavity [2, 7] x [2, 6] x [1, 4], whose
+// faces run the other way round): a cut across the cavity is capped by an outline with a hole, the
+// shell one closed solid of the clipped shell's volume.
+TEST_F(STL_Export_Test, CutHollowBlockIsCappedAroundItsCavity) {
+    const double outer[3] = {10, 8, 6}, inner[3] = {5, 4, 3}, at[3] = {2, 2, 1};
+    const int outer_cells[3] = {10, 8, 6}, inner_cells[3] = {5, 4, 3};
+    const struct {
+        double Normal[3], Point[3];
+    } planes[] = {
+        {{1, 0, 0}, {4, 0, 0}},      {{0, 0, 1}, {0, 0, 2 + 1e-9}}, {{1, 1, 1}, {4, 4, 2.5}},
+        {{-0.2, 0.5, 1}, {5, 4, 3}}, {{0, 1, 0}, {0, 2, 0}},
+    };
+    for (bool quads : {true, false})
+        for (const auto& c : planes) {
+            SCOPED_TRACE(std::string(quads ? "hexahedra" : "tetrahedra") + " n=(" +
+                         std::to_string(c.Normal[0]) + ", " + std::to_string(c.Normal[1]) + ", " +
+                         std::to_string(c.Normal[2]) + ")");
+            Table_Records::Reset();
+            Model body = Stl_Block(outer, outer_cells, quads);
+            const Model cavity = Stl_Block(inner, inner_cells, quads);
+            const int base = body.V3.nXYZ;
+            body.V3.nXYZ += cavity.V3.nXYZ;
+            body.V3.XYZ.Resize(3 * body.V3.nXYZ);
+            body.V3.Type.Resize(body.V3.nXYZ);
+            for (int v = 1; v <= cavity.V3.nXYZ; ++v) {
+                for (int i = 0; i < 3; ++i)
+                    body.V3.XYZ(3 * (base + v) - 2 + i) = cavity.V3.XYZ(3 * v - 2 + i) + at[i];
+                body.V3.Type(base + v) = 1;
+            }
+            auto append = [&](auto& group, const auto& more, int corners) {
+                const int n = group.nFace;
+                group.nFace += more.nFace;
+                group.Face.Resize(corners * group.nFace);
+                group.Norm.Resize(3 * group.nFace);
+                group.Type.Resize(group.nFace);
+                for (int k = 1; k <= more.nFace; ++k) {
+                    for (int j = 0; j < corners; ++j)
+                        group.Face(corners * (n + k - 1) + j + 1) = base + more.Face(corners * k - j);
+                    for (int i = 1; i <= 3; ++i) group.Norm(3 * (n + k - 1) + i) = -more.Norm(3 * k - 3 + i);
+                    group.Type(n + k) = 1;
+                }
+            };
+            if (quads)
+                append(body.Q4, cavity.Q4, 4);
+            else
+                append(body.T3, cavity.T3, 3);
+            PST_Resize_WPCS(PST.WPCS, 1);
+            PST.WPCS(1) = body;
+            PST.Cut_Word = Model_Word(1, 0);
+            for (int i = 0; i < 3; ++i) PST.Cut.Plane[i] = c.Normal[i], PST.Cut.Plane[4 + i] = c.Point[i];
+            const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+            double cavity_point[3];
+            for (int i = 0; i < 3; ++i) cavity_point[i] = c.Point[i] - at[i];
+            const double volume = Stl_Clipped_Box_Volume(outer, c.Normal, c.Point) -
+                                  Stl_Clipped_Box_Volume(inner, c.Normal, cavity_point);
+
+            const std::string text = Path("hollow.stl"), binary = Path("hollow.bin.stl");
+            ASSERT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
+            ASSERT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
+            const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
+            EXPECT_NEAR(Stl_Enclosed_Volume(facets), volume, 1e-9 * 480);
+            EXPECT_EQ(Admesh_Closed(text, 1), static_cast<long long>(facets.size()));
+            EXPECT_EQ(Admesh_Closed(binary, 1), static_cast<long long>(facets.size()));
+        }
 }
 
 } // namespace
