@@ -183,7 +183,7 @@ void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& p
             w.Tag(t) > 0 && Stl_Export_Shows(form, Stl_Export_Work_Node(w, t, 1),
                                              Stl_Export_Work_Node(w, t, 2), Stl_Export_Work_Node(w, t, 3));
     const CUT_Section* s = entry.Section;
-    if (!s || w.Closed) return;
+    if (!s || w.Capped) return;
     const int nodes = std::min(s->V3.nXYZ, s->V3.XYZ.Count() / 3);
     const int faces =
         std::min(s->T3.nFace, std::min({s->T3.Type.Count(), s->T3.Node.Count() / 3, s->T3.Norm.Count() / 3}));
@@ -423,10 +423,10 @@ std::uint64_t Stl_Cut_Key(int a, int b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 
-// Closes the kept faces with a cap: their open edges, which a closed body leaves only on the plane,
-// reversed, chained into loops and triangulated in the plane's coordinates (seen from the removed
-// side). The cap's triangles are appended to the working list. False when an open edge leaves the
-// plane or the edges do not close into loops (an open surface): nothing is appended then.
+// Closes the kept faces with a cap: their open edges in the plane, reversed, chained into loops and
+// triangulated in the plane's coordinates (seen from the removed side). The cap's triangles are
+// appended to the working list. False when the edges do not close into loops (an open surface cut
+// across its border) or the loops cannot be cut into triangles: nothing is appended then.
 bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, int>> open) {
     std::sort(open.begin(), open.end());
     struct Edge {
@@ -438,7 +438,6 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
     std::unordered_map<int, int> local;
     std::vector<double> xy;
     for (const auto& [a, b] : open) {
-        if (w.Side(a) != 0 || w.Side(b) != 0) return false;
         out[b].push_back(edges.size());
         edges.push_back({b, a, false});
         for (int v : {a, b})
@@ -499,7 +498,7 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
 
 void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w) {
     w.nNode = w.nTri = w.nCap = 0;
-    w.Closed = false;
+    w.Capped = false;
     const int nodes = Stl_Export_Nodes(body);
     if (nodes == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
 
@@ -549,7 +548,9 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w
         return w.nNode;
     };
 
-    // Every directed edge of the kept faces that no kept face runs back along: the cut line.
+    // Every directed edge of the kept faces in the plane that no kept face runs back along: the cut
+    // line. An edge with a corner in front is kept whole or up to its shared crossing by both faces
+    // on it, so only edges in the plane can be left open.
     std::unordered_map<std::uint64_t, int> open;
     auto add_triangle = [&](int a, int b, int c, int tag) {
         Stl_Cut_Room_Triangles(w, w.nTri + 1);
@@ -560,6 +561,7 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w
         const int v[3] = {a, b, c};
         for (int j = 0; j < 3; ++j) {
             const int from = v[j], to = v[(j + 1) % 3];
+            if (w.Side(from) != 0 || w.Side(to) != 0) continue;
             const auto back = open.find(Stl_Cut_Key(to, from));
             if (back != open.end() && back->second > 0)
                 --back->second;
@@ -611,5 +613,5 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w
     for (const auto& [key, count] : open)
         for (int k = 0; k < count; ++k)
             cut_line.emplace_back(static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu));
-    w.Closed = cut_line.empty() || Stl_Cut_Close(w, p, std::move(cut_line));
+    w.Capped = cut_line.empty() || Stl_Cut_Close(w, p, std::move(cut_line));
 }

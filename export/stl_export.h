@@ -7,9 +7,9 @@
 //
 // While the post view shows the section cut, each result body is written as the part the view keeps
 // (the side of the plane where N . (X - P0) >= -EPS_R8) closed by a cap on the plane: one closed,
-// outward-facing solid per body (STL_Cut_Body). A body whose surface is open, which no cap closes,
-// takes the section faces of the view instead. A facet whose corners round to one point in the
-// file's numbers is left out.
+// outward-facing solid per body (STL_Cut_Body). A body whose cut line no cap closes (an open surface
+// cut across its border) takes the section faces of the view instead. A facet whose corners round to one
+// point in the file's numbers is left out.
 //
 // A file is replaced through Replacing_File and streamed to it in chunks, so that a large ASCII file
 // is never held whole. A failed open or write shows one error box naming the file, keeps the file that
@@ -83,7 +83,7 @@ std::string STL_Export_Format_Real(double value);
 // Working lists of the section cut of one body, 1-based: node coordinates (3 per node) and side
 // marks (1 in front of the plane, 0 on it, -1 behind or not in use), triangles (3 nodes each) and
 // their tags (above 0 kept). The counts are those in use, the k words the capacities. The last nCap
-// triangles are the cap; Closed tells that the kept triangles close the body's kept part.
+// triangles are the cap; Capped tells that the cut line was closed (or that none was left open).
 struct STL_Cut_Work {
     Array_R8 XYZ;
     Array_I4 Side;
@@ -94,7 +94,7 @@ struct STL_Cut_Work {
     std::int32_t nTri = 0;
     std::int32_t kTri = 0;
     std::int32_t nCap = 0;
-    bool Closed = false;
+    bool Capped = false;
 };
 
 // Cuts the body's faces in use at the plane into `work`: the triangles (or, without triangles, the
@@ -105,7 +105,7 @@ struct STL_Cut_Work {
 // can be found, an edge shorter than EPS_R8 or one that does not reach the plane, it is the node in
 // front's place). No triangle is dropped for its size. The cut line left open is then closed by a cap
 // on the plane, its corners the cut line's own nodes, facing the removed side: a closed surface gives
-// a closed solid whose volume is the part in front. An open surface, or one whose cut line cannot be
-// capped, keeps its kept triangles without a cap (Closed false). The body is not changed. A body
-// without nodes or faces gives empty lists.
+// a closed solid whose volume is the part in front. A cut line that does not close into loops (an
+// open surface cut across its border), or that cannot be capped, is left open (Capped false). The
+// body is not changed. A body without nodes or faces gives empty lists.
 void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& work);

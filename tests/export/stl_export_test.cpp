@@ -491,8 +491,8 @@ TEST_F(STL_Export_Test, ChosenFileTypeGivesTheForm) {
 }
 
 // The cube cut at x = 1 while the view shows the cut: the kept half, closed by a cap across its own
-// cut line, one solid that admesh finds closed. A surface left open elsewhere (its face x = 2 not in
-// use), which no cap can close, takes the view's section faces instead.
+// cut line, one solid that admesh finds closed. A surface open across the cut (its face z = 2 not in
+// use), whose cut line no cap can close, takes the view's section faces instead.
 TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
     for (bool quads : {false, true}) {
         SCOPED_TRACE(quads);
@@ -520,13 +520,13 @@ TEST_F(STL_Export_Test, CutCubeIsTheKeptHalfClosedByItsSection) {
         ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
         EXPECT_EQ(Admesh_Closed(path, 1), 20);
 
-        // An open surface: its kept faces and the eight section faces of the view.
+        // An open surface: its eleven kept faces and the eight section faces of the view.
         Model& body = PST.WPCS(1);
         for (int k = 1; k <= (quads ? 6 : 12); ++k)
-            if ((quads ? body.Q4.Face(4 * k - 3) : body.T3.Face(3 * k - 2)) == 2)
+            if ((quads ? body.Q4.Face(4 * k - 3) : body.T3.Face(3 * k - 2)) == 5)
                 (quads ? body.Q4.Type(k) : body.T3.Type(k)) = -1;
         ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
-        EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(path)).Count, 12u + 8u);
+        EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(path)).Count, 11u + 8u);
 
         // Without the cut shown the whole cube is written.
         PST.WPCS(1) = Stl_Cube(quads);
