@@ -150,7 +150,7 @@ void BM_STL_Cut(benchmark::State& state) {
     long kept = 0;
     for (int t = 1; t <= work.nTri; ++t) kept += work.Tag(t) > 0;
     state.counters["kept"] = benchmark::Counter(static_cast<double>(kept));
-    state.counters["added"] = benchmark::Counter(static_cast<double>(work.nTri - torus.T3.nFace));
+    state.counters["cap"] = benchmark::Counter(static_cast<double>(work.nCap));
 }
 
 void BM_STL_Cut_Export(benchmark::State& state) {

@@ -113,9 +113,11 @@ bool Stl_Cap_Bridge(const Stl_Cap_Points& pts, std::vector<int>& outline, const 
 
 // Whether p lies left of the line from a to b or on it, a point off it by rounding counted as on it.
 bool Stl_Cap_Left_Or_On(const Stl_Cap_Points& pts, int a, int b, int p) {
-    const double ab = std::hypot(pts.X(b) - pts.X(a), pts.Y(b) - pts.Y(a));
-    const double ap = std::hypot(pts.X(p) - pts.X(a), pts.Y(p) - pts.Y(a));
-    return pts.Cross(a, b, p) >= -1e-12 * ab * ap;
+    const double cross = pts.Cross(a, b, p);
+    if (cross >= 0) return true;
+    const double ab = std::fabs(pts.X(b) - pts.X(a)) + std::fabs(pts.Y(b) - pts.Y(a));
+    const double ap = std::fabs(pts.X(p) - pts.X(a)) + std::fabs(pts.Y(p) - pts.Y(a));
+    return cross >= -1e-12 * ab * ap;
 }
 
 // Cuts the counter-clockwise ring into triangles, one ear at a time: a corner that turns left and
@@ -129,8 +131,15 @@ bool Stl_Cap_Ears(const Stl_Cap_Points& pts, const std::vector<int>& ring, std::
     for (int i = 0; i < n; ++i) prev[i] = (i + n - 1) % n, next[i] = (i + 1) % n;
     auto holds_none = [&](int i) {
         const int a = ring[prev[i]], b = ring[i], c = ring[next[i]];
+        const double margin = 1e-9 * (std::fabs(pts.X(a)) + std::fabs(pts.Y(a)) + std::fabs(pts.X(b)) +
+                                      std::fabs(pts.Y(b)) + std::fabs(pts.X(c)) + std::fabs(pts.Y(c)));
+        const double x0 = std::min({pts.X(a), pts.X(b), pts.X(c)}) - margin;
+        const double x1 = std::max({pts.X(a), pts.X(b), pts.X(c)}) + margin;
+        const double y0 = std::min({pts.Y(a), pts.Y(b), pts.Y(c)}) - margin;
+        const double y1 = std::max({pts.Y(a), pts.Y(b), pts.Y(c)}) + margin;
         for (int k = next[next[i]]; k != prev[i]; k = next[k]) {
             const int p = ring[k];
+            if (pts.X(p) < x0 || pts.X(p) > x1 || pts.Y(p) < y0 || pts.Y(p) > y1) continue;
             if (pts.Same(p, a) || pts.Same(p, b) || pts.Same(p, c)) continue;
             if (Stl_Cap_Left_Or_On(pts, a, b, p) && Stl_Cap_Left_Or_On(pts, b, c, p) &&
                 Stl_Cap_Left_Or_On(pts, c, a, p))
