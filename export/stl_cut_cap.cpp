@@ -122,13 +122,19 @@ bool Stl_Cap_Left_Or_On(const Stl_Cap_Points& pts, int a, int b, int p) {
 
 // Cuts the counter-clockwise ring into triangles, one ear at a time: a corner that turns left and
 // holds no other point of the ring in its triangle, sides included (a point in a row on the new side
-// would leave a corner of the faces in the middle of a cap side). What is left when no corner is an
-// ear and has no area (points in a row, back and forth) is closed by a fan of flat triangles.
+// would leave a corner of the faces in the middle of a cap side), nor a side of the ring that leaves
+// one of its corners into it (where the ring passes a corner twice: a bridge, a hole touching its
+// outline). What is left once the ring has no area (points in a row, back and forth) is closed by a
+// fan of flat triangles.
 bool Stl_Cap_Ears(const Stl_Cap_Points& pts, const std::vector<int>& ring, std::vector<int>& triangles) {
     const int n = static_cast<int>(ring.size());
     if (n < 3) return n == 0;
     std::vector<int> prev(n), next(n);
     for (int i = 0; i < n; ++i) prev[i] = (i + n - 1) % n, next[i] = (i + 1) % n;
+    // Whether r lies strictly inside the triangle's angle at q, between the sides towards u and w.
+    auto into_corner = [&](int q, int u, int w, int r) {
+        return pts.Cross(q, u, r) > 0 && pts.Cross(q, w, r) < 0;
+    };
     auto holds_none = [&](int i) {
         const int a = ring[prev[i]], b = ring[i], c = ring[next[i]];
         const double margin = 1e-9 * (std::fabs(pts.X(a)) + std::fabs(pts.Y(a)) + std::fabs(pts.X(b)) +
@@ -140,20 +146,32 @@ bool Stl_Cap_Ears(const Stl_Cap_Points& pts, const std::vector<int>& ring, std::
         for (int k = next[next[i]]; k != prev[i]; k = next[k]) {
             const int p = ring[k];
             if (pts.X(p) < x0 || pts.X(p) > x1 || pts.Y(p) < y0 || pts.Y(p) > y1) continue;
-            if (pts.Same(p, a) || pts.Same(p, b) || pts.Same(p, c)) continue;
-            if (Stl_Cap_Left_Or_On(pts, a, b, p) && Stl_Cap_Left_Or_On(pts, b, c, p) &&
-                Stl_Cap_Left_Or_On(pts, c, a, p))
-                return false;
+            const int corner = pts.Same(p, a) ? 0 : pts.Same(p, b) ? 1 : pts.Same(p, c) ? 2 : -1;
+            if (corner < 0) {
+                if (Stl_Cap_Left_Or_On(pts, a, b, p) && Stl_Cap_Left_Or_On(pts, b, c, p) &&
+                    Stl_Cap_Left_Or_On(pts, c, a, p))
+                    return false;
+                continue;
+            }
+            const int q[3][3] = {{a, b, c}, {b, c, a}, {c, a, b}};
+            for (int r : {ring[prev[k]], ring[next[k]]})
+                if (into_corner(q[corner][0], q[corner][1], q[corner][2], r)) return false;
         }
         return true;
     };
+    double reach = 0;
+    for (int p : ring)
+        reach = std::max({reach, std::fabs(pts.X(p) - pts.X(ring[0])), std::fabs(pts.Y(p) - pts.Y(ring[0]))});
+    const double flat = 1e-10 * reach * reach;
+    double area = Stl_Cap_Area(pts, ring);
     int left = n, at = 0;
-    while (left > 3) {
+    while (left > 3 && area > flat) {
         bool cut = false;
         for (int tries = 0; tries < left; ++tries, at = next[at]) {
             const int a = ring[prev[at]], b = ring[at], c = ring[next[at]];
             if (pts.Cross(a, b, c) <= 0 || !holds_none(at)) continue;
             triangles.insert(triangles.end(), {a, b, c});
+            area -= pts.Cross(a, b, c) / 2;
             next[prev[at]] = next[at];
             prev[next[at]] = prev[at];
             at = next[at];
@@ -165,12 +183,9 @@ bool Stl_Cap_Ears(const Stl_Cap_Points& pts, const std::vector<int>& ring, std::
     }
     std::vector<int> rest;
     for (int k = 0, i = at; k < left; ++k, i = next[i]) rest.push_back(ring[i]);
-    double reach = 0;
-    for (int p : rest)
-        reach = std::max({reach, std::fabs(pts.X(p) - pts.X(rest[0])), std::fabs(pts.Y(p) - pts.Y(rest[0]))});
-    const double area = Stl_Cap_Area(pts, rest);
-    if (left > 3 && std::fabs(area) > 1e-12 * reach * reach) return false;
-    if (left == 3 && area < -1e-12 * reach * reach) return false;
+    const double rest_area = Stl_Cap_Area(pts, rest);
+    if (left > 3 && std::fabs(rest_area) > flat) return false;
+    if (left == 3 && rest_area < -flat) return false;
     for (std::size_t k = 1; k + 1 < rest.size(); ++k)
         triangles.insert(triangles.end(), {rest[0], rest[k], rest[k + 1]});
     return true;

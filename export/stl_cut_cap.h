@@ -11,6 +11,6 @@
 // the last point joins the first) into `triangles`, three point numbers each, turning the way the
 // outlines turn. Every hole is joined to the outline around it first. False, with `triangles` as far
 // as it came, when a hole lies in no outline, a loop has no area or a ring cannot be cut to the end
-// (loops that cross each other).
+// (as loops that cross each other may leave it).
 bool STL_Cut_Cap(const std::vector<double>& xy, const std::vector<std::vector<int>>& loops,
                  std::vector<int>& triangles);
