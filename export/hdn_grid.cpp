@@ -8,11 +8,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The larger of the x and y extents of hdn.Range, when it is one to divide by: not below the
+// tolerance, not cleared (maxima below minima), a number.
+bool HDN_Grid_Has_Extent(const HDN_Module& hdn, double& extent) {
+    extent = std::max(hdn.Range[1] - hdn.Range[0], hdn.Range[3] - hdn.Range[2]);
+    return extent >= EPS_R8 && std::isfinite(extent);
+}
+
+} // namespace
+
+double HDN_Grid_Extent(const HDN_Module& hdn) {
+    double extent = 0.0;
+    return HDN_Grid_Has_Extent(hdn, extent) ? extent : 1.0;
+}
+
 void HDN_Grid_Scale(HDN_Module& hdn) {
     hdn.scale = 1.0;
-    const double extent = std::max(hdn.Range[1] - hdn.Range[0], hdn.Range[3] - hdn.Range[2]);
-    // Also a cleared extent (maxima below minima) or one that is not a number.
-    if (!(extent >= EPS_R8) || !std::isfinite(extent)) return;
+    double extent = 0.0;
+    if (!HDN_Grid_Has_Extent(hdn, extent)) return;
     const double f = 1.0 / extent;
     Log_Write_Values("scale", {f});
     const int nv = std::max(0, std::min(hdn.V3.nXYZ, hdn.V3.XYZ.Count() / 3));

@@ -10,6 +10,10 @@
 // reciprocal and sets hdn.scale to the extent.
 void HDN_Grid_Scale(HDN_Module& hdn);
 
+// The extent HDN_Grid_Scale divides by: the larger of the x and y extents of hdn.Range, or 1 when that
+// is below the tolerance, cleared or not a number (nothing is scaled).
+double HDN_Grid_Extent(const HDN_Module& hdn);
+
 // Lays the grid over the picture (its box the extent widened by 1 on every side, n x n cells for n
 // hundred vertices, at most 100 along the longer side), logs its fields and gives hdn.Cell its cells;
 // cells kept from an earlier pass keep their lists. An extent still cleared (nothing collected) gives

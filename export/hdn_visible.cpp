@@ -365,10 +365,15 @@ void HDN_Copy_Edges_To_Lines(HDN_Module& hdn) {
         Array_Resize_R8(l.Segment, Group_Length(4, l.kLine));
         l.Segment_RGB.Resize(Group_Length(3, l.kLine));
     }
+    // The pass's end-on limit in view units: it measures on the picture scaled to a larger extent of 1.
+    const double limit = HDN_VISIBLE_TOL * HDN_Grid_Extent(hdn);
     for (int i = 1; i <= ne; ++i) {
         if (e.Edge_Flag(i) < 0) continue;
         const int a = e.Edge(2 * i - 1), b = e.Edge(2 * i);
         if (a < 1 || a > nv || b < 1 || b > nv) continue;
+        if (std::fabs(hdn.V3.XYZ(3 * b - 2) - hdn.V3.XYZ(3 * a - 2)) < limit &&
+            std::fabs(hdn.V3.XYZ(3 * b - 1) - hdn.V3.XYZ(3 * a - 1)) < limit)
+            continue; // seen end-on
         const int k = ++l.nLine;
         double* s = l.Segment.At(4 * k - 3);
         s[0] = hdn.V3.XYZ(3 * a - 2);

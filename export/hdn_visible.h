@@ -20,5 +20,6 @@ void HDN_Grid_Build(HDN_Module& hdn);
 void HDN_Set_Progress_Share(int first, int last);
 
 // Makes every edge of hdn whose flag is not negative a segment of hdn.L2, in view coordinates and the
-// colour of its edge; the cut-away's removed edges (flag -1) are left out, as the grid leaves them.
+// colour of its edge; the cut-away's removed edges (flag -1) and the edges seen end-on are left out,
+// as the grid leaves them: end-on within 1e-5 of the extent HDN_Grid_Scale would divide by, in x and y.
 void HDN_Copy_Edges_To_Lines(HDN_Module& hdn);

@@ -119,8 +119,14 @@ TEST_F(Drawing_Export_Display, FileExportDxfDrawsTheProjectWindow) {
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
     const std::string text = dxf_export_fixture::Dxf_Read_File(dir_ / "part.dxf");
     std::size_t lines = 0;
-    for (const auto& e : dxf_export_fixture::Dxf_Parse(text).Entities) lines += e.Type == "LINE";
-    EXPECT_EQ(lines, 6u); // a transparent body hides nothing: every one of its feature edges
+    for (const auto& e : dxf_export_fixture::Dxf_Parse(text).Entities) {
+        if (e.Type != "LINE") continue;
+        ++lines;
+        EXPECT_TRUE(e.Real(10) != e.Real(11) || e.Real(20) != e.Real(21)) << "a line of no length";
+    }
+    // A transparent body hides nothing: every one of its feature edges but the one from (0, 0, 0) to
+    // (0, 0, 1), which the window, looking along z, sees end on.
+    EXPECT_EQ(lines, 5u);
     EXPECT_EQ(text.substr(text.size() - 5), "EOF\r\n");
     std::string report;
     EXPECT_EQ(dxf_export_fixture::Dxf_Ezdxf_Audit(dir_ / "part.dxf", report), 0) << report;

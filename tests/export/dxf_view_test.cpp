@@ -51,8 +51,10 @@ TEST_F(DXF_View, CopyLeavesOutTheEdgesTheCutAwayRemoved) {
         const double* a = cut_test::Vertex(HDN.E2.Edge(2 * i - 1));
         const double* b = cut_test::Vertex(HDN.E2.Edge(2 * i));
         EXPECT_GE(std::min(a[2], b[2]), 0.5) << "edge " << i;
-        kept.push_back({a[0], a[1], b[0], b[1]});
+        // The upright edges are seen end-on (the view looks along z): no line either.
+        if (a[0] != b[0] || a[1] != b[1]) kept.push_back({a[0], a[1], b[0], b[1]});
     }
+    ASSERT_EQ(kept.size(), 4u);
     HDN_Copy_Edges_To_Lines(HDN);
     EXPECT_EQ(DXF_View_Segments(), kept);
 }

@@ -161,6 +161,40 @@ struct Drawing_Folder {
     Drawing_Folder& operator=(const Drawing_Folder&) = delete;
 };
 
+// The LINE entities of a DXF file as ezdxf reads them, in file order; a failed audit or another
+// entity fails the test.
+std::vector<Drawing_Piece> Drawing_File_Lines(const fs::path& file) {
+    static constexpr const char* READ = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print('error', e.code, e.message)
+for e in doc.modelspace():
+    if e.dxftype() == 'LINE':
+        print('LINE %.17g %.17g %.17g %.17g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+    else:
+        print('other', e.dxftype())
+sys.exit(1 if auditor.has_errors else 0)
+)";
+    const fs::path out = file.parent_path() / "lines.txt";
+    const int rc = Test_Run_Program({"/usr/bin/python3", "-c", READ, file.string()}, out.string());
+    const std::string report = dxf_export_fixture::Dxf_Read_File(out);
+    EXPECT_EQ(rc, 0) << report;
+    std::vector<Drawing_Piece> lines;
+    std::istringstream in(report);
+    std::string word;
+    while (in >> word) {
+        if (word == "LINE") {
+            Drawing_Piece p{};
+            in >> p[0] >> p[1] >> p[2] >> p[3];
+            lines.push_back(p);
+        } else {
+            ADD_FAILURE() << "unexpected: " << word;
+            std::getline(in, word);
+        }
+    }
+    return lines;
+}
+
 // A project window (1) showing workpiece 1 in the view above.
 class HDN_Drawing : public ::testing::Test {
 protected:
@@ -270,35 +304,56 @@ TEST_F(HDN_Drawing, CubeDrawingFileHoldsExactlyTheNineLines) {
     ASSERT_TRUE(File_QUELM3D_DXF(file.string(), 'W', hdn_test::WINDOW));
     EXPECT_EQ(refreshed, 1);
 
-    static constexpr const char* READ = R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print('error', e.code, e.message)
-for e in doc.modelspace():
-    if e.dxftype() == 'LINE':
-        print('LINE %.17g %.17g %.17g %.17g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
-    else:
-        print('other', e.dxftype())
-sys.exit(1 if auditor.has_errors else 0)
-)";
-    const fs::path out = dir / "lines.txt";
-    const int rc = Test_Run_Program({"/usr/bin/python3", "-c", READ, file.string()}, out.string());
-    const std::string report = dxf_export_fixture::Dxf_Read_File(out);
-    EXPECT_EQ(rc, 0) << report;
-    std::vector<Drawing_Piece> lines;
-    std::istringstream in(report);
-    std::string word;
-    while (in >> word) {
-        if (word == "LINE") {
-            Drawing_Piece p{};
-            in >> p[0] >> p[1] >> p[2] >> p[3];
-            lines.push_back(p);
-        } else {
-            ADD_FAILURE() << "unexpected: " << word;
-            std::getline(in, word);
-        }
-    }
+    const std::vector<Drawing_Piece> lines = Drawing_File_Lines(file);
     Expect_Drawing(lines, Drawing_Cube_Visible(), 1e-6);
+}
+
+// Bodies shown as outline or wireframe have no faces, so every edge is copied whole: a cube looked at
+// along z, turned a little (x' = x + s z), draws its upright edges as lines s times its side long.
+// Those below the visibility pass's end-on limit (1e-5 of the picture's larger extent) are left out
+// as the pass leaves them; longer ones stay. The File, Export road, read back by ezdxf.
+TEST_F(HDN_Drawing, OutlineDrawingLeavesOutTheEdgesSeenEndOn) {
+    struct Case {
+        const char* Name;
+        std::int16_t Mode;
+        double Side, Shear;
+        bool Upright; // the four upright edges drawn
+    };
+    const Case cases[] = {
+        {"outline, straight down", 4, 1, 0, false},
+        {"wireframe, straight down", 5, 1, 0, false},
+        {"outline, a hair off", 4, 1, 1e-7, false},
+        {"wireframe, a hair off", 5, 1, 9e-6, false},
+        {"outline, turned", 4, 1, 1e-3, true},
+        // The limit goes with the picture: 5 units of a 1000000 wide cube are end on, 200 are not.
+        {"large outline, a hair off", 4, 1e6, 5e-6, false},
+        {"large wireframe, turned", 5, 1e6, 2e-4, true},
+    };
+    const Drawing_Folder folder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Show(Drawing_Body({{0, 0, 0}}, {{c.Side, c.Side, c.Side}}, false), Model_Word(c.Mode, -1));
+        double view[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        view[2] = c.Shear;
+        std::copy(view, view + 16, MDI.MDI_Table(hdn_test::WINDOW).View_Matrix);
+        const fs::path file = folder.Path / "outline.dxf";
+        ASSERT_TRUE(File_QUELM3D_DXF(file.string(), 'W', hdn_test::WINDOW));
+        const double a = c.Side, t = c.Shear * c.Side;
+        // Corner (i, j, k) at (a i + t k, a j); the edges in the body's order.
+        std::vector<Drawing_Piece> want = {
+            {0, 0, a, 0}, {0, a, a, a}, {t, 0, a + t, 0}, {t, a, a + t, a},     // x-edges
+            {0, 0, 0, a}, {a, 0, a, a}, {t, 0, t, a},     {a + t, 0, a + t, a}, // y-edges
+        };
+        if (c.Upright) {
+            const std::vector<Drawing_Piece> upright = {
+                {0, 0, t, 0}, {a, 0, a + t, 0}, {0, a, t, a}, {a, a, a + t, a}};
+            want.insert(want.end(), upright.begin(), upright.end());
+        }
+        const std::vector<Drawing_Piece> lines = Drawing_File_Lines(file);
+        Expect_Drawing(lines, want, 1e-6 * c.Side);
+        for (const Drawing_Piece& p : lines)
+            EXPECT_GT(std::hypot(p[2] - p[0], p[3] - p[1]), 1e-5 * c.Side) << Drawing_Text({p});
+    }
 }
 
 // A post-processing window with the section cut on, keeping what lies above z = 1 of a cube of side 2
