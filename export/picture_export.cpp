@@ -113,7 +113,7 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
         return false;
     }
     std::int32_t frames = 0;
-    std::int32_t total = chosen + 1;
+    const std::int32_t total = chosen + 1;
     int error = 0;
     bool stopped = false; // a frame could not be drawn (told): no file
     Export_Frame_Entry entry = base;
@@ -124,7 +124,6 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
             stopped = true;
             return false;
         }
-        if (single) total = 1; // a history curve: one picture
         error = GIF_Save_Frames(file, 0, picture, frames + 1, total);
         if (error != 0) return false;
         ++frames;
@@ -159,6 +158,7 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
 bool Picture_Export_Run(const char* name, const Picture_Export_Format& format, bool two_d,
                         const std::string& path, char mode, std::int32_t window_id) {
     Export_Frame_Entry entry{name, format.Extension, format.Caption, two_d, true, nullptr};
+    entry.Steps_With_History = true;
     bool series_fitted = false;
     entry.Write = [&format, &series_fitted](const std::string& file, std::int32_t, bool single) {
         return Picture_Export_Write_File(format, file, single, series_fitted);

@@ -2,9 +2,10 @@
 // window drawn off screen (platform/offscreen_render_hook.h) at the size of the export dialog
 // (File_Names.Picture_Width rounded up to a multiple of 4, Picture_Height), run through the export
 // frame (export/export_frame.h). A model window gives one picture under the path; a post-processing
-// window one picture per chosen step, each step read first, named by Export_Step_File_Name, or, for
-// the movie (File_Names.Step_Select 11), one animated GIF whose frames show the last chosen step,
-// then every chosen step in order. The picture is opened once for the whole export and closed
+// window, whether it shows a field or a history curve (its mark at the step), one picture per chosen
+// step, each step read first, named by Export_Step_File_Name, or, for the movie
+// (File_Names.Step_Select 11), one animated GIF whose frames show the last chosen step, then every
+// chosen step in order. The picture is opened once for the whole export and closed
 // however it ends, so the window's temporary record goes with it.
 //
 // The view is fitted once before the first picture: to the whole scene with "Extended View", else

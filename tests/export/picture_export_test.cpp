@@ -285,6 +285,56 @@ TEST_F(Picture_Export_Test, ASeriesWritesOneDecodablePictureOfEachChosenStep) {
     }
 }
 
+// A history curve (here Load vs. stroke, YY) shows the mark of the shown step: the pictures are made
+// step by step as for a field, one file (or movie frame) of each chosen step.
+TEST_F(Picture_Export_Test, AHistoryCurveShownStillGivesAPictureOfEachChosenStep) {
+    PST.Variable = Model_Word(40, 116);
+    const struct Case {
+        bool (*entry)(const std::string&, char, std::int32_t);
+        const char* ext;
+        bool movie;
+        int tolerance;
+    } cases[] = {
+        {Save_Bmp_Window_2, ".bmp", false, 0},
+        {Save_Jpg_Window, ".jpg", false, 3},
+        {Save_Gif_Window, ".gif", false, 0},
+        {Save_Gif_Movie, ".gif", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ext) + (c.movie ? " movie" : ""));
+        renderer_.Restart();
+        reads_.clear();
+        hooks_.Boxes.clear();
+        File_Names.Step_Select = c.movie ? 11 : 1;
+        table_fixture::Choose_Steps({1, 2, 3, 4, 5, 6}); // "1-6"
+        const std::string path = Path(std::string(c.movie ? "movie" : "curve") + c.ext);
+        ASSERT_TRUE(c.entry(path, 'W', window_));
+        std::vector<std::int32_t> shown{1, 2, 3, 4, 5, 6};
+        if (c.movie) shown.insert(shown.begin(), 6);
+        std::vector<std::string> calls{"Open 16x9", "Fit 0"};
+        for (const std::int32_t step : shown) calls.push_back("Render 0 step " + std::to_string(step));
+        calls.push_back("Close");
+        EXPECT_EQ(renderer_.Calls, calls);
+        EXPECT_EQ(PST.Step.Current, 2);
+        EXPECT_TRUE(hooks_.Boxes.empty());
+        if (c.movie) {
+            const std::vector<std::string> lines = Picture_Export_Lines(Pil(path));
+            ASSERT_EQ(lines.size(), 8u);
+            EXPECT_EQ(lines[0], "16 9 P 7");
+            for (std::size_t k = 0; k < shown.size(); ++k)
+                Picture_Export_Expect_Colour(lines[k + 1], shown[k], 0, path);
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(path));
+        for (const std::int32_t step : shown) {
+            const std::string file = Path("curve_0000" + std::to_string(10 * step) + c.ext);
+            const std::vector<std::string> lines = Picture_Export_Lines(Pil(file));
+            ASSERT_EQ(lines.size(), 2u) << file;
+            Picture_Export_Expect_Colour(lines[1], step, c.tolerance, file);
+        }
+    }
+}
+
 TEST_F(Picture_Export_Test, JpegPicturesOfASeriesFillTheirShareOfTheBar) {
     File_Names.Picture_Width = 64; // rows enough for the encoder to report
     File_Names.Picture_Height = 64;

@@ -4,6 +4,8 @@
 // curves in their colours and the markers of the shown step.
 #include "../../shots.h"
 #include "document_window_frame.h"
+#include "export/export_frame.h"
+#include "export/picture_export.h"
 #include "export/window_picture.h"
 #include "gl/bitmap_font.h"
 #include "gl/gl_state.h"
@@ -13,12 +15,14 @@
 #include "model/post_view/graph_axes.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model_fixtures.h"
 #include "platform/qt/qt_glyphs.h"
 #include "post/q3dsrf_entry.h"
 #include "tests/post/q3dsrf_writer.h"
+#include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
 
 #include <unistd.h>
@@ -30,8 +34,11 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -210,6 +217,111 @@ TEST_F(History_Graph_Display, TheGraphPictureTakesTheWholePicture) {
     const QImage image(loads.Pixels.data(), W, H, static_cast<qsizetype>(loads.Row_Bytes),
                        QImage::Format_BGR888);
     shots::Save_Picture(QPixmap::fromImage(image.mirrored()), "history_graph_picture");
+}
+
+// The colours python3-pil reads in a picture file at the points (x, y from the lower left), in order.
+std::vector<History_RGB> History_File_Pixels(const std::string& file, int height,
+                                             const std::vector<std::pair<int, int>>& points) {
+    static constexpr const char* READ = R"(import sys
+from PIL import Image
+im = Image.open(sys.argv[1]).convert("RGB")
+h = int(sys.argv[2])
+for a in sys.argv[3:]:
+    x, y = (int(v) for v in a.split(","))
+    print(*im.getpixel((x, h - 1 - y)))
+)";
+    std::vector<std::string> args{"/usr/bin/python3", "-c", READ, file, std::to_string(height)};
+    for (const auto& [x, y] : points) args.push_back(std::to_string(x) + "," + std::to_string(y));
+    const std::string out = file + ".txt";
+    const int rc = Test_Run_Program(args, out);
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(rc, 0) << text.str();
+    std::vector<History_RGB> colours;
+    History_RGB c{};
+    while (text >> c[0] >> c[1] >> c[2]) colours.push_back(c);
+    return colours;
+}
+
+// The File, Export, Image command while the window shows the load curves (Load vs. stroke, YY): one
+// picture of each chosen step, drawn by the program's renderer, each with the curves' marks at that
+// step's stroke and none at the other step's.
+TEST_F(History_Graph_Display, PicturesOfTheChosenStepsMarkEachStepOnTheLoadCurves) {
+    constexpr int W = 1000, H = 800; // the graph box 600 x 400 at the lower left
+    const std::int32_t id = Post_Window(W, H);
+    Code(116);
+    PST.nUDIE = 2;
+    PST.nLDIE = 1;
+    PST.Load_History.Average = 1;
+    PST.nLoad_Curves = 4;
+    History_Fill_List(PST.Load_History.X, {1.0, 2.0});
+    History_Fill_List(PST.Load_History.V, {1.0, 2.0, 2.0, 4.0, 3.0, 6.0, 1.5, 3.0});
+    PST.Load_History.nRow = 2;
+    PST_Resize_Step_Directory(PST.Step, 3);
+    PST.Step.nStep = 3;
+    for (std::int32_t i = 1; i <= 3; ++i) PST.Step.Step_Number(i) = 10 * i;
+    PST.Step.Current = 2;
+    PST.File.Set("/results/curves.q3dsrf");
+    const double stroke[4] = {0.0, 1.25, 1.5, 1.75}; // of step entries 1 to 3
+    PST.Time = stroke[2];
+    Export_Frame_Services services;
+    services.Read_Step = [&](const std::string&, bool) { PST.Time = stroke[PST.Step.Current]; };
+    services.Face_Facing = [](std::int32_t) {};
+    Export_Frame_Services installed = Export_Frame_Set_Services(std::move(services));
+    File_Names_Reset(0);
+    File_Names.Picture_Width = W;
+    File_Names.Picture_Height = H;
+    File_Names.Step_Select = 1;
+    File_Names.Background = 1;
+    File_Names.Step_Flag.Resize(3);
+    File_Names.Step_Flag(1) = File_Names.Step_Flag(3) = 1; // entries 1 and 3
+    File_Names.Step_Flag(2) = 0;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("history_pictures_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Offscreen_Render_Install();
+    const bool written = Save_Bmp_Window_2((dir / "curves.bmp").string(), 'W', id);
+    Offscreen_Render_Remove();
+    Export_Frame_Set_Services(std::move(installed));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(PST.Step.Current, 2);
+
+    const Graph_Plot_Rect p = Graph_Plot_Area(600, 400, 1.0);
+    const Graph_Axis x = Graph_Axis_Setup(0.0, 2.0), y = Graph_Axis_Setup(0.0, 6.0);
+    const auto px = [&](double v) { return static_cast<int>(Graph_Map_X(p, x, v)); };
+    const auto py = [&](double v) { return static_cast<int>(Graph_Map_Y(p, y, v)); };
+    const struct {
+        double a, b;
+        History_RGB rgb;
+    } curves[] = {{1.0, 2.0, HISTORY_RED},
+                  {2.0, 4.0, HISTORY_YELLOW},
+                  {3.0, 6.0, HISTORY_GREEN},
+                  {1.5, 3.0, HISTORY_WHITE}};
+    // Above each curve at a stroke: where a mark stands.
+    const auto marks = [&](double s) {
+        std::vector<std::pair<int, int>> points;
+        for (const auto& c : curves) points.emplace_back(px(s), py(c.a + (c.b - c.a) * (s - 1.0)) + 7);
+        return points;
+    };
+    for (const auto& [entry, other] : {std::pair{1, 3}, std::pair{3, 1}}) {
+        const std::string file = (dir / ("curves_0000" + std::to_string(10 * entry) + ".bmp")).string();
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        const std::vector<History_RGB> at = History_File_Pixels(file, H, marks(stroke[entry]));
+        const std::vector<History_RGB> away = History_File_Pixels(file, H, marks(stroke[other]));
+        ASSERT_EQ(at.size(), 4u);
+        ASSERT_EQ(away.size(), 4u);
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(at[c], curves[c].rgb) << "curve " << c + 1 << ": the step's mark";
+            EXPECT_NE(away[c], curves[c].rgb) << "curve " << c + 1 << ": no mark at the other step";
+        }
+        shots::Save_Picture(QPixmap::fromImage(QImage(QString::fromStdString(file))),
+                            QString("history_picture_step_%1").arg(entry));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "curves.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "curves_000020.bmp"));
+    std::filesystem::remove_all(dir);
 }
 
 // A result read from its file as the post window opens it: the node and element counts of its two
