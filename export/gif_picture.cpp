@@ -52,6 +52,7 @@ std::int32_t GIF_Transparent_Index() { return File_Names.Background < 0 ? 255 : 
 
 int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress, GIF_Index_Picture& out) {
     if (!Picture_Capture_Check(picture)) return -1;
+    if (picture.Width > GIF_MAX_SIDE || picture.Height > GIF_MAX_SIDE) return -1;
     GIF_Grid_Scope grid_scope;
     try {
         out.Width = picture.Width;

@@ -7,7 +7,8 @@
 //
 // Both write into an open Replacing_File, which the caller commits, and return 0 when written, the
 // errno of the failed write (nothing written after it), or -1 when the picture was refused
-// (Picture_Capture_Check) or its working memory could not be had; nothing is shown to the user.
+// (Picture_Capture_Check; also a side above GIF_MAX_SIDE, which a GIF cannot hold) or its working
+// memory could not be had; then nothing is written. Nothing is shown to the user: the caller tells.
 // Every call makes and frees its own working arrays (among them the 32 MiB colour histogram).
 #pragma once
 

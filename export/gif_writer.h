@@ -19,6 +19,9 @@
 // An optional colour index that is absent.
 constexpr std::int32_t GIF_NO_INDEX = -1;
 
+// The largest width or height a GIF holds: the screen and image descriptors keep them in 16 bits.
+constexpr std::int32_t GIF_MAX_SIDE = 65535;
+
 // The process-wide state of the writer.
 struct GIF_Writer_State {
     std::int32_t Bits = 8;       // colour-table bits of the picture being written

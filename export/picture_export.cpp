@@ -5,6 +5,7 @@
 #include "export/bmp_file.h"
 #include "export/export_frame.h"
 #include "export/gif_picture.h"
+#include "export/gif_writer.h"
 #include "export/jpeg_file.h"
 #include "export/picture_capture.h"
 #include "export/window_picture.h"
@@ -31,14 +32,19 @@ struct Picture_Export_Format {
     Picture_Export_Form Form;
     const char* Extension;
     const char* Caption;
+    const char* Name;
+    std::int32_t Max_Side; // the largest width or height the file holds
 };
-
-const Picture_Export_Format PICTURE_EXPORT_BMP{Picture_Export_Form::BMP, ".bmp", "Saving File: BMP..."};
-const Picture_Export_Format PICTURE_EXPORT_JPG{Picture_Export_Form::JPG, ".jpg", "Saving File: JPG..."};
-const Picture_Export_Format PICTURE_EXPORT_GIF{Picture_Export_Form::GIF, ".gif", "Saving File: GIF..."};
 
 // The largest side the JPEG frame header can hold.
 constexpr std::int32_t PICTURE_EXPORT_JPEG_MAX_SIDE = 65535;
+
+const Picture_Export_Format PICTURE_EXPORT_BMP{Picture_Export_Form::BMP, ".bmp", "Saving File: BMP...", "BMP",
+                                               INT32_MAX};
+const Picture_Export_Format PICTURE_EXPORT_JPG{Picture_Export_Form::JPG, ".jpg", "Saving File: JPG...", "JPG",
+                                               PICTURE_EXPORT_JPEG_MAX_SIDE};
+const Picture_Export_Format PICTURE_EXPORT_GIF{Picture_Export_Form::GIF, ".gif", "Saving File: GIF...", "GIF",
+                                               GIF_MAX_SIDE};
 
 void Picture_Export_Tell(const std::string& text) {
     Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
@@ -173,11 +179,14 @@ bool Picture_Export_Run(const char* name, const Picture_Export_Format& format, b
     std::int64_t width = File_Names.Picture_Width;
     if (width > 0 && width % 4 != 0) width += 4 - width % 4;
     const std::int64_t height = File_Names.Picture_Height;
-    const std::int64_t side_limit =
-        format.Form == Picture_Export_Form::JPG ? PICTURE_EXPORT_JPEG_MAX_SIDE : INT32_MAX;
-    if (width > side_limit || height > side_limit) {
-        Picture_Export_Tell(
-            Program_Text(TEXT_PICTURE_TOO_LARGE, std::to_string(width) + " x " + std::to_string(height)));
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width > INT32_MAX || height > INT32_MAX) {
+        Picture_Export_Tell(Program_Text(TEXT_PICTURE_TOO_LARGE, size));
+        return false;
+    }
+    if (width > format.Max_Side || height > format.Max_Side) {
+        Picture_Export_Tell(Text_Fill(Program_Text(TEXT_PICTURE_SIDE_TOO_LARGE, Language_Index),
+                                      {format.Name, size, std::to_string(format.Max_Side)}));
         return false;
     }
     if (Export_Window_Picture_Open(window_id, static_cast<std::int32_t>(width),

@@ -26,13 +26,14 @@ enum Program_Text_Id : int {
     TEXT_ABOUT_NOTICE_ONLINE,
     TEXT_OPEN_FILES_TITLE,
     TEXT_SAVE_AS_TITLE,
-    TEXT_PICTURE_NOT_AVAILABLE, // no off-screen drawing: no picture of a window
-    TEXT_PICTURE_TOO_LARGE,     // %1 the picture's width x height
-    TEXT_DISPLAY_NOT_SUPPORTED, // a rendered picture of a depth or layout no writer takes
-    TEXT_IMAGE_NOT_SAVED,       // the line below it
-    TEXT_MOVIE_NO_STEP,         // an animated picture of the steps with no step chosen
-    TEXT_LIBRARY_FOLDER_EMPTY,  // %1 the library folder a browser looked in
-    TEXT_PICK_TOO_MANY,         // a pick whose hits do not fit the largest selection buffer
+    TEXT_PICTURE_NOT_AVAILABLE,  // no off-screen drawing: no picture of a window
+    TEXT_PICTURE_TOO_LARGE,      // %1 the picture's width x height
+    TEXT_PICTURE_SIDE_TOO_LARGE, // %1 the format (JPG, GIF), %2 width x height, %3 the largest side
+    TEXT_DISPLAY_NOT_SUPPORTED,  // a rendered picture of a depth or layout no writer takes
+    TEXT_IMAGE_NOT_SAVED,        // the line below it
+    TEXT_MOVIE_NO_STEP,          // an animated picture of the steps with no step chosen
+    TEXT_LIBRARY_FOLDER_EMPTY,   // %1 the library folder a browser looked in
+    TEXT_PICK_TOO_MANY,          // a pick whose hits do not fit the largest selection buffer
     // The buttons of message boxes.
     TEXT_BUTTON_OK,
     TEXT_BUTTON_CANCEL,

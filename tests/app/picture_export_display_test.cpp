@@ -4,6 +4,7 @@
 // recent-file list, and a file that cannot be written told in one box with the old file kept.
 #include "frame_fixture.h"
 
+#include "../shots.h"
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
 #include "app/file_dialogs.h"
@@ -13,9 +14,15 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
 #include "model/shell/recent_files.h"
+#include "model/shell/shell_settings.h"
+#include "platform/qt/qt_hooks.h"
 #include "platform/safe_file.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstdlib>
@@ -144,4 +151,62 @@ TEST_F(Picture_Export_Display, APictureThatCannotBeWrittenIsToldAndTheOldFileSta
     EXPECT_EQ(text, "old picture");
     EXPECT_NE(Recent(), "old.jpg"); // only a written file enters the recent list
     EXPECT_EQ(MDI.nMDI, 1);
+}
+
+// A GIF wider than its 16-bit sides hold (a size the configuration took from stored settings): the
+// program's message box names the size and the largest side in the user's language, no picture is
+// drawn and the old file stays.
+TEST_F(Picture_Export_Display, AGifWiderThanAGifHoldsIsToldAndTheOldFileStays) {
+    Make_Frame();
+    Open_Project_Window("Project : Part");
+    Set_Export_Config_Runner([] {
+        File_Names.Image_Size = 1;
+        File_Names.Picture_Width = 65536;
+        File_Names.Picture_Height = 20;
+        return true;
+    });
+    std::ofstream(dir_ / "wide.gif") << "old picture";
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    const struct Case {
+        std::int32_t language;
+        const char* text;
+        const char* shot;
+    } cases[] = {
+        {LANGUAGE_ENGLISH,
+         "A GIF picture of 65536 x 20 pixels cannot be written: a GIF file holds at most 65535 pixels a "
+         "side; no file was written.",
+         "picture_export_gif_side_en"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "無法寫入 65536 x 20 像素的 GIF 圖像：GIF 檔案每邊最多 65535 像素，未寫入任何檔案。",
+         "picture_export_gif_side_zh_tw"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Language_Index = c.language;
+        std::vector<QString> texts;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                shots::Save_Shot(*box, c.shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Choose(2173, (dir_ / "wide.gif").string());
+        poll.stop();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].toStdString(), c.text);
+        std::ifstream in(dir_ / "wide.gif");
+        std::string text;
+        std::getline(in, text);
+        EXPECT_EQ(text, "old picture");
+        EXPECT_NE(Recent(), "wide.gif");
+        EXPECT_EQ(MDI.nMDI, 1);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Install_Hooks(&hooks_);
 }

@@ -240,11 +240,32 @@ TEST_F(Gif_Picture, EveryFrameTotalEndsTheFile) {
     }
 }
 
+// The widest and highest pictures a GIF holds: their sides read back whole, as a picture and as a movie.
+TEST_F(Gif_Picture, SidesOf65535PixelsAreWrittenWhole) {
+    for (const auto& [w, h] : {std::pair{65535, 2}, std::pair{2, 65535}}) {
+        const std::string want = std::to_string(w) + " " + std::to_string(h);
+        SCOPED_TRACE(want);
+        const Picture_Buffer picture = Gif_Test_Picture(w, h, 24, Gif_Picture_Small);
+        ASSERT_EQ(Save(Path("side.gif"), picture), 0);
+        ASSERT_NO_FATAL_FAILURE(Save_Movie(Path("side_movie.gif"), {picture, picture}));
+        for (const char* name : {"side.gif", "side_movie.gif"}) {
+            std::string size;
+            const std::vector<std::string> frames = Decode_Frames(Path(name), size);
+            EXPECT_EQ(size, want) << name;
+            ASSERT_FALSE(frames.empty()) << name;
+            EXPECT_EQ(frames[0], Gif_Test_RGB_Bytes(picture)) << name;
+        }
+    }
+}
+
 TEST_F(Gif_Picture, RefusedPicturesAndFailedWritesLeaveTheOldFile) {
     const std::string path = Path("old.gif");
     std::ofstream(path, std::ios::binary) << "old";
     const Picture_Buffer good = Gif_Test_Picture(4, 3, 24, Gif_Picture_Small);
     Picture_Buffer sixteen = good, no_width = good, short_rows = good, few_pixels = good;
+    // One pixel more than the descriptors' 16 bits hold (written, 65536 would read as 0).
+    const Picture_Buffer too_wide = Gif_Test_Picture(65536, 1, 24, Gif_Picture_Small);
+    const Picture_Buffer too_high = Gif_Test_Picture(1, 65536, 32, Gif_Picture_Small);
     sixteen.Bits_Per_Pixel = 16;
     no_width.Width = 0;
     short_rows.Row_Bytes = 8;
@@ -261,6 +282,10 @@ TEST_F(Gif_Picture, RefusedPicturesAndFailedWritesLeaveTheOldFile) {
         {"rows too short", &short_rows, 0, 0, Replace_Step::None, -1},
         {"pixels missing", &few_pixels, 0, 0, Replace_Step::None, -1},
         {"a failed write", &good, 0, 0, Replace_Step::Write, ENOSPC},
+        {"65536 wide", &too_wide, 0, 0, Replace_Step::None, -1},
+        {"65536 high", &too_high, 0, 0, Replace_Step::None, -1},
+        {"a frame 65536 wide", &too_wide, 1, 1, Replace_Step::None, -1},
+        {"the second frame 65536 high", &too_high, 2, 2, Replace_Step::None, -1},
         {"a frame of a movie, 16 bits", &sixteen, 1, 2, Replace_Step::None, -1},
         {"frame 3 of 2", &good, 3, 2, Replace_Step::None, -1},
         {"frame 0", &good, 0, 2, Replace_Step::None, -1},

@@ -7,6 +7,7 @@
 #include "export/export_frame.h"
 #include "model/records/post_record.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/offscreen_render_hook.h"
 #include "platform/recorder.h"
@@ -585,10 +586,10 @@ TEST_F(Picture_Export_Test, SizesThePictureCannotTakeAreRefusedBeforeAnythingIsM
         bool (*entry)(const std::string&, char, std::int32_t);
         const char* told;
     } cases[] = {
-        {0, 9, Save_Bmp_Window, "0 x 9"},
-        {14, 0, Save_Gif_Window, "16 x 0"},
+        {0, 9, Save_Bmp_Window, "0 x 9"},           {14, 0, Save_Gif_Window, "16 x 0"},
         {70000, 1, Save_Jpg_Window, "70000 x 1"}, // beyond the JPEG frame header
-        {2147483647, 1, Save_Bmp_Window_2, "2147483648 x 1"},
+        {70000, 1, Save_Gif_Movie, "70000 x 1"},  // beyond the GIF descriptors' 16 bits
+        {14, 65536, Save_Gif_Window, "16 x 65536"}, {2147483647, 1, Save_Bmp_Window_2, "2147483648 x 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.told);
@@ -602,6 +603,54 @@ TEST_F(Picture_Export_Test, SizesThePictureCannotTakeAreRefusedBeforeAnythingIsM
         ASSERT_EQ(hooks_.Boxes.size(), 1u);
         EXPECT_NE(hooks_.Boxes[0].Text.find(c.told), std::string::npos) << hooks_.Boxes[0].Text;
         EXPECT_FALSE(fs::exists(Path("size.bmp")));
+    }
+}
+
+// A GIF or JPEG side the file's 16-bit fields cannot hold: refused before anything is drawn, the
+// user told the size and the largest side in the language of the program, the old file kept. 65533
+// pixels wide are drawn 65536 wide (a multiple of 4).
+TEST_F(Picture_Export_Test, AGifSideBeyond65535IsRefusedNamingTheLargestSide) {
+    const std::int32_t language = Language_Index;
+    const struct Case {
+        const char* what;
+        std::int32_t width, height, window, select;
+        bool (*entry)(const std::string&, char, std::int32_t);
+        std::int32_t language;
+        const char* told;
+    } cases[] = {
+        {"a step", 65536, 9, 2, 1, Save_Gif_Window, LANGUAGE_ENGLISH,
+         "A GIF picture of 65536 x 9 pixels cannot be written: a GIF file holds at most 65535 pixels a side; "
+         "no file was written."},
+        {"rounded up, a movie", 65533, 9, 2, 11, Save_Gif_Movie, LANGUAGE_ENGLISH,
+         "A GIF picture of 65536 x 9 pixels cannot be written: a GIF file holds at most 65535 pixels a side; "
+         "no file was written."},
+        {"a model window, Japanese", 14, 70000, 1, -1, Save_Gif_Window, LANGUAGE_JAPANESE,
+         "16 x 70000 ピクセルの GIF 画像は書き込めません。GIF ファイルの一辺は最大 65535 "
+         "ピクセルです。ファイルは書き込まれていません。"},
+        {"a JPEG, Korean", 65536, 9, 2, 1, Save_Jpg_Window_2, LANGUAGE_KOREAN,
+         "65536 x 9 픽셀의 JPG 그림은 쓸 수 없습니다. JPG 파일은 한 변이 최대 65535 픽셀입니다. 파일을 쓰지 "
+         "않았습니다."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        renderer_.Restart();
+        hooks_.Boxes.clear();
+        Language_Index = c.language;
+        File_Names.Picture_Width = c.width;
+        File_Names.Picture_Height = c.height;
+        File_Names.Step_Select = c.select;
+        table_fixture::Choose_Steps({3});
+        const std::string path = Path("wide.gif");
+        std::ofstream(path) << "old picture";
+        const bool written = c.entry(path, 'W', c.window == 1 ? 1 : window_);
+        Language_Index = language;
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(renderer_.Calls.empty());
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        EXPECT_EQ(hooks_.Boxes[0].Text, c.told);
+        EXPECT_EQ(table_fixture::File_Content(path), "old picture");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+        EXPECT_EQ(PST.Step.Current, 2);
     }
 }
 
