@@ -6,12 +6,12 @@
 //
 // A model window (project, workspace, pre-processing) or a shown history curve gives one file under
 // the path (a history curve not for an entry with Steps_With_History); a field gives one file per
-// chosen step, named by Export_Step_File_Name. A file that
-// cannot be opened or written is told in one error box naming it and why (Show_IOSTAT_File_Error);
-// the old file stays, no further step is written and the entry answers false. A step that cannot be
-// read gets no file; the steps skipped are told in one box at the end. However a per-step export
-// ends, the progress dialog is closed, the step shown before is read again when another one was read
-// last, and the display data of the post view are rebuilt.
+// chosen step, named by Export_Step_File_Name. A file that cannot be opened or written is told in
+// one error box naming it and why (Show_IOSTAT_File_Error); the old file stays, no further step is
+// written and the entry answers false. A step that cannot be read gets no file; the steps skipped
+// are told in one box at the end. However a per-step export ends, the progress dialog is closed, the
+// step shown before is read again when another one was read last, and the display data of the post
+// view are rebuilt.
 #pragma once
 
 #include "export/table_text.h"

@@ -1,5 +1,6 @@
 #include "export/gif_writer.h"
 
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -9,7 +10,9 @@ namespace {
 
 constexpr std::uint16_t GIF_NONE = 4096;
 
+// A 16-bit field: the callers refuse sides beyond GIF_MAX_SIDE before they write.
 void GIF_Put_Word(std::string& out, std::int32_t n) {
+    assert(n >= 0 && n <= GIF_MAX_SIDE && "a GIF field holds 16 bits");
     std::uint8_t b[2];
     GIF_Word_LE(n, b);
     out.push_back(static_cast<char>(b[0]));
