@@ -1,6 +1,7 @@
 #include "export/bmp_file.h"
 
 #include "export/picture_capture.h"
+#include "export/window_picture.h"
 #include "platform/hooks.h"
 #include "platform/safe_file.h"
 
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <ostream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -117,6 +119,16 @@ int Write_BMP_File(const std::string& path, const Picture_Buffer& picture) {
                                 [&picture](Replacing_File& file) { return BMP_Save_DC(file, 0, picture); });
 }
 
+void BMP_Row_Stride(std::int32_t bits_per_pixel, std::int32_t& width) {
+    width = static_cast<std::int32_t>(Picture_Row_Bytes(bits_per_pixel, width));
+}
+
+int Write_DIB_File(std::int32_t id, std::int32_t width, std::int32_t height, const std::string& path) {
+    Picture_Buffer picture;
+    if (!Export_Window_Picture(id, width, height, OFFSCREEN_FIT_KEEP, OFFSCREEN_WINDOW, picture)) return -1;
+    return Write_BMP_File(path, picture);
+}
+
 void PPM_Test_Pattern(Picture_Buffer& picture, std::int32_t frame) {
     Picture_Buffer_Make(picture, 24, PPM_TEST_SIZE, PPM_TEST_SIZE);
     struct Ring {
@@ -173,4 +185,16 @@ int PPM_Write_Frame(const std::filesystem::path& folder, const Picture_Buffer& p
     return BMP_Write_Whole_File((folder / PPM_Frame_Name(frame)).string(), [&picture](Replacing_File& file) {
         return PPM_Write_Picture(file, picture);
     });
+}
+
+int PPM_Test_Sequence(const std::filesystem::path& folder, std::ostream& out) {
+    constexpr std::int32_t frames = 50;
+    Picture_Buffer picture;
+    for (std::int32_t frame = 1; frame <= frames; ++frame) {
+        PPM_Test_Pattern(picture, frame);
+        out << "Now writing PPM (P6) file : " << PPM_Frame_Name(frame) << '\n';
+        if (const int status = PPM_Write_Frame(folder, picture, frame)) return status;
+    }
+    out.flush();
+    return 0;
 }

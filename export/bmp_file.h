@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 
 class Replacing_File;
@@ -36,10 +37,19 @@ std::int32_t BMP_Pixels_Per_Metre(std::int32_t dots_per_inch);
 // bits (the BMP row stride), whatever the picture's depth and Row_Bytes.
 int BMP_Save_DC(Replacing_File& file, std::int32_t progress, const Picture_Buffer& picture);
 
+// Replaces `width` (pixels) by the length of a BMP row in bytes at the depth (Picture_Row_Bytes): 4
+// for one pixel at any depth, 300 for 100 pixels at 24 bits, 8 for 33 pixels at 1 bit.
+void BMP_Row_Stride(std::int32_t bits_per_pixel, std::int32_t& width);
+
 // Writes `picture` as the BMP file `path` on its own: opens the replacing file, writes as
 // BMP_Save_DC without progress and commits. 0, -1 (refused, nothing written) or the errno of the
 // failed open, write or commit; on any failure the old file stays. A test and benchmark helper.
 int Write_BMP_File(const std::string& path, const Picture_Buffer& picture);
+
+// Writes the picture window `id` (a document id) shows as the BMP file `path`: the window drawn off
+// screen at width x height with the view it shows (Export_Window_Picture, which tells the user when
+// no picture can be made), then written as Write_BMP_File writes it. Statuses as Write_BMP_File.
+int Write_DIB_File(std::int32_t id, std::int32_t width, std::int32_t height, const std::string& path);
 
 // The PPM test pictures: 128 x 128 pixels, 24 bits.
 constexpr std::int32_t PPM_TEST_SIZE = 128;
@@ -63,3 +73,8 @@ std::string PPM_Frame_Name(std::int32_t frame);
 // Writes `picture` as the PPM file PPM_Frame_Name(frame) in `folder` and commits it; statuses as
 // Write_BMP_File.
 int PPM_Write_Frame(const std::filesystem::path& folder, const Picture_Buffer& picture, std::int32_t frame);
+
+// The test sequence: frames 1 to 50 of PPM_Test_Pattern, each written with PPM_Write_Frame into
+// `folder` after the line "Now writing PPM (P6) file : " and its name on `out`. 0, or the status of
+// the first frame that could not be written (no later frame is tried).
+int PPM_Test_Sequence(const std::filesystem::path& folder, std::ostream& out);

@@ -13,7 +13,23 @@ bool Open_Picture = false;
 std::int64_t Picture_Row_Bytes(std::int32_t bits_per_pixel, std::int32_t width) {
     if (width < 1) return 0;
     const std::int64_t w = width;
-    const std::int64_t bytes = bits_per_pixel == 32 ? 4 * w + 3 : 3 * w + 3;
+    std::int64_t bytes = 3 * w + 3;
+    switch (bits_per_pixel) {
+    case 1:
+        bytes = (w + 31) / 8;
+        break;
+    case 4:
+        bytes = (w + 7) / 2;
+        break;
+    case 8:
+        bytes = w + 3;
+        break;
+    case 32:
+        bytes = 4 * w + 3;
+        break;
+    default:
+        break;
+    }
     return bytes & ~std::int64_t{3};
 }
 

@@ -28,8 +28,9 @@ struct Picture_Buffer {
     std::vector<std::uint8_t> Pixels;
 };
 
-// Length of one row (the BMP row stride, BMP_Row_Stride): 4 w + 3 (32 bits per pixel) or 3 w + 3
-// (any other depth, 24), then cleared to a multiple of 4. 0 for a width below 1.
+// Length of one row (the BMP row stride, BMP_Row_Stride): (w + 31) / 8 at 1 bit per pixel,
+// (w + 7) / 2 at 4, w + 3 at 8, 4 w + 3 at 32 and 3 w + 3 at any other depth (24), then cleared to a
+// multiple of 4. 0 for a width below 1.
 std::int64_t Picture_Row_Bytes(std::int32_t bits_per_pixel, std::int32_t width);
 
 // Row length times height; 0 when the width or the height is below 1.

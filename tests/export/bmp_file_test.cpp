@@ -11,12 +11,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -338,3 +340,83 @@ TEST_F(Bmp_File, PpmPicturesReadBackUnchanged) {
 }
 
 } // namespace
+
+TEST_F(Bmp_File, RowStrideOfEachDepth) {
+    const struct Case {
+        std::int32_t bits, width, stride;
+    } cases[] = {{1, 1, 4},  {4, 1, 4},      {8, 1, 4}, {24, 1, 4}, {32, 1, 4},  {24, 100, 300},
+                 {1, 33, 8}, {32, 100, 400}, {8, 5, 8}, {4, 9, 8},  {24, 5, 16}, {16, 5, 16}};
+    for (const Case& c : cases) {
+        std::int32_t width = c.width;
+        BMP_Row_Stride(c.bits, width);
+        EXPECT_EQ(width, c.stride) << c.bits << " bits, " << c.width << " pixels";
+    }
+}
+
+// A renderer that draws the test picture of the size asked for, as the program's renderer draws a
+// window, and records what it was asked.
+class Bmp_Test_Renderer : public Offscreen_Renderer {
+public:
+    std::vector<std::string> Calls;
+    std::int32_t Open(std::int32_t id, std::int32_t, std::int32_t width, std::int32_t height) override {
+        Calls.push_back("Open " + std::to_string(id) + " " + std::to_string(width) + "x" +
+                        std::to_string(height));
+        width_ = width, height_ = height;
+        return 7;
+    }
+    void Fit(std::int32_t mode) override { Calls.push_back("Fit " + std::to_string(mode)); }
+    std::int32_t Render(std::int32_t, Picture_Buffer& picture) override {
+        picture = Bmp_Test_Picture(24, width_, height_, Picture_Row_Bytes(24, width_));
+        return OFFSCREEN_DONE;
+    }
+    void Close() override { Calls.push_back("Close"); }
+
+private:
+    std::int32_t width_ = 0, height_ = 0;
+};
+
+TEST_F(Bmp_File, AWindowsPictureWrittenAsABitmapFileReadsBack) {
+    Bmp_Test_Renderer renderer;
+    Install_Offscreen_Renderer(&renderer);
+    ASSERT_EQ(Write_DIB_File(1, 4, 2, (dir_ / "window.bmp").string()), 0);
+    Install_Offscreen_Renderer(nullptr);
+    EXPECT_EQ(renderer.Calls, (std::vector<std::string>{"Open 1 4x2", "Fit 0", "Close"}));
+    const std::string bytes = Bmp_Test_Read(dir_ / "window.bmp");
+    EXPECT_EQ(bytes.size(), 78u); // 54 + 2 rows of 12
+    EXPECT_EQ(Bmp_Test_U32(bytes, 10), 54u);
+    const Bmp_Test_Decoded d = Decode(dir_ / "window.bmp");
+    EXPECT_EQ(d.Said, "BMP RGB 4 2");
+    EXPECT_TRUE(d.RGB == Bmp_Test_Top_Down_RGB(Bmp_Test_Picture(24, 4, 2, 12)))
+        << "the pixels read back differ";
+
+    // Without a renderer there is no picture: the user is told, and no file is written.
+    hooks_.Clear();
+    EXPECT_EQ(Write_DIB_File(1, 4, 2, (dir_ / "none.bmp").string()), -1);
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_FALSE(fs::exists(dir_ / "none.bmp"));
+}
+
+TEST_F(Bmp_File, TheTestSequenceWritesFiftyMovingFramesAndSaysEach) {
+    std::ostringstream said;
+    ASSERT_EQ(PPM_Test_Sequence(dir_, said), 0);
+    std::vector<std::string> names = Files();
+    std::sort(names.begin(), names.end());
+    ASSERT_EQ(names.size(), 50u);
+    EXPECT_EQ(names.front(), "smpl001.ppm");
+    EXPECT_EQ(names.back(), "smpl050.ppm");
+    const std::string text = said.str();
+    EXPECT_EQ(text.substr(0, 40), "Now writing PPM (P6) file : smpl001.ppm\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 50);
+    Picture_Buffer frame50;
+    PPM_Test_Pattern(frame50, 50);
+    const Bmp_Test_Decoded last = Decode(dir_ / "smpl050.ppm");
+    EXPECT_EQ(last.Said, "PPM RGB 128 128");
+    EXPECT_TRUE(last.RGB == Bmp_Test_Top_Down_RGB(frame50)) << "the pixels read back differ";
+    EXPECT_FALSE(Decode(dir_ / "smpl001.ppm").RGB == last.RGB) << "the frames do not move";
+
+    // A folder that cannot take the files stops at the first frame with its error.
+    std::ostringstream none;
+    EXPECT_EQ(PPM_Test_Sequence(dir_ / "smpl001.ppm", none), ENOTDIR);
+    const std::string none_said = none.str();
+    EXPECT_EQ(std::count(none_said.begin(), none_said.end(), '\n'), 1);
+}

@@ -14,8 +14,24 @@ TEST(Picture_Size, RowsArePaddedToFourBytes) {
     struct Case {
         std::int32_t bits, width;
         std::int64_t row;
-    } cases[] = {{24, 1, 4},  {24, 4, 12}, {24, 5, 16}, {24, 1202, 3608},
-                 {32, 3, 12}, {32, 1, 4},  {24, 0, 0},  {24, -7, 0}};
+    } cases[] = {{24, 1, 4},
+                 {24, 4, 12},
+                 {24, 5, 16},
+                 {24, 1202, 3608},
+                 {32, 3, 12},
+                 {32, 1, 4},
+                 {24, 0, 0},
+                 {24, -7, 0},
+                 // The depths of other bitmaps: one pixel is one padded word at each; 16 bits count as 24.
+                 {1, 1, 4},
+                 {1, 33, 8},
+                 {4, 1, 4},
+                 {4, 9, 8},
+                 {8, 1, 4},
+                 {8, 5, 8},
+                 {32, 100, 400},
+                 {24, 100, 300},
+                 {16, 2, 8}};
     for (const Case& c : cases)
         EXPECT_EQ(Picture_Row_Bytes(c.bits, c.width), c.row) << c.bits << " " << c.width;
 }
