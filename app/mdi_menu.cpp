@@ -76,7 +76,7 @@ const std::vector<Group>& Groups() {
               {"Recent Projects", "最近的工程", "最近的工程", "最近使ったプロジェクト", "최근 프로젝트열기"}},
              {16, 2200, {"&Exit", "退出(&E)", "退出(&E)", "QUELM_2014 を終了(&X)", "끝내기(&X)"}},
          },
-         {0, 1, 7, 10, 11}},
+         {0, 1, 7}},
         {2,
          {0, 8},
          {
@@ -401,8 +401,8 @@ Menu_Handle Menu_MDI_Build() {
     Item(exports, 2182, "&DAT (Tecplot)");
     Item(exports, 2183, "CSV (&Excel)");
     Menu_Append_Separator(file);
-    Item(file, 2191, "Print Pre&view", true);
-    Item(file, 2192, "&Print     \tCtrl+P", true);
+    Item(file, 2191, "Print Pre&view");
+    Item(file, 2192, "&Print     \tCtrl+P");
     Menu_Append_Separator(file);
     Recent_Menus_Append(file, 2193, "Recent Files");
     Recent_Menus_Append(file, 2194, "Recent Projects");

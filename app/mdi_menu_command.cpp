@@ -2,6 +2,7 @@
 
 #include "app/document_windows.h"
 #include "app/frame_window.h"
+#include "app/print_commands.h"
 #include "app/project_window_display.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
@@ -185,6 +186,12 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         return Show_Dialog_File_Export("CSV");
     case 2184:
         return Show_Dialog_File_Export("HTM");
+    case 2191:
+        Print_Preview_Command(id);
+        return;
+    case 2192:
+        Print_Command(id);
+        return;
     case 2200:
         Frame_Close_Request();
         return;
@@ -300,7 +307,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         Help_Menu_Command(word);
         return;
     // Items that do nothing here: New and Open (frame menu), the Import popup and the result export
-    // item, the PNG, TIF and WMF exports, Print Preview, Print, the recent lists' own items, the Edit menu,
+    // item, the PNG, TIF and WMF exports, the recent lists' own items, the Edit menu,
     // and the Tools items without a tool.
     case 2110:
     case 2120:
@@ -309,8 +316,6 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2174:
     case 2175:
     case 2176:
-    case 2191:
-    case 2192:
     case 2193:
     case 2194:
     case 2210:

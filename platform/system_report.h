@@ -1,6 +1,7 @@
 // The start-up set-up of the machine records: the print set-up record and the system report.
-// The program does not print: the print set-up keeps its defaults, which the page set-up and the
-// off-screen picture capture read, and the report says that no printer is used.
+// No printer is set up at start: the print set-up keeps its defaults, which the print commands'
+// page layout and the off-screen picture capture read, and the report says that no printer is used;
+// the printer itself is chosen in the print dialog.
 #pragma once
 
 #include <cstdint>

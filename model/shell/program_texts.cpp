@@ -125,6 +125,10 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
       "選択した項目が多すぎて保持できません。何も選択されていません。より小さい範囲で選択してください。",
       "선택된 항목이 너무 많아 담을 수 없습니다. 아무것도 선택되지 않았습니다. 더 작은 영역에서 "
       "선택하십시오."}},
+    {TEXT_PRINTER_NOT_OPENED,
+     {"The printer %1 cannot be opened; nothing was printed.", "无法打开打印机 %1，未打印任何内容。",
+      "無法開啟印表機 %1，未列印任何內容。", "プリンター %1 を開けません。何も印刷されていません。",
+      "프린터 %1을(를) 열 수 없습니다. 아무것도 인쇄하지 않았습니다."}},
     {TEXT_BUTTON_OK, {"OK", "确定", "確定", "OK", "확인"}},
     {TEXT_BUTTON_CANCEL, {"Cancel", "取消", "取消", "キャンセル", "취소"}},
     {TEXT_BUTTON_ABORT, {"&Abort", "中止(&A)", "中止(&A)", "中止(&A)", "중단(&A)"}},

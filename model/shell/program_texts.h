@@ -34,6 +34,7 @@ enum Program_Text_Id : int {
     TEXT_MOVIE_NO_STEP,          // an animated picture of the steps with no step chosen
     TEXT_LIBRARY_FOLDER_EMPTY,   // %1 the library folder a browser looked in
     TEXT_PICK_TOO_MANY,          // a pick whose hits do not fit the largest selection buffer
+    TEXT_PRINTER_NOT_OPENED,     // %1 the printer's name or output file
     // The buttons of message boxes.
     TEXT_BUTTON_OK,
     TEXT_BUTTON_CANCEL,

@@ -97,8 +97,8 @@ TEST_F(Mdi_Menu_Test, EnglishAfterAnotherLanguageIsTheTemplateWithoutItsMarks) {
 }
 
 TEST_F(Mdi_Menu_Test, EveryLanguageGreysTheSameItemsAndKeepsTheEnglishOnes) {
-    const std::set<std::int32_t> greyed_ids = {2110, 2120, 2170, 2191, 2192, 2193, 2194, 2210, 2220,
-                                               2230, 2240, 2250, 2392, 2440, 2830, 2922, 2930, 3120};
+    const std::set<std::int32_t> greyed_ids = {2110, 2120, 2170, 2193, 2194, 2210, 2220, 2230,
+                                               2240, 2250, 2392, 2440, 2830, 2922, 2930, 3120};
     // Import..., Info, and the recent lists while the recent-file list is empty.
     const std::set<std::string> greyed_popups = {"/0/7", "/0/13", "/0/14", "/4/8"};
     const std::vector<Flat_Item> kept = [this] {

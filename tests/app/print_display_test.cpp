@@ -1,0 +1,316 @@
+// File, Print and File, Print Preview as a user runs them on a project window: the print dialog
+// accepted, the page written to a PDF file, that page as another program (pdftoppm) draws it
+// compared with the window's own picture; the preview with its page, its texts in two languages,
+// and the print popup on its right button (its items, and what Exit and Print do).
+#include "frame_fixture.h"
+
+#include "../shots.h"
+#include "app/context_menu.h"
+#include "app/print_commands.h"
+#include "export/print_page.h"
+#include "model/shell/shell_settings.h"
+#include "platform/system_report.h"
+#include "tests/run_program.h"
+#include "ui/common/offscreen_context.h"
+
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int PRINT_TEST_DPI = 96;
+
+// Runs `work` on the first modal dialog of kind T once it shows (polled on the event loop), within
+// the modal loop that shows it.
+template <class T> void Print_Test_When_Shown(std::function<void(T*)> work) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, work, tries = 0]() mutable {
+        T* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        const bool shown = dialog && dialog->isVisible();
+        if (shown || ++tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (shown) work(dialog);
+    });
+    timer->start();
+}
+
+class Print_Display : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        dir_ = fs::temp_directory_path() / ("print_display_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Print = Print_Module(); // A4 landscape, no margins
+        Offscreen_Render_Install();
+        saved_track_ = Context_Menu_Track;
+        saved_language_ = Language_Index;
+        QPrinter& printer = Program_Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setResolution(PRINT_TEST_DPI);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
+    void TearDown() override {
+        Context_Menu_Track = saved_track_;
+        Language_Index = saved_language_;
+        Offscreen_Render_Remove();
+        Frame_Fixture::TearDown();
+        fs::remove_all(dir_);
+    }
+
+    // The page the printer writes to `name` in the test's folder.
+    fs::path Print_To(const char* name) {
+        const fs::path pdf = dir_ / name;
+        Program_Printer().setOutputFileName(QString::fromStdString(pdf.string()));
+        return pdf;
+    }
+
+    // The first page of a PDF file as pdftoppm draws it at the printer's resolution.
+    QImage Page_Picture(const fs::path& pdf) {
+        const fs::path stem = dir_ / (pdf.stem().string() + "_page");
+        const int status = Test_Run_Program({"/usr/bin/pdftoppm", "-r", std::to_string(PRINT_TEST_DPI),
+                                             "-png", "-singlefile", pdf.string(), stem.string()},
+                                            (dir_ / "pdftoppm.txt").string());
+        EXPECT_EQ(status, 0) << "pdftoppm could not draw " << pdf;
+        return QImage(QString::fromStdString(stem.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The window's picture on screen.
+    static QImage Window_Picture(std::int32_t id) {
+        Document_View* view = Document_Window_Of(id)->View();
+        view->update();
+        QCoreApplication::processEvents();
+        return view->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Checks that `page` holds the window's picture where the print path places it (white around it)
+    // and that the picture is the window's own: the same picture scaled, a small mean difference.
+    void Expect_Page_Shows_Window(const QImage& page, std::int32_t id) {
+        ASSERT_FALSE(page.isNull());
+        const QImage shown = Window_Picture(id);
+        ASSERT_FALSE(shown.isNull());
+        const Window_View& v = MDI.MDI_Table(id);
+        // What the window draws: its viewport, counted from the bottom of the drawing area.
+        const QRect drawn(v.Viewport[0], shown.height() - v.Viewport[1] - v.Viewport[3], v.Viewport[2],
+                          v.Viewport[3]);
+        ASSERT_TRUE(shown.rect().contains(drawn))
+            << v.Viewport[0] << " " << v.Viewport[1] << " " << v.Viewport[2] << " " << v.Viewport[3];
+        const QImage window = shown.copy(drawn);
+        const QRect paint = Program_Printer().pageLayout().paintRectPixels(PRINT_TEST_DPI);
+        const Print_Picture_Size size = Print_Window_Picture_Size(v.Client_Area[2], v.Client_Area[3],
+                                                                  paint.width(), paint.height(), 1LL << 40);
+        const Print_Placement p = Print_Fit_Page(size.Width, size.Height, paint.width(), paint.height());
+        // The page as drawn may differ from the printer's pixel count by rounding.
+        const double sx = double(page.width()) / paint.width(), sy = double(page.height()) / paint.height();
+        EXPECT_NEAR(sx, 1.0, 0.01);
+        EXPECT_NEAR(sy, 1.0, 0.01);
+        const QRect placed(int(std::lround(p.x * sx)) + 1, int(std::lround(p.y * sy)) + 1, int(p.w * sx) - 2,
+                           int(p.h * sy) - 2);
+        const QImage picture =
+            page.copy(placed).scaled(window.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+        double difference = 0, spread = 0, mean_grey = 0;
+        const int n = window.width() * window.height();
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x) {
+                const QRgb a = picture.pixel(x, y), b = window.pixel(x, y);
+                difference += (std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                               std::abs(qBlue(a) - qBlue(b))) /
+                              3.0;
+                mean_grey += qGray(a);
+            }
+        mean_grey /= n;
+        for (int y = 0; y < window.height(); ++y)
+            for (int x = 0; x < window.width(); ++x)
+                spread += std::abs(qGray(picture.pixel(x, y)) - mean_grey);
+        EXPECT_LT(difference / n, 12.0) << "the printed picture is not the window's";
+        EXPECT_GT(spread / n, 2.0) << "the printed picture is flat";
+        EXPECT_LT(mean_grey, 250.0) << "the printed picture is blank";
+        // Outside the picture the paper stays white.
+        if (p.x > 2) {
+            EXPECT_EQ(page.pixel(1, page.height() / 2), qRgb(255, 255, 255));
+        }
+        if (p.y > 2) {
+            EXPECT_EQ(page.pixel(page.width() / 2, 1), qRgb(255, 255, 255));
+        }
+    }
+
+    // The print popup as the test's menu tracker saw it, and the command it answers.
+    struct Popup_Item {
+        std::int32_t Id;
+        std::string Text;
+        bool Separator, Greyed;
+    };
+    void Answer_Popup(std::int32_t command) {
+        Context_Menu_Track = [this, command](Menu_Handle menu, int, int, Window_Key owner) {
+            popup_.clear();
+            for (int i = 0; i < Menu_Item_Count(menu); ++i) {
+                const Menu_Item* item = Menu_Item_At(menu, i);
+                popup_.push_back({item->Id, item->Text, item->Separator, item->Grayed});
+            }
+            popup_owner_ = owner;
+            return command;
+        };
+    }
+    // A right click on the middle of the preview's page, as the window system delivers it.
+    static void Right_Click(QPrintPreviewDialog* dialog) {
+        auto* view = dialog->findChild<QPrintPreviewWidget*>();
+        ASSERT_NE(view, nullptr);
+        QWidget* target = view->childAt(view->rect().center());
+        ASSERT_NE(target, nullptr);
+        const QPoint at = target->mapFrom(view, view->rect().center());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+    }
+
+    fs::path dir_;
+    std::vector<Popup_Item> popup_;
+    Window_Key popup_owner_ = 0;
+
+private:
+    std::function<std::int32_t(Menu_Handle, int, int, Window_Key)> saved_track_;
+    std::int32_t saved_language_ = LANGUAGE_ENGLISH;
+};
+
+} // namespace
+
+TEST_F(Print_Display, FilePrintWritesTheWindowsPictureOnThePage) {
+    const std::int32_t id = Open_Project_Window("Project : Part");
+    const fs::path pdf = Print_To("print.pdf");
+    bool dialog_shown = false;
+    Print_Test_When_Shown<QPrintDialog>([&dialog_shown](QPrintDialog* dialog) {
+        dialog_shown = true;
+        dialog->accept();
+    });
+    Choose_Menu_Command(2192);
+    EXPECT_TRUE(dialog_shown);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    Expect_Page_Shows_Window(Page_Picture(pdf), id);
+    EXPECT_EQ(MDI.nMDI, 1); // the picture's record went with it
+}
+
+TEST_F(Print_Display, APrintDialogCancelledPrintsNothing) {
+    Open_Project_Window("Project : Part");
+    const fs::path pdf = Print_To("cancelled.pdf");
+    Print_Test_When_Shown<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    Choose_Menu_Command(2192);
+    EXPECT_FALSE(fs::exists(pdf));
+}
+
+TEST_F(Print_Display, APrinterThatCannotBeOpenedIsToldByName) {
+    const std::int32_t id = Open_Project_Window("Project : Part");
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = (dir_ / "no_folder" / "page.pdf").string();
+    printer.setOutputFileName(QString::fromStdString(path));
+    EXPECT_FALSE(Print_Document_Window(printer, id));
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(hooks_.Boxes[0].Text.find(path), std::string::npos) << hooks_.Boxes[0].Text;
+    EXPECT_NE(hooks_.Boxes[0].Text.find("nothing was printed"), std::string::npos) << hooks_.Boxes[0].Text;
+}
+
+TEST_F(Print_Display, ThePreviewShowsThePageInTheUsersLanguageAndItsPopupExits) {
+    Open_Project_Window("Project : Part");
+    const struct Case {
+        std::int32_t language;
+        const char* tag;
+        const char* title;
+        const char* exit;
+        const char* print;
+        const char* zoom_in;
+    } cases[] = {{LANGUAGE_ENGLISH, "en", "Print Preview", "Exit", "Print", "Zoom in"},
+                 {LANGUAGE_JAPANESE, "ja", "印刷プレビュー", "終了", "印刷", "拡大"},
+                 {LANGUAGE_KOREAN, "ko", "인쇄 미리 보기", "끝내기", "인쇄", "확대"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Language_Index = c.language;
+        Answer_Popup(PRINTER_POPUP_EXIT);
+        int pages = -1;
+        QString title;
+        std::vector<QString> texts;
+        Print_Test_When_Shown<QPrintPreviewDialog>([&](QPrintPreviewDialog* dialog) {
+            auto* view = dialog->findChild<QPrintPreviewWidget*>();
+            view->updatePreview();
+            QCoreApplication::processEvents();
+            pages = view->pageCount();
+            title = dialog->windowTitle();
+            for (QAction* a : dialog->findChildren<QAction*>()) texts.push_back(a->text());
+            shots::Save_Shot(*dialog, QString("print_preview_%1.png").arg(c.tag));
+            QTimer::singleShot(5000, dialog, &QDialog::reject); // not left open when the popup fails
+            Right_Click(dialog);                                // Exit closes the preview
+        });
+        Choose_Menu_Command(2191);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the preview stayed open";
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(title.toStdString(), c.title);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(c.zoom_in)), texts.end());
+        ASSERT_EQ(popup_.size(), 5u);
+        const std::vector<std::int32_t> ids = {popup_[0].Id, popup_[1].Id, popup_[3].Id, popup_[4].Id};
+        EXPECT_EQ(ids, (std::vector<std::int32_t>{16951, 16952, 16953, 16954}));
+        EXPECT_EQ(popup_[0].Text, c.exit);
+        EXPECT_EQ(popup_[1].Text, c.print);
+        EXPECT_TRUE(popup_[2].Separator);
+        EXPECT_FALSE(popup_[0].Greyed);
+        EXPECT_FALSE(popup_[1].Greyed);
+        EXPECT_TRUE(popup_[3].Greyed); // Pan
+        EXPECT_TRUE(popup_[4].Greyed); // Zoom
+        EXPECT_NE(popup_owner_, 0u);
+    }
+}
+
+TEST_F(Print_Display, PrintFromThePreviewsPopupPrintsThePreviewedPage) {
+    const std::int32_t id = Open_Project_Window("Project : Part");
+    const fs::path pdf = Print_To("from_preview.pdf");
+    Answer_Popup(PRINTER_POPUP_PRINT);
+    bool print_dialog = false;
+    Print_Test_When_Shown<QPrintPreviewDialog>([&print_dialog](QPrintPreviewDialog* dialog) {
+        QCoreApplication::processEvents();
+        Print_Test_When_Shown<QPrintDialog>([&print_dialog](QPrintDialog* d) {
+            print_dialog = true;
+            d->accept();
+        });
+        QTimer::singleShot(5000, dialog, &QDialog::reject); // not left open when the popup fails
+        Right_Click(dialog);
+    });
+    Choose_Menu_Command(2191);
+    EXPECT_TRUE(print_dialog);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the preview stayed open";
+    ASSERT_TRUE(fs::exists(pdf));
+    Expect_Page_Shows_Window(Page_Picture(pdf), id);
+}
+
+TEST_F(Print_Display, ThePrintPopupDrawsItsItemsWholeInEachLanguage) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
+        const Menu_Handle menu = Printer_Popup_Menu_Create(l.Index);
+        QMenu shown;
+        Qt_Menu_Fill(&shown, Menu_Sub_Menu(menu, 0), [](std::int32_t) {});
+        std::vector<bool> enabled;
+        for (QAction* a : shown.actions())
+            if (!a->isSeparator()) enabled.push_back(a->isEnabled());
+        EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false})); // Pan and Zoom greyed
+        EXPECT_EQ(shots::Menu_Texts_Not_Drawn(shown, QString("print_popup_%1.png").arg(l.Tag)), "");
+        Menu_Destroy(menu);
+    }
+}
