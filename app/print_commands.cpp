@@ -13,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QMarginsF>
@@ -91,10 +92,6 @@ public:
         cx = page.width();
         cy = page.height();
     }
-    void Resolution(std::int32_t& x, std::int32_t& y) const override {
-        x = printer_.logicalDpiX();
-        y = printer_.logicalDpiY();
-    }
     int Stretch_DIB(const Print_Placement& place, const Picture_Buffer& picture) override {
         if (!painter_.isActive()) return PRINT_GDI_ERROR;
         painter_.drawImage(Rect(place), Image(picture));
@@ -144,15 +141,24 @@ bool Print_Dialog_Accepted(QPrinter& printer, QWidget* parent) {
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<QPrinter> Session_Printer;
+
+// The printer goes before the application does: it holds the toolkit's print engine.
+void Session_Printer_Release() { Session_Printer.reset(); }
+
+} // namespace
+
 QPrinter& Program_Printer() {
-    static std::unique_ptr<QPrinter> printer;
-    if (!printer) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (printer->resolution() > PRINT_MOST_DOTS_PER_INCH)
-            printer->setResolution(PRINT_MOST_DOTS_PER_INCH);
-        Printer_Apply_Setup(*printer);
+    if (!Session_Printer) {
+        Session_Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (Session_Printer->resolution() > PRINT_MOST_DOTS_PER_INCH)
+            Session_Printer->setResolution(PRINT_MOST_DOTS_PER_INCH);
+        Printer_Apply_Setup(*Session_Printer);
+        qAddPostRoutine(Session_Printer_Release);
     }
-    return *printer;
+    return *Session_Printer;
 }
 
 bool Print_Document_Window(QPrinter& printer, std::int32_t id) {

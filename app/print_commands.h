@@ -23,7 +23,8 @@ constexpr std::int32_t PRINTER_POPUP_PRINT = 16952;
 constexpr std::int32_t PRINTER_POPUP_PAN = 16953;
 constexpr std::int32_t PRINTER_POPUP_ZOOM = 16954;
 
-// The session's printer, made on first use with the page layout of the print set-up.
+// The session's printer, made on first use with the page layout of the print set-up and released
+// before the application goes.
 QPrinter& Program_Printer();
 
 // Prints document window `id` on one page of `printer`: opens the document and page, prints the

@@ -32,8 +32,6 @@ public:
     virtual std::int32_t Raster_Caps() const = 0;
     // The printable width and height of the page in device pixels.
     virtual void Page_Size(std::int32_t& cx, std::int32_t& cy) const = 0;
-    // Dots per inch across and down the page.
-    virtual void Resolution(std::int32_t& x, std::int32_t& y) const = 0;
     // Draws the whole picture stretched into `place`: the rows drawn, or PRINT_GDI_ERROR.
     virtual int Stretch_DIB(const Print_Placement& place, const Picture_Buffer& picture) = 0;
     // Draws the picture through a bitmap of the printer's own kind: non-zero drawn, 0 failed.

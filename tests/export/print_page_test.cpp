@@ -27,7 +27,6 @@ public:
 
     std::int32_t Raster_Caps() const override { return Caps; }
     void Page_Size(std::int32_t& cx, std::int32_t& cy) const override { cx = Cx, cy = Cy; }
-    void Resolution(std::int32_t& x, std::int32_t& y) const override { x = y = 600; }
     int Stretch_DIB(const Print_Placement& p, const Picture_Buffer& picture) override {
         Calls.push_back("DIB " + Text(p));
         Drawn = picture;
