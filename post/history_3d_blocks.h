@@ -41,7 +41,8 @@ bool PST_Read_History_3D_Run(Q3DSRF_Unit& unit, std::int32_t record, void* to, s
 bool PST_History_3D_Counts_Fit(Q3DSRF_Unit& unit, const PST_History_3D_Block& block, std::int32_t points,
                                std::int32_t dies, std::int32_t columns);
 
-// The die columns the load and torque blocks of a version hold, and their points.
+// The die columns the load and torque blocks of a version hold, and the points of the block: the one
+// bound of the header's point count for every reader of it (load, torque, volume, time step).
 std::int32_t PST_History_3D_Columns(std::int32_t version);
 std::int32_t PST_History_3D_Points(std::int32_t version);
 

@@ -12,16 +12,11 @@
 
 namespace {
 
-// Where a version keeps the volumes: the points its block holds and the first word of the volumes.
-struct PST_Volume_Layout_3D {
-    std::int32_t Points;
-    std::int64_t Volume_Word;
-};
-
-PST_Volume_Layout_3D PST_Volume_Layout_Of(std::int32_t version) {
-    if (version >= 20) return {1000, 104002};
-    if (version == 0) return {1000, 18000};
-    return {500, 28002};
+// The first word of the volumes in the value block of a version.
+std::int64_t PST_Volume_Word_Of(std::int32_t version) {
+    if (version >= 20) return 104002;
+    if (version == 0) return 18000;
+    return 28002;
 }
 
 // V(1 .. n) from stored volumes to per cent of the reference: the first volume, or the second when
@@ -64,8 +59,7 @@ void PST_Read_Volume_History_3D_Any(Q3DSRF_Unit& unit) {
         PST_History_Reset(record, curves);
         return;
     }
-    const PST_Volume_Layout_3D layout = PST_Volume_Layout_Of(block.Version);
-    if (!PST_History_3D_Counts_Fit(unit, block, layout.Points, 0, 0)) {
+    if (!PST_History_3D_Counts_Fit(unit, block, PST_History_3D_Points(block.Version), 0, 0)) {
         PST_History_Reset(record, curves);
         return;
     }
@@ -74,7 +68,8 @@ void PST_Read_Volume_History_3D_Any(Q3DSRF_Unit& unit) {
     PST_Grow_Volume_History(record, n);
     record.nRow = n;
     PST_History_3D_Abscissa(block, n, record);
-    for (std::int32_t k = 1; k <= n; ++k) record.V(k) = block.Values[layout.Volume_Word / 2 + k - 1];
+    for (std::int32_t k = 1; k <= n; ++k)
+        record.V(k) = block.Values[PST_Volume_Word_Of(block.Version) / 2 + k - 1];
     PST_Volume_3D_Percent(record);
     record.Vmin = 0;
     record.Vmax = 0;

@@ -36,7 +36,9 @@ PST_Time_Step_Layout_3D PST_Time_Step_Layout_Of(std::int32_t version) {
 
 std::string PST_Time_Step_3D_Number(std::int64_t v) { return std::to_string(v); }
 
-// Both versions' time-step reader: the count checked against the value block.
+// Both versions' time-step reader: the header's point count checked against the points the block
+// holds, the bound the load and volume readers of the same header take; a larger count would read
+// the load table as time steps.
 void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
     const PST_History_Freshness fresh = PST_Time_Step_Freshness();
     if (fresh == PST_History_Freshness::Keep) return;
@@ -44,14 +46,7 @@ void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
     if (fresh == PST_History_Freshness::Reset) return;
     PST_History_3D_Block block;
     if (!PST_Read_History_3D_Block(unit, block)) return;
-    const std::int32_t most = block.Value_Words / 2;
-    if (block.Count < 0 || block.Count > most) {
-        PST_History_3D_Fault(
-            unit, PST_History_Text(PST_HISTORY_TEXT_ROWS,
-                                   {PST_Time_Step_3D_Number(block.Count_Record),
-                                    PST_Time_Step_3D_Number(block.Count), PST_Time_Step_3D_Number(most)}));
-        return;
-    }
+    if (!PST_History_3D_Counts_Fit(unit, block, PST_History_3D_Points(block.Version), 0, 0)) return;
     PST_Fill_Time_Step_History(block.Values, block.Count);
 }
 
@@ -85,7 +80,10 @@ bool PST_History_3D_Counts_Fit(Q3DSRF_Unit& unit, const PST_History_3D_Block& bl
 }
 
 std::int32_t PST_History_3D_Columns(std::int32_t version) { return version >= 20 ? 16 : 8; }
-std::int32_t PST_History_3D_Points(std::int32_t version) { return version >= 20 ? 1000 : 500; }
+// Version 0 keeps the strokes of 1000 points before its loads; versions 1 to 19 of 500.
+std::int32_t PST_History_3D_Points(std::int32_t version) {
+    return version >= 20 || version == 0 ? 1000 : 500;
+}
 
 std::int64_t PST_History_3D_Stage_Word(std::int32_t version) {
     if (version >= 20) return 106002;

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -70,18 +71,22 @@ TEST(History_3D_Time_Step, ValuesOfEveryVersionLayout) {
     }
 }
 
-// A full value block of version 20 reads whole; one value more than a version's block holds, or a
-// block cut short, is refused.
+// The header's point count takes the bound of the load and volume readers of the same header: as many
+// points as the block holds strokes read whole; one more, which would read the load table as time
+// steps, or a block cut short, is refused.
 TEST(History_3D_Time_Step, CountsBeyondTheBlockAndShortBlocksAreRefused) {
-    {
+    for (const auto& [version, points] : {std::pair{20, 1000}, std::pair{15, 500}}) {
+        SCOPED_TRACE("full, version " + std::to_string(version));
         Q3D_Test_Opened_File opened;
-        std::vector<double> values(54001);
+        std::vector<double> values(static_cast<std::size_t>(points));
         for (std::size_t i = 0; i < values.size(); ++i) values[i] = 0.001 * static_cast<double>(i + 1);
-        ASSERT_TRUE(opened.Open("full", History_3D_File(20, values)));
-        History_3D_Post(20);
+        ASSERT_TRUE(opened.Open("full", History_3D_File(version, values)));
+        History_3D_Post(version);
+        Scoped_Hook_Recorder recorder;
         PST_Read_Time_Step_History_3D(opened.Unit, 1, 1);
-        ASSERT_EQ(PST.Time_Step_History.nRow, 54001);
-        EXPECT_DOUBLE_EQ(PST.Time_Step_History.X(54001), 54.001);
+        EXPECT_TRUE(recorder.Boxes.empty()) << (recorder.Boxes.empty() ? "" : recorder.Boxes[0].Text);
+        ASSERT_EQ(PST.Time_Step_History.nRow, points);
+        EXPECT_DOUBLE_EQ(PST.Time_Step_History.X(points), 0.001 * points);
     }
     struct Bad_Case {
         std::int32_t Version, Count;
@@ -89,8 +94,8 @@ TEST(History_3D_Time_Step, CountsBeyondTheBlockAndShortBlocksAreRefused) {
         const char* Reason;
     };
     const Bad_Case cases[] = {
-        {20, 54002, 0, "54002"}, {15, 14752, 0, "14752"}, {10, 14502, 0, "14502"},
-        {20, 3, 100, "35"},      {15, 3, 40, "26"},
+        {20, 1001, 0, "1001"},   {15, 501, 0, "501"}, {10, 501, 0, "501"},
+        {20, 54001, 0, "54001"}, {20, 3, 100, "35"},  {15, 3, 40, "26"},
     };
     for (const Bad_Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.Version) + ", count " + std::to_string(c.Count));
