@@ -2,6 +2,7 @@
 
 #include "base/io_status.h"
 #include "base/message_box.h"
+#include "files/formatted_file.h"
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
@@ -201,16 +202,31 @@ bool Export_Write_Replacing(const std::string& name, const char* caption,
     bool at_close = false;
     const int committed = written == 0 ? file.Commit(std::string_view(), at_close) : 0;
     if (written == 0 && committed == 0) return true;
+    if (written == EXPORT_WRITE_TOLD) return false;
     return Export_Frame_File_Failed(name, written != 0 ? written : committed,
                                     written == 0 && at_close ? IO_Operation::Close : IO_Operation::Write);
 }
 
-bool Export_Write_Table_File(const std::string& name, const char* caption,
+bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
                              const std::function<void(Table_Sink&)>& fill) {
-    return Export_Write_Replacing(name, caption, [&fill](Replacing_File& file) {
+    return Export_Write_Replacing(name, caption, [&](Replacing_File& file) {
         Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
         fill(sink);
-        return sink.Flush();
+        const int error = sink.Flush();
+        if (sink.Refused_Line() == 0) return error;
+        Set_Progress(PROGRESS_CLOSE);
+        const File_Kind kind{word, "", false, false};
+        const std::string detail =
+            File_Field_Text(sink.Refused_Item(), sink.Refused_Field(),
+                            File_Expect_Text(FILE_EXPECT_FINITE_NUMBER), sink.Refused_Found());
+        Log_Write(" " + std::string(word) + " file is illegal : " + name + " Check on " +
+                  std::to_string(sink.Refused_Line()) + " row: " + detail);
+        const std::string text =
+            File_Illegal_Message(kind, name, static_cast<std::int32_t>(sink.Refused_Line()), detail);
+        MsgBox_Set_Text(MsgBox.Text, text);
+        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+        Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
+        return EXPORT_WRITE_TOLD;
     });
 }
 

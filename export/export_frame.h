@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class Replacing_File;
 
@@ -61,11 +62,15 @@ void Export_Frame_File_Share(int& first, int& last);
 // EXPORT_PATH_MAX, opens the file (a failure told, false), shows Set_Progress 999 with `caption`
 // when it is not null, lets `fill` write, commits, and tells a failed write, flush, close or rename
 // in one box with the old file kept (false). Before any box the progress dialog is closed.
-// Through a Table_Sink of CR LF lines handed on in chunks:
-bool Export_Write_Table_File(const std::string& name, const char* caption,
+// Through a Table_Sink of CR LF lines handed on in chunks. A table the sink refused (a value that is
+// no finite number) is told in the malformed-file box of `word` ("TXT", "DAT", "CSV"): the file, the
+// row and the value's zone or table, point or node and column; the old file stays (false).
+bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
                              const std::function<void(Table_Sink&)>& fill);
 // Through the file itself (binary files, own streams): `fill` answers 0 or the errno of its first
-// failed Write and writes nothing after it.
+// failed Write and writes nothing after it, or EXPORT_WRITE_TOLD when it has told its refusal itself
+// (no second box).
+inline constexpr int EXPORT_WRITE_TOLD = -1;
 bool Export_Write_Replacing(const std::string& name, const char* caption,
                             const std::function<int(Replacing_File&)>& fill);
 

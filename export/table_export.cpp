@@ -2,14 +2,19 @@
 
 #include "export/table_writers.h"
 
+#include <string>
+
 namespace {
 
 // One table export: the frame's entry with the table writers of `form` as its writer.
 Export_Frame_Entry Table_Export_Entry(const char* name, Table_Form form, const char* extension,
                                       const char* caption, bool two_d) {
     Export_Frame_Entry entry{name, extension, caption, two_d, false, nullptr};
-    entry.Write = [form, caption](const std::string& file, std::int32_t window_id, bool single) {
-        return Export_Write_Table_File(file, single ? caption : nullptr, [&](Table_Sink& sink) {
+    // The kind word of a refusal: the extension's letters ("CSV"), as the caption names the file.
+    std::string word;
+    for (const char* c = extension + 1; *c; ++c) word += static_cast<char>(*c - 'a' + 'A');
+    entry.Write = [form, caption, word](const std::string& file, std::int32_t window_id, bool single) {
+        return Export_Write_Table_File(file, single ? caption : nullptr, word, [&](Table_Sink& sink) {
             Write_Window_Table(sink, single, form, window_id);
         });
     };

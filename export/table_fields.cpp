@@ -108,6 +108,7 @@ constexpr Field_History_Caption FIELD_HISTORY_CAPTIONS[] = {
 
 // The two header lines of field code `code` in `form`.
 void Field_Header_Lines(Table_Sink& sink, Table_Form form, int code) {
+    sink.Set_CSV(Table_Form_CSV(form));
     const Result_Header header = Result_Header_Table(code);
     std::string title, variables;
     const char* const dimension = Table_Form_Dimension(form) == 2 ? "QUELM2D" : "QUELM3D";

@@ -18,6 +18,7 @@ constexpr const char* GEOMETRY_MODEL_CAPTION = "Model geometry, Writting...";
 
 // The two header lines of a geometry table.
 void Geometry_Header(Table_Sink& sink, Table_Form form) {
+    sink.Set_CSV(Table_Form_CSV(form));
     const char* const dimension = Table_Form_Dimension(form) == 2 ? "QUELM2D" : "QUELM3D";
     if (Table_Form_CSV(form)) {
         Table_Header_Line(sink, std::string(dimension) + " to EXCEL");

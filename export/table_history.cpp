@@ -87,26 +87,20 @@ int Table_History_Points(std::int32_t rows, std::initializer_list<const Array_R8
 // Counts and step numbers, rounded halves away from zero; 0 for a value no integer holds.
 long long Table_History_Round(double value) { return std::fabs(value) < 9.0e18 ? std::llround(value) : 0; }
 
-void Table_History_Append_Integer(std::string& out, long long value) {
-    char digits[24];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
-}
-
-// The TECPLOT real without its leading blanks.
-void Table_History_Append_CSV_Real(std::string& out, double value) {
-    const std::size_t start = out.size();
-    Append_Table_Real(out, value);
-    const std::size_t first = out.find_first_not_of(' ', start);
-    out.erase(start, first - start);
+// The point's value of a column, checked: false, with the table refused, for a value that is no
+// finite number (`word` the table's title word, `column` the value's column).
+bool Table_History_Finite(Table_Sink& sink, const char* word, int point, std::string_view column,
+                          double value) {
+    return sink.Finite(value, word,
+                       [&] { return "point " + std::to_string(point) + " (" + std::string(column) + ")"; });
 }
 
 // Two reals of a row: TECPLOT fields three blanks apart, or CSV numbers joined by ", ".
 void Table_History_Append_Reals(std::string& row, bool csv, double a, double b) {
     if (csv) {
-        Table_History_Append_CSV_Real(row, a);
+        Append_CSV_Real(row, a);
         row += ", ";
-        Table_History_Append_CSV_Real(row, b);
+        Append_CSV_Real(row, b);
     } else {
         Append_Table_Real(row, a);
         row += "   ";
@@ -153,6 +147,24 @@ int Table_History_Die_Of_Curve(int curve, int& number) {
     return 0;
 }
 
+// The name of die curve `curve` in the CSV header and in a refusal: "UDIE1", "LDIE2", "Average".
+std::string Table_History_Curve_Name(int curve) {
+    int number = 0;
+    const int kind = Table_History_Die_Of_Curve(curve, number);
+    if (kind == 0) return "Average";
+    std::string name = kind == 1 ? "UDIE" : "LDIE";
+    Append_CSV_Integer(name, number);
+    return name;
+}
+
+// Point i of die curve c, both values checked.
+bool Table_History_Die_Point_Finite(Table_Sink& sink, const char* word, const Table_History_Die_Curves& table,
+                                    int c, int i) {
+    return Table_History_Finite(sink, word, i, "Stroke(s)", table.Record.X(i)) &&
+           Table_History_Finite(sink, word, i, Table_History_Curve_Name(c),
+                                Table_History_Die_Value(table, c, i));
+}
+
 void Table_History_Tecplot_Dies(Table_Sink& sink, int dimension, std::int32_t code,
                                 const PST_Die_History& record, std::int32_t curve_count) {
     const Table_History_Code_Names* names = Table_History_Names(code);
@@ -170,6 +182,7 @@ void Table_History_Tecplot_Dies(Table_Sink& sink, int dimension, std::int32_t co
         if (!Table_History_End_Line(sink)) return;
         Progress_Steps progress;
         for (int i = 1; i <= table.Points; ++i) {
+            if (!Table_History_Die_Point_Finite(sink, names->Title, table, c, i)) return;
             Table_History_Append_Reals(sink.Line(), false, record.X(i), Table_History_Die_Value(table, c, i));
             if (!Table_History_End_Line(sink)) return;
             progress.Show(100LL * i / table.Points);
@@ -184,20 +197,19 @@ void Table_History_CSV_Dies(Table_Sink& sink, int dimension, std::int32_t code, 
     const Table_History_Die_Curves table = Table_History_Die_Table(record, curve_count);
     std::string header = "Stroke(s)";
     for (int c = 1; c <= table.Curves; ++c) {
-        int number = 0;
-        const int kind = Table_History_Die_Of_Curve(c, number);
-        header += kind == 1 ? ", UDIE" : kind == 2 ? ", LDIE" : ", Average";
-        if (kind != 0) Table_History_Append_Integer(header, number);
+        header += ", " + Table_History_Curve_Name(c);
         if (load) header += "(ton)";
     }
     if (!Table_History_CSV_Head(sink, dimension, names->Title, header)) return;
     Progress_Steps progress;
     for (int i = 1; i <= table.Points; ++i) {
+        for (int c = 1; c <= table.Curves; ++c)
+            if (!Table_History_Die_Point_Finite(sink, names->Title, table, c, i)) return;
         std::string& row = sink.Line();
-        Table_History_Append_CSV_Real(row, record.X(i));
+        Append_CSV_Real(row, record.X(i));
         for (int c = 1; c <= table.Curves; ++c) {
             row += ", ";
-            Table_History_Append_CSV_Real(row, Table_History_Die_Value(table, c, i));
+            Append_CSV_Real(row, Table_History_Die_Value(table, c, i));
         }
         if (!Table_History_End_Line(sink)) return;
         progress.Show(100LL * i / table.Points);
@@ -227,11 +239,15 @@ bool Table_History_Is_Load(std::int32_t code) { return code >= 115 && code <= 11
 bool Table_History_Plain_Rows(bool csv, int dimension) { return csv && dimension == 2; }
 bool Table_History_Is_Torque(std::int32_t code) { return code >= 118 && code <= 120; }
 
+// Step rows of two reals, each checked: `word` the table's title word, `columns` the names of x and y.
 void Table_History_Step_Reals(Table_Sink& sink, bool csv, int dimension, int points, const Array_R8& x,
-                              const Array_R8& y) {
-    Table_History_Step_Rows(
-        sink, points, csv, Table_History_Plain_Rows(csv, dimension),
-        [&](std::string& row, int i, int j) { Table_History_Append_Reals(row, csv, x(i), y(j)); });
+                              const Array_R8& y, const char* word, const char* const (&columns)[2]) {
+    Table_History_Step_Rows(sink, points, csv, Table_History_Plain_Rows(csv, dimension),
+                            [&](std::string& row, int i, int j) {
+                                if (Table_History_Finite(sink, word, i, columns[0], x(i)) &&
+                                    Table_History_Finite(sink, word, j, columns[1], y(j)))
+                                    Table_History_Append_Reals(row, csv, x(i), y(j));
+                            });
 }
 
 // The node and element counts, against the step (integers) or the time (a real abscissa); nothing
@@ -248,16 +264,21 @@ void Table_History_Node_Element_Table(Table_Sink& sink, int dimension, bool csv)
     const int points = Table_History_Points(record.nRow, {&record.X, &record.Nodes, &record.Elements});
     const bool plain = Table_History_Plain_Rows(csv, dimension);
     Table_History_Step_Rows(sink, points, csv, plain, [&](std::string& row, int i, int j) {
+        const char* const word = "Node / Element";
+        if (!Table_History_Finite(sink, word, i, time ? "Stroke(s)" : "Step", record.X(i)) ||
+            !Table_History_Finite(sink, word, j, "Node", record.Nodes(j)) ||
+            !Table_History_Finite(sink, word, j, "Element", record.Elements(j)))
+            return;
         const long long counts[2] = {Table_History_Round(record.Nodes(j)),
                                      Table_History_Round(record.Elements(j))};
         if (csv) {
             if (time)
-                Table_History_Append_CSV_Real(row, record.X(i));
+                Append_CSV_Real(row, record.X(i));
             else
-                Table_History_Append_Integer(row, Table_History_Round(record.X(i)));
+                Append_CSV_Integer(row, Table_History_Round(record.X(i)));
             for (long long count : counts) {
                 row += ", ";
-                Table_History_Append_Integer(row, count);
+                Append_CSV_Integer(row, count);
             }
             return;
         }
@@ -280,7 +301,7 @@ void Table_History_Time_Step_Table(Table_Sink& sink, int dimension, bool csv) {
     if (head)
         Table_History_Step_Reals(sink, csv, dimension,
                                  Table_History_Points(record.nRow, {&record.X, &record.DT}), record.X,
-                                 record.DT);
+                                 record.DT, "Time Step", {"Stroke(s)", "Time step"});
 }
 
 } // namespace
@@ -305,6 +326,9 @@ void Write_Tecplot_Volume_History(Table_Sink& sink, int dimension) {
     const int points = Table_History_Points(record.nRow, {&record.X, &record.V});
     Progress_Steps progress;
     for (int i = 1; i <= points; ++i) {
+        if (!Table_History_Finite(sink, "VOLUME_CHANGE", i, "Stroke(s)", record.X(i)) ||
+            !Table_History_Finite(sink, "VOLUME_CHANGE", i, "Volume Change(%)", record.V(i)))
+            return;
         Table_History_Append_Reals(sink.Line(), false, record.X(i), record.V(i));
         if (!Table_History_End_Line(sink)) return;
         progress.Show(100LL * i / points);
@@ -334,7 +358,7 @@ void Write_CSV_Volume_History(Table_Sink& sink, int dimension) {
     if (sink.Error() != 0) return;
     if (!Table_History_CSV_Head(sink, dimension, "VOLUME_CHANGE", "Stroke(s), Volume Change(%)")) return;
     Table_History_Step_Reals(sink, true, dimension, Table_History_Points(record.nRow, {&record.X, &record.V}),
-                             record.X, record.V);
+                             record.X, record.V, "VOLUME_CHANGE", {"Stroke(s)", "Volume Change(%)"});
 }
 
 void Write_CSV_Node_Element_History(Table_Sink& sink, int dimension) {

@@ -1,5 +1,6 @@
 #include "export/table_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <utility>
@@ -26,6 +27,18 @@ void Append_Table_Integer(std::string& out, long long number, std::size_t width)
 
 void Append_Table_Node(std::string& out, long long number) { Append_Table_Integer(out, number, 8); }
 
+void Append_CSV_Real(std::string& out, double value) {
+    const std::size_t start = out.size();
+    Append_Table_Real(out, value);
+    out.erase(start, out.find_first_not_of(' ', start) - start);
+}
+
+void Append_CSV_Integer(std::string& out, long long number) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
 Table_Sink::Table_Sink(Writer writer, std::size_t chunk) : writer_(std::move(writer)), chunk_(chunk) {
     pending_.reserve(chunk_ + 256);
 }
@@ -40,4 +53,15 @@ int Table_Sink::Flush() {
     if (error_ == 0 && !pending_.empty()) error_ = writer_(pending_);
     pending_.clear();
     return error_;
+}
+
+void Table_Sink::Refuse(std::string_view item, std::string field, double value) {
+    if (error_ != 0) return;
+    refused_line_ = lines_ + 1;
+    refused_item_ = item;
+    refused_field_ = std::move(field);
+    refused_found_.clear();
+    Append_CSV_Real(refused_found_, value);
+    error_ = EINVAL;
+    pending_.clear();
 }

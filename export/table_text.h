@@ -2,6 +2,7 @@
 // sink the rows go into. Numbers never depend on the user's locale; lines end with CR LF.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -19,9 +20,18 @@ void Append_Table_Integer(std::string& out, long long number, std::size_t width)
 // Appends a node number right-aligned in 8 characters (Append_Table_Integer of width 8).
 void Append_Table_Node(std::string& out, long long number);
 
+// Appends `value` as a CSV number: the %15.7E text without its leading blanks.
+void Append_CSV_Real(std::string& out, double value);
+
+// Appends an integer as a CSV number: its plain digits.
+void Append_CSV_Integer(std::string& out, long long number);
+
 // Collects the lines of one table and hands them on in pieces of about `chunk` bytes, so that a
 // large table is never held whole. The writer (a later step hands in a Replacing_File's Write)
 // returns 0 or an errno; after the first failure nothing more is written or handed on.
+//
+// A value that is no finite number is never written: Finite refuses the table at the line being
+// built, naming the value, and the sink fails with EINVAL, so the file is not kept.
 class Table_Sink {
 public:
     using Writer = std::function<int(std::string_view)>;
@@ -37,10 +47,35 @@ public:
     long long Lines() const { return lines_; }
     int Error() const { return error_; }
 
+    // The zone rows of a CSV table: values without blanks joined by ", " (set by the header writers
+    // from the table's form); else the fixed-width TECPLOT rows.
+    void Set_CSV(bool csv) { csv_ = csv; }
+    bool CSV() const { return csv_; }
+
+    // True for a finite `value`; else the table is refused at the line being built: `item` (the zone
+    // or table) and `field()` (the value's point or node and column) name it.
+    template <typename Field> bool Finite(double value, std::string_view item, const Field& field) {
+        if (std::isfinite(value)) return true;
+        Refuse(item, field(), value);
+        return false;
+    }
+
+    // The refusal: the line (from 1), the item and field named and the text the value would have
+    // had ("NAN", "INF"); line 0 while nothing was refused.
+    long long Refused_Line() const { return refused_line_; }
+    const std::string& Refused_Item() const { return refused_item_; }
+    const std::string& Refused_Field() const { return refused_field_; }
+    const std::string& Refused_Found() const { return refused_found_; }
+
 private:
+    void Refuse(std::string_view item, std::string field, double value);
+
     Writer writer_;
     std::size_t chunk_;
     std::string pending_;
     long long lines_ = 0;
     int error_ = 0;
+    bool csv_ = false;
+    long long refused_line_ = 0;
+    std::string refused_item_, refused_field_, refused_found_;
 };

@@ -1,5 +1,7 @@
 #include "export/table_zones.h"
 
+#include "export/table_fields.h"
+
 #include "mesh/model_record.h"
 #include "platform/hooks.h"
 
@@ -57,28 +59,55 @@ int Zone_Row_Values(const Model& body, int node, Zone_Kind kind, Zone_Columns co
     return 4;
 }
 
+// The name of column `c` (from 0) of a node row of field `code`, for a refusal.
+std::string Zone_Column_Name(Zone_Columns columns, int code, int c) {
+    static constexpr const char* axes[] = {"X", "Y", "Z"};
+    if (c < 3) return axes[c];
+    const Result_Header header = Result_Header_Table(columns == Zone_Columns::None ? 0 : code);
+    const std::size_t k = static_cast<std::size_t>(c - 3);
+    return k < header.Columns.size() ? header.Columns[k] : "VALUE " + std::to_string(c + 1);
+}
+
+// The zone line: TECPLOT's "ZONE T=name,N=..,E=..,DATAPACKING=..", or in a CSV table the same
+// entries as values joined by ", " after "ZONE".
+void Zone_Line(Table_Sink& sink, std::string_view zone_name, int nodes, int elements,
+               std::string_view type_text) {
+    const bool csv = sink.CSV();
+    std::string& out = sink.Line();
+    out += csv ? "ZONE, T=" : "ZONE T=";
+    out += zone_name.substr(0, std::min(zone_name.find('\0'), zone_name.size()));
+    out += csv ? ", N=" : ",N=";
+    out += std::to_string(nodes);
+    out += csv ? ", E=" : ",E=";
+    out += std::to_string(elements);
+    if (!csv) {
+        out += type_text;
+    } else {
+        for (char c : type_text) c == ',' ? out += ", " : out += c;
+    }
+    sink.End_Line();
+}
+
 void Zone_Write_One(const Model& body, Table_Sink& sink, bool show_progress, std::string_view zone_name,
                     const Zone_Element_List& list, Zone_Columns columns, int code) {
     if (sink.Error() != 0) return;
+    const bool csv = sink.CSV();
     const int nodes = body.V3.nXYZ;
     const int elements = list.Type ? Zone_Live_Faces(*list.Type, list.Count) : list.Count;
-    std::string& out = sink.Line();
-    out += "ZONE T=";
-    out += zone_name.substr(0, std::min(zone_name.find('\0'), zone_name.size()));
-    out += ",N=";
-    out += std::to_string(nodes);
-    out += ",E=";
-    out += std::to_string(elements);
-    out += list.Type_Text;
-    sink.End_Line();
+    Zone_Line(sink, zone_name, nodes, elements, list.Type_Text);
     Progress_Steps progress;
     double row[7];
     for (int i = 1; i <= nodes && sink.Error() == 0; ++i) {
         const int k = Zone_Row_Values(body, i, list.Kind, columns, code, row);
+        for (int c = 0; c < k; ++c)
+            if (!sink.Finite(row[c], zone_name, [&] {
+                    return "node " + std::to_string(i) + " (" + Zone_Column_Name(columns, code, c) + ")";
+                }))
+                return;
         std::string& line = sink.Line();
         for (int c = 0; c < k; ++c) {
-            if (c > 0) line += "   ";
-            Append_Table_Real(line, row[c]);
+            if (c > 0) line += csv ? ", " : "   ";
+            csv ? Append_CSV_Real(line, row[c]) : Append_Table_Real(line, row[c]);
         }
         sink.End_Line();
         if (show_progress) progress.Show(100LL * i / nodes);
@@ -87,9 +116,16 @@ void Zone_Write_One(const Model& body, Table_Sink& sink, bool show_progress, std
         if (list.Type && j <= list.Type->Upper() && (*list.Type)(j) < 0) continue;
         std::string& line = sink.Line();
         const long long first = static_cast<long long>(j - 1) * list.Corners;
-        for (int c = 1; c <= list.Corners; ++c)
-            Append_Table_Node(
-                line, first + c <= list.Nodes->Upper() ? (*list.Nodes)(static_cast<int>(first + c)) : 0);
+        for (int c = 1; c <= list.Corners; ++c) {
+            const long long node =
+                first + c <= list.Nodes->Upper() ? (*list.Nodes)(static_cast<int>(first + c)) : 0;
+            if (!csv) {
+                Append_Table_Node(line, node);
+                continue;
+            }
+            if (c > 1) line += ", ";
+            Append_CSV_Integer(line, node);
+        }
         sink.End_Line();
         if (show_progress) progress.Show(100LL * j / list.Count);
     }

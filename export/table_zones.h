@@ -1,6 +1,9 @@
 // The zones of the table exports: one finite-element zone per body (a zone line, a node row per node,
-// a connectivity row per element), the same in TECPLOT text, data and CSV files. A body with cells
-// gives one zone per cell kind, hexahedra first, then tetrahedra; a body without cells gives one zone
+// a connectivity row per element). TECPLOT text and data files have fixed-width rows; in a CSV table
+// (Table_Sink::CSV) every row is values without blanks joined by ", ", the zone line
+// "ZONE, T=Workpiece_01, N=8, E=1, DATAPACKING=POINT, ZONETYPE=FEBRICK, C=BLACK". A value that is no
+// finite number refuses the table (Table_Sink::Finite) naming the zone, the node and the column. A body with
+// cells gives one zone per cell kind, hexahedra first, then tetrahedra; a body without cells gives one zone
 // of its quadrilaterals, else of its triangles, without the deleted faces (Type below 0). Every node
 // is written in list order, so the connectivity rows carry the stored node numbers.
 #pragma once

@@ -95,17 +95,17 @@ TEST_F(Table_2D, CsvOfAFieldHoldsEveryBodyAsAZone) {
     const std::string text = Content(Path("part.csv"));
     EXPECT_EQ(text, std::string("QUELM2D to EXCEL(EFFECTIVE STRAIN)\r\n"
                                 "X, Y, Z, EFFECTIVE STRAIN\r\n") +
-                        Zone_Line("Workpiece_01", 4, 1, "FEQUADRILATERAL") +
-                        "  0.0000000E+00     0.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
-                        "  1.0000000E+00     0.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
-                        "  1.0000000E+00     1.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
-                        "  0.0000000E+00     1.0000000E+00     0.0000000E+00     2.0000000E+00\r\n" +
-                        TABLE_2D_QUAD_CELL + Zone_Line("Upper_Die_01", 4, 1, "FEQUADRILATERAL") +
-                        "  1.0000000E+00     0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
-                        "  2.0000000E+00     0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
-                        "  2.0000000E+00     1.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
-                        "  1.0000000E+00     1.0000000E+00     0.0000000E+00     0.0000000E+00\r\n" +
-                        TABLE_2D_QUAD_CELL);
+                        Csv_Rows(Zone_Line("Workpiece_01", 4, 1, "FEQUADRILATERAL") +
+                                 "  0.0000000E+00     0.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
+                                 "  1.0000000E+00     0.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
+                                 "  1.0000000E+00     1.0000000E+00     0.0000000E+00     2.0000000E+00\r\n"
+                                 "  0.0000000E+00     1.0000000E+00     0.0000000E+00     2.0000000E+00\r\n" +
+                                 TABLE_2D_QUAD_CELL + Zone_Line("Upper_Die_01", 4, 1, "FEQUADRILATERAL") +
+                                 "  1.0000000E+00     0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
+                                 "  2.0000000E+00     0.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
+                                 "  2.0000000E+00     1.0000000E+00     0.0000000E+00     0.0000000E+00\r\n"
+                                 "  1.0000000E+00     1.0000000E+00     0.0000000E+00     0.0000000E+00\r\n" +
+                                 TABLE_2D_QUAD_CELL));
     EXPECT_EQ(Reference_Parse(text), "title QUELM2D to EXCEL(EFFECTIVE STRAIN)\n"
                                      "variables X|Y|Z|EFFECTIVE STRAIN\n"
                                      "zone Workpiece_01 FEQUADRILATERAL 4 1 4\n"
@@ -147,8 +147,8 @@ TEST_F(Table_2D, EveryFieldCodeHasHeadingsMatchingItsRows) {
     PST.Variable = Model_Word(12, 0);
     ASSERT_TRUE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
     EXPECT_NE(Content(Path("part.csv"))
-                  .find("\r\n  0.0000000E+00     0.0000000E+00     0.0000000E+00     2.0000000E+00"
-                        "     1.2000000E+00     1.6000000E+00     0.0000000E+00\r\n"),
+                  .find("\r\n0.0000000E+00, 0.0000000E+00, 0.0000000E+00, 2.0000000E+00, "
+                        "1.2000000E+00, 1.6000000E+00, 0.0000000E+00\r\n"),
               std::string::npos);
 
     PST.Variable = Model_Word(5, 0);
@@ -166,7 +166,7 @@ TEST_F(Table_2D, DieTemperatureOfATriangleDie) {
     Fill(die.T3.Type, {1});
     die.T3.nFace = 1;
     ASSERT_TRUE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
-    const std::string row = "  2.0000000E+00     1.0000000E+00     0.0000000E+00     ";
+    const std::string row = "\r\n2.0000000E+00, 1.0000000E+00, 0.0000000E+00, ";
     EXPECT_NE(Content(Path("part.csv")).find(row + "7.0000000E+00\r\n"), std::string::npos);
     ASSERT_TRUE(File_QUELM3D_CSV(Path("part.csv"), 'W', window));
     EXPECT_NE(Content(Path("part.csv")).find(row + "0.0000000E+00\r\n"), std::string::npos);
@@ -266,7 +266,7 @@ TEST_F(Table_2D, StageWindowGivesItsGeometry) {
     EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
 
     ASSERT_TRUE(File_QUELM2D_CSV(Path("stage.csv"), 'W', window));
-    EXPECT_EQ(Content(Path("stage.csv")), "QUELM2D to EXCEL\r\nX, Y, Z\r\n" + zone);
+    EXPECT_EQ(Content(Path("stage.csv")), "QUELM2D to EXCEL\r\nX, Y, Z\r\n" + Csv_Rows(zone));
 }
 
 // The ".dat" export writes what the 2-D ".txt" export writes, line for line, for fields and history

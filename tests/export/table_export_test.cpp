@@ -3,6 +3,7 @@
 #include "mesh/model_record.h"
 #include "model/records/post_record.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -550,4 +552,155 @@ TEST_F(Table_Export_Test, RealStepsAreReadFromTheResultAndTheShownOneComesBack) 
             "title QUELM3D to TECPLOT(EFFECTIVE STRESS)\nvariables X|Y|Z|EFFECTIVE "
             "STRESS\nzone Workpiece_01 FEBRICK 8 1 4\n",
             own, other);
+}
+
+namespace {
+
+// A result of one step (number 4) of a 2 x 1 x 1 block of hexahedra, written by the test writer, whose
+// effective stress at node i is `stress(i, x)`; read into the post records through the program's
+// reader, with the reader installed for the export.
+void Table_Export_Stress_Result(const std::string& result, const std::function<double(int, double)>& stress,
+                                Q3D_Test_Mesh& mesh) {
+    Q3D_Test_File file;
+    mesh = Q3D_Test_Hex_Block(2, 1, 1, 0.5);
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 4, 0.125);
+    std::vector<double> values(7 * static_cast<std::size_t>(mesh.NUMNP), 0.0);
+    for (int i = 0; i < mesh.NUMNP; ++i) values[7 * i + 6] = stress(i, mesh.XYZ[3 * i]);
+    step.N[17] = values;
+    file.Steps.push_back(step);
+    file.Range_Table[33] = 10.0;
+    ASSERT_TRUE(Q3D_Test_Write(result, file));
+    PST_Reset(PST);
+    PST.File.Set(result);
+    ASSERT_TRUE(Q3DSRF_Open_Result(result));
+    PST.Step.Current = 1;
+    PST.Variable = Model_Word(-61, 0);
+    Read_QUELM3D_Q3DSRF(result, "R");
+    table_fixture::Choose_Steps({1});
+    Export_Frame_Services services = Export_Frame_Set_Services({});
+    services.Read_Step = [](const std::string& path, bool) { Read_QUELM3D_Q3DSRF(path, "R"); };
+    Export_Frame_Set_Services(std::move(services));
+}
+
+// The values of the rows the reference reader printed with the given tag ("node", "cell").
+std::vector<std::vector<double>> Table_Export_Printed(const std::string& report, const std::string& tag) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(tag + " ", 0) != 0) continue;
+        std::vector<double> row;
+        std::istringstream values(line.substr(tag.size() + 1));
+        for (std::string v; std::getline(values, v, '|');) row.push_back(std::stod(v));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// The ".csv" export of a field through the command: every row after the two header lines is values
+// joined by ", " that Python's csv module reads as separate columns, and every value read back is the
+// node's coordinate or stress and every corner the cell's node.
+TEST_F(Table_Export_Test, CsvRowsReadBackValueForValueByACsvReader) {
+    const std::string result = Path("case.q3dsrf");
+    Q3D_Test_Mesh mesh;
+    Table_Export_Stress_Result(
+        result, [](int i, double x) { return 100.0 * x + 0.25 * i; }, mesh);
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(File_QUELM3D_CSV(Path("part.csv"), 'W', 2));
+    EXPECT_TRUE(rec.Boxes.empty());
+    const std::string text = Content(Path("part.csv"));
+    const std::string report = table_fixture::Reference_Parse(text, "table_reference.py", true);
+    ASSERT_EQ(report.find("status"), std::string::npos) << report;
+    EXPECT_EQ(report.substr(0, report.find("\nnode")),
+              "title QUELM3D to EXCEL(EFFECTIVE STRESS)\nvariables X|Y|Z|EFFECTIVE STRESS");
+    EXPECT_NE(report.find("zone Workpiece_01 FEBRICK 12 2 4\n"), std::string::npos) << report;
+    const auto nodes = Table_Export_Printed(report, "node");
+    ASSERT_EQ(nodes.size(), static_cast<std::size_t>(mesh.NUMNP));
+    for (int i = 0; i < mesh.NUMNP; ++i) {
+        SCOPED_TRACE("node " + std::to_string(i + 1));
+        const double* xyz = &mesh.XYZ[3 * static_cast<std::size_t>(i)];
+        EXPECT_EQ(nodes[i], (std::vector<double>{xyz[0], xyz[1], xyz[2], 100.0 * xyz[0] + 0.25 * i}));
+    }
+    const auto cells = Table_Export_Printed(report, "cell");
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(mesh.NUMEL));
+    // Each cell's corners, in whatever order the reader turns them: the nodes of the stored cell.
+    for (int e = 0; e < mesh.NUMEL; ++e) {
+        std::vector<double> read = cells[e],
+                            stored(mesh.Cells.begin() + 8 * e, mesh.Cells.begin() + 8 * e + 8);
+        std::sort(read.begin(), read.end());
+        std::sort(stored.begin(), stored.end());
+        EXPECT_EQ(read, stored) << "cell " << e + 1;
+    }
+    // No row carries a blank of its own: a spreadsheet splits each at its commas.
+    std::istringstream rows(text);
+    std::string row;
+    for (int k = 0; std::getline(rows, row); ++k)
+        if (k >= 2) {
+            EXPECT_EQ(row.find("  "), std::string::npos) << row;
+        }
+}
+
+// A value that is no finite number (a stress of NaN or infinity in the result, a NaN volume change
+// in the history) is never written: the export refuses the table in one malformed-file box naming
+// the file, the row, the zone or table and the node or point and column, in the user's language,
+// and the old file stays with no other file beside it.
+TEST_F(Table_Export_Test, ANonFiniteValueRefusesTheTableAndKeepsTheOldFile) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* Name;
+        bool (*Export)(const std::string&, char, std::int32_t);
+        int Node; // the node whose stress is `Bad`; 0: a NaN volume change at point 2 instead
+        double Bad;
+        std::int32_t Language;
+        const char* Box; // after the path
+    };
+    const Case cases[] = {
+        {"part.txt", File_QUELM3D_TXT, 3, nan, LANGUAGE_ENGLISH,
+         "\r\rCheck on 6 row\r\rWorkpiece_01, node 3 (EFFECTIVE STRESS): expected a finite number, "
+         "found \"NAN\""},
+        {"part.csv", File_QUELM3D_CSV, 12, inf, LANGUAGE_ENGLISH,
+         "\r\rCheck on 15 row\r\rWorkpiece_01, node 12 (EFFECTIVE STRESS): expected a finite number, "
+         "found \"INF\""},
+        {"part.csv", File_QUELM3D_CSV, 1, nan, LANGUAGE_JAPANESE,
+         "\r\rCheck on 4 row\r\rWorkpiece_01、node 1 (EFFECTIVE STRESS)：有限の数値 が必要ですが \"NAN\" "
+         "でした"},
+        {"part.txt", File_QUELM3D_TXT, 0, nan, LANGUAGE_ENGLISH,
+         "\r\rCheck on 5 row\r\rVOLUME_CHANGE, point 2 (Volume Change(%)): expected a finite number, "
+         "found \"NAN\""},
+        {"part.csv", File_QUELM3D_CSV, 0, nan, LANGUAGE_KOREAN,
+         "\r\rCheck on 5 row\r\rVOLUME_CHANGE, point 2 (Volume Change(%)): 유한한 숫자이(가) 필요하지만 "
+         "\"NAN\"입니다"},
+    };
+    const std::int32_t saved_language = Language_Index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " node " + std::to_string(c.Node));
+        Restart();
+        Q3D_Test_Mesh mesh;
+        Table_Export_Stress_Result(
+            Path("case.q3dsrf"), [&c](int i, double x) { return i + 1 == c.Node ? c.Bad : x; }, mesh);
+        if (c.Node == 0) {
+            PST.Variable = Model_Word(5, 121);
+            PST_Volume_History& volume = PST.Volume_History;
+            table_fixture::Fill(volume.X, {0.0, 0.5, 1.0});
+            table_fixture::Fill(volume.V, {0.0, c.Bad, 1.5});
+            volume.nRow = 3;
+        }
+        std::ofstream(Path(c.Name), std::ios::binary) << "old";
+        Language_Index = c.Language;
+        Scoped_Hook_Recorder rec;
+        const bool written = c.Export(Path(c.Name), 'W', 2);
+        Language_Index = saved_language;
+        EXPECT_FALSE(written);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        const std::string word = std::string(c.Name).substr(5) == "csv" ? "CSV" : "TXT";
+        EXPECT_EQ(rec.Boxes[0].Text,
+                  "severe : " + word + " file is illegal\r\rfile : " + Path(c.Name) + c.Box);
+        EXPECT_NE(rec.Boxes[0].Style & MB_ICONERROR, 0u);
+        EXPECT_EQ(Content(Path(c.Name)), "old");
+        EXPECT_EQ(Files(), (std::vector<std::string>{"case.q3dsrf", c.Name}));
+        ASSERT_FALSE(rec.Progress_Calls.empty());
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
 }

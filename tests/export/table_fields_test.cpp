@@ -192,10 +192,11 @@ TEST_F(Table_Fields, DieTemperatureInTheDies) {
         const std::string die_values = Table_Fields_Rows(
             PST.UDIE(1), code == 81 ? one({300, 301.5, 302, 303, 304, -1e-5}) : one({0, 0, 0, 0, 0, 0}));
         const char* name = code == 81 ? "DIE TEMPERATURE" : "WORKPIECE TEMPERATURE";
-        EXPECT_EQ(out.Flushed(), "QUELM3D to EXCEL(" + std::string(name) + ")\r\nX, Y, Z, " + name + "\r\n" +
-                                     workpiece + Zone_Line("Upper_Die_01", 6, 2, "FEQUADRILATERAL") +
-                                     die_values + QUAD_CELLS + Zone_Line("Lower_Die_01", 3, 1, "FETRIANGLE") +
-                                     Table_Fields_Rows(tri, one({0, 0, 0})) + "       1       2       3\r\n");
+        EXPECT_EQ(out.Flushed(),
+                  "QUELM3D to EXCEL(" + std::string(name) + ")\r\nX, Y, Z, " + name + "\r\n" +
+                      Csv_Rows(workpiece + Zone_Line("Upper_Die_01", 6, 2, "FEQUADRILATERAL") + die_values +
+                               QUAD_CELLS + Zone_Line("Lower_Die_01", 3, 1, "FETRIANGLE") +
+                               Table_Fields_Rows(tri, one({0, 0, 0})) + "       1       2       3\r\n"));
         EXPECT_EQ(Reference_Parse(out.Text), "title QUELM3D to EXCEL(" + std::string(name) +
                                                  ")\nvariables X|Y|Z|" + name +
                                                  "\nzone Workpiece_01 FETETRAHEDRON 4 1 4\n"

@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace table_fixture {
 
@@ -115,6 +116,27 @@ inline std::string Zone_Line(const std::string& name, int n, int e, const char* 
            ",DATAPACKING=POINT,ZONETYPE=" + type + ",C=BLACK\r\n";
 }
 
+// The rows of a CSV table for the TECPLOT zone text `tecplot` (zone lines and fixed-width rows, CR LF
+// ends): each row's values without blanks joined by ", ", a zone line's entries after "ZONE".
+inline std::string Csv_Rows(const std::string& tecplot) {
+    std::string out;
+    std::istringstream lines(tecplot);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string joined;
+        if (line.rfind("ZONE T=", 0) == 0) {
+            joined = "ZONE";
+            std::istringstream entries(line.substr(5));
+            for (std::string entry; std::getline(entries, entry, ',');) joined += ", " + entry;
+        } else {
+            std::istringstream values(line);
+            for (std::string value; values >> value;) joined += (joined.empty() ? "" : ", ") + value;
+        }
+        out += joined + "\r\n";
+    }
+    return out;
+}
+
 // A sink that keeps the whole text, handed on in small pieces.
 struct Output {
     std::string Text;
@@ -132,14 +154,17 @@ struct Output {
 };
 
 // Runs a reference reader of tests/export (`script`) over a text: its report, followed by
-// "status <n>" when it found a fault.
-inline std::string Reference_Parse(const std::string& text, const char* script = "table_reference.py") {
+// "status <n>" when it found a fault. With `values` the mesh reader also prints every value it read.
+inline std::string Reference_Parse(const std::string& text, const char* script = "table_reference.py",
+                                   bool values = false) {
     const fs::path dir = fs::temp_directory_path() / ("table_reference_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::ofstream(dir / "table.txt", std::ios::binary) << text;
     const std::string path = std::string(QUELM_TESTDATA) + "/../tests/export/" + script;
-    const int rc = Test_Run_Program({"/usr/bin/python3", path, (dir / "table.txt").string()},
-                                    (dir / "out.txt").string());
+    std::vector<std::string> command = {"/usr/bin/python3", path};
+    if (values) command.push_back("--values");
+    command.push_back((dir / "table.txt").string());
+    const int rc = Test_Run_Program(command, (dir / "out.txt").string());
     std::ifstream in(dir / "out.txt", std::ios::binary);
     std::ostringstream s;
     s << in.rdbuf();

@@ -34,8 +34,8 @@ const Table_Geometry_Header TABLE_GEOMETRY_HEADERS[] = {
 
 // A project window shows one model: the workpiece, an upper or a lower die by its tree kind and
 // ordinal; a symmetry plane gives the header lines only, an ordinal outside its array no table at
-// all (the window shows a body the project no longer holds). Each form
-// gives the same zones after its own header, read back by the reference reader.
+// all (the window shows a body the project no longer holds). Each form gives the same zones after its
+// own header (the CSV forms as comma-separated rows), read back by the reference reader.
 TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
     PRJ.WPCS(1) = Hex_Body();
@@ -71,7 +71,8 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
             Output direct, through_window;
             Write_PRJ_Geometry(direct.Sink, true, h.Form, window);
             Write_Window_Table(through_window.Sink, true, h.Form, window);
-            EXPECT_EQ(direct.Flushed(), (c.Header ? h.Lines : "") + c.Zones);
+            EXPECT_EQ(direct.Flushed(),
+                      (c.Header ? h.Lines : "") + (Table_Form_CSV(h.Form) ? Csv_Rows(c.Zones) : c.Zones));
             EXPECT_EQ(through_window.Flushed(), direct.Text);
             if (c.Header) {
                 EXPECT_EQ(Reference_Parse(direct.Text), h.Parse + c.Parse);
@@ -92,9 +93,10 @@ TEST_F(Table_Geometry, WorkspaceWindowWritesItsModel) {
     for (const Table_Geometry_Header& h : TABLE_GEOMETRY_HEADERS) {
         Output out;
         Write_Window_Table(out.Sink, false, h.Form, model);
-        EXPECT_EQ(out.Flushed(), h.Lines + Zone_Line("Model_12", 9, 1, "FEBRICK") + rows + HEX_CELL +
-                                     Zone_Line("Model_12", 9, 1, "FETETRAHEDRON") + rows +
-                                     "       5       6       7       9\r\n");
+        const std::string zones = Zone_Line("Model_12", 9, 1, "FEBRICK") + rows + HEX_CELL +
+                                  Zone_Line("Model_12", 9, 1, "FETETRAHEDRON") + rows +
+                                  "       5       6       7       9\r\n";
+        EXPECT_EQ(out.Flushed(), h.Lines + (Table_Form_CSV(h.Form) ? Csv_Rows(zones) : zones));
         EXPECT_EQ(Reference_Parse(out.Text),
                   std::string(h.Parse) + "zone Model_12 FEBRICK 9 1 3\nzone Model_12 FETETRAHEDRON 9 1 3\n");
         for (std::int32_t window : {die, beyond}) {

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -611,3 +612,76 @@ TEST(Table_History_Reference, RefusesMalformedTables) {
 }
 
 } // namespace
+
+// A history value that is no finite number refuses the table at its row in both forms, naming the
+// table, the point and the column: nothing of the row (no "NAN", no "INF") and nothing after it is
+// handed on. The node and element counts, rounded to integers, are checked before rounding.
+TEST_F(Table_History_Test, NonFiniteValuesRefuseTheTable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int Code;
+        Table_Form Form;
+        std::function<void()> Fill;
+        long long Line;
+        const char* Item;
+        const char* Field;
+        const char* Found;
+    };
+    const auto load = [](double bad) {
+        return [bad] {
+            PST.nLoad_Curves =
+                Table_History_Dies(PST.Load_History, 2, 1, true, {0.5, 1.0, 1.5},
+                                   [bad](int c, int i) { return c == 2 && i == 2 ? bad : 1.0; });
+        };
+    };
+    const auto volume = [](double bad) {
+        return [bad] {
+            PST.Volume_History.nRow = 3;
+            Table_History_Fill(PST.Volume_History.X, {0.0, bad, 1.0});
+            Table_History_Fill(PST.Volume_History.V, {0.0, 1.0, 2.0});
+        };
+    };
+    const auto counts = [nan] {
+        Table_History_Node_Element(0, {1.0, 2.0});
+        PST.Node_Element_History.Elements(2) = nan;
+    };
+    const auto steps = [inf] {
+        PST_Time_Step_History& record = PST.Time_Step_History;
+        record.nRow = 2;
+        Table_History_Fill(record.X, {0.1, 0.3});
+        Table_History_Fill(record.DT, {-inf, 0.2});
+        PST.nTime_Step_Curves = 1;
+    };
+    const Case cases[] = {
+        // TECPLOT: the zone of upper die 2 follows the 2 header lines, zone 1 and its 3 rows.
+        {116, Table_Form::Tecplot_3D, load(nan), 9, "LOAD_YY", "point 2 (UDIE2)", "NAN"},
+        {116, Table_Form::CSV_3D, load(inf), 4, "LOAD_YY", "point 2 (UDIE2)", "INF"},
+        {121, Table_Form::Tecplot_3D, volume(nan), 5, "VOLUME_CHANGE", "point 2 (Stroke(s))", "NAN"},
+        {121, Table_Form::CSV_2D, volume(inf), 4, "VOLUME_CHANGE", "point 2 (Stroke(s))", "INF"},
+        {122, Table_Form::CSV_3D, counts, 5, "Node / Element", "point 2 (Element)", "NAN"},
+        {122, Table_Form::Tecplot_2D, counts, 5, "Node / Element", "point 2 (Element)", "NAN"},
+        {123, Table_Form::Tecplot_3D, steps, 3, "Time Step", "point 1 (Time step)", "-INF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Code) + " form " + std::to_string(static_cast<int>(c.Form)));
+        Table_History_Clear();
+        c.Fill();
+        std::string text;
+        Table_Sink sink(
+            [&](std::string_view piece) {
+                text.append(piece);
+                return 0;
+            },
+            1);
+        Write_History_Table(sink, c.Form, c.Code);
+        EXPECT_EQ(sink.Flush(), EINVAL);
+        EXPECT_EQ(sink.Refused_Line(), c.Line);
+        EXPECT_EQ(sink.Refused_Item(), c.Item);
+        EXPECT_EQ(sink.Refused_Field(), c.Field);
+        EXPECT_EQ(sink.Refused_Found(), c.Found);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), c.Line - 1) << text;
+        EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
+        EXPECT_EQ(text.find("INF"), std::string::npos) << text;
+    }
+}
