@@ -15,7 +15,8 @@
 // nodal displacement for a die analysis (low half of PST.Kind -2 or -3), else nodal velocity; flow
 // lines (10) and flow surfaces (11) by the 3-D flow settings' shape and shown directions, or by the
 // 2-D grid's pattern and directions (a plane-strain result with a listed grid: the circle form).
-// False for a code without a caption. Flow settings that match no form give empty texts.
+// False for a code without a caption. Flow settings that match no form give empty texts. The titles
+// are model/post_view/variable_titles.h's, shared with the heading and the tables.
 bool HDN_Caption_Texts(std::string& caption, std::string& unit);
 
 // Appends the legend lines to hdn's texts, with s = max(xmax - xmin, ymax - ymin) / 800 of hdn.Range

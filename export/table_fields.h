@@ -1,7 +1,7 @@
 // The header of a post-processing window's field table: the title name and the column names after
 // X, Y and Z for a field code. Every code gets a header whose columns match the node rows that the
 // zone writers write for it (three more for the vector fields); a code without a name of its own is
-// named by its number ("VARIABLE 130").
+// named by its number ("VARIABLE 130"). The names are the tables' of model/post_view/variable_titles.h.
 #pragma once
 
 #include <string>

@@ -15,7 +15,8 @@
 // part), the unit from the code and the result's unit system (PST.Unit 1 kgf and mm, else N and mm);
 // a code without a title draws nothing. The heading keeps the last title and unit it found: the flow
 // codes 10 and 11 whose settings give no title (no direction on, an unknown shape or grid word) show
-// those (the titles are model/post_view/flow_titles.h's). Nothing for a picture while the export's
+// those (the titles and units are model/post_view/variable_titles.h's, shared with the drawing caption
+// and the tables). Nothing for a picture while the export's
 // "Hide &Title" is checked.
 #pragma once
 
