@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -228,6 +229,52 @@ TEST_F(Table_Export_Display, AFileThatCannotBeWrittenIsToldInTheErrorBoxAndTheOl
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
 }
 
+// A model whose node lies at no finite place: File, Export, CSV refuses the table in the error box
+// naming the file, the row, the zone, the node and the column, in the user's language, and the old
+// file stays.
+TEST_F(Table_Export_Display, ANonFiniteCoordinateIsRefusedInTheErrorBoxAndTheOldFileStays) {
+    Open_Project_Window();
+    PRJ.WPCS(1).V3.XYZ(8) = std::numeric_limits<double>::quiet_NaN(); // node 3, Y
+    std::ofstream(dir_ / "cube.csv", std::ios::binary) << "old";
+    Qt_Hooks qt;
+    qt.Set_Owner(frame_.get());
+    Install_Hooks(&qt);
+    struct Case {
+        std::int32_t Language;
+        const char* Detail;
+        const char* Shot;
+    };
+    for (const Case& c :
+         {Case{LANGUAGE_ENGLISH, "Workpiece_01, node 3 (Y): expected a finite number, found \"NAN\"",
+               "table_export_not_finite_en"},
+          Case{LANGUAGE_JAPANESE, "Workpiece_01、node 3 (Y)：有限の数値 が必要ですが \"NAN\" でした",
+               "table_export_not_finite_ja"}}) {
+        Language_Index = c.Language;
+        Answer((dir_ / "cube.csv").string());
+        std::vector<QString> texts;
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text());
+                shots::Save_Shot(*box, c.Shot);
+                box->accept();
+            }
+        });
+        poll.start();
+        Choose_Export_TXT(2183);
+        poll.stop();
+        ASSERT_EQ(texts.size(), 1u);
+        const std::string text = texts[0].toStdString();
+        EXPECT_NE(text.find("CSV file is illegal"), std::string::npos) << text;
+        EXPECT_NE(text.find((dir_ / "cube.csv").string()), std::string::npos) << text;
+        EXPECT_NE(text.find("Check on 6 row"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.Detail), std::string::npos) << text;
+        EXPECT_EQ(Content(dir_ / "cube.csv"), "old");
+    }
+    Install_Hooks(&hooks_);
+}
+
 TEST_F(Table_Export_Display, StepsThatCannotBeReadAreToldInTheUsersLanguage) {
     Open_Post_Window();
     Set_Export_Config_Runner([] {
@@ -312,16 +359,16 @@ TEST_F(Table_Export_Display, ChosenStepsOfATwoDimensionalResultAsCsvFromTheMenu)
     EXPECT_EQ(titles_, std::vector<std::string>{"Export CSV File..."});
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
     const std::string zone =
-        "ZONE T=Workpiece_01,N=4,E=1,DATAPACKING=POINT,ZONETYPE=FEQUADRILATERAL,C=BLACK\r\n";
+        "ZONE, T=Workpiece_01, N=4, E=1, DATAPACKING=POINT, ZONETYPE=FEQUADRILATERAL, C=BLACK\r\n";
     for (const auto& [name, value] :
          {std::pair{"flat_000010.csv", "2.5000000E-01"}, std::pair{"flat_000020.csv", "5.0000000E-01"}}) {
         const std::string text = Content(dir_ / name);
         EXPECT_EQ(text.substr(0, 63 + zone.size()),
                   "QUELM2D to EXCEL(EFFECTIVE STRAIN)\r\nX, Y, Z, EFFECTIVE STRAIN\r\n" + zone)
             << name;
-        EXPECT_NE(text.find("  0.0000000E+00     0.0000000E+00     0.0000000E+00     " + std::string(value) +
-                            "\r\n"),
-                  std::string::npos)
+        EXPECT_NE(
+            text.find("\r\n0.0000000E+00, 0.0000000E+00, 0.0000000E+00, " + std::string(value) + "\r\n"),
+            std::string::npos)
             << name << text;
     }
     EXPECT_FALSE(fs::exists(dir_ / "flat.csv"));

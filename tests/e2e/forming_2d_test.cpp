@@ -68,9 +68,11 @@ namespace fs = std::filesystem;
 using namespace forming_2d;
 
 // The node rows of the workpiece zone of a CSV or TECPLOT table: x, y, z and the values, one row a
-// node; empty when the zone is missing or its rows are short.
+// node (the CSV values joined by ", ", the TECPLOT ones by blanks); empty when the zone is missing or
+// its rows are short.
 std::vector<std::vector<double>> Workpiece_Rows(const std::string& text) {
-    const std::string head = "ZONE T=Workpiece_01,N=";
+    const bool csv = text.find("ZONE, ") != std::string::npos;
+    const std::string head = csv ? "ZONE, T=Workpiece_01, N=" : "ZONE T=Workpiece_01,N=";
     const std::size_t at = text.find(head);
     if (at == std::string::npos) return {};
     std::istringstream in(text.substr(at));
@@ -79,6 +81,11 @@ std::vector<std::vector<double>> Workpiece_Rows(const std::string& text) {
     const int n = std::stoi(line.substr(head.size()));
     std::vector<std::vector<double>> rows;
     for (int k = 0; k < n && std::getline(in, line); ++k) {
+        if (csv) {
+            if (line.find("  ") != std::string::npos) return {}; // a blank-separated row in a CSV file
+            for (char& c : line)
+                if (c == ',') c = ' ';
+        }
         std::istringstream values(line);
         std::vector<double> row;
         for (double v; values >> v;) row.push_back(v);
