@@ -99,9 +99,9 @@ protected:
     // menu bar.
     void Choose_Export_TXT(int item = 2181) { Choose_Menu_Command(item); }
 
-    // File, Export, TXT with the program's message boxes shown: the text of each box, which is kept
-    // as picture `shot` and closed.
-    std::vector<QString> Export_TXT_Answering_Boxes(const char* shot) {
+    // File, Export, TXT (or the item of menu command `item`) with the program's message boxes shown:
+    // the text of each box, which is kept as picture `shot` and closed.
+    std::vector<QString> Export_TXT_Answering_Boxes(const char* shot, int item = 2181) {
         std::vector<QString> texts;
         QTimer poll;
         poll.setInterval(50);
@@ -113,7 +113,7 @@ protected:
             }
         });
         poll.start();
-        Choose_Export_TXT();
+        Choose_Export_TXT(item);
         poll.stop();
         return texts;
     }
@@ -251,19 +251,7 @@ TEST_F(Table_Export_Display, ANonFiniteCoordinateIsRefusedInTheErrorBoxAndTheOld
                "table_export_not_finite_ja"}}) {
         Language_Index = c.Language;
         Answer((dir_ / "cube.csv").string());
-        std::vector<QString> texts;
-        QTimer poll;
-        poll.setInterval(50);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.push_back(box->text());
-                shots::Save_Shot(*box, c.Shot);
-                box->accept();
-            }
-        });
-        poll.start();
-        Choose_Export_TXT(2183);
-        poll.stop();
+        const std::vector<QString> texts = Export_TXT_Answering_Boxes(c.Shot, 2183);
         ASSERT_EQ(texts.size(), 1u);
         const std::string text = texts[0].toStdString();
         EXPECT_NE(text.find("CSV file is illegal"), std::string::npos) << text;
