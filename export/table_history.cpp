@@ -91,8 +91,7 @@ long long Table_History_Round(double value) { return std::fabs(value) < 9.0e18 ?
 // finite number (`word` the table's title word, `column` the value's column).
 bool Table_History_Finite(Table_Sink& sink, const char* word, int point, std::string_view column,
                           double value) {
-    return sink.Finite(value, word,
-                       [&] { return "point " + std::to_string(point) + " (" + std::string(column) + ")"; });
+    return sink.Finite(value, word, [&] { return Table_Point_Field(point, column); });
 }
 
 // Two reals of a row: TECPLOT fields three blanks apart, or CSV numbers joined by ", ".

@@ -1,5 +1,8 @@
 #include "export/table_text.h"
 
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -37,6 +40,25 @@ void Append_CSV_Integer(std::string& out, long long number) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     out.append(digits, static_cast<std::size_t>(result.ptr - digits));
+}
+
+namespace {
+
+// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; %1 the number, %2
+// the column.
+constexpr const char* TABLE_NODE_FIELD_TEXT[5] = {"node %1 (%2)", "节点 %1 (%2)", "節點 %1 (%2)",
+                                                  "節点 %1 (%2)", "절점 %1 (%2)"};
+constexpr const char* TABLE_POINT_FIELD_TEXT[5] = {"point %1 (%2)", "点 %1 (%2)", "點 %1 (%2)", "点 %1 (%2)",
+                                                   "점 %1 (%2)"};
+
+} // namespace
+
+std::string Table_Node_Field(long long node, std::string_view column) {
+    return Text_Fill(Language_Text(TABLE_NODE_FIELD_TEXT, Language_Index), {std::to_string(node), column});
+}
+
+std::string Table_Point_Field(long long point, std::string_view column) {
+    return Text_Fill(Language_Text(TABLE_POINT_FIELD_TEXT, Language_Index), {std::to_string(point), column});
 }
 
 Table_Sink::Table_Sink(Writer writer, std::size_t chunk) : writer_(std::move(writer)), chunk_(chunk) {

@@ -26,6 +26,11 @@ void Append_CSV_Real(std::string& out, double value);
 // Appends an integer as a CSV number: its plain digits.
 void Append_CSV_Integer(std::string& out, long long number);
 
+// The field of a refused value in the user's language: the node or the history point and, in
+// brackets, the value's column ("node 3 (Y)", "point 2 (UDIE2)").
+std::string Table_Node_Field(long long node, std::string_view column);
+std::string Table_Point_Field(long long point, std::string_view column);
+
 // Collects the lines of one table and hands them on in pieces of about `chunk` bytes, so that a
 // large table is never held whole. The writer (a later step hands in a Replacing_File's Write)
 // returns 0 or an errno; after the first failure nothing more is written or handed on.

@@ -100,9 +100,8 @@ void Zone_Write_One(const Model& body, Table_Sink& sink, bool show_progress, std
     for (int i = 1; i <= nodes && sink.Error() == 0; ++i) {
         const int k = Zone_Row_Values(body, i, list.Kind, columns, code, row);
         for (int c = 0; c < k; ++c)
-            if (!sink.Finite(row[c], zone_name, [&] {
-                    return "node " + std::to_string(i) + " (" + Zone_Column_Name(columns, code, c) + ")";
-                }))
+            if (!sink.Finite(row[c], zone_name,
+                             [&] { return Table_Node_Field(i, Zone_Column_Name(columns, code, c)); }))
                 return;
         std::string& line = sink.Line();
         for (int c = 0; c < k; ++c) {

@@ -247,7 +247,7 @@ TEST_F(Table_Export_Display, ANonFiniteCoordinateIsRefusedInTheErrorBoxAndTheOld
     for (const Case& c :
          {Case{LANGUAGE_ENGLISH, "Workpiece_01, node 3 (Y): expected a finite number, found \"NAN\"",
                "table_export_not_finite_en"},
-          Case{LANGUAGE_JAPANESE, "Workpiece_01、node 3 (Y)：有限の数値 が必要ですが \"NAN\" でした",
+          Case{LANGUAGE_JAPANESE, "Workpiece_01、節点 3 (Y)：有限の数値 が必要ですが \"NAN\" でした",
                "table_export_not_finite_ja"}}) {
         Language_Index = c.Language;
         Answer((dir_ / "cube.csv").string());

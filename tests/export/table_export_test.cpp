@@ -664,13 +664,13 @@ TEST_F(Table_Export_Test, ANonFiniteValueRefusesTheTableAndKeepsTheOldFile) {
          "\r\rCheck on 15 row\r\rWorkpiece_01, node 12 (EFFECTIVE STRESS): expected a finite number, "
          "found \"INF\""},
         {"part.csv", File_QUELM3D_CSV, 1, nan, LANGUAGE_JAPANESE,
-         "\r\rCheck on 4 row\r\rWorkpiece_01、node 1 (EFFECTIVE STRESS)：有限の数値 が必要ですが \"NAN\" "
+         "\r\rCheck on 4 row\r\rWorkpiece_01、節点 1 (EFFECTIVE STRESS)：有限の数値 が必要ですが \"NAN\" "
          "でした"},
         {"part.txt", File_QUELM3D_TXT, 0, nan, LANGUAGE_ENGLISH,
          "\r\rCheck on 5 row\r\rVOLUME_CHANGE, point 2 (Volume Change(%)): expected a finite number, "
          "found \"NAN\""},
         {"part.csv", File_QUELM3D_CSV, 0, nan, LANGUAGE_KOREAN,
-         "\r\rCheck on 5 row\r\rVOLUME_CHANGE, point 2 (Volume Change(%)): 유한한 숫자이(가) 필요하지만 "
+         "\r\rCheck on 5 row\r\rVOLUME_CHANGE, 점 2 (Volume Change(%)): 유한한 숫자이(가) 필요하지만 "
          "\"NAN\"입니다"},
     };
     const std::int32_t saved_language = Language_Index;
