@@ -99,6 +99,23 @@ protected:
         groups.push_back(pid);
         return pid;
     }
+    // A `sleep` of a session of its own that this program did not start as a run, once it runs as
+    // `sleep`; killed at the end with the runs. Fails the test when it does not start.
+    Process_Child Start_Unrelated_Sleep() {
+        Write(folder + "other.sh", "exec sleep 30\n");
+        Process_Child other;
+        int error = 0;
+        std::string failure;
+        EXPECT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
+                                         error, failure))
+            << failure;
+        if (other.Pid <= 0) return other;
+        groups.push_back(other.Pid);
+        for (int i = 0; i < 500 && Process_Exe_Name(other.Pid) != "sleep"; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_EQ(Process_Exe_Name(other.Pid), "sleep");
+        return other;
+    }
     // A solver that only waits: a process of a group this program started.
     pid_t Start_Sleeper() { return Start_Script("sleeper.sh", "exec sleep 30\n"); }
 

@@ -73,16 +73,8 @@ TEST_F(Job_Test, TheKeptHandleNotThePidTellsTheSolverEnded) {
 // accepted name check belong to the old one, so the new pid is checked as the first one was.
 TEST_F(Job_Test, ANewPidInTheStatusFileIsCheckedAfresh) {
     // A process of its own session that this program did not start as a run.
-    Write(folder + "other.sh", "exec sleep 30\n");
-    Process_Child other;
-    int error = 0;
-    std::string failure;
-    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
-                                     error, failure))
-        << failure;
-    groups.push_back(other.Pid);
-    for (int i = 0; i < 500 && Process_Exe_Name(other.Pid) != "sleep"; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Process_Child other = Start_Unrelated_Sleep();
+    ASSERT_GT(other.Pid, 0);
     struct Case {
         const char* name;
         std::function<pid_t()> next; // the pid the rewritten status file names

@@ -380,15 +380,8 @@ TEST_F(Solver_Process_Test, StopReachesProcessesThatLeftTheGroup) {
 
 TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithoutSignallingIt) {
     // A `sleep` of its own session that this program did not start as a run.
-    Write(folder + "other.sh", "exec sleep 30\n");
-    Process_Child other;
-    int error = 0;
-    std::string failure;
-    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
-                                     error, failure))
-        << failure;
-    groups.push_back(other.Pid);
-    ASSERT_TRUE(Wait_For([&] { return Process_Exe_Name(other.Pid) == "sleep"; }));
+    Process_Child other = Start_Unrelated_Sleep();
+    ASSERT_GT(other.Pid, 0);
     Set_Up_Job();
     Write(Status_Path(), std::to_string(other.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
     Poll();
