@@ -38,10 +38,11 @@ std::optional<std::int32_t> Division_Read_Int(std::string_view text) { return Ty
 std::string Division_Cell_Text(double value) { return AutoEdit_Real_Text(value); }
 
 bool Division_Insert_Row(const Division_Table& table, int at) {
-    const int n = *table.Rows;
+    // A count below zero holds no rows; one at or past the array's end leaves no room.
+    const int n = std::max(*table.Rows, 0);
     if (n >= table.Max_Rows) return false;
     const int per = table.Per_Row;
-    at = std::clamp(at, 0, std::max(n, 0));
+    at = std::clamp(at, 0, n);
     double* v = table.Values;
     std::copy_backward(v + per * at, v + per * n, v + per * (n + 1));
     std::fill(v + per * at, v + per * (at + 1), 0.0);

@@ -31,7 +31,8 @@ struct Division_Table {
 };
 
 // Puts a row of zeros at place `at` (0 .. rows; clamped into that range), the rows from there on
-// moving down one. False, with the table unchanged, when it already holds Max_Rows rows.
+// moving down one. A row count below zero counts as an empty table. False, with the table
+// unchanged, when it already holds Max_Rows rows or more.
 bool Division_Insert_Row(const Division_Table& table, int at);
 // Removes row s, the later rows moving up one. Returns the row to select afterwards: s, or the new
 // last row when s was the last, -1 when the table is left empty; -2 when s names no row (nothing

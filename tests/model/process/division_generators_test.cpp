@@ -84,6 +84,43 @@ TEST(Division_Rows, InsertAtTheLimitChangesNothingAndBelowItFills) {
     EXPECT_EQ(nearly.values[98], 99.0);
 }
 
+// A row count read as negative or past the array never moves memory outside the table.
+TEST(Division_Rows, CountsOutsideTheTableAreEmptyOrFull) {
+    struct Case {
+        int rows, at;
+        bool inserted;
+        int rows_after;
+    };
+    const Case cases[] = {
+        {-3, 0, true, 1}, {-3, 5, true, 1},   {-3, -2, true, 1},  {0, 0, true, 1},
+        {0, 4, true, 1},  {25, 0, false, 25}, {20, 3, false, 20},
+    };
+    for (const Case& c : cases) {
+        Small_Table t(0, 2, 20);
+        t.values.assign(t.values.size(), 7.0);
+        t.rows = c.rows;
+        const std::vector<double> before = t.values;
+        EXPECT_EQ(Division_Insert_Row(t.table, c.at), c.inserted) << c.rows << " rows, at " << c.at;
+        EXPECT_EQ(t.rows, c.rows_after) << c.rows << " rows, at " << c.at;
+        if (c.inserted) {
+            EXPECT_EQ(t.values[0], 0.0);
+            EXPECT_EQ(t.values[1], 0.0);
+            EXPECT_EQ(std::vector<double>(t.values.begin() + 2, t.values.end()),
+                      std::vector<double>(before.begin() + 2, before.end()));
+        } else {
+            EXPECT_EQ(t.values, before);
+        }
+        // Deleting from such a table names no row for a count below zero and stays inside the array.
+        Small_Table d(0, 2, 20);
+        d.rows = c.rows;
+        const int select = Division_Delete_Row(d.table, 0);
+        if (c.rows <= 0)
+            EXPECT_EQ(select, -2) << c.rows;
+        else
+            EXPECT_EQ(d.rows, 19) << c.rows;
+    }
+}
+
 TEST(Division_Rows, DeleteMovesLaterRowsUpAndNamesTheRowToSelect) {
     struct Case {
         int rows, s, select;
