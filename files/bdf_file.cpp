@@ -36,6 +36,20 @@ std::string_view Trim(std::string_view s) {
     return s.substr(b, e - b);
 }
 
+// A BEGIN statement that opens a superelement part ("BEGIN BULK SUPER=2", "begin super = 3"): such a
+// part numbers its GRID points and elements afresh.
+bool Is_Superelement_Begin(std::string_view line) {
+    std::string text;
+    for (char c : Trim(line.substr(0, line.find('$'))))
+        text += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    if (text.rfind("BEGIN", 0) != 0 || (text.size() > 5 && !Is_Blank_Char(text[5]))) return false;
+    const std::size_t super = text.find("SUPER", 5);
+    if (super == std::string::npos || !Is_Blank_Char(text[super - 1])) return false;
+    std::size_t at = super + 5;
+    while (at < text.size() && Is_Blank_Char(text[at])) ++at;
+    return at < text.size() && text[at] == '=';
+}
+
 // A line with nothing but blanks before its comment ("$" and what follows), if any.
 bool Is_Empty_Line(std::string_view line) { return Trim(line.substr(0, line.find('$'))).empty(); }
 
@@ -866,6 +880,16 @@ std::int32_t BDF_Read_Deck(std::string_view text, std::string_view path, BDF_Rec
     BDF_Deck deck;
     std::int32_t row = BDF_Build_Deck(text, path, deck, detail);
     if (row < 0) return row;
+    // Superelement parts repeat the identifiers of the rest of the deck; one model cannot hold them.
+    for (std::size_t k = 0; k < deck.Lines.size(); ++k) {
+        if (!Is_Superelement_Begin(deck.Lines[k])) continue;
+        std::string where;
+        row = BDF_Deck_Row(deck, static_cast<std::int32_t>(k + 1), where);
+        detail = BDF_Import_Text(BDF_TEXT_SUPERELEMENT_PART,
+                                 Trim(deck.Lines[k].substr(0, deck.Lines[k].find('$'))));
+        if (!where.empty()) detail += " (" + where + ")";
+        return -row;
+    }
     row = 0;
     BDF_Record temp;
     temp.Mode = BDF_Detect_Mode(deck.Lines, row);
@@ -930,6 +954,11 @@ std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument) {
          "檔案中的元素不構成任何面：沒有一個元素具有三個不同的角點。",
          "ファイルの要素は面になりません。異なる角点を三つ持つ要素がありません。",
          "파일의 요소로는 면을 만들 수 없습니다. 서로 다른 꼭짓점이 세 개인 요소가 없습니다."},
+        {"Superelement parts are not read; the deck opens one with %1.",
+         "不读取超单元部分；该文件以 %1 开始了一个超单元部分。",
+         "不讀取超元素部分；此檔案以 %1 開始了一個超元素部分。",
+         "スーパーエレメントの部分は読み込まれません。このファイルは %1 でその部分を始めています。",
+         "슈퍼요소 부분은 읽지 않습니다. 이 파일은 %1 에서 그 부분을 시작합니다."},
     };
     if (id < 0 || id >= BDF_IMPORT_TEXT_COUNT) return {};
     std::string text = TEXTS[id][Language_Column(Language_Index)];

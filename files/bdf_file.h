@@ -87,6 +87,7 @@ enum BDF_Import_Text_Id : int {
     BDF_TEXT_SHELLS_BESIDE_SOLIDS, // %1 the kinds and their numbers
     BDF_TEXT_NO_ELEMENT,
     BDF_TEXT_NO_FACE,
+    BDF_TEXT_SUPERELEMENT_PART, // %1 the BEGIN statement that opens the part
     BDF_IMPORT_TEXT_COUNT
 };
 std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument = {});

@@ -410,6 +410,11 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
          "CTRIA3 card, field 13 (T2): expected a number, found \"zz\""},
         {"GRID identifier given twice", grids + "GRID           2       0      5.      5.      5.\n", 4,
          "GRID 2 is given twice: a GRID card with this identifier stands on row 2 already"},
+        // A superelement part numbers its points afresh: refused at its BEGIN line, never as a repeat.
+        {"superelement part repeating the GRID identifiers", grids + "BEGIN BULK SUPER=2\n" + grids, 4,
+         "Superelement parts are not read; the deck opens one with BEGIN BULK SUPER=2."},
+        {"superelement part in lower case with blanks", grids + "  begin super = 3 $ wing\n" + grids, 4,
+         "Superelement parts are not read; the deck opens one with begin super = 3."},
         {"corner names no GRID",
          grids + "CTRIA3         1       1       1       2       3\n"
                  "CTRIA3         2       1       1       2      99\n",

@@ -244,6 +244,13 @@ TEST_F(Bdf_Import_Test, DecksThatGiveNoModelSayWhy) {
          "severe : BDF file is illegal\r\rfile : %\r\rCheck on 7 row\r\rGRID 3 is given twice: a GRID card "
          "with "
          "this identifier stands on row 5 already"},
+        {"superelement parts numbering their points afresh",
+         File("super.bdf", "SOL 101\nCEND\nBEGIN BULK\n" + Grids(CUBE) + "CHEXA,1,1,1,2,3,4,5,6,+\n+,7,8\n" +
+                               "BEGIN BULK SUPER=1\n" + Grids(CUBE) + "CHEXA,1,1,1,2,3,4,5,6,+\n+,7,8\n" +
+                               "BEGIN BULK SUPER=2\n" + Grids(CUBE) + "ENDDATA\n"),
+         "severe : BDF file is illegal\r\rfile : %\r\rCheck on 14 row\r\rSuperelement parts are not read; "
+         "the "
+         "deck opens one with BEGIN BULK SUPER=1."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -263,6 +270,14 @@ TEST_F(Bdf_Import_Test, DecksThatGiveNoModelSayWhy) {
     EXPECT_EQ(hooks.Boxes[0].Text,
               "このファイルからモデルは作成されませんでした。\n" + cases[0].Path +
                   "\nファイルに要素カードがありません。GRID 節点だけでは表面になりません。");
+    hooks.Clear();
+    EXPECT_FALSE(Import_BDF_File(cases[4].Path));
+    ASSERT_EQ(hooks.Boxes.size(), 1u);
+    EXPECT_NE(
+        hooks.Boxes[0].Text.find("\r\rスーパーエレメントの部分は読み込まれません。このファイルは BEGIN BULK "
+                                 "SUPER=1 でその部分を始めています。"),
+        std::string::npos)
+        << hooks.Boxes[0].Text;
 }
 
 } // namespace
