@@ -932,7 +932,7 @@ std::int32_t BDF_Read_Text(std::string_view text, BDF_Record& record) {
     return BDF_Read_Deck(text, {}, record, detail, no_row);
 }
 
-std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument) {
+std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument, std::string_view argument_2) {
     // Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
     static constexpr const char* TEXTS[BDF_IMPORT_TEXT_COUNT][5] = {
         {"No model was made of the file.", "未能由该文件生成模型。", "未能由此檔案產生模型。",
@@ -959,10 +959,20 @@ std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument) {
          "不讀取超元素部分；此檔案以 %1 開始了一個超元素部分。",
          "スーパーエレメントの部分は読み込まれません。このファイルは %1 でその部分を始めています。",
          "슈퍼요소 부분은 읽지 않습니다. 이 파일은 %1 에서 그 부분을 시작합니다."},
+        {"Solid elements left out of the surface: %1. Each has the same corners as an element that is kept, "
+         "so the two would cancel each other's faces (%2).",
+         "表面中略去了 %1 个实体单元：每个都与一个保留的单元角点相同，两者的面会相互抵消（%2）。",
+         "表面中略去了 %1 個實體元素：每個都與一個保留的元素角點相同，兩者的面會相互抵消（%2）。",
+         "%1 "
+         "個のソリッド要素を表面から除きました。いずれも残した要素と角点が同じで、両者の面が打ち消し合うため"
+         "です（%2）。",
+         "솔리드 요소 %1개를 표면에서 뺐습니다. 모두 남긴 요소와 꼭짓점이 같아 두 요소의 면이 서로 상쇄되기 "
+         "때문입니다(%2)."},
     };
     if (id < 0 || id >= BDF_IMPORT_TEXT_COUNT) return {};
     std::string text = TEXTS[id][Language_Column(Language_Index)];
     if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, argument);
+    if (const std::size_t at = text.find("%2"); at != std::string::npos) text.replace(at, 2, argument_2);
     return text;
 }
 
@@ -989,6 +999,19 @@ std::string BDF_Skipped_Elements_Text(const BDF_Record& record) {
         add(record.CQUAD8.nCQUAD8, "CQUAD8");
         if (!list.empty())
             text += (text.empty() ? "" : "\n") + BDF_Import_Text(BDF_TEXT_SHELLS_BESIDE_SOLIDS, list);
+    }
+    // Solids lying on one another: each one left out named beside the one kept, the first few only.
+    if (!record.Coincident.empty()) {
+        constexpr std::size_t NAMED = 5;
+        std::string pairs;
+        for (std::size_t k = 0; k < std::min(record.Coincident.size(), NAMED); ++k) {
+            const BDF_Coincident& c = record.Coincident[k];
+            pairs += (k ? ", " : "") + std::string(BDF_Card_Kind_Name(c.Card)) + " " + std::to_string(c.EID) +
+                     " = " + BDF_Card_Kind_Name(c.Kept_Card) + " " + std::to_string(c.Kept_EID);
+        }
+        if (record.Coincident.size() > NAMED) pairs += ", ...";
+        text += (text.empty() ? "" : "\n") +
+                BDF_Import_Text(BDF_TEXT_COINCIDENT_SOLIDS, std::to_string(record.Coincident.size()), pairs);
     }
     return text;
 }

@@ -88,13 +88,16 @@ enum BDF_Import_Text_Id : int {
     BDF_TEXT_NO_ELEMENT,
     BDF_TEXT_NO_FACE,
     BDF_TEXT_SUPERELEMENT_PART, // %1 the BEGIN statement that opens the part
+    BDF_TEXT_COINCIDENT_SOLIDS, // %1 how many are left out, %2 each beside the one kept
     BDF_IMPORT_TEXT_COUNT
 };
-std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument = {});
+std::string BDF_Import_Text(BDF_Import_Text_Id id, std::string_view argument = {},
+                            std::string_view argument_2 = {});
 
 // What tells the user which element cards make no face of the surface, empty when all do: the kinds
 // a read skipped ("The file holds elements that are not read: 12 CPYRAM, 3 CBAR."), and, in a deck with
-// solid elements (whose boundary is the surface), its shell elements on a line of their own.
+// solid elements (whose boundary is the surface), its shell elements on a line of their own, and the
+// solid elements the topology left out for lying on others with the same corners.
 std::string BDF_Skipped_Elements_Text(const BDF_Record& record);
 
 // The number of element cards of the kinds read (shells and solids).

@@ -167,6 +167,7 @@ void BDF_Clear(BDF_Record& bdf) {
     Free_All(bdf.GRID_Map.ID, bdf.GRID_Map.Pos);
     bdf.GRID_Map.nMap = 0;
     std::vector<BDF_Skipped_Kind>().swap(bdf.Skipped);
+    std::vector<BDF_Coincident>().swap(bdf.Coincident);
 }
 
 void BDF_Index_GRID(BDF_Record& bdf, std::vector<BDF_Bad_Reference>& bad) {

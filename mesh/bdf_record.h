@@ -110,6 +110,15 @@ struct BDF_Skipped_Kind {
     bool Element = false;
 };
 
+// A solid element left out of the surface because it has the same corners as one kept: both by
+// card kind (BDF_CARD_...) and identifier.
+struct BDF_Coincident {
+    int Card = 0;
+    std::int32_t EID = 0;
+    int Kept_Card = 0;
+    std::int32_t Kept_EID = 0;
+};
+
 struct BDF_Record {
     BDF_GRID_Group GRID;
     BDF_CTRIA3_Group CTRIA3;
@@ -131,7 +140,8 @@ struct BDF_Record {
     std::int32_t nNull = 0;  // triangles with a zero normal
     std::int32_t nOpen = 0;  // edges with a face on one side only
     BDF_GRID_Map GRID_Map;
-    std::vector<BDF_Skipped_Kind> Skipped; // by name, of the last read
+    std::vector<BDF_Skipped_Kind> Skipped;  // by name, of the last read
+    std::vector<BDF_Coincident> Coincident; // of the last topology
 };
 
 extern BDF_Record BDF;

@@ -172,10 +172,69 @@ double Solid_Volume(const BDF_Record& b, int card, const std::int32_t* p) {
     return volume;
 }
 
+std::int32_t Solid_EID(const BDF_Record& b, int card, int j) {
+    switch (card) {
+    case BDF_CARD_CTETRA:
+        return b.CTETRA.EID(j);
+    case BDF_CARD_CPENTA:
+        return b.CPENTA.EID(j);
+    default:
+        return b.CHEXA.EID(j);
+    }
+}
+
+// Which solid elements are left out (by kind, then position from 1): those whose distinct corners are
+// the corners of an element before them. Two such elements share every face, so each would cancel
+// the other's faces and both would vanish from the surface; the first is kept, the repeats are
+// recorded in b.Coincident.
+using Solid_Skips = std::array<std::vector<char>, BDF_ELEMENT_KINDS + 1>;
+Solid_Skips Coincident_Solids(BDF_Record& b, const Grid_Lookup& position) {
+    struct Entry {
+        std::array<std::int32_t, 8> Key; // distinct corner positions ascending, zeros first
+        std::int8_t Kind;
+        std::int32_t Element;
+    };
+    std::vector<Entry> entries;
+    Solid_Skips skips;
+    for (int card : SOLID_KINDS) {
+        const Element_Corners e = Corners_Of(card, b);
+        skips[static_cast<std::size_t>(card)].assign(static_cast<std::size_t>(std::max(e.Count, 0)) + 1, 0);
+        for (int j = 1; j <= e.Count; ++j) {
+            std::int32_t p[8];
+            if (!Element_Positions(e, j, position, p)) continue;
+            const int n = static_cast<int>(e.G.size());
+            std::sort(p, p + n);
+            const int m = static_cast<int>(std::unique(p, p + n) - p);
+            Entry entry{{}, static_cast<std::int8_t>(card), j};
+            std::copy(p, p + m, entry.Key.begin() + (8 - m));
+            entries.push_back(entry);
+        }
+    }
+    // Ordered by corners, then by kind and position, so the first of a run is the one kept.
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        if (x.Key != y.Key) return x.Key < y.Key;
+        return x.Kind != y.Kind ? x.Kind < y.Kind : x.Element < y.Element;
+    });
+    for (std::size_t k = 1; k < entries.size(); ++k) {
+        if (entries[k].Key != entries[k - 1].Key) continue;
+        std::size_t first = k - 1;
+        while (first > 0 && entries[first - 1].Key == entries[k].Key) --first;
+        const Entry &kept = entries[first], &left = entries[k];
+        skips[static_cast<std::size_t>(left.Kind)][static_cast<std::size_t>(left.Element)] = 1;
+        b.Coincident.push_back({left.Kind, Solid_EID(b, left.Kind, left.Element), kept.Kind,
+                                Solid_EID(b, kept.Kind, kept.Element)});
+    }
+    std::sort(b.Coincident.begin(), b.Coincident.end(), [](const BDF_Coincident& x, const BDF_Coincident& y) {
+        return x.Card != y.Card ? x.Card < y.Card : x.EID < y.EID;
+    });
+    return skips;
+}
+
 // The boundary of solid elements of several kinds: the faces that belong to one element only, each
 // turned outward from its element (an element given in the other turn is read inside out), as
 // triangles of card positions.
-std::vector<std::int32_t> Solid_Boundary(const BDF_Record& b, const Grid_Lookup& position) {
+std::vector<std::int32_t> Solid_Boundary(const BDF_Record& b, const Grid_Lookup& position,
+                                         const Solid_Skips& skips) {
     struct Face_Entry {
         std::array<std::int32_t, 4> Key; // the distinct corners ascending, 0 first for a triangle
         std::int32_t Element;            // position of the element in its group
@@ -203,6 +262,7 @@ std::vector<std::int32_t> Solid_Boundary(const BDF_Record& b, const Grid_Lookup&
         Faces_Of(card, nf);
         for (int j = 1; j <= e.Count; ++j) {
             std::int32_t p[8];
+            if (skips[static_cast<std::size_t>(card)][static_cast<std::size_t>(j)]) continue;
             if (!Element_Positions(e, j, position, p)) continue;
             for (int f = 0; f < nf; ++f) {
                 std::int32_t c[4];
@@ -264,6 +324,7 @@ void BDF_Topology() {
     b.E2.nEdge = 0;
     b.T3.nFace = 0;
     b.T4.nPoly = 0;
+    b.Coincident.clear();
 
     // Vertex i is GRID card i; empty or refused cards become vertices that nothing uses.
     for (int i = 1; i <= n_grid; ++i) {
@@ -277,12 +338,14 @@ void BDF_Topology() {
     // Tetrahedra alone are kept as cells, and the compaction finds their boundary (sizing the triangle
     // and edge lists to it); solids of other kinds give their boundary faces here.
     const int n_tetra = std::max(b.CTETRA.nCTETRA, 0);
+    const Solid_Skips skips = Coincident_Solids(b, position);
     if (n_solids > 0 && n_solids == n_tetra) {
         const Element_Corners e = Corners_Of(BDF_CARD_CTETRA, b);
         BDF_Resize_T4(b.T4, n_tetra);
         int kept = 0;
         for (int j = 1; j <= n_tetra; ++j) {
             std::int32_t p[4];
+            if (skips[BDF_CARD_CTETRA][static_cast<std::size_t>(j)]) continue;
             if (!Element_Positions(e, j, position, p)) continue;
             ++kept;
             for (int c = 0; c < 4; ++c) b.T4.Poly(4 * kept - 3 + c) = p[c];
@@ -292,7 +355,7 @@ void BDF_Topology() {
     } else {
         std::vector<std::int32_t> tris;
         if (n_solids > 0) {
-            tris = Solid_Boundary(b, position);
+            tris = Solid_Boundary(b, position, skips);
         } else {
             for (int card : SHELL_KINDS) {
                 const Element_Corners e = Corners_Of(card, b);

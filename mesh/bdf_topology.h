@@ -5,7 +5,8 @@
 // each turned outward from its element. Without solids the shells are the surface. Elements with
 // midside nodes give their faces by their corners; a quadrilateral face is split along its
 // first-to-third diagonal; corners that repeat are dropped, so a collapsed element keeps the faces
-// it really has.
+// it really has. A solid element with the same corners as one before it would cancel that one's
+// faces and take both out of the surface: it is left out and recorded in the record's Coincident.
 #pragma once
 
 #include "mesh/bdf_record.h"

@@ -184,6 +184,23 @@ TEST_F(Bdf_Import_Test, ShellsAndTheBoundaryOfSolidsBecomeFaces) {
          "The surface is the boundary of the solid elements; the shell elements are not part of it: 1 "
          "CTRIA3, "
          "1 CQUAD4."},
+        // Solids lying on one another would cancel each other's faces: the repeat is left out and named.
+        {"two coincident CHEXA beside a third",
+         File("coincident_hexa.bdf",
+              Grids(CUBE) + Grids({{2, 0, 0}, {2, 1, 0}, {2, 0, 1}, {2, 1, 1}}, 9) +
+                  "CHEXA,201,1,1,2,3,4,5,6,+\n+,7,8\nCHEXA,202,1,5,6,7,8,1,2,+\n+,3,4\n"
+                  "CHEXA,203,1,2,9,10,3,6,11,+\n+,12,7\n"),
+         20, 12, 30, 0, 10, 2, MODEL_KIND_SURFACE, 0,
+         "Solid elements left out of the surface: 1. Each has the same corners as an element that is kept, "
+         "so "
+         "the two would cancel each other's faces (CHEXA 202 = CHEXA 201)."},
+        {"two coincident CTETRA beside a third",
+         File("coincident_tetra.bdf", Grids({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}}) +
+                                          "CTETRA,7,1,1,2,3,4\nCTETRA,9,1,4,3,2,1\nCTETRA,8,1,2,3,4,5\n"),
+         6, 5, 9, 0, open, 0.5, MODEL_KIND_VOLUME, 2,
+         "Solid elements left out of the surface: 1. Each has the same corners as an element that is kept, "
+         "so "
+         "the two would cancel each other's faces (CTETRA 9 = CTETRA 7)."},
         {"kinds that make no face are named",
          File("with_bars.bdf",
               Grids(CUBE) + "CQUAD4,1,1,1,2,3,4\nCBAR,2,1,1,2\nCBAR,3,1,2,3\nRBE2,4,1,123,5\n"),
