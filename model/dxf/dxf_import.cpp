@@ -54,6 +54,8 @@ std::int32_t DXF_Import_Profiles() {
     std::vector<Profile_Refusal> refused;
     Profile_Triangulate(drop, refused);
     if (progress.Stopped()) return -1;
+    const std::vector<Profile_Refusal>& flat = Profile_Build_Flat();
+    refused.insert(refused.end(), flat.begin(), flat.end());
     if (!refused.empty())
         Hook_Message_Box(Profile_Refusal_Text(refused, Language_Index), MsgBox_Text_Of(MsgBox.Caption),
                          MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);

@@ -161,7 +161,14 @@ void Profile_From_Circles() {
     DXF.Circle.nCircle = 0;
 }
 
+namespace {
+std::vector<Profile_Refusal> Flat_Profiles;
+} // namespace
+
+const std::vector<Profile_Refusal>& Profile_Build_Flat() { return Flat_Profiles; }
+
 void Profile_Build_From_DXF() {
+    Flat_Profiles.clear();
     DXF.nModel = 0;
     const bool grows = DXF.PLine.nPLine > 0 || DXF.Circle.nCircle > 0;
     Tilted_Circles = 0;
@@ -223,7 +230,32 @@ void Profile_Build_From_DXF() {
 
     int kept = 0;
     for (int p = 1; p <= DXF.nModel; ++p) {
-        if (DXF.Model(p).Line.nLine < 1) continue;
+        const Model& m = DXF.Model(p);
+        if (m.Line.nLine < 1 && m.Profile.nSegment >= 1) {
+            // A loop left without corners encloses nothing: noted, so the import can say why it went.
+            Profile_Refusal r;
+            r.Flat = true;
+            r.Segments = m.Profile.nSegment;
+            r.Range[0] = r.Range[2] = HUGE_VAL;
+            r.Range[1] = r.Range[3] = -HUGE_VAL;
+            for (int k = 1; k <= std::min(m.Profile.nSegment, m.Profile.Segment_Entity.Count()); ++k) {
+                const std::int32_t e = m.Profile.Segment_Entity(k), kind = m.Profile.Segment_Kind(k);
+                const bool known = ((kind == 2 || kind == -2) && e >= 1 && e <= Line_Count()) ||
+                                   ((kind == 3 || kind == -3) && e >= 1 && e <= Arc_Count());
+                if (!known) continue;
+                double ends[2][3] = {};
+                Profile_Segment_Ends(e, kind, ends[0], ends[1]);
+                for (const auto& e : ends) {
+                    r.Range[0] = std::min(r.Range[0], e[0]);
+                    r.Range[1] = std::max(r.Range[1], e[0]);
+                    r.Range[2] = std::min(r.Range[2], e[1]);
+                    r.Range[3] = std::max(r.Range[3], e[1]);
+                }
+            }
+            if (!(r.Range[0] <= r.Range[1])) std::fill(r.Range, r.Range + 4, 0.0);
+            Flat_Profiles.push_back(r);
+        }
+        if (m.Line.nLine < 1) continue;
         ++kept;
         if (kept != p) DXF.Model(kept) = std::move(DXF.Model(p));
     }

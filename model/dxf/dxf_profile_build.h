@@ -9,12 +9,20 @@
 // -z) take no part: arcs keep the mark -10, circles are left out, and one log line counts them.
 #pragma once
 
+#include "model/dxf/dxf_profile_tri.h"
+
+#include <vector>
+
 // The whole pass: DXF.nModel := 0 (records of an earlier import are reused), mirrored arcs brought
 // into the plane, polylines, circles, chaining of the rest with the tolerance 0.001 and up to six
 // widening passes (0.001, 0.002, 0.006, 0.024, 0.12, 0.72 drawing units) that free the open chains
 // again, orientation, corner lists, clean-up, and last the profiles without corners removed.
 // Afterwards DXF.kModel = DXF.nModel, DXF.PLine.nPLine = 0 and DXF.Circle.nCircle = 0.
 void Profile_Build_From_DXF();
+
+// The closed outlines that the last build removed for enclosing no area (every segment in one line,
+// or of no length), each with its segment count and the box of its segments' ends, flagged Flat.
+const std::vector<Profile_Refusal>& Profile_Build_Flat();
 
 // Rewrites every arc whose extrusion lies along -z as the same arc with extrusion (0, 0, 1): centre
 // mapped through its frame (elevation dropped), start = pi - old end, end = start + sweep.

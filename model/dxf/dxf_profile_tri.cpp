@@ -112,10 +112,13 @@ void Profile_Triangulate(const std::int32_t& keep, std::vector<Profile_Refusal>&
         // The import takes only what it can fill whole; the contour-editing dialog checks its profile
         // itself.
         const bool refuse = keep == 0 && m.V3.nXYZ >= 3 && !whole[static_cast<std::size_t>(p)];
-        if (refuse) {
+        // An outline of no area gives no triangle: it goes too, and the user is told of it.
+        const bool flat = keep == 0 && !refuse && m.T3.nFace < 1 && m.Line.nLine >= 1;
+        if (refuse || flat) {
             Profile_Refusal r;
             r.Segments = m.Profile.nSegment;
             std::copy(m.Range, m.Range + 4, r.Range);
+            r.Flat = flat;
             refused.push_back(r);
         }
         if (m.T3.nFace >= 1 && !refuse) {
@@ -166,6 +169,13 @@ const char* const REFUSED_ITEM[5] = {
     "由 %1 段組成的輪廓，x %2 至 %3，y %4 至 %5",     "%1 セグメントの輪郭（x %2～%3、y %4～%5）",
     "%1개 세그먼트의 윤곽, x %2 ~ %3, y %4 ~ %5",
 };
+const char* const FLAT_HEAD[5] = {
+    "These closed outlines of the drawing enclose no area and make no body: they are not imported.",
+    "图纸中以下封闭轮廓不包围任何面积，不能构成物体：不予导入。",
+    "圖面中以下封閉輪廓不包圍任何面積，無法構成物體：不予匯入。",
+    "図面の次の閉じた輪郭は面積を囲まないため物体になりません。インポートされません。",
+    "도면의 다음 닫힌 윤곽은 면적을 둘러싸지 않아 물체가 되지 않습니다. 가져오지 않습니다.",
+};
 const char* const REFUSED_MORE[5] = {"and %1 more", "另有 %1 个", "另有 %1 個", "ほか %1 個", "외 %1개"};
 
 // A coordinate to four decimals, with a decimal point whatever the locale.
@@ -175,15 +185,24 @@ std::string Coordinate(double v) { return Format_Shortest(std::round(v * 1e4) / 
 
 std::string Profile_Refusal_Text(const std::vector<Profile_Refusal>& refused, std::int32_t language) {
     const int column = Language_Column(language);
-    std::string text = REFUSED_HEAD[column];
-    constexpr std::size_t NAMED = 10;
-    for (std::size_t i = 0; i < std::min(refused.size(), NAMED); ++i) {
-        const Profile_Refusal& r = refused[i];
-        text += "\n- " + Text_Fill(REFUSED_ITEM[column],
+    std::string text;
+    for (const bool flat : {false, true}) {
+        std::vector<const Profile_Refusal*> group;
+        for (const Profile_Refusal& r : refused)
+            if (r.Flat == flat) group.push_back(&r);
+        if (group.empty()) continue;
+        if (!text.empty()) text += "\n";
+        text += flat ? FLAT_HEAD[column] : REFUSED_HEAD[column];
+        constexpr std::size_t NAMED = 10;
+        for (std::size_t i = 0; i < std::min(group.size(), NAMED); ++i) {
+            const Profile_Refusal& r = *group[i];
+            text +=
+                "\n- " + Text_Fill(REFUSED_ITEM[column],
                                    {std::to_string(r.Segments), Coordinate(r.Range[0]),
                                     Coordinate(r.Range[1]), Coordinate(r.Range[2]), Coordinate(r.Range[3])});
+        }
+        if (group.size() > NAMED)
+            text += "\n" + Text_Fill(REFUSED_MORE[column], {std::to_string(group.size() - NAMED)});
     }
-    if (refused.size() > NAMED)
-        text += "\n" + Text_Fill(REFUSED_MORE[column], {std::to_string(refused.size() - NAMED)});
     return text;
 }

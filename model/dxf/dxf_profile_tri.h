@@ -21,18 +21,21 @@
 void Profile_Triangulate(const std::int32_t& keep);
 
 // A profile the import refused because its outline crosses itself or touches itself off its corners,
-// so that ear cutting could not fill it whole (fewer than n - 2 triangles): its segment count and
-// the box of its outline, which name it to the user.
+// so that ear cutting could not fill it whole (fewer than n - 2 triangles), or (Flat) because it
+// encloses no area and gives no triangle: its segment count and the box of its outline, which name
+// it to the user.
 struct Profile_Refusal {
     std::int32_t Segments = 0;
     double Range[4] = {0, 0, 0, 0}; // xmin, xmax, ymin, ymax
+    bool Flat = false;
 };
 // Profile_Triangulate as above; with keep 0 a profile not filled whole is discarded as well, and
-// noted in `refused`.
+// every profile discarded is noted in `refused`.
 void Profile_Triangulate(const std::int32_t& keep, std::vector<Profile_Refusal>& refused);
 
 // The message that tells the user of the refused profiles, in a user-interface language
-// (Language_Index values): at most ten named, then how many more.
+// (Language_Index values): those that cross or touch themselves, then those without area, each group
+// under its own heading with at most ten named, then how many more.
 std::string Profile_Refusal_Text(const std::vector<Profile_Refusal>& refused, std::int32_t language);
 
 // ok = 1 when the triangulation of the profile is complete and counter-clockwise: at least 3

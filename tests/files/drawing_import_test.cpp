@@ -14,6 +14,7 @@
 #include "model/records/project_scratch.h"
 #include "model/records/workspace_module.h"
 #include "model/records/workspace_rows.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 #include "tests/model/workspace_rows_fixture.h"
 #include "tests/platform/settings_env.h"
@@ -488,4 +489,56 @@ TEST_F(Drawing_Import, AWorkspaceOfThreeDimensionalModelsRefusesTheDrawing) {
     WSP_Model(1).Dim = 2;
     EXPECT_TRUE(Import_DXF_File(PART));
     EXPECT_EQ(WSP.nModel, 4);
+}
+
+// A drawing whose closed outlines enclose no area (a polyline running out and back along one line,
+// or all its points on one spot) gives no body: the import says so instead of ending without a word,
+// and the workspace stays as it was.
+TEST_F(Drawing_Import, OutlinesWithoutAreaAreNamedAndNothingIsImported) {
+    struct Case {
+        const char* Name;
+        std::vector<std::array<double, 2>> Points; // of one closed LWPOLYLINE
+        std::string Named;                         // the outline's line in the box
+    };
+    const Case cases[] = {
+        {"out and back along a line",
+         {{0, 0}, {10, 0}, {20, 0}},
+         "outline of 3 segments, x 0 to 20, y 0 to 0"},
+        {"there and back between two points",
+         {{0, 0}, {10, 5}},
+         "outline of 2 segments, x 0 to 10, y 0 to 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Init_Modules(1);
+        Set_Kind(2);
+        Fill_Workspace();
+        rec.Clear();
+        dialogs = 0;
+        std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLWPOLYLINE\r\n8\r\n0\r\n90\r\n" +
+                           std::to_string(c.Points.size()) + "\r\n70\r\n1\r\n";
+        for (const auto& p : c.Points)
+            text += "10\r\n" + std::to_string(p[0]) + "\r\n20\r\n" + std::to_string(p[1]) + "\r\n";
+        text += "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        const std::string path = env.Root() + "flat.dxf";
+        ASSERT_TRUE(Scoped_Settings_Env::Write(path, text));
+        EXPECT_FALSE(Import_DXF_File(path));
+        EXPECT_EQ(WSP.nModel, 1);
+        EXPECT_EQ(WSP.WSP_List.nList, 3);
+        EXPECT_EQ(DXF.nModel, 0);
+        EXPECT_TRUE(
+            Asked("These closed outlines of the drawing enclose no area and make no body: they are not "
+                  "imported.\n- " +
+                  c.Named))
+            << (rec.Boxes.empty() ? std::string("(the import ended without a word)") : rec.Boxes[0].Text);
+    }
+    // In the user's language.
+    rec.Clear();
+    Language_Index = LANGUAGE_KOREAN;
+    EXPECT_FALSE(Import_DXF_File(env.Root() + "flat.dxf"));
+    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_TRUE(
+        Asked("도면의 다음 닫힌 윤곽은 면적을 둘러싸지 않아 물체가 되지 않습니다. 가져오지 않습니다.\n- "
+              "2개 세그먼트의 윤곽, x 0 ~ 10, y 0 ~ 5"))
+        << (rec.Boxes.empty() ? std::string("(no box)") : rec.Boxes[0].Text);
 }
