@@ -205,6 +205,7 @@ Solid_Skips Coincident_Solids(BDF_Record& b, const Grid_Lookup& position) {
             const int n = static_cast<int>(e.G.size());
             std::sort(p, p + n);
             const int m = static_cast<int>(std::unique(p, p + n) - p);
+            if (m < 3) continue; // makes no face whatever lies on it
             Entry entry{{}, static_cast<std::int8_t>(card), j};
             std::copy(p, p + m, entry.Key.begin() + (8 - m));
             entries.push_back(entry);
@@ -215,10 +216,12 @@ Solid_Skips Coincident_Solids(BDF_Record& b, const Grid_Lookup& position) {
         if (x.Key != y.Key) return x.Key < y.Key;
         return x.Kind != y.Kind ? x.Kind < y.Kind : x.Element < y.Element;
     });
+    std::size_t first = 0; // the first entry of the current run of equal corners
     for (std::size_t k = 1; k < entries.size(); ++k) {
-        if (entries[k].Key != entries[k - 1].Key) continue;
-        std::size_t first = k - 1;
-        while (first > 0 && entries[first - 1].Key == entries[k].Key) --first;
+        if (entries[k].Key != entries[first].Key) {
+            first = k;
+            continue;
+        }
         const Entry &kept = entries[first], &left = entries[k];
         skips[static_cast<std::size_t>(left.Kind)][static_cast<std::size_t>(left.Element)] = 1;
         b.Coincident.push_back({left.Kind, Solid_EID(b, left.Kind, left.Element), kept.Kind,

@@ -194,6 +194,15 @@ TEST_F(Bdf_Import_Test, ShellsAndTheBoundaryOfSolidsBecomeFaces) {
          "Solid elements left out of the surface: 1. Each has the same corners as an element that is kept, "
          "so "
          "the two would cancel each other's faces (CHEXA 202 = CHEXA 201)."},
+        {"three coincident CHEXA beside a fourth",
+         File("three_coincident.bdf",
+              Grids(CUBE) + Grids({{2, 0, 0}, {2, 1, 0}, {2, 0, 1}, {2, 1, 1}}, 9) +
+                  "CHEXA,204,1,4,3,2,1,8,7,+\n+,6,5\nCHEXA,201,1,1,2,3,4,5,6,+\n+,7,8\n"
+                  "CHEXA,203,1,2,9,10,3,6,11,+\n+,12,7\nCHEXA,202,1,5,6,7,8,1,2,+\n+,3,4\n"),
+         20, 12, 30, 0, 10, 2, MODEL_KIND_SURFACE, 0,
+         "Solid elements left out of the surface: 2. Each has the same corners as an element that is kept, "
+         "so "
+         "the two would cancel each other's faces (CHEXA 201 = CHEXA 204, CHEXA 202 = CHEXA 204)."},
         {"two coincident CTETRA beside a third",
          File("coincident_tetra.bdf", Grids({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}}) +
                                           "CTETRA,7,1,1,2,3,4\nCTETRA,9,1,4,3,2,1\nCTETRA,8,1,2,3,4,5\n"),
