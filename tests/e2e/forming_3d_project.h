@@ -28,8 +28,10 @@
 #include "model/tree/stage_commands.h"
 #include "model/tree/stage_items.h"
 #include "model/workspace/workspace_drop.h"
+#include "platform/folders.h"
 #include "tests/admesh_facets.h"
 #include "tests/post/fake_q3d_solver.h"
+#include "tests/run_program.h"
 #include "ui/process/forming_dialog.h"
 #include "ui/process/forming_page_common.h"
 #include "ui/process/forming_stroke_tab.h"
@@ -40,6 +42,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
@@ -76,30 +80,6 @@ inline void Expect_Conditions_As_Taken() {
         EXPECT_EQ(PRJ.Friction(k).FrictionModel, 2);
         EXPECT_DOUBLE_EQ(PRJ.Friction(k).ShearFactor, 0.3);
     }
-}
-
-// The fake solver of the run, started by the launcher beside the program in the project folder:
-// its status file replaced whole at every report, the result written by the fake 3-D solver step by
-// step, then the last report. `options` go to the fake 3-D solver (" --upset" for the upset's fuller
-// result).
-inline std::string Forming_3D_Solver_Script(int steps, int pause_ms, const std::string& options = "") {
-    return std::string(R"(status() {
-  printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" > Upset.q3djob.new
-  mv Upset.q3djob.new Upset.q3djob
-}
-status 0 0 Running...
-)") + QUELM_FAKE_Q3D_SOLVER +
-           " Upset.q3dsrf " + std::to_string(steps) + " " + std::to_string(pause_ms) + options + R"( &
-solver=$!
-done=0
-while kill -0 $solver 2>/dev/null; do
-  done=$((done + 10)); [ $done -gt 90 ] && done=90
-  status $done $done Running...
-  sleep 0.1
-done
-wait $solver || exit 1
-status 100 100 Success...
-)";
 }
 
 inline constexpr int RUN_STEPS = 4;
@@ -205,14 +185,21 @@ protected:
     }
 
     std::array<Forming_3D_Body, 3> bodies_;
-    // The solver of a run: the launcher beside the program runs the case folder's fake solver, which
-    // pauses `pause_ms` between steps and passes `options` to the fake 3-D solver.
+    // The solver of a run: the example launchers installed beside the program by their script, as a
+    // user installs them; the example solver pauses `pause_ms` between steps and passes `options` to
+    // the fake 3-D solver.
     void Install_Fake_Solver(int pause_ms, const std::string& options = "") {
-        Write("fake_solver.sh", Forming_3D_Solver_Script(RUN_STEPS, pause_ms, options));
-        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
-        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
-        fs::rename(fresh, launcher);
+        ::setenv("QUELM_EXAMPLE_SOLVER_STEPS", std::to_string(RUN_STEPS).c_str(), 1);
+        ::setenv("QUELM_EXAMPLE_SOLVER_PAUSE_MS", std::to_string(pause_ms).c_str(), 1);
+        ::setenv("QUELM_EXAMPLE_SOLVER_OPTIONS", options.c_str(), 1);
+        const std::string solvers = fs::path(QUELM_FAKE_Q3D_SOLVER).parent_path().string();
+        const int status =
+            Test_Run_Program({"/bin/bash", QUELM_TESTDATA "/../scripts/install-example-solvers", "--solvers",
+                              solvers, Executable_Folder(), "Z3IRU_2014_VA0"},
+                             folder_ + "install.txt");
+        std::ifstream said(folder_ + "install.txt");
+        ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(said), {});
+        ASSERT_TRUE(fs::exists(Batch_Solver_Path(Batch_Solver_Name(3, 1))));
     }
     // Saves the project, checks it and runs it from Check Simulation Data, following the run with the
     // idle work until the job has ended and the post-processing shows its last step.
