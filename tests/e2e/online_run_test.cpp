@@ -209,7 +209,7 @@ TEST_F(Online_Run_E2E, TheProjectGoesUpRunsAndItsDownloadedResultIsPostProcessed
     row.DataSize = static_cast<std::int32_t>(result_bytes.size() / 1000 + 1);
     row.CaseOption = 1;
     done.Cases = {row};
-    for (const std::string& name : {"Cup.q3dprj", "Cup.q3dsif", "Cup.q3dscf", "Cup.q3dslf"})
+    for (const char* name : {"Cup.q3dprj", "Cup.q3dsif", "Cup.q3dscf", "Cup.q3dslf"})
         done.Files.push_back({name, uploaded[name]});
     done.Files.push_back({"Cup.q3dsrf", result_bytes});
     done.Chunk = 4096;
