@@ -65,7 +65,8 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
     std::vector<std::string> arguments{shell, script};
     pid_t pid = 0;
     bool prepared = true;
-    const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared);
+    // Each run starts its log afresh: the output of an earlier run would stand above this one's.
+    const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared, true);
     if (e != 0) {
         error = e;
         failure = !prepared
@@ -83,7 +84,8 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
 }
 
 int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
-                  const std::string& folder, const std::string& output_path, pid_t& pid, bool* prepared) {
+                  const std::string& folder, const std::string& output_path, pid_t& pid, bool* prepared,
+                  bool fresh_output) {
     if (prepared) *prepared = false;
     if (!Absolute(path) || arguments.empty()) return EINVAL;
     Spawn_Setup setup;
@@ -99,8 +101,9 @@ int Process_Spawn(const std::string& path, const std::vector<std::string>& argum
     if (e == 0) {
         e = output_path.empty()
                 ? posix_spawn_file_actions_addopen(&setup.actions, 1, "/dev/null", O_WRONLY, 0)
-                : posix_spawn_file_actions_addopen(&setup.actions, 1, output_path.c_str(),
-                                                   O_WRONLY | O_CREAT | O_APPEND, 0644);
+                : posix_spawn_file_actions_addopen(
+                      &setup.actions, 1, output_path.c_str(),
+                      O_WRONLY | O_CREAT | O_APPEND | (fresh_output ? O_TRUNC : 0), 0644);
     }
     if (e == 0) e = posix_spawn_file_actions_adddup2(&setup.actions, 1, 2);
     // Whatever the program holds open (sockets, files, the display connection) stays out of it.

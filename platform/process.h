@@ -22,9 +22,10 @@ struct Process_Child {
 
 // Starts `shell` (an absolute path, such as /bin/sh) with the one argument `script` (an absolute
 // path) in a new session, the current folder `folder` (absolute), standard input /dev/null, standard
-// output and error appended to `log_path` (created 0644 when missing), and no other descriptor of
-// the program open in it. The program's environment is passed on. True with `child` filled; false
-// with `error` (errno) and `failure` saying what could not be done; nothing runs then.
+// output and error written to `log_path` (created 0644 when missing, emptied first: one log holds one
+// run's output), and no other descriptor of the program open in it. The program's environment is
+// passed on. True with `child` filled; false with `error` (errno) and `failure` saying what could not
+// be done; nothing runs then.
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
                           std::string& failure);
@@ -35,9 +36,10 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
 // folder `folder` (the program's for an empty one), signals at their defaults and unblocked, no other
 // descriptor of the program open in it and the program's environment. 0 with `pid` set, else the
 // errno of the failure; *prepared (when given) tells whether the start got as far as the exec.
+// `fresh_output` empties the output file first instead of appending to what it holds.
 int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
                   const std::string& folder, const std::string& output_path, pid_t& pid,
-                  bool* prepared = nullptr);
+                  bool* prepared = nullptr, bool fresh_output = false);
 
 // A pidfd on the process `pid`, -1 with errno set when there is none (ESRCH: no such process).
 int Process_Open(pid_t pid);

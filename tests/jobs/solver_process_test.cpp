@@ -22,6 +22,7 @@
 
 #include <dirent.h>
 #include <functional>
+#include <iterator>
 #include <sys/wait.h>
 
 namespace {
@@ -211,6 +212,25 @@ TEST_F(Solver_Process_Test, ASolverDyingEarlyEndsTheJobWithItsLastMessage) {
     EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
     EXPECT_EQ(JOB.Job.Message.View(), "Diverged at step 3");
     EXPECT_EQ(JOB.Job.Overall, 30);
+}
+
+// A run's log holds that run's output only: a failure of the run before it does not stand at its top.
+TEST_F(Solver_Process_Test, EachRunStartsItsOwnLog) {
+    const auto reaped = [] {
+        return Wait_For([] {
+            Solver_Idle_Work();
+            return Solver_Unreaped_Count() == 0;
+        });
+    };
+    Save_Case(folder, "case1.sh", "echo 'first run: diverged' >&2\n" + DYING);
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(reaped());
+    Save_Case(folder, "case1.sh", FINISHING);
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(reaped());
+    std::ifstream in(folder + "case1.log");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log, "solver output\n");
 }
 
 // A launcher that fails before the solver writes anything (no solver installed): while it runs the
