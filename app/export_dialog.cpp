@@ -18,15 +18,15 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/recent_files.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "ui/common/desktop_open.h"
 
-#include <QDesktopServices>
 #include <QDialog>
 #include <QPointer>
 #include <QString>
-#include <QUrl>
 #include <QWidget>
 
 #include <cstdlib>
@@ -304,6 +304,26 @@ void Export_Picture_Writers_Install() {
     Export_Install_Entries(11, Save_Gif_Movie, Save_Gif_Window);
 }
 
+namespace {
+
+// A written report that no browser opened: the file is there, the user opens it by hand.
+const char* const REPORT_NOT_OPENED[5] = {
+    "The HTML report was written, but no web browser is set to open it.\r\rThe report is %1\r\rOpen "
+    "it in a web browser yourself, or set a default web browser (xdg-settings set default-web-browser "
+    "<browser>.desktop) and export the report again.",
+    "HTML 报告已写入，但没有设置用于打开它的网页浏览器。\r\r报告：%1\r\r请自行用网页浏览器打开该报告，"
+    "或设置默认网页浏览器（xdg-settings set default-web-browser <浏览器>.desktop）后重新导出报告。",
+    "HTML 報告已寫入，但沒有設定用來開啟它的網頁瀏覽器。\r\r報告：%1\r\r請自行以網頁瀏覽器開啟該報告，"
+    "或設定預設網頁瀏覽器（xdg-settings set default-web-browser <瀏覽器>.desktop）後重新匯出報告。",
+    "HTML レポートを書き込みましたが、開く Web ブラウザーが設定されていません。\r\rレポート: %1\r\r"
+    "Web ブラウザーでこのレポートを開くか、既定の Web ブラウザーを設定して（xdg-settings set "
+    "default-web-browser <ブラウザー>.desktop）レポートをもう一度エクスポートしてください。",
+    "HTML 보고서를 썼지만 이를 열 웹 브라우저가 설정되어 있지 않습니다.\r\r보고서: %1\r\r웹 "
+    "브라우저에서 이 보고서를 직접 열거나, 기본 웹 브라우저를 설정한 후(xdg-settings set "
+    "default-web-browser <브라우저>.desktop) 보고서를 다시 내보내십시오."};
+
+} // namespace
+
 void Export_Report_Writer_Install() {
     // The report draws its pictures from the active document window, whatever window the dialog
     // started from.
@@ -312,7 +332,11 @@ void Export_Report_Writer_Install() {
         return two_d ? Save_Html_Report_2D(path, 'W', window) : Save_Html_Report(path, 'W', window);
     });
     Set_Html_Report_Open_Hook([](const std::string& path) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path)));
+        Desktop_Open(path, [path] {
+            Log_Write(" Html_Report: no browser opened " + path);
+            Hook_Message_Box(Text_Fill(Language_Text(REPORT_NOT_OPENED, Language_Index), {path}),
+                             MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+        });
     });
 }
 

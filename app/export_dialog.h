@@ -53,7 +53,8 @@ void Export_Picture_Writers_Install();
 
 // The program's report writer: the HTML report (21) of the open project for 2-D and 3-D analyses
 // (export/html_report.h), its pictures drawn from the active document window; true only when the page
-// and its nine pictures were written. A written page is opened in the user's browser.
+// and its nine pictures were written. A written page is opened in the user's browser; one that no
+// browser opens is told in a box that names the page.
 void Export_Report_Writer_Install();
 
 // The answer of an export without a writer: the user is told in one box that the format is not

@@ -25,8 +25,10 @@
 #include "model/records/project_scratch.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/recorder.h"
+#include "tests/fake_desktop_opener.h"
 #include "tests/platform/settings_env.h"
 
 #include <QCheckBox>
@@ -395,6 +397,59 @@ TEST_F(File_Dialogs_Test, ExportHtmlWritesTheReportByDimensionAndOpensIt) {
         EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
     }
     EXPECT_TRUE(rec_.Boxes.empty());
+    Set_Export_Writer(21, {});
+    Set_Html_Report_Open_Hook(nullptr);
+    fs::remove_all(dir);
+}
+
+// A written report that no browser opens (the desktop's opener fails) is told in a box that names the
+// report and what to do, in the user's language; nothing is left on standard error alone.
+TEST_F(File_Dialogs_Test, ExportHtmlThatNoBrowserOpensIsToldInABox) {
+    const fs::path dir = fs::temp_directory_path() / ("html_no_browser_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Fake_Desktop_Opener opener;
+    opener.Install(dir);
+    opener.Fail(true);
+    Export_Report_Writer_Install();
+    PRJ.Info.Type = 3;
+    const std::string path = (dir / "report.htm").string();
+    const struct {
+        std::int32_t Language;
+        std::string Text;
+    } cases[] = {
+        {LANGUAGE_ENGLISH,
+         "The HTML report was written, but no web browser is set to open it.\r\rThe report is " + path +
+             "\r\rOpen it in a web browser yourself, or set a default web browser (xdg-settings "
+             "set default-web-browser <browser>.desktop) and export the report again."},
+        {LANGUAGE_KOREAN,
+         "HTML 보고서를 썼지만 이를 열 웹 브라우저가 설정되어 있지 않습니다.\r\r보고서: " + path +
+             "\r\r웹 브라우저에서 이 보고서를 직접 열거나, 기본 웹 브라우저를 설정한 후(xdg-settings "
+             "set default-web-browser <브라우저>.desktop) 보고서를 다시 내보내십시오."},
+    };
+    const std::int32_t language = Language_Index;
+    std::size_t asked = 0;
+    for (const auto& c : cases) {
+        Language_Index = c.Language;
+        rec_.Boxes.clear();
+        script_.Choose({path}, 1);
+        Show_Dialog_File_Export("HTM");
+        const std::vector<QUrl> seen = opener.Seen(++asked);
+        ASSERT_EQ(seen.size(), asked);
+        EXPECT_EQ(seen.back(), QUrl::fromLocalFile(QString::fromStdString(path)));
+        ASSERT_EQ(rec_.Boxes.size(), 1u) << c.Language;
+        EXPECT_EQ(rec_.Boxes[0].Text, c.Text);
+        EXPECT_TRUE(fs::is_regular_file(path));
+    }
+    // A browser that opens the page gives no box.
+    opener.Fail(false);
+    rec_.Boxes.clear();
+    script_.Choose({path}, 1);
+    Show_Dialog_File_Export("HTM");
+    EXPECT_EQ(opener.Seen(++asked).size(), asked);
+    EXPECT_TRUE(rec_.Boxes.empty());
+    Language_Index = language;
+    opener.Remove();
     Set_Export_Writer(21, {});
     Set_Html_Report_Open_Hook(nullptr);
     fs::remove_all(dir);

@@ -6,6 +6,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "ui/common/desktop_open.h"
 #include "ui/common/popup_menu_items.h"
 #include "ui/common/progress_bar_paint.h"
 #include "ui/jobs/job_monitor_models.h"
@@ -55,8 +56,25 @@ QString JOB_MONITOR_PANE_Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
-const char* const FOLDER_NOT_SHOWN[5] = {"The job folder could not be shown:\r\r%1", nullptr, nullptr,
-                                         nullptr, nullptr};
+// What the user does when no file manager opens the job folder: the folder is named so it can be
+// opened by hand.
+const char* const FOLDER_NOT_SHOWN[5] = {
+    "The job folder could not be shown: no file manager is set to open folders.\r\rThe folder is "
+    "%1\r\rOpen it in a file manager yourself, or set a file manager for folders (xdg-mime default "
+    "<file manager>.desktop inode/directory) and try again.",
+    "无法显示作业文件夹：没有设置用于打开文件夹的文件管理器。\r\r文件夹：%"
+    "1\r\r请自行用文件管理器打开该文件夹，"
+    "或为文件夹设置文件管理器（xdg-mime default <文件管理器>.desktop inode/directory）后重试。",
+    "無法顯示作業資料夾：沒有設定用來開啟資料夾的檔案管理員。\r\r資料夾：%"
+    "1\r\r請自行以檔案管理員開啟該資料夾，"
+    "或為資料夾設定檔案管理員（xdg-mime default <檔案管理員>.desktop inode/directory）後再試一次。",
+    "ジョブ フォルダーを表示できませんでした: フォルダーを開くファイル マネージャーが設定されていません。\r\r"
+    "フォルダー: %1\r\rファイル マネージャーでこのフォルダーを開くか、フォルダー用のファイル "
+    "マネージャーを設定して"
+    "（xdg-mime default <ファイル マネージャー>.desktop inode/directory）もう一度お試しください。",
+    "작업 폴더를 표시할 수 없습니다: 폴더를 여는 파일 관리자가 설정되어 있지 않습니다.\r\r폴더: %1\r\r파일 "
+    "관리자에서 이 폴더를 직접 열거나, 폴더용 파일 관리자를 설정한 후(xdg-mime default <파일 "
+    "관리자>.desktop inode/directory) 다시 시도하십시오."};
 
 // The toolbar's pictures: a small sign for each button, drawn beside its label.
 QIcon Toolbar_Icon(int position) {
@@ -436,11 +454,13 @@ void JOB_Open_Folder() {
     std::string folder(JOB.Job.Folder.View());
     if (folder.empty()) return;
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    const QString path = QString::fromStdString(folder);
-    if (QFileInfo(path).isDir() && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
-    MsgBox_Set_Text(MsgBox.Text, Text_Fill(Language_Text(FOLDER_NOT_SHOWN, Language_Index), {folder}));
-    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
-    Show_Message_Box(MsgBox);
+    const auto not_shown = [folder] {
+        // Straight to the box: the message record's text field would cut a long folder name.
+        Hook_Message_Box(Text_Fill(Language_Text(FOLDER_NOT_SHOWN, Language_Index), {folder}),
+                         MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
+    };
+    if (!QFileInfo(QString::fromStdString(folder)).isDir()) return not_shown();
+    Desktop_Open(folder, not_shown);
 }
 
 void JOB_Set_Process_Command_Hook(std::function<void(std::int32_t command)> hook) {

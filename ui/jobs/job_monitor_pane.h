@@ -98,8 +98,9 @@ std::unique_ptr<QMenu> Job_Process_Popup_Build(QWidget* parent);
 // other values do nothing.
 void Job_Process_Popup_Command(std::int32_t command);
 
-// Shows the job folder in the desktop's file manager. A folder that cannot be shown is reported in an
-// error box; the job is not touched. Nothing without a folder.
+// Shows the job folder in the desktop's file manager. A folder that is missing or that no file manager
+// opens is reported in an error box naming it and what to do; the job is not touched. Nothing without
+// a folder.
 void JOB_Open_Folder();
 
 // Registers the job manager's process commands (2 update, 3 stop, 4 pause, 5 resume), which carry out

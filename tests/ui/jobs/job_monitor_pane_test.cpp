@@ -2,6 +2,7 @@
 // state, the popup's texts and greyed items, the cells of both lists after the job changes, the size
 // texts, the column widths, and what clicks, keys and the popup's commands do.
 #include "../../qt_test_app.h"
+#include "tests/fake_desktop_opener.h"
 #include "tests/shots.h"
 #include "tests/ui/popup_test_helpers.h"
 
@@ -15,6 +16,7 @@
 #include "ui/jobs/job_monitor_texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QImage>
@@ -32,7 +34,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,15 +45,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Records the folders the pane asks the desktop to show.
-class Url_Recorder : public QObject {
-    Q_OBJECT
-public:
-    std::vector<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-};
 
 class Job_Pane_Test : public ::testing::Test {
 protected:
@@ -61,10 +57,10 @@ protected:
         for (std::int32_t& w : JOB.Column_Widths) w = 0;
         folder_ = fs::temp_directory_path() / ("job pane " + std::to_string(::getpid()));
         fs::create_directories(folder_);
-        QDesktopServices::setUrlHandler("file", &urls_, "Open");
+        urls_.Install(folder_);
     }
     void TearDown() override {
-        QDesktopServices::unsetUrlHandler("file");
+        urls_.Remove();
         host_.reset();
         JOB_Set_Process_Command_Hook(nullptr);
         JOB_Init(JOB);
@@ -107,7 +103,7 @@ protected:
     std::int32_t saved_language_ = 0;
     std::int32_t saved_kind_ = 0;
     fs::path folder_;
-    Url_Recorder urls_;
+    Fake_Desktop_Opener urls_;
     std::unique_ptr<QWidget> host_;
 };
 
@@ -323,14 +319,14 @@ TEST_F(Job_Pane_Test, ToolbarAndPopupCommandsGoToTheJobManager) {
     Choose_Popup_Action_Later(-1);
     JOB_Process_Popup();
     EXPECT_EQ(commands, (std::vector<std::int32_t>{4, 2}));
-    EXPECT_TRUE(urls_.urls.empty());
+    EXPECT_TRUE(urls_.Seen(0).empty());
 
     // Explorer shows the job folder without its trailing '/'.
     JOB.nJob = 1;
     Choose_Popup_Action_Later(0);
     JOB_Process_Popup();
-    ASSERT_EQ(urls_.urls.size(), 1u);
-    EXPECT_EQ(urls_.urls[0], QUrl::fromLocalFile(QString::fromStdString(folder_.string())));
+    ASSERT_EQ(urls_.Seen(1).size(), 1u);
+    EXPECT_EQ(urls_.Seen(1)[0], QUrl::fromLocalFile(QString::fromStdString(folder_.string())));
     EXPECT_EQ(commands.size(), 2u);
 }
 
@@ -506,7 +502,7 @@ TEST_F(Job_Pane_Test, ClicksKeysAndColumnDrags) {
     EXPECT_TRUE(JOB_Monitor_Key(JOB_KEY_RETURN));
     EXPECT_FALSE(JOB_Monitor_Key(JOB_KEY_DOWN));
     EXPECT_FALSE(JOB_Monitor_Key(JOB_KEY_HOME));
-    EXPECT_EQ(urls_.urls.size(), 2u);
+    EXPECT_EQ(urls_.Seen(2).size(), 2u);
     EXPECT_EQ(JOB.List_State.Current_Row, 1);
 
     // Dragging a divider stores the seven widths; the next layout keeps their proportions.
@@ -525,7 +521,7 @@ TEST_F(Job_Pane_Test, FolderThatCannotBeShownIsReported) {
     Running_Job();
     JOB.Job.Folder.Set(folder_.string() + "/gone/");
     JOB_Open_Folder();
-    EXPECT_TRUE(urls_.urls.empty());
+    EXPECT_TRUE(urls_.Seen(0).empty());
     ASSERT_EQ(hooks.Boxes.size(), 1u);
     EXPECT_NE(hooks.Boxes[0].Text.find(folder_.string() + "/gone"), std::string::npos);
     // Without a folder nothing is asked.
@@ -534,6 +530,46 @@ TEST_F(Job_Pane_Test, FolderThatCannotBeShownIsReported) {
     EXPECT_EQ(hooks.Boxes.size(), 1u);
 }
 
-} // namespace
+// No file manager set for folders: the opener fails after it has started, and the box says so, names
+// the folder and what to do, in the user's language.
+TEST_F(Job_Pane_Test, FolderWithoutAFileManagerIsNamedInTheBox) {
+    struct Case {
+        std::int32_t language;
+        std::string text;
+    };
+    const std::string f = folder_.string();
+    const std::vector<Case> cases = {
+        {LANGUAGE_ENGLISH,
+         "The job folder could not be shown: no file manager is set to open folders.\r\rThe folder is " + f +
+             "\r\rOpen it in a file manager yourself, or set a file manager for folders (xdg-mime default "
+             "<file manager>.desktop inode/directory) and try again."},
+        {LANGUAGE_JAPANESE, "ジョブ フォルダーを表示できませんでした: フォルダーを開くファイル "
+                            "マネージャーが設定されていません。\r\r"
+                            "フォルダー: " +
+                                f +
+                                "\r\rファイル マネージャーでこのフォルダーを開くか、フォルダー用のファイル "
+                                "マネージャーを設定して（xdg-mime default <ファイル マネージャー>.desktop "
+                                "inode/directory）もう一度お試し"
+                                "ください。"},
+    };
+    Running_Job();
+    JOB.Job.Folder.Set(f + "/");
+    urls_.Fail(true);
+    std::size_t asked = 0;
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder hooks;
+        Language_Index = c.language;
+        JOB_Open_Folder();
+        EXPECT_EQ(urls_.Seen(++asked).size(), asked);
+        ASSERT_EQ(hooks.Boxes.size(), 1u) << c.language;
+        EXPECT_EQ(hooks.Boxes[0].Text, c.text);
+    }
+    // An opener that succeeds shows no box.
+    urls_.Fail(false);
+    Scoped_Hook_Recorder hooks;
+    JOB_Open_Folder();
+    EXPECT_EQ(urls_.Seen(++asked).size(), asked);
+    EXPECT_TRUE(hooks.Boxes.empty());
+}
 
-#include "job_monitor_pane_test.moc"
+} // namespace
