@@ -84,6 +84,8 @@ void Open_Project(const std::string& path, Open_Branch branch) {
         Frame_Caption_Set(Open_Frame_Caption(project.Name.View(), Program_Caption_Text(), dimension));
         Open_Build_Project(dimension);
         Read_Result(dimension, true);
+        // The project as read is the one on disk: leaving it unchanged asks nothing.
+        Project_Mark_Saved(dimension == 2);
     } catch (...) {
         // The entry point reports the stop; the half-built project goes first.
         Open_Project_Abandoned();

@@ -86,6 +86,8 @@ std::int32_t Save_Project(std::int32_t mode) {
     if (Save_Refused_Offline(mode, status)) return status;
     if (mode == 0) {
         File_Names.File_Kind = 1;
+        // Nothing to save since the last save or opening (a Run saved, an export wrote only its file).
+        if (!Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type))) return SAVE_NOT_SAVED;
         const int answer = Ask(Save_Project_Question(), QUESTION_BOX);
         if (answer == IDNO) return SAVE_NOT_SAVED;
         if (answer != IDYES) return SAVE_CANCELLED;
@@ -124,5 +126,6 @@ void Close_Project() {
     Settings_Registry("W");
     Settings_INI("W");
     Init_Modules(1);
+    Project_Mark_Unsaved();
     Frame_Caption_Set(Save_Project_Program_Caption());
 }

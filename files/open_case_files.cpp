@@ -64,7 +64,7 @@ bool Inside_Download_Folder(const std::string& path) {
 
 // Asks whether to save the open project; true when the opening may go on.
 bool Close_Open_Project() {
-    if (!Project_Holds_Records()) return true;
+    if (!Project_Holds_Records() || !Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type))) return true;
     const int answer = Hook_Message_Box(Save_Project_Question(), MsgBox_Text_Of(MsgBox.Caption),
                                         MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO) return true;
@@ -157,5 +157,6 @@ bool Open_Case_Files() {
         Show(e.what(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
     };
     if (!Run_Operation(stopped, [&] { opened = Open_Project(path, dim); })) return Abandon();
+    if (opened) Project_Mark_Saved(dim == 2);
     return opened;
 }

@@ -7,9 +7,13 @@
 #include "files/project_list_files.h"
 #include "files/q2dprj_file.h"
 #include "files/q2dscf_access.h"
+#include "files/q2dscf_writer.h"
 #include "files/q2dsif_access.h"
+#include "files/q2dsif_writer.h"
 #include "files/q3dscf_access.h"
+#include "files/q3dscf_writer.h"
 #include "files/q3dsif_access.h"
+#include "files/q3dsif_writer.h"
 #include "model/assembly/pm2d_build.h"
 #include "model/assembly/q3dscf_from_tree.h"
 #include "model/assembly/q3dsif_from_tree.h"
@@ -26,6 +30,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/recent_files.h"
+#include "platform/fatal.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -36,6 +41,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
@@ -157,10 +163,12 @@ bool Copy_JOB_File(int n) {
     return Copy_File_If_Exists(Status_File_Of(from), Status_File_Of(to));
 }
 
-bool Project_Save_Files(bool two_d) {
-    const auto path = [](int entry) { return Project_Entry_Path(PROJECT_SAVE_TABLE, entry); };
+namespace {
+
+// The records the writers write, brought up to date and assembled from the project tree as a save
+// does it; the caller releases them with Release_Assembled.
+void Project_Assemble_For_Save(bool two_d) {
     PRJ_Update_Before_Save();
-    const Release_Assembled release{two_d};
     if (two_d) {
         Q2DSCF_From_Tree();
         PM2D_Build_From_Tree();
@@ -168,6 +176,53 @@ bool Project_Save_Files(bool two_d) {
         Q3DSCF_From_Tree();
         Q3DSIF_From_Tree();
     }
+}
+
+// What the project's members held when it was last saved or opened; empty when it was neither.
+std::string& Project_Saved_Image_Text() {
+    static std::string image;
+    return image;
+}
+
+} // namespace
+
+std::string Project_Save_Image(bool two_d) {
+    std::ostringstream out;
+    // The names count: a project saved under another name is another project on disk.
+    for (int e = PROJECT_CHOSEN_ENTRY; e <= PROJECT_LIST_ENTRY; ++e)
+        out << Project_Entry_Path(PROJECT_SAVE_TABLE, e) << '\n';
+    try {
+        const Release_Assembled release{two_d};
+        Project_Assemble_For_Save(two_d);
+        std::int32_t row = 0;
+        if (two_d) {
+            Q2DPRJ_Write(out, row);
+            Q2DSCF_Write(out, row);
+            Q2DSIF_Write(out, row);
+        } else {
+            Q3DPRJ_Write(out, row);
+            Q3DSCF_Write(out, row);
+            Q3DSIF_Write(out, row);
+        }
+    } catch (const Fatal_Stop_Error&) {
+        return {}; // a project that cannot be written counts as changed
+    }
+    return out.str();
+}
+
+void Project_Mark_Saved(bool two_d) { Project_Saved_Image_Text() = Project_Save_Image(two_d); }
+
+void Project_Mark_Unsaved() { Project_Saved_Image_Text().clear(); }
+
+bool Project_Changed_Since_Save(bool two_d) {
+    const std::string& saved = Project_Saved_Image_Text();
+    return saved.empty() || Project_Save_Image(two_d) != saved;
+}
+
+bool Project_Save_Files(bool two_d) {
+    const auto path = [](int entry) { return Project_Entry_Path(PROJECT_SAVE_TABLE, entry); };
+    const Release_Assembled release{two_d};
+    Project_Assemble_For_Save(two_d);
     // Every member goes to a temporary file first; the old files are replaced only when all of them
     // were written. The first failure stops the save (its writer has named the file and said why)
     // and leaves every file on disk as it was.
@@ -213,6 +268,8 @@ bool Project_Save_Files(bool two_d) {
     if (ok && !two_d) ok = Open_QUELM3D_Q3DMCF(path(PROJECT_INFORMATION_ENTRY), "W");
     if (!ok)
         Log_Write(" Save_Project: a file of the project could not be written : " + path(PROJECT_FILE_ENTRY));
+    else
+        Project_Mark_Saved(two_d);
     return ok;
 }
 

@@ -38,6 +38,19 @@ std::string Project_Entry_Path(int table, int entry);
 // '<project file>' ?" when the project has a file name, else "Save changes to a file?".
 std::string Save_Project_Question();
 
+// The project as a save would write it: the save table's names and the project, condition and
+// simulation files' contents, assembled from the tree as a save does. Empty when it cannot be written.
+std::string Project_Save_Image(bool two_d);
+
+// Takes the project as it stands as the one on disk: called when it has been saved or opened.
+void Project_Mark_Saved(bool two_d);
+// Forgets the project on disk: the open project was never saved (closed, new).
+void Project_Mark_Unsaved();
+// True when a save would write something else than the last save or opening did (or there was
+// neither): the question before leaving the project is asked only then. A Run saves first, and an
+// export writes files outside the project, so neither leaves the project changed.
+bool Project_Changed_Since_Save(bool two_d);
+
 // Names entries 2 to 8 of the save table after entry 1: the chosen name up to and including its last
 // "." followed by each member's extension (2-D: q2dprj, sh, q2dscf, q2dsif, q2dsrf, q2dspf, q2dslf;
 // 3-D the q3d ones), all in entry 1's folder, each marked set. A chosen name without a "." gets one

@@ -3,6 +3,7 @@
 #include "../qt_test_app.h"
 
 #include "app/command_line_files.h"
+#include "app/export_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/frame_window.h"
 #include "app/mdi_menu_command.h"
@@ -11,6 +12,7 @@
 #include "app/shell.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
+#include "jobs/solver_run.h"
 #include "model/module_init.h"
 #include "model/records/job_module.h"
 #include "model/records/post_record.h"
@@ -28,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -221,6 +225,70 @@ TEST_F(Mdi_Commands, TheSaveQuestionAnswers) {
     Answer_Save_As("Bolt.q3dprj");
     EXPECT_EQ(Save_Project(1), SAVE_SAVED);
     EXPECT_EQ(Save_Project_Question(), "Save changes to 'Bolt.q3dprj' ?");
+}
+
+// Closing asks to save only when the project differs from the one on disk: a Run saves before it
+// starts, an export writes only its own file, while a real edit leaves something to save.
+TEST_F(Mdi_Commands, CloseAsksToSaveOnlyAfterARealEdit) {
+    std::vector<std::string> exported;
+    Set_Every_Export_Writer([&](std::int32_t, const std::string& path, bool, std::int32_t, std::int32_t) {
+        std::ofstream(path) << "exported";
+        exported.push_back(path);
+        return true;
+    });
+    const auto run = [] {
+        Solver_Run_Acts acts;
+        acts.Mesh_Running_Check = [](std::int32_t& status) { status = 1; };
+        acts.Save_Project = [] { return Save_Project(1); };
+        std::int32_t result = -1;
+        Solver_Run(0, result, acts);
+    };
+    const auto export_as = [&](const char* kind, const char* name) {
+        return [&, kind, name] {
+            Set_File_Dialog_Runner([this, name](const File_Dialog_Request&) {
+                File_Dialog_Answer a;
+                a.Paths = {folder + "out/" + name};
+                a.Filter_Index = 1;
+                return a;
+            });
+            const std::size_t before = exported.size();
+            Show_Dialog_File_Export(kind);
+            EXPECT_GT(exported.size(), before) << kind << " was not exported";
+        };
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Act;
+        bool Asked;
+    } cases[] = {
+        {"nothing", [] {}, false},
+        {"Run", run, false},
+        {"HTML report", export_as("HTM", "report.htm"), false},
+        {"a second stage", [] { project_3d_fixture::Add(0, PRJ_ITEM_STAGE, 2); }, true},
+    };
+    fs::create_directories(folder + "out");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        New_Project();
+        Answer_Save_As("Bolt.q3dprj");
+        ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+        c.Act();
+        rec.Clear();
+        rec.Script_Buttons({IDCANCEL});
+        const std::int32_t status = Save_Project(0);
+        const std::size_t questions = std::count_if(rec.Boxes.begin(), rec.Boxes.end(), [](const auto& b) {
+            return b.Text == "Save changes to 'Bolt.q3dprj' ?";
+        });
+        EXPECT_EQ(questions, c.Asked ? 1u : 0u);
+        EXPECT_EQ(status, c.Asked ? SAVE_CANCELLED : SAVE_NOT_SAVED);
+        // Close takes the same answer: the project goes without a question when nothing changed.
+        rec.Clear();
+        rec.Script_Buttons({IDNO});
+        Dispatch(2130);
+        EXPECT_EQ(PRJ.Tree_Item.nItem, 0);
+        EXPECT_EQ(rec.Boxes.size(), c.Asked ? 1u : 0u);
+    }
+    Set_Every_Export_Writer({});
 }
 
 TEST_F(Mdi_Commands, CloseProjectCancelKeepsEverythingAndNoClosesUnsaved) {
