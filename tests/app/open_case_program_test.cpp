@@ -79,6 +79,8 @@ TEST(Open_Case_Program, TheProgramOpensADownloadedCaseIntoItsFrame) {
         seen.Workspace_Pane = Pane_Visible(WINDOW_WORKSPACE);
         seen.Type = PRJ.Info.Type;
         seen.Title = std::string(PRJ.Info.Title.View());
+        // An edit of the opened case leaves something to save.
+        PRJ.Info.Title.Set("tiny 3-D case, edited");
         QTimer::singleShot(0, frame, [frame] { frame->close(); });
     });
     poll.start();
@@ -93,7 +95,7 @@ TEST(Open_Case_Program, TheProgramOpensADownloadedCaseIntoItsFrame) {
     EXPECT_FALSE(seen.Workspace_Pane);
     EXPECT_EQ(seen.Type, 3);
     EXPECT_EQ(seen.Title, "tiny 3-D case");
-    // Closing the program with the case open asks about it, once.
+    // Closing the program with the edited case open asks about it, once.
     ASSERT_EQ(seen.Questions.size(), 1u);
     EXPECT_EQ(seen.Questions[0].rfind("Save changes to", 0), 0u);
     Log_Close();

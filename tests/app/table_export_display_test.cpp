@@ -9,6 +9,8 @@
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
 #include "app/file_dialogs.h"
+#include "app/save_project.h"
+#include "base/message_box.h"
 #include "export/table_export.h"
 #include "mesh/model_record.h"
 #include "model/module_init.h"
@@ -368,4 +370,31 @@ TEST_F(Table_Export_Display, ChosenStepsOfATwoDimensionalResultAsCsvFromTheMenu)
     EXPECT_EQ(PST.Step.Current, 2);
     Q2DSRF_Clear_State(Q2DSRF_Reader());
     PST_Reset(PST);
+}
+
+// Table exports write only their own files: leaving the saved project afterwards asks nothing, while
+// a new title leaves something to save and is asked about.
+TEST_F(Table_Export_Display, TableExportsLeaveTheSavedProjectUnchanged) {
+    Open_Project_Window();
+    Answer((dir_ / "Cube.q3dprj").string());
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    const struct {
+        const char* Format;
+        const char* Name;
+    } exports[] = {{"TXT", "cube.txt"}, {"DAT", "cube.dat"}, {"CSV", "cube.csv"}};
+    for (const auto& e : exports) {
+        Answer((dir_ / e.Name).string());
+        Show_Dialog_File_Export(e.Format);
+        EXPECT_TRUE(fs::is_regular_file(dir_ / e.Name)) << e.Format;
+    }
+    hooks_.Boxes.clear();
+    hooks_.Script_Buttons({IDCANCEL});
+    EXPECT_EQ(Save_Project(0), SAVE_NOT_SAVED);
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+
+    PRJ.Info.Title.Set("Cube, renamed");
+    hooks_.Script_Buttons({IDCANCEL});
+    EXPECT_EQ(Save_Project(0), SAVE_CANCELLED);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text, "Save changes to 'Cube.q3dprj' ?");
 }
