@@ -178,6 +178,30 @@ void Project_Assemble_For_Save(bool two_d) {
     }
 }
 
+// The hooks while the project is assembled only to be compared: a box the assembly would show (a
+// stage check) is not shown but noted, and answered as the box's default; everything else goes to
+// the program's hooks.
+class Quiet_Assembly_Hooks : public Platform_Hooks {
+public:
+    Quiet_Assembly_Hooks() : program_(Installed_Hooks()) { Install_Hooks(this); }
+    ~Quiet_Assembly_Hooks() override { Install_Hooks(&program_); }
+    Quiet_Assembly_Hooks(const Quiet_Assembly_Hooks&) = delete;
+    Quiet_Assembly_Hooks& operator=(const Quiet_Assembly_Hooks&) = delete;
+    int Message_Box(const std::string&, const std::string&, unsigned style) override {
+        Box_Wanted = true;
+        return Message_Box_Default_Button(style);
+    }
+    void Progress(int code, const std::string& caption) override { program_.Progress(code, caption); }
+    void Status_Text(const std::string&) override {}
+    void Wait_Cursor(bool on) override { program_.Wait_Cursor(on); }
+    void Beep() override {}
+    void Keep_Alive() override { program_.Keep_Alive(); }
+    bool Box_Wanted = false;
+
+private:
+    Platform_Hooks& program_;
+};
+
 // What the project's members held when it was last saved or opened; empty when it was neither.
 std::string& Project_Saved_Image_Text() {
     static std::string image;
@@ -192,6 +216,7 @@ std::string Project_Save_Image(bool two_d) {
     for (int e = PROJECT_CHOSEN_ENTRY; e <= PROJECT_LIST_ENTRY; ++e)
         out << Project_Entry_Path(PROJECT_SAVE_TABLE, e) << '\n';
     try {
+        const Quiet_Assembly_Hooks quiet;
         const Release_Assembled release{two_d};
         Project_Assemble_For_Save(two_d);
         std::int32_t row = 0;
@@ -204,6 +229,9 @@ std::string Project_Save_Image(bool two_d) {
             Q3DSCF_Write(out, row);
             Q3DSIF_Write(out, row);
         }
+        // What the assembly would have told the user is told by the save: the project counts as
+        // changed, so the question and the save come.
+        if (quiet.Box_Wanted) return {};
     } catch (const Fatal_Stop_Error&) {
         return {}; // a project that cannot be written counts as changed
     }
