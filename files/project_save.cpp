@@ -202,10 +202,20 @@ private:
     Platform_Hooks& program_;
 };
 
-// What the project's members held when it was last saved or opened; empty when it was neither.
-std::string& Project_Saved_Image_Text() {
-    static std::string image;
-    return image;
+// What the project's members held when it was last saved or opened, as the image's length and hash
+// (a project's meshes make the image large: it is not kept twice); no length when it was neither.
+struct Project_Image_Digest {
+    std::size_t Length = 0;
+    std::size_t Hash = 0;
+};
+
+Project_Image_Digest Project_Digest_Of(const std::string& image) {
+    return {image.size(), std::hash<std::string>{}(image)};
+}
+
+Project_Image_Digest& Project_Saved_Image_Digest() {
+    static Project_Image_Digest digest;
+    return digest;
 }
 
 } // namespace
@@ -238,13 +248,17 @@ std::string Project_Save_Image(bool two_d) {
     return out.str();
 }
 
-void Project_Mark_Saved(bool two_d) { Project_Saved_Image_Text() = Project_Save_Image(two_d); }
+void Project_Mark_Saved(bool two_d) {
+    Project_Saved_Image_Digest() = Project_Digest_Of(Project_Save_Image(two_d));
+}
 
-void Project_Mark_Unsaved() { Project_Saved_Image_Text().clear(); }
+void Project_Mark_Unsaved() { Project_Saved_Image_Digest() = {}; }
 
 bool Project_Changed_Since_Save(bool two_d) {
-    const std::string& saved = Project_Saved_Image_Text();
-    return saved.empty() || Project_Save_Image(two_d) != saved;
+    const Project_Image_Digest& saved = Project_Saved_Image_Digest();
+    if (saved.Length == 0) return true;
+    const Project_Image_Digest now = Project_Digest_Of(Project_Save_Image(two_d));
+    return now.Length != saved.Length || now.Hash != saved.Hash;
 }
 
 bool Project_Save_Files(bool two_d) {
