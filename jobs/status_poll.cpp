@@ -180,6 +180,18 @@ bool Read_Status_File(const std::string& path, char (&small)[4096], std::string&
     return ok;
 }
 
+// The last read of a status file whose last line had no end: the file, its write time, its length.
+struct Unended_Status_Read {
+    std::string File;
+    std::int64_t Write_Time = 0;
+    std::size_t Length = 0;
+};
+
+Unended_Status_Read& Unended_Status_Seen() {
+    static Unended_Status_Read seen;
+    return seen;
+}
+
 // A status file that cannot be taken is logged once, until it is read whole again.
 std::string& Refused_Logged_For() {
     static std::string path;
@@ -317,9 +329,22 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
             for (std::uint8_t& flag : job.Changed) flag = 0;
             return;
         }
-        // A last line still being written: read again at the next poll, also when the solver ends
-        // it within the same tick of the file time.
-        if (!text.empty() && text.back() != '\n') job.WriteTime = 0;
+        // A last line without its end is the solver still writing it: read again at the next poll,
+        // also when the solver ends it within the same tick of the file time. Found the same at the
+        // next read (same write time, same length), the writer has left it so and it is whole.
+        std::string ended;
+        if (!text.empty() && text.back() != '\n') {
+            Unended_Status_Read& seen = Unended_Status_Seen();
+            if (seen.File == file && seen.Write_Time == write_time && seen.Length == text.size()) {
+                ended.assign(text);
+                ended += '\n';
+                text = ended;
+                seen = {};
+            } else {
+                seen = {file, write_time, text.size()};
+                job.WriteTime = 0;
+            }
+        }
         Job_Status_Values values = Values_Of(job);
         std::string why;
         const Job_Status_Read outcome = Job_Status_Parse(text, values, why);

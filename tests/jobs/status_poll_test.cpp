@@ -316,6 +316,27 @@ TEST_F(Job_Test, AStatusFileCutMidLineGivesNoPartOfAValue) {
     }
 }
 
+// A solver that leaves its last line without a line end: the line is taken once the file stands
+// the same at the next poll, never at the read that may have met it half written.
+TEST_F(Job_Test, AStatusFileWhoseLastLineHasNoEndIsTakenOnceItStandsStill) {
+    Set_Up_Job();
+    const std::string pid = std::to_string(Start_Sleeper());
+    Write(Status_Path(), pid + " 1\n100 100\n4096\n00:00:09\nstart\n2026/01/02 10:09");
+    Set_Time(Status_Path(), 7000);
+    Poll();
+    EXPECT_EQ(JOB.Job.Overall, 100);
+    EXPECT_EQ(JOB.Job.Start_Time.View(), "start");
+    EXPECT_EQ(JOB.Job.End_Time.View(), "");
+    Poll();
+    EXPECT_EQ(JOB.Job.End_Time.View(), "2026/01/02 10:09");
+    // Grown after that read, the new last line waits again.
+    Write(Status_Path(), pid + " 1\n100 100\n4096\n00:00:09\nstart\n2026/01/02 10:09\nSucc");
+    Set_Time(Status_Path(), 7001);
+    Poll();
+    EXPECT_EQ(JOB.Job.End_Time.View(), "2026/01/02 10:09");
+    EXPECT_NE(JOB.Job.Message.View(), "Succ");
+}
+
 TEST_F(Job_Test, AHostileStatusFileLeavesTheLastValuesAndIsLoggedOnce) {
     Set_Up_Job();
     Write(Status_Path(), RUNNING_FILE);
