@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
@@ -247,6 +248,95 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     return faults;
 }
 
+// Words of Latin letters a translated window may show as they stand: units, and the short names that
+// stay the same in every language. A word of capitals alone (a format, a code, "OK") always may.
+inline bool Word_Stays_In_Every_Language(const QString& word) {
+    static const char* const kept[] = {"mm",  "sec", "min", "rpm", "deg", "kgf", "MPa", "kN",   "Pa",  "Hz",
+                                       "kW",  "kg",  "ton", "Ton", "psi", "inch", "ksi", "lbf", "lb", "ft",
+                                       "Btu", "cal", "kcal", "log", "exp", "sin", "cos", "hr", "msec"};
+    for (const char* k : kept)
+        if (word == QLatin1String(k)) return true;
+    return word == word.toUpper();
+}
+
+// The English words of `text`: runs of three Latin letters or more that are not kept in every
+// language; a path or a file name (a text with a slash, or a dot between letters) is the user's own.
+inline QStringList English_Words(const QString& text) {
+    QStringList words;
+    if (text.contains(QLatin1Char('/')) || text.contains(QLatin1Char('\\'))) return words;
+    QString word;
+    auto end_word = [&] {
+        if (word.size() >= 3 && !Word_Stays_In_Every_Language(word)) words << word;
+        word.clear();
+    };
+    for (int i = 0; i <= text.size(); ++i) {
+        const QChar c = i < text.size() ? text[i] : QChar();
+        if (c.unicode() < 0x80 && c.isLetter()) {
+            word += c;
+        } else {
+            if (c == QLatin1Char('.') && !word.isEmpty() && i + 1 < text.size() && text[i + 1].isLetter() &&
+                text[i + 1].unicode() < 0x80)
+                return {}; // a file name
+            end_word();
+        }
+    }
+    return words;
+}
+
+// The texts of `top` that a user of a translated frame reads in English, one line each ("where:
+// text"); empty in English, in an unknown language, or when every text is translated. Texts the user
+// typed (edit fields) and `kept` words (names of the user's own things shown) do not count.
+inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}) {
+    if (Language_Index == LANGUAGE_ENGLISH || !Language_Index_Known(Language_Index)) return {};
+    if (!top.isVisible()) top.show();
+    QCoreApplication::processEvents();
+    std::string faults;
+    auto check = [&](const QWidget* w, const QString& raw) {
+        const QString text = Shown_Text(raw);
+        QStringList words = English_Words(text);
+        for (const QString& k : kept) words.removeAll(k);
+        if (words.isEmpty()) return;
+        faults += w->metaObject()->className();
+        if (!w->objectName().isEmpty()) faults += " " + w->objectName().toStdString();
+        faults += " \"" + text.toStdString() + "\": English (" + words.join(QLatin1Char(' ')).toStdString() +
+                  ")\n";
+    };
+    check(&top, top.windowTitle());
+    QList<QWidget*> widgets = top.findChildren<QWidget*>();
+    widgets.prepend(&top);
+    for (QWidget* w : widgets) {
+        if (w != &top && (w->isWindow() || !w->isVisibleTo(&top))) continue;
+        check(w, w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            QString text = label->text();
+            if (Qt::mightBeRichText(text)) {
+                QTextDocument document;
+                document.setHtml(text);
+                text = document.toPlainText();
+            }
+            check(label, text);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            check(button, button->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
+            check(group, group->title());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) check(tabs, tabs->tabText(i));
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            if (combo->isEditable()) continue;
+            for (int i = 0; i < combo->count(); ++i) check(combo, combo->itemText(i));
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            const QAbstractItemModel* model = view->model();
+            if (!model) continue;
+            for (int c = 0; c < model->columnCount(); ++c)
+                check(view, model->headerData(c, Qt::Horizontal).toString());
+        } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator()) check(menu, action->text());
+        }
+    }
+    return faults;
+}
+
 // Keeps `picture` as `name` in the folder QUELM_SCREENSHOTS names; nothing without it.
 inline void Save_Picture(const QPixmap& picture, const QString& name) {
     const QByteArray out = qgetenv("QUELM_SCREENSHOTS");
@@ -273,6 +363,19 @@ inline void Expect_Drawn(QWidget& w, const std::string& name) {
     Expect_Drawn(w, QString::fromStdString(name));
 }
 inline void Expect_Drawn(QWidget& w, const char* name) { Expect_Drawn(w, QString::fromUtf8(name)); }
+
+// Checks the texts of `w` as Expect_Drawn does, and that a translated frame shows no English text in
+// it (Untranslated_Texts; `kept` the names of the user's own things it shows).
+inline void Expect_Drawn_Translated(QWidget& w, const QString& name, const QStringList& kept = {}) {
+    EXPECT_EQ(Untranslated_Texts(w, kept), "") << name.toStdString();
+    Expect_Drawn(w, name);
+}
+inline void Expect_Drawn_Translated(QWidget& w, const std::string& name, const QStringList& kept = {}) {
+    Expect_Drawn_Translated(w, QString::fromStdString(name), kept);
+}
+inline void Expect_Drawn_Translated(QWidget& w, const char* name, const QStringList& kept = {}) {
+    Expect_Drawn_Translated(w, QString::fromUtf8(name), kept);
+}
 
 // Shows `menu` as a popup, checks its texts as Texts_Not_Drawn does and keeps its picture as `name`;
 // then closes it.

@@ -3,7 +3,9 @@
 #include "model/process/forming_commit.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "ui/common/screen_place.h"
+#include "ui/process/forming_texts.h"
 #include "ui/process/step_range_page.h"
 
 #include <QDialog>
@@ -51,7 +53,9 @@ protected:
 } // namespace
 
 QString Forming_Text(const char* english, const char* korean) {
-    return QString::fromUtf8(Language_Index == 5 && korean ? korean : english);
+    return QString::fromUtf8(Translated_Text(
+        {FORMING_TEXTS_PROCESS, FORMING_TEXTS_CONDITIONS, FORMING_TEXTS_LIBRARIES, FORMING_TEXTS_TOOLS},
+        english, korean, Language_Index));
 }
 
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals) {
@@ -68,7 +72,7 @@ void Forming_Set_Int(QLineEdit* edit, std::int32_t value) {
 
 void Forming_Set_Tip(QWidget* control, const char* text) {
     if (!control) return;
-    control->setToolTip(QString::fromUtf8(text));
+    control->setToolTip(Forming_Text(text, nullptr));
     control->installEventFilter(new Wrapped_Tip_Filter(control));
 }
 

@@ -17,7 +17,9 @@ class QLineEdit;
 extern QPointer<QWidget> Forming_Dialog_Window;
 extern QPointer<QWidget> Forming_Page_Table[12];
 
-// A text in the user-interface language: Korean for Language_Index 5, English for every other.
+// A text in the user-interface language: `korean` for Korean, the row of the area tables
+// (ui/process/forming_texts.h) for the two Chinese and Japanese, English for every other language and
+// for a text no table holds.
 QString Forming_Text(const char* english, const char* korean);
 
 // Writes a real into an edit field as the dialog shows it (Forming_Real_Text), or an integer.
@@ -30,7 +32,7 @@ void Forming_Follow_Real(QLineEdit* edit, double was, double now);
 // The tooltip of a "Multiple Division" field (output divisions and spring back).
 extern const char* const FORMING_TIP_MULTIPLE;
 
-// Gives `control` an English tooltip that wraps at 300 pixels.
+// Gives `control` a tooltip (Forming_Text of `text`, English in Korean) that wraps at 300 pixels.
 void Forming_Set_Tip(QWidget* control, const char* text);
 
 // The client size of the dialog and of its sub-dialogs: 5 W + 90 by 13 H + 35 pixels with the
