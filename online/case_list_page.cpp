@@ -3,6 +3,7 @@
 #include "model/records/online_module.h"
 #include "online/core/case_list_contents.h"
 #include "online/core/case_list_page_rules.h"
+#include "online/core/online_texts.h"
 #include "online/online_pane.h"
 #include "ui/common/progress_bar_paint.h"
 #include "ui/jobs/job_monitor_models.h"
@@ -112,7 +113,8 @@ QVariant VEQ_Case_List_Model::data(const QModelIndex& index, int role) const {
 QVariant VEQ_Case_List_Model::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= CASE_COLUMNS)
         return {};
-    return VEQ_Q(VEQ_CASE_LIST_HEADERS[section]);
+    if (section < 2) return VEQ_Q(section == 1 ? "..." : "");
+    return VEQ_Q(VEQ_Text(static_cast<VEQ_Text_Id>(VEQ_TEXT_HEADER_FILE + section - 2)));
 }
 
 void VEQ_Case_List_Model::Show_Lists() {
@@ -167,7 +169,7 @@ QVariant VEQ_Details_Model::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        if (column == 1) return VEQ_Q(VEQ_DETAILS_LABELS[row]);
+        if (column == 1) return VEQ_Q(VEQ_Text(static_cast<VEQ_Text_Id>(VEQ_TEXT_DETAIL_CASE_ID + row)));
         if (column == 2) return VEQ_Q(values_[static_cast<std::size_t>(row)]);
         return {};
     case Qt::ForegroundRole:

@@ -7,6 +7,7 @@
 #include "online/core/case_list_page_rules.h"
 #include "online/core/online_command_texts.h"
 #include "online/core/online_commands.h"
+#include "online/core/online_texts.h"
 #include "online/login_dialog.h"
 #include "platform/hook_registry.h"
 #include "ui/common/popup_menu_items.h"
@@ -44,10 +45,6 @@ const Hook_Registration VEQ_Set_Reapply_Position_Hook_Registration(
 QString VEQ_PANE_Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
-
-// The English names drawn on the buttons, whatever the language; the tooltips are translated.
-constexpr const char* BUTTON_LABELS[VEQ_TOOLBAR_BUTTON_COUNT] = {"Update", "Stop", "Remove", "Download",
-                                                                 "User"};
 
 // The toolbar's pictures: a small sign beside each button's name.
 QIcon Button_Icon(int position) {
@@ -119,7 +116,7 @@ VEQ_Pane::VEQ_Pane(QWidget* parent) : QWidget(parent) {
     toolbar_->setFixedHeight(26);
     for (int k = 0; k < VEQ_TOOLBAR_BUTTON_COUNT; ++k) {
         const std::int32_t command = VEQ_COMMAND_UPDATE + k;
-        QAction* a = toolbar_->addAction(Button_Icon(k), QString::fromLatin1(BUTTON_LABELS[k]));
+        QAction* a = toolbar_->addAction(Button_Icon(k), VEQ_PANE_Q(VEQ_Command_Tooltip(command)));
         a->setToolTip(VEQ_PANE_Q(VEQ_Command_Tooltip(command)));
         a->setData(command);
         a->setEnabled(false);
@@ -132,7 +129,7 @@ VEQ_Pane::VEQ_Pane(QWidget* parent) : QWidget(parent) {
     tabs_->setTabPosition(QTabWidget::South);
     tabs_->setDocumentMode(true);
     page_ = new VEQ_Case_List_Page(tabs_);
-    tabs_->addTab(page_, QString::fromLatin1(VEQ_PANE_TAB_TITLE));
+    tabs_->addTab(page_, VEQ_PANE_Q(VEQ_Text(VEQ_TEXT_PANE_TAB)));
     layout->addWidget(tabs_, 1);
 }
 

@@ -251,9 +251,10 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
 // Words of Latin letters a translated window may show as they stand: units, and the short names that
 // stay the same in every language. A word of capitals alone (a format, a code, "OK") always may.
 inline bool Word_Stays_In_Every_Language(const QString& word) {
-    static const char* const kept[] = {"mm",  "sec", "min", "rpm", "deg", "kgf", "MPa", "kN",   "Pa",  "Hz",
-                                       "kW",  "kg",  "ton", "Ton", "psi", "inch", "ksi", "lbf", "lb", "ft",
-                                       "Btu", "cal", "kcal", "log", "exp", "sin", "cos", "hr", "msec"};
+    static const char* const kept[] = {"mm",  "sec", "min", "rpm", "deg",  "kgf",   "MPa",  "kN",
+                                       "Pa",  "Hz",  "kW",  "kg",  "ton",  "Ton",   "psi",  "inch",
+                                       "ksi", "lbf", "lb",  "ft",  "Btu",  "cal",   "kcal", "log",
+                                       "exp", "sin", "cos", "hr",  "msec", "Kbyte", "byte"};
     for (const char* k : kept)
         if (word == QLatin1String(k)) return true;
     return word == word.toUpper();
@@ -274,8 +275,9 @@ inline QStringList English_Words(const QString& text) {
         if (c.unicode() < 0x80 && c.isLetter()) {
             word += c;
         } else {
-            if (c == QLatin1Char('.') && !word.isEmpty() && i + 1 < text.size() && text[i + 1].isLetter() &&
-                text[i + 1].unicode() < 0x80)
+            if (c == QLatin1Char('.') && i > 0 && text[i - 1].unicode() < 0x80 &&
+                text[i - 1].isLetterOrNumber() && i + 1 < text.size() && text[i + 1].unicode() < 0x80 &&
+                text[i + 1].isLetter())
                 return {}; // a file name
             end_word();
         }
@@ -298,8 +300,8 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
         if (words.isEmpty()) return;
         faults += w->metaObject()->className();
         if (!w->objectName().isEmpty()) faults += " " + w->objectName().toStdString();
-        faults += " \"" + text.toStdString() + "\": English (" + words.join(QLatin1Char(' ')).toStdString() +
-                  ")\n";
+        faults +=
+            " \"" + text.toStdString() + "\": English (" + words.join(QLatin1Char(' ')).toStdString() + ")\n";
     };
     check(&top, top.windowTitle());
     QList<QWidget*> widgets = top.findChildren<QWidget*>();

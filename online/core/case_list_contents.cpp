@@ -120,19 +120,19 @@ std::string VEQ_Size_Text(std::int64_t bytes, bool long_form) {
 std::string_view VEQ_Kind_Text(std::int32_t kind) {
     switch (kind) {
     case 1:
-        return "2D Flow";
+        return VEQ_Text(VEQ_TEXT_KIND_2D_FLOW);
     case 2:
-        return "2D Coupled";
+        return VEQ_Text(VEQ_TEXT_KIND_2D_COUPLED);
     case 3:
-        return "2D Die Analysis";
+        return VEQ_Text(VEQ_TEXT_KIND_2D_DIE);
     case 6:
-        return "3D Flow";
+        return VEQ_Text(VEQ_TEXT_KIND_3D_FLOW);
     case 7:
-        return "3D Coupled";
+        return VEQ_Text(VEQ_TEXT_KIND_3D_COUPLED);
     case 8:
-        return "3D Die Analysis";
+        return VEQ_Text(VEQ_TEXT_KIND_3D_DIE);
     default:
-        return "Unknown";
+        return VEQ_Text(VEQ_TEXT_KIND_UNKNOWN);
     }
 }
 

@@ -32,13 +32,11 @@ constexpr int VEQ_TOOLBAR_BUTTON_COUNT = 5; // Update to User
 // 5 size, 6 analysis kind.
 constexpr int VEQ_CASE_LIST_COLUMN_IMAGE = 1;
 constexpr int VEQ_CASE_LIST_COLUMN_PERCENT = 3;
-inline constexpr const char* VEQ_CASE_LIST_HEADERS[VEQ_COLUMN_COUNT] = {
-    "", "...", "File", "Percent", "Runtime", "Size", "Analysis"};
+// Their headers: none, "...", then VEQ_TEXT_HEADER_FILE to VEQ_TEXT_HEADER_ANALYSIS (online_texts.h).
 
 // Rows of the details list, in the label column; their values are VEQ_Lists.Details.
 constexpr int VEQ_DETAILS_ROW_COUNT = 4;
-inline constexpr const char* VEQ_DETAILS_LABELS[VEQ_DETAILS_ROW_COUNT] = {"CaseID", "Message", "Size",
-                                                                          "Start / End"};
+// Their titles are VEQ_TEXT_DETAIL_CASE_ID to VEQ_TEXT_DETAIL_START_END (online_texts.h).
 
 // The state messages the merge stores in a case (the page compares them to colour the message).
 inline constexpr const char* VEQ_MESSAGE_READY = "Ready...";

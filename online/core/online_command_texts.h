@@ -18,8 +18,5 @@ enum VEQ_Pane_Text_Id : int {
     VEQ_PANE_TEXT_COUNT
 };
 
-// The title of the pane's one tab; the same in every language.
-constexpr const char* VEQ_PANE_TAB_TITLE = "VEQ Monitor";
-
 // The text in the current user-interface language, its places filled.
 std::string VEQ_Pane_Text(VEQ_Pane_Text_Id id, std::initializer_list<std::string_view> arguments = {});

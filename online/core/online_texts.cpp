@@ -53,6 +53,23 @@ constexpr VEQ_Text_Row VEQ_TEXT_ROWS[] = {
       "画像なしでケースを送信しますか？",
       "'%1'의 미리 보기 그림을 만들 수 없습니다(단이 없는 프로젝트에는 그림이 없습니다).\r\r그림 없이 "
       "케이스를 보내시겠습니까?"}},
+    {VEQ_TEXT_HEADER_FILE, {"File", "文件", "文檔", "ファイル", "이름"}},
+    {VEQ_TEXT_HEADER_PERCENT, {"Percent", "进度", "進度", "進捗", "진행률"}},
+    {VEQ_TEXT_HEADER_RUNTIME, {"Runtime", "运行时间", "執行時間", "実行時", "경과시간"}},
+    {VEQ_TEXT_HEADER_SIZE, {"Size", "文件大小", "文檔大小", "サイズ", "크기"}},
+    {VEQ_TEXT_HEADER_ANALYSIS, {"Analysis", "解析类型", "解析類型", "解析類型", "해석유형"}},
+    {VEQ_TEXT_DETAIL_CASE_ID, {"CaseID", "案例 ID", "案例 ID", "ケース ID", "케이스 ID"}},
+    {VEQ_TEXT_DETAIL_MESSAGE, {"Message", "讯息", "訊息", "メッセージ", "메세지"}},
+    {VEQ_TEXT_DETAIL_SIZE, {"Size", "大小", "大小", "サイズ", "크기"}},
+    {VEQ_TEXT_DETAIL_START_END, {"Start / End", "开始 / 结束", "開始 / 結束", "開始 / 終了", "시작 / 종료"}},
+    {VEQ_TEXT_PANE_TAB, {"VEQ Monitor", "VEQ 监视器", "VEQ 監視器", "VEQ モニター", "VEQ 모니터"}},
+    {VEQ_TEXT_KIND_2D_FLOW, {"2D Flow", "2D 流动", "2D 流動", "2D 流動", "2D 유동"}},
+    {VEQ_TEXT_KIND_2D_COUPLED, {"2D Coupled", "2D 热耦合", "2D 熱耦合", "2D 熱連成", "2D 열연성"}},
+    {VEQ_TEXT_KIND_2D_DIE, {"2D Die Analysis", "2D 模具分析", "2D 模具分析", "2D 金型解析", "2D 금형해석"}},
+    {VEQ_TEXT_KIND_3D_FLOW, {"3D Flow", "3D 流动", "3D 流動", "3D 流動", "3D 유동"}},
+    {VEQ_TEXT_KIND_3D_COUPLED, {"3D Coupled", "3D 热耦合", "3D 熱耦合", "3D 熱連成", "3D 열연성"}},
+    {VEQ_TEXT_KIND_3D_DIE, {"3D Die Analysis", "3D 模具分析", "3D 模具分析", "3D 金型解析", "3D 금형해석"}},
+    {VEQ_TEXT_KIND_UNKNOWN, {"Unknown", "未知", "未知", "不明", "알 수 없음"}},
 };
 
 static_assert(std::size(VEQ_TEXT_ROWS) == VEQ_TEXT_COUNT && Text_Rows_In_Order(VEQ_TEXT_ROWS),

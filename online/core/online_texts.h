@@ -28,6 +28,26 @@ enum VEQ_Text_Id : int {
     VEQ_TEXT_SAME_NAME_RUNNING, // %1 the case name
     VEQ_TEXT_SAME_NAME_EXISTS,  // %1 the case name
     VEQ_TEXT_NO_PREVIEW,        // %1 the case name
+    // The case list's headers, columns 2 to 6.
+    VEQ_TEXT_HEADER_FILE,
+    VEQ_TEXT_HEADER_PERCENT,
+    VEQ_TEXT_HEADER_RUNTIME,
+    VEQ_TEXT_HEADER_SIZE,
+    VEQ_TEXT_HEADER_ANALYSIS,
+    // The details list's row titles.
+    VEQ_TEXT_DETAIL_CASE_ID,
+    VEQ_TEXT_DETAIL_MESSAGE,
+    VEQ_TEXT_DETAIL_SIZE,
+    VEQ_TEXT_DETAIL_START_END,
+    VEQ_TEXT_PANE_TAB,
+    // The kinds of analysis a case holds.
+    VEQ_TEXT_KIND_2D_FLOW,
+    VEQ_TEXT_KIND_2D_COUPLED,
+    VEQ_TEXT_KIND_2D_DIE,
+    VEQ_TEXT_KIND_3D_FLOW,
+    VEQ_TEXT_KIND_3D_COUPLED,
+    VEQ_TEXT_KIND_3D_DIE,
+    VEQ_TEXT_KIND_UNKNOWN,
     VEQ_TEXT_COUNT
 };
 

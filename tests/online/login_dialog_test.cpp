@@ -285,7 +285,7 @@ TEST_F(Login_Dialog_Test, TextsAreDrawnInEnglishAndKorean) {
             Login_Dialog& d = Open(kind);
             const std::string name =
                 std::string(kind == Login_Dialog::Kind::VPN ? "vpn_login_" : "veq_login_") + language.Tag;
-            shots::Expect_Drawn(d, name);
+            shots::Expect_Drawn_Translated(d, name, {"Velquon"});
             d.reject();
         }
     }

@@ -519,7 +519,7 @@ TEST_F(Net_Dialogs_Test, TheDialogsAsTheyShowInEachLanguage) {
                 EXPECT_EQ(picture->movie()->currentImage().size(), QSize(380, 110));
                 QTest::qWait(200); // a later frame of the animation
             }
-            shots::Expect_Drawn(*dialog, name);
+            shots::Expect_Drawn_Translated(*dialog, name);
             const QImage picture = dialog->grab().toImage();
             const QColor corner = picture.pixelColor(picture.width() - 3, picture.height() - 3);
             if (resource == VEQ_DIALOG_CASE_INFORMATION)

@@ -292,8 +292,21 @@ TEST_F(Online_Pane_Test, ACaseRowStandsWholeInThePaneAtItsLeastHeightInEveryFont
     QApplication::setFont(saved_font);
 }
 
-TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEnglishAndKorean) {
-    for (const auto& language : {shots::LANGUAGES[0], shots::LANGUAGES[4]}) {
+TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEveryLanguage) {
+    // What a user of each language reads on the Download button, over the file column, on the tab
+    // and as the first title of the details list.
+    const struct {
+        const char* Download;
+        const char* File;
+        const char* Tab;
+        const char* Case_Id;
+    } words[] = {{"Download", "File", "VEQ Monitor", "CaseID"},
+                 {"下载", "文件", "VEQ 监视器", "案例 ID"},
+                 {"下載", "文檔", "VEQ 監視器", "案例 ID"},
+                 {"ダウンロード", "ファイル", "VEQ モニター", "ケース ID"},
+                 {"다운로드", "이름", "VEQ 모니터", "케이스 ID"}};
+    for (std::size_t i = 0; i < std::size(shots::LANGUAGES); ++i) {
+        const auto& language = shots::LANGUAGES[i];
         Language_Index = language.Index;
         VEQ_Free_Cases(VEQ_Module);
         VEQ_Module.iCase = 0;
@@ -301,12 +314,18 @@ TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEnglishAndKorean) {
         QTableView* list = pane->Page()->Case_List();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(pane->Page()->Case_Model()->index(1, 2)).center());
-        shots::Expect_Drawn(*contents_, std::string("veq_pane_") + language.Tag);
+        shots::Expect_Drawn_Translated(*contents_, std::string("veq_pane_") + language.Tag);
         const std::unique_ptr<QMenu> menu = VEQ_Case_Popup_Build(contents_.get());
         EXPECT_EQ(shots::Menu_Texts_Not_Drawn(*menu, QString("veq_case_popup_") + language.Tag), "");
-        if (language.Index == LANGUAGE_KOREAN) {
-            EXPECT_EQ(pane->Toolbar_Action(VEQ_COMMAND_DOWNLOAD)->toolTip(), QString::fromUtf8("다운로드"));
-        }
+        EXPECT_EQ(shots::Untranslated_Texts(*menu), "") << language.Tag;
+        EXPECT_EQ(pane->Toolbar_Action(VEQ_COMMAND_DOWNLOAD)->text(), QString::fromUtf8(words[i].Download));
+        EXPECT_EQ(pane->Toolbar_Action(VEQ_COMMAND_DOWNLOAD)->toolTip(),
+                  QString::fromUtf8(words[i].Download));
+        EXPECT_EQ(pane->Page()->Case_Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+                  QString::fromUtf8(words[i].File));
+        EXPECT_EQ(pane->Tabs()->tabText(0), QString::fromUtf8(words[i].Tab));
+        EXPECT_EQ(pane->Page()->Details()->model()->index(0, 1).data().toString(),
+                  QString::fromUtf8(words[i].Case_Id));
     }
 }
 

@@ -232,7 +232,7 @@ TEST_F(Start_Dialogs_Test, TheStartChoiceIsDrawnInEnglishAndKorean) {
     for (const auto& language : {shots::LANGUAGES[0], shots::LANGUAGES[4]}) {
         Language_Index = language.Index;
         VEQ_Start_Choice_Dialog d(true, nullptr);
-        shots::Expect_Drawn(d, std::string("veq_start_choice_") + language.Tag);
+        shots::Expect_Drawn_Translated(d, std::string("veq_start_choice_") + language.Tag, {"Velquon"});
         d.reject();
     }
     // The greyed web button's tip in the user's language.
