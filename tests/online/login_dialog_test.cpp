@@ -274,12 +274,13 @@ TEST_F(Login_Dialog_Test, TheVpnDialogFillsTheVpnRecordOnly) {
     EXPECT_EQ(module_.Password.View(), "svc");
 }
 
-// Both dialogs in English and Korean: every text drawn whole with real glyphs; pictures kept.
-TEST_F(Login_Dialog_Test, TextsAreDrawnInEnglishAndKorean) {
+// Both dialogs in every language: every text drawn whole with real glyphs and none left in English in
+// a translated dialog; pictures kept.
+TEST_F(Login_Dialog_Test, TextsAreDrawnInEveryLanguage) {
     module_.UserID.Set("u-42");
     module_.UserName.Set("홍길동");
     module_.Password.Set("pw1");
-    for (const auto& language : {shots::LANGUAGES[0], shots::LANGUAGES[4]}) {
+    for (const auto& language : shots::LANGUAGES) {
         Language_Index = language.Index;
         for (auto kind : {Login_Dialog::Kind::Service, Login_Dialog::Kind::VPN}) {
             Login_Dialog& d = Open(kind);

@@ -228,8 +228,8 @@ TEST_F(Start_Dialogs_Test, OnlyAWebAddressIsOpened) {
     }
 }
 
-TEST_F(Start_Dialogs_Test, TheStartChoiceIsDrawnInEnglishAndKorean) {
-    for (const auto& language : {shots::LANGUAGES[0], shots::LANGUAGES[4]}) {
+TEST_F(Start_Dialogs_Test, TheStartChoiceIsDrawnInEveryLanguage) {
+    for (const auto& language : shots::LANGUAGES) {
         Language_Index = language.Index;
         VEQ_Start_Choice_Dialog d(true, nullptr);
         shots::Expect_Drawn_Translated(d, std::string("veq_start_choice_") + language.Tag, {"Velquon"});
