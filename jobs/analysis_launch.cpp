@@ -1,5 +1,7 @@
 #include "jobs/analysis_launch.h"
 
+#include "jobs/springback_workpiece.h"
+
 #include "base/message_box.h"
 #include "files/batch_files.h"
 #include "files/e2ddcf_file.h"
@@ -229,9 +231,15 @@ void E2D_Springback_Launch(std::int32_t& ok) {
     ok = 0;
     E2D_Run& run = E2D.Spring_Run;
     run.Setting.Step_Third = run.Setting.Step_First;
-    Finish(Launch(Elastic_Plan("E2D_Springback_Launch", run, 2, 's', Open_QUELM2D_E2DSLF, Open_QUELM2D_E2DSCF,
-                               Open_QUELM2D_E2DSIF, Save_As_QUELM2D_E2DBAT)),
-           ok);
+    const Launch_Plan plan = Elastic_Plan("E2D_Springback_Launch", run, 2, 's', Open_QUELM2D_E2DSLF,
+                                          Open_QUELM2D_E2DSCF, Open_QUELM2D_E2DSIF, Save_As_QUELM2D_E2DBAT);
+    if (const std::string why = Plan_Refusal(plan); !why.empty()) return Refuse(plan, why);
+    // The solver springs back the workpiece the case carries: that of the range's first step.
+    if (!E2D_Springback_Read_Workpiece(run, PST.File.View(), run.Setting.Step_First)) {
+        Log_Write("E2D_Springback_Launch: no workpiece mesh, nothing started");
+        return;
+    }
+    Finish(Launch(plan), ok);
 }
 
 void T3D_Convert_Launch(std::int32_t& ok) {

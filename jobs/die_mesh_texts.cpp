@@ -15,9 +15,11 @@ struct Die_Mesh_Text_Row {
 
 constexpr Die_Mesh_Text_Row ROWS[] = {
     {DIE_MESH_TEXT_EXTRACT,
-     {"Mesh Generation: Extract Die Information...", nullptr, nullptr, nullptr, nullptr}},
+     {"Mesh Generation: Extract Die Information...", "网格生成：提取模具信息...", "網格產生：擷取模具資訊...",
+      "メッシュ生成：金型情報を抽出中...", "메시 생성: 금형 정보 추출 중..."}},
     {DIE_MESH_TEXT_MESHING,
-     {"Mesh Generation for Die Structural Analysis...", nullptr, nullptr, nullptr, nullptr}},
+     {"Mesh Generation for Die Structural Analysis...", "生成模具结构分析网格...", "產生模具結構分析網格...",
+      "金型構造解析のメッシュ生成中...", "금형 구조 해석용 메시 생성 중..."}},
     {DIE_MESH_TEXT_NO_RESULT,
      {"The die mesh could not be generated: there is no result file\r\r%1",
       "无法生成模具网格：结果文件不存在\r\r%1", "無法產生模具網格：結果檔案不存在\r\r%1",
@@ -32,6 +34,22 @@ constexpr Die_Mesh_Text_Row ROWS[] = {
     {DIE_MESH_TEXT_NOT_GENERATED,
      {"The die mesh could not be generated.\r\r%1", "无法生成模具网格。\r\r%1", "無法產生模具網格。\r\r%1",
       "金型メッシュを生成できませんでした。\r\r%1", "금형 메시를 생성할 수 없습니다.\r\r%1"}},
+    {DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,
+     {"The springback case was not written: there is no result file\r\r%1",
+      "未写入回弹案例：结果文件不存在\r\r%1", "未寫入回彈案例：結果檔案不存在\r\r%1",
+      "スプリングバックのケースを書き出しませんでした。結果ファイルがありません\r\r%1",
+      "스프링백 케이스를 쓰지 않았습니다. 결과 파일이 없습니다\r\r%1"}},
+    {DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE,
+     {"The springback case was not written: step %1 of the result holds no workpiece mesh of "
+      "quadrilaterals.\r\r%2",
+      "未写入回弹案例：结果的第 %1 步没有四边形工件网格。\r\r%2",
+      "未寫入回彈案例：結果的第 %1 步沒有四邊形工件網格。\r\r%2",
+      "スプリングバックのケースを書き出しませんでした。結果のステップ %1 "
+      "に四角形要素の素材メッシュがありません。\r\r%2",
+      "스프링백 케이스를 쓰지 않았습니다. 결과의 스텝 %1에 사각형 소재 메시가 없습니다.\r\r%2"}},
+    {DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,
+     {"The springback case was not written.\r\r%1", "未写入回弹案例。\r\r%1", "未寫入回彈案例。\r\r%1",
+      "スプリングバックのケースを書き出しませんでした。\r\r%1", "스프링백 케이스를 쓰지 않았습니다.\r\r%1"}},
 };
 
 static_assert(std::size(ROWS) == DIE_MESH_TEXT_COUNT && Text_Rows_In_Order(ROWS),

@@ -1,4 +1,5 @@
-// The texts of the die mesh generation in the five user-interface languages. One row per text; a
+// The texts of the die mesh generation and of the springback case's workpiece in the five
+// user-interface languages. One row per text; a
 // language without a version of its own shows the English text. "%k" places are filled by the
 // caller.
 #pragma once
@@ -8,11 +9,14 @@
 #include <string_view>
 
 enum Die_Mesh_Text_Id : int {
-    DIE_MESH_TEXT_EXTRACT,       // progress caption while the die is read from the result
-    DIE_MESH_TEXT_MESHING,       // progress caption while the die is meshed
-    DIE_MESH_TEXT_NO_RESULT,     // %1 the result path
-    DIE_MESH_TEXT_STEP_RANGE,    // %1 and %2 the positions, %3 the number of steps offered
-    DIE_MESH_TEXT_NOT_GENERATED, // %1 why
+    DIE_MESH_TEXT_EXTRACT,                 // progress caption while the die is read from the result
+    DIE_MESH_TEXT_MESHING,                 // progress caption while the die is meshed
+    DIE_MESH_TEXT_NO_RESULT,               // %1 the result path
+    DIE_MESH_TEXT_STEP_RANGE,              // %1 and %2 the positions, %3 the number of steps offered
+    DIE_MESH_TEXT_NOT_GENERATED,           // %1 why
+    DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,    // %1 the result path
+    DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE, // %1 the step, %2 the result path
+    DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,   // %1 why (the malformed-file text)
     DIE_MESH_TEXT_COUNT
 };
 

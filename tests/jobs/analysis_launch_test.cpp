@@ -48,6 +48,23 @@ Model Plane_Model(bool triangle) {
     return m;
 }
 
+// A 2-D result of the steps 1 to 3 whose workpiece is a strip of two quadrilaterals (six nodes),
+// flattened a little more at each step; step 3 holds (0, 0) (1, 0) (2, 0) (0, k) (1, k) (2, k) with k
+// 0.75. `element_type` is the mesh block's element type word.
+Q2D_Test_File Strip_Result(std::int32_t element_type = 1) {
+    Q2D_Test_File file;
+    for (std::int32_t n = 1; n <= 3; ++n) {
+        Q2D_Test_Step st;
+        st.Number = n;
+        const double k = 1.5 / n + 0.25;
+        st.XY = {0, 0, 1, 0, 2, 0, 0, k, 1, k, 2, k};
+        st.Elements = {1, 2, 5, 4, 2, 3, 6, 5};
+        st.Analysis_Words[5] = element_type;
+        file.Steps.push_back(st);
+    }
+    return file;
+}
+
 // The block die pressed by the workpiece over the steps 10, 20, 30, 40.
 Q2D_Test_File Pressed_Block() {
     Q2D_Test_File file;
@@ -186,8 +203,12 @@ public:
         E2D.Die_Run.Poisson_Ratio = 0.3;
         File_Names.Table[FILE_NAME_TABLE_PROJECT][6].Name.Set("ring.q2dsrf");
     }
-    // The 2-D springback case of the single step 3 (the dialog leaves Step_Third -3).
+    // The 2-D springback case of the single step 3 (the dialog leaves Step_Third -3) of a strip's
+    // result written there.
     void Spring_2D(const std::string& at, const std::string& name) {
+        const std::string result = at + "ring.q2dsrf";
+        ASSERT_TRUE(Q2D_Write_Test_File(result, Strip_Result()));
+        PST.File.Set(result);
         E2D.Spring_Run.File_Path.Set(at);
         E2D.Spring_Run.File_Name.Set(name);
         E2D.Spring_Run.Setting.Step_First = 3;
@@ -366,6 +387,14 @@ TEST_F(Analysis_Launch_Test, TheLaunchesFillWhatTheirFilesCarry) {
     const std::string spring_condition = Read(spring + "ring1.e2dscf");
     EXPECT_EQ(Line(spring_condition, 4), "         3         3");
     EXPECT_EQ(Line(spring_condition, 5), "         3");
+    // Its input file carries the workpiece of that step: six nodes and the two quadrilaterals.
+    const std::string spring_input = Read(spring + "ring1.e2dsif");
+    EXPECT_EQ(Line(spring_input, 3), "         6");
+    EXPECT_EQ(Line(spring_input, 4), "         1       0.00000000000       0.00000000000");
+    EXPECT_EQ(Line(spring_input, 9), "         6       2.00000000000       0.75000000000");
+    EXPECT_EQ(Line(spring_input, 10), "         2         1");
+    EXPECT_NE(spring_input.find("         1         2         5         4\r\n"), std::string::npos);
+    EXPECT_NE(spring_input.find("         2         3         6         5\r\n"), std::string::npos);
     ASSERT_TRUE(Wait_Reaped());
 }
 
@@ -452,6 +481,40 @@ TEST_F(Analysis_Launch_Test, AFailureStopsTheLaunchWithItsMessageAndStartsNothin
          },
          Die_2D_Run,
          "ring.q2dsrf",
+         {}},
+        {"a 2-D springback without its result",
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             t.Spring_2D(at, "ring1");
+             std::filesystem::remove(at + "ring.q2dsrf");
+         },
+         Spring_2D_Run,
+         "The springback case was not written: there is no result file",
+         {}},
+        {"a 2-D springback of a step the result does not hold",
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             t.Spring_2D(at, "ring1");
+             E2D.Spring_Run.Setting.Step_First = 7;
+         },
+         Spring_2D_Run,
+         "The springback case was not written.",
+         {}},
+        {"a 2-D springback of a step without a mesh of quadrilaterals",
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             t.Spring_2D(at, "ring1");
+             ASSERT_TRUE(Q2D_Write_Test_File(at + "ring.q2dsrf", Strip_Result(2)));
+         },
+         Spring_2D_Run,
+         "step 3 of the result holds no workpiece mesh of quadrilaterals",
+         {}},
+        {"a 2-D springback whose element names a node the step does not have",
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             t.Spring_2D(at, "ring1");
+             Q2D_Test_File file = Strip_Result();
+             file.Steps[2].Elements[6] = 9;
+             ASSERT_TRUE(Q2D_Write_Test_File(at + "ring.q2dsrf", file));
+         },
+         Spring_2D_Run,
+         "workpiece element 2: node 9 outside 1..6",
          {}},
         {"a conversion whose control file cannot be written",
          [](Analysis_Launch_Test& t, const std::string& at) {

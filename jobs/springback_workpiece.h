@@ -1,0 +1,15 @@
+// The workpiece mesh that a 2-D springback case hands its elastic solver: the nodes and the
+// quadrilaterals of the result's workpiece at the case's step, into the springback file record.
+#pragma once
+
+#include "mesh/analysis_records.h"
+
+#include <cstdint>
+#include <string_view>
+
+// Fills the file record of `run` (E2D_Springback_Fill_Record) from the workpiece of step `step` (a
+// step number of the file) of the 2-D result at `path`, with the elastic constants of the run's
+// settings. False, with a box that names the file or says what is wrong with the step, when the file
+// is not there, the step cannot be read whole or holds no mesh of quadrilaterals; the record is then
+// left empty.
+bool E2D_Springback_Read_Workpiece(E2D_Run& run, std::string_view path, std::int32_t step);
