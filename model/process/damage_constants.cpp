@@ -1,5 +1,6 @@
 #include "model/process/damage_constants.h"
 
+#include "model/process/process_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 
@@ -29,7 +30,7 @@ constexpr const char* NAMES[] = {
     "Rice & Tracy",
 };
 
-// English and Korean, by Damage_Text_Id.
+// English and Korean, by Damage_Text_Id (the other languages from PROCESS_TEXTS).
 constexpr const char* DAMAGE_CONSTANTS_TEXTS[DAMAGE_TEXT_COUNT][2] = {
     {"Damage Model...", "Damage Model..."},
     {"Damage Model", "손상 모델"},
@@ -44,8 +45,6 @@ constexpr const char* LABEL_C[2] = {" Oyane Constant (c)", " Oyane 상수 (c)"};
 constexpr const char* LABEL_A[2] = {" Rice && Tracey Constant (A)", " Rice && Tracey 상수 (A)"};
 
 constexpr std::size_t FIELD_TEXT_LIMIT = 260;
-
-int Column(std::int32_t language) { return language == LANGUAGE_KOREAN ? 1 : 0; }
 
 bool Valid_Entry(int entry) { return entry >= 0 && entry < DAMAGE_MODEL_ENTRIES; }
 
@@ -85,18 +84,18 @@ std::string Damage_Constant_Text(double value) { return Process_Real_Text(value)
 
 std::string_view Damage_Popup_Text(Damage_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= DAMAGE_TEXT_COUNT) return {};
-    return DAMAGE_CONSTANTS_TEXTS[id][Column(language)];
+    return Process_Text(DAMAGE_CONSTANTS_TEXTS[id][0], DAMAGE_CONSTANTS_TEXTS[id][1], language);
 }
 
 std::string_view Damage_Constant_Label(int entry, std::int32_t language) {
     if (!Valid_Entry(entry)) return {};
     switch (LIST[entry].Constant) {
     case 1:
-        return LABEL_N[Column(language)];
+        return Process_Text(LABEL_N[0], LABEL_N[1], language);
     case 6:
-        return LABEL_C[Column(language)];
+        return Process_Text(LABEL_C[0], LABEL_C[1], language);
     case 8:
-        return LABEL_A[Column(language)];
+        return Process_Text(LABEL_A[0], LABEL_A[1], language);
     default:
         return {};
     }

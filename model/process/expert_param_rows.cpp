@@ -1,6 +1,7 @@
 #include "model/process/expert_param_rows.h"
 
 #include "base/text_helpers.h"
+#include "model/process/process_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 
@@ -239,5 +240,5 @@ void Expert_Real_Default(Process& work, bool two_d) {
 }
 
 std::string Expert_Default_Label(std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? "초기화(&U)" : "Defa&ult";
+    return Process_Text("Defa&ult", "초기화(&U)", language);
 }

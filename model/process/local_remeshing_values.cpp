@@ -1,6 +1,7 @@
 #include "model/process/local_remeshing_values.h"
 
 #include "model/dxf/autoedit_texts.h"
+#include "model/process/process_texts.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
@@ -102,7 +103,7 @@ template <class R> Row_Field<R> Field(R& r, int row) {
     }
 }
 
-// English and Korean.
+// English and Korean (the other languages from PROCESS_TEXTS).
 constexpr const char* Texts[LOCAL_REMESHING_TEXT_COUNT][2] = {
     {"Local Remeshing...", "로컬 리메싱..."},
     {"Local Remeshing", "로컬 리메싱"},
@@ -124,7 +125,7 @@ std::string_view Without_Blanks(std::string_view text) {
 
 std::string_view Local_Remeshing_Text(Local_Remeshing_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= LOCAL_REMESHING_TEXT_COUNT) return {};
-    return Texts[id][Language_Column(language) == 4 ? 1 : 0];
+    return Process_Text(Texts[id][0], Texts[id][1], language);
 }
 
 std::string_view Local_Remeshing_Description(int row) {

@@ -1,6 +1,7 @@
 #include "model/process/process_page_values.h"
 
 #include "base/text_helpers.h"
+#include "model/process/process_texts.h"
 #include "model/process/volume_compensation_ic.h"
 #include "model/records/project_record_upkeep.h"
 #include "model/shell/typed_number.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-// A field that the commit reads: its page, its label and the range it takes, in English and
-// Process_Page_Values_Korean.
+// A field that the commit reads: its page and its label in English and Korean (the other languages
+// from PROCESS_TEXTS).
 struct Process_Page_Values_Field_Text {
     Process_Field Which;
     int Slot;
@@ -43,19 +44,16 @@ constexpr Process_Page_Values_Field_Text FIELDS[] = {
     {Process_Field::Contact_R2, PROCESS_SLOT_SOLVER, "Node Separation Criterion2", "절점 분리 기준2"},
 };
 
-bool Process_Page_Values_Korean(int language) { return language == 5; }
-
 // The label of a field; penetration and expansion are named as the page of the dimension names them.
 std::string Field_Label(Process_Field which, bool two_d, int language) {
-    const bool ko = Process_Page_Values_Korean(language);
     if (which == Process_Field::Penetration)
-        return two_d ? (ko ? "침투 깊이" : "Penetration Depth")
-                     : (ko ? "상대 침투량" : "Relative Penetration");
+        return two_d ? Process_Text("Penetration Depth", "침투 깊이", language)
+                     : Process_Text("Relative Penetration", "상대 침투량", language);
     if (which == Process_Field::Expansion)
-        return two_d ? (ko ? "경계 늘어남" : "Boundary Stretching")
-                     : (ko ? "표면 확장률" : "Surface Expansion");
+        return two_d ? Process_Text("Boundary Stretching", "경계 늘어남", language)
+                     : Process_Text("Surface Expansion", "표면 확장률", language);
     for (const Process_Page_Values_Field_Text& f : FIELDS)
-        if (f.Which == which) return ko ? f.Korean : f.English;
+        if (f.Which == which) return Process_Text(f.English, f.Korean, language);
     return {};
 }
 
@@ -171,8 +169,8 @@ Process_Commit_Refusal Process_Dialog_Commit(const Process_Page_Values& pages, P
     const int methods = two_d ? 4 : 2;
     if (mesh.Method < 0 || mesh.Method >= methods)
         return {PROCESS_SLOT_REMESHING, Field_Label(Process_Field::Remeshing_Method, two_d, language),
-                Process_Page_Values_Korean(language) ? "리메싱 방법을 목록에서 선택하십시오."
-                                                     : "Choose the Remeshing Method from the list.",
+                Process_Text("Choose the Remeshing Method from the list.",
+                             "리메싱 방법을 목록에서 선택하십시오.", language),
                 Process_Field::Remeshing_Method};
     next.Remeshing_Type = mesh.Method;
     if (two_d) {

@@ -23,10 +23,11 @@ int Forming_Crack_Tab_Unit_W() {
 }
 int Forming_Crack_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-// The Chinese and Japanese interfaces title the two groups more fully than the English one.
+// The Chinese and Japanese interfaces title the two groups more fully than the English one: their
+// texts are those of `chinese_japanese`.
 QString Forming_Crack_Tab_Group_Title(const char* english, const char* korean, const char* chinese_japanese) {
     if (Language_Index >= LANGUAGE_CHINESE_SIMPLIFIED && Language_Index <= LANGUAGE_JAPANESE)
-        return QString::fromUtf8(chinese_japanese);
+        return Forming_Text(chinese_japanese, korean);
     return Forming_Text(english, korean);
 }
 

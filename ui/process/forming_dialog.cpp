@@ -183,7 +183,7 @@ void Forming_Dialog::Set_Texts() {
 
     tree_->setUpdatesEnabled(false);
     tree_->clear();
-    Fill_Page_Tree(tree_, TREE, Language_Index == 5);
+    Forming_Fill_Page_Tree(tree_, TREE, Language_Index);
     // 170 pixels, or what the longest label needs in the font shown, so no label is cut.
     int labels = 0;
     for (QTreeWidgetItemIterator it(tree_); *it; ++it)

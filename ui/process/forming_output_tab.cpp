@@ -31,6 +31,8 @@ constexpr const char* TIP_WEIGHTED =
     "- Weighted division: A simulation result is stored when the solution step number "
     "becomes a weighted value of the storage "
     "control steps.";
+constexpr const char* TIP_WEIGHTED_KOREAN =
+    "- 저장횟수: 해석 스텝 번호가 저장 제어 스텝의 가중값이 될 때 해석 결과가 저장됩니다.";
 
 constexpr int WEIGHT_LIMIT = 10;
 
@@ -99,8 +101,8 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     weighted_ = new QLineEdit(divisions);
     multiple_->setFixedWidth(value_width);
     weighted_->setFixedWidth(value_width);
-    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE);
-    Forming_Set_Tip(weighted_, TIP_WEIGHTED);
+    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE, FORMING_TIP_MULTIPLE_KOREAN);
+    Forming_Set_Tip(weighted_, TIP_WEIGHTED, TIP_WEIGHTED_KOREAN);
     grid->addWidget(multiple_, 1, 1);
     grid->addWidget(weighted_, 1, 1);
     table_row_ = new QWidget(divisions);

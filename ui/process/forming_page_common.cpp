@@ -4,6 +4,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/text_translations.h"
+#include "ui/common/dialog_columns.h"
 #include "ui/common/screen_place.h"
 #include "ui/process/forming_texts.h"
 #include "ui/process/step_range_page.h"
@@ -13,6 +14,7 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QToolTip>
+#include <QTreeWidget>
 
 QPointer<QWidget> Forming_Dialog_Window;
 QPointer<QWidget> Forming_Page_Table[12];
@@ -25,6 +27,11 @@ const char* const FORMING_TIP_MULTIPLE =
     "solution step of each stage are stored "
     "regardless of the storage control "
     "number.";
+
+const char* const FORMING_TIP_MULTIPLE_KOREAN =
+    "- 저장간격: 해석 스텝 번호가 저장 제어 번호의 배수가 될 때 해석 결과가 저장됩니다. 물론 각 공정의 "
+    "시작 또는 마지막 해석 스텝을 포함한 모든 특징적인 해석 스텝은 저장 제어 번호와 관계없이 "
+    "저장됩니다.";
 
 namespace {
 
@@ -53,9 +60,21 @@ protected:
 } // namespace
 
 QString Forming_Text(const char* english, const char* korean) {
+    return Forming_Text(english, korean, Language_Index);
+}
+
+QString Forming_Text(const char* english, const char* korean, std::int32_t language) {
     return QString::fromUtf8(Translated_Text(
         {FORMING_TEXTS_PROCESS, FORMING_TEXTS_CONDITIONS, FORMING_TEXTS_LIBRARIES, FORMING_TEXTS_TOOLS},
-        english, korean, Language_Index));
+        english, korean, language));
+}
+
+void Forming_Fill_Page_Tree(QTreeWidget* tree, std::span<const Page_Tree_Entry> entries,
+                            std::int32_t language) {
+    Fill_Page_Tree(tree, entries, language == LANGUAGE_KOREAN);
+    for (const Page_Tree_Entry& e : entries)
+        if (QTreeWidgetItem* item = Page_Tree_Item(tree, e.Slot))
+            item->setText(0, Forming_Text(e.English, e.Korean, language));
 }
 
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals) {
@@ -70,9 +89,9 @@ void Forming_Set_Int(QLineEdit* edit, std::int32_t value) {
     if (edit) edit->setText(QString::fromStdString(Forming_Int_Text(value)));
 }
 
-void Forming_Set_Tip(QWidget* control, const char* text) {
+void Forming_Set_Tip(QWidget* control, const char* english, const char* korean) {
     if (!control) return;
-    control->setToolTip(Forming_Text(text, nullptr));
+    control->setToolTip(Forming_Text(english, korean));
     control->installEventFilter(new Wrapped_Tip_Filter(control));
 }
 

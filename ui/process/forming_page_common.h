@@ -8,9 +8,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 class QDialog;
 class QLineEdit;
+class QTreeWidget;
+struct Page_Tree_Entry;
 
 // The forming-condition dialog while it is open, and its page table: entries 1 to 10 the pages in
 // tree order (3 always empty), 11 the page shown. Entry 0 is unused.
@@ -21,6 +24,12 @@ extern QPointer<QWidget> Forming_Page_Table[12];
 // (ui/process/forming_texts.h) for the two Chinese and Japanese, English for every other language and
 // for a text no table holds.
 QString Forming_Text(const char* english, const char* korean);
+// The same in `language` (a page built for a language of its own).
+QString Forming_Text(const char* english, const char* korean, std::int32_t language);
+
+// Fills a page tree as Fill_Page_Tree does, each label in `language`.
+void Forming_Fill_Page_Tree(QTreeWidget* tree, std::span<const Page_Tree_Entry> entries,
+                            std::int32_t language);
 
 // Writes a real into an edit field as the dialog shows it (Forming_Real_Text), or an integer.
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals = 5);
@@ -29,11 +38,12 @@ void Forming_Set_Int(QLineEdit* edit, std::int32_t value);
 // `now`; a text the user typed stays as it is.
 void Forming_Follow_Real(QLineEdit* edit, double was, double now);
 
-// The tooltip of a "Multiple Division" field (output divisions and spring back).
+// The tooltip of a "Multiple Division" field (output divisions and spring back), English and Korean.
 extern const char* const FORMING_TIP_MULTIPLE;
+extern const char* const FORMING_TIP_MULTIPLE_KOREAN;
 
-// Gives `control` a tooltip (Forming_Text of `text`, English in Korean) that wraps at 300 pixels.
-void Forming_Set_Tip(QWidget* control, const char* text);
+// Gives `control` a tooltip (Forming_Text of `english` and `korean`) that wraps at 300 pixels.
+void Forming_Set_Tip(QWidget* control, const char* english, const char* korean);
 
 // The client size of the dialog and of its sub-dialogs: 5 W + 90 by 13 H + 35 pixels with the
 // layout units of Dialog_Placement (W) and Menu_Height (H).

@@ -27,13 +27,18 @@ constexpr const char* GROUPS[RESET_TAB_QUANTITIES + 1][2] = {
     {"Friction Compensation", "마찰 보정"},
 };
 
-constexpr const char* TIPS[RESET_TAB_QUANTITIES] = {
-    "Initialize the effective strain due to heat-treatment including annealing at the "
-    "beginning of the current stage.",
-    "Initialize the temperature at the beginning of the current stage.",
-    "Initialize the damage at the beginning of the current stage.",
-    "Initialize the grain size at the beginning of the current stage"
-    "(Not available in this version).",
+// English and Korean.
+constexpr const char* TIPS[RESET_TAB_QUANTITIES][2] = {
+    {"Initialize the effective strain due to heat-treatment including annealing at the "
+     "beginning of the current stage.",
+     "현재 공정의 시작에서 풀림을 포함한 열처리로 인한 유효 변형률을 초기화합니다."},
+    {"Initialize the temperature at the beginning of the current stage.",
+     "현재 공정의 시작에서 온도를 초기화합니다."},
+    {"Initialize the damage at the beginning of the current stage.",
+     "현재 공정의 시작에서 손상도를 초기화합니다."},
+    {"Initialize the grain size at the beginning of the current stage"
+     "(Not available in this version).",
+     "현재 공정의 시작에서 결정립 크기를 초기화합니다(이 버전에서는 사용할 수 없음)."},
 };
 
 // The row's fields in the working record.
@@ -158,7 +163,7 @@ void Forming_Reset_Tab::Fill() {
     for (int k = 0; k < RESET_TAB_QUANTITIES; ++k) {
         Forming_Set_Real(edits_[k], *Fields_Of(working_, k).Value);
         edits_[k]->setCursorPosition(0);
-        Forming_Set_Tip(lists_[k], TIPS[k]);
+        Forming_Set_Tip(lists_[k], TIPS[k][0], TIPS[k][1]);
     }
     lists_[FRICTION_ROW]->setEnabled(false);
 }

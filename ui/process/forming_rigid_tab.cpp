@@ -25,6 +25,10 @@ constexpr const char* TIP_MAX =
     "Maximum limit up to which the minimum allowable effective strain rate can be changed when the "
     "convergence in solving the metal forming process fails. It is recommended that Max is 10 to 100 "
     "times Min.";
+constexpr const char* TIP_MIN_KOREAN = "최소 허용 유효 변형률 속도의 원하는 값입니다.";
+constexpr const char* TIP_MAX_KOREAN =
+    "금속 성형 공정의 해석에서 수렴에 실패할 때 최소 허용 유효 변형률 속도를 바꿀 수 있는 최대 "
+    "한계입니다. 최대값은 최소값의 10 ~ 100배로 할 것을 권장합니다.";
 
 constexpr const char* NOTE_ENGLISH =
     "Note: In the associated flow rule for rigid-plasticity with von Mises yield criterion, the "
@@ -74,8 +78,8 @@ Forming_Rigid_Tab::Forming_Rigid_Tab(Zaveduv& working, QWidget* parent) : QWidge
     max_ = new QLineEdit(group);
     min_->setFixedSize(2 * w - 5, h);
     max_->setFixedSize(2 * w - 5, h);
-    Forming_Set_Tip(min_, TIP_MIN);
-    Forming_Set_Tip(max_, TIP_MAX);
+    Forming_Set_Tip(min_, TIP_MIN, TIP_MIN_KOREAN);
+    Forming_Set_Tip(max_, TIP_MAX, TIP_MAX_KOREAN);
     g->addWidget(min_label_, 2, 1);
     g->addWidget(min_, 2, 2);
     g->addWidget(max_label_, 3, 1);

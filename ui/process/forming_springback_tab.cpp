@@ -67,7 +67,7 @@ Forming_Spring_Back_Tab::Forming_Spring_Back_Tab(Zaveduv& working, QWidget* pare
         Forming_Springback_Tab_Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
     multiple_ = new QLineEdit(group);
     multiple_->setFixedWidth(value_width);
-    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE);
+    Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE, FORMING_TIP_MULTIPLE_KOREAN);
     grid->addWidget(multiple_, 1, 1);
     grid->setRowMinimumHeight(2, h); // an empty row between the two numbers
     grid->addWidget(

@@ -30,6 +30,8 @@ constexpr int FORMING_VOLUME_TAB_DIRECTIONS = 5;
 
 constexpr const char* TIP_FACTOR =
     "Enter volume compensation factor. For example, enter 1.05 if 5% volume compensation is needed.";
+constexpr const char* TIP_FACTOR_KOREAN =
+    "체적 보정 계수를 입력하십시오. 예를 들어 5%의 체적 보정이 필요하면 1.05를 입력하십시오.";
 
 int Forming_Volume_Tab_Unit_W() {
     return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
@@ -111,7 +113,7 @@ Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
     vg->addWidget(new QLabel(Forming_Text(" Factor", " 보정 계수"), volume), 1, 0);
     factor_ = new QLineEdit(volume);
     factor_->setFixedSize(2 * w - 5, h);
-    Forming_Set_Tip(factor_, TIP_FACTOR);
+    Forming_Set_Tip(factor_, TIP_FACTOR, TIP_FACTOR_KOREAN);
     vg->addWidget(factor_, 1, 1);
     page->addWidget(volume);
 

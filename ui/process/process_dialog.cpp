@@ -1,5 +1,7 @@
 #include "ui/process/process_dialog.h"
 
+#include "ui/process/forming_page_common.h"
+
 #include "base/message_box.h"
 #include "model/process/core_steps.h"
 #include "model/process/process_page_values.h"
@@ -43,7 +45,7 @@ constexpr Page_Tree_Entry PROCESS_DIALOG_TREE[] = {
 };
 
 QString Process_Dialog_Text(int language, const char* english, const char* korean) {
-    return QString::fromUtf8(language == 5 ? korean : english);
+    return Forming_Text(english, korean, language);
 }
 
 // The dialog's cell width and row height (buttons, rows of the pages), pixels.
@@ -102,7 +104,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     Columns_Over_Buttons(this, tree_, pages_, ok_, cancel_);
 
     // The seven items in slot order, all expanded; "Step" selected shows the step page.
-    Fill_Page_Tree(tree_, PROCESS_DIALOG_TREE, language == 5);
+    Forming_Fill_Page_Tree(tree_, PROCESS_DIALOG_TREE, language);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) { Page_Selected(item); });
     tree_->setCurrentItem(Item_Of(PROCESS_SLOT_STEP));

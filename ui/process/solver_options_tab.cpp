@@ -1,5 +1,7 @@
 #include "ui/process/solver_options_tab.h"
 
+#include "ui/process/forming_page_common.h"
+
 #include "model/process/core_steps.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
@@ -106,9 +108,7 @@ Solver_Options_Tab::Solver_Options_Tab(const Process& work, bool two_d, int proc
                                        QWidget* parent)
     : QWidget(parent), two_d_(two_d), processors_(std::max(processors, 1)), language_(language) {
     setObjectName(QStringLiteral("Solver_Page"));
-    auto tr = [language](const Solver_Text& t) {
-        return QString::fromUtf8(language == LANGUAGE_KOREAN ? t.Korean : t.English);
-    };
+    auto tr = [language](const Solver_Text& t) { return Forming_Text(t.English, t.Korean, language); };
     const int w = std::max(Dialog_Placement.W, 40);
     const int edit_width = 2 * w - 5;
 

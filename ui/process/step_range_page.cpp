@@ -2,6 +2,7 @@
 
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -69,7 +70,7 @@ const Step_Page_Text_Set KOREAN_TEXTS = {
      "현재 상태  (IC = -3)"},
 };
 
-// English in every language.
+// Tooltips in English and Korean.
 const char* const FIRST_STEP_TIP =
     "When IS=1, that is, it is an initial run. When IS>1, that is, it is a continuing run, all the "
     "information of (IS-1) solution step stored in simulation result file is employed.";
@@ -95,7 +96,29 @@ const char* const RADIO_TIPS[5] = {
     "auto-positioning capability. User should position the dies in preparing input information.",
 };
 
-QString Step_Range_Page_Utf8(const char* text) { return QString::fromUtf8(text); }
+const char* const FIRST_STEP_TIP_KOREAN =
+    "IS=1이면 처음 해석입니다. IS>1이면 이어서 하는 해석이며, 해석 결과 파일에 저장된 (IS-1) 해석 스텝의 "
+    "모든 정보를 사용합니다.";
+
+const char* const RADIO_TIPS_KOREAN[5] = {
+    // IC = +0
+    "IS=1이면 처음 해석이며, 소프트웨어의 자동 위치 결정 기능으로 금형의 위치를 정한 뒤 해석을 "
+    "시작합니다. IS > 1이면 이어서 하는 해석이며, 해석 결과 파일(SRF 파일)에 저장된 (IS-1) 해석 스텝의 "
+    "모든 정보를 사용합니다. 따라서 금형의 위치를 정하거나 공정 수를 늘리지 않고 해석을 시작하며, "
+    "IC=+0이고 IS>1인 이 경우에는 해석 정보 파일(SIF 파일)과 관계가 없습니다.",
+    // IC = +1
+    "성형 공정을 하나 늘리면서 금형과 관련 공정 변수를 바꿉니다. 소프트웨어의 자동 위치 결정 기능으로 "
+    "금형의 위치를 정한 뒤 해석을 시작합니다.",
+    // IC = -1
+    "자동 위치 결정을 하지 않는 것 외에는 IC=+1과 같습니다. 즉 금형의 위치를 정하지 않고 해석을 "
+    "시작하므로 입력 정보를 준비할 때 금형의 위치에 주의해야 합니다.",
+    // IC = +2
+    "성형 공정을 늘리지 않고 금형과 관련 공정 변수를 바꿉니다. 사용자가 해석 제어 파일(SCF 파일)을 "
+    "편집해야 합니다.",
+    // IC = -3
+    "현재 기본 옵션입니다. 소프트웨어의 자동 위치 결정 기능으로 금형의 위치를 정하지 않고 해석을 "
+    "시작합니다. 사용자는 입력 정보를 준비할 때 금형의 위치를 정해야 합니다.",
+};
 
 // A group whose grid has two equal halves: labels on the left, values and choices on the right.
 QGridLayout* Half_Grid(QGroupBox* group) {
@@ -130,6 +153,14 @@ QString Step_Tip_Wrapped(const QString& text, const QFont& font, int width) {
             lines << line;
             line = word;
         }
+        // A run without blanks wider than the width (Chinese, Japanese) breaks between characters.
+        while (line.size() > 1 && metrics.horizontalAdvance(line) > width) {
+            int cut = 1;
+            while (cut < line.size() && metrics.horizontalAdvance(line.left(cut + 1)) <= width) ++cut;
+            if (cut < line.size() && line[cut].isLowSurrogate()) ++cut;
+            lines << line.left(cut);
+            line = line.mid(cut);
+        }
     }
     if (!line.isEmpty() || lines.isEmpty()) lines << line;
     return lines.join(QLatin1Char('\n'));
@@ -139,7 +170,9 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     : QWidget(parent) {
     (void)two_d; // the page is the same in both dimensions
     setObjectName(QStringLiteral("Step_Range_Page"));
-    const Step_Page_Text_Set& t = language == LANGUAGE_KOREAN ? KOREAN_TEXTS : ENGLISH_TEXTS;
+    auto page_text = [language](const char* Step_Page_Text_Set::*field) {
+        return Forming_Text(ENGLISH_TEXTS.*field, KOREAN_TEXTS.*field, language);
+    };
     if (Menu_Height < 1) Setup_Menu_Height();
     const int h = std::max<int>(Menu_Height, 20);
 
@@ -147,14 +180,14 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     page->setContentsMargins(0, 0, 0, 0);
 
     // The step range.
-    auto* step_group = new QGroupBox(Step_Range_Page_Utf8(t.Step_Group), this);
+    auto* step_group = new QGroupBox(page_text(&Step_Page_Text_Set::Step_Group), this);
     QGridLayout* step_grid = Half_Grid(step_group);
     first_edit_ = new QLineEdit(step_group);
     first_edit_->setObjectName(QStringLiteral("First_Step_Edit"));
     last_edit_ = new QLineEdit(step_group);
     last_edit_->setObjectName(QStringLiteral("Last_Step_Edit"));
-    auto* first_label = new QLabel(Step_Range_Page_Utf8(t.First_Step), step_group);
-    auto* last_label = new QLabel(Step_Range_Page_Utf8(t.Last_Step), step_group);
+    auto* first_label = new QLabel(page_text(&Step_Page_Text_Set::First_Step), step_group);
+    auto* last_label = new QLabel(page_text(&Step_Page_Text_Set::Last_Step), step_group);
     for (QWidget* w : {static_cast<QWidget*>(first_label), static_cast<QWidget*>(last_label),
                        static_cast<QWidget*>(first_edit_), static_cast<QWidget*>(last_edit_)})
         w->setMinimumHeight(h);
@@ -175,32 +208,32 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     auto* choices = new QButtonGroup(this);
     choices->setExclusive(true);
     for (int i = 0; i < 5; ++i) {
-        radios_[i] = new QRadioButton(Step_Range_Page_Utf8(t.Radio[i]));
+        radios_[i] = new QRadioButton(Forming_Text(ENGLISH_TEXTS.Radio[i], KOREAN_TEXTS.Radio[i], language));
         radios_[i]->setObjectName(QStringLiteral("Stage_Radio_%1").arg(STAGE_CODES[i]));
         radios_[i]->setMinimumHeight(h);
         choices->addButton(radios_[i], i);
     }
 
-    auto* normal_group = new QGroupBox(Step_Range_Page_Utf8(t.Normal_Group), this);
+    auto* normal_group = new QGroupBox(page_text(&Step_Page_Text_Set::Normal_Group), this);
     QGridLayout* normal_grid = Half_Grid(normal_group);
-    normal_grid->addWidget(new QLabel(Step_Range_Page_Utf8(t.Die_Positioning), normal_group), 0, 0);
+    normal_grid->addWidget(new QLabel(page_text(&Step_Page_Text_Set::Die_Positioning), normal_group), 0, 0);
     normal_grid->addWidget(radios_[RADIO_AUTO_STEP], 0, 1);
     normal_grid->addWidget(radios_[RADIO_CURRENT_STEP], 1, 1);
     page->addWidget(normal_group);
 
-    auto* forced_group = new QGroupBox(Step_Range_Page_Utf8(t.Forced_Group), this);
+    auto* forced_group = new QGroupBox(page_text(&Step_Page_Text_Set::Forced_Group), this);
     QGridLayout* forced_grid = Half_Grid(forced_group);
-    forced_grid->addWidget(new QLabel(Step_Range_Page_Utf8(t.Die_Positioning), forced_group), 0, 0);
+    forced_grid->addWidget(new QLabel(page_text(&Step_Page_Text_Set::Die_Positioning), forced_group), 0, 0);
     forced_grid->addWidget(radios_[RADIO_AUTO_STAGE], 0, 1);
     forced_grid->addWidget(radios_[RADIO_CURRENT_STAGE], 1, 1);
     page->addWidget(forced_group);
 
     // Disabled: the user can't choose IC = +2, but a record holding it shows it and keeps it.
-    special_group_ = new QGroupBox(Step_Range_Page_Utf8(t.Special_Group), this);
+    special_group_ = new QGroupBox(page_text(&Step_Page_Text_Set::Special_Group), this);
     auto* special_box = new QVBoxLayout(special_group_);
     special_box->setSpacing(2);
     special_box->addWidget(radios_[RADIO_SPECIAL]);
-    auto* example = new QLabel(Step_Range_Page_Utf8(t.Special_Example), special_group_);
+    auto* example = new QLabel(page_text(&Step_Page_Text_Set::Special_Example), special_group_);
     example->setMinimumHeight(h);
     example->setContentsMargins(15, 0, 0, 0);
     special_box->addWidget(example);
@@ -215,11 +248,11 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     setTabOrder(radios_[RADIO_CURRENT_STEP], radios_[RADIO_AUTO_STAGE]);
     setTabOrder(radios_[RADIO_AUTO_STAGE], radios_[RADIO_CURRENT_STAGE]);
 
-    // Tooltips, English in every language; shown wrapped by eventFilter.
-    first_edit_->setToolTip(Step_Range_Page_Utf8(FIRST_STEP_TIP));
+    // Tooltips, shown wrapped by eventFilter.
+    first_edit_->setToolTip(Forming_Text(FIRST_STEP_TIP, FIRST_STEP_TIP_KOREAN, language));
     first_edit_->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
-        radios_[i]->setToolTip(Step_Range_Page_Utf8(RADIO_TIPS[i]));
+        radios_[i]->setToolTip(Forming_Text(RADIO_TIPS[i], RADIO_TIPS_KOREAN[i], language));
         radios_[i]->installEventFilter(this);
     }
 

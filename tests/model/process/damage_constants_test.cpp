@@ -76,12 +76,25 @@ TEST(Damage_Codes, ConstantText) {
 }
 
 TEST(Damage_Codes, TextsByLanguage) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_JAPANESE, 99}) {
-        EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_GROUP, language), "Damage Model") << language;
-        EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_DEFAULT, language), "Defa&ult") << language;
-        EXPECT_EQ(Damage_Constant_Label(4, language), " Rice && Tracey Constant (A)") << language;
+    struct Case {
+        std::int32_t language;
+        const char *group, *default_label, *cancel, *rice;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "损伤模型", "默认值(&U)", "取消(&C)", " Rice && Tracey 常数 (A)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "損傷模型", "預設值(&U)", "取消(&C)", " Rice && Tracey 常數 (A)"},
+        {LANGUAGE_JAPANESE, "損傷モデル", "デフォルト(&U)", "キャンセル(&C)", " Rice && Tracey 定数 (A)"},
+        {LANGUAGE_KOREAN, "손상 모델", "초기화(&U)", "&Cancel", " Rice && Tracey 상수 (A)"},
+        {99, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_GROUP, c.language), c.group);
+        EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_DEFAULT, c.language), c.default_label);
+        EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_CANCEL, c.language), c.cancel);
+        EXPECT_EQ(Damage_Constant_Label(4, c.language), c.rice);
     }
-    EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_GROUP, LANGUAGE_KOREAN), "손상 모델");
     EXPECT_EQ(Damage_Popup_Text(DAMAGE_TEXT_CAPTION, LANGUAGE_KOREAN), "Damage Model...");
     EXPECT_EQ(Damage_Constant_Label(1, LANGUAGE_ENGLISH), " Strain Hardening Coefficient (n)");
     EXPECT_EQ(Damage_Constant_Label(3, LANGUAGE_ENGLISH), " Oyane Constant (c)");

@@ -190,7 +190,10 @@ TEST(Expert_Rows, DefaultsPerDimension) {
 
 TEST(Expert_Rows, DefaultLabelByLanguage) {
     EXPECT_EQ(Expert_Default_Label(0), "Defa&ult");
-    EXPECT_EQ(Expert_Default_Label(4), "Defa&ult");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_JAPANESE), "デフォルト(&U)");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_SIMPLIFIED), "默认值(&U)");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_TRADITIONAL), "預設值(&U)");
+    EXPECT_EQ(Expert_Default_Label(9), "Defa&ult");
     EXPECT_EQ(Expert_Default_Label(LANGUAGE_KOREAN), "초기화(&U)");
 }
 

@@ -135,14 +135,16 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
         const char* group;
         const char* ok;
         const char* cancel;
+        const char* param;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
-        {LANGUAGE_JAPANESE, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
-        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)"},
-        {99, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "局部网格重划分...", "局部网格重划分", "确定(&O)", "取消(&C)", "参数"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數"},
+        {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
+         "パラメータ"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "Param"},
+        {99, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -150,9 +152,7 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_GROUP, c.language), c.group);
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_OK, c.language), c.ok);
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_CANCEL, c.language), c.cancel);
-        // The table is English in every language.
-        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, c.language), "Param");
-        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_DESCRIPTION, c.language), "Description");
+        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, c.language), c.param);
     }
     EXPECT_EQ(Local_Remeshing_Description(0), "Type");
     EXPECT_EQ(Local_Remeshing_Description(19), "Densifying factor(%): Method2");

@@ -101,22 +101,39 @@ TEST_F(Damage_Popup_Window, ShowsTheModelOfTheCode) {
     }
 }
 
-TEST_F(Damage_Popup_Window, TextsInEnglishAndKorean) {
+// Caption, group, buttons and the constant's name in each language; the models keep their authors'
+// names in every one. Korean keeps the English caption and buttons it was given.
+TEST_F(Damage_Popup_Window, TextsInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *title, *group, *default_label, *cancel, *constant;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel",
+         " Rice & Tracey Constant (A)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "损伤模型...", "损伤模型", "默认值(&U)", "取消(&C)",
+         " Rice & Tracey 常数 (A)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "損傷模型...", "損傷模型", "預設值(&U)", "取消(&C)",
+         " Rice & Tracey 常數 (A)"},
+        {LANGUAGE_JAPANESE, "損傷モデル...", "損傷モデル", "デフォルト(&U)", "キャンセル(&C)",
+         " Rice & Tracey 定数 (A)"},
+        {LANGUAGE_KOREAN, "Damage Model...", "손상 모델", "초기화(&U)", "&Cancel", " Rice & Tracey 상수 (A)"},
+        {9, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel", " Rice & Tracey Constant (A)"},
+    };
     Set_Code(8);
-    Damage_Constants_Popup& e = Open(LANGUAGE_CHINESE_SIMPLIFIED);
-    EXPECT_EQ(e.windowTitle(), QStringLiteral("Damage Model..."));
-    EXPECT_EQ(e.Group()->title(), QStringLiteral("Damage Model"));
-    EXPECT_EQ(e.Default_Button()->text(), QStringLiteral("Defa&ult"));
-    EXPECT_EQ(e.Constant_Label()->text(), QStringLiteral(" Rice & Tracey Constant (A)"));
-    EXPECT_EQ(e.Model_List()->itemText(4), QStringLiteral("Rice & Tracey"));
-    EXPECT_TRUE(e.OK_Button()->isDefault());
-    popup.reset();
-    Damage_Constants_Popup& k = Open(LANGUAGE_KOREAN);
-    EXPECT_EQ(k.windowTitle(), QStringLiteral("Damage Model..."));
-    EXPECT_EQ(k.Group()->title(), QString::fromUtf8("손상 모델"));
-    EXPECT_EQ(k.Default_Button()->text(), QString::fromUtf8("초기화(&U)"));
-    EXPECT_EQ(k.Constant_Label()->text(), QString::fromUtf8(" Rice & Tracey 상수 (A)"));
-    EXPECT_EQ(k.Model_List()->itemText(1), QStringLiteral("McClintock"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Damage_Constants_Popup& d = Open(c.language);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+        EXPECT_EQ(d.Group()->title(), QString::fromUtf8(c.group));
+        EXPECT_EQ(d.Default_Button()->text(), QString::fromUtf8(c.default_label));
+        EXPECT_EQ(d.Cancel_Button()->text(), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(d.Constant_Label()->text(), QString::fromUtf8(c.constant));
+        EXPECT_EQ(d.Model_List()->itemText(4), QStringLiteral("Rice & Tracey"));
+        EXPECT_EQ(d.Model_List()->itemText(1), QStringLiteral("McClintock"));
+        EXPECT_TRUE(d.OK_Button()->isDefault());
+        popup.reset();
+    }
 }
 
 TEST_F(Damage_Popup_Window, OkCommitsTheChosenModelAndConstant) {
@@ -279,13 +296,22 @@ TEST_F(Damage_Popup_Window, RunReturnsTheAnswer) {
 
 // In each of the five languages the popup's texts are drawn with real glyphs for three damage models;
 // the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// The models' authors, in every language.
+const QStringList DAMAGE_NAMES_KEPT = {"Freudenthal", "McClintock", "Oyane",  "Okimoto",
+                                       "Shima",       "Norris",     "Reaugh", "Moran",
+                                       "Quinnones",   "Rice",       "Tracy",  "Tracey"};
+// Korean keeps the English caption and buttons it was given.
+const QStringList DAMAGE_KOREAN_KEPT = {"Damage", "Model", "Cancel"};
+
 TEST_F(Damage_Popup_Window, EveryLanguageAndModelIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         for (const std::int32_t code : {5, 6, 3}) {
             Set_Code(code);
             Damage_Constants_Popup& d = Open(l.Index);
             QTest::qWait(50);
-            shots::Expect_Drawn(d, QString("damage_popup_%1_%2").arg(l.Tag).arg(code));
+            shots::Expect_Drawn_Translated(d, QString("damage_popup_%1_%2").arg(l.Tag).arg(code),
+                                           l.Index == LANGUAGE_KOREAN ? DAMAGE_NAMES_KEPT + DAMAGE_KOREAN_KEPT
+                                                                      : DAMAGE_NAMES_KEPT);
             popup.reset();
         }
     }

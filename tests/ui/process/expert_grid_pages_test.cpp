@@ -266,14 +266,27 @@ TEST_F(Expert_Pages_Test, DamageRowOpensItsPopup) {
 }
 
 TEST_F(Expert_Pages_Test, TextsAndPictures) {
-    for (int language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
-        const bool korean = language == LANGUAGE_KOREAN;
-        Language_Index = language;
-        auto ints = Show<Expert_Int_Page>(true, language);
-        auto reals = Show<Expert_Real_Page>(false, language);
-        EXPECT_EQ(ints->Default_Button()->text(), korean ? QString::fromUtf8("초기화(&U)") : "Defa&ult");
-        EXPECT_EQ(ints->Grid()->model()->headerData(0, Qt::Horizontal).toString(), "I Default");
-        EXPECT_EQ(reals->Grid()->model()->headerData(1, Qt::Horizontal).toString(), "Descriptions...");
+    struct Case {
+        int language;
+        const char *tag, *default_label, *int_heading, *descriptions;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "en", "Defa&ult", "I Default", "Descriptions..."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "默认值(&U)", "I 默认值", "说明..."},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "預設值(&U)", "I 預設值", "說明..."},
+        {LANGUAGE_JAPANESE, "ja", "デフォルト(&U)", "I デフォルト", "説明..."},
+        {LANGUAGE_KOREAN, "ko", "초기화(&U)", "I 기본값", "설명..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        auto ints = Show<Expert_Int_Page>(true, c.language);
+        auto reals = Show<Expert_Real_Page>(false, c.language);
+        EXPECT_EQ(ints->Default_Button()->text(), QString::fromUtf8(c.default_label));
+        EXPECT_EQ(ints->Grid()->model()->headerData(0, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.int_heading));
+        EXPECT_EQ(reals->Grid()->model()->headerData(1, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.descriptions));
         EXPECT_EQ(reals->Grid()->model()->headerData(29, Qt::Vertical).toString(), "30");
         EXPECT_TRUE(ints->Grid()->verticalHeader()->isVisible());
         EXPECT_EQ(ints->Grid()->model()->index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
@@ -281,8 +294,8 @@ TEST_F(Expert_Pages_Test, TextsAndPictures) {
         EXPECT_EQ(ints->Grid()->model()->index(5, 1).data(Qt::BackgroundRole).value<QColor>(),
                   QColor(255, 230, 230));
         Click_Cell(reals->Grid(), 2, 0);
-        shots::Expect_Drawn(*ints.get(), korean ? "expert_int_ko" : "expert_int_en");
-        shots::Expect_Drawn(*reals.get(), korean ? "expert_real_ko" : "expert_real_en");
+        shots::Expect_Drawn_Translated(*ints.get(), std::string("expert_int_") + c.tag);
+        shots::Expect_Drawn_Translated(*reals.get(), std::string("expert_real_") + c.tag);
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(FormingDialog, TreeSwitchesPagesAndAdvancedKeepsThePage) {
 
 // Caption, buttons and tree labels: Korean for language 5, English for every other index, Chinese and
 // Japanese included. Pictures for a person to look at go to the folder QUELM_SCREENSHOTS names.
-TEST_F(FormingDialog, TextsInEnglishAndKorean) {
+TEST_F(FormingDialog, TextsInEveryLanguage) {
     const std::vector<std::string> english = {"Stroke",
                                               "Flip / Rotation / Transfer",
                                               "Advanced",
@@ -227,33 +227,53 @@ TEST_F(FormingDialog, TextsInEnglishAndKorean) {
     const std::vector<std::string> korean = {
         "스트로크", "뒤집기 / 회전 / 이동", "고급", "초기화", "출력 분할", "체적 / 메시", "강체 / 탄성 영역",
         "스프링백", "공기 / 오일 트래핑",   "균열"};
+    const std::vector<std::string> chinese = {
+        "行程",        "翻转 / 旋转 / 移动", "高级", "初始化",        "输出分割",
+        "体积 / 网格", "刚性 / 弹性区域",    "回弹", "空气 / 油封闭", "裂纹"};
+    const std::vector<std::string> traditional = {
+        "行程",        "翻轉 / 旋轉 / 移動", "進階", "初始化",        "輸出分割",
+        "體積 / 網格", "剛性 / 彈性區域",    "回彈", "空氣 / 油封閉", "裂紋"};
+    const std::vector<std::string> japanese = {"ストローク",
+                                               "反転 / 回転 / 移動",
+                                               "詳細設定",
+                                               "初期化",
+                                               "出力分割",
+                                               "体積 / メッシュ",
+                                               "剛体 / 弾性領域",
+                                               "スプリングバック",
+                                               "空気 / 油の閉じ込め",
+                                               "亀裂"};
     struct Case {
         std::int32_t language;
-        bool korean;
+        const char* title;
+        const char* ok;
+        const char* cancel;
+        const std::vector<std::string>* labels;
         const char* shot;
     };
-    const Case cases[] = {{LANGUAGE_ENGLISH, false, "forming_dialog_en.png"},
-                          {LANGUAGE_KOREAN, true, "forming_dialog_ko.png"},
-                          {1, false, nullptr},
-                          {LANGUAGE_CHINESE_SIMPLIFIED, false, "forming_dialog_zh.png"},
-                          {LANGUAGE_CHINESE_TRADITIONAL, false, nullptr},
-                          {LANGUAGE_JAPANESE, false, "forming_dialog_ja.png"},
-                          {77, false, nullptr}};
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Zaveduv Control", "&OK", "&Cancel", &english, "forming_dialog_en.png"},
+        {LANGUAGE_KOREAN, "성형 제어", "확인(&O)", "취소(&C)", &korean, "forming_dialog_ko.png"},
+        {1, "Zaveduv Control", "&OK", "&Cancel", &english, nullptr},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "成型控制", "确定(&O)", "取消(&C)", &chinese, "forming_dialog_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "成型控制", "確定(&O)", "取消(&C)", &traditional,
+         "forming_dialog_tw.png"},
+        {LANGUAGE_JAPANESE, "成形制御", "&OK", "キャンセル(&C)", &japanese, "forming_dialog_ja.png"},
+        {77, "Zaveduv Control", "&OK", "&Cancel", &english, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
         QPointer<Forming_Dialog> d = Open(1);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->windowTitle().toStdString(), c.korean ? "성형 제어" : "Zaveduv Control");
-        EXPECT_EQ(d->OK_Button()->text().toStdString(), c.korean ? "확인(&O)" : "&OK");
-        EXPECT_EQ(d->Cancel_Button()->text().toStdString(), c.korean ? "취소(&C)" : "&Cancel");
-        const std::vector<std::string>& labels = c.korean ? korean : english;
+        EXPECT_EQ(d->windowTitle().toStdString(), c.title);
+        EXPECT_EQ(d->OK_Button()->text().toStdString(), c.ok);
+        EXPECT_EQ(d->Cancel_Button()->text().toStdString(), c.cancel);
         for (int slot = 1; slot <= 10; ++slot)
-            EXPECT_EQ(d->Item_Of(slot)->text(0).toStdString(), labels[slot - 1]) << slot;
+            EXPECT_EQ(d->Item_Of(slot)->text(0).toStdString(), (*c.labels)[slot - 1]) << slot;
         Expect_Labels_Whole(*d->Tree());
         if (c.shot) {
             QTest::qWait(50);
-            shots::Expect_Drawn(*d, c.shot);
+            shots::Expect_Drawn_Translated(*d, c.shot);
         }
         d->reject();
         Flush();
@@ -261,8 +281,6 @@ TEST_F(FormingDialog, TextsInEnglishAndKorean) {
     }
 }
 
-// Slot 4 holds the relative-density page in a porous project and the Reset page in any other, under
-// the same label.
 TEST_F(FormingDialog, SlotFourFollowsTheDeformationModel) {
     for (std::int32_t plastic : {1, 2, 3}) {
         SCOPED_TRACE(plastic);

@@ -380,8 +380,9 @@ TEST_F(Forming_Misc_Tabs, CrackTabInOtherLanguages) {
         const char* criterion;
     };
     const Case cases[] = {{LANGUAGE_KOREAN, "없음", "고급(&A)", "균열 판정 기준"},
-                          {LANGUAGE_JAPANESE, "NONE", "&Advanced", "Crack Criterion"},
-                          {LANGUAGE_CHINESE_SIMPLIFIED, "NONE", "&Advanced", "Crack Criterion"},
+                          {LANGUAGE_JAPANESE, "なし", "詳細設定(&A)", "亀裂判定基準"},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, "无", "高级(&A)", "裂纹判据"},
+                          {LANGUAGE_CHINESE_TRADITIONAL, "無", "進階(&A)", "裂紋判據"},
                           {9, "NONE", "&Advanced", "Criterion"}}; // an unknown language still fills the lists
     for (const Case& c : cases) {
         Language_Index = c.language;
@@ -539,7 +540,8 @@ TEST_F(Forming_Misc_Tabs, EveryLanguageAndPageIsDrawn) {
         z.Crack_Mode = 3;
         z.Crack_Critical_Stress = 123456.789;
         auto check = [&](QWidget& w, const char* name) {
-            shots::Expect_Drawn(w, QString("%1_%2").arg(name, l.Tag));
+            // The yield criterion keeps its author's name.
+            shots::Expect_Drawn_Translated(w, QString("%1_%2").arg(name, l.Tag), {"von", "Mises"});
         };
         {
             auto page = Open<Forming_Volume_Tab>(z);

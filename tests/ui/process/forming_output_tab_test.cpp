@@ -243,14 +243,17 @@ TEST_F(Forming_Output_Tab_Test, TextsByLanguage) {
         std::int32_t language;
         const char* multiple;
         const char* user;
+        const char* tip;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Multiple Division", "User Division"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "Multiple Division", "User Division"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "Multiple Division", "User Division"},
-        {LANGUAGE_JAPANESE, "Multiple Division", "User Division"},
-        {LANGUAGE_KOREAN, "저장간격", "사용자 분할"},
-        {9, "Multiple Division", "User Division"}, // an unknown language: English, not empty lists
+        {LANGUAGE_ENGLISH, "Multiple Division", "User Division", "- Multiple division: A simulation result"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "倍数分割", "用户分割", "- 倍数分割：当求解步号为存储控制数的倍数时"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "倍數分割", "使用者分割",
+         "- 倍數分割：當求解步號為儲存控制數的倍數時"},
+        {LANGUAGE_JAPANESE, "倍数分割", "ユーザー分割", "- 倍数分割：解析ステップ番号が保存制御数の倍数"},
+        {LANGUAGE_KOREAN, "저장간격", "사용자 분할", "- 저장간격: 해석 스텝 번호가 저장 제어 번호의 배수"},
+        // an unknown language: English, not empty lists
+        {9, "Multiple Division", "User Division", "- Multiple division: A simulation result"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -260,7 +263,8 @@ TEST_F(Forming_Output_Tab_Test, TextsByLanguage) {
         ASSERT_EQ(page->Kind_List()->count(), 4);
         EXPECT_EQ(page->Kind_List()->itemText(0).toStdString(), c.multiple);
         EXPECT_EQ(page->Kind_List()->itemText(3).toStdString(), c.user);
-        EXPECT_TRUE(page->Multiple_Edit()->toolTip().startsWith("- Multiple division: A simulation result"));
+        EXPECT_TRUE(page->Multiple_Edit()->toolTip().startsWith(QString::fromUtf8(c.tip)))
+            << page->Multiple_Edit()->toolTip().toStdString();
     }
 }
 
@@ -461,14 +465,14 @@ TEST_F(Forming_Output_Tab_Test, EveryLanguageIsDrawn) {
         z.Output_Division_Weight = 3;
         z.Solution_Step_Count = -250;
         auto page = Page(z);
-        shots::Expect_Drawn(*page, QString("output_weighted_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*page, QString("output_weighted_%1").arg(l.Tag));
         page->Kind_List()->setCurrentIndex(Forming_Output_Tab::ROW_USER);
-        shots::Expect_Drawn(*page, QString("output_user_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*page, QString("output_user_%1").arg(l.Tag));
         PRJ.Info.Plastic = 2;
         z.Spring_Back_Steps = 10;
         Forming_Spring_Back_Tab spring(z);
         Forming_Output_Tab_Show(spring);
-        shots::Expect_Drawn(spring, QString("springback_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(spring, QString("springback_%1").arg(l.Tag));
     }
 }
 
@@ -600,12 +604,14 @@ TEST_F(Forming_Springback_Tab_Test, TextsByLanguage) {
     PRJ.Info.Plastic = 2;
     struct Case {
         std::int32_t language;
-        const char *none, *analysis;
+        const char *none, *analysis, *tip;
     };
-    const Case cases[] = {{LANGUAGE_ENGLISH, "NONE", "Spring Back Analysis"},
-                          {LANGUAGE_JAPANESE, "NONE", "Spring Back Analysis"},
-                          {LANGUAGE_KOREAN, "없음", "스프링 백 해석"},
-                          {-1, "NONE", "Spring Back Analysis"}};
+    const Case cases[] = {{LANGUAGE_ENGLISH, "NONE", "Spring Back Analysis", "- Multiple division:"},
+                          {LANGUAGE_JAPANESE, "なし", "スプリングバック解析", "- 倍数分割："},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, "无", "回弹分析", "- 倍数分割："},
+                          {LANGUAGE_CHINESE_TRADITIONAL, "無", "回彈分析", "- 倍數分割："},
+                          {LANGUAGE_KOREAN, "없음", "스프링 백 해석", "- 저장간격:"},
+                          {-1, "NONE", "Spring Back Analysis", "- Multiple division:"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
@@ -614,7 +620,7 @@ TEST_F(Forming_Springback_Tab_Test, TextsByLanguage) {
         ASSERT_EQ(page.Analysis_List()->count(), 2);
         EXPECT_EQ(page.Analysis_List()->itemText(0).toStdString(), c.none);
         EXPECT_EQ(page.Analysis_List()->itemText(1).toStdString(), c.analysis);
-        EXPECT_TRUE(page.Multiple_Edit()->toolTip().startsWith("- Multiple division:"));
+        EXPECT_TRUE(page.Multiple_Edit()->toolTip().startsWith(QString::fromUtf8(c.tip)));
     }
 }
 

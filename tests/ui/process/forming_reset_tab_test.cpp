@@ -390,9 +390,11 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         const char* group;
         const char* entry;
     };
-    for (const Case& c : {Case{LANGUAGE_ENGLISH, "Temperature", "horizontal"},
-                          Case{LANGUAGE_JAPANESE, "Temperature", "horizontal"},
-                          Case{9, "Temperature", "horizontal"}, Case{LANGUAGE_KOREAN, "온도", "수평 분포"}}) {
+    for (const Case& c :
+         {Case{LANGUAGE_ENGLISH, "Temperature", "horizontal"}, Case{LANGUAGE_JAPANESE, "温度", "水平分布"},
+          Case{LANGUAGE_CHINESE_SIMPLIFIED, "温度", "水平分布"},
+          Case{LANGUAGE_CHINESE_TRADITIONAL, "溫度", "水平分佈"}, Case{9, "Temperature", "horizontal"},
+          Case{LANGUAGE_KOREAN, "온도", "수평 분포"}}) {
         Language_Index = c.language;
         Zaveduv z = work_;
         z.Reset_Temperature = 2;
@@ -401,9 +403,10 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         EXPECT_EQ(page.List(TEMPERATURE)->itemText(3), QString::fromUtf8(c.entry)) << c.language;
     }
 
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        const std::int32_t language = l.Index;
         Language_Index = language;
-        const QString suffix = language == LANGUAGE_KOREAN ? "_ko" : "_en";
+        const QString suffix = QStringLiteral("_") + l.Tag;
         Zaveduv z = work_;
         z.Reset_Strain = 1;
         z.Reset_Temperature = 2;
@@ -421,7 +424,7 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         for (int k = 0; k <= RESET_TAB_QUANTITIES; ++k)
             EXPECT_TRUE(page->rect().contains(page->Group(k)->geometry())) << language << k;
-        shots::Expect_Drawn(host, "reset_page" + suffix);
+        shots::Expect_Drawn_Translated(host, "reset_page" + suffix);
 
         z.Popup_Key = (2 << 16) | RESET_PROFILE_TEMPERATURE;
         z.Popup_Rows = 3;
@@ -432,7 +435,7 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         for (QWidget* w :
              {static_cast<QWidget*>(profile.Group()), static_cast<QWidget*>(profile.Cancel_Button())})
             EXPECT_TRUE(profile.rect().contains(w->geometry())) << language;
-        shots::Expect_Drawn(profile, "distribution" + suffix);
+        shots::Expect_Drawn_Translated(profile, "distribution" + suffix);
         shots::Save_Picture(Reset_Profile_Picture(false), "vertical_picture");
         profile.reject();
 
@@ -442,7 +445,7 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&friction));
         EXPECT_TRUE(friction.rect().contains(friction.Group()->geometry())) << language;
         EXPECT_TRUE(friction.Group()->rect().contains(friction.Edit(4)->geometry())) << language;
-        shots::Expect_Drawn(friction, "friction" + suffix);
+        shots::Expect_Drawn_Translated(friction, "friction" + suffix);
         friction.reject();
     }
 }

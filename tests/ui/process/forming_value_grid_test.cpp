@@ -439,7 +439,7 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
         if (c.picture) {
             popup->resize(popup->size().expandedTo(QSize(530, 308)));
             QTest::qWait(50);
-            shots::Expect_Drawn(*popup, c.picture);
+            shots::Expect_Drawn_Translated(*popup, c.picture);
         }
     }
 }

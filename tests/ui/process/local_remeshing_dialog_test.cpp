@@ -328,17 +328,34 @@ TEST_F(Local_Remeshing_Dialog_Test, StageTakesTheEditsOnlyAfterOK) {
     Init_Module_PRJ(0);
 }
 
-TEST_F(Local_Remeshing_Dialog_Test, KoreanTextsAndPictures) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+// Caption, group, buttons and headings in each language; Korean keeps the English headings it was
+// given.
+TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *title, *group, *ok, *cancel, *param, *description;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param", "Description"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "局部网格重划分...", "局部网格重划分", "确定(&O)", "取消(&C)", "参数",
+         "说明"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數",
+         "說明"},
+        {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
+         "パラメータ", "説明"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "Param", "Description"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::int32_t language = c.language;
         Language_Index = language;
         auto d = Show();
-        if (language == LANGUAGE_KOREAN) {
-            EXPECT_EQ(d->windowTitle().toStdString(), "로컬 리메싱...");
-            EXPECT_EQ(d->Group()->title().toStdString(), "로컬 리메싱");
-            EXPECT_EQ(d->OK_Button()->text().toStdString(), "확인(&O)");
-            EXPECT_EQ(d->Cancel_Button()->text().toStdString(), "취소(&C)");
-            EXPECT_EQ(d->Grid()->model()->headerData(1, Qt::Horizontal).toString(), "Description");
-        }
+        EXPECT_EQ(d->windowTitle().toStdString(), c.title);
+        EXPECT_EQ(d->Group()->title().toStdString(), c.group);
+        EXPECT_EQ(d->OK_Button()->text().toStdString(), c.ok);
+        EXPECT_EQ(d->Cancel_Button()->text().toStdString(), c.cancel);
+        EXPECT_EQ(d->Grid()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), c.param);
+        EXPECT_EQ(d->Grid()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), c.description);
         // Buttons show their whole texts inside the dialog; the table lies inside its group.
         for (QPushButton* b : {d->OK_Button(), d->Cancel_Button()}) {
             EXPECT_LE(b->sizeHint().width(), b->width() + 8) << b->text().toStdString();
@@ -347,7 +364,9 @@ TEST_F(Local_Remeshing_Dialog_Test, KoreanTextsAndPictures) {
         EXPECT_TRUE(d->Group()->rect().contains(d->Grid()->geometry()));
         EXPECT_LT(d->Group()->geometry().bottom(), d->OK_Button()->geometry().top());
         Click_Cell(d->Grid(), 2, 0);
-        shots::Expect_Drawn(*d, "local_remeshing_" + std::to_string(language));
+        shots::Expect_Drawn_Translated(*d, "local_remeshing_" + std::to_string(language),
+                                       language == LANGUAGE_KOREAN ? QStringList{"Param", "Description"}
+                                                                   : QStringList{});
     }
 }
 

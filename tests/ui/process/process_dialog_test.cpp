@@ -3,8 +3,8 @@
 #include "ui/process/process_dialog.h"
 
 #include "tests/qt_test_app.h"
-#include "tests/ui/language_cases.h"
 #include "tests/shots.h"
+#include "tests/ui/language_cases.h"
 
 #include "model/module_init.h"
 #include "model/process/process_page_values.h"
@@ -144,11 +144,11 @@ TEST_F(Process_Pages_Dialog_Fixture, Opens_On_The_Step_Page_And_Groups_Keep_The_
         EXPECT_EQ(d.Shown_Page(), page) << "after slot " << slot;
         EXPECT_TRUE(page->isVisible()) << "after slot " << slot;
     }
-    shots::Expect_Drawn(d, "process_dialog_en.png");
+    shots::Expect_Drawn_Translated(d, "process_dialog_en.png");
 }
 
-// The dialog's texts exist in English and Korean: Korean for language 5, English for every other
-// index, Chinese and Japanese included. Caption, tree, buttons and the pages' own texts follow it.
+// The dialog's texts in each of the five languages, English for any other index. Caption, tree,
+// buttons and the pages' own texts follow it.
 TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
     struct Case {
         std::int32_t language;
@@ -163,6 +163,33 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
                                              "&Cancel",
                                              "Step Control",
                                              "Defa&ult",
+                                             {}},
+                                            {LANGUAGE_CHINESE_SIMPLIFIED,
+                                             "工艺控制",
+                                             "步",
+                                             "网格重划分",
+                                             "确定(&O)",
+                                             "取消(&C)",
+                                             "步控制",
+                                             "默认值(&U)",
+                                             {}},
+                                            {LANGUAGE_CHINESE_TRADITIONAL,
+                                             "製程控制",
+                                             "步",
+                                             "網格重劃分",
+                                             "確定(&O)",
+                                             "取消(&C)",
+                                             "步控制",
+                                             "預設值(&U)",
+                                             {}},
+                                            {LANGUAGE_JAPANESE,
+                                             "プロセス制御",
+                                             "ステップ",
+                                             "リメッシュ",
+                                             "&OK",
+                                             "キャンセル(&C)",
+                                             "ステップ制御",
+                                             "デフォルト(&U)",
                                              {}},
                                             {LANGUAGE_KOREAN,
                                              "공정 제어",
@@ -187,15 +214,16 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
         EXPECT_TRUE(groups.contains(QString::fromUtf8(c.step_group))) << groups.join(u'|').toStdString();
         EXPECT_EQ(d.Expert_R_Page()->Default_Button()->text(), QString::fromUtf8(c.default_label));
         if (!c.shot.empty()) {
-            shots::Expect_Drawn(d, c.shot.c_str());
+            shots::Expect_Drawn_Translated(d, c.shot.c_str());
             d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_REMESHING));
-            shots::Expect_Drawn(d, (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
+            shots::Expect_Drawn_Translated(d,
+                                           (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
         }
         dialog.reset();
     }
     Process_Pages_Dialog& d = Open(LANGUAGE_ENGLISH, true);
     d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_SOLVER));
-    shots::Expect_Drawn(d, "process_dialog_en_2d_solver.png");
+    shots::Expect_Drawn_Translated(d, "process_dialog_en_2d_solver.png");
 }
 
 // OK commits the pages into Process_Edit (and the defaults into Process_Accepted), and the

@@ -387,20 +387,32 @@ TEST_F(Solver_Remesh_Tabs, NoneMakesTheCriteriaReadOnlyAndDefaultRestoresThem) {
     }
 }
 
-TEST_F(Solver_Remesh_Tabs, KoreanForLanguageFiveEnglishOtherwise) {
+TEST_F(Solver_Remesh_Tabs, TextsInEveryLanguage) {
+    struct Case {
+        int language;
+        const char *save_default, *folding, *cores, *looping;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Save as Default Value", "Check Folding / Self-Intersection",
+         "This Computer Has 8 Cores", "Looping"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "保存为默认值", "检查折叠 / 自相交", "本计算机有 8 个核心", "循环法"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "儲存為預設值", "檢查摺疊 / 自相交", "本電腦有 8 個核心", "循環法"},
+        {LANGUAGE_JAPANESE, "デフォルト値として保存", "折れ込み / 自己交差のチェック",
+         "このコンピュータには 8 個のコアがあります", "ループ法"},
+        {LANGUAGE_KOREAN, "기본값으로 저장", "접힘 / 자기 교차 검사", "이 컴퓨터에는 8개의 코어가 있습니다",
+         "루핑"},
+    };
     Process p = Sample_Record();
-    for (const int language : {LANGUAGE_JAPANESE, LANGUAGE_CHINESE_SIMPLIFIED}) {
-        auto solver = Solver(p, false, 8, language);
-        auto remesh = Remesh(p, true, language);
-        EXPECT_EQ(solver->Save_Default_Box()->text(), "Save as Default Value");
-        EXPECT_EQ(remesh->Folding_Box()->text(), "Check Folding / Self-Intersection");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto solver = Solver(p, false, 8, c.language);
+        auto remesh = Remesh(p, true, c.language);
+        EXPECT_EQ(solver->Save_Default_Box()->text(), QString::fromUtf8(c.save_default));
+        EXPECT_EQ(remesh->Folding_Box()->text(), QString::fromUtf8(c.folding));
+        EXPECT_EQ(solver->Cores_Group()->title(), QString::fromUtf8(c.cores));
+        EXPECT_EQ(remesh->Method_List()->itemText(1), QString::fromUtf8(c.looping));
+        EXPECT_EQ(remesh->Row_Range(0)->text(), "(75 - 85)");
     }
-    auto solver = Solver(p, false, 8, LANGUAGE_KOREAN);
-    auto remesh = Remesh(p, true, LANGUAGE_KOREAN);
-    EXPECT_EQ(solver->Save_Default_Box()->text(), QString::fromUtf8("기본값으로 저장"));
-    EXPECT_EQ(solver->Cores_Group()->title(), QString::fromUtf8("이 컴퓨터에는 8개의 코어가 있습니다"));
-    EXPECT_EQ(remesh->Method_List()->itemText(1), QString::fromUtf8("루핑"));
-    EXPECT_EQ(remesh->Row_Range(0)->text(), "(75 - 85)");
 }
 
 // In each of the five languages both pages' texts are drawn with real glyphs in 2-D and 3-D; the
@@ -412,9 +424,9 @@ TEST_F(Solver_Remesh_Tabs, EveryLanguageAndDimensionIsDrawn) {
         for (const bool two_d : {true, false}) {
             const char* dim = two_d ? "2d" : "3d";
             auto solver = Solver(p, two_d, 8, l.Index);
-            shots::Expect_Drawn(*solver, QString("solver_%1_%2").arg(dim, l.Tag));
+            shots::Expect_Drawn_Translated(*solver, QString("solver_%1_%2").arg(dim, l.Tag));
             auto remesh = Remesh(p, two_d, l.Index);
-            shots::Expect_Drawn(*remesh, QString("remeshing_%1_%2").arg(dim, l.Tag));
+            shots::Expect_Drawn_Translated(*remesh, QString("remeshing_%1_%2").arg(dim, l.Tag));
         }
     }
 }
