@@ -231,6 +231,7 @@ const Text_Translation PROCESS_TEXT_ROWS[] = {
     {"Process Control", "工艺控制", "製程控制", "プロセス制御"},
     {"Step", "步", "步", "ステップ"},
     {"Set Default", "默认设置", "預設設定", "デフォルト設定"},
+    {"Defa&ult", "默认值(&U)", "預設值(&U)", "デフォルト(&U)"},
     {"I Default", "I 默认值", "I 預設值", "I デフォルト"},
     {"R Default", "R 默认值", "R 預設值", "R デフォルト"},
     {"Descriptions...", "说明...", "說明...", "説明..."},

@@ -243,9 +243,7 @@ Solver_Page_Values Solver_Options_Tab::Values() const {
 }
 
 void Solver_Options_Tab::Solver_Changed() {
-    auto tr = [this](const Solver_Text& t) {
-        return QString::fromUtf8(language_ == LANGUAGE_KOREAN ? t.Korean : t.English);
-    };
+    auto tr = [this](const Solver_Text& t) { return Forming_Text(t.English, t.Korean, language_); };
     const bool direct = !two_d_ && solver_list_->currentIndex() == 1;
     if (two_d_) {
         method_group_->setTitle(tr(TEXT_SERIAL_SOLVER));

@@ -49,6 +49,7 @@ protected:
     }
     void Set_Code(std::int32_t code) { work.Expert_I[DAMAGE_MODEL_EXPERT_I - 1] = code; }
     Damage_Constants_Popup& Open(int language = LANGUAGE_ENGLISH) {
+        Language_Index = language; // the language the text checks read
         popup = std::make_unique<Damage_Constants_Popup>(work, language, nullptr);
         popup->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(popup.get()));
@@ -294,15 +295,17 @@ TEST_F(Damage_Popup_Window, RunReturnsTheAnswer) {
     }
 }
 
-// In each of the five languages the popup's texts are drawn with real glyphs for three damage models;
-// the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
 // The models' authors, in every language.
-const QStringList DAMAGE_NAMES_KEPT = {"Freudenthal", "McClintock", "Oyane",  "Okimoto",
-                                       "Shima",       "Norris",     "Reaugh", "Moran",
-                                       "Quinnones",   "Rice",       "Tracy",  "Tracey"};
+const QStringList DAMAGE_NAMES_KEPT = {"Freudenthal", "McClintock", "Oyane", "Okimoto", "Shima", "Norris",
+                                       "Reaugh", "Moran", "Quinnones", "Rice", "Tracy", "Tracey", "Cockroft",
+                                       "Latham", "Brozzo", "Deluca", "Rendina",
+                                       // the list names the model as it is known
+                                       "Normalized"};
 // Korean keeps the English caption and buttons it was given.
 const QStringList DAMAGE_KOREAN_KEPT = {"Damage", "Model", "Cancel"};
 
+// In each of the five languages the popup's texts are drawn with real glyphs for three damage models;
+// the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Damage_Popup_Window, EveryLanguageAndModelIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         for (const std::int32_t code : {5, 6, 3}) {

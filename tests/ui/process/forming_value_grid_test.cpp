@@ -424,7 +424,11 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, true, "User Division...", "Time (s)", "&Reset", "output_steps_en.png"},
         {5, false, "사용자 분할...", "거리 (mm)", "재설정(&R)", "output_steps_ko.png"},
-        {3, false, "User Division...", "Distance (mm)", "&Reset", nullptr},
+        {LANGUAGE_CHINESE_SIMPLIFIED, true, "用户分割...", "时间 (s)", "重置(&R)", "output_steps_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, false, "使用者分割...", "距離 (mm)", "重設(&R)",
+         "output_steps_tw.png"},
+        {LANGUAGE_JAPANESE, false, "ユーザー分割...", "距離 (mm)", "リセット(&R)", "output_steps_ja.png"},
+        {1, false, "User Division...", "Distance (mm)", "&Reset", nullptr},
     };
     for (const Case& c : cases) {
         Language_Index = c.language;

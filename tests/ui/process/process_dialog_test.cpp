@@ -59,6 +59,7 @@ protected:
     }
 
     Process_Pages_Dialog& Open(int language = LANGUAGE_ENGLISH, bool two_d = false) {
+        Language_Index = language; // the language the text checks read
         dialog = std::make_unique<Process_Pages_Dialog>(Process_Edit, Process_Accepted, two_d, 4, language);
         dialog->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));

@@ -62,7 +62,10 @@ protected:
         Test_Application();
         saved_zaveduv_ = PRJ.Info.Zaveduv;
     }
-    void TearDown() override { PRJ.Info.Zaveduv = saved_zaveduv_; }
+    void TearDown() override {
+        PRJ.Info.Zaveduv = saved_zaveduv_;
+        Language_Index = LANGUAGE_ENGLISH;
+    }
 
     static std::unique_ptr<Solver_Options_Tab> Solver(const Process& p, bool two_d, int processors,
                                                       int language = LANGUAGE_ENGLISH) {
@@ -421,6 +424,7 @@ TEST_F(Solver_Remesh_Tabs, EveryLanguageAndDimensionIsDrawn) {
     Process p = Sample_Record();
     p.Control.Solver = -1;
     for (const shots::Language& l : shots::LANGUAGES) {
+        Language_Index = l.Index; // the language the text check reads
         for (const bool two_d : {true, false}) {
             const char* dim = two_d ? "2d" : "3d";
             auto solver = Solver(p, two_d, 8, l.Index);

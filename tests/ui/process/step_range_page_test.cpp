@@ -37,8 +37,10 @@ protected:
         Test_Application();
         PRJ_Process_Default(record, 2, false);
     }
+    void TearDown() override { Language_Index = LANGUAGE_ENGLISH; }
     // The page in a plain dialog, shown.
     Step_Range_Page& Open(int language = LANGUAGE_ENGLISH) {
+        Language_Index = language; // the language the text checks read
         page = nullptr;
         host = std::make_unique<QDialog>();
         auto* box = new QVBoxLayout(host.get());
