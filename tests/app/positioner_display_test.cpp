@@ -195,8 +195,8 @@ TEST_F(Positioner_Frame, EveryLanguageAndFormIsDrawn) {
             ASSERT_NE(dialog, nullptr);
             QCoreApplication::processEvents();
             EXPECT_EQ(dialog->Advanced_Shown(), advanced == 1);
-            shots::Expect_Drawn(*dialog,
-                                QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"));
+            shots::Expect_Drawn_Translated(
+                *dialog, QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"));
             dialog->Command(IDCANCEL);
             QCoreApplication::processEvents();
         }

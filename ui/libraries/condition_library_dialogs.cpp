@@ -36,6 +36,9 @@ QString Friction_Tab() {
         .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 QString HeatDIES_Tab() { return Forming_Text("Condition", "조건"); }
+std::string HeatWPCS_Forming_Status() {
+    return Forming_Text("HeatWPCS Library >> Zaveduv", "소재온도 라이브러리 >> 성형").toStdString();
+}
 
 bool Read_Friction(const std::string& path) { return Open_Library_Friction(path, "R"); }
 bool Read_HeatWPCS(const std::string& path) { return Open_Library_HeatWPCS(path, "R"); }
@@ -148,9 +151,9 @@ Library_Browser_Kind HeatWPCS_Kind(HeatWPCS& work,
     k.Load = Forming_Text("&Load", "가져오기(&L)");
     k.Close = Forming_Text("&Close", "닫기(&C)");
     k.Tab = HeatWPCS_Forming_Tab();
-    k.Root_Text = QStringLiteral("HeatWPCS Library");
-    k.Status_Text = "HeatWPCS Library >> Zaveduv";
-    k.Nothing_Picked = "Please Pick a HeatWPCS";
+    k.Root_Text = k.Caption;
+    k.Status_Text = HeatWPCS_Forming_Status();
+    k.Nothing_Picked = Forming_Text("Please Pick a HeatWPCS", "소재온도를 선택하십시오").toStdString();
     k.More_Icons = HeatWPCS_Library_Tree_Icons();
     Frame_Size(k);
     k.Scan = [](const std::string& folder) { HeatWPCS_Library_Scan(folder, 1, Read_HeatWPCS); };
@@ -182,8 +185,9 @@ Library_Browser_Kind Friction_Kind(Friction& work) {
     k.Load = Forming_Text("&Load", "가져오기(&L)");
     k.Close = Forming_Text("&Close", "닫기(&C)");
     k.Tab = Friction_Tab();
-    k.Root_Text = QStringLiteral("Friction Library");
-    k.Nothing_Picked = "Please Pick a Friction"; // the friction browser sets no status text
+    k.Root_Text = Forming_Text("Friction Library", "마찰 라이브러리");
+    // The friction browser sets no status text.
+    k.Nothing_Picked = Forming_Text("Please Pick a Friction", "마찰을 선택하십시오").toStdString();
     k.More_Icons = Friction_Library_Tree_Icons();
     Frame_Size(k);
     k.Scan = [](const std::string& folder) { Friction_Library_Scan(folder, 1, Read_Friction); };
@@ -212,9 +216,9 @@ Library_Browser_Kind HeatDIES_Kind(HeatDIES& work) {
     k.Load = Forming_Text("&Load", "가져오기(&L)");
     k.Close = Forming_Text("&Close", "닫기(&C)");
     k.Tab = HeatDIES_Tab();
-    k.Root_Text = QStringLiteral("HeatDIES Library");
-    k.Status_Text = "HeatDIES Library";
-    k.Nothing_Picked = "Please Pick a HeatDIES";
+    k.Root_Text = k.Caption;
+    k.Status_Text = k.Caption.toStdString();
+    k.Nothing_Picked = Forming_Text("Please Pick a HeatDIES", "금형온도를 선택하십시오").toStdString();
     k.More_Icons = HeatDIES_Library_Tree_Icons();
     Frame_Size(k);
     k.Scan = [](const std::string& folder) { HeatDIES_Library_Scan(folder, 1, Read_HeatDIES); };
@@ -261,8 +265,11 @@ HeatWPCS_Library_Dialog::HeatWPCS_Library_Dialog(HeatWPCS& work, std::shared_ptr
     : Library_Browser(HeatWPCS_Kind(work, pages), owner), pages_(std::move(pages)) {
     pages_->Forming = new HeatWPCS_Forming_Page_LIB(Tabs());
     pages_->Dwelling = new HeatWPCS_Dwelling_Page_LIB(LIB.HeatWPCS, Tabs());
-    Set_Previews({{pages_->Forming, HeatWPCS_Forming_Tab(), "HeatWPCS Library >> Zaveduv"},
-                  {pages_->Dwelling, HeatWPCS_Dwelling_Tab(), "HeatWPCS Library >> Dwelling & Transfer"}});
+    Set_Previews(
+        {{pages_->Forming, HeatWPCS_Forming_Tab(), HeatWPCS_Forming_Status()},
+         {pages_->Dwelling, HeatWPCS_Dwelling_Tab(),
+          Forming_Text("HeatWPCS Library >> Dwelling & Transfer", "소재온도 라이브러리 >> 체류 & 이송")
+              .toStdString()}});
 }
 
 Friction_Library_Dialog::Friction_Library_Dialog(Friction& work, QWidget* owner)
@@ -274,7 +281,8 @@ Friction_Library_Dialog::Friction_Library_Dialog(Friction& work, QWidget* owner)
 HeatDIES_Library_Dialog::HeatDIES_Library_Dialog(HeatDIES& work, QWidget* owner)
     : Library_Browser(HeatDIES_Kind(work), owner) {
     page_ = new HeatDIES_Library_Page(Tabs());
-    Set_Previews({{page_, HeatDIES_Tab(), "HeatDIES Library"}});
+    Set_Previews(
+        {{page_, HeatDIES_Tab(), Forming_Text("HeatDIES Library", "금형온도 라이브러리").toStdString()}});
 }
 
 int HeatWPCS_Library_Dialog_Run(HeatWPCS& work, QWidget* owner) {

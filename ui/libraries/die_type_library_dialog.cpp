@@ -124,9 +124,10 @@ Library_Browser_Kind TypeDIES_Kind(TypeDIES& work) {
     k.Load = Forming_Text("&Load", "가져오기(&L)");
     k.Close = Forming_Text("&Close", "닫기(&C)");
     k.Tab = Forming_Text("TypeDIES", "금형속성");
-    k.Root_Text = QStringLiteral("TypeDIES Library");
-    k.Status_Text = "TypeDIES Library >> TypeDIES";
-    k.Nothing_Picked = "Please Pick a TypeDIES";
+    k.Root_Text = k.Caption;
+    k.Status_Text =
+        Forming_Text("TypeDIES Library >> TypeDIES", "금형속성 라이브러리 >> 금형속성").toStdString();
+    k.Nothing_Picked = Forming_Text("Please Pick a TypeDIES", "금형속성을 선택하십시오").toStdString();
     k.Icons = {Library_Root_Icon(), Library_Folder_Icon(), Kind_Icon(1), Kind_Icon(2)};
     k.More_Icons = TypeDIES_Library_Tree_Icons();
     // The tab holds the die-type page at the size the die-type dialog gives it.

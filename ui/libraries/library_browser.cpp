@@ -277,7 +277,10 @@ void Library_Browser::resizeEvent(QResizeEvent* event) {
     tabs_->setGeometry(l + 3 * w + 5, t, r - (l + 3 * w + 5), m - t);
     home_->setGeometry(l, b - h - 5, h, h);
     browse_->setGeometry(l + h, b - h - 5, h, h);
-    path_->setGeometry(l + 2 * h + 3, b - h, load_x - (l + 2 * h + 3), h - 5);
+    // The path box ends where the buttons end; a font taller than the row (Japanese) makes it grow
+    // upwards, so that no descender (an underscore of the path) is cut.
+    const int path_h = std::max(h - 5, path_->sizeHint().height());
+    path_->setGeometry(l + 2 * h + 3, b - 5 - path_h, load_x - (l + 2 * h + 3), path_h);
     load_->setGeometry(load_x, b - h - 5, load_w, h);
     close_->setGeometry(close_x, b - h - 5, close_w, h);
     Place_Empty_Note();

@@ -9,6 +9,7 @@
 #include "model/workspace/library_copy_to.h"
 #include "ui/conditions/material_plot_page.h"
 #include "ui/libraries/library_copy_to_popup.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QTabWidget>
 
@@ -62,9 +63,9 @@ Library_Browser_Kind Material_Kind(Material& work) {
     k.Load = QString::fromUtf8(t.Load);
     k.Close = QString::fromUtf8(t.Close);
     k.Tab = QString::fromUtf8(t.Tab);
-    k.Root_Text = QStringLiteral("Material Library");
-    k.Status_Text = "Material Library >> Plot";
-    k.Nothing_Picked = "Please Pick a Material";
+    k.Root_Text = Forming_Text("Material Library", "소재 라이브러리");
+    k.Status_Text = Forming_Text("Material Library >> Plot", "소재 라이브러리 >> 그래프").toStdString();
+    k.Nothing_Picked = Forming_Text("Please Pick a Material", "소재를 선택하십시오").toStdString();
     k.Icons = Library_Tree_Icons();
     // The client area is 10 cells by 22 rows.
     k.W = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;

@@ -118,9 +118,9 @@ Library_Browser_Kind Press_Kind(Press& work) {
     k.Load = Forming_Text("&Load", "가져오기(&L)");
     k.Close = Forming_Text("&Close", "닫기(&C)");
     k.Tab = Forming_Text("Press", "프레스");
-    k.Root_Text = QStringLiteral("Press Library");
-    k.Status_Text = "Press Library >> Press";
-    k.Nothing_Picked = "Please Pick a Press";
+    k.Root_Text = k.Caption;
+    k.Status_Text = Forming_Text("Press Library >> Press", "프레스 라이브러리 >> 프레스").toStdString();
+    k.Nothing_Picked = Forming_Text("Please Pick a Press", "프레스를 선택하십시오").toStdString();
     k.Icons = Press_Library_Tree_Icons();
     // 9 columns by 16 rows: the tab holds the kind pages as the press dialog does.
     k.W = Press_Column_Width();

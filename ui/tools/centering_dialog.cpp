@@ -8,6 +8,7 @@
 #include "model/tools/pick_handlers.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,7 +50,7 @@ constexpr Centering_Dialog_Text_Pair CENTERING_DIALOG_TEXTS[] = {
 
 QString Centering_Dialog_Text(Text_Id id) {
     const Centering_Dialog_Text_Pair& t = CENTERING_DIALOG_TEXTS[static_cast<int>(id)];
-    return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
+    return Forming_Text(t.English, t.Korean);
 }
 
 constexpr int CENTERING_DIALOG_PICTURE_W = 142, CENTERING_DIALOG_PICTURE_H = 140;
@@ -331,7 +332,12 @@ void Centering_Dialog::Place_Controls() {
     group_->setGeometry(L + 147, T + 137 - 3 * S, R - L - 147, 3 * S + 3);
     preview_->setGeometry(L + 152, T + 135 - 2 * S, R - 5 - (L + 152), S);
     undo_->setGeometry(L + 152, T + 135 - S, R - 5 - (L + 152), S);
-    apply_->setGeometry(R - 10 - 3 * W, B - S, W + 5, S);
-    ok_->setGeometry(R - 5 - 2 * W, B - S, W, S);
-    cancel_->setGeometry(R - 5 - W, B - S, W + 5, S);
+    // The three buttons touch at the right end; a text longer than its button (Japanese) widens it
+    // to the left, into the free row.
+    const int cancel_w = std::max(W + 5, cancel_->sizeHint().width());
+    const int ok_w = std::max(W, ok_->sizeHint().width());
+    const int apply_w = std::max(W + 5, apply_->sizeHint().width());
+    cancel_->setGeometry(R - cancel_w, B - S, cancel_w, S);
+    ok_->setGeometry(R - cancel_w - ok_w, B - S, ok_w, S);
+    apply_->setGeometry(R - cancel_w - ok_w - apply_w, B - S, apply_w, S);
 }

@@ -4,6 +4,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -97,13 +98,14 @@ Measure_Dialog::~Measure_Dialog() {
 QSize Measure_Dialog::Client_Size(int row_height) { return {MEASURE_CLIENT_WIDTH, 5 * row_height + 13}; }
 
 void Measure_Dialog::Set_Labels() {
-    const Measure_Labels& t = Language_Index == 5 ? KOREAN : ENGLISH;
-    setWindowTitle(QString::fromUtf8(t.Caption));
-    group_->setTitle(QString::fromUtf8(t.Group));
-    clear_->setText(QString::fromUtf8(t.Clear));
-    row_[0]->setText(QString::fromUtf8(t.From));
-    row_[1]->setText(QString::fromUtf8(t.To));
-    row_[2]->setText(QString::fromUtf8(t.Distance));
+    const Measure_Labels& e = ENGLISH;
+    const Measure_Labels& k = KOREAN;
+    setWindowTitle(Forming_Text(e.Caption, k.Caption));
+    group_->setTitle(Forming_Text(e.Group, k.Group));
+    clear_->setText(Forming_Text(e.Clear, k.Clear));
+    row_[0]->setText(Forming_Text(e.From, k.From));
+    row_[1]->setText(Forming_Text(e.To, k.To));
+    row_[2]->setText(Forming_Text(e.Distance, k.Distance));
 }
 
 void Measure_Dialog::Lay_Out() {

@@ -14,6 +14,7 @@
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/typed_field_refusal.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -57,8 +58,11 @@ constexpr const char* T3D_CONVERT_DIALOG_TEXTS[T3D_TEXT_COUNT][2] = {
 };
 
 QString Text(T3D_Text id) {
-    return QString::fromUtf8(T3D_CONVERT_DIALOG_TEXTS[id][Language_Index == LANGUAGE_KOREAN ? 1 : 0]);
+    return Forming_Text(T3D_CONVERT_DIALOG_TEXTS[id][0], T3D_CONVERT_DIALOG_TEXTS[id][1]);
 }
+
+// A field's name as its label shows it, for the messages that refuse its entry.
+std::string Field_Name(T3D_Text id) { return Text(id).trimmed().toStdString(); }
 
 QString T3D_CONVERT_DIALOG_Q(std::string_view t) {
     return QString::fromUtf8(t.data(), static_cast<int>(t.size()));
@@ -202,29 +206,33 @@ bool T3D_Convert_Dialog::Check() {
 
     double segments = 0, angle = 0;
     if (segments_->text().trimmed().isEmpty()) {
-        Typed_Field_Refuse(segments_, "Enter Segments...!");
+        Typed_Field_Refuse(segments_,
+                           Forming_Text("Enter Segments...!", "분할개수를 입력하십시오...!").toStdString());
         return false;
     }
-    const Typed_Number s = Typed_Number_Read(segments_->text().toStdString(), segments_shown_,
-                                             segments_stored_, {"Segments", Typed_Whole(1)}, Language_Index);
+    const Typed_Number s =
+        Typed_Number_Read(segments_->text().toStdString(), segments_shown_, segments_stored_,
+                          {Field_Name(SEGMENTS), Typed_Whole(1)}, Language_Index);
     if (!s) {
         Typed_Field_Refuse(segments_, s.Refusal);
         return false;
     }
     segments = s.Value;
     if (angle_->text().trimmed().isEmpty()) {
-        Typed_Field_Refuse(angle_, "Enter Angle...!");
+        Typed_Field_Refuse(angle_, Forming_Text("Enter Angle...!", "각도를 입력하십시오...!").toStdString());
         return false;
     }
-    const Typed_Number a = Typed_Number_Read(angle_->text().toStdString(), angle_shown_, T3D_Files.Angle,
-                                             {"Angle", Typed_Any()}, Language_Index);
+    const Typed_Number a =
+        Typed_Number_Read(angle_->text().toStdString(), angle_shown_, T3D_Files.Angle,
+                          {Field_Name(T3D_CONVERT_DIALOG_ANGLE), Typed_Any()}, Language_Index);
     if (!a) {
         Typed_Field_Refuse(angle_, a.Refusal);
         return false;
     }
     angle = a.Value;
     if (std::abs(angle) < ANGLE_TOLERANCE) {
-        Typed_Field_Refuse(angle_, "Too Small Angle...!");
+        Typed_Field_Refuse(angle_,
+                           Forming_Text("Too Small Angle...!", "각도가 너무 작습니다...!").toStdString());
         return false;
     }
 

@@ -6,6 +6,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/tools/model_transform_apply.h"
 #include "model/tools/model_transform_points.h"
+#include "ui/process/forming_page_common.h"
 #include "ui/tools/transform_point_table.h"
 
 #include <QComboBox>
@@ -61,7 +62,7 @@ constexpr Transform_Pages_Text_Pair TRANSFORM_PAGES_TEXTS[] = {
 
 QString Transform_Pages_Text(Transform_Pages_Text_Id id) {
     const Transform_Pages_Text_Pair& t = TRANSFORM_PAGES_TEXTS[static_cast<int>(id)];
-    return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
+    return Forming_Text(t.English, t.Korean);
 }
 
 struct Page_Family {

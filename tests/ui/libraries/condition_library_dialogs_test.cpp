@@ -475,42 +475,198 @@ TEST_F(Condition_Library_Dialogs_Test, TheWorkspaceOpenersRunTheBrowsers) {
     EXPECT_EQ(WSP.WSP_List.Name(3).View(), "Preheated");
 }
 
-TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEnglishAndKorean) {
+// The frame's texts, the tree's root, the status text and the message of a Load before a pick, in
+// each language; an unknown language shows English.
+TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
         const char* kind;
-        const char* caption;
+        const char *caption, *root;
         std::vector<const char*> tabs; // as the tab bar shows them
-        const char* load;
+        const char *load, *close;
+        const char* status; // empty: the browser sets none
+        const char* nothing_picked;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "heat", "HeatWPCS Library", {"Zaveduv", "Dwelling / Transfer"}, "&Load"},
-        {LANGUAGE_KOREAN, "heat", "소재온도 라이브러리", {"성형", "체류 / 이송"}, "가져오기(&L)"},
-        {LANGUAGE_ENGLISH, "friction", "Firction Library", {"Friction && Touch Limit"}, "&Load"},
-        {LANGUAGE_KOREAN, "friction", "마찰 라이브러리", {"마찰 / 접촉한계"}, "가져오기(&L)"},
-        {LANGUAGE_JAPANESE, "die", "HeatDIES Library", {"Condition"}, "&Load"},
-        {LANGUAGE_KOREAN, "die", "금형온도 라이브러리", {"조건"}, "가져오기(&L)"},
+        {LANGUAGE_ENGLISH,
+         "heat",
+         "HeatWPCS Library",
+         "HeatWPCS Library",
+         {"Zaveduv", "Dwelling / Transfer"},
+         "&Load",
+         "&Close",
+         "HeatWPCS Library >> Zaveduv",
+         "Please Pick a HeatWPCS"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "heat",
+         "工件温度库",
+         "工件温度库",
+         {"成型", "停留 / 传送"},
+         "导入(&L)",
+         "关闭(&C)",
+         "工件温度库 >> 成型",
+         "请选择工件温度"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "heat",
+         "工件溫度庫",
+         "工件溫度庫",
+         {"成型", "停留 / 傳送"},
+         "導入(&L)",
+         "關閉(&C)",
+         "工件溫度庫 >> 成型",
+         "請選擇工件溫度"},
+        {LANGUAGE_JAPANESE,
+         "heat",
+         "素材温度ライブラリ",
+         "素材温度ライブラリ",
+         {"成形", "保持 / 搬送"},
+         "読み込み(&L)",
+         "閉じる(&C)",
+         "素材温度ライブラリ >> 成形",
+         "素材温度を選択してください"},
+        {LANGUAGE_KOREAN,
+         "heat",
+         "소재온도 라이브러리",
+         "소재온도 라이브러리",
+         {"성형", "체류 / 이송"},
+         "가져오기(&L)",
+         "닫기(&C)",
+         "소재온도 라이브러리 >> 성형",
+         "소재온도를 선택하십시오"},
+        {LANGUAGE_ENGLISH,
+         "friction",
+         "Firction Library",
+         "Friction Library",
+         {"Friction && Touch Limit"},
+         "&Load",
+         "&Close",
+         "",
+         "Please Pick a Friction"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "friction",
+         "摩擦库",
+         "摩擦库",
+         {"摩擦 / 接触极限"},
+         "导入(&L)",
+         "关闭(&C)",
+         "",
+         "请选择摩擦"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "friction",
+         "摩擦庫",
+         "摩擦庫",
+         {"摩擦 / 接觸極限"},
+         "導入(&L)",
+         "關閉(&C)",
+         "",
+         "請選擇摩擦"},
+        {LANGUAGE_JAPANESE,
+         "friction",
+         "摩擦ライブラリ",
+         "摩擦ライブラリ",
+         {"摩擦 / 接触限界"},
+         "読み込み(&L)",
+         "閉じる(&C)",
+         "",
+         "摩擦を選択してください"},
+        {LANGUAGE_KOREAN,
+         "friction",
+         "마찰 라이브러리",
+         "마찰 라이브러리",
+         {"마찰 / 접촉한계"},
+         "가져오기(&L)",
+         "닫기(&C)",
+         "",
+         "마찰을 선택하십시오"},
+        {LANGUAGE_ENGLISH,
+         "die",
+         "HeatDIES Library",
+         "HeatDIES Library",
+         {"Condition"},
+         "&Load",
+         "&Close",
+         "HeatDIES Library",
+         "Please Pick a HeatDIES"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "die",
+         "模具温度库",
+         "模具温度库",
+         {"条件"},
+         "导入(&L)",
+         "关闭(&C)",
+         "模具温度库",
+         "请选择模具温度"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "die",
+         "模具溫度庫",
+         "模具溫度庫",
+         {"條件"},
+         "導入(&L)",
+         "關閉(&C)",
+         "模具溫度庫",
+         "請選擇模具溫度"},
+        {LANGUAGE_JAPANESE,
+         "die",
+         "金型温度ライブラリ",
+         "金型温度ライブラリ",
+         {"条件"},
+         "読み込み(&L)",
+         "閉じる(&C)",
+         "金型温度ライブラリ",
+         "金型温度を選択してください"},
+        {LANGUAGE_KOREAN,
+         "die",
+         "금형온도 라이브러리",
+         "금형온도 라이브러리",
+         {"조건"},
+         "가져오기(&L)",
+         "닫기(&C)",
+         "금형온도 라이브러리",
+         "금형온도를 선택하십시오"},
+        {1,
+         "die",
+         "HeatDIES Library",
+         "HeatDIES Library",
+         {"Condition"},
+         "&Load",
+         "&Close",
+         "HeatDIES Library",
+         "Please Pick a HeatDIES"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.language));
         Language_Index = c.language;
+        rec.Status_Texts.clear();
+        rec.Boxes.clear();
         std::unique_ptr<Library_Browser> d;
         if (std::string(c.kind) == "heat") d = std::make_unique<HeatWPCS_Library_Dialog>(heat_work);
         if (std::string(c.kind) == "friction") d = std::make_unique<Friction_Library_Dialog>(friction_work);
         if (std::string(c.kind) == "die") d = std::make_unique<HeatDIES_Library_Dialog>(die_work);
-        EXPECT_EQ(d->windowTitle().toStdString(), c.caption) << c.kind << c.language;
-        EXPECT_EQ(d->Load_Button()->text().toStdString(), c.load) << c.kind << c.language;
-        ASSERT_EQ(d->Tabs()->count(), static_cast<int>(c.tabs.size())) << c.kind;
+        EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d->Tree_Model()->index(0, 0).data().toString().toStdString(), c.root);
+        EXPECT_EQ(d->Load_Button()->text().toStdString(), c.load);
+        EXPECT_EQ(d->Close_Button()->text().toStdString(), c.close);
+        ASSERT_EQ(d->Tabs()->count(), static_cast<int>(c.tabs.size()));
         for (int t = 0; t < d->Tabs()->count(); ++t) {
             // The tab bar takes "&&" as one ampersand.
             const QString shown = d->Tabs()->tabText(t).replace(QStringLiteral("&&"), QStringLiteral("&"));
-            EXPECT_EQ(shown.toStdString(), c.tabs[static_cast<std::size_t>(t)]) << c.kind << c.language;
+            EXPECT_EQ(shown.toStdString(), c.tabs[static_cast<std::size_t>(t)]);
         }
+        if (*c.status)
+            EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
+                      rec.Status_Texts.end());
+        else
+            EXPECT_TRUE(rec.Status_Texts.empty());
+        d->Load_Button()->click();
+        EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.nothing_picked});
         d->reject();
     }
 }
 
-// In each of the five languages the three browsers' texts are drawn with real glyphs, the heat
-// browser on both its tabs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages the three browsers' texts are drawn with real glyphs, their frames in
+// the language with nothing picked on every tab, and with a file picked, the heat browser on both its
+// tabs; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder. The pages are the
+// condition dialogs' and have their translation checked with them.
 TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
     struct Shot {
         const char* kind;
@@ -537,6 +693,8 @@ TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
             d->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
             d->Tabs()->setCurrentIndex(s.tab);
+            QTest::qWait(20);
+            shots::Expect_Drawn_Translated(*d, QString("%1_frame_%2").arg(s.name, l.Tag));
             Click(*d, s.pick);
             QTest::qWait(50);
             shots::Expect_Drawn(*d, QString("%1_%2").arg(s.name, l.Tag));

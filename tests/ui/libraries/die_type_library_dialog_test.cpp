@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -281,32 +282,60 @@ TEST_F(TypeDIES_Library_Dialog_Test, TheWorkspaceOpenerRunsTheBrowser) {
     EXPECT_EQ(WSP.WSP_List.Kind(1), 91);
 }
 
-TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEnglishAndKorean) {
+// The frame's texts, the tree's root, the status text and the message of a Load before a pick, in
+// each language; an unknown language shows English.
+TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *caption, *load, *close, *tab;
+        const char *caption, *load, *close, *tab, *status, *nothing_picked;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "TypeDIES Library", "&Load", "&Close", "TypeDIES"},
-        {LANGUAGE_KOREAN, "금형속성 라이브러리", "가져오기(&L)", "닫기(&C)", "금형속성"},
-        {LANGUAGE_JAPANESE, "TypeDIES Library", "&Load", "&Close", "TypeDIES"},
+        {LANGUAGE_ENGLISH, "TypeDIES Library", "&Load", "&Close", "TypeDIES", "TypeDIES Library >> TypeDIES",
+         "Please Pick a TypeDIES"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型库", "导入(&L)", "关闭(&C)", "模具类型",
+         "模具类型库 >> 模具类型", "请选择模具类型"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型庫", "導入(&L)", "關閉(&C)", "模具類型",
+         "模具類型庫 >> 模具類型", "請選擇模具類型"},
+        {LANGUAGE_JAPANESE, "金型タイプライブラリ", "読み込み(&L)", "閉じる(&C)", "金型タイプ",
+         "金型タイプライブラリ >> 金型タイプ", "金型タイプを選択してください"},
+        {LANGUAGE_KOREAN, "금형속성 라이브러리", "가져오기(&L)", "닫기(&C)", "금형속성",
+         "금형속성 라이브러리 >> 금형속성", "금형속성을 선택하십시오"},
+        {9, "TypeDIES Library", "&Load", "&Close", "TypeDIES", "TypeDIES Library >> TypeDIES",
+         "Please Pick a TypeDIES"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
         Language_Index = c.language;
+        rec.Status_Texts.clear();
+        rec.Boxes.clear();
         TypeDIES_Library_Dialog d(work);
-        EXPECT_EQ(d.windowTitle().toStdString(), c.caption) << c.language;
-        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load) << c.language;
-        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close) << c.language;
-        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab) << c.language;
-        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString(), "TypeDIES Library") << c.language;
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load);
+        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close);
+        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab);
+        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption);
+        EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
+                  rec.Status_Texts.end());
+        d.Load_Button()->click();
+        EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.nothing_picked});
+        d.reject();
     }
 }
 
-// In each of the five languages the browser's texts are drawn with real glyphs with a binder and a
-// spring picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages the browser's texts are drawn with real glyphs, its frame in the
+// language with nothing picked, and with a binder and a spring picked; the pictures are kept for a
+// person when QUELM_SCREENSHOTS names a folder. The die-type page is the die-type dialog's and has its
+// translation checked with it.
 TEST_F(TypeDIES_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
+        {
+            TypeDIES_Library_Dialog d(work);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            shots::Expect_Drawn_Translated(d, QString("die_type_library_%1").arg(l.Tag));
+            d.reject();
+        }
         for (const auto& [pick, name] : {std::pair{"Binder", "binder"}, std::pair{"Soft_Spring", "spring"}}) {
             TypeDIES_Library_Dialog d(work);
             d.show();

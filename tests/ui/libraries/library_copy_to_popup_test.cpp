@@ -57,7 +57,7 @@ struct Library_Copy_To_Popup_Test : ::testing::Test {
     }
 };
 
-TEST_F(Library_Copy_To_Popup_Test, ItemsAndGreyingInEnglishAndKorean) {
+TEST_F(Library_Copy_To_Popup_Test, ItemsAndGreyingInEveryLanguage) {
     struct Case {
         std::int32_t language;
         bool picked;
@@ -68,9 +68,16 @@ TEST_F(Library_Copy_To_Popup_Test, ItemsAndGreyingInEnglishAndKorean) {
                                               "To &Lower Dies"};
     const std::vector<std::string> korean = {"소재에 복사(&W)", "전체금형에 복사(&D)", "상부금형에 복사(&U)",
                                              "하부금형에 복사(&L)"};
+    const std::vector<std::string> chinese = {"施加到工件(&W)", "施加到上/下模(&D)", "施加到上模(&U)",
+                                              "施加到下模(&L)"};
+    const std::vector<std::string> japanese = {"素材に適用(&W)", "金型（すべて）に適用(&D)", "上型に適用(&U)",
+                                               "下型に適用(&L)"};
     const Case cases[] = {
         {LANGUAGE_ENGLISH, true, english, {false, true, true, true}},
         {LANGUAGE_ENGLISH, false, english, {false, false, false, false}},
+        {LANGUAGE_CHINESE_SIMPLIFIED, true, chinese, {false, true, true, true}},
+        {LANGUAGE_CHINESE_TRADITIONAL, false, chinese, {false, false, false, false}},
+        {LANGUAGE_JAPANESE, true, japanese, {false, true, true, true}},
         {LANGUAGE_KOREAN, true, korean, {false, true, true, true}},
         {LANGUAGE_KOREAN, false, korean, {false, false, false, false}},
     };

@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -341,23 +342,39 @@ TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
         const char* load;
         const char* close;
         const char* tab;
+        const char* status;
+        const char* nothing_picked;
     };
     const Case cases[] = {
-        {0, "Material Library", "&Load", "&Close", "Plot"},
-        {2, "工件库", "导入(&L)", "取消(&C)", "绘图"},
-        {3, "工件庫", "導入(&L)", "取消(&C)", "繪圖"},
-        {4, "材料 ライブラリー", "外部ファイルから取り込む(&L)", "ﾌｧｲﾙを閉じる(&C)", "表示"},
-        {5, "소재 라이브러리", "가져오기(&L)", "닫기(&C)", "그래프"},
-        {1, "Material Library", "&Load", "&Close", "Plot"},
+        {0, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
+         "Please Pick a Material"},
+        {2, "工件库", "导入(&L)", "取消(&C)", "绘图", "工件库 >> 绘图", "请选择工件"},
+        {3, "工件庫", "導入(&L)", "取消(&C)", "繪圖", "工件庫 >> 繪圖", "請選擇工件"},
+        {4, "材料 ライブラリー", "外部ファイルから取り込む(&L)", "ﾌｧｲﾙを閉じる(&C)", "表示",
+         "材料 ライブラリー >> 表示", "材料を選択してください"},
+        {5, "소재 라이브러리", "가져오기(&L)", "닫기(&C)", "그래프", "소재 라이브러리 >> 그래프",
+         "소재를 선택하십시오"},
+        {1, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
+         "Please Pick a Material"},
     };
     for (const Case& c : cases) {
         Language_Index = c.language;
+        rec.Status_Texts.clear();
+        rec.Boxes.clear();
         Material_Library_Dialog d(work);
         EXPECT_EQ(d.windowTitle().toStdString(), c.caption) << c.language;
         EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load) << c.language;
         EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close) << c.language;
         EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab) << c.language;
-        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString(), "Material Library") << c.language;
+        // The tree's root is named as the frame.
+        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption) << c.language;
+        EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
+                  rec.Status_Texts.end())
+            << c.language;
+        d.Load_Button()->click();
+        ASSERT_EQ(rec.Boxes.size(), 1u) << c.language;
+        EXPECT_EQ(rec.Boxes[0].Text, c.nothing_picked) << c.language;
+        d.reject();
     }
 }
 
@@ -424,6 +441,8 @@ TEST_F(Material_Library_Dialog_Test, EveryLanguageIsDrawn) {
         Material_Library_Dialog d(work);
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        // The frame, with nothing picked, in the language; the plot page is the material dialog's.
+        shots::Expect_Drawn_Translated(d, QString("material_library_frame_%1").arg(l.Tag));
         Click(d, Item(d, "SCM440"));
         QTest::qWait(50);
         shots::Expect_Drawn(d, QString("material_library_%1").arg(l.Tag));

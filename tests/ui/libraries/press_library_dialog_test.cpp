@@ -339,37 +339,59 @@ TEST_F(Press_Library_Dialog_Test, TheWorkspaceOpenerRunsTheBrowser) {
     EXPECT_EQ(WSP.WSP_List.Kind(1), 63);
 }
 
-TEST_F(Press_Library_Dialog_Test, FrameTextsInEnglishAndKorean) {
+// The frame's texts, the tree's root, the status text and the message of a Load before a pick, in
+// each language; an unknown language shows English.
+TEST_F(Press_Library_Dialog_Test, FrameTextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char* caption;
-        const char* load;
-        const char* close;
-        const char* tab;
+        const char *caption, *load, *close, *tab, *status, *nothing_picked;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Press Library", "&Load", "&Close", "Press"},
-        {LANGUAGE_KOREAN, "프레스 라이브러리", "가져오기(&L)", "닫기(&C)", "프레스"},
-        {LANGUAGE_JAPANESE, "Press Library", "&Load", "&Close", "Press"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "Press Library", "&Load", "&Close", "Press"},
+        {LANGUAGE_ENGLISH, "Press Library", "&Load", "&Close", "Press", "Press Library >> Press",
+         "Please Pick a Press"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "压力机库", "导入(&L)", "关闭(&C)", "压力机", "压力机库 >> 压力机",
+         "请选择压力机"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "壓力機庫", "導入(&L)", "關閉(&C)", "壓力機", "壓力機庫 >> 壓力機",
+         "請選擇壓力機"},
+        {LANGUAGE_JAPANESE, "プレスライブラリ", "読み込み(&L)", "閉じる(&C)", "プレス",
+         "プレスライブラリ >> プレス", "プレスを選択してください"},
+        {LANGUAGE_KOREAN, "프레스 라이브러리", "가져오기(&L)", "닫기(&C)", "프레스",
+         "프레스 라이브러리 >> 프레스", "프레스를 선택하십시오"},
+        {1, "Press Library", "&Load", "&Close", "Press", "Press Library >> Press", "Please Pick a Press"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
         Language_Index = c.language;
+        rec.Status_Texts.clear();
+        rec.Boxes.clear();
         Press_Library_Dialog d(work);
-        EXPECT_EQ(d.windowTitle().toStdString(), c.caption) << c.language;
-        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load) << c.language;
-        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close) << c.language;
-        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab) << c.language;
-        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString(), "Press Library") << c.language;
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load);
+        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close);
+        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab);
+        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption);
+        EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
+                  rec.Status_Texts.end());
+        d.Load_Button()->click();
+        EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.nothing_picked});
+        d.reject();
     }
 }
 
-// In each of the five languages the browser's texts are drawn with real glyphs with a hammer, a
-// table press and a crank picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a
-// folder.
+// In each of the five languages the browser's texts are drawn with real glyphs, its frame in the
+// language with nothing picked, and with a hammer, a table press and a crank picked; the pictures are
+// kept for a person when QUELM_SCREENSHOTS names a folder. The kind pages are the press dialog's and
+// have their translation checked with it.
 TEST_F(Press_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
+        {
+            Press_Library_Dialog d(work);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            shots::Expect_Drawn_Translated(d, QString("press_library_%1").arg(l.Tag));
+            d.reject();
+        }
         for (const auto& [pick, name] :
              {std::pair{"Hammer-10", "hammer"}, std::pair{"Rotary", "table"}, std::pair{"Crank", "crank"}}) {
             Press_Library_Dialog d(work);

@@ -1,10 +1,10 @@
 // The centering tool in the frame: command 2820 opens it on the stage window, picks arrive through
 // the pick handler, Preview moves the models on screen, and the close box puts the project's
 // positions back as Cancel does; Enter keeps them.
-#include "tests/shots.h"
 #include "app/program_wiring.h"
 #include "platform/hook_registry.h"
 #include "tests/app/frame_fixture.h"
+#include "tests/shots.h"
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
@@ -193,7 +193,7 @@ TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
             QCoreApplication::processEvents();
             ASSERT_FALSE(dialog->Picture()->pixmap().isNull());
             pictures.push_back(dialog->Picture()->pixmap().toImage());
-            shots::Expect_Drawn(*dialog, QString("centering_%1_mode%2").arg(l.Tag).arg(mode + 1));
+            shots::Expect_Drawn_Translated(*dialog, QString("centering_%1_mode%2").arg(l.Tag).arg(mode + 1));
         }
         EXPECT_NE(pictures[0], pictures[1]);
         EXPECT_NE(pictures[1], pictures[2]);

@@ -142,9 +142,12 @@ TEST_F(Measure_Dialog_Test, LabelsInEveryLanguage) {
     } cases[] = {
         {0, "Measure the Distance of Two Nodes", "Pick nodes", "&Clear", " From (P1)", " To     (P2)",
          " Distance"},
-        {3, "Measure the Distance of Two Nodes", "Pick nodes", "&Clear", " From (P1)", " To     (P2)",
-         " Distance"},
+        {2, "测量两节点间的距离", "选择节点", "清除(&C)", " 起点 (P1)", " 终点 (P2)", " 距离"},
+        {3, "測量兩節點間的距離", "選擇節點", "清除(&C)", " 起點 (P1)", " 終點 (P2)", " 距離"},
+        {4, "2節点間の距離測定", "節点選択", "クリア(&C)", " 始点 (P1)", " 終点 (P2)", " 距離"},
         {5, "두 점간의 거리측정", "점 선택", "비우기(&C)", " 시작 (P1)", " 종료 (P2)", " 거리"},
+        {9, "Measure the Distance of Two Nodes", "Pick nodes", "&Clear", " From (P1)", " To     (P2)",
+         " Distance"},
     };
     for (const auto& c : cases) {
         Language_Index = c.Language;
@@ -159,8 +162,8 @@ TEST_F(Measure_Dialog_Test, LabelsInEveryLanguage) {
     }
 }
 
-// In each of the five languages the dialog's texts are drawn with real glyphs once two nodes are
-// picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages the dialog's texts are drawn with real glyphs and in the language once
+// two nodes are picked; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Measure_Dialog_Test, EveryLanguageIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
@@ -168,7 +171,7 @@ TEST_F(Measure_Dialog_Test, EveryLanguageIsDrawn) {
         Click_Node(2);
         Click_Node(3);
         QTest::qWait(50);
-        shots::Expect_Drawn(d, QString("measure_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(d, QString("measure_%1").arg(l.Tag));
         delete dialog_.data();
     }
 }

@@ -4,9 +4,9 @@
 // symmetry-plane dialog adds a plane on a workpiece face, deletes it again and commits on OK.
 #include "model/tools/mirror_plane_builder.h"
 #include "model/tools/stroke_node_hits.h"
-#include "tests/shots.h"
 #include "tests/gl/pre_stage_fixture.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "gl/facing_flags.h"
 #include "gl/select_render.h"
@@ -308,7 +308,7 @@ TEST_F(Node_Window_Click, EveryLanguageIsDrawn) {
             EXPECT_TRUE(m->rect().contains(r)) << language;
         }
         EXPECT_GE(m->Delete_Button()->width(), m->Delete_Button()->sizeHint().width());
-        shots::Expect_Drawn(*m, QString("mirror_planes_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*m, QString("mirror_planes_%1").arg(l.Tag));
         m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

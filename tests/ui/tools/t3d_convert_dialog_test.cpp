@@ -70,19 +70,42 @@ struct T3D_Convert_Dialog_Test : ::testing::Test {
 
 TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
     struct Case {
-        std::int32_t language = 0;
-        std::string shot;
+        std::int32_t language;
+        const char* shot;               // the picture's name, or null for none
         std::vector<std::string> texts; // caption, groups, labels, buttons
     };
-    const Case english{0,
-                       "",
-                       {"Convert 2D to 3D...", "2D File Information", "3D File Information",
-                        "Segments && Angle", " Name", " Path", " Segments", " Angle", "&Run", "&Close"}};
-    const Case korean{0,
-                      "",
-                      {"이차원 결과를 삼차원 결과로 변환", "이차원 파일 정보", "삼차원 파일 정보",
-                       "분할개수 && 각도", " 이름", " 경로", " 분할개수", " 각도", "실행(&R)", "취소(&C)"}};
-    for (const Case& c : Language_Cases(english, korean, "t3d_convert_dialog")) {
+    const std::vector<std::string> english = {"Convert 2D to 3D...",
+                                              "2D File Information",
+                                              "3D File Information",
+                                              "Segments && Angle",
+                                              " Name",
+                                              " Path",
+                                              " Segments",
+                                              " Angle",
+                                              "&Run",
+                                              "&Close"};
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "t3d_convert_dialog_en.png", english},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "t3d_convert_dialog_zh.png",
+         {"将二维结果转换为三维结果", "二维文件信息", "三维文件信息", "分段数 && 角度", " 名称", " 路径",
+          " 分段数", " 角度", "运行(&R)", "关闭(&C)"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "t3d_convert_dialog_tw.png",
+         {"將二維結果轉換為三維結果", "二維檔案資訊", "三維檔案資訊", "分段數 && 角度", " 名稱", " 路徑",
+          " 分段數", " 角度", "執行(&R)", "關閉(&C)"}},
+        {LANGUAGE_JAPANESE,
+         "t3d_convert_dialog_ja.png",
+         {"2次元結果を3次元結果に変換", "2次元ファイル情報", "3次元ファイル情報", "分割数 && 角度", " 名前",
+          " パス", " 分割数", " 角度", "実行(&R)", "閉じる(&C)"}},
+        {LANGUAGE_KOREAN,
+         "t3d_convert_dialog_ko.png",
+         {"이차원 결과를 삼차원 결과로 변환", "이차원 파일 정보", "삼차원 파일 정보", "분할개수 && 각도",
+          " 이름", " 경로", " 분할개수", " 각도", "실행(&R)", "취소(&C)"}},
+        {1, nullptr, english},
+        {9, nullptr, english},
+    };
+    for (const Case& c : cases) {
         Language_Index = c.language;
         T3D_Convert_Dialog d(Chooser());
         std::vector<std::string> got = {d.windowTitle().toStdString()};
@@ -99,9 +122,9 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
         EXPECT_EQ(got, c.texts) << c.language;
         EXPECT_EQ(d.width(), 6 * 88 + 20);
         EXPECT_EQ(d.height(), 6 * 21 + 145);
-        if (!c.shot.empty()) {
+        if (c.shot) {
             d.show();
-            shots::Expect_Drawn(d, c.shot);
+            shots::Expect_Drawn_Translated(d, c.shot);
         }
     }
 }
@@ -153,6 +176,7 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         Field field;
         const char* text;
         const char* message;
+        std::int32_t language = LANGUAGE_ENGLISH;
     } cases[] = {
         {SOURCE, "", "Enter 2D File Name...!"},
         {SOURCE, ".q2dsrf", "needs a name before its extension"},
@@ -169,12 +193,19 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {ANGLE, "0", "Too Small Angle...!"},
         {ANGLE, "1e-13", "Too Small Angle...!"},
         {ANGLE, "abc", "Angle"},
+        // The dialog's own refusals in the user's language, naming the field as its label does.
+        {SEGMENTS, "", "请输入分段数...!", LANGUAGE_CHINESE_SIMPLIFIED},
+        {SEGMENTS, "0", "分割数", LANGUAGE_JAPANESE},
+        {ANGLE, "0", "角度が小さすぎます...!", LANGUAGE_JAPANESE},
+        {ANGLE, "", "각도를 입력하십시오...!", LANGUAGE_KOREAN},
+        {ANGLE, "abc", "角度", LANGUAGE_CHINESE_TRADITIONAL},
     };
     T3D_Files.Segments = 7;
     T3D_Files.Angle = 22.5;
     const T3D_Files_Record before = T3D_Files;
     for (const auto& c : cases) {
         rec.Boxes.clear();
+        Language_Index = c.language;
         T3D_Convert_Dialog d(Chooser());
         d.Segments()->setText("12");
         d.Angle()->setText("45");

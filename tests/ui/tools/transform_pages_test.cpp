@@ -127,9 +127,10 @@ TEST_F(Transform_Pages_Test, TextsOfTheLanguages) {
     } cases[] = {
         {LANGUAGE_KOREAN, "각도", "X-축", "회전(&R)", "되돌리기(&U)", "회전"},
         {LANGUAGE_ENGLISH, "Angle", "X-Axis", "&Rotation", "&Undo", "Rotation"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "Angle", "X-Axis", "&Rotation", "&Undo", "Rotation"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "Angle", "X-Axis", "&Rotation", "&Undo", "Rotation"},
-        {LANGUAGE_JAPANESE, "Angle", "X-Axis", "&Rotation", "&Undo", "Rotation"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "角度", "X轴", "旋转(&R)", "撤销(&U)", "旋转"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "角度", "X軸", "旋轉(&R)", "復原(&U)", "旋轉"},
+        {LANGUAGE_JAPANESE, "角度", "X軸", "回転(&R)", "元に戻す(&U)", "回転"},
+        {9, "Angle", "X-Axis", "&Rotation", "&Undo", "Rotation"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -245,8 +246,10 @@ TEST_F(Transform_Pages_Test, ApplyAndUndoButtonsOnTheStage) {
 
 // Each page in English and Korean: a picture that is not blank, its texts drawn with real glyphs
 // (kept for a person when QUELM_SCREENSHOTS names a folder).
-TEST_F(Transform_Pages_Test, PagesDrawInBothLanguages) {
-    for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+// Each page in each of the five languages: its texts drawn whole with real glyphs and in the language.
+TEST_F(Transform_Pages_Test, PagesDrawInEveryLanguage) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        const std::int32_t language = l.Index;
         Language_Index = language;
         for (int tab = 0; tab < 3; ++tab) {
             SCOPED_TRACE(::testing::Message() << "language " << language << ", tab " << tab);
@@ -264,9 +267,7 @@ TEST_F(Transform_Pages_Test, PagesDrawInBothLanguages) {
                 for (int x = 0; x < shot.width() && !lavender; ++x)
                     lavender = shot.pixelColor(x, y) == QColor(230, 230, 255);
             EXPECT_TRUE(lavender);
-            shots::Expect_Drawn(
-                *host_,
-                QString("transform_page_%1_%2").arg(tab + 1).arg(language == LANGUAGE_KOREAN ? "ko" : "en"));
+            shots::Expect_Drawn_Translated(*host_, QString("transform_page_%1_%2").arg(tab + 1).arg(l.Tag));
         }
     }
 }
