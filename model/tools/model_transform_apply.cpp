@@ -10,6 +10,7 @@
 #include "model/shell/window_table.h"
 #include "model/tools/model_transform_points.h"
 #include "model/tools/stage_movers.h"
+#include "model/tools/tool_texts.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -33,8 +34,9 @@ struct Applied_Set {
 };
 Applied_Set applied;
 
-void Model_Transform_Apply_Refuse(const char* text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
+// Shows `english` (`korean` in Korean) in the user's language in a task-modal error box.
+void Model_Transform_Apply_Refuse(const char* english, const char* korean) {
+    MsgBox_Set_Text(MsgBox.Text, Tool_Text(english, korean));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
 }
@@ -43,24 +45,26 @@ const double* Point(int k) { return State().Pick_XYZ + 3 * (k - 1); }
 
 // The points a scheme needs, in order, each with its refusal.
 bool Points_Defined(int count) {
-    static const char* const missing[3] = {"Invalid value for first point", "Invalid value for second point",
-                                           "Invalid value for third point"};
+    static const char* const missing[3][2] = {
+        {"Invalid value for first point", "첫 번째 점의 값이 올바르지 않습니다"},
+        {"Invalid value for second point", "두 번째 점의 값이 올바르지 않습니다"},
+        {"Invalid value for third point", "세 번째 점의 값이 올바르지 않습니다"}};
     for (int k = 1; k <= count; ++k) {
         if (!Transform_Point_Defined(k)) {
-            Model_Transform_Apply_Refuse(missing[k - 1]);
+            Model_Transform_Apply_Refuse(missing[k - 1][0], missing[k - 1][1]);
             return false;
         }
     }
     return true;
 }
 
-// unit(b - a), refused with `message` when the two points coincide.
-bool Unit_Between(const double* a, const double* b, double* u, const char* message) {
+// unit(b - a), refused with `message` (`korean` in Korean) when the two points coincide.
+bool Unit_Between(const double* a, const double* b, double* u, const char* message, const char* korean) {
     double d[3];
     Vec_Sub_R8(b, a, d, 3);
     int ok = 0;
     Vec_Unit_R8(d, u, ok, 3);
-    if (ok == 0) Model_Transform_Apply_Refuse(message);
+    if (ok == 0) Model_Transform_Apply_Refuse(message, korean);
     return ok != 0;
 }
 
@@ -71,7 +75,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         double t[3];
         if (option == TRANSFORM_MOVE_DISPLACEMENT) {
             if (!Transform_Point_Defined(1)) {
-                Model_Transform_Apply_Refuse("Invalid value for displacement");
+                Model_Transform_Apply_Refuse("Invalid value for displacement", "변위 값이 올바르지 않습니다");
                 return false;
             }
             std::copy(Point(1), Point(1) + 3, t);
@@ -91,7 +95,9 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
             axis[option] = 1.0;
         } else if (option == TRANSFORM_ROTATE_2_POINT) {
             if (!Points_Defined(2)) return false;
-            if (!Unit_Between(Point(1), Point(2), axis, "The distance between 2-point is zero")) return false;
+            if (!Unit_Between(Point(1), Point(2), axis, "The distance between 2-point is zero",
+                              "2-점 사이의 거리가 0입니다"))
+                return false;
             std::copy(Point(1), Point(1) + 3, centre);
         } else {
             return false;
@@ -99,7 +105,7 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         // An empty angle, or one that is no number, is refused with the page's message.
         const std::optional<double> angle = Typed_Number_Value(angle_text.substr(0, 260));
         if (!angle) {
-            Model_Transform_Apply_Refuse("Invalid value for angle");
+            Model_Transform_Apply_Refuse("Invalid value for angle", "각도 값이 올바르지 않습니다");
             return false;
         }
         Mat_Rotation(2, centre, axis, *angle, M);
@@ -114,15 +120,17 @@ bool Build_Matrix(std::string_view angle_text, double* M) {
         } else if (option == TRANSFORM_MIRROR_3_POINT) {
             if (!Points_Defined(3)) return false;
             double u[3], v[3], w[3], c[3];
-            if (!Unit_Between(Point(2), Point(1), u, "The distance between first and second point is zero"))
+            if (!Unit_Between(Point(2), Point(1), u, "The distance between first and second point is zero",
+                              "첫 번째 점과 두 번째 점 사이의 거리가 0입니다"))
                 return false;
-            if (!Unit_Between(Point(2), Point(3), v, "The distance between second and third point is zero"))
+            if (!Unit_Between(Point(2), Point(3), v, "The distance between second and third point is zero",
+                              "두 번째 점과 세 번째 점 사이의 거리가 0입니다"))
                 return false;
             Vec_Cross_R8(u, v, c, 3);
             int ok = 0;
             Vec_Unit_R8(c, w, ok, 3);
             if (ok == 0) {
-                Model_Transform_Apply_Refuse("Three points are on a line");
+                Model_Transform_Apply_Refuse("Three points are on a line", "세 점이 한 직선 위에 있습니다");
                 return false;
             }
             Plane plane;

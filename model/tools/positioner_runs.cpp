@@ -14,6 +14,7 @@
 #include "model/tools/model_transform_points.h"
 #include "model/tools/positioner_pair_drop.h"
 #include "model/tools/stage_movers.h"
+#include "model/tools/tool_texts.h"
 #include "platform/fatal.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -316,7 +317,8 @@ void Positioner_Auto() {
     std::vector<std::int32_t> stages;
     bool all = false;
     if (Positioner_Runs_Stage_Count() >= 2) {
-        MsgBox_Set_Text(MsgBox.Text, POSITIONER_ALL_STAGES_TEXT);
+        MsgBox_Set_Text(MsgBox.Text,
+                        Tool_Text(POSITIONER_ALL_STAGES_TEXT, "모든 단을 초기화하시겠습니까... ?"));
         MsgBox.Style = static_cast<int>(MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
         const int answer = Show_Message_Box(MsgBox);
         if (answer == IDYES) {

@@ -10,6 +10,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_windows.h"
+#include "model/tools/tool_texts.h"
 #include "model/tree/die_press_commands.h"
 #include "model/tree/item_command_notes.h"
 #include "model/tree/tree_queries.h"
@@ -236,11 +237,15 @@ bool Stroke_Check_Store(Zaveduv& forming, Press& press) {
     Follow_Item(s.P1, s.P1_Item);
     Follow_Item(s.P2, s.P2_Item);
     if (s.P1.Code == 0 || s.P1.Node == 0) {
-        Stroke_Node_Hits_Refuse(STROKE_NO_P1_TEXT);
+        Stroke_Node_Hits_Refuse(
+            Tool_Text(STROKE_NO_P1_TEXT.data(),
+                      "스트로크 제어를 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오..."));
         return false;
     }
     if (s.P2.Code == 0 || s.P2.Node == 0) {
-        Stroke_Node_Hits_Refuse(STROKE_NO_P2_TEXT);
+        Stroke_Node_Hits_Refuse(
+            Tool_Text(STROKE_NO_P2_TEXT.data(),
+                      "스트로크 제어를 위한 두 번째 절점 (P2)을 펀치/금형에서 선택하십시오..."));
         return false;
     }
     if ((s.Mode & 0xFFFF) == 0) {
@@ -253,7 +258,9 @@ bool Stroke_Check_Store(Zaveduv& forming, Press& press) {
     const std::int32_t slave = static_cast<std::int16_t>((s.Mode >> 16) & 0xFFFF);
     if (s.P1.Code != slave) {
         if (s.P2.Code != slave) {
-            Stroke_Node_Hits_Refuse(STROKE_NO_SLAVE_TEXT);
+            Stroke_Node_Hits_Refuse(
+                Tool_Text(STROKE_NO_SLAVE_TEXT.data(),
+                          "스트로크 제어를 위해 최소 하나의 절점이 슬레이브에 있어야 합니다..."));
             return false;
         }
         std::swap(s.P1, s.P2);

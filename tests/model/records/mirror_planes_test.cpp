@@ -9,6 +9,7 @@
 #include "model/records/working_records.h"
 #include "model/shell/display_state.h"
 #include "model/shell/interaction_state.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
 #include "model/tools/stroke_node_hits.h"
@@ -589,6 +590,7 @@ TEST_F(Stroke_Nodes, OkChecksAndStores) {
         Tool_Pick_Node p1, p2;
         const char* refusal; // nullptr: stored
         std::array<std::int32_t, 4> stored;
+        std::int32_t language = LANGUAGE_ENGLISH; // of the refusal
     };
     const std::int32_t slave_up = 1 | (1 << 16);
     const std::int32_t slave_low =
@@ -607,9 +609,31 @@ TEST_F(Stroke_Nodes, OkChecksAndStores) {
          {-101, 2},
          "At least one node should be on the slave for stroke control...",
          {}},
+        {"no P1, Korean",
+         0,
+         {0, 7},
+         {-1, 8},
+         "스트로크 제어를 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오...",
+         {},
+         LANGUAGE_KOREAN},
+        {"no P2, Chinese",
+         0,
+         {1, 7},
+         {-1, 0},
+         "请在冲头/模具上选择行程控制的第二个节点 (P2)...",
+         {},
+         LANGUAGE_CHINESE_SIMPLIFIED},
+        {"press, no slave, Japanese",
+         slave_up,
+         {-1, 8},
+         {-101, 2},
+         "ストローク制御には少なくとも1つの節点がスレーブ上に必要です...",
+         {},
+         LANGUAGE_JAPANESE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Language_Index = c.language;
         Zaveduv forming;
         Press press;
         Stroke_Pick.Mode = c.mode;
@@ -631,6 +655,7 @@ TEST_F(Stroke_Nodes, OkChecksAndStores) {
             EXPECT_TRUE(recorder.Boxes.empty());
         }
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(Stroke_Nodes, SlaveDieOfAPress) {

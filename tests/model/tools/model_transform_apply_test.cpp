@@ -3,6 +3,8 @@
 // symmetry planes add, and an undo that takes back exactly what the apply moved.
 #include "tests/model/transform_stage_fixture.h"
 
+#include "model/shell/shell_settings.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -147,6 +149,7 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         std::vector<std::optional<P3>> Points; // nullopt: left undefined
         const char* Angle;
         const char* Message;
+        std::int32_t Language = LANGUAGE_ENGLISH;
     } cases[] = {
         {1, 0, {}, "", "Invalid value for displacement"},
         {1, 1, {}, "", "Invalid value for first point"},
@@ -170,10 +173,17 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
          "",
          "The distance between second and third point is zero"},
         {3, 3, {P3{0, 0, 0}, P3{1, 1, 1}, P3{3, 3, 3}}, "", "Three points are on a line"},
+        // In the user's language.
+        {3, 3, {P3{0, 0, 0}, P3{1, 1, 1}, P3{3, 3, 3}}, "", "三点在一条直线上", LANGUAGE_CHINESE_SIMPLIFIED},
+        {1, 0, {}, "", "位移值無效", LANGUAGE_CHINESE_TRADITIONAL},
+        {2, 0, {}, "abc", "角度の値が無効です", LANGUAGE_JAPANESE},
+        {1, 1, {P3{1, 0, 0}}, "", "두 번째 점의 값이 올바르지 않습니다", LANGUAGE_KOREAN},
+        {2, 3, {P3{1, 2, 3}, P3{1, 2, 3}}, "90", "The distance between 2-point is zero", 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         Reset();
+        Language_Index = c.Language;
         Select_Entries({1, 2, 3, 4});
         Set_Mode(c.Page, c.Option);
         for (std::size_t k = 0; k < c.Points.size(); ++k)
@@ -189,6 +199,7 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         EXPECT_EQ(Tool.Positioner_State.Applied_Mode, 0);
         EXPECT_FALSE(undo_[c.Page]);
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(Transform_Apply_Stage, ChainedDiesAndSymmetryPlanes) {

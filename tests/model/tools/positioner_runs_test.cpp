@@ -7,6 +7,7 @@
 #include "model/records/project_tree_items.h"
 #include "model/records/tool_module.h"
 #include "model/shell/interaction_state.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
 #include "model/tools/model_transform_points.h"
@@ -280,13 +281,18 @@ TEST_F(PositionerRuns, AutoOnSeveralStagesFollowsTheAnswer) {
         int answer;
         double stage1_upper, stage2_upper, stage2_lower; // upper dies' ymin, lower die's ymax
         std::vector<std::int32_t> fitted;
+        std::int32_t language = LANGUAGE_ENGLISH;
+        const char* question = POSITIONER_ALL_STAGES_TEXT; // in that language
     } cases[] = {
         {"Yes", IDYES, 0.5, 1.0, 0.0, {2, 1}},
         {"No", IDNO, 0.5, 2.0, -2.0, {}},
         {"Cancel", IDCANCEL, 2.0, 2.0, -2.0, {}},
+        {"Japanese No", IDNO, 0.5, 2.0, -2.0, {}, LANGUAGE_JAPANESE, "すべてのステージを初期化しますか... ?"},
+        {"Korean Cancel", IDCANCEL, 2.0, 2.0, -2.0, {}, LANGUAGE_KOREAN, "모든 단을 초기화하시겠습니까... ?"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Language_Index = c.language;
         recorder_.Clear();
         fitted_.clear();
         std::vector<Model> wpcs = Auto_Workpieces();
@@ -297,13 +303,14 @@ TEST_F(PositionerRuns, AutoOnSeveralStagesFollowsTheAnswer) {
         recorder_.Script_Buttons({c.answer});
         Positioner_Auto();
         ASSERT_EQ(recorder_.Boxes.size(), 1u);
-        EXPECT_EQ(recorder_.Boxes[0].Text, POSITIONER_ALL_STAGES_TEXT);
+        EXPECT_EQ(recorder_.Boxes[0].Text, c.question);
         EXPECT_EQ(recorder_.Boxes[0].Style & (MB_TYPEMASK | MB_ICONMASK), MB_YESNOCANCEL | MB_ICONQUESTION);
         EXPECT_NEAR(PRE.UDIE(1).Range[2], c.stage1_upper, 1e-9);
         EXPECT_NEAR(PRE.UDIE(2).Range[2], c.stage2_upper, 1e-9);
         EXPECT_NEAR(PRE.LDIE(2).Range[3], c.stage2_lower, 1e-9);
         EXPECT_EQ(fitted_, c.fitted);
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // Auto needs an active pre-processing window of a stage with models.
