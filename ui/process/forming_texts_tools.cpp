@@ -91,6 +91,10 @@ const Text_Translation TOOLS_TEXT_ROWS[] = {
     {"Enter Segments...!", "请输入分段数...!", "請輸入分段數...!", "分割数を入力してください...!"},
     {"Enter Angle...!", "请输入角度...!", "請輸入角度...!", "角度を入力してください...!"},
     {"Too Small Angle...!", "角度太小...!", "角度太小...!", "角度が小さすぎます...!"},
+    {"2D Simulation Files (*.q2dsrf)", "二维解析文件 (*.q2dsrf)", "二維解析檔案 (*.q2dsrf)",
+     "2次元解析ファイル (*.q2dsrf)"},
+    {"3D Simulation Files (*.q3dsrf)", "三维解析文件 (*.q3dsrf)", "三維解析檔案 (*.q3dsrf)",
+     "3次元解析ファイル (*.q3dsrf)"},
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "model/tree/analysis_case_names.h"
@@ -153,8 +154,9 @@ void T3D_Convert_Dialog::Show_Names() {
 
 void T3D_Convert_Dialog::Choose_Source() {
     T3D_File_Request request;
-    request.Title = "Open Files";
-    request.Filter_Label = "2D Simulation Files (*.q2dsrf)";
+    request.Title = Program_Text(TEXT_OPEN_FILES_TITLE);
+    request.Filter_Label =
+        Forming_Text("2D Simulation Files (*.q2dsrf)", "이차원 해석 파일 (*.q2dsrf)").toStdString();
     request.Pattern = "*.q2dsrf;*.srf";
     request.Extension = "q2dsrf";
     if (work_.Source_Chosen == 1)
@@ -173,8 +175,9 @@ void T3D_Convert_Dialog::Choose_Source() {
 void T3D_Convert_Dialog::Choose_Target() {
     T3D_File_Request request;
     request.Save = true;
-    request.Title = "Save as Files";
-    request.Filter_Label = "3D Simulation Files (*.q3dsrf)";
+    request.Title = Program_Text(TEXT_SAVE_AS_TITLE);
+    request.Filter_Label =
+        Forming_Text("3D Simulation Files (*.q3dsrf)", "삼차원 해석 파일 (*.q3dsrf)").toStdString();
     request.Pattern = "*.q3dsrf";
     request.Extension = "q3dsrf";
     if (work_.Target_Chosen == 1)

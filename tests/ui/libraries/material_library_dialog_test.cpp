@@ -335,6 +335,34 @@ TEST_F(Material_Library_Dialog_Test, HomeAndBrowseChangeTheFolder) {
     EXPECT_EQ(Library_Folder[1].View(), Executable_Folder() + "Library_Material/");
 }
 
+// The folder choice Browse opens is titled in the user's language.
+TEST_F(Material_Library_Dialog_Test, TheFolderChoiceIsTitledInTheLanguage) {
+    const struct {
+        std::int32_t language;
+        const char* title;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Select Folder"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "选择文件夹"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "選擇資料夾"},
+        {LANGUAGE_JAPANESE, "フォルダの選択"},
+        {LANGUAGE_KOREAN, "폴더 선택"},
+        {9, "Select Folder"},
+    };
+    for (const auto& c : cases) {
+        Language_Index = c.language;
+        std::vector<std::string> titles;
+        Set_Folder_Browse_Hook([&](QWidget*, const QString& title, const QString&) {
+            titles.push_back(title.toStdString());
+            return QString();
+        });
+        Material_Library_Dialog d(work);
+        d.Browse_Button()->click();
+        EXPECT_EQ(titles, std::vector<std::string>{c.title}) << c.language;
+        EXPECT_EQ(d.Path_Box()->text().toStdString(), Folder()) << c.language;
+        d.reject();
+    }
+}
+
 TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
     struct Case {
         std::int32_t language;

@@ -129,6 +129,34 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
     }
 }
 
+// The file choices of the two "..." buttons are titled and filtered in the user's language.
+TEST_F(T3D_Convert_Dialog_Test, FileChoicesSpeakTheLanguage) {
+    const struct {
+        std::int32_t language;
+        const char *open_title, *open_filter, *save_title, *save_filter;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Open Files", "2D Simulation Files (*.q2dsrf)", "Save as Files",
+         "3D Simulation Files (*.q3dsrf)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "打开", "二维解析文件 (*.q2dsrf)", "另存为", "三维解析文件 (*.q3dsrf)"},
+        {LANGUAGE_JAPANESE, "指定したファイルを開く", "2次元解析ファイル (*.q2dsrf)",
+         "現在のファイルを別名で保存", "3次元解析ファイル (*.q3dsrf)"},
+        {LANGUAGE_KOREAN, "열기", "이차원 해석 파일 (*.q2dsrf)", "다른 이름으로 저장",
+         "삼차원 해석 파일 (*.q3dsrf)"},
+    };
+    for (const auto& c : cases) {
+        Language_Index = c.language;
+        asked.clear();
+        T3D_Convert_Dialog d(Chooser());
+        d.Source_Button()->click();
+        d.Target_Button()->click();
+        ASSERT_EQ(asked.size(), 2u) << c.language;
+        EXPECT_EQ(asked[0].Title, c.open_title);
+        EXPECT_EQ(asked[0].Filter_Label, c.open_filter);
+        EXPECT_EQ(asked[1].Title, c.save_title);
+        EXPECT_EQ(asked[1].Filter_Label, c.save_filter);
+    }
+}
+
 TEST_F(T3D_Convert_Dialog_Test, ProposesTheOpenResultAndDerivesFromTheChosenOne) {
     {
         T3D_Convert_Dialog d(Chooser());
