@@ -424,7 +424,10 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
             HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), korean ? "체류 / 이송" : "Dwelling / Transfer");
+            EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), korean ? "체류 / 이송"
+                                                          : language == LANGUAGE_JAPANESE
+                                                              ? "保持 / 搬送"
+                                                              : "Dwelling / Transfer");
             shots::Expect_Drawn(d, "heat_wpcs_forming" + suffix);
             d.Tabs()->setCurrentIndex(1);
             shots::Expect_Drawn(d, "heat_wpcs_dwelling" + suffix);

@@ -6,9 +6,9 @@
 // dialog in English and Korean.
 #include "ui/conditions/die_type_dialog.h"
 
-#include "tests/shots.h"
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "model/conditions/die_type_checks.h"
@@ -418,8 +418,8 @@ TEST_F(TypeDIES_Window, TextsInEnglishAndKorean) {
          "Force (N)"},
         {LANGUAGE_KOREAN, "금형속성...", "금형속성", "확인(&O)", "취소(&C)", "바인더 (시간)", "추가(&A)",
          "시간 (s)", "하중 (N)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add",
-         "Time (s)", "Force (N)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "模具類型", "確定(&O)", "取消(&C)", "Binder vs. Time",
+         "&Add", "Time (s)", "Force (N)"},
     };
     for (const Case& c : cases) {
         Language_Index = c.language;

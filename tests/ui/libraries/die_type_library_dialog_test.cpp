@@ -3,6 +3,7 @@
 // pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/libraries/library_frame_texts.h"
 
 #include "app/program_wiring.h"
 #include "files/die_type_library_file.h"
@@ -285,11 +286,7 @@ TEST_F(TypeDIES_Library_Dialog_Test, TheWorkspaceOpenerRunsTheBrowser) {
 // The frame's texts, the tree's root, the status text and the message of a Load before a pick, in
 // each language; an unknown language shows English.
 TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEveryLanguage) {
-    struct Case {
-        std::int32_t language;
-        const char *caption, *load, *close, *tab, *status, *nothing_picked;
-    };
-    const Case cases[] = {
+    const Library_Frame_Texts cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES Library", "&Load", "&Close", "TypeDIES", "TypeDIES Library >> TypeDIES",
          "Please Pick a TypeDIES"},
         {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型库", "导入(&L)", "关闭(&C)", "模具类型",
@@ -303,21 +300,13 @@ TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEveryLanguage) {
         {9, "TypeDIES Library", "&Load", "&Close", "TypeDIES", "TypeDIES Library >> TypeDIES",
          "Please Pick a TypeDIES"},
     };
-    for (const Case& c : cases) {
+    for (const Library_Frame_Texts& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
         rec.Status_Texts.clear();
         rec.Boxes.clear();
         TypeDIES_Library_Dialog d(work);
-        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
-        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load);
-        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close);
-        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab);
-        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption);
-        EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
-                  rec.Status_Texts.end());
-        d.Load_Button()->click();
-        EXPECT_EQ(Box_Texts(), std::vector<std::string>{c.nothing_picked});
+        Expect_Library_Frame_Texts(d, c, rec);
         d.reject();
     }
 }

@@ -3,6 +3,7 @@
 // the texts of the languages, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/libraries/library_frame_texts.h"
 
 #include "files/material_library_file.h"
 #include "model/conditions/library_list.h"
@@ -364,16 +365,7 @@ TEST_F(Material_Library_Dialog_Test, TheFolderChoiceIsTitledInTheLanguage) {
 }
 
 TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
-    struct Case {
-        std::int32_t language;
-        const char* caption;
-        const char* load;
-        const char* close;
-        const char* tab;
-        const char* status;
-        const char* nothing_picked;
-    };
-    const Case cases[] = {
+    const Library_Frame_Texts cases[] = {
         {0, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
          "Please Pick a Material"},
         {2, "工件库", "导入(&L)", "取消(&C)", "绘图", "工件库 >> 绘图", "请选择工件"},
@@ -385,23 +377,13 @@ TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
         {1, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
          "Please Pick a Material"},
     };
-    for (const Case& c : cases) {
+    for (const Library_Frame_Texts& c : cases) {
+        SCOPED_TRACE(c.language);
         Language_Index = c.language;
         rec.Status_Texts.clear();
         rec.Boxes.clear();
         Material_Library_Dialog d(work);
-        EXPECT_EQ(d.windowTitle().toStdString(), c.caption) << c.language;
-        EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load) << c.language;
-        EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close) << c.language;
-        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab) << c.language;
-        // The tree's root is named as the frame.
-        EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption) << c.language;
-        EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status),
-                  rec.Status_Texts.end())
-            << c.language;
-        d.Load_Button()->click();
-        ASSERT_EQ(rec.Boxes.size(), 1u) << c.language;
-        EXPECT_EQ(rec.Boxes[0].Text, c.nothing_picked) << c.language;
+        Expect_Library_Frame_Texts(d, c, rec);
         d.reject();
     }
 }
