@@ -208,22 +208,28 @@ TEST_F(Library_Copy_To_Popup_Test, HeatChoicesReachTheirGroupsLabelledWithTheRec
     EXPECT_EQ(WSP.WSP_List.nList, 0);
 }
 
-// In each of the five languages every item of the four popups is drawn with real glyphs, with nothing
-// picked as well; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages every item of the four popups is drawn with real glyphs and reads in
+// the language, with nothing picked as well; the pictures are kept for a person when
+// QUELM_SCREENSHOTS names a folder.
 TEST_F(Library_Copy_To_Popup_Test, EveryLanguageDrawsEveryItem) {
+    auto expect = [](std::unique_ptr<QMenu> menu, const QString& name) {
+        Expect_Popup_Drawn(*menu, name);
+        EXPECT_EQ(shots::Untranslated_Texts(*menu), "") << name.toStdString();
+        menu->close();
+    };
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         for (const std::uint8_t picked : {0, 1}) {
             LIB.TypeDIES.FromLibrary = LIB.Friction.FromLibrary = picked;
             LIB.HeatWPCS.FromLibrary = LIB.HeatDIES.FromLibrary = picked;
+            LIB.Material.FromLibrary = LIB.Press.FromLibrary = picked;
             const QString tag = QString::fromLatin1(l.Tag) + (picked ? "" : "_none_picked");
-            Expect_Popup_Drawn(*Library_TypeDIES_Copy_To_Popup_Build(), "library_copy_to_popup_" + tag);
-            Expect_Popup_Drawn(*Library_Friction_Copy_To_Popup_Build(),
-                               "library_friction_copy_to_popup_" + tag);
-            Expect_Popup_Drawn(*Library_HeatWPCS_Copy_To_Popup_Build(),
-                               "library_heatwpcs_copy_to_popup_" + tag);
-            Expect_Popup_Drawn(*Library_HeatDIES_Copy_To_Popup_Build(),
-                               "library_heatdies_copy_to_popup_" + tag);
+            expect(Library_TypeDIES_Copy_To_Popup_Build(), "library_copy_to_popup_" + tag);
+            expect(Library_Friction_Copy_To_Popup_Build(), "library_friction_copy_to_popup_" + tag);
+            expect(Library_HeatWPCS_Copy_To_Popup_Build(), "library_heatwpcs_copy_to_popup_" + tag);
+            expect(Library_HeatDIES_Copy_To_Popup_Build(), "library_heatdies_copy_to_popup_" + tag);
+            expect(Library_Material_Copy_To_Popup_Build(), "library_material_copy_to_popup_" + tag);
+            expect(Library_Press_Copy_To_Popup_Build(), "library_press_copy_to_popup_" + tag);
         }
     }
     Language_Index = LANGUAGE_ENGLISH;

@@ -433,7 +433,7 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoWhereItLookedAndWhatToDo
         EXPECT_TRUE(QRect(d.Tabs()->mapTo(&d, QPoint(0, 0)), d.Tabs()->size()).contains(at));
         EXPECT_FALSE(at.intersects(d.Tree()->geometry()));
         EXPECT_GT(at.height(), note->fontMetrics().height());
-        shots::Expect_Drawn(d, QString("library_empty_%1").arg(c.Language));
+        shots::Expect_Drawn_Translated(d, QString("library_empty_%1").arg(c.Language));
         // Browsing to a folder with a file takes the note away.
         Set_Folder_Browse_Hook(
             [this](QWidget*, const QString&, const QString&) { return QString::fromStdString(Folder()); });
