@@ -13,6 +13,7 @@
 #include "model/records/project_tree_items.h"
 #include "model/stages/display_transfer.h"
 #include "model/tools/stroke_node_hits.h"
+#include "model/tools/tool_texts.h"
 #include "model/tree/item_command_notes.h"
 #include "model/tree/process_tree_items.h"
 #include "model/tree/project_tree_view.h"
@@ -108,7 +109,7 @@ int SYMM_Plane_Pick(std::int32_t k, std::int32_t e) {
     double normal[3], origin[3];
     if (!Face_Plane(work, e, normal, origin)) return 0;
     if (Orientation_Defined(normal)) {
-        Tell_Information(SYMM_PLANE_DEFINED_TEXT);
+        Tell_Information(Tool_Text(SYMM_PLANE_DEFINED_TEXT.data(), "이미 정의된 대칭면입니다..."));
         return -1;
     }
 

@@ -21,6 +21,9 @@ const Text_Translation TOOL_TEXT_ROWS[] = {
     // Positioner
     {"Want to initialize all stages... ?", "要初始化所有工步吗... ?", "要初始化所有工步嗎... ?",
      "すべてのステージを初期化しますか... ?"},
+    // Symmetry planes
+    {"The plane is already defined...", "该对称面已定义...", "該對稱面已定義...",
+     "この対称面はすでに定義されています..."},
     // Stroke nodes
     {"Pick the first node (P1) on punch/die for stroke control...",
      "请在冲头/模具上选择行程控制的第一个节点 (P1)...", "請在衝頭/模具上選擇行程控制的第一個節點 (P1)...",

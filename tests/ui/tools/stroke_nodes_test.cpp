@@ -225,6 +225,13 @@ TEST_F(Node_Window_Click, PlanesAddedAndDeletedByClicks) {
         Click(-0.5, 0.5); // the same face again
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Text, "The plane is already defined...");
+        // And in the user's language.
+        recorder.Clear();
+        Language_Index = LANGUAGE_JAPANESE;
+        Click(-0.5, 0.5);
+        Language_Index = LANGUAGE_ENGLISH;
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, "この対称面はすでに定義されています...");
     }
     EXPECT_EQ(PRE.nSYMM, 1);
 
