@@ -1,6 +1,6 @@
 // The folder path at the bottom of every library browser, as a user reads it: in the Latin font and in
 // the taller Japanese one the box is tall enough for its text, so the underscores and descenders of a
-// path ("Library_Press") are drawn whole.
+// path ("Library_Press") are drawn whole, and the frame's other texts stand whole too.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
@@ -111,6 +111,8 @@ TEST_F(Library_Path_Box_Test, TheFolderPathIsDrawnWholeInEitherFont) {
             EXPECT_FALSE(box.intersects(d->Load_Button()->geometry()));
             EXPECT_FALSE(box.intersects(d->Browse_Button()->geometry()));
             EXPECT_FALSE(box.intersects(d->Tree()->geometry()));
+            // The frame's other texts stand whole in the font as well.
+            EXPECT_EQ(shots::Texts_Not_Drawn(*d), "");
             shots::Save_Shot(*d, QString("library_path_%1_%2").arg(c.Tag, QString(b.name).replace(' ', '_')));
             d->reject();
         }

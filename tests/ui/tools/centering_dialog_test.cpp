@@ -203,4 +203,24 @@ TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
     }
 }
 
+// In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
+TEST_F(Centering_Frame, EveryTextStandsWholeInEitherFont) {
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    const QFont saved = QApplication::font();
+    struct Font_Back {
+        QFont font;
+        ~Font_Back() { QApplication::setFont(font); }
+    } back{saved};
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        Tool_Menu_Command(2820);
+        Centering_Dialog* dialog = Centering_Dialog_Current();
+        ASSERT_NE(dialog, nullptr);
+        QCoreApplication::processEvents();
+        shots::Expect_Drawn_Translated(*dialog, QString("centering_font_%1").arg(c.Tag));
+        dialog->Command(IDCANCEL);
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace

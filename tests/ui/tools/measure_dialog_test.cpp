@@ -176,4 +176,22 @@ TEST_F(Measure_Dialog_Test, EveryLanguageIsDrawn) {
     }
 }
 
+// In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
+TEST_F(Measure_Dialog_Test, EveryTextStandsWholeInEitherFont) {
+    const QFont saved = QApplication::font();
+    struct Font_Back {
+        QFont font;
+        ~Font_Back() { QApplication::setFont(font); }
+    } back{saved};
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        Measure_Dialog& d = Open();
+        Click_Node(2);
+        Click_Node(3);
+        QTest::qWait(50);
+        shots::Expect_Drawn_Translated(d, QString("measure_font_%1").arg(c.Tag));
+        delete dialog_.data();
+    }
+}
+
 } // namespace

@@ -129,6 +129,21 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
     }
 }
 
+// In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
+TEST_F(T3D_Convert_Dialog_Test, EveryTextStandsWholeInEitherFont) {
+    const QFont saved = QApplication::font();
+    struct Font_Back {
+        QFont font;
+        ~Font_Back() { QApplication::setFont(font); }
+    } back{saved};
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        T3D_Convert_Dialog d(Chooser());
+        d.show();
+        shots::Expect_Drawn_Translated(d, QString("t3d_convert_font_%1").arg(c.Tag));
+    }
+}
+
 // The file choices of the two "..." buttons are titled and filtered in the user's language.
 TEST_F(T3D_Convert_Dialog_Test, FileChoicesSpeakTheLanguage) {
     const struct {
