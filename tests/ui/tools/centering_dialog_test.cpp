@@ -5,6 +5,7 @@
 #include "platform/hook_registry.h"
 #include "tests/app/frame_fixture.h"
 #include "tests/shots.h"
+#include "tests/ui/tools/application_font_back.h"
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
@@ -206,13 +207,9 @@ TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
 // In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
 TEST_F(Centering_Frame, EveryTextStandsWholeInEitherFont) {
     ASSERT_NO_FATAL_FAILURE(Open_Stage());
-    const QFont saved = QApplication::font();
-    struct Font_Back {
-        QFont font;
-        ~Font_Back() { QApplication::setFont(font); }
-    } back{saved};
+    const Application_Font_Back back;
     for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
-        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        ASSERT_TRUE(shots::Use_Font_Language(c, back.Font())) << c.Font << " is installed";
         Tool_Menu_Command(2820);
         Centering_Dialog* dialog = Centering_Dialog_Current();
         ASSERT_NE(dialog, nullptr);

@@ -4,6 +4,7 @@
 #include "tests/model/pick_hits_fixture.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/tools/application_font_back.h"
 
 #include "model/records/measure_tool.h"
 #include "model/records/tool_module.h"
@@ -178,13 +179,9 @@ TEST_F(Measure_Dialog_Test, EveryLanguageIsDrawn) {
 
 // In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
 TEST_F(Measure_Dialog_Test, EveryTextStandsWholeInEitherFont) {
-    const QFont saved = QApplication::font();
-    struct Font_Back {
-        QFont font;
-        ~Font_Back() { QApplication::setFont(font); }
-    } back{saved};
+    const Application_Font_Back back;
     for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
-        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        ASSERT_TRUE(shots::Use_Font_Language(c, back.Font())) << c.Font << " is installed";
         Measure_Dialog& d = Open();
         Click_Node(2);
         Click_Node(3);

@@ -5,6 +5,7 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 #include "tests/ui/language_cases.h"
+#include "tests/ui/tools/application_font_back.h"
 
 #include "files/project_save.h"
 #include "model/post_view/t3d_files.h"
@@ -131,13 +132,9 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
 
 // In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
 TEST_F(T3D_Convert_Dialog_Test, EveryTextStandsWholeInEitherFont) {
-    const QFont saved = QApplication::font();
-    struct Font_Back {
-        QFont font;
-        ~Font_Back() { QApplication::setFont(font); }
-    } back{saved};
+    const Application_Font_Back back;
     for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
-        ASSERT_TRUE(shots::Use_Font_Language(c, saved)) << c.Font << " is installed";
+        ASSERT_TRUE(shots::Use_Font_Language(c, back.Font())) << c.Font << " is installed";
         T3D_Convert_Dialog d(Chooser());
         d.show();
         shots::Expect_Drawn_Translated(d, QString("t3d_convert_font_%1").arg(c.Tag));
