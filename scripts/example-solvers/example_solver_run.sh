@@ -6,7 +6,7 @@
 # name with "job" in place of its last three characters) as the job monitor follows it.
 #   QUELM_EXAMPLE_SOLVER_STEPS     steps written (default 4)
 #   QUELM_EXAMPLE_SOLVER_PAUSE_MS  pause between steps (default 500)
-#   QUELM_EXAMPLE_SOLVER_OPTIONS   further options of the fake solver (3-D default "--upset")
+#   QUELM_EXAMPLE_SOLVER_OPTIONS   further options of the fake solver (3-D default "--upset", 2-D "--upset")
 here=$(dirname "$0")
 solver=$here/$1
 default_options=$2

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Makes the small DXF drawings that tests/files/dxf_fixtures_test.cpp reads.
+"""Makes the small DXF drawings that tests/files/dxf_fixtures_test.cpp and the 2-D walk of tests/e2e
+read.
 
 Run once with python3-ezdxf installed (Debian package python3-ezdxf); the drawings are kept in this
 folder, so the tests need no ezdxf. Each drawing shows one way users' drawings are really written.
@@ -172,7 +173,20 @@ def uneven_insert():
     doc.saveas(path("uneven_insert.dxf"))
 
 
+def upsetting():
+    # An axisymmetric upsetting as a user draws its half section: the billet 20 wide (its radius) and
+    # 30 high on the axis, a plate 40 wide and 10 high above it and one below it, each touching the
+    # billet, on layers of their own.
+    doc, msp = new()
+    for name, (x0, y0, x1, y1) in (("BILLET", (0, 0, 20, 30)), ("UPPER", (0, 30, 40, 40)),
+                                   ("LOWER", (0, -10, 40, 0))):
+        doc.layers.add(name)
+        msp.add_lwpolyline([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], close=True,
+                           dxfattribs={"layer": name})
+    doc.saveas(path("upsetting.dxf"))
+
+
 for make in (lwpolyline_bulges, mirrored_insert, nested_inserts, self_insert, extrusion_arcs,
              ocs_polylines, paper_space, splines, open_chain, binary, bom_cr, nonascii_layer,
-             block_loop_spline, uneven_insert):
+             block_loop_spline, uneven_insert, upsetting):
     make()

@@ -135,26 +135,7 @@ protected:
         positioner->Command(Positioner_Dialog::ID_OK);
         QCoreApplication::processEvents();
         EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
-        // The billet's material, the plates' press and friction, each from a library of the run's own.
-        fs::create_directories(folder_ + "lib/material");
-        fs::create_directories(folder_ + "lib/press");
-        fs::create_directories(folder_ + "lib/friction");
-        fs::copy_file(QUELM_TESTDATA "/library/material/model6.q3dlib", folder_ + "lib/material/S45C.q3dlib");
-        fs::copy_file(QUELM_TESTDATA "/library/press/hammer.q3dlib", folder_ + "lib/press/Hammer.q3dlib");
-        Friction& friction = LIB.Friction;
-        Friction_Clear(friction);
-        friction.FrictionModel = 2;
-        friction.ShearFactor = 0.3;
-        friction.Coulomb = 0.15;
-        friction.TouchLimit = 1.0;
-        ASSERT_TRUE(Open_Library_Friction(folder_ + "lib/friction/Dry.q3dlib", "W"));
-        Friction_Clear(friction);
-        Library_Folder[1].Set(folder_ + "lib/material");
-        Library_Folder[2].Set(folder_ + "lib/friction");
-        Library_Folder[3].Set(folder_ + "lib/press");
-        Take_From_Library(WSP_INSERT_MATERIAL_LIBRARY, "S45C");
-        Take_From_Library(WSP_INSERT_PRESS_LIBRARY, "Hammer");
-        Take_From_Library(WSP_INSERT_FRICTION_LIBRARY, "Dry");
+        ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
         Expect_Conditions_As_Taken();
 
         // The stage's forming condition from its item: the stroke typed on the stroke page, the two
@@ -192,14 +173,41 @@ protected:
         ::setenv("QUELM_EXAMPLE_SOLVER_STEPS", std::to_string(RUN_STEPS).c_str(), 1);
         ::setenv("QUELM_EXAMPLE_SOLVER_PAUSE_MS", std::to_string(pause_ms).c_str(), 1);
         ::setenv("QUELM_EXAMPLE_SOLVER_OPTIONS", options.c_str(), 1);
+        ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(std::string(Batch_Solver_Name(3, 1))));
+    }
+    // The example launcher `name` installed beside the program by its script.
+    void Install_Example_Launcher(const std::string& name) {
         const std::string solvers = fs::path(QUELM_FAKE_Q3D_SOLVER).parent_path().string();
         const int status =
             Test_Run_Program({"/bin/bash", QUELM_TESTDATA "/../scripts/install-example-solvers", "--solvers",
-                              solvers, Executable_Folder(), "Z3IRU_2014_VA0"},
+                              solvers, Executable_Folder(), name},
                              folder_ + "install.txt");
         std::ifstream said(folder_ + "install.txt");
         ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(said), {});
-        ASSERT_TRUE(fs::exists(Batch_Solver_Path(Batch_Solver_Name(3, 1))));
+        ASSERT_TRUE(fs::exists(Batch_Solver_Path(name)));
+    }
+    // The material on the workpiece, the press and friction on both dies, each from a library of the
+    // run's own chosen in the library window.
+    void Take_Run_Libraries() {
+        fs::create_directories(folder_ + "lib/material");
+        fs::create_directories(folder_ + "lib/press");
+        fs::create_directories(folder_ + "lib/friction");
+        fs::copy_file(QUELM_TESTDATA "/library/material/model6.q3dlib", folder_ + "lib/material/S45C.q3dlib");
+        fs::copy_file(QUELM_TESTDATA "/library/press/hammer.q3dlib", folder_ + "lib/press/Hammer.q3dlib");
+        Friction& friction = LIB.Friction;
+        Friction_Clear(friction);
+        friction.FrictionModel = 2;
+        friction.ShearFactor = 0.3;
+        friction.Coulomb = 0.15;
+        friction.TouchLimit = 1.0;
+        ASSERT_TRUE(Open_Library_Friction(folder_ + "lib/friction/Dry.q3dlib", "W"));
+        Friction_Clear(friction);
+        Library_Folder[1].Set(folder_ + "lib/material");
+        Library_Folder[2].Set(folder_ + "lib/friction");
+        Library_Folder[3].Set(folder_ + "lib/press");
+        Take_From_Library(WSP_INSERT_MATERIAL_LIBRARY, "S45C");
+        Take_From_Library(WSP_INSERT_PRESS_LIBRARY, "Hammer");
+        Take_From_Library(WSP_INSERT_FRICTION_LIBRARY, "Dry");
     }
     // Saves the project, checks it and runs it from Check Simulation Data, following the run with the
     // idle work until the job has ended and the post-processing shows its last step.

@@ -3,11 +3,13 @@
 // record and directory rewritten last so that the step shows only once complete.
 //
 //   fake_q2d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] [--size N] [--record-bytes B]
+//                   [--upset]
 //
 // PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
 // and before the directory (or, with --directory-first, after a directory that already lists the
 // step and before its records: a torn step while the lock is held). --size N: a strip of N
-// quadrilaterals' width (default 2).
+// quadrilaterals' width (default 2). --upset: every node with its effective
+// strain, and the load history of the steps written.
 #include "fake_q2d_solver.h"
 #include "fake_solver_process.h"
 
@@ -26,7 +28,7 @@ namespace {
 
 int Fake_Q2D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q2d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
-                         "[--size N] [--record-bytes B]\n");
+                         "[--size N] [--record-bytes B] [--upset]\n");
     return 2;
 }
 
@@ -41,12 +43,14 @@ bool Fake_Q2D_Solver_Put(int fd, const std::vector<char>& bytes, long from, long
 
 // The whole file after `steps` steps, as the test writer makes it: every step's records come after
 // those of the steps before, so a file of one more step only adds records and changes its head.
-bool Fake_Q2D_Solver_Image(const std::string& scratch, std::int32_t record_bytes, int size, int steps,
-                           std::vector<char>& bytes) {
+bool Fake_Q2D_Solver_Image(const std::string& scratch, std::int32_t record_bytes, int size, bool upset,
+                           int steps, std::vector<char>& bytes) {
     Q2D_Test_File file;
     file.Record_Bytes = record_bytes;
-    if (!Q2D_Write_Test_File(scratch, file, static_cast<std::size_t>(steps), [size](std::size_t i) {
-            return Fake_Q2D_Solver_Step(size, static_cast<int>(i) + 1);
+    if (upset) file.History = Fake_Q2D_Solver_History(steps);
+    if (!Q2D_Write_Test_File(scratch, file, static_cast<std::size_t>(steps), [size, upset](std::size_t i) {
+            const int s = static_cast<int>(i) + 1;
+            return upset ? Fake_Q2D_Solver_Upset_Step(size, s) : Fake_Q2D_Solver_Step(size, s);
         }))
         return false;
     std::FILE* f = std::fopen(scratch.c_str(), "rb");
@@ -68,13 +72,15 @@ int main(int argc, char** argv) {
     const int steps = std::atoi(argv[2]);
     const long pause = std::atol(argv[3]);
     long hold = 0;
-    bool directory_first = false;
+    bool directory_first = false, upset = false;
     int size = 2, record_bytes = 256;
     for (int a = 4; a < argc; ++a) {
         const std::string opt = argv[a];
         const bool has_value = a + 1 < argc;
         if (opt == "--directory-first")
             directory_first = true;
+        else if (opt == "--upset")
+            upset = true;
         else if (opt == "--hold" && has_value)
             hold = std::atol(argv[++a]);
         else if (opt == "--size" && has_value)
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int s = 0; ok && s <= steps; ++s) {
         if (s > 0) Fake_Solver_Sleep(pause);
-        ok = Fake_Q2D_Solver_Image(scratch, record_bytes, size, s, bytes) && Fake_Solver_Lock(fd, F_WRLCK);
+        ok = Fake_Q2D_Solver_Image(scratch, record_bytes, size, upset, s, bytes) &&
+             Fake_Solver_Lock(fd, F_WRLCK);
         const long end = static_cast<long>(bytes.size());
         if (ok && directory_first) {
             ok = Fake_Q2D_Solver_Put(fd, bytes, 0, head);

@@ -23,6 +23,38 @@ inline Q2D_Test_Step Fake_Q2D_Solver_Step(int n, int s) {
     return step;
 }
 
+// What the --upset option adds, as an upsetting leaves it: the effective strain of node i of the
+// strip at step s, growing with the stroke and from the strip's left end to its right so that a
+// contour shows bands; the stroke and the upper die's load (kgf) at step s.
+inline double Fake_Q2D_Solver_Strain(int n, int s, int i) {
+    return 0.05 * s * (1.0 + static_cast<double>(i) / n);
+}
+inline double Fake_Q2D_Solver_Stroke(int s) { return 0.05 * s; }
+inline double Fake_Q2D_Solver_Load(int s) { return 1000.0 * s * s; }
+
+// Step s with the effective strain of each node and the strain range of the run so far.
+inline Q2D_Test_Step Fake_Q2D_Solver_Upset_Step(int n, int s) {
+    Q2D_Test_Step step = Fake_Q2D_Solver_Step(n, s);
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i <= n; ++i) step.N_Sections[18].push_back(Fake_Q2D_Solver_Strain(n, s, i));
+    step.Ranges.assign(60, 0.0);
+    step.Ranges[1] = Fake_Q2D_Solver_Strain(n, s, n);
+    return step;
+}
+
+// The load history of the first `steps` steps: one row a step, its stroke, the upper die's load and
+// the step's number.
+inline Q2D_Test_History Fake_Q2D_Solver_History(int steps) {
+    Q2D_Test_History h;
+    h.Count = steps;
+    for (int s = 1; s <= steps; ++s) {
+        h.Reals[s] = Fake_Q2D_Solver_Stroke(s);
+        h.Reals[q2d_test::History_YY(true, s, 1)] = Fake_Q2D_Solver_Load(s);
+        h.Words[q2d_test::History_Step_Word(s)] = 10 * s;
+    }
+    return h;
+}
+
 // The records that hold the key record and the step directory at the head of the file: the solver
 // rewrites them to list a step.
 inline long Fake_Q2D_Solver_Head_Bytes(std::int32_t record_bytes) {

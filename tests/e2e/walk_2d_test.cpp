@@ -1,0 +1,358 @@
+// A new user's first 2-D project, the whole road through the program's menus and dialogs with the
+// example launchers installed beside the program by their script: File, New as a 2-D axisymmetric
+// project; the upsetting drawing (testdata/dxf/upsetting.dxf: billet, upper and lower plate) imported
+// with the billet clicked first, the automatic process taken; material, press and friction from
+// libraries; Check Simulation Data's Check and Run; the job monitor to the end; the result in the post
+// view; a CSV table of every step and the HTML report from the export picker.
+#include "forming_3d_project.h"
+
+#include "app/file_toolbar.h"
+#include "export/html_report.h"
+#include "model/dxf/dxf_module.h"
+#include "model/records/process_record.h"
+#include "tests/post/fake_q2d_solver.h"
+#include "tests/shots.h"
+#include "tests/window_body_rect.h"
+#include "ui/common/offscreen_context.h"
+#include "ui/dxf/dxf_import_dialog.h"
+#include "ui/dxf/dxf_window.h"
+#include "ui/post_view/post_pane.h"
+#include "ui/project/project_info_dialog.h"
+
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace forming_3d;
+namespace fs = std::filesystem;
+
+// The drawing's profiles by their place: x from, x to, y from, y to.
+struct Walk_2D_Profile {
+    const char* Name;
+    std::array<double, 4> Range;
+};
+constexpr Walk_2D_Profile WALK_2D_BILLET = {"billet", {0, 20, 0, 30}};
+constexpr Walk_2D_Profile WALK_2D_UPPER = {"upper plate", {0, 40, 30, 40}};
+constexpr Walk_2D_Profile WALK_2D_LOWER = {"lower plate", {0, 40, -10, 0}};
+
+// Steps the example solver writes, and the width of its strip in quadrilaterals (its default).
+constexpr int WALK_2D_STEPS = 4;
+constexpr int WALK_2D_STRIP = 2;
+
+class Walk_2D : public Forming_3D_Project {
+protected:
+    void SetUp() override {
+        Forming_3D_Project::SetUp();
+        Offscreen_Render_Install();
+        Set_Html_Report_Open_Hook([this](const std::string& path) { shown_reports_.push_back(path); });
+    }
+    void TearDown() override {
+        if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
+        Set_Html_Report_Open_Hook(nullptr);
+        Offscreen_Render_Remove();
+        for (const char* name :
+             {"QUELM_EXAMPLE_SOLVER_STEPS", "QUELM_EXAMPLE_SOLVER_PAUSE_MS", "QUELM_EXAMPLE_SOLVER_OPTIONS"})
+            ::unsetenv(name);
+        Forming_3D_Project::TearDown();
+    }
+
+    // The profile of the import's drawing that lies at `p`, 0 when none does.
+    static int Profile_At(const Walk_2D_Profile& p) {
+        for (int i = 1; i <= DXF.nModel; ++i) {
+            const double* r = DXF.Model(i).Range;
+            bool same = true;
+            for (int k = 0; k < 4; ++k) same &= std::abs(r[k] - p.Range[k]) < 1e-6;
+            if (same) return i;
+        }
+        return 0;
+    }
+    // The middle of profile `p` in the DXF window, in its widget's pixels.
+    static QPoint Middle_Of(const DXF_Window& w, const Walk_2D_Profile& p) {
+        const double* b = MDI.MDI_Table(w.Record()).View_Box;
+        const double x = (p.Range[0] + p.Range[1]) / 2, y = (p.Range[2] + p.Range[3]) / 2;
+        return QPoint(static_cast<int>((x - b[0]) / (b[2] - b[0]) * w.width()),
+                      static_cast<int>((b[3] - y) / (b[3] - b[1]) * w.height()));
+    }
+
+    // Runs `act` on the modal dialog of kind T once it is up (within five seconds); `driven` tells
+    // whether it was.
+    template <class T> static void When_Modal(bool& driven, std::function<void(T*)> act) {
+        auto* poll = new QTimer;
+        poll->setInterval(50);
+        QObject::connect(poll, &QTimer::timeout, [poll, &driven, act, tries = 100]() mutable {
+            auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (dialog || --tries == 0) {
+                poll->stop();
+                poll->deleteLater();
+            }
+            if (dialog) {
+                driven = true;
+                act(dialog);
+            }
+        });
+        poll->start();
+    }
+
+    // File, New: the project information dialog with a title typed, "2D Axis-symmetric" chosen, OK.
+    void New_2D_Project() {
+        bool driven = false;
+        When_Modal<PRJ_Info_Dialog>(driven, [](PRJ_Info_Dialog* info) {
+            EXPECT_EQ(info->Simulation_Button(0)->text(), "&2D Axis-symmetric");
+            info->Title_Edit()->selectAll();
+            QTest::keyClicks(info->Title_Edit(), "Upset 2D");
+            QTest::mouseClick(info->Simulation_Button(0), Qt::LeftButton, {},
+                              QPoint(8, info->Simulation_Button(0)->height() / 2));
+            QTest::mouseClick(info->OK_Button(), Qt::LeftButton);
+        });
+        Choose_Menu_Command(1110);
+        ASSERT_TRUE(driven) << "no Process Information dialog";
+        EXPECT_EQ(Model_Word_Low(PRJ.Info.Type), 2);
+        EXPECT_EQ(PRJ.Info.Simulation, 1);
+        EXPECT_EQ(PRJ.Info.Title.View(), "Upset 2D");
+    }
+
+    // Insert, Model, From File with the drawing: in the import preview the billet, then the upper and
+    // the lower plate clicked, OK; the automatic process answered Yes.
+    void Import_Drawing() {
+        const std::string drawing = folder_ + "upsetting.dxf";
+        fs::copy_file(QUELM_TESTDATA "/dxf/upsetting.dxf", drawing);
+        chosen_ = {drawing};
+        bool driven = false;
+        std::vector<std::int32_t> before, after; // the identifiers of billet, upper and lower plate
+        When_Modal<DXF_Import_Dialog>(driven, [&](DXF_Import_Dialog* dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            ASSERT_EQ(DXF.nModel, 3);
+            for (const Walk_2D_Profile* p : {&WALK_2D_BILLET, &WALK_2D_UPPER, &WALK_2D_LOWER}) {
+                const int i = Profile_At(*p);
+                ASSERT_GT(i, 0) << p->Name;
+                before.push_back(DXF.Model(i).Profile.ID);
+            }
+            for (const Walk_2D_Profile* p : {&WALK_2D_BILLET, &WALK_2D_UPPER, &WALK_2D_LOWER})
+                QTest::mouseClick(dialog->Window(), Qt::LeftButton, {}, Middle_Of(*dialog->Window(), *p));
+            for (const Walk_2D_Profile* p : {&WALK_2D_BILLET, &WALK_2D_UPPER, &WALK_2D_LOWER})
+                after.push_back(DXF.Model(Profile_At(*p)).Profile.ID);
+            shots::Save_Picture(dialog->grab(), "walk_2d_dxf_import");
+            QTest::mouseClick(dialog->OK_Button(), Qt::LeftButton);
+        });
+        hooks_.Clear();
+        hooks_.Script_Buttons({IDYES});
+        Choose_Menu_Command(2451);
+        ASSERT_TRUE(driven) << "no DXF import dialog";
+        // The preview numbers the column from the top; the clicks make the billet 0.
+        EXPECT_EQ(before, (std::vector<std::int32_t>{1, 0, 2}));
+        EXPECT_EQ(after, (std::vector<std::int32_t>{0, 1, 2}));
+        ASSERT_EQ(hooks_.Boxes.size(), 1u) << hooks_.Boxes.front().Text;
+        EXPECT_EQ(hooks_.Boxes[0].Text, "Do you want to make overall process automatically?");
+    }
+
+    // The row `text` of the post pane's variable tree clicked, its group opened first.
+    static void Click_Variable(Post_Pane* pane, const char* text) {
+        QTreeWidgetItem* row = nullptr;
+        for (QTreeWidgetItemIterator it(pane->Tree()); *it && !row; ++it)
+            if ((*it)->text(0) == text) row = *it;
+        ASSERT_NE(row, nullptr) << text;
+        if (row->parent()) row->parent()->setExpanded(true);
+        pane->Tree()->scrollToItem(row);
+        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
+                          pane->Tree()->visualItemRect(row).center());
+        QCoreApplication::processEvents();
+    }
+
+    // What the run's script printed (its log in the project folder).
+    std::string Log_Of_The_Run() const {
+        std::ifstream log(folder_ + "Upset.log", std::ios::binary);
+        return "the run's log:\n" + std::string(std::istreambuf_iterator<char>(log), {});
+    }
+
+    std::vector<std::string> shown_reports_; // the reports handed to the browser
+};
+
+TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
+    Make_Frame();
+    frame_->resize(1100, 800);
+    // The frame's menu as the program's start shows it, before any project.
+    if (Menu_Frame == 0) Menus_Create();
+    Frame_Show_Menu(Menu_Frame);
+    ASSERT_NO_FATAL_FAILURE(New_2D_Project());
+    ASSERT_NO_FATAL_FAILURE(Import_Drawing());
+
+    // The automatic process: the billet the workpiece, the plates the upper and the lower die of one
+    // stage, each where the drawing has it.
+    ASSERT_EQ(PRJ.nWPCS, 1);
+    ASSERT_EQ(PRJ.nUDIE, 1);
+    ASSERT_EQ(PRJ.nLDIE, 1);
+    for (const auto& [body, p] :
+         {std::pair{&PRJ_UDIE(1), WALK_2D_UPPER}, std::pair{&PRJ_LDIE(1), WALK_2D_LOWER}}) {
+        SCOPED_TRACE(p.Name);
+        EXPECT_NEAR(body->Range[2], p.Range[2], 1e-6);
+        EXPECT_NEAR(body->Range[3], p.Range[3], 1e-6);
+    }
+    EXPECT_EQ(PRJ_WPCS(1).Name.View(), "Circular Cylinder");
+    EXPECT_NEAR(PRJ_WPCS(1).Local_A[2], 20, 1e-9);
+    EXPECT_NEAR(PRJ_WPCS(1).Local_B[0], 30, 1e-9);
+    ASSERT_GT(Entry_Of(PRJ_ITEM_WORKPIECE), 0);
+    ASSERT_GT(Entry_Of(PRJ_ITEM_UPPER_DIE), 0);
+    ASSERT_GT(Entry_Of(PRJ_ITEM_LOWER_DIE), 0);
+
+    // Material, press and friction from the libraries.
+    ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
+    Expect_Conditions_As_Taken();
+
+    // The forming condition's stroke: the stroke typed, its two points picked on the upper and the
+    // lower plate (the picks leave upper die 1 node 1 and lower die 1 node 1), OK.
+    PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
+    ASSERT_GE(forming.Param, 0);
+    PRJ_Forming_Properties(forming);
+    QCoreApplication::processEvents();
+    auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
+    ASSERT_NE(conditions, nullptr);
+    Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
+    ASSERT_NE(stroke, nullptr);
+    stroke->Distance_Edit()->selectAll();
+    QTest::keyClicks(stroke->Distance_Edit(), "9");
+    const std::int32_t points[4] = {1, 1, -1, 1};
+    std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
+    QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Forming_Dialog_Window.isNull());
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 9.0);
+
+    // Saved, checked and run from Check Simulation Data with the example launcher beside the program.
+    chosen_ = {folder_ + "Upset.q2dprj"};
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    ::setenv("QUELM_EXAMPLE_SOLVER_STEPS", std::to_string(WALK_2D_STEPS).c_str(), 1);
+    ::setenv("QUELM_EXAMPLE_SOLVER_PAUSE_MS", "100", 1);
+    ::unsetenv("QUELM_EXAMPLE_SOLVER_OPTIONS");
+    const std::string launcher(Batch_Solver_Name(2, PRJ.Info.Problem));
+    ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(launcher));
+    Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+    ASSERT_NE(check, nullptr);
+    check->Command(CHK_ID_CHECK);
+    ASSERT_GT(CHK.nItem, 0);
+    for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
+        EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
+        for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
+            ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
+    }
+    hooks_.Clear();
+    check->Command(CHK_ID_RUN);
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+    ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+
+    // The job monitor follows the run to its end.
+    std::vector<int> overall;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (JOB.Job.RunState != JOB_RUN_SUCCESS && std::chrono::steady_clock::now() < end) {
+        Idle_Work();
+        QCoreApplication::processEvents();
+        if (overall.empty() || overall.back() != JOB.Job.Overall) overall.push_back(JOB.Job.Overall);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS) << Log_Of_The_Run();
+    EXPECT_EQ(JOB.Job.Overall, 100);
+    EXPECT_GE(overall.size(), 2u) << "the monitor showed the run only at its end";
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+
+    // View, Tool Windows, Post Processing: every step listed, the last shown.
+    Toggle_Tool_Window_Command(3);
+    const auto shown = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (PST.Step.nStep < WALK_2D_STEPS && std::chrono::steady_clock::now() < shown) {
+        Idle_Work();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(PST.Step.nStep, WALK_2D_STEPS);
+    EXPECT_EQ(PST.Step.Current, WALK_2D_STEPS);
+    for (int s = 1; s <= WALK_2D_STEPS; ++s) EXPECT_EQ(PST.Step.Step_Number(s), 10 * s);
+    Post_Pane* pane = Post_Pane_Current();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->Steps()->rowCount(), WALK_2D_STEPS);
+    // The tree offers the strain as its current row; the mesh alone is shown until a row is clicked.
+    ASSERT_NO_FATAL_FAILURE(Click_Variable(pane, "None"));
+    ASSERT_NO_FATAL_FAILURE(Click_Variable(pane, "Effective strain"));
+    EXPECT_EQ(PST.Variable, 40);
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the post view said: " << box.Text;
+
+    // The contour on the window: the strip in bands from low strain at its left end (green) to high
+    // strain at its right end (red), under a legend of the run's strain.
+    std::int32_t view = 0;
+    for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) view = i;
+    ASSERT_GT(view, 0) << "no post-processing window";
+    Document_Window* window = Document_Window_Of(view);
+    ASSERT_NE(window, nullptr);
+    QCoreApplication::processEvents();
+    const QImage image = window->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    shots::Save_Picture(QPixmap::fromImage(image), "walk_2d_strain");
+    ASSERT_EQ(PST.nWPCS, 1);
+    const QRect body = Window_Body_Rect(MDI.MDI_Table(view), PST.WPCS(1), image);
+    ASSERT_GE(body.width(), 20);
+    ASSERT_GE(body.height(), 4);
+    const QRgb left = image.pixel(body.left() + 2, body.center().y());
+    const QRgb right = image.pixel(body.right() - 2, body.center().y());
+    EXPECT_GT(qRed(right), qRed(left) + 100) << std::hex << left << " " << right;
+    EXPECT_GT(qGreen(left), qGreen(right) + 100) << std::hex << left << " " << right;
+
+    // File, Export, CSV (Excel) of every step: one table a step, each holding its step's nodes and
+    // strains as the solver wrote them.
+    fs::create_directories(folder_ + "csv");
+    Export_Steps(2183, folder_ + "csv/Upset.csv", {1, 2, 3, 4});
+    for (int s = 1; s <= WALK_2D_STEPS; ++s) {
+        char name[32];
+        std::snprintf(name, sizeof name, "csv/Upset_%06d.csv", 10 * s);
+        SCOPED_TRACE(name);
+        const std::vector<std::array<double, 4>> rows = Forming_3D_Table_Rows(folder_ + name);
+        const Q2D_Test_Step written = Fake_Q2D_Solver_Upset_Step(WALK_2D_STRIP, s);
+        // The node rows, then the quadrilaterals' rows of four node numbers.
+        const std::size_t nodes = written.XY.size() / 2, quads = written.Elements.size() / 4;
+        ASSERT_EQ(rows.size(), nodes + quads);
+        for (std::size_t e = 0; e < quads; ++e)
+            for (int c = 0; c < 4; ++c) EXPECT_EQ(rows[nodes + e][c], written.Elements[4 * e + c]) << e;
+        for (std::size_t k = 0; k < nodes; ++k) {
+            EXPECT_NEAR(rows[k][0], written.XY[2 * k], 1e-6) << k;
+            EXPECT_NEAR(rows[k][1], written.XY[2 * k + 1], 1e-6) << k;
+            EXPECT_NEAR(rows[k][3], written.N_Sections.at(18)[k], 1e-6) << k;
+        }
+    }
+    EXPECT_EQ(PST.Step.Current, WALK_2D_STEPS);
+
+    // The HTML report from the export picker's HTML button: the page and its pictures beside it,
+    // handed to the browser once, naming the project and its 2-D run.
+    fs::create_directories(folder_ + "report");
+    const std::string page = folder_ + "report/Upset.htm";
+    chosen_ = {page};
+    Toolbar_Export_Show();
+    QCoreApplication::processEvents();
+    ASSERT_NE(Dialog_Toolbar_Export(), nullptr);
+    auto* html = Dialog_Toolbar_Export()->findChild<QToolButton*>("Button_60");
+    ASSERT_NE(html, nullptr);
+    EXPECT_EQ(html->toolTip(), "HTML");
+    hooks_.Clear();
+    QTest::mouseClick(html, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the report said: " << box.Text;
+    EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
+    std::ifstream in(page, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(text.find("Upset"), std::string::npos) << text.substr(0, 2000);
+    EXPECT_NE(text.find("2D"), std::string::npos) << text.substr(0, 2000);
+    std::size_t pictures = 0;
+    for (std::size_t at = text.find("<img"); at != std::string::npos; at = text.find("<img", at + 1)) {
+        const std::size_t src = text.find("src=\"", at) + 5;
+        const std::string name = text.substr(src, text.find('"', src) - src);
+        EXPECT_TRUE(fs::exists(folder_ + "report/" + name)) << name;
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 0u);
+}
+
+} // namespace
