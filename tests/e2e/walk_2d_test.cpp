@@ -201,6 +201,8 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     ASSERT_GT(Entry_Of(PRJ_ITEM_WORKPIECE), 0);
     ASSERT_GT(Entry_Of(PRJ_ITEM_UPPER_DIE), 0);
     ASSERT_GT(Entry_Of(PRJ_ITEM_LOWER_DIE), 0);
+    QCoreApplication::processEvents();
+    shots::Save_Picture(frame_->grab(), "walk_2d_process");
 
     // Material, press and friction from the libraries.
     ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
