@@ -3,6 +3,7 @@
 // by djpeg, the GIF pictures and the animated GIF by giftext, BMP by PIL, and the HTML report by
 // Python's HTML parser with its pictures decoded by djpeg.
 #include "forming_3d_project.h"
+#include "html_report_page.h"
 
 #include "app/file_toolbar.h"
 #include "export/hdn_model_view.h"
@@ -553,47 +554,6 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
     EXPECT_TRUE(picked.Rgb_Bytes == by_format["every.bmp"][1].Rgb_Bytes) << "the picture of step 2";
 }
 
-// Python's HTML parser on a report page: every src and href ("REF tag attribute state value", the
-// state "exists" or "missing" for a relative path resolved against the page's folder, "absolute"
-// for anything else), every run of text with its blanks folded ("TEXT ..."), and a fault ("FAULT
-// ...", status 1) for an end tag that closes another element than the one open or one left open.
-constexpr const char* FORMING_3D_EXPORT_HTML = R"(import html.parser, os, sys, urllib.parse
-VOID = {'meta', 'img', 'hr', 'br', 'link'}
-class Page(html.parser.HTMLParser):
-    def __init__(self, folder):
-        super().__init__(convert_charrefs=True)
-        self.folder, self.open = folder, []
-    def handle_starttag(self, tag, attrs):
-        for name, value in attrs:
-            if name not in ('src', 'href'):
-                continue
-            url = urllib.parse.urlsplit(value or '')
-            if url.scheme or url.netloc or (value or '').startswith('/'):
-                print('REF', tag, name, 'absolute', value)
-                continue
-            path = os.path.normpath(os.path.join(self.folder, urllib.parse.unquote(url.path)))
-            print('REF', tag, name, 'exists' if os.path.isfile(path) else 'missing', path)
-        if tag not in VOID:
-            self.open.append(tag)
-    def handle_endtag(self, tag):
-        if tag in VOID:
-            return
-        if not self.open or self.open[-1] != tag:
-            print('FAULT end tag', tag, 'at line', self.getpos()[0])
-            sys.exit(1)
-        self.open.pop()
-    def handle_data(self, data):
-        text = ' '.join(data.replace('\xa0', ' ').split())
-        if text:
-            print('TEXT', text)
-page = Page(os.path.dirname(os.path.abspath(sys.argv[1])))
-page.feed(open(sys.argv[1], encoding='utf-8').read())
-page.close()
-if page.open:
-    print('FAULT left open:', ' '.join(page.open))
-    sys.exit(1)
-)";
-
 // The report from the export toolbar's HTML button (File, Export offers no item of it): the page
 // under the chosen name, handed to the browser once; every src and href of it a relative path to a
 // file that exists, the nine pictures in the page's picture folder and nothing else there, each
@@ -627,27 +587,11 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the report said: " << box.Text;
     EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
 
-    int status = 0;
-    const std::string text = Forming_3D_Export_Reader(
-        {"/usr/bin/python3", "-c", FORMING_3D_EXPORT_HTML, page}, page + ".read.txt", status);
-    ASSERT_EQ(status, 0) << text;
-    std::vector<std::string> texts;
-    std::set<fs::path> pictures;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("TEXT ", 0) == 0) {
-            texts.push_back(line.substr(5));
-        } else if (line.rfind("REF ", 0) == 0) {
-            std::istringstream ref(line.substr(4));
-            std::string tag, attribute, state, value;
-            ref >> tag >> attribute >> state;
-            std::getline(ref >> std::ws, value);
-            EXPECT_EQ(state, "exists") << line;
-            if (tag == "img") pictures.insert(fs::path(value));
-        } else {
-            ADD_FAILURE() << line;
-        }
-    }
+    const Html_Report_Page read = Html_Report_Read(page);
+    ASSERT_EQ(read.Status, 0) << read.Said;
+    for (const std::string& line : read.Faults) ADD_FAILURE() << line;
+    const std::vector<std::string>& texts = read.Texts;
+    const std::set<fs::path>& pictures = read.Pictures;
     std::set<fs::path> in_folder;
     for (const fs::path& f : Files_In(folder_ + "report/Upset.files")) in_folder.insert(f);
     EXPECT_EQ(pictures.size(), 9u);
@@ -664,12 +608,7 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
         EXPECT_GT(colours.size(), 1u) << "a blank picture";
     }
 
-    // The value shown after a label ("Label", ":", value).
-    const auto value_of = [&texts](const std::string& label) {
-        for (std::size_t i = 0; i + 2 < texts.size(); ++i)
-            if (texts[i] == label && texts[i + 1] == ":") return texts[i + 2];
-        return std::string("(no " + label + ")");
-    };
+    const auto value_of = [&read](const std::string& label) { return read.Value_Of(label); };
     const auto trimmed = [](std::string_view field) {
         const std::string t(field.substr(0, field.find('\0')));
         const std::size_t first = t.find_first_not_of(' '), last = t.find_last_not_of(' ');
@@ -686,13 +625,13 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     EXPECT_EQ(value_of("Nodes"), nodes + " / " + nodes);
     EXPECT_EQ(value_of("Elements"), elements + " / " + elements);
     EXPECT_EQ(value_of("Simulation Mode"), "3D Flow");
-    EXPECT_TRUE(std::count(texts.begin(), texts.end(), "Simulation Result: Workpiece")) << text;
+    EXPECT_TRUE(std::count(texts.begin(), texts.end(), "Simulation Result: Workpiece")) << read.Said;
     // The plates' largest vertical load, as the solver wrote it in newtons, shown in tons.
     const auto yy = std::find(texts.begin(), texts.end(), "Load: YY (ton)");
-    ASSERT_NE(yy, texts.end()) << text;
+    ASSERT_NE(yy, texts.end()) << read.Said;
     const auto maximum = std::find(yy, texts.end(), "Maximum");
-    ASSERT_GE(std::distance(maximum, texts.end()), 3) << text;
-    EXPECT_NEAR(std::stod(*(maximum + 2)), Fake_Q3D_Upset_Load(RUN_STEPS) / 9810.0, 1e-6) << text;
+    ASSERT_GE(std::distance(maximum, texts.end()), 3) << read.Said;
+    EXPECT_NEAR(std::stod(*(maximum + 2)), Fake_Q3D_Upset_Load(RUN_STEPS) / 9810.0, 1e-6) << read.Said;
 }
 
 } // namespace

@@ -5,11 +5,14 @@
 // libraries; Check Simulation Data's Check and Run; the job monitor to the end; the result in the post
 // view; a CSV table of every step and the HTML report from the export picker.
 #include "forming_3d_project.h"
+#include "html_report_page.h"
 
 #include "app/file_toolbar.h"
 #include "export/html_report.h"
 #include "model/dxf/dxf_module.h"
+#include "model/records/post_record.h"
 #include "model/records/process_record.h"
+#include "post/history_refresh.h"
 #include "tests/post/fake_q2d_solver.h"
 #include "tests/shots.h"
 #include "tests/window_body_rect.h"
@@ -153,11 +156,13 @@ protected:
         EXPECT_EQ(hooks_.Boxes[0].Text, "Do you want to make overall process automatically?");
     }
 
-    // The row `text` of the post pane's variable tree clicked, its group opened first.
-    static void Click_Variable(Post_Pane* pane, const char* text) {
+    // The row `text` of the post pane's variable tree (in the group `group` when one is named)
+    // clicked, its group opened first.
+    static void Click_Variable(Post_Pane* pane, const char* text, const char* group = nullptr) {
         QTreeWidgetItem* row = nullptr;
         for (QTreeWidgetItemIterator it(pane->Tree()); *it && !row; ++it)
-            if ((*it)->text(0) == text) row = *it;
+            if ((*it)->text(0) == text && (!group || ((*it)->parent() && (*it)->parent()->text(0) == group)))
+                row = *it;
         ASSERT_NE(row, nullptr) << text;
         if (row->parent()) row->parent()->setExpanded(true);
         pane->Tree()->scrollToItem(row);
@@ -304,6 +309,17 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     EXPECT_GT(qRed(right), qRed(left) + 100) << std::hex << left << " " << right;
     EXPECT_GT(qGreen(left), qGreen(right) + 100) << std::hex << left << " " << right;
 
+    // "Load vs. stroke", "YY": the upper die's load in tons over the stroke, a row a step (the first
+    // and the last as the solver wrote them, whatever the graph's default filter does between).
+    ASSERT_NO_FATAL_FAILURE(Click_Variable(pane, "YY", "Load vs. stroke"));
+    const PST_Die_History& load = PST.Load_History;
+    ASSERT_EQ(load.nRow, WALK_2D_STEPS);
+    for (const int s : {1, WALK_2D_STEPS}) {
+        EXPECT_NEAR(load.X(s), Fake_Q2D_Solver_Stroke(s), 1e-9) << s;
+        EXPECT_NEAR(load.V(s), Fake_Q2D_Solver_Load(s) / 981.0, 1e-9) << s;
+    }
+    ASSERT_NO_FATAL_FAILURE(Click_Variable(pane, "Effective strain"));
+
     // File, Export, CSV (Excel) of every step: one table a step, each holding its step's nodes and
     // strains as the solver wrote them.
     fs::create_directories(folder_ + "csv");
@@ -314,9 +330,10 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
         SCOPED_TRACE(name);
         const std::vector<std::array<double, 4>> rows = Forming_3D_Table_Rows(folder_ + name);
         const Q2D_Test_Step written = Fake_Q2D_Solver_Upset_Step(WALK_2D_STRIP, s);
-        // The node rows, then the quadrilaterals' rows of four node numbers.
+        // The workpiece's zone first: its node rows, then its quadrilaterals' rows of four node
+        // numbers; the plates' zones after it.
         const std::size_t nodes = written.XY.size() / 2, quads = written.Elements.size() / 4;
-        ASSERT_EQ(rows.size(), nodes + quads);
+        ASSERT_GT(rows.size(), nodes + quads);
         for (std::size_t e = 0; e < quads; ++e)
             for (int c = 0; c < 4; ++c) EXPECT_EQ(rows[nodes + e][c], written.Elements[4 * e + c]) << e;
         for (std::size_t k = 0; k < nodes; ++k) {
@@ -343,18 +360,21 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     QCoreApplication::processEvents();
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the report said: " << box.Text;
     EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
-    std::ifstream in(page, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    EXPECT_NE(text.find("Upset"), std::string::npos) << text.substr(0, 2000);
-    EXPECT_NE(text.find("2D"), std::string::npos) << text.substr(0, 2000);
-    std::size_t pictures = 0;
-    for (std::size_t at = text.find("<img"); at != std::string::npos; at = text.find("<img", at + 1)) {
-        const std::size_t src = text.find("src=\"", at) + 5;
-        const std::string name = text.substr(src, text.find('"', src) - src);
-        EXPECT_TRUE(fs::exists(folder_ + "report/" + name)) << name;
-        ++pictures;
-    }
-    EXPECT_GT(pictures, 0u);
+    const Html_Report_Page read = Html_Report_Read(page);
+    ASSERT_EQ(read.Status, 0) << read.Said;
+    for (const std::string& line : read.Faults) ADD_FAILURE() << line;
+    std::set<fs::path> in_folder;
+    for (const auto& f : fs::directory_iterator(folder_ + "report/Upset.files")) in_folder.insert(f.path());
+    EXPECT_FALSE(read.Pictures.empty());
+    EXPECT_EQ(read.Pictures, in_folder);
+    EXPECT_EQ(read.Value_Of("File Name"), "Upset");
+    EXPECT_EQ(read.Value_Of("Simulation Mode"), "2D Flow");
+    // The upper die's largest load, as the solver wrote it in kgf, shown in tons.
+    const auto yy = std::find(read.Texts.begin(), read.Texts.end(), "Load: YY (ton)");
+    ASSERT_NE(yy, read.Texts.end()) << read.Said;
+    const auto maximum = std::find(yy, read.Texts.end(), "Maximum");
+    ASSERT_GE(std::distance(maximum, read.Texts.end()), 3) << read.Said;
+    EXPECT_NEAR(std::stod(*(maximum + 2)), Fake_Q2D_Solver_Load(WALK_2D_STEPS) / 981.0, 1e-3) << read.Said;
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 // PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
 // and before the directory (or, with --directory-first, after a directory that already lists the
 // step and before its records: a torn step while the lock is held). --size N: a strip of N
-// quadrilaterals' width (default 2). --upset: every node with its effective
-// strain, and the load history of the steps written.
+// quadrilaterals' width (default 2). --upset: every node with its effective strain, the two plates
+// that press it and the load history of the steps written.
 #include "fake_q2d_solver.h"
 #include "fake_solver_process.h"
 

@@ -32,13 +32,19 @@ inline double Fake_Q2D_Solver_Strain(int n, int s, int i) {
 inline double Fake_Q2D_Solver_Stroke(int s) { return 0.05 * s; }
 inline double Fake_Q2D_Solver_Load(int s) { return 1000.0 * s * s; }
 
-// Step s with the effective strain of each node and the strain range of the run so far.
+// Step s with the effective strain of each node, the strain range of the run so far and the two
+// plates.
 inline Q2D_Test_Step Fake_Q2D_Solver_Upset_Step(int n, int s) {
     Q2D_Test_Step step = Fake_Q2D_Solver_Step(n, s);
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i <= n; ++i) step.N_Sections[18].push_back(Fake_Q2D_Solver_Strain(n, s, i));
     step.Ranges.assign(60, 0.0);
     step.Ranges[1] = Fake_Q2D_Solver_Strain(n, s, n);
+    // The plates: the upper one on the strip's top, the lower one under it, each a little wider.
+    const double top = 1.0 - 0.05 * s;
+    step.Dies = {Q2D_Test_Rectangle_Die(-0.5, top, n + 0.5, top + 0.5),
+                 Q2D_Test_Rectangle_Die(-0.5, -0.5, n + 0.5, 0.0)};
+    step.Dies[1].Int_Words = {{6, 0}}; // a lower die
     return step;
 }
 
