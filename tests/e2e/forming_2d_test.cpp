@@ -5,6 +5,7 @@
 // is started from the result: the die meshed by the 2-D remeshing, its case files written, and our fake
 // launcher started and followed until it has reopened the program.
 #include "forming_2d_fixture.h"
+#include "post_pane_clicks.h"
 
 // The frame fixture uses the MDI area without including it (it comes with the precompiled headers).
 #include <QMdiArea>
@@ -153,15 +154,7 @@ protected:
     // The row `text` of the pane's variable tree (in the group `group` when one is named) clicked,
     // its group opened first.
     static void Click_Row(Post_Pane* pane, const char* text, const char* group = nullptr) {
-        QTreeWidgetItem* row = nullptr;
-        for (QTreeWidgetItemIterator it(pane->Tree()); *it && !row; ++it)
-            if ((*it)->text(0) == text && (!group || ((*it)->parent() && (*it)->parent()->text(0) == group)))
-                row = *it;
-        ASSERT_NE(row, nullptr) << text;
-        if (row->parent()) row->parent()->setExpanded(true);
-        pane->Tree()->scrollToItem(row);
-        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
-                          pane->Tree()->visualItemRect(row).center());
+        Post_Pane_Click_Row(pane, text, group);
     }
     // Step s (from 1) clicked in the pane's step list.
     static void Click_Step(Post_Pane* pane, int s) {

@@ -568,18 +568,9 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     ASSERT_NO_FATAL_FAILURE(Run_And_Show());
     fs::create_directories(folder_ + "report");
     const std::string page = folder_ + "report/Upset.htm";
-    chosen_ = {page};
-    Toolbar_Export_Show();
-    QCoreApplication::processEvents();
-    ASSERT_NE(Dialog_Toolbar_Export(), nullptr);
-    auto* button = Dialog_Toolbar_Export()->findChild<QToolButton*>("Button_60");
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->toolTip(), "HTML");
-    hooks_.Clear();
     const std::int32_t variable = PST.Variable, width = File_Names.Picture_Width,
                        height = File_Names.Picture_Height;
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Write_Html_Report(page));
     // The window shows what it showed, and the picture size is the one the window gave.
     EXPECT_EQ(PST.Variable, variable);
     EXPECT_EQ(File_Names.Picture_Width, width);

@@ -7,6 +7,7 @@
 
 #include "app/document_windows.h"
 #include "app/export_config_dialog.h"
+#include "app/file_toolbar.h"
 #include "app/mdi_menu_command.h"
 #include "app/message_loop.h"
 #include "app/open_dialogs.h"
@@ -39,6 +40,7 @@
 #include "ui/tools/positioner_dialog.h"
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -138,22 +140,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
         Expect_Conditions_As_Taken();
 
-        // The stage's forming condition from its item: the stroke typed on the stroke page, the two
-        // stroke-control points as the picks on the plates leave them, OK.
-        PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
-        ASSERT_GE(forming.Param, 0);
-        PRJ_Forming_Properties(forming);
-        QCoreApplication::processEvents();
-        auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
-        ASSERT_NE(conditions, nullptr);
-        Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
-        ASSERT_NE(stroke, nullptr);
-        stroke->Distance_Edit()->selectAll();
-        QTest::keyClicks(stroke->Distance_Edit(), "4");
-        std::copy(std::begin(STROKE_POINTS), std::end(STROKE_POINTS), Zaveduv_Edit.Stroke_Nodes);
-        QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(Forming_Dialog_Window.isNull());
+        ASSERT_NO_FATAL_FAILURE(Enter_Stroke("4", STROKE_POINTS));
         EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
 
         for (const Forming_3D_Body& b : bodies_) {
@@ -174,6 +161,57 @@ protected:
         ::setenv("QUELM_EXAMPLE_SOLVER_PAUSE_MS", std::to_string(pause_ms).c_str(), 1);
         ::setenv("QUELM_EXAMPLE_SOLVER_OPTIONS", options.c_str(), 1);
         ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(std::string(Batch_Solver_Name(3, 1))));
+    }
+    // The stage's forming condition from its item: the stroke `typed` on the stroke page, the two
+    // stroke-control points as the picks on the plates leave them (`points`: die and node of each),
+    // OK.
+    static void Enter_Stroke(const char* typed, const std::int32_t (&points)[4]) {
+        PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
+        ASSERT_GE(forming.Param, 0);
+        PRJ_Forming_Properties(forming);
+        QCoreApplication::processEvents();
+        auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
+        ASSERT_NE(conditions, nullptr);
+        Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
+        ASSERT_NE(stroke, nullptr);
+        stroke->Distance_Edit()->selectAll();
+        QTest::keyClicks(stroke->Distance_Edit(), typed);
+        std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
+        QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Forming_Dialog_Window.isNull());
+    }
+    // The report from the export picker's HTML button (the file toolbar's Export button) with `page`
+    // chosen in its file dialog.
+    void Write_Html_Report(const std::string& page) {
+        chosen_ = {page};
+        Toolbar_Export_Show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(Dialog_Toolbar_Export(), nullptr);
+        auto* button = Dialog_Toolbar_Export()->findChild<QToolButton*>("Button_60");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), "HTML");
+        hooks_.Clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // Check Simulation Data: every check passes; Run from the same dialog starts the job, which the
+    // monitor polls.
+    void Check_Then_Run() {
+        Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+        ASSERT_NE(check, nullptr);
+        check->Command(CHK_ID_CHECK);
+        ASSERT_GT(CHK.nItem, 0);
+        for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
+            EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
+            for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
+                ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
+        }
+        hooks_.Clear();
+        check->Command(CHK_ID_RUN);
+        QCoreApplication::processEvents();
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
+        ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
     }
     // The example launcher `name` installed beside the program by its script.
     void Install_Example_Launcher(const std::string& name) {
@@ -218,21 +256,7 @@ protected:
         // The solver: the launcher beside the program runs the case folder's fake solver.
         Install_Fake_Solver(400, solver_options_);
 
-        // Check Simulation Data: every check passes; Run from the same dialog.
-        Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
-        ASSERT_NE(check, nullptr);
-        check->Command(CHK_ID_CHECK);
-        ASSERT_GT(CHK.nItem, 0);
-        for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
-            EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
-            for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
-                ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
-        }
-        hooks_.Clear();
-        check->Command(CHK_ID_RUN);
-        QCoreApplication::processEvents();
-        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
-        ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+        ASSERT_NO_FATAL_FAILURE(Check_Then_Run());
 
         // The idle work follows the job; the post-processing pane is opened_ once the result has its
         // first step, while the solver still writes, and the watch brings every later step.

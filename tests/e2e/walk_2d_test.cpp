@@ -6,6 +6,7 @@
 // view; a CSV table of every step and the HTML report from the export picker.
 #include "forming_3d_project.h"
 #include "html_report_page.h"
+#include "post_pane_clicks.h"
 
 #include "app/file_toolbar.h"
 #include "export/html_report.h"
@@ -156,18 +157,10 @@ protected:
         EXPECT_EQ(hooks_.Boxes[0].Text, "Do you want to make overall process automatically?");
     }
 
-    // The row `text` of the post pane's variable tree (in the group `group` when one is named)
-    // clicked, its group opened first.
+    // The row `text` of the post pane's variable tree (in `group` when one is named) clicked, and
+    // what it shows drawn.
     static void Click_Variable(Post_Pane* pane, const char* text, const char* group = nullptr) {
-        QTreeWidgetItem* row = nullptr;
-        for (QTreeWidgetItemIterator it(pane->Tree()); *it && !row; ++it)
-            if ((*it)->text(0) == text && (!group || ((*it)->parent() && (*it)->parent()->text(0) == group)))
-                row = *it;
-        ASSERT_NE(row, nullptr) << text;
-        if (row->parent()) row->parent()->setExpanded(true);
-        pane->Tree()->scrollToItem(row);
-        QTest::mouseClick(pane->Tree()->viewport(), Qt::LeftButton, {},
-                          pane->Tree()->visualItemRect(row).center());
+        ASSERT_NO_FATAL_FAILURE(Post_Pane_Click_Row(pane, text, group));
         QCoreApplication::processEvents();
     }
 
@@ -215,21 +208,7 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
 
     // The forming condition's stroke: the stroke typed, its two points picked on the upper and the
     // lower plate (the picks leave upper die 1 node 1 and lower die 1 node 1), OK.
-    PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
-    ASSERT_GE(forming.Param, 0);
-    PRJ_Forming_Properties(forming);
-    QCoreApplication::processEvents();
-    auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
-    ASSERT_NE(conditions, nullptr);
-    Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
-    ASSERT_NE(stroke, nullptr);
-    stroke->Distance_Edit()->selectAll();
-    QTest::keyClicks(stroke->Distance_Edit(), "9");
-    const std::int32_t points[4] = {1, 1, -1, 1};
-    std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
-    QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(Forming_Dialog_Window.isNull());
+    ASSERT_NO_FATAL_FAILURE(Enter_Stroke("9", {1, 1, -1, 1}));
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 9.0);
 
     // Saved, checked and run from Check Simulation Data with the example launcher beside the program.
@@ -240,20 +219,7 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     ::unsetenv("QUELM_EXAMPLE_SOLVER_OPTIONS");
     const std::string launcher(Batch_Solver_Name(2, PRJ.Info.Problem));
     ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(launcher));
-    Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
-    ASSERT_NE(check, nullptr);
-    check->Command(CHK_ID_CHECK);
-    ASSERT_GT(CHK.nItem, 0);
-    for (std::int32_t i = 1; i <= CHK.nItem; ++i) {
-        EXPECT_NE(CHK.Item(i).Status, CHK_STATUS_ERROR) << CHK.Item(i).Label.View();
-        for (std::int32_t l = 0; l < CHK.Item(i).nError; ++l)
-            ADD_FAILURE() << CHK.List(CHK.Item(i).First + l).Text.View();
-    }
-    hooks_.Clear();
-    check->Command(CHK_ID_RUN);
-    QCoreApplication::processEvents();
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
-    ASSERT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+    ASSERT_NO_FATAL_FAILURE(Check_Then_Run());
 
     // The job monitor follows the run to its end.
     std::vector<int> overall;
@@ -348,16 +314,7 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     // handed to the browser once, naming the project and its 2-D run.
     fs::create_directories(folder_ + "report");
     const std::string page = folder_ + "report/Upset.htm";
-    chosen_ = {page};
-    Toolbar_Export_Show();
-    QCoreApplication::processEvents();
-    ASSERT_NE(Dialog_Toolbar_Export(), nullptr);
-    auto* html = Dialog_Toolbar_Export()->findChild<QToolButton*>("Button_60");
-    ASSERT_NE(html, nullptr);
-    EXPECT_EQ(html->toolTip(), "HTML");
-    hooks_.Clear();
-    QTest::mouseClick(html, Qt::LeftButton);
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(Write_Html_Report(page));
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the report said: " << box.Text;
     EXPECT_EQ(shown_reports_, std::vector<std::string>{page});
     const Html_Report_Page read = Html_Report_Read(page);
