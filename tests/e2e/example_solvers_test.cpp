@@ -105,7 +105,8 @@ TEST_F(Example_Solvers, EveryLauncherIsInstalledSayingItWritesMadeUpResults) {
 }
 
 // The 2-D launchers, each in a program of its own: the result holds the fake solver's four steps as
-// the program opens it, and the status file the job monitor reads says the run succeeded at 100 %.
+// the program opens it, the strip between its plates, and the status file the job monitor reads says
+// the run succeeded at 100 %.
 class Example_2D_Launcher : public Example_Solvers, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Example_2D_Launcher, WritesAResultTheProgramOpensAndReportsSuccess) {
@@ -133,6 +134,10 @@ TEST_P(Example_2D_Launcher, WritesAResultTheProgramOpensAndReportsSuccess) {
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the open said: " << box.Text;
     ASSERT_EQ(PST.Step.nStep, 4);
     for (int s = 1; s <= 4; ++s) EXPECT_EQ(PST.Step.Step_Number(s), 10 * s);
+    // The strip lies between its two plates.
+    EXPECT_EQ(PST.nWPCS, 1);
+    EXPECT_EQ(PST.nUDIE, 1);
+    EXPECT_EQ(PST.nLDIE, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Example_Solvers, Example_2D_Launcher,
