@@ -1,5 +1,6 @@
 #include "model/conditions/die_type_kinds.h"
 
+#include "model/conditions/condition_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 
@@ -16,10 +17,8 @@ constexpr std::array<TypeDIES_Kind_Entry, TYPEDIES_KIND_COUNT> KINDS = {{
     {8, "Binder vs. Distance", "바인더 (거리)"},
 }};
 
-bool Korean(std::int32_t language) { return language == LANGUAGE_KOREAN; }
-
-std::string_view Word(std::int32_t language, std::string_view english, std::string_view korean) {
-    return Korean(language) ? korean : english;
+std::string_view Word(std::int32_t language, const char* english, const char* korean) {
+    return Condition_Text(english, korean, language);
 }
 
 bool Kgf(std::int32_t unit) { return unit <= 1; }
@@ -31,7 +30,7 @@ const std::array<TypeDIES_Kind_Entry, TYPEDIES_KIND_COUNT>& TypeDIES_Kinds() { r
 std::string_view TypeDIES_Kind_Text(int kind, std::int32_t language) {
     if (kind < 1 || kind > TYPEDIES_KIND_COUNT) return {};
     const TypeDIES_Kind_Entry& e = KINDS[static_cast<std::size_t>(kind - 1)];
-    return Word(language, e.English, e.Korean);
+    return Word(language, e.English.data(), e.Korean.data());
 }
 
 bool TypeDIES_Table_Kind(int kind) { return kind == 2 || kind == 3 || kind == 7 || kind == 8; }
@@ -80,8 +79,8 @@ std::string_view TypeDIES_Row_Label(int kind, int row, std::int32_t language) {
     }
     if (kind == 4 && row == 2) return Word(language, " Force Limit (F)", " 최대하중 (F)");
     if (TypeDIES_Binder_Kind(kind)) {
-        if (row == 4) return " max. Peneration Depth";
-        if (row == 5) return " max. Interfacial Stress";
+        if (row == 4) return Word(language, " max. Peneration Depth", " 최대 침투 깊이");
+        if (row == 5) return Word(language, " max. Interfacial Stress", " 최대 계면응력");
     }
     return {};
 }
@@ -129,15 +128,12 @@ std::string TypeDIES_Number_Text(double value) { return Forming_Real_Text(value,
 TypeDIES_Advanced_Values TypeDIES_Advanced_Texts(const TypeDIES& record, std::int32_t unit,
                                                  std::int32_t language) {
     TypeDIES_Advanced_Values v;
-    if (Korean(language)) {
-        v.Caption = "고급설정...";
-        v.Labels = {" 스프링 상수 (k)", " 예비하중 (F)", " 최대압축 길이 (S)", " 감쇄계수 (C)",
-                    " 변형지수 (n)"};
-    } else {
-        v.Caption = "Advanced...";
-        v.Labels = {" Spring Constant (k)", " Preload (F)", " Stroke (S)", " Damping Coefficient (C)",
-                    " Deformation Exponent (n)"};
-    }
+    v.Caption = Word(language, "Advanced...", "고급설정...");
+    v.Labels = {Word(language, " Spring Constant (k)", " 스프링 상수 (k)"),
+                Word(language, " Preload (F)", " 예비하중 (F)"),
+                Word(language, " Stroke (S)", " 최대압축 길이 (S)"),
+                Word(language, " Damping Coefficient (C)", " 감쇄계수 (C)"),
+                Word(language, " Deformation Exponent (n)", " 변형지수 (n)")};
     for (int r = 0; r < TYPEDIES_VALUE_ROWS; ++r)
         v.Values[static_cast<std::size_t>(r)] =
             TypeDIES_Number_Text(record.ContactData[TYPEDIES_ADVANCED_FIELDS[static_cast<std::size_t>(r)]]);

@@ -1,6 +1,6 @@
 // The vocabulary of die types without their windows: the eight kinds with their list texts and the
 // values each one uses, the texts and unit labels of the die-type page and of the binder spring
-// dialog in English and Korean (Language_Index 5 Korean, every other index English), and how the page
+// dialog in the five languages (Language_Index; an unknown one English), and how the page
 // and that dialog show numbers.
 //
 // The page shows five value rows: 1 spring constant, 2 force, 3 stroke, 4 penetration depth, 5
@@ -46,7 +46,7 @@ TypeDIES_Layout TypeDIES_Kind_Layout(int kind);
 
 // The label of value row `row` (1 to 5) for `kind`: " Spring Constant (k)", " Preload (F)",
 // " Stroke (S)" (kind 1), " Force Limit (F)" (row 2 of kind 4), " max. Peneration Depth",
-// " max. Interfacial Stress" (rows 4 and 5, the same in Korean); empty where the kind shows no row.
+// " max. Interfacial Stress" (rows 4 and 5); empty where the kind shows no row.
 std::string_view TypeDIES_Row_Label(int kind, int row, std::int32_t language);
 // The explanation line of kinds 5 and 6; empty for the others.
 std::string_view TypeDIES_Explanation(int kind, std::int32_t language);

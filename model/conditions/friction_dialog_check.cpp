@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "model/conditions/condition_dialog_use.h"
+#include "model/conditions/condition_messages.h"
 #include "model/conditions/record_units.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
@@ -134,7 +135,8 @@ int Friction_Dialog_Check(const Friction_Dialog_Values& page, const Friction& sh
         const std::optional<double> limit =
             Magnitude_Of(page.Touch_Limit, shown.TouchLimit, Friction_Touch_Text, kept);
         if (!limit) {
-            Typed_Refusal_Show(Typed_Refusal_Text("Touch limit", Typed_Any(), Language_Index));
+            Typed_Refusal_Show(Typed_Refusal_Text(Condition_Message("Touch limit", Language_Index),
+                                                  Typed_Any(), Language_Index));
             return refuse(FRICTION_FIELD_TOUCH_LIMIT);
         }
         f.TouchLimit = -std::fabs(*limit);

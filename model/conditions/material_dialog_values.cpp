@@ -1,5 +1,6 @@
 #include "model/conditions/material_dialog_values.h"
 
+#include "model/conditions/condition_texts.h"
 #include "model/records/project_record.h"
 #include "model/records/project_tree_sinks.h"
 #include "model/records/working_records.h"
@@ -22,7 +23,8 @@ constexpr Material_Dialog_Words WORDS_KOREAN{
     "재료물성치", {"탄성", "소성", "열", "그래프"}, "확인(&O)", "취소(&C)"};
 
 struct Two_Words {
-    std::string_view English, Korean;
+    const char* English;
+    const char* Korean;
 };
 constexpr Two_Words ELASTIC_GROUP{"Constants for Elastic Material", "소재의 탄성 물성치"};
 constexpr Two_Words ELASTIC_LABELS[MATERIAL_ELASTIC_ROWS] = {
@@ -35,7 +37,7 @@ constexpr Two_Words ELASTIC_LABELS[MATERIAL_ELASTIC_ROWS] = {
 constexpr int ROW_EXPANSION = 3;
 
 std::string_view Material_Dialog_Values_Word(const Two_Words& w, std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? w.Korean : w.English;
+    return Condition_Text(w.English, w.Korean, language);
 }
 
 bool Row_Valid(int row) { return row >= 0 && row < MATERIAL_ELASTIC_ROWS; }

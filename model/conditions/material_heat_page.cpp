@@ -1,6 +1,8 @@
 #include "model/conditions/material_heat_page.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
+#include "model/conditions/condition_texts.h"
 #include "model/conditions/material_cells.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -43,7 +45,7 @@ Heat_Table Material_Heat_Page_Table_Of(Material& m, int table) {
 
 std::string Material_Heat_Text(int id, int language) {
     if (id < 0 || id >= static_cast<int>(std::size(TEXTS))) return {};
-    return language == LANGUAGE_KOREAN ? TEXTS[id].Korean : TEXTS[id].English;
+    return Condition_Text(TEXTS[id].English, TEXTS[id].Korean, language);
 }
 
 bool Material_Heat_Row_Add(Material& work, int table) {
@@ -51,7 +53,7 @@ bool Material_Heat_Row_Add(Material& work, int table) {
     if (!t.Count) return false;
     const int n = std::clamp(*t.Count, 0, MATERIAL_POINTS_MAX);
     if (n >= MATERIAL_POINTS_MAX) {
-        MsgBox_Set_Text(MsgBox.Text, POINTS_LIMIT);
+        MsgBox_Set_Text(MsgBox.Text, Condition_Message(POINTS_LIMIT, Language_Index));
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONSTOP);
         Show_Message_Box(MsgBox);
         return false;

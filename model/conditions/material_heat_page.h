@@ -8,7 +8,7 @@
 
 #include <string>
 
-// The page's texts, Korean for language 5, English for every other.
+// The page's texts in a language (Language_Index; an unknown one English).
 enum Material_Heat_Text_Id : int {
     MATERIAL_HEAT_CONDUCTIVITY_GROUP,
     MATERIAL_HEAT_CAPACITY_GROUP,

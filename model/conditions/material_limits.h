@@ -56,11 +56,11 @@ std::string_view Material_Limits_Unit(int row, std::uint8_t unit);
 // they were and returns the field's row.
 int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work);
 
-// The dialog's texts: English, Korean for Language_Index 5. Cancel reads "&Cancel" in every language.
+// The dialog's texts in a language (Language_Index; an unknown one English).
 struct Material_Limits_Words {
     std::string_view Caption, Group;
     std::array<std::string_view, MATERIAL_LIMIT_ROWS> Rows;
-    std::string_view OK;
+    std::string_view OK, Cancel;
     std::array<std::string_view, 2> Modes;
 };
 const Material_Limits_Words& Material_Limits_Words_Of(std::int32_t language);

@@ -1,6 +1,7 @@
 #include "model/conditions/material_models.h"
 
 #include "base/text_helpers.h"
+#include "model/conditions/condition_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/number_text.h"
 
@@ -35,7 +36,7 @@ int Material_Model_Index(int code) {
 
 std::string Material_Model_Item(int index, int language) {
     if (index < 0 || index >= MATERIAL_MODEL_COUNT) return {};
-    return language == LANGUAGE_KOREAN ? MATERIAL_MODELS[index].Korean : MATERIAL_MODELS[index].English;
+    return Condition_Text(MATERIAL_MODELS[index].English, MATERIAL_MODELS[index].Korean, language);
 }
 
 Material_Table_Layout Material_Table_Of(int code) {
@@ -71,7 +72,7 @@ struct Label {
 };
 
 const char* Material_Models_Pick(const Label& l, int language) {
-    return language == LANGUAGE_KOREAN ? l.Korean : l.English;
+    return Condition_Text(l.English, l.Korean, language);
 }
 
 constexpr Label TITLE{"Constants for Material Form", "수식모델의 상수"};

@@ -45,7 +45,7 @@ extern const Material_Model_Entry MATERIAL_MODELS[MATERIAL_MODEL_COUNT];
 
 // The list index of a code, -1 when the list does not offer it (0, 11, 12, 14, 15, ...).
 int Material_Model_Index(int code);
-// The list's item at `index` in a language (Korean for 5, English for every other); empty for an
+// The list's item at `index` in a language (Language_Index; an unknown one English); empty for an
 // index outside the list.
 std::string Material_Model_Item(int index, int language);
 
@@ -117,7 +117,7 @@ struct Material_Constants_View {
 // and 1 to 100 for model 8. The lists reach as far as the library file does, so the counts of a
 // record read from a file stay as they are and every row it holds is listed. Nothing else of the
 // record changes.
-// Texts are Korean for language 5, English for every other.
+// Texts are in `language` (Language_Index; an unknown one English).
 Material_Constants_View Material_Constants_Show(Material& work, int language);
 
 // The widths of the flow-stress table's value columns in a list `client_width` wide with a vertical

@@ -1,6 +1,7 @@
 #include "model/conditions/material_plastic_page.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
 #include "model/conditions/material_range.h"
 #include "model/conditions/material_strength.h"
 #include "model/conditions/record_units.h"
@@ -88,7 +89,7 @@ int Material_Plastic_Page_Count_Of(int selection, int stored) {
 int Count_In_List(int count) { return std::clamp(count, 1, MATERIAL_TABLE_ROWS_MAX); }
 
 void Show_Limit_Message() {
-    MsgBox_Set_Text(MsgBox.Text, ME_MT_LIMIT);
+    MsgBox_Set_Text(MsgBox.Text, Condition_Message(ME_MT_LIMIT, Language_Index));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONSTOP);
     Show_Message_Box(MsgBox);
 }

@@ -1,6 +1,8 @@
 #include "model/conditions/press_checks.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -12,14 +14,16 @@ namespace {
 bool Near_Zero(double v) { return std::fabs(v) < PRESS_NEAR_ZERO; }
 
 void Refuse(std::string_view text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox_Set_Text(MsgBox.Text, Condition_Message(text, Language_Index));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
 }
 
 // A doubtful value: only Yes goes on.
 bool Ask(std::string_view text) {
-    MsgBox_Set_Text(MsgBox.Text, std::string(text) + "\r\rIf you want to continue, press [YES].");
+    MsgBox_Set_Text(MsgBox.Text,
+                    Condition_Message(text, Language_Index) + "\r\r" +
+                        Condition_Message("If you want to continue, press [YES].", Language_Index));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
     return Show_Message_Box(MsgBox) == IDYES;
 }

@@ -1,6 +1,7 @@
 #include "model/conditions/press_pages.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
 #include "model/process/division_generators.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
@@ -80,7 +81,7 @@ void Press_Table_Prepare(Press& press) {
 
 bool Press_Table_Add_Row(Press& press) {
     if (press.nRow >= PRESS_TABLE_ROWS_MAX) {
-        MsgBox_Set_Text(MsgBox.Text, PRESS_ROWS_LIMIT_TEXT);
+        MsgBox_Set_Text(MsgBox.Text, Condition_Message(PRESS_ROWS_LIMIT_TEXT, Language_Index));
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
         Show_Message_Box(MsgBox);
         return false;

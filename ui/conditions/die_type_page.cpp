@@ -6,6 +6,7 @@
 #include "ui/common/typed_table_model.h"
 #include "ui/conditions/binder_spring_dialog.h"
 #include "ui/conditions/press_kind_host.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -276,16 +277,16 @@ QComboBox* Unit_Box(QWidget* parent, std::string_view text) {
 TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable, QWidget* parent)
     : QWidget(parent), record_(record), unit_(unit), editable_(editable) {
     setObjectName(QStringLiteral("Dialog_TypeDIES_Type"));
-    const bool korean = Language_Index == LANGUAGE_KOREAN;
 
     // The frames first, so the controls inside them are drawn over them.
     values_ = new QGroupBox(this);
-    limits_ = new QGroupBox(QStringLiteral("max. Peneration Depth && Interfacial Stress"), this);
+    limits_ = new QGroupBox(
+        Forming_Text("max. Peneration Depth && Interfacial Stress", "최대 침투 깊이 및 계면응력"), this);
     picture_ = new QLabel(this);
     picture_->setFixedSize(115, 170);
     kind_ = new QComboBox(this);
     for (const TypeDIES_Kind_Entry& e : TypeDIES_Kinds())
-        kind_->addItem(Die_Type_Page_Utf8(korean ? e.Korean : e.English));
+        kind_->addItem(Die_Type_Page_Utf8(TypeDIES_Kind_Text(e.Kind, Language_Index)));
     kind_->setCurrentIndex(-1);
     explanation_ = new QLabel(this);
     explanation_->setWordWrap(true);
@@ -305,12 +306,12 @@ TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable,
     table_->Show_Row_Numbers(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    add_ = new QPushButton(korean ? QStringLiteral("추가(&A)") : QStringLiteral("&Add"), this);
-    delete_ = new QPushButton(korean ? QStringLiteral("삭제(&D)") : QStringLiteral("&Delete"), this);
-    insert_ = new QPushButton(QStringLiteral("&Insert"), this);
-    advanced_ = new QPushButton(QStringLiteral("&Advanced"), this);
-    automatic_ = new QRadioButton(QStringLiteral("Automatic"), this);
-    user_defined_ = new QRadioButton(QStringLiteral("User Defined..."), this);
+    add_ = new QPushButton(Forming_Text("&Add", "추가(&A)"), this);
+    delete_ = new QPushButton(Forming_Text("&Delete", "삭제(&D)"), this);
+    insert_ = new QPushButton(Forming_Text("&Insert", "삽입(&I)"), this);
+    advanced_ = new QPushButton(Forming_Text("&Advanced", "고급(&A)"), this);
+    automatic_ = new QRadioButton(Forming_Text("Automatic", "자동"), this);
+    user_defined_ = new QRadioButton(Forming_Text("User Defined...", "사용자 정의..."), this);
     for (QPushButton* b : {add_, delete_, insert_, advanced_}) b->setAutoDefault(false);
 
     // Every kind control starts hidden; the kind's layout shows its own.

@@ -181,6 +181,18 @@ void Friction_Page::Touch_Chosen() {
     const bool user = touch_mode_->currentData().toInt() == FRICTION_TOUCH_USER;
     touch_->setVisible(user);
     touch_unit_->setVisible(user);
+    Place_Touch();
+}
+
+void Friction_Page::Place_Touch() {
+    const int H = Condition_Row_Height();
+    const int L = 5, T = 5, R = width() - 5;
+    const int field = std::max(2 * H - 24, 20);
+    // An automatic limit shows no value: the list takes the row, so a long mode text stands whole.
+    const bool user = touch_mode_->currentData().toInt() == FRICTION_TOUCH_USER;
+    touch_mode_->setGeometry(L + 5, T + 7 * H + 37, user ? R - L - 105 : R - L - 10, field);
+    touch_->setGeometry(R - 95, T + 7 * H + 37, 65, field);
+    touch_unit_->setGeometry(R - 30, T + 7 * H + 37, 25, field);
 }
 
 void Friction_Page::Coulomb_Typed(const QString& text) {
@@ -218,9 +230,7 @@ void Friction_Page::resizeEvent(QResizeEvent* event) {
     factor_->setGeometry(R - 95, T + 5 * H + 32, 65, field);
     // The mode list where the value labels stand, the limit and its unit beside it.
     touch_frame_->setGeometry(L, T + 7 * H + 20, R - L, 2 * H);
-    touch_mode_->setGeometry(L + 5, T + 7 * H + 37, R - L - 105, field);
-    touch_->setGeometry(R - 95, T + 7 * H + 37, 65, field);
-    touch_unit_->setGeometry(R - 30, T + 7 * H + 37, 25, field);
+    Place_Touch();
 }
 
 Friction_Library_Page::Friction_Library_Page(QWidget* parent) : Friction_Page(parent) {

@@ -55,6 +55,8 @@ protected:
 private:
     void Model_Chosen(int model);
     void Touch_Chosen();
+    // The mode list and, for a user-defined limit, the limit and its unit beside it.
+    void Place_Touch();
     void Coulomb_Typed(const QString& text);
     void Factor_Typed(const QString& text);
 

@@ -86,7 +86,7 @@ Material_Limits_Dialog::Material_Limits_Dialog(Material& work, QWidget* owner)
     ok_->setObjectName(QStringLiteral("Material_Limits_OK"));
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_ = new QPushButton(Material_Limits_Dialog_Text(words.Cancel), this);
     cancel_->setObjectName(QStringLiteral("Material_Limits_Cancel"));
     cancel_->setAutoDefault(false);
     ok_->setMinimumSize(w, h);

@@ -8,6 +8,7 @@
 #include "model/shell/window_table.h"
 #include "platform/glyph_source.h"
 #include "platform/qt/qt_glyphs.h"
+#include "ui/process/forming_page_common.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -155,8 +156,8 @@ void Material_Plot_Graph::paintGL() {
 Material_Plot_Page::Material_Plot_Page(Material& record, int kind, QWidget* parent)
     : QWidget(parent), record_(record), kind_(kind) {
     graph_ = new Material_Plot_Graph(kind, this);
-    temperature_label_ = new QLabel(QStringLiteral("  Temperature [C]"), this);
-    strain_label_ = new QLabel(QStringLiteral("  Strain/Strain Rate [  ]"), this);
+    temperature_label_ = new QLabel(Forming_Text("  Temperature [C]", "  온도 [C]"), this);
+    strain_label_ = new QLabel(Forming_Text("  Strain/Strain Rate [  ]", "  변형률/변형률속도 [  ]"), this);
     temperature_list_ = new QListWidget(this);
     strain_list_ = new QListWidget(this);
     for (QListWidget* list : {temperature_list_, strain_list_}) {

@@ -92,20 +92,23 @@ TEST(MaterialHeatPage, DeleteClosesTheGapAndNamesTheRowToSelect) {
     EXPECT_EQ(m.nConductivity, 3); // the other table untouched
 }
 
-TEST(MaterialHeatPage, TextsAreKoreanForKoreanAndEnglishOtherwise) {
+TEST(MaterialHeatPage, TextsFollowTheLanguage) {
     struct Case {
         int id, language;
         const char* text;
     };
     const Case cases[] = {
         {MATERIAL_HEAT_CONDUCTIVITY_GROUP, LANGUAGE_ENGLISH, "Thermal Conductivity (°C, W/(mm*°C))"},
-        {MATERIAL_HEAT_CAPACITY_GROUP, LANGUAGE_JAPANESE, "Volumetric Heat Capacity (°C, (W*s)/(mm^3*°C))"},
-        {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_CHINESE_TRADITIONAL, "Temerature"},
+        {MATERIAL_HEAT_CAPACITY_GROUP, LANGUAGE_JAPANESE, "体積熱容量 (°C, (W*s)/(mm^3*°C))"},
+        {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_CHINESE_TRADITIONAL, "溫度"},
+        {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_ENGLISH, "Temerature"},
+        {MATERIAL_HEAT_DELETE, LANGUAGE_CHINESE_SIMPLIFIED, "删除(&D)"},
         {MATERIAL_HEAT_ADD, LANGUAGE_KOREAN, "추가(&A)"},
         {MATERIAL_HEAT_DELETE, LANGUAGE_KOREAN, "삭제(&D)"},
         {MATERIAL_HEAT_CAPACITY_COLUMN, LANGUAGE_KOREAN, "체적 열용량"},
         {MATERIAL_HEAT_CONDUCTIVITY_GROUP, LANGUAGE_KOREAN, "열전도율 (°C, W/(mm*°C))"},
         {MATERIAL_HEAT_CONDUCTIVITY_COLUMN, 1, "Thermal Conductivity"},
+        {MATERIAL_HEAT_CONDUCTIVITY_COLUMN, 9, "Thermal Conductivity"},
     };
     for (const Case& c : cases) EXPECT_EQ(Material_Heat_Text(c.id, c.language), c.text) << c.id;
 }

@@ -397,25 +397,49 @@ TEST_F(ConditionDialogs, InstalledHooksOpenTheDialogs) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// Every dialog in English and Korean for a person to look at; the Chinese and Japanese settings show
-// the English texts.
-TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN, LANGUAGE_JAPANESE}) {
+// Every dialog in the five languages: the texts stand whole, a translated frame shows no English, and
+// the pictures are kept for a person to look at.
+TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
+    struct Texts {
+        const char *title, *coulomb, *touch_mode, *dwelling, *advanced, *ok;
+    };
+    const std::pair<std::int32_t, Texts> languages[] = {
+        {LANGUAGE_ENGLISH,
+         {"Friction / Touch Limit...", "Coulomb Friction", "Automatic Generation", "Dwelling / Transfer",
+          "Advanced...", "&OK"}},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"摩擦 / 接触极限...", "库仑摩擦", "自动生成", "停留 / 传送", "高级...", "&OK"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"摩擦 / 接觸極限...", "庫侖摩擦", "自動生成", "停留 / 傳送", "進階...", "&OK"}},
+        {LANGUAGE_JAPANESE,
+         {"摩擦 / 接触限界...", "クーロン摩擦", "自動生成", "保持 / 搬送", "詳細設定...", "&OK"}},
+        {LANGUAGE_KOREAN,
+         {"마찰 / 접촉한계...", "쿨롱 마찰", "자동생성", "체류 / 이송", "고급...", "확인(&O)"}},
+    };
+    for (const auto& [language, texts] : languages) {
         SCOPED_TRACE(language);
         Language_Index = language;
-        const bool korean = language == LANGUAGE_KOREAN;
-        const std::string suffix = korean ? "_ko.png" : language == LANGUAGE_ENGLISH ? "_en.png" : "_ja.png";
+        std::string suffix;
+        for (const shots::Language& l : shots::LANGUAGES)
+            if (l.Index == language) suffix = std::string("_") + l.Tag;
         {
             Friction work = Coulomb();
             work.FrictionModel = 4, work.TouchLimit = -0.05;
             Friction_Property_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            EXPECT_EQ(d.windowTitle().toStdString(),
-                      korean ? "마찰 / 접촉한계..." : "Friction / Touch Limit...");
-            EXPECT_EQ(d.Page()->Coulomb_Frame()->title().toStdString(),
-                      korean ? "쿨롱 마찰" : "Coulomb Friction");
-            shots::Expect_Drawn(d, "friction_dialog" + suffix);
+            EXPECT_EQ(d.windowTitle().toStdString(), texts.title);
+            EXPECT_EQ(d.Page()->Coulomb_Frame()->title().toStdString(), texts.coulomb);
+            EXPECT_EQ(d.Page()->Touch_Mode()->itemText(0).toStdString(), texts.touch_mode);
+            shots::Expect_Drawn_Translated(d, "friction_dialog" + suffix);
+            // An automatic limit: the mode list shows its long text whole.
+            d.Page()->Touch_Mode()->setCurrentIndex(0);
+            EXPECT_FALSE(d.Page()->Touch_Edit()->isVisible());
+            EXPECT_GE(
+                d.Page()->Touch_Mode()->width(),
+                d.Page()->Touch_Mode()->fontMetrics().horizontalAdvance(QString::fromUtf8(texts.touch_mode)) +
+                    30);
+            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + suffix);
             d.reject();
         }
         {
@@ -424,18 +448,15 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
             HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), korean ? "체류 / 이송"
-                                                          : language == LANGUAGE_JAPANESE
-                                                              ? "保持 / 搬送"
-                                                              : "Dwelling / Transfer");
-            shots::Expect_Drawn(d, "heat_wpcs_forming" + suffix);
+            EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), texts.dwelling);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + suffix);
             d.Tabs()->setCurrentIndex(1);
-            shots::Expect_Drawn(d, "heat_wpcs_dwelling" + suffix);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + suffix);
             HeatWPCS_Advanced_Dialog a(work, &d);
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-            EXPECT_EQ(a.windowTitle().toStdString(), korean ? "고급..." : "Advanced...");
-            shots::Expect_Drawn(a, "heat_advanced" + suffix);
+            EXPECT_EQ(a.windowTitle().toStdString(), texts.advanced);
+            shots::Expect_Drawn_Translated(a, "heat_advanced" + suffix);
             a.reject();
             d.reject();
         }
@@ -445,8 +466,8 @@ TEST_F(ConditionDialogs, EnglishAndKoreanPictures) {
             HeatDIES_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            EXPECT_EQ(d.OK_Button()->text().toStdString(), korean ? "확인(&O)" : "&OK");
-            shots::Expect_Drawn(d, "heat_dies" + suffix);
+            EXPECT_EQ(d.OK_Button()->text().toStdString(), texts.ok);
+            shots::Expect_Drawn_Translated(d, "heat_dies" + suffix);
             d.reject();
         }
     }

@@ -408,18 +408,24 @@ TEST_F(TypeDIES_Window, AFreshRecordHasNoKind) {
     EXPECT_EQ(work.Unit, 1);
 }
 
-TEST_F(TypeDIES_Window, TextsInEnglishAndKorean) {
+TEST_F(TypeDIES_Window, TextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *caption, *tab, *ok, *cancel, *kind, *add, *time, *force;
+        const char *caption, *tab, *ok, *cancel, *kind, *add, *time, *force, *automatic;
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)",
-         "Force (N)"},
+         "Force (N)", "Automatic"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型...", "模具类型", "&OK", "取消(&C)", "压边圈 (时间)",
+         "添加(&A)", "时间 (s)", "荷重 (N)", "自动"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型...", "模具類型", "&OK", "取消(&C)", "壓邊圈 (時間)",
+         "新增(&A)", "時間 (s)", "荷重 (N)", "自動"},
+        {LANGUAGE_JAPANESE, "金型タイプ...", "金型タイプ", "&OK", "キャンセル(&C)", "しわ押さえ (時間)",
+         "追加(&A)", "時間 (s)", "荷重 (N)", "自動"},
         {LANGUAGE_KOREAN, "금형속성...", "금형속성", "확인(&O)", "취소(&C)", "바인더 (시간)", "추가(&A)",
-         "시간 (s)", "하중 (N)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "模具類型", "確定(&O)", "取消(&C)", "Binder vs. Time",
-         "&Add", "Time (s)", "Force (N)"},
+         "시간 (s)", "하중 (N)", "자동"},
+        {9, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)", "Force (N)",
+         "Automatic"},
     };
     for (const Case& c : cases) {
         Language_Index = c.language;
@@ -433,7 +439,7 @@ TEST_F(TypeDIES_Window, TextsInEnglishAndKorean) {
         EXPECT_EQ(Page().Add_Button()->text().toStdString(), c.add);
         EXPECT_EQ(Page().Table()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), c.time);
         EXPECT_EQ(Page().Table()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), c.force);
-        EXPECT_EQ(Page().Automatic_Button()->text().toStdString(), "Automatic");
+        EXPECT_EQ(Page().Automatic_Button()->text().toStdString(), c.automatic);
         EXPECT_EQ(rec.Status_Texts.back(), "TypeDIES");
         dialog->reject();
         EXPECT_EQ(rec.Status_Texts.back(), "");
@@ -555,12 +561,12 @@ TEST_F(TypeDIES_Window, EveryLanguageAndKindIsDrawn) {
             work = record;
             Open(1);
             QTest::qWait(20);
-            shots::Expect_Drawn(*dialog, QString("die_type_%1_%2").arg(name, l.Tag));
+            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_%2").arg(name, l.Tag));
             if (std::string(name) == "binder") {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&advanced));
-                shots::Expect_Drawn(advanced, QString("binder_spring_%1").arg(l.Tag));
+                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_%1").arg(l.Tag));
             }
             dialog.reset();
         }

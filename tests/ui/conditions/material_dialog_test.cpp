@@ -316,16 +316,23 @@ TEST_F(Material_Dialog_Fixture, Reopens_Where_It_Closed) {
     });
 }
 
-TEST_F(Material_Dialog_Fixture, Texts_In_English_And_Korean) {
+// The frame in the five languages; its OK and Cancel are "&OK" and "&Cancel" outside Korean, the
+// words its own table gives, so a translated frame may show "Cancel" and nothing else in English.
+TEST_F(Material_Dialog_Fixture, Texts_In_Every_Language) {
     struct Case {
         std::int32_t language;
-        const char *caption, *tab1, *ok, *cancel, *label0, *shot;
+        const char *caption, *tab1, *ok, *cancel, *label0, *group, *shot;
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Material Properties", "Plastic", "&OK", "&Cancel", " Young's Modulus",
-         "material_dialog_en.png"},
-        {LANGUAGE_JAPANESE, "材料物性値", "塑性", "&OK", "&Cancel", " Young's Modulus", nullptr},
-        {LANGUAGE_KOREAN, "재료물성치", "소성", "확인(&O)", "취소(&C)", " 탄성계수",
+         "Constants for Elastic Material", "material_dialog_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "工件特性", "塑性", "&OK", "&Cancel", " 弹性模量", "工件弹性特性",
+         "material_dialog_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "工件特性", "塑性", "&OK", "&Cancel", " 彈性模量", "工件彈性特性",
+         "material_dialog_tw.png"},
+        {LANGUAGE_JAPANESE, "材料物性値", "塑性", "&OK", "&Cancel", " ヤング率", "素材の弾性物性値",
+         "material_dialog_ja.png"},
+        {LANGUAGE_KOREAN, "재료물성치", "소성", "확인(&O)", "취소(&C)", " 탄성계수", "소재의 탄성 물성치",
          "material_dialog_ko.png"},
     };
     for (const Case& c : cases) {
@@ -341,8 +348,16 @@ TEST_F(Material_Dialog_Fixture, Texts_In_English_And_Korean) {
             EXPECT_EQ(d.Elastic_Page()->Unit_List(0)->currentText(), QStringLiteral("MPa"));
             EXPECT_EQ(d.Elastic_Page()->Unit_List(1), nullptr);
             EXPECT_EQ(d.Elastic_Page()->Unit_List(3)->currentText(), QString::fromUtf8("1/°C"));
-            d.Page_Windows()->setCurrentIndex(MATERIAL_PAGE_ELASTIC);
-            if (c.shot) shots::Expect_Drawn(d, c.shot);
+            const QStringList kept = c.language == LANGUAGE_KOREAN ? QStringList() : QStringList{"Cancel"};
+            for (int page = MATERIAL_PAGE_ELASTIC; page <= MATERIAL_PAGE_PLOT; ++page) {
+                d.Page_Windows()->setCurrentIndex(page);
+                QCoreApplication::processEvents();
+                if (page == MATERIAL_PAGE_ELASTIC) {
+                    EXPECT_EQ(d.Elastic_Page()->findChild<QGroupBox*>()->title().toStdString(), c.group);
+                }
+                shots::Expect_Drawn_Translated(
+                    d, QString::fromUtf8(c.shot).replace(".png", QString("_%1.png").arg(page)), kept);
+            }
             d.reject();
         });
     }
@@ -504,19 +519,23 @@ TEST_F(Limits_Dialog_Fixture, Ok_Stores_The_Mode_And_The_Fields) {
     EXPECT_EQ(work.Limits[1], computed.Limits[1]);
 }
 
-TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_English_And_Korean) {
+TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_Every_Language) {
     struct Case {
         std::int32_t language;
         std::uint8_t unit;
-        const char *caption, *group, *row2, *ok, *mode0, *stress_unit, *shot;
+        const char *caption, *group, *row2, *ok, *cancel, *mode0, *stress_unit, *shot;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, 2, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK",
+        {LANGUAGE_ENGLISH, 2, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK", "&Cancel",
          "Automatic Update from TABLE", "MPa", "material_limits_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, 1, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK",
-         "Automatic Update from TABLE", "kgf/mm^2", nullptr},
+        {LANGUAGE_CHINESE_SIMPLIFIED, 1, "设定最小 / 最大值", "最小 / 最大值", " 最小等效应变", "&OK",
+         "取消(&C)", "从表格自动更新", "kgf/mm^2", "material_limits_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 2, "設定最小 / 最大值", "最小 / 最大值", " 最小等效應變", "&OK",
+         "取消(&C)", "從表格自動更新", "MPa", "material_limits_tw.png"},
+        {LANGUAGE_JAPANESE, 1, "最小 / 最大値の設定", "最小 / 最大値", " 最小相当ひずみ", "&OK",
+         "キャンセル(&C)", "テーブルから自動更新", "kgf/mm^2", "material_limits_ja.png"},
         {LANGUAGE_KOREAN, 1, "최소 / 최대치 정의", "최소 / 최대치", " 최소 변형률속도", "확인(&O)",
-         "자동생성", "kgf/mm^2", "material_limits_ko.png"},
+         "취소(&C)", "자동생성", "kgf/mm^2", "material_limits_ko.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -527,14 +546,14 @@ TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_English_And_Korean) {
             EXPECT_EQ(d.Group()->title().toStdString(), c.group);
             EXPECT_EQ(d.Label(2)->text().toStdString(), c.row2);
             EXPECT_EQ(d.OK_Button()->text().toStdString(), c.ok);
-            EXPECT_EQ(d.Cancel_Button()->text(), QStringLiteral("&Cancel"));
+            EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.cancel);
             EXPECT_EQ(d.Mode_List()->itemText(0).toStdString(), c.mode0);
             EXPECT_EQ(d.Unit_List(0)->currentText().toStdString(), c.stress_unit);
             EXPECT_EQ(d.Unit_List(5)->currentText(), QString::fromUtf8("°C"));
             EXPECT_TRUE(d.Unit_List(1)->isVisible());
             EXPECT_FALSE(d.Unit_List(2)->isVisible());
             EXPECT_FALSE(d.Unit_List(3)->isVisible());
-            if (c.shot) shots::Expect_Drawn(d, c.shot);
+            shots::Expect_Drawn_Translated(d, c.shot);
             d.reject();
         });
     }

@@ -135,23 +135,36 @@ TEST_F(Material_Heat_Page_Test, ACellInEditIsCommittedByTheReadBack) {
     EXPECT_EQ(work_.Conductivity[0], 0.03);
 }
 
-TEST_F(Material_Heat_Page_Test, TextsInEnglishAndKorean) {
-    for (bool korean : {false, true}) {
-        Language_Index = korean ? LANGUAGE_KOREAN : LANGUAGE_JAPANESE;
+TEST_F(Material_Heat_Page_Test, TextsInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *group, *add, *temperature, *capacity, *shot;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Thermal Conductivity (°C, W/(mm*°C))", "&Add", "Temerature",
+         "Volumetric Heat Capacity", "material_heat_en"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "热导率 (°C, W/(mm*°C))", "添加(&A)", "温度", "体积热容",
+         "material_heat_zh"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "熱導率 (°C, W/(mm*°C))", "新增(&A)", "溫度", "體積熱容",
+         "material_heat_tw"},
+        {LANGUAGE_JAPANESE, "熱伝導率 (°C, W/(mm*°C))", "追加(&A)", "温度", "体積熱容量", "material_heat_ja"},
+        {LANGUAGE_KOREAN, "열전도율 (°C, W/(mm*°C))", "추가(&A)", "온도", "체적 열용량", "material_heat_ko"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
         work_.nConductivity = 3;
         work_.nCapacity = 2;
         auto page = Show();
-        EXPECT_EQ(page->Group(1)->title(), korean
-                                               ? QString::fromUtf8("열전도율 (°C, W/(mm*°C))")
-                                               : QString::fromUtf8("Thermal Conductivity (°C, W/(mm*°C))"));
-        EXPECT_EQ(page->Add_Button(2)->text(), korean ? QString::fromUtf8("추가(&A)") : QString("&Add"));
-        EXPECT_EQ(page->Table(1)->model()->headerData(0, Qt::Horizontal).toString(),
-                  korean ? QString::fromUtf8("온도") : QString("Temerature"));
-        EXPECT_EQ(page->Table(2)->model()->headerData(1, Qt::Horizontal).toString(),
-                  korean ? QString::fromUtf8("체적 열용량") : QString("Volumetric Heat Capacity"));
+        EXPECT_EQ(page->Group(1)->title().toStdString(), c.group);
+        EXPECT_EQ(page->Add_Button(2)->text().toStdString(), c.add);
+        EXPECT_EQ(page->Table(1)->model()->headerData(0, Qt::Horizontal).toString().toStdString(),
+                  c.temperature);
+        EXPECT_EQ(page->Table(2)->model()->headerData(1, Qt::Horizontal).toString().toStdString(),
+                  c.capacity);
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(0), 150);
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(1), 200);
-        shots::Expect_Drawn(*page.get(), korean ? "material_heat_ko" : "material_heat_en");
+        shots::Expect_Drawn_Translated(*page.get(), c.shot);
     }
 }
 

@@ -245,9 +245,23 @@ TEST_F(Material_Plastic_Page_Test, ARecordInAnotherUnitIsConvertedOnceAndShownIn
     EXPECT_DOUBLE_EQ(work_.FormConstants[1], 196.133);
 }
 
-TEST_F(Material_Plastic_Page_Test, KoreanLabelsAndPictures) {
-    for (bool korean : {false, true}) {
-        Language_Index = korean ? LANGUAGE_KOREAN : LANGUAGE_ENGLISH;
+TEST_F(Material_Plastic_Page_Test, LabelsAndPicturesInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *carbon, *advanced, *porous;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, " Carbon Content\t\t(0.0-1.2)", "&Advanced", "Porous Forging Material Form (101)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, " 碳含量\t\t(0.0-1.2)", "高级(&A)", "粉末锻造公式模型 (101)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, " 碳含量\t\t(0.0-1.2)", "進階(&A)", "粉末鍛造公式模型 (101)"},
+        {LANGUAGE_JAPANESE, " 炭素含有量\t\t(0.0-1.2)", "詳細(&A)", "粉末鍛造式モデル (101)"},
+        {LANGUAGE_KOREAN, " 탄소비\t\t(0.0-1.2)", "고급(&A)", "분말단조 수식모델 (101)"},
+    };
+    // The symbols of the constants stay as the formulas write them.
+    const QStringList symbols = {"delta", "Emin"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
         for (int code : {-1, 5, 8, 9}) {
             Material_Clear(work_);
             work_.Unit = 2;
@@ -255,20 +269,18 @@ TEST_F(Material_Plastic_Page_Test, KoreanLabelsAndPictures) {
             work_.nRow = 3;
             auto page = Show(2);
             if (code == 9) {
-                EXPECT_EQ(page->Row_Label(1)->text(), korean ? QString::fromUtf8(" 탄소비\t\t(0.0-1.2)")
-                                                             : QString(" Carbon Content\t\t(0.0-1.2)"));
+                EXPECT_EQ(page->Row_Label(1)->text().toStdString(), c.carbon);
             }
             if (code == 8) {
-                EXPECT_EQ(page->Advanced()->text(),
-                          korean ? QString::fromUtf8("고급(&A)") : QString("&Advanced"));
+                EXPECT_EQ(page->Advanced()->text().toStdString(), c.advanced);
                 EXPECT_EQ(page->Unit_Box(2)->currentText(), "MPa");
             }
-            EXPECT_EQ(page->Model_List()->itemText(16), korean
-                                                            ? QString::fromUtf8("분말단조 수식모델 (101)")
-                                                            : QString("Porous Forging Material Form (101)"));
-            const std::string name =
-                std::string("material_plastic_") + std::to_string(code) + (korean ? "_ko" : "_en");
-            shots::Expect_Drawn(*page.get(), name.c_str());
+            EXPECT_EQ(page->Model_List()->itemText(16).toStdString(), c.porous);
+            std::string tag;
+            for (const shots::Language& l : shots::LANGUAGES)
+                if (l.Index == c.language) tag = l.Tag;
+            const std::string name = std::string("material_plastic_") + std::to_string(code) + "_" + tag;
+            shots::Expect_Drawn_Translated(*page.get(), name.c_str(), symbols);
         }
     }
     // Every formula picture is drawn: none is blank.

@@ -6,6 +6,7 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
+#include "model/conditions/material_dialog_values.h"
 #include "model/records/library_browser.h"
 #include "model/records/tool_module.h"
 #include "model/records/working_records.h"
@@ -109,7 +110,9 @@ protected:
         host = std::make_unique<QTabWidget>();
         host->resize(520, 360);
         page = std::make_unique<Material_Plot_Page>(record, kind);
-        host->addTab(page.get(), "Plot");
+        // The tab the material dialog gives the page, in the language of the test.
+        const std::string_view tab = Material_Dialog_Words_Of(Language_Index).Tabs[3];
+        host->addTab(page.get(), QString::fromUtf8(tab.data(), static_cast<int>(tab.size())));
         return *page;
     }
     QImage Show_Graph() {
@@ -397,18 +400,21 @@ TEST_F(Material_Plot_Page_Test, TheGraphShowsTheCurveOfItsRecordOnly) {
     EXPECT_EQ(Count(p.Graph()->grabFramebuffer(), Red), 0);
 }
 
-TEST_F(Material_Plot_Page_Test, EnglishAndKoreanPagesDrawTheirCurves) {
+TEST_F(Material_Plot_Page_Test, EveryLanguagesPagesDrawTheirCurves) {
     struct Shot {
-        const char* name;
+        std::string name;
         int language;
         bool table;
         const char* label; // over the temperatures; nullptr when the model has no lists
     };
-    const Shot shots[] = {{"plot_model6_en.png", 0, true, " Temp. (°C)"},
-                          {"plot_model6_ko.png", 5, true, " 온도 (°C)"},
-                          {"plot_formula_en.png", 0, false, nullptr},
-                          {"plot_formula_ko.png", 5, false, nullptr}};
-    for (const Shot& s : shots) {
+    const char* const temperature[] = {" Temp. (°C)", nullptr,      " 温度 (°C)",
+                                       " 溫度 (°C)",  " 温度 (°C)", " 온도 (°C)"};
+    std::vector<Shot> cases;
+    for (const shots::Language& l : shots::LANGUAGES) {
+        cases.push_back({std::string("plot_model6_") + l.Tag + ".png", l.Index, true, temperature[l.Index]});
+        cases.push_back({std::string("plot_formula_") + l.Tag + ".png", l.Index, false, nullptr});
+    }
+    for (const Shot& s : cases) {
         Language_Index = s.language;
         if (s.table)
             Model_6(PRJ_Material_Work);
@@ -423,7 +429,7 @@ TEST_F(Material_Plot_Page_Test, EnglishAndKoreanPagesDrawTheirCurves) {
         if (s.label) {
             EXPECT_EQ(p.Temperature_Label()->text().toStdString(), s.label) << s.name;
         }
-        shots::Expect_Drawn(*host, s.name);
+        shots::Expect_Drawn_Translated(*host, s.name);
         page.reset();
         host.reset();
     }

@@ -5,9 +5,9 @@
 // project only through the reopened dialog's OK. Pictures of every kind page in English and Korean.
 #include "ui/conditions/press_dialog.h"
 
-#include "tests/shots.h"
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "model/conditions/press_row_texts.h"
@@ -558,7 +558,8 @@ TEST_F(Press_Window, EveryLanguageAndKindIsDrawn) {
             Open({3, 2, true});
             EXPECT_EQ(Host().Entry(), e);
             QTest::qWait(20);
-            shots::Expect_Drawn(*dialog, QString("press_%1_%2").arg(names[e], l.Tag));
+            // The hammer's mass is in "kgm", a unit like "kgf".
+            shots::Expect_Drawn_Translated(*dialog, QString("press_%1_%2").arg(names[e], l.Tag), {"kgm"});
             dialog.reset();
         }
     }

@@ -1,0 +1,13 @@
+// The condition records' dialog texts that come in English and Korean, in the two Chinese and Japanese:
+// one table for the die-type, material and heat texts of this area, keyed by the English text.
+#pragma once
+
+#include "model/shell/text_translations.h"
+
+#include <cstdint>
+
+extern const Text_Translation_Table CONDITION_TEXTS;
+
+// `english` in `language`: `korean` for Korean, the row of CONDITION_TEXTS for the two Chinese and
+// Japanese, english for English, an unknown language and a text the table does not hold.
+const char* Condition_Text(const char* english, const char* korean, std::int32_t language);
