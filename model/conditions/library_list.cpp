@@ -3,8 +3,10 @@
 #include "base/message_box.h"
 #include "base/row_sort.h"
 #include "base/text_helpers.h"
+#include "model/conditions/condition_messages.h"
 #include "model/conditions/press_row_texts.h"
 #include "model/conditions/tree_item_labels.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/progress_strip.h"
 
@@ -162,14 +164,19 @@ bool Refuse_Folder(std::string_view folder) {
             text = "The root folder cannot be a library folder...!\r\rPlease choose another with Browse.";
     }
     if (!text) return false;
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    Hook_Message_Box(Condition_Message(text, Language_Index), MsgBox_Text_Of(MsgBox.Caption),
+                     MB_OK | MB_ICONERROR | MB_TASKMODAL);
     return true;
 }
 
 void Tell_Too_Long(const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    std::string text = "The name or its path is too long (more than 260 characters):\r\r" + paths.front();
-    if (paths.size() > 1) text += "\r\r" + std::to_string(paths.size() - 1) + " more left out as well.";
+    std::string text =
+        Condition_Message("The name or its path is too long (more than 260 characters):", Language_Index) +
+        "\r\r" + paths.front();
+    if (paths.size() > 1)
+        text += "\r\r" + std::to_string(paths.size() - 1) + " " +
+                Condition_Message("more left out as well.", Language_Index);
     Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
 
@@ -197,7 +204,7 @@ void Library_Scan(LIB_Module& lib, std::string_view folder, std::int32_t parent,
     {
         Wait_Cursor_Scope wait;
         Walk(std::string(folder), -1, w);
-        if (w.Files > 0) Set_Progress(PROGRESS_RESTART, kind.Caption);
+        if (w.Files > 0) Set_Progress(PROGRESS_RESTART, Condition_Message(kind.Caption, Language_Index));
 
         // The list position of each node that became an entry; 0 for a file left out.
         std::vector<std::int32_t> position(w.Nodes.size(), 0);

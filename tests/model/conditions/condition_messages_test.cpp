@@ -1,6 +1,8 @@
 // The boxes of the condition dialogs' checks in the five languages, through the checks themselves.
 #include "model/conditions/condition_messages.h"
 #include "model/conditions/friction_dialog_check.h"
+#include "model/conditions/library_list.h"
+#include "model/records/library_browser.h"
 #include "model/shell/shell_settings.h"
 
 #include "platform/hooks.h"
@@ -50,6 +52,33 @@ TEST(ConditionMessages, TheFrictionChecksBoxesFollowTheLanguage) {
         EXPECT_DOUBLE_EQ(work.Coulomb, 0.1);
     }
     Language_Index = LANGUAGE_ENGLISH;
+}
+
+// A library scan refused for want of a folder says so in the user's language, reading nothing.
+TEST(ConditionMessages, ALibraryScanWithoutAFolderIsRefusedInTheUsersLanguage) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {LANGUAGE_ENGLISH, "No library folder is given...!\r\rPlease choose one with Browse."},
+        {LANGUAGE_JAPANESE,
+         "ライブラリフォルダが指定されていません...!\r\r参照でフォルダを選択してください。"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "未指定库文件夹...!\r\r请用浏览选择一个文件夹。"},
+        {LANGUAGE_KOREAN, "라이브러리 폴더가 지정되지 않았습니다...!\r\r찾아보기로 폴더를 선택하십시오."},
+    };
+    for (const auto& [language, text] : cases) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        int reads = 0;
+        const Library_Scan_Kind kind{[&reads](const std::string&) { return ++reads, true; },
+                                     [] { return LIB_ICON_FILE; }, "Material Library Reading..."};
+        Scoped_Hook_Recorder recorder;
+        LIB_List_Reset(LIB, "");
+        Library_Scan(LIB, "", 1, kind);
+        EXPECT_EQ(reads, 0);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, text);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_EQ(Condition_Message("TypeDIES Library Reading...", LANGUAGE_JAPANESE),
+              "金型タイプライブラリ読み込み中...");
 }
 
 TEST(ConditionMessages, ATextTheTableDoesNotHoldStaysAsItIs) {
