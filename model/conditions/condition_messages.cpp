@@ -15,6 +15,9 @@ struct Condition_Message_Row {
 };
 
 const Condition_Message_Row CONDITION_MESSAGE_ROWS[] = {
+    {"Temperature", "온도", "温度", "溫度", "温度"},
+    {"Conductivity", "열전도율", "热导率", "熱導率", "熱伝導率"},
+    {"Heat Capacity", "열용량", "热容", "熱容", "熱容量"},
     {"No library folder is given...!\r\rPlease choose one with Browse.",
      "라이브러리 폴더가 지정되지 않았습니다...!\r\r찾아보기로 폴더를 선택하십시오.",
      "未指定库文件夹...!\r\r请用浏览选择一个文件夹。", "未指定庫資料夾...!\r\r請用瀏覽選擇一個資料夾。",

@@ -1,5 +1,6 @@
 #include "model/conditions/material_cells.h"
 
+#include "model/conditions/condition_messages.h"
 #include "model/conditions/material_models.h"
 #include "model/shell/grid_walk.h"
 #include "model/shell/shell_settings.h"
@@ -48,8 +49,10 @@ Typed_Field Cell_Field(const Material& m, int table, int row, int column) {
     const std::string at = " (" + std::to_string(row + 1) + ")";
     const Typed_Range temperature{false, -273.15, std::nullopt, true, false};
     if (Heat(table)) {
-        if (column == 1) return {"Temperature" + at, temperature};
-        return {(table == MATERIAL_CELLS_CONDUCTIVITY ? "Conductivity" : "Heat Capacity") + at,
+        if (column == 1) return {Condition_Message("Temperature", Language_Index) + at, temperature};
+        return {Condition_Message(table == MATERIAL_CELLS_CONDUCTIVITY ? "Conductivity" : "Heat Capacity",
+                                  Language_Index) +
+                    at,
                 Typed_From(0)};
     }
     const Material_Table_Layout layout = Material_Table_Of(m.PlasticityModel);

@@ -1,10 +1,13 @@
 // The material tables' cells under the in-place editor: where a commit stores its value and what the
 // cell shows then, the table's bounds, the colour bands and the walk of Tab, Up and Down.
 #include "model/conditions/material_cells.h"
+#include "model/shell/shell_settings.h"
 
 #include "model/dxf/autoedit.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <cmath>
 #include <cstring>
@@ -108,6 +111,25 @@ TEST(MaterialCells, TypedTextsAreNumbersInTheColumnsRange) {
             EXPECT_EQ(Material_Cells_Text(m, c.table, 1, c.column), c.shown);
         }
     }
+}
+
+// A refused heat cell is named in the user's language.
+TEST(MaterialCells, AHeatCellsRefusalNamesItInTheUsersLanguage) {
+    const std::tuple<std::int32_t, int, const char*> cases[] = {
+        {LANGUAGE_JAPANESE, 1, "温度 (2)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 2, "熱導率 (2)"},
+        {LANGUAGE_KOREAN, 1, "온도 (2)"},
+        {LANGUAGE_ENGLISH, 2, "Conductivity (2)"},
+    };
+    for (const auto& [language, column, name] : cases) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        Material m = Material_Cells_Record(6, 2);
+        std::string refusal;
+        Material_Cells_Commit(m, MATERIAL_CELLS_CONDUCTIVITY, 1, column, "abc", &refusal);
+        EXPECT_EQ(refusal.rfind(name, 0), 0u) << refusal;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST(MaterialCells, ACellLeftAsItWasShownKeepsItsValueUnrounded) {
