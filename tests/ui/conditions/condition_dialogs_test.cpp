@@ -474,4 +474,53 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
     Language_Index = LANGUAGE_ENGLISH;
 }
 
+// Under a Japanese locale the program gets the taller Japanese font: every dialog still shows its texts
+// whole, and in Japanese.
+TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
+    const QFont saved_font = QApplication::font();
+    for (const shots::Font_Language& c : shots::FONT_LANGUAGES) {
+        SCOPED_TRACE(c.Tag);
+        ASSERT_TRUE(shots::Use_Font_Language(c, saved_font)) << c.Font << " is installed";
+        const QString tag = QString("_font_") + c.Tag;
+        {
+            Friction work = Coulomb();
+            work.FrictionModel = 4, work.TouchLimit = -0.05;
+            Friction_Property_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            shots::Expect_Drawn_Translated(d, "friction_dialog" + tag);
+            d.Page()->Touch_Mode()->setCurrentIndex(0);
+            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + tag);
+            d.reject();
+        }
+        {
+            HeatWPCS work = Heat();
+            work.PhaseOn[0] = 10;
+            HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + tag);
+            d.Tabs()->setCurrentIndex(1);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + tag);
+            HeatWPCS_Advanced_Dialog a(work, &d);
+            a.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+            shots::Expect_Drawn_Translated(a, "heat_advanced" + tag);
+            a.reject();
+            d.reject();
+        }
+        {
+            HeatDIES work;
+            work.InitialTemp = 150.0, work.ContactCoefficient = 0.03;
+            HeatDIES_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            shots::Expect_Drawn_Translated(d, "heat_dies" + tag);
+            d.reject();
+        }
+    }
+    QApplication::setFont(saved_font);
+    Language_Index = LANGUAGE_ENGLISH;
+}
+
 } // namespace
