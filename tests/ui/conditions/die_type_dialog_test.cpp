@@ -573,4 +573,34 @@ TEST_F(TypeDIES_Window, EveryLanguageAndKindIsDrawn) {
     }
 }
 
+// The taller Japanese font a Japanese locale gives: each kind's texts, and the binder spring's, stand
+// whole.
+TEST_F(TypeDIES_Window, EveryKindStandsWholeInTheJapaneseFont) {
+    const QFont saved_font = QApplication::font();
+    for (const shots::Font_Language& l : shots::FONT_LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
+        ASSERT_TRUE(shots::Use_Font_Language(l, saved_font)) << l.Font << " is installed";
+        const std::pair<TypeDIES, const char*> kinds[] = {
+            {Spring(120, 500, 12.5, 1), "spring"},
+            {Table_Kind(3, 7, 1), "back_pressure"},
+            {Table_Kind(7, 6, 1), "binder"},
+            {Table_Kind(5, 0, 1), "sliding"},
+        };
+        for (const auto& [record, name] : kinds) {
+            work = record;
+            Open(1);
+            QTest::qWait(20);
+            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_font_%2").arg(name, l.Tag));
+            if (std::string(name) == "binder") {
+                TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
+                advanced.show();
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(&advanced));
+                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_font_%1").arg(l.Tag));
+            }
+            dialog.reset();
+        }
+    }
+    QApplication::setFont(saved_font);
+}
+
 } // namespace

@@ -565,4 +565,26 @@ TEST_F(Press_Window, EveryLanguageAndKindIsDrawn) {
     }
 }
 
+// The taller Japanese font a Japanese locale gives: every kind's page stands whole.
+TEST_F(Press_Window, EveryKindStandsWholeInTheJapaneseFont) {
+    const QFont saved_font = QApplication::font();
+    const char* names[PRESS_ENTRY_COUNT] = {"tabular", "periodic", "hammer", "crank", "slave"};
+    for (const shots::Font_Language& l : shots::FONT_LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
+        ASSERT_TRUE(shots::Use_Font_Language(l, saved_font)) << l.Font << " is installed";
+        for (int e = 0; e < PRESS_ENTRY_COUNT; ++e) {
+            work = Press{};
+            work.PressModel = static_cast<std::int8_t>(Press_Kind_Of_Entry(e));
+            work.nRow = 3;
+            work.StrokeDistance = 12.5;
+            Open({3, 2, true});
+            QTest::qWait(20);
+            shots::Expect_Drawn_Translated(*dialog, QString("press_%1_font_%2").arg(names[e], l.Tag),
+                                           {"kgm"});
+            dialog.reset();
+        }
+    }
+    QApplication::setFont(saved_font);
+}
+
 } // namespace
