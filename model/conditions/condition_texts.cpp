@@ -77,7 +77,7 @@ const Text_Translation CONDITION_TEXT_ROWS[] = {
     {"Porous Forging Material Form (101)", "粉末锻造公式模型 (101)", "粉末鍛造公式模型 (101)",
      "粉末鍛造式モデル (101)"},
     {"Constants for Material Form", "公式模型常数", "公式模型常數", "式モデルの定数"},
-    {"&Advanced", "高级(&A)", "進階(&A)", "詳細(&A)"},
+    {"&Advanced", "高级(&A)", "進階(&A)", "詳細設定(&A)"},
     {" Minimum Yield Strength (Y0)", " 最小屈服强度 (Y0)", " 最小屈服強度 (Y0)", " 最小降伏強さ (Y0)"},
     {" Strain Hardening Exp. (a)", " 应变硬化指数 (a)", " 應變硬化指數 (a)", " ひずみ硬化指数 (a)"},
     {" Strain Hardening Exp. (b)", " 应变硬化指数 (b)", " 應變硬化指數 (b)", " ひずみ硬化指数 (b)"},

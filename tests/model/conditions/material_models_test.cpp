@@ -146,7 +146,7 @@ TEST(MaterialModels, StressUnitFollowsTheRecordsUnitAndLabelsFollowTheLanguage) 
         {1, LANGUAGE_CHINESE_SIMPLIFIED, MATERIAL_ROW_LABEL, " 最小屈服强度 (Y0)"},
         {9, LANGUAGE_JAPANESE, MATERIAL_ROW_LABEL, " 炭素含有量\t\t(0.0-1.2)"},
         {-4, LANGUAGE_CHINESE_TRADITIONAL, MATERIAL_NUMBERED_LABEL + 2, " 損傷係數 (delta 3)"},
-        {6, LANGUAGE_JAPANESE, MATERIAL_ADVANCED, "詳細(&A)"},
+        {6, LANGUAGE_JAPANESE, MATERIAL_ADVANCED, "詳細設定(&A)"},
         {1, 1, MATERIAL_ROW_LABEL, " Minimum Yield Strength (Y0)"},
         {2, LANGUAGE_KOREAN, MATERIAL_ROW_LABEL + 2, " 최소 항복변형률속도 (Emin)"},
     };

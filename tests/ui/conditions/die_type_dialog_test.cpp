@@ -416,9 +416,9 @@ TEST_F(TypeDIES_Window, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)",
          "Force (N)", "Automatic"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型...", "模具类型", "&OK", "取消(&C)", "压边圈 (时间)",
+        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型...", "模具类型", "确定(&O)", "取消(&C)", "压边圈 (时间)",
          "添加(&A)", "时间 (s)", "荷重 (N)", "自动"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型...", "模具類型", "&OK", "取消(&C)", "壓邊圈 (時間)",
+        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型...", "模具類型", "確定(&O)", "取消(&C)", "壓邊圈 (時間)",
          "新增(&A)", "時間 (s)", "荷重 (N)", "自動"},
         {LANGUAGE_JAPANESE, "金型タイプ...", "金型タイプ", "&OK", "キャンセル(&C)", "しわ押さえ (時間)",
          "追加(&A)", "時間 (s)", "荷重 (N)", "自動"},

@@ -254,7 +254,7 @@ TEST_F(Material_Plastic_Page_Test, LabelsAndPicturesInEveryLanguage) {
         {LANGUAGE_ENGLISH, " Carbon Content\t\t(0.0-1.2)", "&Advanced", "Porous Forging Material Form (101)"},
         {LANGUAGE_CHINESE_SIMPLIFIED, " 碳含量\t\t(0.0-1.2)", "高级(&A)", "粉末锻造公式模型 (101)"},
         {LANGUAGE_CHINESE_TRADITIONAL, " 碳含量\t\t(0.0-1.2)", "進階(&A)", "粉末鍛造公式模型 (101)"},
-        {LANGUAGE_JAPANESE, " 炭素含有量\t\t(0.0-1.2)", "詳細(&A)", "粉末鍛造式モデル (101)"},
+        {LANGUAGE_JAPANESE, " 炭素含有量\t\t(0.0-1.2)", "詳細設定(&A)", "粉末鍛造式モデル (101)"},
         {LANGUAGE_KOREAN, " 탄소비\t\t(0.0-1.2)", "고급(&A)", "분말단조 수식모델 (101)"},
     };
     // The symbols of the constants stay as the formulas write them.
