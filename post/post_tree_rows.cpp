@@ -10,8 +10,7 @@
 
 namespace {
 
-// A row's text in English, simplified Chinese, traditional Chinese, Japanese and Korean; nullptr
-// keeps the English text.
+// A row's text in English, simplified Chinese, traditional Chinese, Japanese and Korean.
 struct Pst_Tree_Text {
     const char* Language[5];
 };
@@ -33,7 +32,7 @@ constexpr Pst_Tree_Text PST_TREE_TEXT_PRINCIPAL_STRESS = {
     {"Principal stress", "主应力", "主應力", "主応力", "주응력"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_STRESS = {
     {"Stress", "应力分量", "應力分量", "応力コンポーネント", "응력"}};
-constexpr Pst_Tree_Text PST_TREE_TEXT_POROUS = {{"Porous", nullptr, nullptr, nullptr, "다공질"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_POROUS = {{"Porous", "多孔质", "多孔質", "多孔質", "다공질"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_TEMPERATURE = {{"Temperature", "温度", "溫度", "温度", "온도"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_MICROSTRUCTURE = {
     {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}};
@@ -76,6 +75,45 @@ constexpr Pst_Tree_Text PST_TREE_TEXT_SYMMETRY_PLANE = {
 constexpr Pst_Tree_Text PST_TREE_TEXT_NODE_ELEMENT = {
     {"Node / Element", "节点 / 单元", "節點 / 單元", "節点 / 要素", "절점 / 요소"}};
 
+// The result rows the forming and die analysis trees share, in every language.
+constexpr Pst_Tree_Text PST_TREE_TEXT_MEAN_STRAIN_RATE = {
+    {"Mean strain rate", "平均应变速率", "平均應變速率", "平均ひずみ速度", "평균변형률속도"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_XX = {{"XX", "XX", "XX", "XX", "XX"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_YY = {{"YY", "YY", "YY", "YY", "YY"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_ZZ = {{"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_XY = {{"XY", "XY", "XY", "XY", "XY"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_EFFECTIVE_STRAIN_RATE = {
+    {"Effective strain rate", "等效应变速率", "等效應變速率", "相当塑性ひずみ速度", "유효변형률속도"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_EFFECTIVE_STRAIN = {
+    {"Effective strain", "等效应变", "等效應變", "相当塑性ひずみ", "유효변형률"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_MEAN_STRESS = {
+    {"Mean stress", "平均应力", "平均應力", "平均応力", "평균응력"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_SHEAR_STRESS_MAX = {
+    {"Shear stress: max", "最大剪切应力", "最大剪切應力", "最大せん断応力", "최대 전단응력"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_VON_MISES_STRESS = {{"von Mises stress", "von Mises应力",
+                                                           "von Mises應力", "ミーゼス相当応力(von Mises)",
+                                                           "등가응력(von Mises)"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_EFFECTIVE_STRESS = {
+    {"Effective stress", "等效应力", "等效應力", "相当応力", "유효응력"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_HYDROSTATIC_PRESSURE = {
+    {"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_FLOW_LINE = {
+    {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_NODAL_VELOCITY = {
+    {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_ELASTIC_PLASTIC = {{"Elastic/plastic region", "弹性 / 塑性变形区",
+                                                          "彈性 / 塑性變形區", "弾性 / 塑性領域",
+                                                          "탄성 / 소성 영역"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_NODAL_FORCE = {{"Nodal force", "节点力", "節點力", "節点力", "절점력"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_INTERFACIAL_STRESS = {
+    {"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_DIE_VELOCITY = {
+    {"Die Velocity", "模具速度", "模具速度", "金型速度", "금형속도"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_VOLUME_CHANGE = {
+    {"Volume change", "体积变化", "體積變化", "体積変化", "부피변화"}};
+constexpr Pst_Tree_Text PST_TREE_TEXT_TIME_STEP = {
+    {"Time step", "时间步长", "時間步長", "時間増分", "시간증분"}};
+
 // A row of a group: its code, its parent counted within the group (0 for the group's heading, 1 for
 // a row under the heading, k for a row under the group's k-th row) and its texts.
 struct Pst_Tree_Row {
@@ -92,105 +130,118 @@ constexpr Pst_Tree_Row PST_TREE_CLEAR[] = {
 constexpr Pst_Tree_Row PST_TREE_STRAIN_RATE_2D[] = {
     {0, 0, PST_TREE_TEXT_STRAIN_RATE_GROUP},
     {2, 1, PST_TREE_TEXT_PRINCIPAL_STRAIN_RATE},
-    {48, 2, {{"max direction"}}},
-    {49, 2, {{"Inter direction"}}},
-    {50, 2, {{"min direction"}}},
-    {51, 2, {{"Mean strain rate"}}},
+    {48, 2, PST_TREE_TEXT_MAX_DIRECTION},
+    {49, 2, PST_TREE_TEXT_INTER_DIRECTION},
+    {50, 2, PST_TREE_TEXT_MIN_DIRECTION},
+    {51, 2, PST_TREE_TEXT_MEAN_STRAIN_RATE},
     {2, 1, PST_TREE_TEXT_STRAIN_RATE},
-    {42, 7, {{"XX"}}},
-    {43, 7, {{"YY"}}},
-    {44, 7, {{"ZZ"}}},
-    {45, 7, {{"XY"}}},
-    {41, 1, {{"Effective strain rate"}}},
-    {40, 1, {{"Effective strain"}}},
+    {42, 7, PST_TREE_TEXT_XX},
+    {43, 7, PST_TREE_TEXT_YY},
+    {44, 7, PST_TREE_TEXT_ZZ},
+    {45, 7, PST_TREE_TEXT_XY},
+    {41, 1, PST_TREE_TEXT_EFFECTIVE_STRAIN_RATE},
+    {40, 1, PST_TREE_TEXT_EFFECTIVE_STRAIN},
 };
 
 constexpr Pst_Tree_Row PST_TREE_STRESS_2D[] = {
     {0, 0, PST_TREE_TEXT_STRESS_GROUP},
     {2, 1, PST_TREE_TEXT_PRINCIPAL_STRESS},
-    {68, 2, {{"max direction"}}},
-    {69, 2, {{"Inter direction"}}},
-    {70, 2, {{"min direction"}}},
-    {71, 2, {{"Mean stress"}}},
-    {72, 2, {{"Shear stress: max"}}},
-    {73, 2, {{"von Mises stress"}}},
+    {68, 2, PST_TREE_TEXT_MAX_DIRECTION},
+    {69, 2, PST_TREE_TEXT_INTER_DIRECTION},
+    {70, 2, PST_TREE_TEXT_MIN_DIRECTION},
+    {71, 2, PST_TREE_TEXT_MEAN_STRESS},
+    {72, 2, PST_TREE_TEXT_SHEAR_STRESS_MAX},
+    {73, 2, PST_TREE_TEXT_VON_MISES_STRESS},
     {2, 1, PST_TREE_TEXT_STRESS},
-    {62, 9, {{"XX"}}},
-    {63, 9, {{"YY"}}},
-    {64, 9, {{"ZZ"}}},
-    {65, 9, {{"XY"}}},
-    {61, 1, {{"Effective stress"}}},
-    {60, 1, {{"Hydrostatic pressure"}}},
+    {62, 9, PST_TREE_TEXT_XX},
+    {63, 9, PST_TREE_TEXT_YY},
+    {64, 9, PST_TREE_TEXT_ZZ},
+    {65, 9, PST_TREE_TEXT_XY},
+    {61, 1, PST_TREE_TEXT_EFFECTIVE_STRESS},
+    {60, 1, PST_TREE_TEXT_HYDROSTATIC_PRESSURE},
 };
 
-// Also the porous group of the 3-D forming tree: its rows have Korean texts of their own.
+// Also the porous group of the 3-D forming tree.
 constexpr Pst_Tree_Row PST_TREE_POROUS[] = {
     {0, 0, PST_TREE_TEXT_POROUS},
-    {75, 1, {{"Relative density", nullptr, nullptr, nullptr, "상대밀도"}}},
-    {76, 1, {{"Volumetric strain rate", nullptr, nullptr, nullptr, "체적변형률속도"}}},
-    {77, 1, {{"Volumetric strain", nullptr, nullptr, nullptr, "체적 변형률"}}},
-    {78, 1, {{"Crack possibility", nullptr, nullptr, nullptr, "크랙발생 가능성"}}},
+    {75, 1, {{"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}}},
+    {76, 1, {{"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}}},
+    {77, 1, {{"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}}},
+    {78, 1, {{"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}}},
 };
 
 constexpr Pst_Tree_Row PST_TREE_TEMPERATURE[] = {
     {0, 0, PST_TREE_TEXT_TEMPERATURE},
-    {80, 1, {{"Workpiece"}}},
-    {81, 1, {{"Die"}}},
-    {82, 1, {{"Workpiece / Die"}}},
+    {80, 1, {{"Workpiece", "工件", "工件", "素材", "소재"}}},
+    {81, 1, PST_TREE_TEXT_BC_DIE},
+    {82, 1, {{"Workpiece / Die", "工件 / 模具", "工件 / 模具", "素材 / 金型", "소재 / 금형"}}},
 };
 
 constexpr Pst_Tree_Row PST_TREE_MICROSTRUCTURE[] = {
     {0, 0, PST_TREE_TEXT_MICROSTRUCTURE},
-    {101, 1, {{"Damage"}}},
-    {102, 1, {{"Microstructure"}}},
-    {103, 1, {{"Hardness"}}},
+    {101, 1, {{"Damage", "损伤", "損傷", "損傷", "손상"}}},
+    {102, 1, PST_TREE_TEXT_MICROSTRUCTURE},
+    {103, 1, {{"Hardness", "硬度", "硬度", "硬さ", "경도"}}},
 };
 
 constexpr Pst_Tree_Row PST_TREE_DEFORMATION[] = {
-    {0, 0, PST_TREE_TEXT_DEFORMATION},     {10, 1, {{"Flow line"}}},         {12, 1, {{"Nodal velocity"}}},
-    {14, 1, {{"Elastic/plastic region"}}}, {19, 1, PST_TREE_TEXT_CUSTOMIZE},
+    {0, 0, PST_TREE_TEXT_DEFORMATION},     {10, 1, PST_TREE_TEXT_FLOW_LINE},
+    {12, 1, PST_TREE_TEXT_NODAL_VELOCITY}, {14, 1, PST_TREE_TEXT_ELASTIC_PLASTIC},
+    {19, 1, PST_TREE_TEXT_CUSTOMIZE},
 };
 
 constexpr Pst_Tree_Row PST_TREE_DIE_BOUNDARY[] = {
-    {0, 0, PST_TREE_TEXT_DIE_BOUNDARY}, {90, 1, {{"Under fill"}}},
-    {91, 1, {{"Die contact"}}},         {93, 1, {{"Die wear"}}},
-    {2, 1, PST_TREE_TEXT_FORCE_STRESS}, {94, 5, {{"Nodal force"}}},
-    {95, 5, {{"Interfacial stress"}}},
+    {0, 0, PST_TREE_TEXT_DIE_BOUNDARY},
+    {90, 1, {{"Under fill", "充填不足", "充填不足", "欠肉", "미충만"}}},
+    {91, 1, {{"Die contact", "模具接触", "模具接觸", "金型接触", "금형 접촉"}}},
+    {93, 1, {{"Die wear", "模具磨损", "模具磨損", "金型摩耗", "금형 마모"}}},
+    {2, 1, PST_TREE_TEXT_FORCE_STRESS},
+    {94, 5, PST_TREE_TEXT_NODAL_FORCE},
+    {95, 5, PST_TREE_TEXT_INTERFACIAL_STRESS},
 };
 
 constexpr Pst_Tree_Row PST_TREE_LOAD_2D[] = {
     {0, 0, PST_TREE_TEXT_LOAD},
-    {115, 1, {{"XX"}}},
-    {116, 1, {{"YY"}}},
+    {115, 1, PST_TREE_TEXT_XX},
+    {116, 1, PST_TREE_TEXT_YY},
 };
 
 constexpr Pst_Tree_Row PST_TREE_TORQUE[] = {
     {0, 0, PST_TREE_TEXT_TORQUE},
-    {118, 1, {{"Torque"}}},
-    {119, 1, {{"Power"}}},
-    {120, 1, {{"Energy"}}},
+    {118, 1, {{"Torque", "扭矩", "扭矩", "トルク", "토크"}}},
+    {119, 1, {{"Power", "功率", "功率", "パワー", "파워"}}},
+    {120, 1, {{"Energy", "能量", "能量", "エネルギー", "에너지"}}},
 };
 
 constexpr Pst_Tree_Row PST_TREE_FEA_2D[] = {
-    {0, 0, PST_TREE_TEXT_FEA},     {2, 1, PST_TREE_TEXT_BCS},      {106, 2, {{"Die"}}},
-    {107, 2, {{"Die Velocity"}}},  {109, 2, {{"Fixed DOF 1"}}},    {110, 2, {{"Fixed DOF 2"}}},
-    {121, 1, {{"Volume change"}}}, {122, 1, {{"Node / Element"}}}, {123, 1, {{"Time step"}}},
+    {0, 0, PST_TREE_TEXT_FEA},
+    {2, 1, PST_TREE_TEXT_BCS},
+    {106, 2, PST_TREE_TEXT_BC_DIE},
+    {107, 2, PST_TREE_TEXT_DIE_VELOCITY},
+    {109, 2, PST_TREE_TEXT_FIXED_DOF_1},
+    {110, 2, PST_TREE_TEXT_FIXED_DOF_2},
+    {121, 1, PST_TREE_TEXT_VOLUME_CHANGE},
+    {122, 1, PST_TREE_TEXT_NODE_ELEMENT},
+    {123, 1, PST_TREE_TEXT_TIME_STEP},
 };
 
 constexpr Pst_Tree_Row PST_TREE_STRAIN_2D[] = {
     {0, 0, PST_TREE_TEXT_STRAIN_GROUP},
     {2, 1, PST_TREE_TEXT_PRINCIPAL_STRAIN},
-    {28, 2, {{"max direction"}}},
-    {29, 2, {{"Inter direction"}}},
-    {30, 2, {{"min direction"}}},
-    {31, 2, {{"Mean strain"}}},
-    {33, 2, {{"von Mises strain"}}},
+    {28, 2, PST_TREE_TEXT_MAX_DIRECTION},
+    {29, 2, PST_TREE_TEXT_INTER_DIRECTION},
+    {30, 2, PST_TREE_TEXT_MIN_DIRECTION},
+    {31, 2, {{"Mean strain", "平均应变", "平均應變", "平均ひずみ", "평균변형률"}}},
+    {33,
+     2,
+     {{"von Mises strain", "von Mises应变", "von Mises應變", "ミーゼス相当ひずみ(von Mises)",
+       "등가변형률(von Mises)"}}},
     {2, 1, PST_TREE_TEXT_STRAIN},
-    {22, 8, {{"XX"}}},
-    {23, 8, {{"YY"}}},
-    {24, 8, {{"ZZ"}}},
-    {25, 8, {{"XY"}}},
-    {21, 1, {{"Effective strain"}}},
+    {22, 8, PST_TREE_TEXT_XX},
+    {23, 8, PST_TREE_TEXT_YY},
+    {24, 8, PST_TREE_TEXT_ZZ},
+    {25, 8, PST_TREE_TEXT_XY},
+    {21, 1, PST_TREE_TEXT_EFFECTIVE_STRAIN},
 };
 
 // Also the deformation group of the 3-D die analysis tree.
@@ -202,24 +253,22 @@ constexpr Pst_Tree_Row PST_TREE_DISPLACEMENT[] = {
 // Also the force group of the 3-D die analysis tree.
 constexpr Pst_Tree_Row PST_TREE_FORCE_STRESS[] = {
     {0, 0, PST_TREE_TEXT_FORCE_STRESS},
-    {94, 1, {{"Nodal force", "节点力", "節點力", "節点力", "절점력"}}},
-    {95, 1, {{"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}}},
+    {94, 1, PST_TREE_TEXT_NODAL_FORCE},
+    {95, 1, PST_TREE_TEXT_INTERFACIAL_STRESS},
 };
 
 constexpr Pst_Tree_Row PST_TREE_FEA_2D_DIE[] = {
-    {0, 0, PST_TREE_TEXT_FEA},   {2, 1, PST_TREE_TEXT_BCS},   {106, 2, {{"Die"}}},
-    {109, 2, {{"Fixed DOF 1"}}}, {110, 2, {{"Fixed DOF 2"}}}, {122, 1, {{"Node / Element"}}},
+    {0, 0, PST_TREE_TEXT_FEA},           {2, 1, PST_TREE_TEXT_BCS},
+    {106, 2, PST_TREE_TEXT_BC_DIE},      {109, 2, PST_TREE_TEXT_FIXED_DOF_1},
+    {110, 2, PST_TREE_TEXT_FIXED_DOF_2}, {122, 1, PST_TREE_TEXT_NODE_ELEMENT},
 };
 
 constexpr Pst_Tree_Row PST_TREE_DEFORMATION_3D[] = {
     {0, 0, PST_TREE_TEXT_DEFORMATION},
-    {10, 1, {{"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}}},
-    {12, 1, {{"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}}},
+    {10, 1, PST_TREE_TEXT_FLOW_LINE},
+    {12, 1, PST_TREE_TEXT_NODAL_VELOCITY},
     {13, 1, {{"Folding", "折叠", "折疊", "フォールディング", "접힘"}}},
-    {14,
-     1,
-     {{"Elastic/plastic region", "弹性 / 塑性变形区", "彈性 / 塑性變形區", "弾性 / 塑性領域",
-       "탄성 / 소성 영역"}}},
+    {14, 1, PST_TREE_TEXT_ELASTIC_PLASTIC},
     {19, 1, PST_TREE_TEXT_CUSTOMIZE},
 };
 
@@ -229,18 +278,16 @@ constexpr Pst_Tree_Row PST_TREE_STRAIN_3D[] = {
     {48, 2, PST_TREE_TEXT_MAX_DIRECTION},
     {49, 2, PST_TREE_TEXT_INTER_DIRECTION},
     {50, 2, PST_TREE_TEXT_MIN_DIRECTION},
-    {51, 2, {{"Mean strain rate", "平均应变速率", "平均應變速率", "平均ひずみ速度", "평균변형률속도"}}},
+    {51, 2, PST_TREE_TEXT_MEAN_STRAIN_RATE},
     {2, 1, PST_TREE_TEXT_STRAIN_RATE},
-    {42, 7, {{"XX"}}},
-    {43, 7, {{"YY"}}},
-    {44, 7, {{"ZZ"}}},
-    {45, 7, {{"XY"}}},
-    {46, 7, {{"YZ"}}},
-    {47, 7, {{"ZX"}}},
-    {41,
-     1,
-     {{"Effective strain rate", "等效应变速率", "等效應變速率", "相当塑性ひずみ速度", "유효변형률속도"}}},
-    {40, 1, {{"Effective strain", "等效应变", "等效應變", "相当塑性ひずみ", "유효변형률"}}},
+    {42, 7, PST_TREE_TEXT_XX},
+    {43, 7, PST_TREE_TEXT_YY},
+    {44, 7, PST_TREE_TEXT_ZZ},
+    {45, 7, PST_TREE_TEXT_XY},
+    {46, 7, {{"YZ", "YZ", "YZ", "YZ", "YZ"}}},
+    {47, 7, {{"ZX", "ZX", "ZX", "ZX", "ZX"}}},
+    {41, 1, PST_TREE_TEXT_EFFECTIVE_STRAIN_RATE},
+    {40, 1, PST_TREE_TEXT_EFFECTIVE_STRAIN},
 };
 
 constexpr Pst_Tree_Row PST_TREE_STRESS_3D[] = {
@@ -249,42 +296,39 @@ constexpr Pst_Tree_Row PST_TREE_STRESS_3D[] = {
     {68, 2, PST_TREE_TEXT_MAX_DIRECTION},
     {69, 2, PST_TREE_TEXT_INTER_DIRECTION},
     {70, 2, PST_TREE_TEXT_MIN_DIRECTION},
-    {71, 2, {{"Mean stress", "平均应力", "平均應力", "平均応力", "평균응력"}}},
-    {72, 2, {{"Shear stress: max", "最大剪切应力", "最大剪切應力", "最大せん断応力", "최대 전단응력"}}},
-    {73,
-     2,
-     {{"von Mises stress", "von Mises应力", "von Mises應力", "ミーゼス相当応力(von Mises)",
-       "등가응력(von Mises)"}}},
+    {71, 2, PST_TREE_TEXT_MEAN_STRESS},
+    {72, 2, PST_TREE_TEXT_SHEAR_STRESS_MAX},
+    {73, 2, PST_TREE_TEXT_VON_MISES_STRESS},
     {2, 1, PST_TREE_TEXT_STRESS},
-    {62, 9, {{"XX"}}},
-    {63, 9, {{"YY"}}},
-    {64, 9, {{"ZZ"}}},
-    {65, 9, {{"XY"}}},
-    {66, 9, {{"YZ"}}},
-    {67, 9, {{"ZX"}}},
-    {61, 1, {{"Effective stress", "等效应力", "等效應力", "相当応力", "유효응력"}}},
-    {60, 1, {{"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}}},
+    {62, 9, PST_TREE_TEXT_XX},
+    {63, 9, PST_TREE_TEXT_YY},
+    {64, 9, PST_TREE_TEXT_ZZ},
+    {65, 9, PST_TREE_TEXT_XY},
+    {66, 9, {{"YZ", "YZ", "YZ", "YZ", "YZ"}}},
+    {67, 9, {{"ZX", "ZX", "ZX", "ZX", "ZX"}}},
+    {61, 1, PST_TREE_TEXT_EFFECTIVE_STRESS},
+    {60, 1, PST_TREE_TEXT_HYDROSTATIC_PRESSURE},
 };
 
 constexpr Pst_Tree_Row PST_TREE_LOAD_3D[] = {
     {0, 0, PST_TREE_TEXT_LOAD},
-    {115, 1, {{"XX"}}},
-    {116, 1, {{"YY"}}},
-    {117, 1, {{"ZZ"}}},
+    {115, 1, PST_TREE_TEXT_XX},
+    {116, 1, PST_TREE_TEXT_YY},
+    {117, 1, PST_TREE_TEXT_ZZ},
 };
 
 constexpr Pst_Tree_Row PST_TREE_FEA_3D[] = {
     {0, 0, PST_TREE_TEXT_FEA},
     {2, 1, PST_TREE_TEXT_BCS},
     {106, 2, PST_TREE_TEXT_BC_DIE},
-    {107, 2, {{"Die Velocity", "模具速度", "模具速度", "金型速度", "금형속도"}}},
+    {107, 2, PST_TREE_TEXT_DIE_VELOCITY},
     {108, 2, PST_TREE_TEXT_SYMMETRY_PLANE},
     {109, 2, PST_TREE_TEXT_FIXED_DOF_1},
     {110, 2, PST_TREE_TEXT_FIXED_DOF_2},
     {111, 2, PST_TREE_TEXT_FIXED_DOF_3},
-    {121, 1, {{"Volume change", "体积变化", "體積變化", "体積変化", "부피변화"}}},
+    {121, 1, PST_TREE_TEXT_VOLUME_CHANGE},
     {122, 1, PST_TREE_TEXT_NODE_ELEMENT},
-    {123, 1, {{"Time step", "时间步长", "時間步長", "時間増分", "시간증분"}}},
+    {123, 1, PST_TREE_TEXT_TIME_STEP},
 };
 
 constexpr Pst_Tree_Row PST_TREE_FEA_DIE_3D[] = {
@@ -358,7 +402,8 @@ constexpr bool Pst_Tree_Groups_Well_Formed() {
         if (g.Rows[0].Code != 0 || g.Rows[0].Parent != 0) return false;
         for (std::int32_t j = 1; j <= g.Count; ++j) {
             const Pst_Tree_Row& r = g.Rows[j - 1];
-            if (r.Text.Language[0] == nullptr) return false; // every row has its English text
+            for (const char* text : r.Text.Language)
+                if (text == nullptr) return false; // every row speaks all five languages
             if (j == 1) continue;
             // Each row hangs under an earlier heading of its own group.
             if (r.Parent < 1 || r.Parent >= j) return false;

@@ -22,7 +22,7 @@ void Pst_Tree_Add_Clear(); // also Pst_Tree_Group_Clear_3D and Pst_Tree_Group_Cl
 void Pst_Tree_Add_Strain_Rate_2D();
 void Pst_Tree_Add_Stress_2D(); // also the stress group of the 2-D die analysis tree
 // "Porous" with the relative density (75), volumetric strain rate (76), volumetric strain (77) and
-// crack possibility (78): texts of its own in Korean only. Also Pst_Tree_Group_Porous_3D (second
+// crack possibility (78). Also Pst_Tree_Group_Porous_3D (second
 // name Pst_Tree_Add_Porous_3D) of the 3-D forming tree.
 void Pst_Tree_Add_Porous();
 // The temperature, microstructure, die / boundary and torque groups of both forming trees (second

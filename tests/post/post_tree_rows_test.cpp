@@ -26,139 +26,174 @@ struct Tree_Golden_Row {
     std::int32_t Code, Parent;
 };
 
-// Rows 16 to 30 of both 2-D trees: the stress group they share.
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_STRESS = {
-    {"Stress / Pressure", 0, 0}, // 16
-    {"Principal stress", 2, 16},
-    {"max direction", 68, 17},
-    {"Inter direction", 69, 17},
-    {"min direction", 70, 17},
-    {"Mean stress", 71, 17},
-    {"Shear stress: max", 72, 17},
-    {"von Mises stress", 73, 17},
-    {"Stress", 2, 16},
-    {"XX", 62, 24},
-    {"YY", 63, 24},
-    {"ZZ", 64, 24},
-    {"XY", 65, 24},
-    {"Effective stress", 61, 16},
-    {"Hydrostatic pressure", 60, 16},
-};
-
-// The 2-D forming tree, 71 rows.
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_FORMING_HEAD = {
-    {"Clear state variables", 0, 0}, // 1
-    {"None", 5, 1},
-    {"Strain / Strain rate", 0, 0}, // 3
-    {"Principal strain rate", 2, 3},
-    {"max direction", 48, 4},
-    {"Inter direction", 49, 4},
-    {"min direction", 50, 4},
-    {"Mean strain rate", 51, 4},
-    {"Strain rate", 2, 3},
-    {"XX", 42, 9},
-    {"YY", 43, 9},
-    {"ZZ", 44, 9},
-    {"XY", 45, 9},
-    {"Effective strain rate", 41, 3},
-    {"Effective strain", 40, 3},
-};
-
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_FORMING_TAIL = {
-    {"Porous", 0, 0}, // 31
-    {"Relative density", 75, 31},
-    {"Volumetric strain rate", 76, 31},
-    {"Volumetric strain", 77, 31},
-    {"Crack possibility", 78, 31},
-    {"Temperature", 0, 0}, // 36
-    {"Workpiece", 80, 36},
-    {"Die", 81, 36},
-    {"Workpiece / Die", 82, 36},
-    {"Microstructure", 0, 0}, // 40
-    {"Damage", 101, 40},
-    {"Microstructure", 102, 40},
-    {"Hardness", 103, 40},
-    {"Deformation", 0, 0}, // 44
-    {"Flow line", 10, 44},
-    {"Nodal velocity", 12, 44},
-    {"Elastic/plastic region", 14, 44},
-    {"Customize...", 19, 44},
-    {"Die / Boundary", 0, 0}, // 49
-    {"Under fill", 90, 49},
-    {"Die contact", 91, 49},
-    {"Die wear", 93, 49},
-    {"Force / Stress", 2, 49},
-    {"Nodal force", 94, 53},
-    {"Interfacial stress", 95, 53},
-    {"Load vs. stroke", 0, 0}, // 56
-    {"XX", 115, 56},
-    {"YY", 116, 56},
-    {"Torque / Power / Energy", 0, 0}, // 59
-    {"Torque", 118, 59},
-    {"Power", 119, 59},
-    {"Energy", 120, 59},
-    {"FEA Information", 0, 0}, // 63
-    {"BCs", 2, 63},
-    {"Die", 106, 64},
-    {"Die Velocity", 107, 64},
-    {"Fixed DOF 1", 109, 64},
-    {"Fixed DOF 2", 110, 64},
-    {"Volume change", 121, 63},
-    {"Node / Element", 122, 63},
-    {"Time step", 123, 63},
-};
-
-// The 2-D die analysis tree, 41 rows.
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_DIE_HEAD = {
-    {"Clear state variables", 0, 0}, // 1
-    {"None", 5, 1},
-    {"Strain", 0, 0}, // 3
-    {"Principal strain", 2, 3},
-    {"max direction", 28, 4},
-    {"Inter direction", 29, 4},
-    {"min direction", 30, 4},
-    {"Mean strain", 31, 4},
-    {"von Mises strain", 33, 4},
-    {"Strain", 2, 3},
-    {"XX", 22, 10},
-    {"YY", 23, 10},
-    {"ZZ", 24, 10},
-    {"XY", 25, 10},
-    {"Effective strain", 21, 3},
-};
-
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_DIE_TAIL = {
-    {"Deformation", 0, 0}, // 31
-    {"Nodal displacement", 12, 31},
-    {"Force / Stress", 0, 0}, // 33
-    {"Nodal force", 94, 33},
-    {"Interfacial stress", 95, 33},
-    {"FEA Information", 0, 0}, // 36
-    {"BCs", 2, 36},
-    {"Die", 106, 37},
-    {"Fixed DOF 1", 109, 37},
-    {"Fixed DOF 2", 110, 37},
-    {"Node / Element", 122, 36},
-};
-
-std::vector<Tree_Golden_Row> Tree_Golden_Join(const std::vector<Tree_Golden_Row>& head,
-                                              const std::vector<Tree_Golden_Row>& tail) {
-    std::vector<Tree_Golden_Row> rows = head;
-    rows.insert(rows.end(), TREE_GOLDEN_STRESS.begin(), TREE_GOLDEN_STRESS.end());
-    rows.insert(rows.end(), tail.begin(), tail.end());
-    return rows;
-}
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_FORMING =
-    Tree_Golden_Join(TREE_GOLDEN_FORMING_HEAD, TREE_GOLDEN_FORMING_TAIL);
-const std::vector<Tree_Golden_Row> TREE_GOLDEN_DIE =
-    Tree_Golden_Join(TREE_GOLDEN_DIE_HEAD, TREE_GOLDEN_DIE_TAIL);
-
-// The 3-D trees with their texts in English, simplified Chinese, traditional Chinese, Japanese and
-// Korean. Rows 1 to 34 (clearing, strain and strain rate, stress and pressure) are those of both.
+// A row with its texts in English, simplified Chinese, traditional Chinese, Japanese and Korean.
 struct Tree3D_Golden_Row {
     std::int32_t Code, Parent;
     const char* Text[5];
 };
+
+// Rows 16 to 30 of both 2-D trees: the stress group they share.
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_STRESS = {
+    {0, 0, {"Stress / Pressure", "应力 / 压力", "應力 / 壓力", "応力 / 圧力", "응력 / 압력"}}, // 16
+    {2, 16, {"Principal stress", "主应力", "主應力", "主応力", "주응력"}},
+    {68, 17, {"max direction", "最大方向", "最大方向", "最大方向", "최대"}},
+    {69, 17, {"Inter direction", "第二方向", "第二方向", "中間方向", "중간"}},
+    {70, 17, {"min direction", "最小方向", "最小方向", "最小方向", "최소"}},
+    {71, 17, {"Mean stress", "平均应力", "平均應力", "平均応力", "평균응력"}},
+    {72, 17, {"Shear stress: max", "最大剪切应力", "最大剪切應力", "最大せん断応力", "최대 전단응력"}},
+    {73,
+     17,
+     {"von Mises stress", "von Mises应力", "von Mises應力", "ミーゼス相当応力(von Mises)",
+      "등가응력(von Mises)"}},
+    {2, 16, {"Stress", "应力分量", "應力分量", "応力コンポーネント", "응력"}},
+    {62, 24, {"XX", "XX", "XX", "XX", "XX"}},
+    {63, 24, {"YY", "YY", "YY", "YY", "YY"}},
+    {64, 24, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},
+    {65, 24, {"XY", "XY", "XY", "XY", "XY"}},
+    {61, 16, {"Effective stress", "等效应力", "等效應力", "相当応力", "유효응력"}},
+    {60, 16, {"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}},
+};
+
+// The 2-D forming tree, 71 rows.
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_FORMING_HEAD = {
+    {0,
+     0,
+     {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア",
+      "등고선 지우기"}}, // 1
+    {5, 1, {"None", "无", "無", "なし", "없음"}},
+    {0,
+     0,
+     {"Strain / Strain rate", "应变 / 应变速率", "應變 / 應變速率", "ひずみ / ひずみ速度",
+      "변형률 / 변형률속도"}}, // 3
+    {2, 3, {"Principal strain rate", "主应变速率", "主應變速率", "主ひずみ速度", "주변형률속도"}},
+    {48, 4, {"max direction", "最大方向", "最大方向", "最大方向", "최대"}},
+    {49, 4, {"Inter direction", "第二方向", "第二方向", "中間方向", "중간"}},
+    {50, 4, {"min direction", "最小方向", "最小方向", "最小方向", "최소"}},
+    {51, 4, {"Mean strain rate", "平均应变速率", "平均應變速率", "平均ひずみ速度", "평균변형률속도"}},
+    {2, 3, {"Strain rate", "应变速率分量", "應變速率分量", "ひずみ速度コンポーネント", "변형률속도"}},
+    {42, 9, {"XX", "XX", "XX", "XX", "XX"}},
+    {43, 9, {"YY", "YY", "YY", "YY", "YY"}},
+    {44, 9, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},
+    {45, 9, {"XY", "XY", "XY", "XY", "XY"}},
+    {41,
+     3,
+     {"Effective strain rate", "等效应变速率", "等效應變速率", "相当塑性ひずみ速度", "유효변형률속도"}},
+    {40, 3, {"Effective strain", "等效应变", "等效應變", "相当塑性ひずみ", "유효변형률"}},
+};
+
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_FORMING_TAIL = {
+    {0, 0, {"Porous", "多孔质", "多孔質", "多孔質", "다공질"}}, // 31
+    {75, 31, {"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}},
+    {76, 31, {"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}},
+    {77, 31, {"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}},
+    {78, 31, {"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}},
+    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}}, // 36
+    {80, 36, {"Workpiece", "工件", "工件", "素材", "소재"}},
+    {81, 36, {"Die", "模具", "模具", "金型", "금형"}},
+    {82, 36, {"Workpiece / Die", "工件 / 模具", "工件 / 模具", "素材 / 金型", "소재 / 금형"}},
+    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}}, // 40
+    {101, 40, {"Damage", "损伤", "損傷", "損傷", "손상"}},
+    {102, 40, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},
+    {103, 40, {"Hardness", "硬度", "硬度", "硬さ", "경도"}},
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}}, // 44
+    {10, 44, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},
+    {12, 44, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},
+    {14,
+     44,
+     {"Elastic/plastic region", "弹性 / 塑性变形区", "彈性 / 塑性變形區", "弾性 / 塑性領域",
+      "탄성 / 소성 영역"}},
+    {19, 44, {"Customize...", "自定义...", "自定義...", "ユーザ定義...", "사용자 정의..."}},
+    {0, 0, {"Die / Boundary", "模具 / 边界", "模具 / 邊界", "金型 / 境界", "금형 / 경계"}}, // 49
+    {90, 49, {"Under fill", "充填不足", "充填不足", "欠肉", "미충만"}},
+    {91, 49, {"Die contact", "模具接触", "模具接觸", "金型接触", "금형 접촉"}},
+    {93, 49, {"Die wear", "模具磨损", "模具磨損", "金型摩耗", "금형 마모"}},
+    {2, 49, {"Force / Stress", "力 / 应力", "力 / 應力", "力 / 応力", "힘 / 응력"}},
+    {94, 53, {"Nodal force", "节点力", "節點力", "節点力", "절점력"}},
+    {95, 53, {"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}},
+    {0,
+     0,
+     {"Load vs. stroke", "行程-载荷曲线", "行程-載荷曲線", "荷重 vs. ストローク", "하중 vs. 스트로크"}}, // 56
+    {115, 56, {"XX", "XX", "XX", "XX", "XX"}},
+    {116, 56, {"YY", "YY", "YY", "YY", "YY"}},
+    {0,
+     0,
+     {"Torque / Power / Energy", "扭矩 / 功率 / 能量", "扭矩 / 功率 / 能量", "トルク / パワー / エネルギー",
+      "토크 / 파워 / 에너지"}}, // 59
+    {118, 59, {"Torque", "扭矩", "扭矩", "トルク", "토크"}},
+    {119, 59, {"Power", "功率", "功率", "パワー", "파워"}},
+    {120, 59, {"Energy", "能量", "能量", "エネルギー", "에너지"}},
+    {0, 0, {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"}}, // 63
+    {2, 63, {"BCs", "边界条件", "邊界條件", "境界条件", "경계조건"}},
+    {106, 64, {"Die", "模具", "模具", "金型", "금형"}},
+    {107, 64, {"Die Velocity", "模具速度", "模具速度", "金型速度", "금형속도"}},
+    {109, 64, {"Fixed DOF 1", "自由度 1", "自由度 1", "自由度 1", "자유도 1"}},
+    {110, 64, {"Fixed DOF 2", "自由度 2", "自由度 2", "自由度 2", "자유도 2"}},
+    {121, 63, {"Volume change", "体积变化", "體積變化", "体積変化", "부피변화"}},
+    {122, 63, {"Node / Element", "节点 / 单元", "節點 / 單元", "節点 / 要素", "절점 / 요소"}},
+    {123, 63, {"Time step", "时间步长", "時間步長", "時間増分", "시간증분"}},
+};
+
+// The 2-D die analysis tree, 41 rows.
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_DIE_HEAD = {
+    {0,
+     0,
+     {"Clear state variables", "清除状态变量", "清除狀態變量", "現在のステップ内容をクリア",
+      "등고선 지우기"}}, // 1
+    {5, 1, {"None", "无", "無", "なし", "없음"}},
+    {0, 0, {"Strain", "应变", "應變", "ひずみ", "변형률"}}, // 3
+    {2, 3, {"Principal strain", "主应变", "主應變", "主ひずみ", "주변형률"}},
+    {28, 4, {"max direction", "最大方向", "最大方向", "最大方向", "최대"}},
+    {29, 4, {"Inter direction", "第二方向", "第二方向", "中間方向", "중간"}},
+    {30, 4, {"min direction", "最小方向", "最小方向", "最小方向", "최소"}},
+    {31, 4, {"Mean strain", "平均应变", "平均應變", "平均ひずみ", "평균변형률"}},
+    {33,
+     4,
+     {"von Mises strain", "von Mises应变", "von Mises應變", "ミーゼス相当ひずみ(von Mises)",
+      "등가변형률(von Mises)"}},
+    {2, 3, {"Strain", "应变分量", "應變分量", "成分別ひずみ", "변형률"}},
+    {22, 10, {"XX", "XX", "XX", "XX", "XX"}},
+    {23, 10, {"YY", "YY", "YY", "YY", "YY"}},
+    {24, 10, {"ZZ", "ZZ", "ZZ", "ZZ", "ZZ"}},
+    {25, 10, {"XY", "XY", "XY", "XY", "XY"}},
+    {21, 3, {"Effective strain", "等效应变", "等效應變", "相当塑性ひずみ", "유효변형률"}},
+};
+
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_DIE_TAIL = {
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}}, // 31
+    {12, 31, {"Nodal displacement", "変位场", "變位場", "節点変位", "절점변위"}},
+    {0, 0, {"Force / Stress", "力 / 应力", "力 / 應力", "力 / 応力", "힘 / 응력"}}, // 33
+    {94, 33, {"Nodal force", "节点力", "節點力", "節点力", "절점력"}},
+    {95, 33, {"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}},
+    {0, 0, {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"}}, // 36
+    {2, 36, {"BCs", "边界条件", "邊界條件", "境界条件", "경계조건"}},
+    {106, 37, {"Die", "模具", "模具", "金型", "금형"}},
+    {109, 37, {"Fixed DOF 1", "自由度 1", "自由度 1", "自由度 1", "자유도 1"}},
+    {110, 37, {"Fixed DOF 2", "自由度 2", "自由度 2", "自由度 2", "자유도 2"}},
+    {122, 36, {"Node / Element", "节点 / 单元", "節點 / 單元", "節点 / 要素", "절점 / 요소"}},
+};
+
+std::vector<Tree3D_Golden_Row> Tree_Golden_Join(const std::vector<Tree3D_Golden_Row>& head,
+                                                const std::vector<Tree3D_Golden_Row>& tail) {
+    std::vector<Tree3D_Golden_Row> rows = head;
+    rows.insert(rows.end(), TREE_GOLDEN_STRESS.begin(), TREE_GOLDEN_STRESS.end());
+    rows.insert(rows.end(), tail.begin(), tail.end());
+    return rows;
+}
+// `rows` in the language of column `column`.
+std::vector<Tree_Golden_Row> Tree_Golden_Column(const std::vector<Tree3D_Golden_Row>& rows, int column) {
+    std::vector<Tree_Golden_Row> shown;
+    for (const Tree3D_Golden_Row& r : rows) shown.push_back({r.Text[column], r.Code, r.Parent});
+    return shown;
+}
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_FORMING_TEXTS =
+    Tree_Golden_Join(TREE_GOLDEN_FORMING_HEAD, TREE_GOLDEN_FORMING_TAIL);
+const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_DIE_TEXTS =
+    Tree_Golden_Join(TREE_GOLDEN_DIE_HEAD, TREE_GOLDEN_DIE_TAIL);
+const std::vector<Tree_Golden_Row> TREE_GOLDEN_FORMING = Tree_Golden_Column(TREE_GOLDEN_FORMING_TEXTS, 0);
+const std::vector<Tree_Golden_Row> TREE_GOLDEN_DIE = Tree_Golden_Column(TREE_GOLDEN_DIE_TEXTS, 0);
+
+// The 3-D trees. Rows 1 to 34 (clearing, strain and strain rate, stress and pressure) are those of
+// both.
 
 const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_HEAD = {
     {0,
@@ -208,53 +243,37 @@ const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_HEAD = {
     {60, 18, {"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}}, // 34
 };
 const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_FORMING_TAIL = {
-    {0, 0, {"Porous", "Porous", "Porous", "Porous", "다공질"}}, // 35
-    {75,
-     35,
-     {"Relative density", "Relative density", "Relative density", "Relative density", "상대밀도"}}, // 36
+    {0, 0, {"Porous", "多孔质", "多孔質", "多孔質", "다공질"}},                     // 35
+    {75, 35, {"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}}, // 36
     {76,
      35,
-     {"Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate",
-      "체적변형률속도"}}, // 37
-    {77,
-     35,
-     {"Volumetric strain", "Volumetric strain", "Volumetric strain", "Volumetric strain",
-      "체적 변형률"}}, // 38
-    {78,
-     35,
-     {"Crack possibility", "Crack possibility", "Crack possibility", "Crack possibility",
-      "크랙발생 가능성"}},                                                       // 39
-    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}},                     // 40
-    {80, 40, {"Workpiece", "Workpiece", "Workpiece", "Workpiece", "Workpiece"}}, // 41
-    {81, 40, {"Die", "Die", "Die", "Die", "Die"}},                               // 42
-    {82,
-     40,
-     {"Workpiece / Die", "Workpiece / Die", "Workpiece / Die", "Workpiece / Die", "Workpiece / Die"}}, // 43
-    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                        // 44
-    {101, 44, {"Damage", "Damage", "Damage", "Damage", "Damage"}},                                     // 45
-    {102,
-     44,
-     {"Microstructure", "Microstructure", "Microstructure", "Microstructure", "Microstructure"}}, // 46
-    {103, 44, {"Hardness", "Hardness", "Hardness", "Hardness", "Hardness"}},                      // 47
-    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                      // 48
-    {10, 48, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},                      // 49
-    {12, 48, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},                 // 50
-    {13, 48, {"Folding", "折叠", "折疊", "フォールディング", "접힘"}},                            // 51
+     {"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}},   // 37
+    {77, 35, {"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}},               // 38
+    {78, 35, {"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}}, // 39
+    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}},                                            // 40
+    {80, 40, {"Workpiece", "工件", "工件", "素材", "소재"}},                                            // 41
+    {81, 40, {"Die", "模具", "模具", "金型", "금형"}},                                                  // 42
+    {82, 40, {"Workpiece / Die", "工件 / 模具", "工件 / 模具", "素材 / 金型", "소재 / 금형"}},          // 43
+    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                         // 44
+    {101, 44, {"Damage", "损伤", "損傷", "損傷", "손상"}},                                              // 45
+    {102, 44, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                      // 46
+    {103, 44, {"Hardness", "硬度", "硬度", "硬さ", "경도"}},                                            // 47
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                            // 48
+    {10, 48, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},                            // 49
+    {12, 48, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},                       // 50
+    {13, 48, {"Folding", "折叠", "折疊", "フォールディング", "접힘"}},                                  // 51
     {14,
      48,
      {"Elastic/plastic region", "弹性 / 塑性变形区", "彈性 / 塑性變形區", "弾性 / 塑性領域",
       "탄성 / 소성 영역"}},                                                                  // 52
     {19, 48, {"Customize...", "自定义...", "自定義...", "ユーザ定義...", "사용자 정의..."}}, // 53
     {0, 0, {"Die / Boundary", "模具 / 边界", "模具 / 邊界", "金型 / 境界", "금형 / 경계"}},  // 54
-    {90, 54, {"Under fill", "Under fill", "Under fill", "Under fill", "Under fill"}},        // 55
-    {91, 54, {"Die contact", "Die contact", "Die contact", "Die contact", "Die contact"}},   // 56
-    {93, 54, {"Die wear", "Die wear", "Die wear", "Die wear", "Die wear"}},                  // 57
+    {90, 54, {"Under fill", "充填不足", "充填不足", "欠肉", "미충만"}},                      // 55
+    {91, 54, {"Die contact", "模具接触", "模具接觸", "金型接触", "금형 접촉"}},              // 56
+    {93, 54, {"Die wear", "模具磨损", "模具磨損", "金型摩耗", "금형 마모"}},                 // 57
     {2, 54, {"Force / Stress", "力 / 应力", "力 / 應力", "力 / 応力", "힘 / 응력"}},         // 58
-    {94, 58, {"Nodal force", "Nodal force", "Nodal force", "Nodal force", "Nodal force"}},   // 59
-    {95,
-     58,
-     {"Interfacial stress", "Interfacial stress", "Interfacial stress", "Interfacial stress",
-      "Interfacial stress"}}, // 60
+    {94, 58, {"Nodal force", "节点力", "節點力", "節点力", "절점력"}},                       // 59
+    {95, 58, {"Interfacial stress", "接触面应力", "接觸面應力", "接触面圧", "면압"}},        // 60
     {0,
      0,
      {"Load vs. stroke", "行程-载荷曲线", "行程-載荷曲線", "荷重 vs. ストローク", "하중 vs. 스트로크"}}, // 61
@@ -265,9 +284,9 @@ const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_FORMING_TAIL = {
      0,
      {"Torque / Power / Energy", "扭矩 / 功率 / 能量", "扭矩 / 功率 / 能量", "トルク / パワー / エネルギー",
       "토크 / 파워 / 에너지"}},                                                                // 65
-    {118, 65, {"Torque", "Torque", "Torque", "Torque", "Torque"}},                             // 66
-    {119, 65, {"Power", "Power", "Power", "Power", "Power"}},                                  // 67
-    {120, 65, {"Energy", "Energy", "Energy", "Energy", "Energy"}},                             // 68
+    {118, 65, {"Torque", "扭矩", "扭矩", "トルク", "토크"}},                                   // 66
+    {119, 65, {"Power", "功率", "功率", "パワー", "파워"}},                                    // 67
+    {120, 65, {"Energy", "能量", "能量", "エネルギー", "에너지"}},                             // 68
     {0, 0, {"FEA Information", "有限元分析信息", "FEA 情報", "FEA 情報", "FEA 정보"}},         // 69
     {2, 69, {"BCs", "边界条件", "邊界條件", "境界条件", "경계조건"}},                          // 70
     {106, 70, {"Die", "模具", "模具", "金型", "금형"}},                                        // 71
@@ -358,13 +377,18 @@ protected:
     }
 };
 
-TEST_F(Post_Tree_Rows, TheTwoDimensionalTreesAreTheirGoldenTables) {
-    Fill(Model_Word(2, 1));
-    Expect_Rows(TREE_GOLDEN_FORMING);
-    Expect_Well_Formed();
-    Fill(Model_Word(-2, 0));
-    Expect_Rows(TREE_GOLDEN_DIE);
-    Expect_Well_Formed();
+TEST_F(Post_Tree_Rows, TheTwoDimensionalTreesAreTheirGoldenTablesInEveryLanguage) {
+    for (int column = 0; column < 5; ++column) {
+        SCOPED_TRACE(TREE3D_LANGUAGES[column]);
+        Language_Index = TREE3D_LANGUAGES[column];
+        Fill(Model_Word(2, 1));
+        Expect_Rows(Tree_Golden_Column(TREE_GOLDEN_FORMING_TEXTS, column));
+        Expect_Well_Formed();
+        Fill(Model_Word(-2, 0));
+        Expect_Rows(Tree_Golden_Column(TREE_GOLDEN_DIE_TEXTS, column));
+        Expect_Well_Formed();
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 
     // The symmetry kind in the high half does not change the tree.
     Fill(Model_Word(2, 2));
@@ -448,10 +472,9 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         {LANGUAGE_CHINESE_TRADITIONAL, 16, "應力 / 壓力"},
         {LANGUAGE_KOREAN, 17, "주응력"},
         {LANGUAGE_CHINESE_SIMPLIFIED, 24, "应力分量"},
-        // The porous group is Korean in Korean and English in the other languages.
         {LANGUAGE_KOREAN, 31, "다공질"},
-        {LANGUAGE_JAPANESE, 31, "Porous"},
-        {LANGUAGE_JAPANESE, 32, "Relative density"},
+        {LANGUAGE_JAPANESE, 31, "多孔質"},
+        {LANGUAGE_JAPANESE, 32, "相対密度"},
         {LANGUAGE_KOREAN, 35, "크랙발생 가능성"},
         {LANGUAGE_CHINESE_TRADITIONAL, 36, "溫度"},
         {LANGUAGE_JAPANESE, 40, "微細構造"},
@@ -465,8 +488,11 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         {LANGUAGE_CHINESE_SIMPLIFIED, 63, "有限元分析信息"},
         {LANGUAGE_JAPANESE, 63, "FEA 情報"},
         {LANGUAGE_CHINESE_TRADITIONAL, 64, "邊界條件"},
-        // Result rows read the same in every language.
-        {LANGUAGE_KOREAN, 15, "Effective strain"},
+        {LANGUAGE_KOREAN, 15, "유효변형률"},
+        {LANGUAGE_JAPANESE, 50, "欠肉"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, 51, "模具接触"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 52, "模具磨損"},
+        // Component names stay as they are in every language.
         {LANGUAGE_CHINESE_SIMPLIFIED, 57, "XX"},
     };
     for (const Case& c : forming) {
