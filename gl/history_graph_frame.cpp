@@ -213,10 +213,15 @@ void History_Graph_Text(const History_Graph& g, std::string_view text, double x,
     History_Graph_Halo(g, g.Label_Size, text, History_Graph_Pixel(x), History_Graph_Pixel(y), rgb, list);
 }
 
+void History_Graph_Right_Text(const History_Graph& g, std::string_view text, double y,
+                              const std::uint8_t rgb[3], Frame_List& list) {
+    const double x = std::min(g.Plot.Right + g.t, g.W - History_Graph_Text_Width(g, text));
+    History_Graph_Text(g, text, std::max(x, 0.0), y, rgb, list);
+}
+
 void History_Graph_Readouts(const History_Graph& g, double vmin, double vmax, Frame_List& list) {
-    const double x = g.Plot.Right + g.t;
-    History_Graph_Text(g, Graph_Readout_Min(vmin, vmax), x, g.Plot.Top - g.t, HISTORY_GRAPH_WHITE, list);
-    History_Graph_Text(g, Graph_Readout_Max(vmax), x, g.Plot.Top - 2.2 * g.t, HISTORY_GRAPH_WHITE, list);
+    History_Graph_Right_Text(g, Graph_Readout_Min(vmin, vmax), g.Plot.Top - g.t, HISTORY_GRAPH_WHITE, list);
+    History_Graph_Right_Text(g, Graph_Readout_Max(vmax), g.Plot.Top - 2.2 * g.t, HISTORY_GRAPH_WHITE, list);
 }
 
 double History_Graph_Legend_Y(const History_Graph& g, std::int32_t curve, float first) {

@@ -71,6 +71,11 @@ void History_Graph_Text(const History_Graph& graph, std::string_view text, doubl
 // The width in pixels of a text in the label font with its halo: the characters' advances from the
 // glyph source, or those of a bold sans font when there is none.
 double History_Graph_Text_Width(const History_Graph& graph, std::string_view text);
+// A text of the column right of the plot: one label height past the plot's right edge, or further
+// left where the label font (a picture's larger one) would run it out of the graph box, so that it
+// always stands whole.
+void History_Graph_Right_Text(const History_Graph& graph, std::string_view text, double y,
+                              const std::uint8_t rgb[3], Frame_List& list);
 // "MIN : " and "MAX: " of the value readout at the right of the plot, in white.
 void History_Graph_Readouts(const History_Graph& graph, double vmin, double vmax, Frame_List& list);
 // The y of legend line c (from 1), 1.2 t per line below the readouts; `first` is 2.2 for the lines

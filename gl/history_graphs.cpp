@@ -110,8 +110,8 @@ void Graph_Draw_Body_Curves(std::int32_t window, std::int32_t overlay, const PST
     }
     History_Graph_Readouts(g, e.YMin, e.YMax, list);
     for (std::int32_t c = 1; c <= legends; ++c)
-        History_Graph_Text(g, Graph_Die_Legend(c, PST.nUDIE, PST.nLDIE), g.Plot.Right + g.t,
-                           History_Graph_Legend_Y(g, c, 2.2f), colour(c), list);
+        History_Graph_Right_Text(g, Graph_Die_Legend(c, PST.nUDIE, PST.nLDIE),
+                                 History_Graph_Legend_Y(g, c, 2.2f), colour(c), list);
     const std::span<const std::int32_t> stages = History_Graphs_Stages(r.Step, n);
     const std::int32_t stage = History_Graphs_Shown_Stage();
     for (std::int32_t c = 1; c <= curves; ++c) {
@@ -144,8 +144,8 @@ void Graph_Draw_Volume_Change(std::int32_t window, std::int32_t overlay, Frame_L
         History_Graph_Curve(g, History_Graph_Staircase(g, xs, ys), Graph_Curve_Color(c), list);
     History_Graph_Readouts(g, e.YMin, e.YMax, list);
     for (std::int32_t c = 1; c <= count; ++c)
-        History_Graph_Text(g, "Workpiece_" + std::to_string(c), g.Plot.Right + g.t,
-                           History_Graph_Legend_Y(g, c, 2.2f), Graph_Curve_Color(c), list);
+        History_Graph_Right_Text(g, "Workpiece_" + std::to_string(c), History_Graph_Legend_Y(g, c, 2.2f),
+                                 Graph_Curve_Color(c), list);
     const std::span<const std::int32_t> stages = History_Graphs_Stages(r.Step, n);
     const std::int32_t stage = History_Graphs_Shown_Stage();
     for (std::int32_t c = 1; c <= curves; ++c) {
@@ -186,18 +186,17 @@ void Graph_Draw_Node_Element(std::int32_t window, std::int32_t overlay, Frame_Li
                                 Graph_Curve_Color(c + 1), list);
 
     // Whole-number readouts of both counts, shown or not, then their names.
-    const double x_text = g.Plot.Right + g.t;
     for (int c = 0; c < 2; ++c) {
         double vmin = 0, vmax = 0;
         Graph_Readout_Extremes(counts[c], vmin, vmax);
         const std::uint8_t* rgb = Graph_Curve_Color(c + 1);
-        History_Graph_Text(g, "MIN : " + Graph_Count_Text(vmin), x_text, g.Plot.Top - (1.0 + 2.4 * c) * g.t,
-                           rgb, list);
-        History_Graph_Text(g, "MAX: " + Graph_Count_Text(vmax), x_text, g.Plot.Top - (2.2 + 2.4 * c) * g.t,
-                           rgb, list);
+        History_Graph_Right_Text(g, "MIN : " + Graph_Count_Text(vmin), g.Plot.Top - (1.0 + 2.4 * c) * g.t,
+                                 rgb, list);
+        History_Graph_Right_Text(g, "MAX: " + Graph_Count_Text(vmax), g.Plot.Top - (2.2 + 2.4 * c) * g.t, rgb,
+                                 list);
     }
-    History_Graph_Text(g, "Node", x_text, History_Graph_Legend_Y(g, 1, 5.0f), Graph_Curve_Color(1), list);
-    History_Graph_Text(g, "Element", x_text, History_Graph_Legend_Y(g, 2, 5.0f), Graph_Curve_Color(2), list);
+    History_Graph_Right_Text(g, "Node", History_Graph_Legend_Y(g, 1, 5.0f), Graph_Curve_Color(1), list);
+    History_Graph_Right_Text(g, "Element", History_Graph_Legend_Y(g, 2, 5.0f), Graph_Curve_Color(2), list);
 
     const std::int32_t k = PST.Step.Current;
     if (k >= 1 && k <= n)

@@ -31,22 +31,25 @@ const CUT_Section* Section_At(const CUT_Section_Array& a, std::int32_t n, std::i
     return &a(k);
 }
 
-// The label font of the window: the print font in a picture, else the screen font.
-void Select_Label_Font(const Window_View& view, Frame_List& list) {
+// The label font of the window: the print font in a picture, else the screen font; its height.
+int Select_Label_Font(const Window_View& view, Frame_List& list) {
     const bool picture = view.Target == 1;
     const double scale = picture ? Font_Offscreen.Scale : GL_Line_Width;
-    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen,
-                     static_cast<int>(std::trunc(13.0 * scale)));
+    const int height = static_cast<int>(std::trunc(13.0 * scale));
+    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, height);
+    return height;
 }
 
 void View_Point(std::int32_t window, const double world[3], double at[3]) {
     View_Transform_Point(MDI.MDI_Table(window), world, at);
 }
 
-// A label beside a marker of radius r at view point p, lowered by `drop` x r.
-void Post_Overlays_Label(const double p[3], double r, double drop, const std::string& text,
-                         Frame_List& list) {
-    const double at[3] = {p[0] + 2.0 * r, p[1] - drop * r, p[2] + 2.0 * r};
+// A label `height` pixels high beside a marker of radius r at view point p, lowered by `drop` x r,
+// kept inside the window's view.
+void Post_Overlays_Label(const Window_View& view, int height, const double p[3], double r, double drop,
+                         const std::string& text, Frame_List& list) {
+    double at[3] = {p[0] + 2.0 * r, p[1] - drop * r, p[2] + 2.0 * r};
+    Label_Inside_View(view, height, text, at);
     list.Text(text, at, list.Current_Color());
 }
 
@@ -161,10 +164,10 @@ void Measure_Emit(std::int32_t window, Frame_List& list) {
     const Window_View& view = MDI.MDI_Table(window);
     const double r = 1.5 * Symbol_Size;
     Measure_Markers_Emit(view, at, set, list); // leaves the contrast grey current for the labels
-    Select_Label_Font(view, list);
+    const int height = Select_Label_Font(view, list);
     const char* labels[2] = {"P1", "P2"};
     for (int i = 0; i < 2; ++i)
-        if (set[i]) Post_Overlays_Label(at[i], r, 0.0, labels[i], list);
+        if (set[i]) Post_Overlays_Label(view, height, at[i], r, 0.0, labels[i], list);
 }
 
 void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
@@ -178,8 +181,9 @@ void PST_Probe_Emit(std::int32_t window, Frame_List& list) {
     list.Set_Color(255, 255, 255);
     GL_Sphere_At(at, r, list);
     list.Disable(Frame_Cap::Lighting);
-    Select_Label_Font(MDI.MDI_Table(window), list);
-    Post_Overlays_Label(at, r, 0.5, "Probe at N" + std::to_string(PST.Pick.Aux), list);
+    const Window_View& view = MDI.MDI_Table(window);
+    const int height = Select_Label_Font(view, list);
+    Post_Overlays_Label(view, height, at, r, 0.5, "Probe at N" + std::to_string(PST.Pick.Aux), list);
 }
 
 void Tracking_Points_Emit(std::int32_t window, Frame_List& list) {
@@ -200,12 +204,13 @@ void Tracking_Points_Emit(std::int32_t window, Frame_List& list) {
         GL_Sphere_At(at, r, list);
     }
     list.Disable(Frame_Cap::Lighting);
-    Select_Label_Font(MDI.MDI_Table(window), list);
+    const Window_View& view = MDI.MDI_Table(window);
+    const int height = Select_Label_Font(view, list);
     for (int j = 1; j <= n; ++j) {
         if (!located(j)) continue;
         double at[3];
         View_Point(window, p + 3 * (j - 1), at);
-        Post_Overlays_Label(at, r, 0.5, "P" + std::to_string(j), list);
+        Post_Overlays_Label(view, height, at, r, 0.5, "P" + std::to_string(j), list);
     }
     list.Disable(Frame_Cap::Depth_Test);
 }

@@ -1,5 +1,6 @@
 #include "gl/project_scene.h"
 
+#include "gl/bitmap_font.h"
 #include "gl/direction_arrow.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
@@ -92,11 +93,13 @@ void Draw_Measure_Points(const Scene_Data& data, std::int32_t window, Frame_List
     Measure_Markers_Emit(view, at, set, list);
     const bool picture = view.Target == 1;
     const double f = picture ? Font_Offscreen.Scale : GL_Line_Width;
-    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, static_cast<int>(13.0 * f));
+    const int height = static_cast<int>(13.0 * f);
+    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, height);
     const char* labels[2] = {"P1", "P2"};
     for (int i = 0; i < 2; ++i) {
         if (!set[i]) continue;
-        const double q[3] = {at[i][0] + 2.0 * r, at[i][1], at[i][2] + 2.0 * r};
+        double q[3] = {at[i][0] + 2.0 * r, at[i][1], at[i][2] + 2.0 * r};
+        Label_Inside_View(view, height, labels[i], q);
         list.Text(labels[i], q, grey);
     }
 }
@@ -142,6 +145,24 @@ void Scene_Emit(const Scene_Data& data, std::int32_t window, Frame_List& list) {
 }
 
 } // namespace
+
+void Label_Inside_View(const Window_View& view, int height, std::string_view text, double at[3]) {
+    const double* b = view.View_Box; // xmin, ymin, xmax, ymax, zmin, zmax
+    const double w = view.Viewport[2], h = view.Viewport[3];
+    if (!(b[2] > b[0] && b[3] > b[1] && w > 0 && h > 0)) return;
+    const double ux = (b[2] - b[0]) / w, uy = (b[3] - b[1]) / h; // view units per pixel
+    double width = Bitmap_Font_Text_Width(height, text);
+    // Without a glyph source, about 0.7 of the height for each character.
+    if (width <= 0) width = 0.7 * height * static_cast<double>(text.size());
+    constexpr double margin = 2; // pixels
+    // A box wholly below z = 0 is seen from below, its x mirrored on the screen.
+    const bool below = b[4] < 0 && b[5] < 0;
+    const double low_x = b[0] + margin * ux, high_x = std::max(low_x, b[2] - (width + margin) * ux);
+    const double low_y = b[1] + margin * uy, high_y = std::max(low_y, b[3] - (height + margin) * uy);
+    const double x = std::clamp(below ? -at[0] : at[0], low_x, high_x);
+    at[0] = below ? -x : x;
+    at[1] = std::clamp(at[1], low_y, high_y);
+}
 
 Model* PRJ_Measure_Body(std::int32_t code) {
     const std::int32_t c = Code_Low(code);

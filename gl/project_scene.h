@@ -27,6 +27,11 @@ Model* WSP_Measure_Body(std::int32_t code);
 void Measure_Markers_Emit(const Window_View& view, const double at[2][3], const bool set[2],
                           Frame_List& list);
 
+// Moves a label's view position `at` (its lower left) so that the text, `height` pixels high, stands
+// whole inside the window's view box with a small margin: a point picked at the window's edge keeps
+// its label in sight. A view box without area leaves `at` as it is.
+void Label_Inside_View(const Window_View& view, int height, std::string_view text, double at[3]);
+
 // The scene of window `window`, in this order, into the frame list:
 // 1. the shown body by sub-kind (project 30-33 workpiece, 34-37 upper die, 38-41 lower die; workspace
 //    30-33 only) and index; none (another sub-kind, the symmetry plane among them, or an index

@@ -301,7 +301,15 @@ TEST_F(History_Graphs, TimeStepStaircaseMeetsItsGridLinesAndLabels) {
     const Halo_Text* vmax = History_Find(texts, "MAX: +1.000E+0");
     ASSERT_NE(vmin, nullptr);
     ASSERT_NE(vmax, nullptr);
-    EXPECT_EQ(vmin->x, std::trunc(p.Right + 13));
+    // A label height right of the plot where the readout fits there, else as far left as keeps it
+    // whole in the box (600 pixels wide).
+    History_Graph screen;
+    screen.Label_Size = 13;
+    screen.Halo = 1;
+    const double min_width = History_Graph_Text_Width(screen, vmin->text);
+    EXPECT_EQ(vmin->x, std::trunc(std::min(p.Right + 13, 600 - min_width)));
+    EXPECT_LE(vmin->x + min_width, 600.0);
+    EXPECT_EQ(vmax->x, std::trunc(p.Right + 13)); // the shorter one fits
     EXPECT_EQ(vmin->y, std::trunc(p.Top - 13));
     EXPECT_EQ(vmax->y, std::trunc(p.Top - 2.2 * 13));
     EXPECT_EQ((std::array<int, 3>{vmin->text_rgb[0], vmin->text_rgb[1], vmin->text_rgb[2]}),
@@ -609,7 +617,9 @@ TEST_F(History_Graphs, NodeElementCountsWithAHiddenCurve) {
     EXPECT_EQ(Halo_Texts(Draw())[0].text, "NODE / ELEMENT vs. STROKE");
 }
 
-// A picture takes the picture font's sizes and halo; the positions stay in screen units.
+// A picture takes the picture font's sizes and halo; the positions stay in screen units, except
+// that a text of the column right of the plot moves left as far as it must to stand whole in the
+// picture (the readouts "MIN : ..." and "MAX: ..." and the curve names in the larger font).
 TEST_F(History_Graphs, PicturesTakeThePictureFontAtScreenPositions) {
     Time_Steps();
     const std::vector<Halo_Text> screen = Halo_Texts(Draw());
@@ -617,9 +627,22 @@ TEST_F(History_Graphs, PicturesTakeThePictureFontAtScreenPositions) {
     Font_Offscreen.Scale = 2;
     const std::vector<Halo_Text> picture = Halo_Texts(Draw());
     ASSERT_EQ(screen.size(), picture.size());
+    History_Graph big;
+    big.Label_Size = 26;
+    big.Halo = 2;
+    const double right_column = Plot().Right + 13;
+    int moved = 0;
     for (std::size_t k = 0; k < screen.size(); ++k) {
+        SCOPED_TRACE(screen[k].text);
         EXPECT_EQ(picture[k].text, screen[k].text);
-        EXPECT_EQ(picture[k].x, screen[k].x);
+        if (screen[k].x > Plot().Right) {
+            const double width = History_Graph_Text_Width(big, picture[k].text);
+            EXPECT_LE(picture[k].x + width, 600.0);
+            EXPECT_EQ(picture[k].x, std::trunc(std::min(right_column, 600.0 - width)));
+            moved += picture[k].x < screen[k].x;
+        } else {
+            EXPECT_EQ(picture[k].x, screen[k].x);
+        }
         EXPECT_EQ(picture[k].y, screen[k].y);
         EXPECT_EQ(picture[k].font, Frame_Font::Print);
         EXPECT_EQ(picture[k].size, k == 0 ? 40 : 26);
@@ -627,6 +650,7 @@ TEST_F(History_Graphs, PicturesTakeThePictureFontAtScreenPositions) {
         EXPECT_EQ(screen[k].font, Frame_Font::Screen);
         EXPECT_EQ(screen[k].halo, 1.0);
     }
+    EXPECT_GE(moved, 2); // both readouts
 }
 
 } // namespace

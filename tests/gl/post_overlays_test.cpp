@@ -221,6 +221,69 @@ TEST_F(Post_Overlays, MeasuringPointsAndStalePicks) {
     EXPECT_EQ(label.Font_Size, 13);
 }
 
+// A point picked at the window's edge keeps its label whole inside the view: the label moves in as
+// far as its text needs, and a point well inside keeps the label 2r beside it. The window is 400 x 400
+// pixels on a 100 x 100 box, a pixel 0.25 units.
+TEST_F(Post_Overlays, LabelsOfPointsAtTheWindowEdgeStayInsideTheView) {
+    Window_View& w = MDI.MDI_Table(window_);
+    w.Viewport[2] = w.Viewport[3] = 400;
+    const double unit = 0.25;
+    struct Case {
+        const char* what;
+        double x, y;
+        double box[6];
+    } cases[] = {
+        {"well inside", 0, 0, {-50, -50, 50, 50, -50, 50}},
+        {"at the right edge", 49.8, 0, {-50, -50, 50, 50, -50, 50}},
+        {"at the top edge", 0, 49.9, {-50, -50, 50, 50, -50, 50}},
+        {"at the bottom edge", 0, -49.99, {-50, -50, 50, 50, -50, 50}},
+        {"in the top right corner", 49.9, 49.9, {-50, -50, 50, 50, -50, 50}},
+        {"at the left edge seen from below", 49.8, 0, {-50, -50, 50, 50, -50, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::copy(c.box, c.box + 6, w.View_Box);
+        const bool below = c.box[5] < 0;
+        // The node in view coordinates (the view matrix is the identity).
+        double* n8 = PST.WPCS(1).V3.XYZ.Data() + 21;
+        n8[0] = c.x, n8[1] = c.y, n8[2] = below ? -20 : 0;
+        for (const bool tracking : {false, true}) {
+            SCOPED_TRACE(tracking ? "tracked point" : "measuring point");
+            Frame_List list;
+            if (tracking) {
+                PST.Track.Dialog = 1;
+                PST.Track.nPoint = 1;
+                PST.Track.Point.Alloc(3);
+                PST.Track.Point(1) = c.x, PST.Track.Point(2) = c.y, PST.Track.Point(3) = n8[2];
+                Tracking_Points_Emit(window_, list);
+                PST.Track.Dialog = 0;
+            } else {
+                Measure = {};
+                Measure.Count = 1, Measure.Window_ID = window_, Measure.P1_Code = 1001, Measure.P1_Node = 8;
+                Measure_Emit(window_, list);
+            }
+            const auto label = std::find_if(list.Items.begin(), list.Items.end(), [](const Frame_Item& i) {
+                return i.What == Post_Overlays_Kind::Text;
+            });
+            ASSERT_NE(label, list.Items.end());
+            const std::string& text = list.Texts[static_cast<std::size_t>(label->Text)];
+            EXPECT_EQ(text, "P1");
+            // Pixels from the window's lower left; on the screen x runs the other way seen from below.
+            const double px = ((below ? -label->Position[0] : label->Position[0]) - c.box[0]) / unit;
+            const double py = (label->Position[1] - c.box[1]) / unit;
+            const double width = 2 * 0.7 * label->Font_Size; // two glyphs of a sans font at most
+            EXPECT_GE(px, 0.0);
+            EXPECT_GE(py, 0.0);
+            EXPECT_LE(px + width, 400.0);
+            EXPECT_LE(py + label->Font_Size, 400.0);
+            if (std::string(c.what) == "well inside") {
+                EXPECT_NEAR(label->Position[0], c.x + 0.3, 1e-9);
+                EXPECT_NEAR(label->Position[1], c.y - (tracking ? 0.075 : 0.0), 1e-9);
+            }
+        }
+    }
+}
+
 TEST_F(Post_Overlays, MeasuringColourFollowsTheBackground) {
     Measure.Count = 1, Measure.Window_ID = window_, Measure.P1_Code = 1001, Measure.P1_Node = 1;
     struct Case {
