@@ -7,6 +7,7 @@
 #include "base/vector.h"
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/records/post_record.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
@@ -434,7 +435,8 @@ std::int32_t Tracking_Compact(PST_Track& track, std::int32_t n) {
     return n - kept;
 }
 
-// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; a Chinese or Japanese text
+// left empty comes from the post view's table.
 struct Tracking_Text_Row {
     Tracking_Text_Id Id;
     const char* Text[5];
@@ -453,14 +455,14 @@ constexpr Tracking_Text_Row TRACKING_TEXTS[] = {
     {TRACKING_TEXT_TRACKING, {"&Tracking", nullptr, nullptr, nullptr, "추적(&T)"}},
     {TRACKING_TEXT_CLOSE, {"&Close", nullptr, nullptr, nullptr, "닫기(&C)"}},
     {TRACKING_TEXT_ADVANCED, {"&Advanced >>", nullptr, nullptr, nullptr, "고급(&A) >>"}},
-    {TRACKING_TEXT_RESET, {"&Reset", nullptr, nullptr, nullptr, nullptr}},
+    {TRACKING_TEXT_RESET, {"&Reset", nullptr, nullptr, nullptr, "초기화(&R)"}},
     {TRACKING_TEXT_CLOSE_CHECK,
      {"Some points were added after last tracking...\r\r\nIf you want to continue, press [YES].", nullptr,
-      nullptr, nullptr, nullptr}},
+      nullptr, nullptr, "마지막 추적 후에 점이 추가되었습니다...\r\r\n계속하려면 [예]를 누르십시오."}},
     {TRACKING_TEXT_REMOVED,
      {"%1 point(s) could not be attached to the flow lines of this step and were removed.", nullptr, nullptr,
       nullptr, "%1개의 점을 이 스텝의 유동선에 붙일 수 없어 삭제했습니다."}},
-    {TRACKING_TEXT_PROGRESS, {"Point Tracking...", nullptr, nullptr, nullptr, nullptr}},
+    {TRACKING_TEXT_PROGRESS, {"Point Tracking...", nullptr, nullptr, nullptr, "점 추적..."}},
     {TRACKING_TEXT_2D_ONLY,
      {"Tracking follows the points through the steps of a 2-D forming result; on this result the picked "
       "points are marked where they were picked.",
@@ -578,5 +580,5 @@ bool Tracking_Follows_Steps() {
 std::string Tracking_Text(Tracking_Text_Id id, std::int32_t count) {
     if (id < 0 || id >= TRACKING_TEXT_COUNT) return {};
     const std::string number = std::to_string(count);
-    return Text_Fill(Language_Text(TRACKING_TEXTS[id].Text, Language_Index), {number});
+    return Text_Fill(Post_View_Text(TRACKING_TEXTS[id].Text, Language_Index), {number});
 }

@@ -17,8 +17,9 @@
 
 namespace {
 
-const char* const Q2DSRF_FLOW_LINES_MISSING[5] = {"Could Not Find  Flow Line Results...!", nullptr, nullptr,
-                                                  nullptr, nullptr};
+const char* const Q2DSRF_FLOW_LINES_MISSING[5] = {
+    "Could Not Find  Flow Line Results...!", "找不到金属流线结果...!", "找不到金屬流線結果...!",
+    "鍛流線の結果が見つかりません...!", "금속유동선 결과를 찾을 수 없습니다...!"};
 
 // A flow-net point whose x is larger in magnitude is absent in the step.
 constexpr double Q2DSRF_FLOW_LINES_ABSENT_X = 999999.0;

@@ -14,9 +14,13 @@ struct Q2DSRF_Text_Row {
 };
 
 constexpr Q2DSRF_Text_Row ROWS[] = {
-    {Q2DSRF_TEXT_CAPACITY, {"The number of stored data exceeds %1", nullptr, nullptr, nullptr, nullptr}},
+    {Q2DSRF_TEXT_CAPACITY,
+     {"The number of stored data exceeds %1", "存储的数据数量超过 %1", "儲存的資料數量超過 %1",
+      "格納データの数が %1 を超えています", "저장된 데이터 수가 %1을(를) 초과합니다"}},
     {Q2DSRF_TEXT_CONTACT,
-     {"Please contact local sales representative or developer", nullptr, nullptr, nullptr, nullptr}},
+     {"Please contact local sales representative or developer", "请联系当地销售代表或开发人员",
+      "請聯絡當地銷售代表或開發人員", "販売代理店または開発元にお問い合わせください",
+      "현지 영업 담당자나 개발자에게 문의하십시오"}},
     {Q2DSRF_TEXT_UNREADABLE,
      {"Record %1 could not be read.", "无法读取记录 %1。", "無法讀取記錄 %1。",
       "レコード %1 を読み込めませんでした。", "레코드 %1을(를) 읽을 수 없습니다."}},
@@ -75,7 +79,8 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "스텝 %1: 절점 %2의 경계 루프 코드 %3은(는) 메시의 어떤 루프도 가리키지 않습니다."}},
     // Die bodies.
     {Q2DSRF_TEXT_NO_DIE_TEMPERATURE,
-     {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
+     {"Could Not Find Die Temperature Results...!", "找不到模具温度结果...!", "找不到模具溫度結果...!",
+      "金型温度の結果が見つかりません...!", "금형 온도 결과를 찾을 수 없습니다...!"}},
     // The step read and the stage registration.
     {Q2DSRF_TEXT_STAGE_ZERO,
      {"Step %1 names stage 0, which no stage is: its bodies are shown without a stage.",

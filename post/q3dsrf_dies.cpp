@@ -32,9 +32,11 @@ struct Die_Mesh_Text_Row {
 
 constexpr Die_Mesh_Text_Row DIE_MESH_TEXTS[] = {
     {DIE_MESH_TEXT_OLD_VERSION,
-     {"Not Supported with the Current Version", nullptr, nullptr, nullptr, nullptr}},
+     {"Not Supported with the Current Version", "当前版本不支持", "目前版本不支援",
+      "現在のバージョンではサポートされていません", "현재 버전에서는 지원되지 않습니다"}},
     {DIE_MESH_TEXT_NO_TEMPERATURE,
-     {"Could Not Find Die Temperature Results...!", nullptr, nullptr, nullptr, nullptr}},
+     {"Could Not Find Die Temperature Results...!", "找不到模具温度结果...!", "找不到模具溫度結果...!",
+      "金型温度の結果が見つかりません...!", "금형 온도 결과를 찾을 수 없습니다...!"}},
 };
 
 static_assert(std::size(DIE_MESH_TEXTS) == DIE_MESH_TEXT_COUNT && Text_Rows_In_Order(DIE_MESH_TEXTS),

@@ -29,8 +29,9 @@ constexpr std::int32_t FLOW_TRIA_SECOND = 2000;
 // 52 + n, so it lies in 0..50.
 constexpr std::int32_t FLOW_LEAD_INDEX_MAX = 50;
 
-const char* const FLOW_NO_RESULTS[5] = {"Could Not Find Flow Line Results...!", nullptr, nullptr, nullptr,
-                                        nullptr};
+const char* const FLOW_NO_RESULTS[5] = {"Could Not Find Flow Line Results...!", "找不到金属流线结果...!",
+                                        "找不到金屬流線結果...!", "鍛流線の結果が見つかりません...!",
+                                        "금속유동선 결과를 찾을 수 없습니다...!"};
 
 // Lead-in blocks after the first, by version. Negative entries are blocks of the version-20 lead-in
 // whose length the file gives, and the grid header.

@@ -14,7 +14,9 @@ struct Q3DSRF_Text_Row {
 };
 
 constexpr Q3DSRF_Text_Row Q3DSRF_ROWS[] = {
-    {Q3DSRF_TEXT_DEVELOPER_CONTACT, {"Developer contact information", nullptr, nullptr, nullptr, nullptr}},
+    {Q3DSRF_TEXT_DEVELOPER_CONTACT,
+     {"Developer contact information", "开发人员联系信息", "開發人員聯絡資訊", "開発元の連絡先",
+      "개발자 연락처"}},
     {Q3DSRF_TEXT_VERSION,
      {"The file is of version %1, which this program does not read.", "该文件的版本为 %1，本程序无法读取。",
       "該檔案的版本為 %1，本程式無法讀取。", "ファイルのバージョン %1 はこのプログラムでは読み込めません。",

@@ -2,6 +2,7 @@
 
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
@@ -16,7 +17,7 @@ struct Contour_Text_Row {
     const char* const Texts[5]; // English, simplified Chinese, traditional Chinese, Japanese, Korean
 };
 
-// The Chinese and Japanese dialogs show the English texts.
+// The Chinese and Japanese texts come from the post view's table.
 constexpr Contour_Text_Row CONTOUR_TEXTS[] = {
     {Pst_Contour_Text::Caption,
      {"Customize Contour Levels...", nullptr, nullptr, nullptr, "등고선 레벨 설정"}},
@@ -30,8 +31,10 @@ constexpr Contour_Text_Row CONTOUR_TEXTS[] = {
     {Pst_Contour_Text::Cancel, {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"}},
     {Pst_Contour_Text::User_Min, {"User Min", nullptr, nullptr, nullptr, "사용자 최소"}},
     {Pst_Contour_Text::User_Max, {"User Max", nullptr, nullptr, nullptr, "사용자 최대"}},
-    {Pst_Contour_Text::Enter_Min, {"Enter Minimum Value...!", nullptr, nullptr, nullptr, nullptr}},
-    {Pst_Contour_Text::Enter_Max, {"Enter Maximum Value...!", nullptr, nullptr, nullptr, nullptr}},
+    {Pst_Contour_Text::Enter_Min,
+     {"Enter Minimum Value...!", nullptr, nullptr, nullptr, "최소값을 입력하십시오...!"}},
+    {Pst_Contour_Text::Enter_Max,
+     {"Enter Maximum Value...!", nullptr, nullptr, nullptr, "최대값을 입력하십시오...!"}},
 };
 static_assert(Text_Rows_In_Order(CONTOUR_TEXTS));
 
@@ -113,5 +116,5 @@ int Pst_Contour_Customize(const Pst_Contour_Menu_Acts& acts) {
 }
 
 std::string Pst_Contour_Text_Of(Pst_Contour_Text id, std::int32_t language) {
-    return std::string(Language_Text(CONTOUR_TEXTS[static_cast<int>(id)].Texts, language));
+    return Post_View_Text(CONTOUR_TEXTS[static_cast<int>(id)].Texts, language);
 }

@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "mesh/model_record.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
@@ -238,8 +239,8 @@ std::string Flow_Grid_Text_Of(Flow_Grid_Text id, std::int32_t language) {
         {"&Line", "선"},
         {"Line && &Knot", "선 && 마디"},
         {"&Banded", "밴드"},
-        {"Fixed", "Fixed"},
+        {"Fixed", "고정"},
     };
     const Pair& p = TEXTS[static_cast<int>(id)];
-    return language == 5 ? p.Korean : p.English;
+    return Post_View_Text(p.English, p.Korean, language);
 }

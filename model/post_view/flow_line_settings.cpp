@@ -4,6 +4,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/flow_grid_options.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/spin_step.h"
@@ -244,14 +245,12 @@ std::string Flow_Line_Text_Of(Flow_Line_Text id, std::int32_t language) {
         {"&Basic", "기본(&B)"},
         {"&OK", "확인(&O)"},
         {"&Cancel", "취소(&C)"},
-        {"Line Width", "Line Width"},
-        {"&Automatic", "&Automatic"},
-        {"&User Defined...", "&User Defined..."},
-        {"Pattern", "Pattern"},
-        {"&Line", "&Line"},
-        {"Line && &Knot", "Line && &Knot"},
-        {"&Banded", "&Banded"},
     };
-    const Pair& p = TEXTS[static_cast<int>(id)];
-    return language == 5 ? p.Korean : p.English;
+    // The width and pattern groups are those of the 2-D flow grid dialog, in its terms.
+    const int k = static_cast<int>(id), width = static_cast<int>(Flow_Line_Text::Line_Width);
+    if (k >= width)
+        return Flow_Grid_Text_Of(
+            static_cast<Flow_Grid_Text>(static_cast<int>(Flow_Grid_Text::Line_Width) + k - width), language);
+    const Pair& p = TEXTS[k];
+    return Post_View_Text(p.English, p.Korean, language);
 }

@@ -3,6 +3,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/flow_grid_options.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/spin_step.h"
 #include "model/shell/typed_number.h"
@@ -213,5 +214,5 @@ std::string Pst_Mirror_Text_Of(Pst_Mirror_Text id, std::int32_t language) {
         {"&Cancel", "취소(&C)"},
     };
     const Pair& p = TEXTS[static_cast<int>(id)];
-    return language == 5 ? p.Korean : p.English;
+    return Post_View_Text(p.English, p.Korean, language);
 }

@@ -1,5 +1,6 @@
 #include "model/project/deformation_scale.h"
 
+#include "model/post_view/post_view_texts.h"
 #include "model/project/post_toolbar_column.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
@@ -18,7 +19,7 @@ int Pst_Scale_Slider_Position(double factor) {
 }
 
 std::string Pst_Scale_Field_Name(std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? "스케일" : "Scale Factor";
+    return Post_View_Text("Scale Factor", "스케일", language);
 }
 
 bool Pst_Scale_Read(std::string_view text, std::string_view shown, double current, std::int32_t language,

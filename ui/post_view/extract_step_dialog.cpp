@@ -1,6 +1,7 @@
 #include "ui/post_view/extract_step_dialog.h"
 
 #include "model/post_view/extract_step_list.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/shell/display_state.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
@@ -35,6 +36,11 @@ constexpr const char* EXTRACT_STEP_EMPTY_TEXT[5] = {
     "결과 파일에 선택할 스텝이 없습니다.",
 };
 
+// The dialog's texts in the interface language; the dialog was given them in English only.
+QString Extract_Step_Dialog_Text(const char* english, const char* korean) {
+    return QString::fromStdString(Post_View_Text(english, korean, Language_Index));
+}
+
 } // namespace
 
 Extract_Step_Dialog::Extract_Step_Dialog(const std::vector<Extract_Step_Row>& rows,
@@ -44,10 +50,11 @@ Extract_Step_Dialog::Extract_Step_Dialog(const std::vector<Extract_Step_Row>& ro
     setObjectName(QStringLiteral("Dialog_SRF"));
     setModal(true);
 
-    file_group_ = new QGroupBox(QStringLiteral("File information"), this);
-    result_group_ = new QGroupBox(QStringLiteral("Simulation result information"), this);
-    name_label_ = new QLabel(QStringLiteral("  Name"), this);
-    path_label_ = new QLabel(QStringLiteral("  Path"), this);
+    file_group_ = new QGroupBox(Extract_Step_Dialog_Text("File information", "파일 정보"), this);
+    result_group_ =
+        new QGroupBox(Extract_Step_Dialog_Text("Simulation result information", "해석 결과 정보"), this);
+    name_label_ = new QLabel(Extract_Step_Dialog_Text("  Name", "  이름"), this);
+    path_label_ = new QLabel(Extract_Step_Dialog_Text("  Path", "  경로"), this);
     name_ = new QLineEdit(this);
     path_ = new QLineEdit(this);
     name_->setReadOnly(true);
@@ -69,10 +76,11 @@ Extract_Step_Dialog::Extract_Step_Dialog(const std::vector<Extract_Step_Row>& ro
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setHighlightSections(false);
     header->setStretchLastSection(false);
-    const char* titles[3] = {"# ID ", "# Step", "# Stage"};
+    const QString titles[3] = {QStringLiteral("# ID "), Extract_Step_Dialog_Text("# Step", "# 스텝"),
+                               Extract_Step_Dialog_Text("# Stage", "# 단")};
     const int widths[3] = {50, 150, 150};
     for (int c = 0; c < 3; ++c) {
-        list_->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(titles[c])));
+        list_->setHorizontalHeaderItem(c, new QTableWidgetItem(titles[c]));
         list_->setColumnWidth(c, widths[c]);
     }
 
@@ -82,14 +90,15 @@ Extract_Step_Dialog::Extract_Step_Dialog(const std::vector<Extract_Step_Row>& ro
     empty_->setWordWrap(true);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    ok_ = new QPushButton(QStringLiteral("&OK"), this);
+    ok_ = new QPushButton(Extract_Step_Dialog_Text("&OK", "확인(&O)"), this);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel_ = new QPushButton(Extract_Step_Dialog_Text("&Cancel", "취소(&C)"), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, [this] { Command(ID_OK); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
 
-    setWindowTitle(QStringLiteral(" Extract workpiece from simulation result file)"));
+    setWindowTitle(Extract_Step_Dialog_Text(" Extract workpiece from simulation result file)",
+                                            " 해석 결과 파일에서 소재 추출"));
     Fill(rows, file);
     setFixedSize(Client_Size(Extract_Step_Dialog_Unit_W(), Extract_Step_Dialog_Unit_H()));
     Lay_Out();

@@ -1,6 +1,7 @@
 #include "ui/post_view/scale_dialog.h"
 
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/project/deformation_scale.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
@@ -44,7 +45,8 @@ Dialog_PST_Scale::Dialog_PST_Scale(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setWindowTitle("Deformation Scale Factor...");
+    setWindowTitle(QString::fromStdString(
+        Post_View_Text("Deformation Scale Factor...", "변형 스케일 계수...", Language_Index)));
     group_ = new QGroupBox(this);
     automatic_ = new QRadioButton(this);
     automatic_->setObjectName("29222");
@@ -89,13 +91,15 @@ Dialog_PST_Scale::~Dialog_PST_Scale() {
 }
 
 void Dialog_PST_Scale::Set_Texts() {
-    const bool korean = Language_Index == LANGUAGE_KOREAN;
-    setWindowTitle(korean ? "스케일 설정" : "Customize Deformation Scale Factor...");
+    const auto text = [](const char* english, const char* korean) {
+        return QString::fromStdString(Post_View_Text(english, korean, Language_Index));
+    };
+    setWindowTitle(text("Customize Deformation Scale Factor...", "스케일 설정"));
     group_->setTitle(Scale_Dialog_Text(Pst_Scale_Field_Name(Language_Index)));
-    automatic_->setText(korean ? "자동생성(&A)" : "&Automatic");
-    user_->setText(korean ? "사용자 정의(&U)" : "&User Defined...");
-    ok_->setText(korean ? "확인(&O)" : "&OK");
-    cancel_->setText(korean ? "취소(&C)" : "&Cancel");
+    automatic_->setText(text("&Automatic", "자동생성(&A)"));
+    user_->setText(text("&User Defined...", "사용자 정의(&U)"));
+    ok_->setText(text("&OK", "확인(&O)"));
+    cancel_->setText(text("&Cancel", "취소(&C)"));
 }
 
 void Dialog_PST_Scale::Mode_Chosen(bool user) {

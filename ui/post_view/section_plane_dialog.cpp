@@ -4,6 +4,7 @@
 #include "base/vector.h"
 #include "model/bodies/rotation_axis_edit.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/post_view/section_plane_range.h"
 #include "model/post_view/section_settings.h"
 #include "model/process/forming_commit.h"
@@ -78,7 +79,7 @@ constexpr Text_Pair DIRECTIONS[2][3] = {
 };
 
 QString Section_Plane_Dialog_Text(const Text_Pair& t) {
-    return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? t.Korean : t.English);
+    return QString::fromStdString(Post_View_Text(t.English, t.Korean, Language_Index));
 }
 
 bool Known_Kind(std::int32_t kind) { return kind == SECTION_TRANSLATION || kind == SECTION_ROTATION; }
@@ -285,13 +286,14 @@ void Dialog_PST_CUT::Section_Plane_Key(int key, int& handled) {
     if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     const std::string text = position_->text().toStdString().substr(0, POSITION_TEXT_MAX);
     if (text.empty()) {
-        Show_Error("Enter range value...!");
+        Show_Error(Post_View_Text("Enter range value...!", "영역 값을 입력하십시오...!", Language_Index));
         return;
     }
     // A position that is no number is refused naming the field.
     const std::optional<double> typed = Typed_Number_Value(text);
     if (!typed) {
-        Show_Error(Typed_Refusal_Text("Position", Typed_Any(), Language_Index));
+        Show_Error(Typed_Refusal_Text(Post_View_Text("Position", "위치", Language_Index), Typed_Any(),
+                                      Language_Index));
         return;
     }
     const double value = *typed;

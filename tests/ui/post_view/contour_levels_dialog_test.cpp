@@ -234,7 +234,7 @@ TEST_F(Contour_Levels_Dialog_Test, EveryLanguageIsDrawn) {
         QTest::qWait(50);
         EXPECT_TRUE(dialog.Field(PST_CONTOUR_USER_MAX)->isEnabled());
         EXPECT_EQ(dialog.Field(PST_CONTOUR_USER_MAX)->text(), "0.66667");
-        shots::Expect_Drawn(dialog, QString("contour_levels_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(dialog, QString("contour_levels_%1").arg(l.Tag));
         dialog.done(0);
     }
 }

@@ -166,7 +166,7 @@ TEST_F(Extract_Step_Dialog_Test, EveryLanguageIsDrawn) {
             Run([name](Extract_Step_Dialog& d) {
                 if (d.List()->rowCount() > 2) d.List()->selectRow(2);
                 QTest::qWait(50);
-                shots::Expect_Drawn(d, name);
+                shots::Expect_Drawn_Translated(d, name);
                 d.Cancel_Button()->click();
             });
         }

@@ -151,7 +151,7 @@ TEST_F(Flow_Grid_Dialog_Test, EveryLanguageAndFormIsDrawn) {
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::qWait(50);
-            shots::Expect_Drawn(dialog,
+            shots::Expect_Drawn_Translated(dialog,
                                 QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"));
             dialog.reject();
         }

@@ -234,17 +234,37 @@ TEST_F(Flow_Line_Page_Test, ReopensInTheLayoutItWasClosedIn) {
     EXPECT_EQ(Flow_Line_Layout(PST.Flow3D), 1);
 }
 
-TEST_F(Flow_Line_Page_Test, KoreanTextsKeepTheWidthAndPatternGroupsInEnglish) {
-    Language_Index = 5;
-    PST_Flow_Lines_Backup(PST.Flow3D, PST_Flow_3D_Backup);
-    Dialog_PST_Flow d(PST.Flow3D);
-    EXPECT_EQ(d.windowTitle(), QString::fromUtf8("금속유동선 설정"));
-    EXPECT_EQ(d.Shape_List()->itemText(1), QString::fromUtf8("육면체"));
-    EXPECT_EQ(d.Family_Group(3)->title(), QString::fromUtf8("회전방향"));
-    EXPECT_EQ(d.Layout_Button()->text(), QString::fromUtf8("기본(&B)"));
-    EXPECT_EQ(d.Automatic_Radio()->text(), "&Automatic");
-    EXPECT_EQ(d.Pattern_Radio(1)->text(), "Line && &Knot");
-    d.reject();
+// The page's texts in each language; the width and pattern groups in the terms of the 2-D flow grid
+// dialog, which shows the same choices.
+TEST_F(Flow_Line_Page_Test, TextsOfEachLanguage) {
+    const struct {
+        std::int32_t Language;
+        const char *Caption, *Cube, *Rotational, *Basic, *Automatic, *Knot;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Customize Flow Line...", "Cube", "Rotational", "&Basic", "&Automatic",
+         "Line && &Knot"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "自定义金属流线...", "立方体", "旋转方向", "基本(&B)", "自动(&A)",
+         "线 && 标记点(&K)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "自定義金屬流線...", "立方體", "旋轉方向", "基本(&B)", "自動(&A)",
+         "線 && 標記點(&K)"},
+        {LANGUAGE_JAPANESE, "鍛流線の設定...", "立方体", "回転方向", "基本(&B)", "自動(&A)",
+         "線 && マーク(&K)"},
+        {LANGUAGE_KOREAN, "금속유동선 설정", "육면체", "회전방향", "기본(&B)", "자동생성", "선 && 마디"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        PST_Flow_Lines_Backup(PST.Flow3D, PST_Flow_3D_Backup);
+        Dialog_PST_Flow d(PST.Flow3D);
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(d.Shape_List()->itemText(1), QString::fromUtf8(c.Cube));
+        EXPECT_EQ(d.Family_Group(3)->title(), QString::fromUtf8(c.Rotational));
+        EXPECT_EQ(d.Layout_Button()->text(), QString::fromUtf8(c.Basic));
+        EXPECT_EQ(d.Automatic_Radio()->text(), QString::fromUtf8(c.Automatic));
+        EXPECT_EQ(d.Pattern_Radio(1)->text(), QString::fromUtf8(c.Knot));
+        d.reject();
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // In each of the five languages the page's texts are drawn with real glyphs for the three kinds of
@@ -264,7 +284,7 @@ TEST_F(Flow_Line_Page_Test, EveryLanguageAndChoiceIsDrawn) {
             page.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
             QTest::qWait(50);
-            shots::Expect_Drawn(
+            shots::Expect_Drawn_Translated(
                 page,
                 QString("flow_line_%1_%2_%3").arg(l.Tag).arg(shape).arg(advanced ? "advanced" : "basic"));
             page.reject();

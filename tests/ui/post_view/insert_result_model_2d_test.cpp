@@ -125,7 +125,7 @@ TEST_F(Insert_Result_Model_2D_Test, TheDialogListsTheStepsAndOkInsertsTheChosenS
             EXPECT_FALSE(d.Empty_Note()->isVisible());
             d.List()->selectRow(2);
             QTest::qWait(50);
-            shots::Expect_Drawn(d, name);
+            shots::Expect_Drawn_Translated(d, name);
             d.Cancel_Button()->click();
         }));
     }

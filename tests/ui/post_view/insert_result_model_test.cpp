@@ -167,7 +167,7 @@ TEST_F(Insert_Result_Model_Test, TheDialogOverTheResultIsDrawn) {
         EXPECT_TRUE(Insert_Result_Run_Dialog([name](Extract_Step_Dialog& d) {
             d.List()->selectRow(1);
             QTest::qWait(50);
-            shots::Expect_Drawn(d, name);
+            shots::Expect_Drawn_Translated(d, name);
             d.Cancel_Button()->click();
         }));
     }

@@ -214,7 +214,9 @@ TEST_F(Mirror_Settings_Dialog_Test, TextsOfTheLanguage) {
     };
     const Case cases[] = {
         {0, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
-        {4, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
+        {2, "自定义镜像...", "工件", "用户(&U)", "默认(&U)"},
+        {3, "自定義鏡像...", "工件", "使用者(&U)", "默認(&U)"},
+        {4, "鏡面複写の設定...", "素材", "ユーザ(&U)", "デフォルト(&U)"},
         {5, "미러 설정", "소재", "사용자", "초기화(&U)"},
     };
     for (const Case& c : cases) {
@@ -238,7 +240,7 @@ TEST_F(Mirror_Settings_Dialog_Test, EveryLanguageIsDrawn) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(50);
-        shots::Expect_Drawn(dialog, QString("mirror_settings_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(dialog, QString("mirror_settings_%1").arg(l.Tag));
         dialog.done(0);
     }
 }

@@ -50,7 +50,10 @@ TEST_F(Post_Pane_Steps, EveryHeadingOfTheStepListIsDrawnWholeAtThePanesDefaultWi
         const char* Shot;
     } cases[] = {
         {LANGUAGE_ENGLISH, {"ID", "Step", "Stage", "Blow"}, "post_steps_en"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, {"ID", "计算步", "工步", "打击"}, "post_steps_zh"},
+        {LANGUAGE_CHINESE_TRADITIONAL, {"ID", "計算步", "工步", "打擊"}, "post_steps_tw"},
         {LANGUAGE_JAPANESE, {"ID", "ステップ", "ステージ", "ブロー"}, "post_steps_ja"},
+        {LANGUAGE_KOREAN, {"ID", "스텝", "단", "타격"}, "post_steps_ko"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Shot);
@@ -78,7 +81,8 @@ TEST_F(Post_Pane_Steps, EveryHeadingOfTheStepListIsDrawnWholeAtThePanesDefaultWi
         // The blow column shows the blows, the stage column the stages.
         EXPECT_EQ(list.item(2, 3)->text().toStdString(), "2");
         EXPECT_EQ(list.item(2, 4)->text().toStdString(), "3");
-        shots::Expect_Drawn(pane, c.Shot);
+        // The repeat button's tip keeps the "Off" its translations were given.
+        shots::Expect_Drawn_Translated(pane, c.Shot, {QStringLiteral("Off")});
     }
 }
 

@@ -1,8 +1,9 @@
-// The post-processing pane's variable tree of the 3-D results as a user meets it, in English and
-// Japanese: the group headings in order, the default groups open and every inner heading closed,
+// The post-processing pane's variable tree as a user meets it: for the 3-D results in English and
+// Japanese the group headings in order, the default groups open and every inner heading closed,
 // "Effective strain" current without changing the shown variable, every row's key leading to its
-// item, each node showing its code's picture of the tree's strip, and a choice by code opening the
-// closed group and showing the variable.
+// item; each node of the four trees in the five languages showing its code's picture of the tree's
+// strip and its text in the language; and a choice by code opening the closed group and showing the
+// variable.
 #include "ui/post_view/post_pane.h"
 
 #include "tests/post/post_update_fixture.h"
@@ -26,6 +27,9 @@
 #include <vector>
 
 namespace {
+
+// Words a translated tree keeps: the name in "von Mises" and the tool tips' own "Off".
+const QStringList POST_PANE_TREE_KEPT = {QStringLiteral("Mises"), QStringLiteral("Off")};
 
 class Post_Pane_Tree : public Post_Update_Fixture {
 protected:
@@ -67,7 +71,7 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
         {3,
          LANGUAGE_JAPANESE,
          "post_tree_3d_forming_ja",
-         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "Porous", "温度", "微細構造",
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "多孔質", "温度", "微細構造",
           "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
          {false, true, true, false, false, false, true, true, true, false, false},
          "相当塑性ひずみ",
@@ -133,13 +137,14 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
         EXPECT_EQ(PST.Variable_Previous, 73);
         EXPECT_EQ(updates, "");
         EXPECT_EQ(PST.Tree.Busy, 0);
-        shots::Expect_Drawn(pane, c.Shot);
+        shots::Expect_Drawn_Translated(pane, c.Shot, POST_PANE_TREE_KEPT);
     }
 }
 
-// Every node of the four trees shows picture number Code of the strip, selected or not, and the
-// pictures tell the kinds of rows apart: a heading, an inner heading, "None", a field variable and a
-// curve never share one.
+// Every node of the four trees, opened whole in each of the five languages, shows picture number
+// Code of the strip, selected or not, and its text in the pane's language, drawn whole; the pictures
+// tell the kinds of rows apart: a heading, an inner heading, "None", a field variable and a curve
+// never share one.
 TEST_F(Post_Pane_Tree, EveryNodeShowsThePictureOfItsCodeFromTheStrip) {
     const QImage& strip = Bitmap_PST_Tree();
     ASSERT_EQ(strip.width(), 128 * 16);
@@ -158,25 +163,29 @@ TEST_F(Post_Pane_Tree, EveryNodeShowsThePictureOfItsCodeFromTheStrip) {
             for (int x = 0; x < picture.width(); ++x) n += qAlpha(picture.pixel(x, y)) > 128;
         return n;
     };
-    const struct {
+    struct Case {
         std::int32_t Kind, Language;
-        const char* Shot;
-    } cases[] = {
-        {2, LANGUAGE_ENGLISH, "post_tree_pictures_2d_forming_en"},
-        {2, LANGUAGE_JAPANESE, "post_tree_pictures_2d_forming_ja"},
-        {Model_Word(-2, 0), LANGUAGE_ENGLISH, "post_tree_pictures_2d_die_en"},
-        {3, LANGUAGE_ENGLISH, "post_tree_pictures_3d_forming_en"},
-        {Model_Word(-3, 0), LANGUAGE_JAPANESE, "post_tree_pictures_3d_die_ja"},
+        std::string Shot;
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases;
+    const struct {
+        std::int32_t Kind;
+        const char* Name;
+    } trees[] = {
+        {2, "2d_forming"}, {Model_Word(-2, 0), "2d_die"}, {3, "3d_forming"}, {Model_Word(-3, 0), "3d_die"}};
+    for (const auto& t : trees)
+        for (const shots::Language& l : shots::LANGUAGES)
+            cases.push_back({t.Kind, l.Index, std::string("post_tree_pictures_") + t.Name + "_" + l.Tag});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.Shot);
         Language_Index = c.Language;
         PST.Kind = c.Kind;
         Post_Pane pane(Post_Pane_Acts{});
-        pane.resize(320, 900);
+        pane.resize(320, 1400); // room for the longest tree opened whole
         pane.show();
         QCoreApplication::processEvents();
         pane.Tree_Expand_All();
+        QCoreApplication::processEvents();
         std::set<std::int32_t> codes;
         for (std::int32_t row = 1; row <= PST.Tree.nItem; ++row) {
             const std::int32_t code = PST.Tree.Code(row);
@@ -197,7 +206,7 @@ TEST_F(Post_Pane_Tree, EveryNodeShowsThePictureOfItsCodeFromTheStrip) {
                 if (a < b && codes.count(a) && codes.count(b)) {
                     EXPECT_NE(cell(a), cell(b)) << a << " " << b;
                 }
-        shots::Expect_Drawn(pane, c.Shot);
+        shots::Expect_Drawn_Translated(pane, c.Shot, POST_PANE_TREE_KEPT);
     }
 }
 

@@ -452,7 +452,7 @@ TEST_F(Section_Plane_Dialog_Fixture, UnknownResultKindIsAFailedCommand) {
     EXPECT_EQ(d->Direction_List()->currentText(), "+Y Axis");
 }
 
-// The texts in English and Korean, every one whole inside the dialog; with QUELM_SCREENSHOTS naming
+// The texts in the five languages, every one whole inside the dialog; with QUELM_SCREENSHOTS naming
 // a folder the pictures are kept there.
 TEST_F(Section_Plane_Dialog_Fixture, TextsAndPictures) {
     const struct {
@@ -464,6 +464,9 @@ TEST_F(Section_Plane_Dialog_Fixture, TextsAndPictures) {
         const char* cancel;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Customize Cutting...", "&Flip Direction", "Translation", "+XY Plane", "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "自定义剖切...", "反转方向(&F)", "平移", "+XY 平面", "取消(&C)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "自定義剖切...", "反轉方向(&F)", "平移", "+XY 平面", "取消(&C)"},
+        {LANGUAGE_JAPANESE, "断面の設定...", "方向反転(&F)", "平行移動", "+XY 平面", "キャンセル(&C)"},
         {LANGUAGE_KOREAN, "절단면 설정", "방향 뒤집기(&F)", "평행이동", "+XY 평면", "취소(&C)"},
     };
     for (const auto& c : cases) {
@@ -488,6 +491,6 @@ TEST_F(Section_Plane_Dialog_Fixture, TextsAndPictures) {
                                    static_cast<QAbstractButton*>(d->OK_Button()),
                                    static_cast<QAbstractButton*>(d->Cancel_Button())})
             EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();
-        shots::Expect_Drawn(*d, "section_plane_dialog_" + std::to_string(c.language));
+        shots::Expect_Drawn_Translated(*d, "section_plane_dialog_" + std::to_string(c.language));
     }
 }

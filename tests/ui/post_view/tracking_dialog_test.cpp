@@ -60,12 +60,16 @@ protected:
     Post_Service_Hooks saved_;
 };
 
-TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEnglishAndKorean) {
+TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEveryLanguage) {
     const struct {
         std::int32_t Language;
         const char *Caption, *Pick, *Tracking, *Close, *Moving;
     } languages[] = {
         {LANGUAGE_ENGLISH, "Define Tracking Points", "Pick in Post Window", "&Tracking", "&Close", "&Moving"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "定义跟踪点", "在后处理窗口中选取", "跟踪(&T)", "关闭(&C)", "移动(&M)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "定義追蹤點", "在後處理視窗中選取", "追蹤(&T)", "關閉(&C)",
+         "移動(&M)"},
+        {LANGUAGE_JAPANESE, "追跡点の設定", "ポストウィンドウで選択", "追跡(&T)", "閉じる(&C)", "移動(&M)"},
         {LANGUAGE_KOREAN, "트랙킹 점 설정", "포스트 윈도우에서 선택", "추적(&T)", "닫기(&C)", "이동"},
     };
     for (const auto& l : languages) {
@@ -81,7 +85,7 @@ TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEnglishAndKorean) {
         EXPECT_EQ(d->Tracking_Button()->text().toStdString(), l.Tracking);
         EXPECT_EQ(d->Close_Button()->text().toStdString(), l.Close);
         EXPECT_EQ(d->Moving_Radio()->text().toStdString(), l.Moving);
-        EXPECT_EQ(shots::Texts_Not_Drawn(*d), "");
+        shots::Expect_Drawn_Translated(*d, QString("tracking_dialog_open_%1").arg(l.Language));
         // "+1" chosen, Add and Moving checked, Fixed greyed, the count hidden, Tracking greyed.
         EXPECT_EQ(d->Type_List()->currentText().toStdString(), "+1");
         EXPECT_TRUE(d->Add_Radio()->isChecked());
