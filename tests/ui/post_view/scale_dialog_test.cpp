@@ -1,0 +1,77 @@
+// The deformation scale dialog in each of the five languages: its caption and choices in the
+// language, every text drawn whole and none left in English in a translated dialog, and a refused
+// factor named in the language.
+#include "ui/post_view/scale_dialog.h"
+
+#include "tests/qt_test_app.h"
+#include "tests/shots.h"
+
+#include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
+#include "platform/recorder.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Scale_Dialog_Test : ::testing::Test {
+    void SetUp() override {
+        Test_Application();
+        saved_ = PST.Scale;
+        PST.Scale.Mode = 1;
+        PST.Scale.Factor = 2.5;
+    }
+    void TearDown() override {
+        PST.Scale = saved_;
+        Language_Index = LANGUAGE_ENGLISH;
+    }
+    PST_Scale_Group saved_;
+};
+
+TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
+    const struct {
+        std::int32_t Language;
+        const char* Tag;
+        const char *Caption, *Group, *User, *Cancel;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "en", "Customize Deformation Scale Factor...", "Scale Factor", "&User Defined...",
+         "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "自定义变形比例系数...", "比例系数", "用户定义(&U)...",
+         "取消(&C)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "自定義變形比例係數...", "比例係數", "使用者定義(&U)...",
+         "取消(&C)"},
+        {LANGUAGE_JAPANESE, "ja", "変形倍率の設定...", "倍率", "ユーザ定義(&U)...", "キャンセル(&C)"},
+        {LANGUAGE_KOREAN, "ko", "스케일 설정", "스케일", "사용자 정의(&U)", "취소(&C)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        Language_Index = c.Language;
+        Dialog_PST_Scale d(nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.windowTitle().toStdString(), c.Caption);
+        EXPECT_EQ(d.findChild<QGroupBox*>()->title().toStdString(), c.Group);
+        EXPECT_EQ(d.User_Button()->text().toStdString(), c.User);
+        EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.Cancel);
+        shots::Expect_Drawn_Translated(d, std::string("scale_dialog_") + c.Tag);
+
+        // A factor that is no number is refused naming the field as the dialog names it.
+        Scoped_Hook_Recorder recorder;
+        d.Value_Box()->setText("abc");
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_NE(recorder.Boxes[0].Text.find(c.Group), std::string::npos) << recorder.Boxes[0].Text;
+        EXPECT_EQ(PST.Scale.Factor, 2.5);
+        d.hide();
+    }
+}
+
+} // namespace
