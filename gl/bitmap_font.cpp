@@ -191,6 +191,11 @@ double Bitmap_Font_Text_Width(int height, std::string_view text) {
     return width;
 }
 
+double Bitmap_Font_Layout_Width(int height, std::string_view text) {
+    const double width = Bitmap_Font_Text_Width(height, text);
+    return width > 0 ? width : 0.7 * height * static_cast<double>(text.size());
+}
+
 void Bitmap_Font_Draw(Font& font, int height, std::string_view text) {
     if (text.empty()) return;
     const GLuint base = Bitmap_Font_Lists(font, height);

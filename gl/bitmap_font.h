@@ -44,6 +44,9 @@ void Bitmap_Font_Draw(Font& font, int height, std::string_view text);
 // The width in pixels of UTF-8 text at `height` pixels, its characters' advances from the installed
 // glyph source (how far the raster position moves when the text is drawn); 0 without a source.
 double Bitmap_Font_Text_Width(int height, std::string_view text);
+// The width to lay a text out by: Bitmap_Font_Text_Width, or without a glyph source about 0.7 of
+// the height for each byte.
+double Bitmap_Font_Layout_Width(int height, std::string_view text);
 
 // Halo text into a frame list, through the list's selected font: the first n bytes of text eight
 // times in the halo colour (colours 4 to 6) at (x - dx, y - dy), (x + dx, y - dy), (x + dx, y + dy),

@@ -32,6 +32,8 @@ struct Legend_Frame {
     double yb = 0;                                     // bottom of the bar
     std::uint8_t colors[6] = {255, 255, 255, 0, 0, 0}; // text, then halo
     std::int32_t halo = 1;                             // offset of the halo copies
+    int size = 13;                                     // pixel size of the font the texts take
+    double w = 0;                                      // width of the viewport
 };
 
 const Window_View* View_Of(std::int32_t window) {
@@ -65,8 +67,9 @@ Legend_Frame Legend_Setup(const Window_View& view, Frame_List& list) {
     f.yb = f.p + 20 * f.s;
     const bool picture = view.Target == 1;
     const Font& font = picture ? Font_Offscreen : Font_Frame;
-    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen,
-                     static_cast<int>(std::floor(13 * font.Scale)));
+    f.size = static_cast<int>(std::floor(13 * font.Scale));
+    f.w = view.Viewport[2];
+    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, f.size);
     f.halo = static_cast<std::int32_t>(std::floor(font.Scale));
     const std::int32_t picture_background = File_Names.Background;
     const bool flat = Tool.Background_Mode == 1;
@@ -76,7 +79,11 @@ Legend_Frame Legend_Setup(const Window_View& view, Frame_List& list) {
     return f;
 }
 
+// A text of the legend at (x, y), or further left where its font (a picture's larger one) would run
+// it out of the viewport, so that it always stands whole.
 void Legend_Text(const Legend_Frame& f, std::string_view text, double x, double y, Frame_List& list) {
+    const double width = Bitmap_Font_Layout_Width(f.size, text);
+    if (f.w > 0) x = std::max(0.0, std::min(x, f.w - width - 2.0 * f.halo));
     const std::int32_t at[2] = {static_cast<std::int32_t>(std::lround(x)),
                                 static_cast<std::int32_t>(std::lround(y))};
     GL_Text_Halo_2D(static_cast<int>(text.size()), text.data(), at, f.halo, f.halo, f.colors, list);

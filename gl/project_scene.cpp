@@ -151,9 +151,7 @@ void Label_Inside_View(const Window_View& view, int height, std::string_view tex
     const double w = view.Viewport[2], h = view.Viewport[3];
     if (!(b[2] > b[0] && b[3] > b[1] && w > 0 && h > 0)) return;
     const double ux = (b[2] - b[0]) / w, uy = (b[3] - b[1]) / h; // view units per pixel
-    double width = Bitmap_Font_Text_Width(height, text);
-    // Without a glyph source, about 0.7 of the height for each character.
-    if (width <= 0) width = 0.7 * height * static_cast<double>(text.size());
+    const double width = Bitmap_Font_Layout_Width(height, text);
     constexpr double margin = 2; // pixels
     // A box wholly below z = 0 is seen from below, its x mirrored on the screen.
     const bool below = b[4] < 0 && b[5] < 0;

@@ -614,18 +614,27 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         std::vector<std::string> Headings;
         const char* None;
         const char* Force_Stress;
+        const char* Effective_Strain;
     } cases[] = {
         {LANGUAGE_ENGLISH,
          {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Porous", "Temperature",
           "Microstructure", "Deformation", "Die / Boundary", "Load vs. stroke", "Torque / Power / Energy",
           "FEA Information"},
          "None",
-         "Force / Stress"},
+         "Force / Stress",
+         "Effective strain"},
+        {LANGUAGE_JAPANESE,
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "多孔質", "温度", "微細構造",
+          "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
+         "なし",
+         "力 / 応力",
+         "相当塑性ひずみ"},
         {LANGUAGE_KOREAN,
          {"등고선 지우기", "변형률 / 변형률속도", "응력 / 압력", "다공질", "온도", "미세구조", "변형",
           "금형 / 경계", "하중 vs. 스트로크", "토크 / 파워 / 에너지", "FEA 정보"},
          "없음",
-         "힘 / 응력"},
+         "힘 / 응력",
+         "유효변형률"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -668,7 +677,7 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         EXPECT_EQ(std::count(seen.begin() + 1, seen.end(), 1), 71);
         ASSERT_NE(strain, nullptr);
         ASSERT_NE(none, nullptr);
-        EXPECT_EQ(strain->text(0).toStdString(), "Effective strain");
+        EXPECT_EQ(strain->text(0).toStdString(), c.Effective_Strain);
         EXPECT_EQ(none->text(0).toStdString(), c.None);
         EXPECT_EQ(tree->currentItem(), strain);
 

@@ -82,7 +82,7 @@ protected:
         QObject::connect(&poll, &QTimer::timeout, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 told.push_back(box->text().toStdString());
-                shots::Expect_Drawn(*box, shot);
+                shots::Expect_Drawn_Translated(*box, shot);
                 box->accept();
             }
         });

@@ -3,6 +3,8 @@
 // and pictures, and the colours that reach the screen.
 #include "gl/frame_draw.h"
 #include "gl/legend_2d.h"
+
+#include "gl/bitmap_font.h"
 #include "gl_paint_widget.h"
 #include "halo_texts.h"
 #include "mesh/model_record.h"
@@ -36,6 +38,9 @@ using Legend_2d_Kind = Frame_Item::Kind;
 }
 
 using Shown_Text = Halo_Text;
+
+// The width a text takes in its font.
+double Legend_2D_Text_Width(const Shown_Text& t) { return Bitmap_Font_Layout_Width(t.size, t.text); }
 
 class Legend_2D : public ::testing::Test {
 protected:
@@ -289,8 +294,41 @@ TEST_F(Legend_2D, TextColoursAndFontsOfScreenAndPictures) {
             EXPECT_EQ(t.size, c.target == 1 ? 26 : 13);
             EXPECT_EQ(t.halo, c.target == 1 ? 2 : 1);
         }
-        EXPECT_EQ(texts[0].x, 309);
+        // On screen the labels stand where the bar puts them; a picture's larger font moves a label
+        // that would run out of the viewport left until it stands whole.
+        if (c.target == 0) {
+            EXPECT_EQ(texts[0].x, 309);
+        }
+        for (const Shown_Text& t : texts) {
+            EXPECT_LE(t.x, 309) << t.text;
+            EXPECT_LE(t.x + Legend_2D_Text_Width(t) + t.halo, 400.0) << t.text;
+        }
     }
+}
+
+// Every legend of a picture, at twice the screen's font, keeps its texts whole inside the picture:
+// the bar's labels and range word, the local minimum and maximum block, the die legends.
+TEST_F(Legend_2D, PictureTextsStandWholeInsideTheViewport) {
+    MDI.MDI_Table(1).Target = 1;
+    PST.Contour_MinMax = 1;
+    PST.Local_Min[12] = -1.5e2, PST.Local_Max[12] = 1.5e2;
+    Legend(1, -150, 150, 12);
+    PST.Kind = 3, PST.nSYMM = 1, PST.nUDIE = 2, PST.nLDIE = 2; // die legends of a 3-D result
+    int moved = 0;
+    for (const int code : {12, 106, 91}) {
+        SCOPED_TRACE(code);
+        PST.Variable = code;
+        const auto texts = Texts(Draw());
+        ASSERT_FALSE(texts.empty());
+        for (const Shown_Text& t : texts) {
+            SCOPED_TRACE(t.text);
+            EXPECT_EQ(t.size, 26);
+            EXPECT_GE(t.x, 0);
+            EXPECT_LE(t.x + Legend_2D_Text_Width(t) + t.halo, 400.0);
+            moved += t.x < 309;
+        }
+    }
+    EXPECT_GT(moved, 0);
 }
 
 TEST_F(Legend_2D, SizesFollowTheLineWidthUnit) {
