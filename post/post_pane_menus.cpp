@@ -1,5 +1,6 @@
 #include "post/post_pane_menus.h"
 
+#include "model/post_view/post_view_texts.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -66,6 +67,7 @@ std::vector<Pst_Popup_Item> Pst_Play_Popup_Items() {
 
 std::int32_t Pst_Play_Popup_Command(std::int32_t item) {
     if (item < 1 || item > PST_PLAY_POPUP_REPEAT) return 0;
-    if (item == 4 || item == 6) Set_Status_Text("Press ESC to Stop");
+    if (item == 4 || item == 6)
+        Set_Status_Text(Post_View_Text("Press ESC to Stop", "ESC 키를 누르면 정지합니다", Language_Index));
     return 5219 + item;
 }

@@ -4,6 +4,7 @@
 #include "base/message_box.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
+#include "model/post_view/post_view_texts.h"
 #include "model/records/model_arrays.h"
 #include "model/records/post_record.h"
 #include "model/shell/program_texts.h"
@@ -267,7 +268,9 @@ void QUELM3D_Q3DSRF_MIRROR_PLANE() {
         for (int c = 0; c < 3; ++c) X[c] = 0.5 * (body.Range[2 * c] + body.Range[2 * c + 1]);
         Symmetry_Body_Plane(body, N1, P1);
         if (std::max({std::abs(N1[0]), std::abs(N1[1]), std::abs(N1[2])}) < EPS_R8) {
-            MsgBox_Set_Text(MsgBox.Text, "Could not find the NORMAL VECTOR of SYMMETRY PLANE");
+            MsgBox_Set_Text(MsgBox.Text,
+                            Post_View_Text("Could not find the NORMAL VECTOR of SYMMETRY PLANE",
+                                           "대칭면의 법선 벡터를 찾을 수 없습니다", Language_Index));
             MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
             Show_Message_Box(MsgBox);
         }

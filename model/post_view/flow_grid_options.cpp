@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 PST_Flow_2D Flow_Grid_Backup;
 
@@ -31,11 +32,16 @@ std::int32_t Limit_1_10(std::int32_t v) { return std::clamp(v, 1, 10); }
 bool Read_Count(const std::string& text, std::int32_t low, std::int32_t limit, const char* direction,
                 std::int32_t& n) {
     if (text.empty()) {
-        Hook_Message_Box("Enter # of Grid Line...!", MsgBox_Text_Of(MsgBox.Caption),
-                         MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        Hook_Message_Box(
+            Post_View_Text("Enter # of Grid Line...!", "격자선 수를 입력하십시오...!", Language_Index),
+            MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
-    const Typed_Field field{std::string("# of Grid Line for ") + direction + " Direction",
+    const std::string english = std::string("# of Grid Line for ") + direction + " Direction";
+    const bool horizontal = std::string_view(direction) == "Horizontal";
+    const Typed_Field field{Post_View_Text(english.c_str(),
+                                           horizontal ? "가로방향 격자선 수" : "세로방향 격자선 수",
+                                           Language_Index),
                             Typed_Whole(low, std::max(limit, low))};
     return Typed_Whole_Take(text, field, Language_Index, n);
 }

@@ -48,12 +48,15 @@ void Show_Box(const std::string& text, int style) {
 bool Flow_Line_Settings_Read_Count(const PST_Flow_3D& flow, const std::string& field, std::int32_t& count) {
     const std::string text = field.substr(0, COUNT_TEXT_LIMIT);
     if (text.empty()) {
-        Show_Box("Enter # of Flow Line...!", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+        Show_Box(
+            Post_View_Text("Enter # of Flow Line...!", "금속유동선 수를 입력하십시오...!", Language_Index),
+            MB_OK | MB_ICONERROR | MB_TASKMODAL);
         return false;
     }
     const std::int32_t low = std::min(flow.Min_Count, flow.Max_Count);
     return Typed_Whole_Take(text,
-                            {"# of Flow Line", Typed_Whole(low, std::max(flow.Min_Count, flow.Max_Count))},
+                            {Post_View_Text("# of Flow Line", "금속유동선 수", Language_Index),
+                             Typed_Whole(low, std::max(flow.Min_Count, flow.Max_Count))},
                             Language_Index, count);
 }
 

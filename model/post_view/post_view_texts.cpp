@@ -51,6 +51,15 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     {"Cube", "立方体", "立方體", "立方体"},
     {"Sphere", "球", "球", "球"},
 
+    {"Enter # of Grid Line...!", "请输入网格线数...!", "請輸入網格線數...!",
+     "格子線の数を入力してください...!"},
+    {"# of Grid Line for Horizontal Direction", "水平方向网格线数", "水平方向網格線數",
+     "水平方向の格子線の数"},
+    {"# of Grid Line for Vertical Direction", "垂直方向网格线数", "垂直方向網格線數", "垂直方向の格子線の数"},
+    {"Enter # of Flow Line...!", "请输入金属流线数...!", "請輸入金屬流線數...!",
+     "鍛流線の数を入力してください...!"},
+    {"# of Flow Line", "金属流线数", "金屬流線數", "鍛流線の数"},
+
     // Mirror.
     {"Customize Mirror...", "自定义镜像...", "自定義鏡像...", "鏡面複写の設定..."},
     {"Workpiece", "工件", "工件", "素材"},
@@ -106,6 +115,11 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     {"+Z Axis", "+Z 轴", "+Z 軸", "+Z 軸"},
     {"Enter range value...!", "请输入范围值...!", "請輸入範圍值...!", "範囲の値を入力してください...!"},
     {"Position", "位置", "位置", "位置"},
+
+    // Playing the steps, and a symmetry plane without a normal.
+    {"Press ESC to Stop", "按 ESC 停止", "按 ESC 停止", "ESC キーで停止"},
+    {"Could not find the NORMAL VECTOR of SYMMETRY PLANE", "找不到对称面的法向量", "找不到對稱面的法向量",
+     "対称面の法線ベクトルが見つかりません"},
 
     // Deformation scale.
     {"Deformation Scale Factor...", "变形比例系数...", "變形比例係數...", "変形倍率..."},
