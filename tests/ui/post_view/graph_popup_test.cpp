@@ -6,6 +6,7 @@
 
 #include "tests/post/fake_q3d_solver.h"
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 #include "tests/ui/popup_test_helpers.h"
 
 #include "mesh/model_record.h"
@@ -70,6 +71,30 @@ std::vector<std::string> Graph_Popup_Test_Lines(QMenu& menu) {
                         (a->isChecked() ? " [x]" : ""));
     }
     return lines;
+}
+
+// In each of the five languages every graph's popup reads in the language, no item left in English
+// in a translated menu, and is drawn whole; the pictures are kept for a person when QUELM_SCREENSHOTS
+// names a folder.
+TEST_F(Graph_Popup_Test, EveryGraphsPopupInEveryLanguage) {
+    const struct {
+        std::int32_t Kind, Code;
+        const char* Name;
+    } graphs[] = {
+        {3, 115, "load"}, {3, 118, "torque"}, {3, 119, "power"}, {2, 120, "energy"}, {2, 122, "counts"}};
+    for (const auto& g : graphs)
+        for (const shots::Language& l : shots::LANGUAGES) {
+            const QString name = QString("graph_popup_%1_%2").arg(g.Name, l.Tag);
+            SCOPED_TRACE(name.toStdString());
+            Language_Index = l.Index;
+            PST.Kind = Model_Word(static_cast<std::int16_t>(g.Kind), 1);
+            PST.Variable = Model_Word(-40, static_cast<std::int16_t>(g.Code));
+            const std::unique_ptr<QMenu> menu = Graph_Popup_Build();
+            ASSERT_FALSE(menu->actions().isEmpty());
+            EXPECT_EQ(shots::Untranslated_Texts(*menu), "");
+            menu->close();
+            Expect_Popup_Drawn(*menu, name);
+        }
 }
 
 } // namespace

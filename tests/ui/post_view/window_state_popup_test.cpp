@@ -3,6 +3,7 @@
 #include "ui/post_view/window_state_popup.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 #include "tests/ui/popup_test_helpers.h"
 
 #include "model/post_view/window_state_menu.h"
@@ -77,13 +78,15 @@ TEST_F(Window_State_Popup_Test, AChoiceSetsTheStateAndLaysOutAShownPaneADismissa
     EXPECT_EQ(relayouts, 1);
 }
 
-// In each of the five languages every item is drawn with real glyphs; the pictures are kept for a
-// person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages every item reads in the language and is drawn with real glyphs; the pictures
+// are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Window_State_Popup_Test, EveryLanguageDrawsEveryItem) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         PST.Layout.Show_State = PST_SPLIT_MINIMIZED;
         const std::unique_ptr<QMenu> menu = Window_State_Popup_Build();
+        EXPECT_EQ(shots::Untranslated_Texts(*menu), "") << l.Tag;
+        menu->close();
         Expect_Popup_Drawn(*menu, QString("window_state_popup_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
