@@ -228,17 +228,20 @@ TEST_F(Post_Pane_Display, ThePlayMenuPlaysStepsAndTogglesRepeatInEnglishAndKorea
         std::vector<std::string> Texts;
         const char* Repeat_Checked;
         const char* Repeat_Tip;
+        const char* Esc_Hint;
     } cases[] = {
         {LANGUAGE_ENGLISH,
          {"&Update...", "-", "&First Step", "&Previous Step", "&Backward Play", "&Stop", "&Forward Play",
           "&Next Step", "&Last Step", "-", "&Repeat"},
          "&Repeat [x]",
-         "Repeat: On"},
+         "Repeat: On",
+         "Press ESC to Stop"},
         {LANGUAGE_KOREAN,
          {"업데이트(&U)...", "-", "처음 스텝(&F)", "이전 스텝(&P)", "역재생(&B)", "정지(&S)", "재생(&F)",
           "다음 스텝(&N)", "마지막 스텝(&L)", "-", "반복(&R)"},
          "반복(&R) [x]",
-         "반복: 켜기"},
+         "반복: 켜기",
+         "ESC 키를 누르면 정지합니다"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -254,7 +257,7 @@ TEST_F(Post_Pane_Display, ThePlayMenuPlaysStepsAndTogglesRepeatInEnglishAndKorea
         hooks_.Status_Texts.clear();
         EXPECT_EQ(Right_Click_Choose(list, 6).Texts, c.Texts);
         ASSERT_FALSE(hooks_.Status_Texts.empty());
-        EXPECT_EQ(hooks_.Status_Texts.front(), "Press ESC to Stop");
+        EXPECT_EQ(hooks_.Status_Texts.front(), c.Esc_Hint);
         EXPECT_EQ(PST.Play.State & 0xFFFF, 4);
         EXPECT_EQ(PST.Step.Current, 2);
         EXPECT_EQ(pane.Steps()->currentRow(), 1);
