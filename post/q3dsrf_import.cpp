@@ -58,11 +58,22 @@ constexpr const char* IMPORT_TEXT_SECTION[5] = {
     "스텝 %1: 섹션 %2을(를) 끝까지 읽을 수 없습니다.",
 };
 
-// The missing-body openings of the import, in the order they are told.
-constexpr const char* IMPORT_MISSING_OPENING[3] = {
-    "Could not find workpiece information from ",
-    "Could not find upper die information from ",
-    "Could not find lower die information from ",
+// The missing-body boxes of the import (the step %1, the file %2), in the order they are told: the
+// workpiece, the upper die, the lower die. English, Chinese (Simplified), Chinese (Traditional),
+// Japanese, Korean.
+constexpr const char* IMPORT_MISSING_BODY[3][5] = {
+    {"Could not find workpiece information from %1 step\r\rfile : %2",
+     "在第 %1 步中找不到工件信息\r\r文件 : %2", "在第 %1 步中找不到工件資訊\r\r檔案 : %2",
+     "ステップ %1 に素材の情報が見つかりません\r\rファイル : %2",
+     "%1 스텝에서 소재 정보를 찾을 수 없습니다\r\r파일 : %2"},
+    {"Could not find upper die information from %1 step\r\rfile : %2",
+     "在第 %1 步中找不到上模信息\r\r文件 : %2", "在第 %1 步中找不到上模資訊\r\r檔案 : %2",
+     "ステップ %1 に上型の情報が見つかりません\r\rファイル : %2",
+     "%1 스텝에서 상부금형 정보를 찾을 수 없습니다\r\r파일 : %2"},
+    {"Could not find lower die information from %1 step\r\rfile : %2",
+     "在第 %1 步中找不到下模信息\r\r文件 : %2", "在第 %1 步中找不到下模資訊\r\r檔案 : %2",
+     "ステップ %1 に下型の情報が見つかりません\r\rファイル : %2",
+     "%1 스텝에서 하부금형 정보를 찾을 수 없습니다\r\r파일 : %2"},
 };
 
 Q3DSRF_Step_Chooser& Import_Step_Chooser() {
@@ -220,8 +231,8 @@ std::string Result_Import_No_Step_Text() {
 }
 
 std::string Result_Import_Missing_Body_Text(int kind, std::int32_t step, const std::string& path) {
-    return std::string(IMPORT_MISSING_OPENING[std::clamp(kind, 0, 2)]) + std::to_string(step) +
-           " step\r\rfile : " + path;
+    return Text_Fill(Language_Text(IMPORT_MISSING_BODY[std::clamp(kind, 0, 2)], Language_Index),
+                     {std::to_string(step), path});
 }
 
 std::int32_t Result_Import_Offered_Entries(std::int32_t entries, std::int32_t claimed,

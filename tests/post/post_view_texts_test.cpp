@@ -8,6 +8,7 @@
 #include "model/post_view/post_view_texts.h"
 #include "model/shell/shell_settings.h"
 #include "post/post_tracking.h"
+#include "post/q3dsrf_import.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,30 @@ TEST(Post_View_Texts, ALookUpFallsBackOnlyWhereItMust) {
     EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_SIMPLIFIED), "范围");
     EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_TRADITIONAL), "範圍!");
     EXPECT_EQ(Post_View_Text(row, LANGUAGE_KOREAN), "영역");
+}
+
+// The import's box for a body the chosen step lacks names the body, the step and the file in each
+// language.
+TEST(Post_View_Texts, AMissingBodyOfTheImportIsToldInEachLanguage) {
+    const std::string path = "/cases/run/Forging.q3dsrf";
+    struct Case {
+        std::int32_t Language;
+        int Kind;
+        std::string Text;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, 1, "Could not find upper die information from 20 step\r\rfile : " + path},
+        {LANGUAGE_CHINESE_SIMPLIFIED, 0, "在第 20 步中找不到工件信息\r\r文件 : " + path},
+        {LANGUAGE_CHINESE_TRADITIONAL, 2, "在第 20 步中找不到下模資訊\r\r檔案 : " + path},
+        {LANGUAGE_JAPANESE, 1, "ステップ 20 に上型の情報が見つかりません\r\rファイル : " + path},
+        {LANGUAGE_KOREAN, 2, "20 스텝에서 하부금형 정보를 찾을 수 없습니다\r\r파일 : " + path},
+        {LANGUAGE_ENGLISH, 7, "Could not find lower die information from 20 step\r\rfile : " + path},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Language) + " " + std::to_string(c.Kind));
+        Language_Index = c.Language;
+        EXPECT_EQ(Result_Import_Missing_Body_Text(c.Kind, 20, path), c.Text);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace
