@@ -151,8 +151,8 @@ TEST_F(Flow_Grid_Dialog_Test, EveryLanguageAndFormIsDrawn) {
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::qWait(50);
-            shots::Expect_Drawn_Translated(dialog,
-                                QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"));
+            shots::Expect_Drawn_Translated(
+                dialog, QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"));
             dialog.reject();
         }
     }
