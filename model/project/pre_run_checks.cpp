@@ -2,6 +2,7 @@
 
 #include "mesh/model_record.h"
 #include "model/process/stroke_codes.h"
+#include "model/project/run_check_texts.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
@@ -125,7 +126,7 @@ template <class Test> void Stage_Rule(Walker walker, Test test) {
 }
 
 void Stage_Line(std::uint8_t kind, std::string_view head, std::int32_t stage, std::string_view tail = ".") {
-    CHK_Add_Line(kind, CHK_Stage_Text(head, stage, tail));
+    CHK_Add_Line(kind, CHK_Stage_Line_Text(head, stage, tail, Language_Index));
 }
 
 // The per-die tests: a side with dies that has fewer of the items than dies gets one line.
@@ -228,14 +229,6 @@ void CHK_Close_Item() {
     }
 }
 
-std::string CHK_Stage_Text(std::string_view head, std::int32_t stage, std::string_view tail) {
-    std::string text(head);
-    text += ' ';
-    text += std::to_string(stage);
-    text += tail;
-    return text;
-}
-
 void CHK_Tree_Build(CHK_Tree& tree) {
     const PRJ_Tree_Item& table = PRJ.Tree_Item;
     PRJ_Tree_Shape_Build(table, tree.Shape);
@@ -296,9 +289,8 @@ std::int32_t CHK_Start_Stage() {
 void CHK_Step_Range() {
     if (Current_Item() == nullptr) return;
     CHK_Open_Item();
-    const bool korean = Language_Index == LANGUAGE_KOREAN;
-    const auto line = [korean](std::uint8_t kind, std::string_view english, std::string_view hangul) {
-        CHK_Add_Line(kind, korean ? hangul : english);
+    const auto line = [](std::uint8_t kind, std::string_view english, std::string_view hangul) {
+        CHK_Add_Line(kind, CHK_Translated(english, hangul, Language_Index));
     };
     const std::int32_t first = PRJ.Process.First_Step;
     const std::int32_t last = PRJ.Process.Last_Step;

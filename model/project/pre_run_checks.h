@@ -17,8 +17,8 @@
 // that of the project's own information (PRJ.Info.Type). Counts and line numbers are 32-bit, so a run
 // of more than 32,767 lines keeps every item's lines and counts right.
 //
-// Per-stage lines are English in every language; only the step-range rule has Korean texts
-// (Language_Index 5).
+// Every line is written in Language_Index (model/project/run_check_texts.h); the English lines read
+// as they always have.
 #pragma once
 
 #include "model/project/data_check.h"
@@ -43,11 +43,6 @@ void CHK_Add_Line(std::uint8_t kind, std::string_view text);
 // CHK_STATUS_PASSED and First := 0. Both do nothing without an item for CHK.Current.
 void CHK_Open_Item();
 void CHK_Close_Item();
-
-// A per-stage message: the fixed text, a blank, the stage number in decimal (no leading zeros) and
-// the tail: CHK_Stage_Text("There is a workpiece in stage", 12,
-// " that does not have material data.").
-std::string CHK_Stage_Text(std::string_view head, std::int32_t stage, std::string_view tail);
 
 // ---------------------------------------------------------------------------------------------
 // The project tree and the stage walks

@@ -1,6 +1,7 @@
 #include "model/project/run_check_items.h"
 
 #include "model/project/pre_run_checks.h"
+#include "model/project/run_check_texts.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
 
@@ -25,7 +26,7 @@ constexpr Two_Texts ITEM_NAMES[CHK_ITEM_COUNT] = {
 };
 
 std::string_view In_Language(const Two_Texts& t, std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? t.Korean : t.English;
+    return CHK_Translated(t.English, t.Korean, language);
 }
 
 CHK_Item* Item_Of(std::int32_t number) {
@@ -79,6 +80,8 @@ std::string_view CHK_Text(CHK_Text_Id id, std::int32_t language) {
         {"Warning", "경고"},
         {"Message", "메시지"},
         {"The workpiece of 1st stage does not have geometry data.", "1단 소재형상이 입력되지 않았습니다."},
+        {"&Check", "체크(&C)"},
+        {"&Run", "실행(&R)"},
     };
     if (id < 0 || id >= static_cast<int>(std::size(TEXTS))) return {};
     return In_Language(TEXTS[id], language);

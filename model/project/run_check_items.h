@@ -31,7 +31,7 @@ enum CHK_Item_Number : int {
     CHK_ITEM_HEAT = 8, // material data for heat transfer analysis
 };
 
-// The texts of the dialog, English, and Korean for Language_Index 5 (every other language English).
+// The texts of the dialog in a language (model/project/run_check_texts.h).
 enum CHK_Text_Id {
     CHK_TEXT_CAPTION,
     CHK_TEXT_COLUMN_LIST,
@@ -39,6 +39,8 @@ enum CHK_Text_Id {
     CHK_TEXT_COLUMN_WARNING,
     CHK_TEXT_COLUMN_MESSAGE,
     CHK_TEXT_NO_WORKPIECE, // the line of check 2
+    CHK_TEXT_CHECK,        // the buttons
+    CHK_TEXT_RUN,
 };
 std::string_view CHK_Text(CHK_Text_Id id, std::int32_t language);
 // The name of check `item` (1 to 8) in a language; empty outside 1 to 8.

@@ -150,18 +150,17 @@ Run_Check_Window::Run_Check_Window(QWidget* owner)
 
     items_ = Make_List(this, CHK_ID_ITEMS, 5);
     lines_ = Make_List(this, CHK_ID_LINES, 3);
-    auto button = [this](int id, int mark, const char* text) {
+    auto button = [this](int id, int mark, CHK_Text_Id text) {
         auto* b = new QPushButton(
             QIcon(Disc_Picture(mark == 1 ? Disc_Colour(CHK_STATUS_PASSED) : Disc_Colour(CHK_STATUS_WARNING),
                                mark)),
-            QString::fromUtf8(text), this);
+            Run_Check_Window_Text_Of(text), this);
         b->setIconSize(QSize(16, 16));
         connect(b, &QPushButton::clicked, this, [this, id] { Command(id); });
         return b;
     };
-    // The buttons read the same in every language, like their pictures.
-    check_ = button(CHK_ID_CHECK, 1, "&Check");
-    run_ = button(CHK_ID_RUN, 3, "&Run");
+    check_ = button(CHK_ID_CHECK, 1, CHK_TEXT_CHECK);
+    run_ = button(CHK_ID_RUN, 3, CHK_TEXT_RUN);
     check_->setDefault(true);
     setTabOrder(items_, lines_);
     setTabOrder(lines_, check_);

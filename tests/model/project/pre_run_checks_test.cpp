@@ -1,6 +1,7 @@
 // The data-check rules on small projects built in memory: per-stage tree rules, stroke methods,
 // step range and start stage against a loaded result's step directory, and the line list's counts.
 #include "model/project/pre_run_checks.h"
+#include "model/project/run_check_texts.h"
 
 #include "model/module_init.h"
 #include "model/records/post_record.h"
@@ -291,6 +292,18 @@ TEST_F(PreRunChecks, StrokeLinesByMethod) {
         for (int k = 0; k < 4; ++k) f.Stroke_Nodes[k] = c.points ? k + 1 : 0;
         Run(CHK_Stroke);
         EXPECT_EQ(Lines(), c.line ? Lines_List{c.line} : Lines_List{}) << c.two_d << " " << c.method;
+        // The same line in the translated languages: whole sentences of that language, same kind.
+        for (std::int32_t language : {LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
+            Language_Index = language;
+            Run(CHK_Stroke);
+            Language_Index = LANGUAGE_ENGLISH;
+            const Lines_List lines = Lines();
+            ASSERT_EQ(lines.size(), c.line ? 1u : 0u) << language << " " << c.method;
+            if (!c.line) continue;
+            EXPECT_EQ(lines[0].substr(0, 2), std::string(c.line, 2)) << language << " " << c.method;
+            EXPECT_EQ(lines[0].find_first_of("abcdefghijklmnopqrstuvwxyz", 2), std::string::npos) << lines[0];
+            EXPECT_NE(lines[0].find('1', 2), std::string::npos) << lines[0];
+        }
     }
 
     // One missing point word is enough; the stage's number goes into the line.
@@ -305,6 +318,56 @@ TEST_F(PreRunChecks, StrokeLinesByMethod) {
     PRJ.Zaveduv(3).Stroke_Nodes[3] = 0;
     Run(CHK_Stroke);
     EXPECT_EQ(Lines(), Lines_List{"E:The point for stroke control is not entered  in stage 3."});
+}
+
+// The per-stage lines in each language: the stage number sits where the language puts it, a
+// stage past 9 included, and the English lines read as before.
+TEST_F(PreRunChecks, StageLinesInEveryLanguage) {
+    Build("S S S S S S S S S S S S W U 52 L");
+    struct Case {
+        std::int32_t language;
+        Lines_List lines;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH,
+         {"E:There is a workpiece in stage 12 that does not have material data.",
+          "E:There is a lower die in stage 12 that does not have material data.",
+          "E:There is a workpiece in stage 12 that does not have heat transfer data.",
+          "E:There is an upper die in stage 12 that does not have heat transfer data.",
+          "E:There is a lower die in stage 12 that does not have heat transfer data."}},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"E:第12工步中有工件没有材料数据。", "E:第12工步中有下模没有材料数据。",
+          "E:第12工步中有工件没有传热数据。", "E:第12工步中有上模没有传热数据。",
+          "E:第12工步中有下模没有传热数据。"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"E:第12工步中有工件沒有材料數據。", "E:第12工步中有下模沒有材料數據。",
+          "E:第12工步中有工件沒有傳熱數據。", "E:第12工步中有上模沒有傳熱數據。",
+          "E:第12工步中有下模沒有傳熱數據。"}},
+        {LANGUAGE_JAPANESE,
+         {"E:ステージ12に材料データのない素材があります。", "E:ステージ12に材料データのない下型があります。",
+          "E:ステージ12に伝熱データのない素材があります。", "E:ステージ12に伝熱データのない上型があります。",
+          "E:ステージ12に伝熱データのない下型があります。"}},
+        {LANGUAGE_KOREAN,
+         {"E:12단에 재료 데이터가 없는 소재가 있습니다.", "E:12단에 재료 데이터가 없는 하금형이 있습니다.",
+          "E:12단에 열전달 데이터가 없는 소재가 있습니다.",
+          "E:12단에 열전달 데이터가 없는 상금형이 있습니다.",
+          "E:12단에 열전달 데이터가 없는 하금형이 있습니다."}},
+    };
+    for (const Case& c : cases) {
+        Language_Index = c.language;
+        Run(CHK_Heat_Material);
+        // The eleven stages before have no workpiece either: only the last stage's lines are compared.
+        Lines_List lines = Lines();
+        ASSERT_GE(lines.size(), c.lines.size()) << c.language;
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(c.lines.size()));
+        EXPECT_EQ(lines, c.lines) << c.language;
+    }
+}
+
+// Every line a check writes has its row in the table, and every stage line its Korean form.
+TEST_F(PreRunChecks, EveryLineHasItsTranslations) {
+    EXPECT_EQ(Translation_Table_Faults({CHK_TEXTS}), "");
+    EXPECT_EQ(CHK_Stage_Line_Faults(), "");
 }
 
 // The process-control check: first and last step, then the result a continued run needs.
@@ -340,11 +403,14 @@ TEST_F(PreRunChecks, StepRangeAgainstLoadedResult) {
          LANGUAGE_KOREAN,
          "W:시작스텝-1 스텝의 결과가 해석결과 파일에 저장되어 있지 않을수도 있습니다."},
         {2, 9, {{2, 1}}, LANGUAGE_KOREAN, "E:시작스텝-1 스텝의 결과를 해석결과 파일에서 찾을 수가 없습니다."},
-        {2,
+        {2, 9, {{2, 1}}, LANGUAGE_JAPANESE, "E:解析結果ファイルに開始ステップ-1のステップが見つかりません。"},
+        {0, 0, {}, LANGUAGE_CHINESE_SIMPLIFIED, "E:开始步小于1。"},
+        {1, 0, {}, LANGUAGE_CHINESE_TRADITIONAL, "E:結束步小於1。"},
+        {5,
+         100,
+         {},
          9,
-         {{2, 1}},
-         LANGUAGE_JAPANESE,
-         "E:The first step-1th step can not be found in the simulation result file."},
+         "W:The existence of (first step-1) can not be checked in the simulation result file."},
     };
     for (const Case& c : cases) {
         PRJ.Process.First_Step = c.first;

@@ -276,27 +276,56 @@ TEST_F(Check_Window_Test, RunHandsOverToTheJobStarter) {
     }
 }
 
-// Caption, column titles, check names and the check's own line are Korean for language 5 and English
-// for every other index, Chinese and Japanese included; the button words are the same in all.
-TEST_F(Check_Window_Test, ShowsEnglishOrKoreanTexts) {
+// Caption, column titles, buttons, check names and the lines of the checks in each of the five
+// languages (English for an unknown index), with no English left in a translated dialog.
+TEST_F(Check_Window_Test, ShowsTextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *caption, *error_title, *item_2, *line;
+        const char *caption, *error_title, *run, *item_2, *line, *press_line;
         std::string shot;
     };
-    const auto cases = Language_Cases<Case>({LANGUAGE_ENGLISH,
-                                             "Check Simulation Data...",
-                                             "Error",
-                                             "Workpiece geometry...",
-                                             "The workpiece of 1st stage does not have geometry data.",
-                                             {}},
-                                            {LANGUAGE_KOREAN,
-                                             "해석 데이터 체크...",
-                                             "에러",
-                                             "소재 형상...",
-                                             "1단 소재형상이 입력되지 않았습니다.",
-                                             {}},
-                                            "run_check_window");
+    const auto cases =
+        Language_Cases<Case>({0,
+                              "Check Simulation Data...",
+                              "Error",
+                              "&Run",
+                              "Workpiece geometry...",
+                              "The workpiece of 1st stage does not have geometry data.",
+                              "The translation/rotational velocity has not been entered in stage 1.",
+                              {}},
+                             {0,
+                              "检查模拟数据...",
+                              "错误",
+                              "运行(&R)",
+                              "工件形状...",
+                              "第1工步的工件没有几何数据。",
+                              "第1工步未输入平移/旋转速度。",
+                              {}},
+                             {0,
+                              "檢查模擬數據...",
+                              "錯誤",
+                              "執行(&R)",
+                              "工件形狀...",
+                              "第1工步的工件沒有幾何數據。",
+                              "第1工步未輸入平移/旋轉速度。",
+                              {}},
+                             {0,
+                              "解析データチェック...",
+                              "エラー",
+                              "実行(&R)",
+                              "素材形状...",
+                              "ステージ1の素材に形状データがありません。",
+                              "ステージ1の並進/回転速度が入力されていません。",
+                              {}},
+                             {0,
+                              "해석 데이터 체크...",
+                              "에러",
+                              "실행(&R)",
+                              "소재 형상...",
+                              "1단 소재형상이 입력되지 않았습니다.",
+                              "1단의 병진/회전 속도가 입력되지 않았습니다.",
+                              {}},
+                             "run_check_window");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
@@ -305,16 +334,15 @@ TEST_F(Check_Window_Test, ShowsEnglishOrKoreanTexts) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(d->Items()->horizontalHeaderItem(3)->text().toStdString(), c.error_title);
-        EXPECT_EQ(d->Button(CHK_ID_RUN)->text().toStdString(), "&Run");
+        EXPECT_EQ(d->Button(CHK_ID_RUN)->text().toStdString(), c.run);
         QTest::mouseClick(d->Button(CHK_ID_CHECK), Qt::LeftButton);
         EXPECT_EQ(Cell_Text(d->Lines(), 0, 2), c.line);
         EXPECT_EQ(Cell_Text(d->Items(), 1, 2), c.item_2);
         Click_Row(d->Items(), CHK_ITEM_PRESS - 1);
+        EXPECT_EQ(Cell_Text(d->Lines(), 0, 2), c.press_line);
         Click_Row(d->Lines(), 1);
-        if (!c.shot.empty()) {
-            QTest::qWait(50);
-            shots::Expect_Drawn(*d, c.shot);
-        }
+        QTest::qWait(50);
+        shots::Expect_Drawn_Translated(*d, c.shot);
         d->close();
         Close_Deferred();
     }
