@@ -100,9 +100,9 @@ void PRJ_Info_Kind_Agree(PRJ_Info& info);
 
 // ---- texts ----
 
-// The information dialog's texts in a language: Korean (5) throughout; simplified (2) and
-// traditional (3) Chinese the caption and the first group title; English otherwise. Headings carry
-// their leading "+" in English. Process types: the root, then Class 1 to 3. File_Unnamed stands in
+// The information dialog's texts in each of the five languages (English for an unknown index); the
+// unit systems read "kgf" and "Newton" in all. Headings carry their leading "+" in every language
+// but Korean. Process types: the root, then Class 1 to 3. File_Unnamed stands in
 // the read-only file box of a project that has no file yet, in every language: it gets its name and
 // folder at its first save.
 struct PRJ_Info_Dialog_Text {
@@ -133,10 +133,11 @@ std::array<std::string, 2> Unit_System_Items();
 int Unit_System_Index(std::int32_t unit);
 
 // The rows of drop-down index `index` (0 kgf, 1 Newton) with the quantity names in `language`;
-// no rows for any other index. Only force and stress differ between the systems.
+// no rows for any other index. Only force and stress differ between the systems. The unit column
+// names its units the same way in every language.
 std::vector<Unit_Label_Row> Unit_Label_Rows(int index, std::int32_t language);
 
-// Caption, OK and the two column titles in a language (Korean at 5, else English).
+// Caption, OK and the two column titles in a language (English for an unknown index).
 struct Unit_Dialog_Text {
     std::string Caption, OK, Category, Unit;
 };

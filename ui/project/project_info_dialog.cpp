@@ -219,10 +219,13 @@ void PRJ_Info_Dialog::resizeEvent(QResizeEvent* event) {
     const int L = 5, T = 5, R = width() - 5, B = height() - 5;
     const int t = (R - L) / 3, q = (R - L) / 4, T1 = T + 15;
     group_->setGeometry(L, T, R - L, 3 * H);
-    title_label_->setGeometry(L + 5, T1, W / 2, H);
-    file_label_->setGeometry(L + 5, T1 + H, W / 2, H);
-    title_->setGeometry(L + 5 + W / 2, T1, R - L - 10 - W / 2, H);
-    file_->setGeometry(L + 5 + W / 2, T1 + H, R - L - 10 - W / 2, H);
+    // Half a cell for the labels, more where a language's label needs it: the boxes give way.
+    const int label = std::max({W / 2, title_label_->fontMetrics().horizontalAdvance(title_label_->text()) + 4,
+                                file_label_->fontMetrics().horizontalAdvance(file_label_->text()) + 4});
+    title_label_->setGeometry(L + 5, T1, label, H);
+    file_label_->setGeometry(L + 5, T1 + H, label, H);
+    title_->setGeometry(L + 5 + label, T1, R - L - 10 - label, H);
+    file_->setGeometry(L + 5 + label, T1 + H, R - L - 10 - label, H);
     const int tree_top = T + 3 * H + 5;
     tree_->setGeometry(L, tree_top, t, std::max(0, B - H - 15 - tree_top));
     const int heading_tops[] = {T + 3 * H + 5, T + 5 * H + 10, T + 8 * H + 15, T + 10 * H + 20,

@@ -255,8 +255,9 @@ TEST(InfoCommit, WithoutStagesOnlyTheRecordsChange) {
     PRJ_Info_Accepted = accepted;
 }
 
-TEST(UnitLabelRows, BothSystemsInBothLanguages) {
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_KOREAN}) {
+TEST(UnitLabelRows, BothSystemsInEveryLanguage) {
+    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL,
+                                  LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
         const auto kgf = Unit_Label_Rows(0, language);
         const auto newton = Unit_Label_Rows(1, language);
         ASSERT_EQ(kgf.size(), 12u);
@@ -276,7 +277,10 @@ TEST(UnitLabelRows, BothSystemsInBothLanguages) {
     }
     EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_ENGLISH)[11].Category, "Heat Transfer Coefficient");
     EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_KOREAN)[0].Category, "힘");
-    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_CHINESE_SIMPLIFIED)[1].Category, "Stress");
+    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_CHINESE_SIMPLIFIED)[1].Category, "应力");
+    EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_CHINESE_TRADITIONAL)[11].Category, "傳熱係數");
+    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_JAPANESE)[2].Category, "長さ");
+    EXPECT_EQ(Unit_Label_Rows(1, 9)[1].Category, "Stress");
     EXPECT_TRUE(Unit_Label_Rows(-1, LANGUAGE_ENGLISH).empty());
     EXPECT_TRUE(Unit_Label_Rows(2, LANGUAGE_ENGLISH).empty());
 }
@@ -289,15 +293,15 @@ TEST(UnitLabelRows, TheSystemAUnitOpensWith) {
     for (const auto& c : cases) EXPECT_EQ(Unit_System_Index(c.unit), c.index) << c.unit;
 }
 
-TEST(InfoDialogTexts, ChineseHasTheCaptionAndFirstGroupOnly) {
+TEST(InfoDialogTexts, EveryLanguageHasItsOwn) {
     const struct {
         std::int32_t language;
         const char *caption, *group, *cold;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Process Information", "Title && File Information", "&Cold"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "工艺信息", "标题和文件信息", "&Cold"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "製程資訊", "標題和檔案資訊", "&Cold"},
-        {LANGUAGE_JAPANESE, "Process Information", "Title && File Information", "&Cold"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "工艺信息", "标题和文件信息", "冷成形(&C)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "製程資訊", "標題和檔案資訊", "冷成形(&C)"},
+        {LANGUAGE_JAPANESE, "工程情報", "タイトルとファイル情報", "冷間(&C)"},
         {LANGUAGE_KOREAN, "공정 정보", "제목 && 파일 정보", "냉간(&C)"},
         {9, "Process Information", "Title && File Information", "&Cold"},
     };

@@ -326,43 +326,31 @@ TEST_F(InfoDialog, UnitsDialogOnItsOwn) {
     EXPECT_EQ(u.System_List()->itemText(0), "kgf");
 }
 
-// The texts as both dialogs show them: Korean for language 5; English for every other index, except
-// that simplified and traditional Chinese have the information dialog's caption and first group title.
-// Pictures go to the folder QUELM_SCREENSHOTS names (else a temporary one).
+// The texts as both dialogs show them in each of the five languages (English for an unknown index),
+// no English left in a translated one but the unit systems' and units' names.
+// Pictures go to the folder QUELM_SCREENSHOTS names.
 TEST_F(InfoDialog, TextsByLanguage) {
     struct Case {
         std::int32_t language;
         const char *caption, *group, *cold, *forging, *ok, *unit_caption, *force;
         std::string shot;
     };
-    auto cases = Language_Cases<Case>({LANGUAGE_ENGLISH,
-                                       "Process Information",
-                                       "Title && File Information",
-                                       "&Cold",
-                                       "Forging",
-                                       "&OK",
-                                       "Units...",
-                                       "Force",
-                                       {}},
-                                      {LANGUAGE_KOREAN,
-                                       "공정 정보",
-                                       "제목 && 파일 정보",
-                                       "냉간(&C)",
-                                       "단조",
-                                       "확인(&O)",
-                                       "단위계...",
-                                       "힘",
-                                       {}},
-                                      "");
-    for (Case& c : cases) {
-        if (c.language == LANGUAGE_CHINESE_SIMPLIFIED) {
-            c.caption = "工艺信息";
-            c.group = "标题和文件信息";
-        } else if (c.language == LANGUAGE_CHINESE_TRADITIONAL) {
-            c.caption = "製程資訊";
-            c.group = "標題和檔案資訊";
-        }
-    }
+    const auto cases = Language_Cases<Case>(
+        {0,
+         "Process Information",
+         "Title && File Information",
+         "&Cold",
+         "Forging",
+         "&OK",
+         "Units...",
+         "Force",
+         {}},
+        {0, "工艺信息", "标题和文件信息", "冷成形(&C)", "锻造", "确定(&O)", "单位制...", "力", {}},
+        {0, "製程資訊", "標題和檔案資訊", "冷成形(&C)", "鍛造", "確定(&O)", "單位制...", "力", {}},
+        {0, "工程情報", "タイトルとファイル情報", "冷間(&C)", "鍛造", "&OK", "単位系...", "力", {}},
+        {0, "공정 정보", "제목 && 파일 정보", "냉간(&C)", "단조", "확인(&O)", "단위계...", "힘", {}}, "");
+    // The unit systems and the units are named alike in every language.
+    const QStringList units = {"Newton", "mili", "meter", "second", "Degree", "Celsius", "kgm"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
@@ -382,12 +370,10 @@ TEST_F(InfoDialog, TextsByLanguage) {
         EXPECT_EQ(u.windowTitle().toStdString(), c.unit_caption);
         EXPECT_EQ(u.Table()->item(0, 0)->text().toStdString(), c.force);
         EXPECT_EQ(u.Table()->item(0, 1)->text().toStdString(), "kgf");
-        if (!c.shot.empty()) {
-            QTest::qWait(50);
-            const QString shot = QString::fromStdString(c.shot);
-            shots::Expect_Drawn(d, "project_info" + shot);
-            shots::Expect_Drawn(u, "unit_labels" + shot);
-        }
+        QTest::qWait(50);
+        const QString shot = QString::fromStdString(c.shot);
+        shots::Expect_Drawn_Translated(d, "project_info" + shot, units);
+        shots::Expect_Drawn_Translated(u, "unit_labels" + shot, units);
         u.reject();
         d.reject();
     }
