@@ -4,6 +4,7 @@
 #include "app/file_toolbar.h"
 #include "app/frame_gl_resources.h"
 #include "app/frame_layout.h"
+#include "app/mdi_menu.h"
 #include "app/message_loop.h"
 #include "app/pixel_format.h"
 #include "app/recent_menus.h"
@@ -13,6 +14,7 @@
 #include "app/window_keys.h"
 #include "model/records/online_module.h"
 #include "model/shell/display_state.h"
+#include "model/shell/shell_settings.h"
 #include "online/core/online_client.h"
 #include "online/login_dialog.h"
 #include "online/vpn_connection.h"
@@ -45,6 +47,38 @@ Frame_Window* current_frame = nullptr;
 
 // Position of the "&Window" drop-down (the list of open documents) in the document menu.
 constexpr int WINDOW_MENU_POSITION = 5;
+
+// The greyed export items of a drawn File drop-down (and its sub-menus) carry why they write nothing:
+// as their tooltip, and on the status bar while one is highlighted (cleared when another item is or
+// the drop-down closes, unless something else has written the bar meanwhile).
+void Show_Unwritten_Format_Reasons(QMenu* menu) {
+    static std::string shown_reason;
+    const auto clear = [] {
+        if (!shown_reason.empty() && Status_Bar_Text() == shown_reason) Status_Bar_Hook_Text(std::string());
+        shown_reason.clear();
+    };
+    for (QAction* action : menu->actions()) {
+        if (QMenu* sub = action->menu()) {
+            Show_Unwritten_Format_Reasons(sub);
+            continue;
+        }
+        const std::string reason =
+            Mdi_Menu_Unwritten_Format_Reason(Qt_Menu_Action_Command(action), Language_Index);
+        if (reason.empty()) continue;
+        action->setToolTip(QString::fromStdString(reason));
+        if (menu->toolTipsVisible()) continue;
+        menu->setToolTipsVisible(true);
+        QObject::connect(menu, &QMenu::hovered, menu, [clear](QAction* hovered) {
+            const std::string text =
+                Mdi_Menu_Unwritten_Format_Reason(Qt_Menu_Action_Command(hovered), Language_Index);
+            clear();
+            if (text.empty()) return;
+            Status_Bar_Hook_Text(text);
+            shown_reason = text;
+        });
+        QObject::connect(menu, &QMenu::aboutToHide, menu, clear);
+    }
+}
 
 // Forgets the service's credentials, the password overwritten.
 void Service_Credentials_Wipe() {
@@ -213,8 +247,11 @@ void Frame_Show_Menu(Menu_Handle menu) {
         mirror->Sync();
         return;
     }
-    // The document menu's "&Window" drop-down lists the open documents below its own items.
+    // The document menu's "&Window" drop-down lists the open documents below its own items; its File
+    // drop-down says why the export formats without a writer are greyed.
     if (menu != 0 && menu == Menu_MDI) {
+        const Menu_Handle file_menu = Menu_Sub_Menu(menu, MDI_MENU_FILE);
+        if (file_menu != 0) mirror->Set_Extra(file_menu, Show_Unwritten_Format_Reasons);
         const Menu_Handle window_menu = Menu_Sub_Menu(menu, WINDOW_MENU_POSITION);
         if (window_menu != 0) {
             QPointer<Frame_Window> frame = f;

@@ -3,6 +3,7 @@
 #include "app/frame_menu.h"
 #include "app/recent_menus.h"
 #include "model/records/online_module.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 
 #include <vector>
@@ -387,12 +388,13 @@ Menu_Handle Menu_MDI_Build() {
     Item(image, 2171, "&BMP");
     Item(image, 2172, "&JPG");
     Item(image, 2173, "&GIF");
-    Item(image, 2174, "&PNG");
-    Item(image, 2175, "&TIF");
-    Item(image, 2176, "&WMF");
+    // No writer takes PNG, TIF, WMF or AVI: their items stay greyed, their reason in the tooltip.
+    Item(image, 2174, "&PNG", true);
+    Item(image, 2175, "&TIF", true);
+    Item(image, 2176, "&WMF", true);
     const Menu_Handle movie = Popup(exports, "&Movie");
     Item(movie, 2177, "&GIF");
-    Item(movie, 2178, "&AVI");
+    Item(movie, 2178, "&AVI", true);
     const Menu_Handle cad = Popup(exports, "&CAD");
     Item(cad, 2179, "&DXF (AutoCAD)");
     Item(cad, 2180, "&STL (STero Lithography)");
@@ -551,4 +553,11 @@ int Mdi_Menu_Text_Rows() {
     int rows = 0;
     for (const Group& group : Groups()) rows += static_cast<int>(group.Rows.size());
     return rows;
+}
+
+std::string Mdi_Menu_Unwritten_Format_Reason(std::int32_t id, std::int32_t language) {
+    const char* picture = id == 2174 ? "PNG" : id == 2175 ? "TIF" : id == 2176 ? "WMF" : nullptr;
+    if (picture) return Text_Fill(Program_Text(TEXT_PICTURE_FORMAT_NOT_WRITTEN, language), {picture});
+    if (id == 2178) return std::string(Program_Text(TEXT_MOVIE_FORMAT_NOT_WRITTEN, language));
+    return {};
 }

@@ -34,3 +34,7 @@ std::string Mdi_Menu_Text(const int* path, int depth, int position, std::int32_t
 
 // Rows of the relabelling table: bar items, items that open a sub-menu and command items.
 int Mdi_Menu_Text_Rows();
+
+// Why an export item the document menu offers greyed writes nothing: the PNG, TIF and WMF pictures
+// (2174 to 2176) and the AVI movie (2178), in a language; empty for every other item.
+std::string Mdi_Menu_Unwritten_Format_Reason(std::int32_t id, std::int32_t language);

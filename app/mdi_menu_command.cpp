@@ -172,8 +172,6 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         return Show_Dialog_File_Export("GIF");
     case 2177:
         return Show_Dialog_File_Export("GIF+MOVIE");
-    case 2178:
-        return Show_Dialog_File_Export("AVI+MOVIE");
     case 2179:
         return Show_Dialog_File_Export("DXF");
     case 2180:
@@ -307,7 +305,8 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
         Help_Menu_Command(word);
         return;
     // Items that do nothing here: New and Open (frame menu), the Import popup and the result export
-    // item, the PNG, TIF and WMF exports, the recent lists' own items, the Edit menu,
+    // item, the PNG, TIF and WMF pictures and the AVI movie (greyed: no writer takes them), the
+    // recent lists' own items, the Edit menu,
     // and the Tools items without a tool.
     case 2110:
     case 2120:
@@ -316,6 +315,7 @@ void Mdi_Menu_Command(std::int32_t id, std::int32_t word, std::int32_t& result) 
     case 2174:
     case 2175:
     case 2176:
+    case 2178:
     case 2193:
     case 2194:
     case 2210:

@@ -1,7 +1,7 @@
 // The program's own box texts and dialog titles in the five user-interface languages: the "not
 // available" notices, the save question, the About box, the titles of the project file dialogs, the
-// library browsers' note on an empty folder, the picture no writer takes, the pick that found too
-// much and the buttons of message boxes.
+// library browsers' note on an empty folder, the picture no writer takes, the export formats the
+// program does not write, the pick that found too much and the buttons of message boxes.
 // One row per text; a language without a version of its own shows the English text. Texts with a
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
@@ -26,15 +26,17 @@ enum Program_Text_Id : int {
     TEXT_ABOUT_NOTICE_ONLINE,
     TEXT_OPEN_FILES_TITLE,
     TEXT_SAVE_AS_TITLE,
-    TEXT_PICTURE_NOT_AVAILABLE,  // no off-screen drawing: no picture of a window
-    TEXT_PICTURE_TOO_LARGE,      // %1 the picture's width x height
-    TEXT_PICTURE_SIDE_TOO_LARGE, // %1 the format (JPG, GIF), %2 width x height, %3 the largest side
-    TEXT_DISPLAY_NOT_SUPPORTED,  // a rendered picture of a depth or layout no writer takes
-    TEXT_IMAGE_NOT_SAVED,        // the line below it
-    TEXT_MOVIE_NO_STEP,          // an animated picture of the steps with no step chosen
-    TEXT_LIBRARY_FOLDER_EMPTY,   // %1 the library folder a browser looked in
-    TEXT_PICK_TOO_MANY,          // a pick whose hits do not fit the largest selection buffer
-    TEXT_PRINTER_NOT_OPENED,     // %1 the printer's name or output file
+    TEXT_PICTURE_NOT_AVAILABLE,      // no off-screen drawing: no picture of a window
+    TEXT_PICTURE_TOO_LARGE,          // %1 the picture's width x height
+    TEXT_PICTURE_SIDE_TOO_LARGE,     // %1 the format (JPG, GIF), %2 width x height, %3 the largest side
+    TEXT_DISPLAY_NOT_SUPPORTED,      // a rendered picture of a depth or layout no writer takes
+    TEXT_IMAGE_NOT_SAVED,            // the line below it
+    TEXT_MOVIE_NO_STEP,              // an animated picture of the steps with no step chosen
+    TEXT_LIBRARY_FOLDER_EMPTY,       // %1 the library folder a browser looked in
+    TEXT_PICK_TOO_MANY,              // a pick whose hits do not fit the largest selection buffer
+    TEXT_PRINTER_NOT_OPENED,         // %1 the printer's name or output file
+    TEXT_PICTURE_FORMAT_NOT_WRITTEN, // %1 a picture format the export menu offers but no writer takes
+    TEXT_MOVIE_FORMAT_NOT_WRITTEN,   // the AVI movie of the export menu
     // The buttons of message boxes.
     TEXT_BUTTON_OK,
     TEXT_BUTTON_CANCEL,

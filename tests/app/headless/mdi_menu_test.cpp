@@ -97,8 +97,8 @@ TEST_F(Mdi_Menu_Test, EnglishAfterAnotherLanguageIsTheTemplateWithoutItsMarks) {
 }
 
 TEST_F(Mdi_Menu_Test, EveryLanguageGreysTheSameItemsAndKeepsTheEnglishOnes) {
-    const std::set<std::int32_t> greyed_ids = {2110, 2120, 2170, 2193, 2194, 2210, 2220, 2230,
-                                               2240, 2250, 2392, 2440, 2830, 2922, 2930, 3120};
+    const std::set<std::int32_t> greyed_ids = {2110, 2120, 2170, 2174, 2175, 2176, 2178, 2193, 2194, 2210,
+                                               2220, 2230, 2240, 2250, 2392, 2440, 2830, 2922, 2930, 3120};
     // Import..., Info, and the recent lists while the recent-file list is empty.
     const std::set<std::string> greyed_popups = {"/0/7", "/0/13", "/0/14", "/4/8"};
     const std::vector<Flat_Item> kept = [this] {
@@ -206,6 +206,61 @@ TEST(Mdi_Menu_Refresh, RelabelsInTheCurrentLanguageThenGreysHeatByProblem) {
     PRJ.Info.Problem = saved_problem;
     Menus_Destroy();
     Hook_Registrations_Empty();
+}
+
+// PNG, TIF, WMF and AVI have no writer: greyed from the template on, whatever the menu's updates
+// (relabelling in every language, the problem type's Heat item, the tool-window marks) do, each with
+// its reason in the five languages.
+TEST(Mdi_Menu_Unwritten_Formats, StayGreyedThroughEveryUpdateWithTheirReason) {
+    const std::int32_t saved_language = Language_Index;
+    const std::int32_t saved_problem = PRJ.Info.Problem;
+    Program_Window_Wiring_Install();
+    Menus_Create();
+    const std::int32_t unwritten[] = {2174, 2175, 2176, 2178};
+    const auto greyed = [](std::int32_t id) {
+        return (Menu_Item_State(Menu_MDI, id, MENU_BY_COMMAND) & MENU_GRAYED) != 0;
+    };
+    for (std::int32_t id : unwritten) EXPECT_TRUE(greyed(id)) << "template " << id;
+    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL,
+                                  LANGUAGE_JAPANESE, LANGUAGE_KOREAN, 9}) {
+        for (std::int32_t problem : {1, 3, 0}) {
+            Language_Index = language;
+            PRJ.Info.Problem = problem;
+            MDI_Menu_Refresh();
+            Check_Tool_Window_Items(Menu_MDI);
+            for (std::int32_t id : unwritten)
+                EXPECT_TRUE(greyed(id)) << language << " " << problem << " " << id;
+            // The formats that are written stay available.
+            for (std::int32_t id : {2171, 2172, 2173, 2177, 2179, 2180})
+                EXPECT_FALSE(greyed(id)) << language << " " << problem << " " << id;
+        }
+    }
+    Language_Index = saved_language;
+    PRJ.Info.Problem = saved_problem;
+    Menus_Destroy();
+    Hook_Registrations_Empty();
+
+    const struct {
+        std::int32_t Id, Language;
+        const char* Reason;
+    } reasons[] = {
+        {2174, LANGUAGE_ENGLISH, "This program does not write PNG pictures; use BMP, JPG or GIF."},
+        {2175, LANGUAGE_ENGLISH, "This program does not write TIF pictures; use BMP, JPG or GIF."},
+        {2176, 9, "This program does not write WMF pictures; use BMP, JPG or GIF."},
+        {2178, LANGUAGE_ENGLISH, "This program does not write AVI movies; use GIF for a movie."},
+        {2174, LANGUAGE_CHINESE_SIMPLIFIED, "本程序不写出 PNG 图像；请使用 BMP、JPG 或 GIF。"},
+        {2175, LANGUAGE_CHINESE_TRADITIONAL, "本程式不寫出 TIF 圖像；請使用 BMP、JPG 或 GIF。"},
+        {2176, LANGUAGE_JAPANESE,
+         "このプログラムは WMF 画像を書き出しません。BMP、JPG または GIF を使ってください。"},
+        {2178, LANGUAGE_JAPANESE,
+         "このプログラムは AVI 動画を書き出しません。動画には GIF を使ってください。"},
+        {2178, LANGUAGE_KOREAN, "이 프로그램은 AVI 동영상을 쓰지 않습니다. 동영상에는 GIF를 사용하십시오."},
+        {2171, LANGUAGE_ENGLISH, ""},
+        {2177, LANGUAGE_JAPANESE, ""},
+        {0, LANGUAGE_ENGLISH, ""},
+    };
+    for (const auto& r : reasons)
+        EXPECT_EQ(Mdi_Menu_Unwritten_Format_Reason(r.Id, r.Language), r.Reason) << r.Id << " " << r.Language;
 }
 
 TEST(Mdi_Menu_States, FindsInsertBehindTheItemOfAMaximisedDocument) {
