@@ -8,6 +8,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
@@ -46,31 +47,116 @@ Column Column_Of(std::int32_t kind) {
     return PICTURE_OR_CSV;
 }
 
+// The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
+// Korean; nullptr where a language keeps the English), keyed by the English text.
+using Export_Config_Row = const char* const[5];
+constexpr Export_Config_Row EXPORT_CONFIG_TEXTS[] = {
+    {"File Export ...", "文件导出 ...", "文檔導出 ...", "ファイルのエクスポート ...", "파일 내보내기 ..."},
+    {"Exports %1 Files...", "导出 %1 文件...", "導出 %1 文檔...", "%1 ファイルのエクスポート...",
+     "%1 파일 내보내기..."},
+    {"Exports Animated GIF File...", "导出 GIF 动画文件...", "導出 GIF 動畫文檔...",
+     "アニメーション GIF ファイルのエクスポート...", "애니메이션 GIF 파일 내보내기..."},
+    {"Exports Files...", "导出文件...", "導出文檔...", "ファイルのエクスポート...", "파일 내보내기..."},
+    {"Image Size", "图像大小", "圖像大小", "画像サイズ", "이미지 크기"},
+    {"Background Color", "背景颜色", "背景顏色", "背景色", "배경색"},
+    {"Tra&nsparent", "透明(&N)", "透明(&N)", "透明(&N)", "투명(&N)"},
+    {"Step Range", "步范围", "步範圍", "ステップ範囲", "스텝 범위"},
+    {"All", "全部", "全部", "すべて", "전체"},
+    {"Current", "当前", "當前", "現在", "현재"},
+    {"Step IDs", "步号", "步號", "ステップ番号", "스텝 번호"},
+    {"&Multiple of", "倍数(&M)", "倍數(&M)", "倍数(&M)", "배수(&M)"},
+    {"Runtime", "播放时间", "播放時間", "再生時間", "재생 시간"},
+    {"Plot Options", "绘图选项", "繪圖選項", "描画オプション", "그리기 옵션"},
+    {"&Extended View", "扩展视图(&E)", "擴展視圖(&E)", "拡張ビュー(&E)", "확장 보기(&E)"},
+    {"Hide &Title", "隐藏标题(&T)", "隱藏標題(&T)", "タイトルを隠す(&T)", "제목 숨기기(&T)"},
+    {"Hide &Axis", "隐藏坐标轴(&A)", "隱藏座標軸(&A)", "座標軸を隠す(&A)", "축 숨기기(&A)"},
+    {"Hide &Legend", "隐藏图例(&L)", "隱藏圖例(&L)", "凡例を隠す(&L)", "범례 숨기기(&L)"},
+    {"Plot Only &Cutting Section", "只绘制截面(&C)", "只繪製截面(&C)", "断面のみ描画(&C)",
+     "단면만 그리기(&C)"},
+    {"Cutting Section Options", "截面选项", "截面選項", "断面オプション", "단면 옵션"},
+    {"Line/Arc Appro&ximation", "直线/圆弧近似(&X)", "直線/圓弧近似(&X)", "直線/円弧近似(&X)",
+     "직선/원호 근사(&X)"},
+    {"&OK", "确定(&O)", "確定(&O)", nullptr, "확인(&O)"},
+    {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"},
+    {"Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\nFor example 1,3,5-12 or 1 "
+     "3 5-12",
+     "输入步号和/或步号范围，\r\n以逗号或空格分隔。\r\n例如 1,3,5-12 或 1 3 5-12",
+     "輸入步號和/或步號範圍，\r\n以逗號或空格分隔。\r\n例如 1,3,5-12 或 1 3 5-12",
+     "ステップ番号またはその範囲を\r\nカンマかスペースで区切って入力します。\r\n例: 1,3,5-12 または 1 3 5-12",
+     "스텝 번호와/또는 스텝 번호 범위를\r\n쉼표나 공백으로 구분하여 입력합니다.\r\n예: 1,3,5-12 또는 1 3 "
+     "5-12"},
+    {"including first & last step of stages", "包括各工步的第一步和最后一步", "包括各工步的第一步和最後一步",
+     "各ステージの最初と最後のステップを含む", "각 단의 처음과 마지막 스텝 포함"},
+    {"Current View", "当前视图", "當前視圖", "現在のビュー", "현재 보기"},
+    {"White", "白色", "白色", "白", "흰색"},
+    {"User defined...", "用户定义...", "用戶定義...", "ユーザ定義...", "사용자 정의..."},
+    {"pixels", "像素", "像素", "ピクセル", "픽셀"},
+    {"File >> Export >> Configuration", "文件 >> 导出 >> 设置", "文檔 >> 導出 >> 設定",
+     "ファイル >> エクスポート >> 設定", "파일 >> 내보내기 >> 설정"},
+    {"Invalid value for Step IDs", "步号的值无效", "步號的值無效", "ステップ番号の値が無効です",
+     "스텝 번호 값이 잘못되었습니다"},
+    {"Invalid value for Multiple", "倍数的值无效", "倍數的值無效", "倍数の値が無効です",
+     "배수 값이 잘못되었습니다"},
+    {"Invalid value for horizontal size", "水平尺寸的值无效", "水平尺寸的值無效", "横サイズの値が無効です",
+     "가로 크기 값이 잘못되었습니다"},
+    {"Invalid value for vertical size", "垂直尺寸的值无效", "垂直尺寸的值無效", "縦サイズの値が無効です",
+     "세로 크기 값이 잘못되었습니다"},
+    {"Horizontal size", "水平尺寸", "水平尺寸", "横サイズ", "가로 크기"},
+    {"Vertical size", "垂直尺寸", "垂直尺寸", "縦サイズ", "세로 크기"},
+    {"The picture can be at most %1 \u00d7 %1 pixels: the off-screen picture it is drawn in holds no more.",
+     "图像最大为 %1 \u00d7 %1 像素：绘制它的离屏图像容纳不下更多。",
+     "圖像最大為 %1 \u00d7 %1 像素：繪製它的離屏圖像容納不下更多。",
+     "画像は最大 %1 \u00d7 %1 ピクセルです。描画先のオフスクリーン画像にそれ以上は収まりません。",
+     "그림은 최대 %1 \u00d7 %1 픽셀입니다. 그림을 그리는 오프스크린 그림에 더 들어가지 않습니다."},
+};
+
+// A text of the table in the interface language, as UTF-8; a text it does not hold as it stands.
+std::string Export_Config_Text(std::string_view english) {
+    for (const Export_Config_Row& row : EXPORT_CONFIG_TEXTS)
+        if (english == row[0]) return std::string(Language_Text(row, Language_Index));
+    return std::string(english);
+}
+QString Export_Config_Q(std::string_view english) {
+    return QString::fromStdString(Export_Config_Text(english));
+}
+
+// An item of the image-size list: the sizes' unit and "User defined..." in the interface language.
+QString Export_Size_Item(const std::string& english) {
+    constexpr std::string_view unit = "pixels";
+    if (english.size() > unit.size() && english.compare(english.size() - unit.size(), unit.size(), unit) == 0)
+        return QString::fromStdString(english.substr(0, english.size() - unit.size()) +
+                                      Export_Config_Text(unit));
+    return Export_Config_Q(english);
+}
+
 QString Title_Of(std::int32_t kind) {
+    const auto files = [](const char* format) {
+        return QString::fromStdString(Text_Fill(Export_Config_Text("Exports %1 Files..."), {format}));
+    };
     switch (std::abs(kind)) {
     case 1:
-        return "Exports BMP Files...";
+        return files("BMP");
     case 2:
-        return "Exports JPG Files...";
+        return files("JPG");
     case 3:
-        return "Exports GIF Files...";
+        return files("GIF");
     case 11:
-        return "Exports Animated GIF File...";
+        return Export_Config_Q("Exports Animated GIF File...");
     case 16:
-        return "Exports DXF Files...";
+        return files("DXF");
     case 17:
-        return "Exports STL Files...";
+        return files("STL");
     case 18:
-        return "Exports TXT Files...";
+        return files("TXT");
     case 19:
-        return "Exports DAT Files...";
+        return files("DAT");
     default:
-        return "Exports Files...";
+        return Export_Config_Q("Exports Files...");
     }
 }
 
 void Error_Box(const char* text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox_Set_Text(MsgBox.Text, Export_Config_Text(text));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
 }
@@ -82,7 +168,8 @@ const Typed_Range PICTURE_SIDE = Typed_Whole(1, EXPORT_PICTURE_MAX_SIDE);
 // A typed whole number into `to`; a text that is no whole number in the range is refused with a
 // message naming the field, the focus goes back to it and `to` keeps its value.
 bool Read_Whole(QLineEdit* field, const char* name, const Typed_Range& range, std::int32_t& to) {
-    const Typed_Number v = Typed_Number_Read(Text_Of(field), {name, range}, Language_Index);
+    const std::string shown_name = Export_Config_Text(name);
+    const Typed_Number v = Typed_Number_Read(Text_Of(field), {shown_name.c_str(), range}, Language_Index);
     if (!v) {
         Typed_Field_Refuse(field, v.Refusal);
         return false;
@@ -100,10 +187,10 @@ void Movie_Rule(File_Names_Module& f) {
 
 Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
     setObjectName("Dialog_File_Export");
-    setWindowTitle("File Export ...");
+    setWindowTitle(Export_Config_Q("File Export ..."));
     setModal(true);
 
-    size_box_ = new QGroupBox("Image Size");
+    size_box_ = new QGroupBox(Export_Config_Q("Image Size"));
     Size_List = new QComboBox;
     X_Label = new QLabel("&X:");
     Y_Label = new QLabel("&Y:");
@@ -118,19 +205,19 @@ Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
     size_grid->addWidget(Y_Label, 2, 0);
     size_grid->addWidget(Y_Field, 2, 1);
 
-    background_box_ = new QGroupBox("Background Color");
+    background_box_ = new QGroupBox(Export_Config_Q("Background Color"));
     Background_List = new QComboBox;
-    Transparent = new QCheckBox("Tra&nsparent");
+    Transparent = new QCheckBox(Export_Config_Q("Tra&nsparent"));
     auto* background_grid = new QVBoxLayout(background_box_);
     background_grid->addWidget(Background_List);
     background_grid->addWidget(Transparent);
     background_grid->addStretch();
 
-    step_box_ = new QGroupBox("Step Range");
-    All = new QRadioButton("All");
-    Current = new QRadioButton("Current");
-    Step_IDs = new QRadioButton("Step IDs");
-    Multiple = new QRadioButton("&Multiple of");
+    step_box_ = new QGroupBox(Export_Config_Q("Step Range"));
+    All = new QRadioButton(Export_Config_Q("All"));
+    Current = new QRadioButton(Export_Config_Q("Current"));
+    Step_IDs = new QRadioButton(Export_Config_Q("Step IDs"));
+    Multiple = new QRadioButton(Export_Config_Q("&Multiple of"));
     Step_ID_Field = new QLineEdit;
     Multiple_Field = new QLineEdit;
     Multiple_Field->setValidator(
@@ -156,31 +243,31 @@ Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
     step_grid->addWidget(Multiple_Field, 3, 1);
     step_grid->addWidget(multiple_help_, 4, 0, 1, 2);
 
-    runtime_box_ = new QGroupBox("Runtime");
+    runtime_box_ = new QGroupBox(Export_Config_Q("Runtime"));
     Runtime_Field = new QLineEdit;
     sec_label_ = new QLabel("sec");
     auto* runtime_row = new QHBoxLayout(runtime_box_);
     runtime_row->addWidget(Runtime_Field);
     runtime_row->addWidget(sec_label_);
 
-    plot_box_ = new QGroupBox("Plot Options");
-    Extended_View = new QCheckBox("&Extended View");
-    Hide_Title = new QCheckBox("Hide &Title");
-    Hide_Axis = new QCheckBox("Hide &Axis");
-    Hide_Legend = new QCheckBox("Hide &Legend");
-    Cutting_Section = new QCheckBox("Plot Only &Cutting Section");
+    plot_box_ = new QGroupBox(Export_Config_Q("Plot Options"));
+    Extended_View = new QCheckBox(Export_Config_Q("&Extended View"));
+    Hide_Title = new QCheckBox(Export_Config_Q("Hide &Title"));
+    Hide_Axis = new QCheckBox(Export_Config_Q("Hide &Axis"));
+    Hide_Legend = new QCheckBox(Export_Config_Q("Hide &Legend"));
+    Cutting_Section = new QCheckBox(Export_Config_Q("Plot Only &Cutting Section"));
     auto* plot_column = new QVBoxLayout(plot_box_);
     for (QCheckBox* box : {Extended_View, Hide_Title, Hide_Axis, Hide_Legend, Cutting_Section})
         plot_column->addWidget(box);
     plot_column->addStretch();
 
-    cut_box_ = new QGroupBox("Cutting Section Options");
-    Line_Arc = new QCheckBox("Line/Arc Appro&ximation");
+    cut_box_ = new QGroupBox(Export_Config_Q("Cutting Section Options"));
+    Line_Arc = new QCheckBox(Export_Config_Q("Line/Arc Appro&ximation"));
     auto* cut_column = new QVBoxLayout(cut_box_);
     cut_column->addWidget(Line_Arc);
 
-    auto* ok = new QPushButton("&OK");
-    auto* cancel = new QPushButton("&Cancel");
+    auto* ok = new QPushButton(Export_Config_Q("&OK"));
+    auto* cancel = new QPushButton(Export_Config_Q("&Cancel"));
     ok->setDefault(true);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -241,28 +328,29 @@ void Export_Config_Dialog::Show_And_Enable() {
     Line_Arc->setEnabled(false);
 
     Export_Config_Fill();
-    Set_Status_Text("File >> Export >> Configuration");
+    Set_Status_Text(Export_Config_Text("File >> Export >> Configuration"));
 }
 
 void Export_Config_Dialog::Export_Config_Fill() {
     // Only reads: the settings change on an accepted OK alone.
     const File_Names_Module& f = File_Names;
-    step_help_->setPlainText("Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
-                             "For example 1,3,5-12 or 1 3 5-12");
-    multiple_help_->setPlainText("including first & last step of stages");
+    step_help_->setPlainText(
+        Export_Config_Q("Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
+                        "For example 1,3,5-12 or 1 3 5-12"));
+    multiple_help_->setPlainText(Export_Config_Q("including first & last step of stages"));
 
     {
         const QSignalBlocker block(Size_List);
         Size_List->clear();
         for (int i = 0; i < EXPORT_IMAGE_SIZE_COUNT; ++i)
-            Size_List->addItem(QString::fromStdString(Export_Image_Size_Text(i)));
+            Size_List->addItem(Export_Size_Item(Export_Image_Size_Text(i)));
         Size_List->setCurrentIndex(f.Image_Size >= 0 && f.Image_Size < EXPORT_IMAGE_SIZE_COUNT ? f.Image_Size
                                                                                                : -1);
     }
     Size_Changed();
 
     Background_List->clear();
-    Background_List->addItems({"Current View", "White"});
+    Background_List->addItems({Export_Config_Q("Current View"), Export_Config_Q("White")});
     const std::int32_t stored_background = f.Background == 0 ? 1 : f.Background;
     const int background = std::abs(stored_background) - 1;
     Background_List->setCurrentIndex(background >= 0 && background <= 1 ? background : -1);
@@ -350,7 +438,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
             const std::string text = Text_Of(Step_ID_Field);
             if (text.empty() || !Export_Mark_Step_IDs(text, n, f.Step_Flag)) {
                 for (std::int32_t i = 1; i <= n; ++i) f.Step_Flag(i) = 0;
-                Set_Status_Text("Invalid value for Step IDs");
+                Set_Status_Text(Export_Config_Text("Invalid value for Step IDs"));
                 return false;
             }
             Movie_Rule(f);
@@ -361,7 +449,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         } else {
             std::int32_t m = 0;
             if (!Export_First_Number(Text_Of(Multiple_Field), m) || m == 0) {
-                Set_Status_Text("Invalid value for Multiple");
+                Set_Status_Text(Export_Config_Text("Invalid value for Multiple"));
                 return false;
             }
             Export_Mark_Multiple(n, m, PST.Step.Stage_Word, f.Step_Flag);
@@ -399,9 +487,10 @@ bool Export_Config_Dialog::Export_Config_Apply() {
 }
 
 std::string Export_Picture_Too_Large_Text() {
-    const std::string side = std::to_string(EXPORT_PICTURE_MAX_SIDE);
-    return "The picture can be at most " + side + " \u00d7 " + side +
-           " pixels: the off-screen picture it is drawn in holds no more.";
+    return Text_Fill(
+        Export_Config_Text("The picture can be at most %1 \u00d7 %1 pixels: the off-screen picture "
+                           "it is drawn in holds no more."),
+        {std::to_string(EXPORT_PICTURE_MAX_SIDE)});
 }
 
 void Export_Config_Dialog::Closing() { Set_Status_Text(std::string()); }

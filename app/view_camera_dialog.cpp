@@ -7,6 +7,7 @@
 #include "app/toolbars.h"
 #include "gl/facing_flags.h"
 #include "gl/view_orientation.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
@@ -29,6 +30,26 @@ namespace {
 QPointer<View_Camera_Dialog> camera_dialog;
 QPointer<View_User_Dialog> user_dialog;
 
+// The two dialogs' texts in the five languages (English, Chinese simplified and traditional, Japanese,
+// Korean), keyed by the English text.
+using View_Camera_Row = const char* const[5];
+constexpr View_Camera_Row VIEW_CAMERA_TEXTS[] = {
+    {"View Camera", "视图相机", "視圖相機", "ビューカメラ", "뷰 카메라"},
+    {"Camera %1", "相机 %1", "相機 %1", "カメラ %1", "카메라 %1"},
+    {"Action", "执行", "執行", "実行", "실행"},
+    {"Store", "存储", "儲存", "保存", "저장"},
+    {"Rotate to User Direction", "旋转到用户方向", "旋轉到用戶方向", "ユーザー方向に回転",
+     "사용자 방향으로 회전"},
+    {"  Angle(0,0,0)", "  角度(0,0,0)", "  角度(0,0,0)", "  角度(0,0,0)", "  각도(0,0,0)"},
+    {"Rotate", "旋转", "旋轉", "回転", "회전"},
+};
+
+QString View_Camera_Text(std::string_view english) {
+    for (const View_Camera_Row& row : VIEW_CAMERA_TEXTS)
+        if (english == row[0]) return QString::fromUtf8(Language_Text(row, Language_Index));
+    return QString::fromUtf8(english);
+}
+
 } // namespace
 
 void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t rect[4]) {
@@ -42,7 +63,7 @@ void View_Camera_Client_Rect(int frame_left, int frame_top, int w, std::int32_t 
 View_Camera_Dialog::View_Camera_Dialog(QWidget* frame)
     : QDialog(frame, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName("Dialog_Toolbar_Camera");
-    setWindowTitle(QStringLiteral("View Camera"));
+    setWindowTitle(View_Camera_Text("View Camera"));
     setAttribute(Qt::WA_DeleteOnClose);
     for (int k = 1; k <= CAMERA_SLOTS; ++k) {
         auto* b = new QToolButton(this);
@@ -50,12 +71,12 @@ View_Camera_Dialog::View_Camera_Dialog(QWidget* frame)
         b->setAutoRaise(true);
         b->setIcon(Toolbar_Picture("Camera", k - 1));
         b->setIconSize(QSize(16, 16));
-        b->setToolTip(QStringLiteral("Camera %1").arg(k));
+        b->setToolTip(View_Camera_Text("Camera %1").arg(k));
         connect(b, &QToolButton::clicked, this, [this, k] { Command(CAMERA_BUTTON_FIRST + 1 - k); });
         cameras_[k - 1] = b;
     }
-    action_ = new QRadioButton(QStringLiteral("Action"), this);
-    store_ = new QRadioButton(QStringLiteral("Store"), this);
+    action_ = new QRadioButton(View_Camera_Text("Action"), this);
+    store_ = new QRadioButton(View_Camera_Text("Store"), this);
     connect(action_, &QRadioButton::clicked, this, [this] { Command(CAMERA_ACTION); });
     connect(store_, &QRadioButton::clicked, this, [this] { Command(CAMERA_STORE); });
 
@@ -179,14 +200,14 @@ void View_Camera_Dialog_Show() {
 View_User_Dialog::View_User_Dialog(QWidget* frame)
     : QDialog(frame, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName("DIALOG_TOOLBAR_USER");
-    setWindowTitle(QStringLiteral("Rotate to User Direction"));
+    setWindowTitle(View_Camera_Text("Rotate to User Direction"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("  Angle(0,0,0)"), this));
+    layout->addWidget(new QLabel(View_Camera_Text("  Angle(0,0,0)"), this));
     edit_ = new QLineEdit(this);
     edit_->setMaxLength(40);
     layout->addWidget(edit_);
-    rotate_ = new QPushButton(QStringLiteral("Rotate"), this);
+    rotate_ = new QPushButton(View_Camera_Text("Rotate"), this);
     layout->addWidget(rotate_);
     connect(rotate_, &QPushButton::clicked, this, &View_User_Dialog::Rotate);
 }

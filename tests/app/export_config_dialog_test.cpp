@@ -8,12 +8,17 @@
 #include "model/post_view/export_steps.h"
 #include "model/records/post_record.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
+#include "tests/shots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -177,4 +182,47 @@ TEST_F(Export_Config_Test, APictureLargerThanTheOffScreenPictureIsRefusedWithIts
             EXPECT_EQ(File_Names.Picture_Height, 200);
         }
     }
+}
+
+// The dialog in each language, sized as the program opens it: caption, groups, lists and help in
+// that language, nothing English in a translated one, nothing cut; a refused size names its field in
+// the language too.
+TEST_F(Export_Config_Test, TextsInEveryLanguage) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t language;
+        const char *caption, *size_group, *user_defined, *white, *field_refusal;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Exports Animated GIF File...", "Image Size", "User defined...", "White",
+         "Horizontal size"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "导出 GIF 动画文件...", "图像大小", "用户定义...", "白色", "水平尺寸"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "導出 GIF 動畫文檔...", "圖像大小", "用戶定義...", "白色", "水平尺寸"},
+        {LANGUAGE_JAPANESE, "アニメーション GIF ファイルのエクスポート...", "画像サイズ", "ユーザ定義...",
+         "白", "横サイズ"},
+        {LANGUAGE_KOREAN, "애니메이션 GIF 파일 내보내기...", "이미지 크기", "사용자 정의...", "흰색",
+         "가로 크기"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Export_Config_Dialog dialog;
+        dialog.resize(dialog.sizeHint().expandedTo(QSize(538, 352)));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        EXPECT_EQ(dialog.windowTitle().toStdString(), c.caption);
+        QStringList groups;
+        for (const QGroupBox* g : dialog.findChildren<QGroupBox*>()) groups << g->title();
+        EXPECT_TRUE(groups.contains(QString::fromUtf8(c.size_group))) << groups.join('|').toStdString();
+        EXPECT_EQ(dialog.Size_List->itemText(EXPORT_IMAGE_SIZE_USER).toStdString(), c.user_defined);
+        EXPECT_EQ(dialog.Background_List->itemText(1).toStdString(), c.white);
+        shots::Expect_Drawn_Translated(dialog, std::string("export_config_") + std::to_string(c.language));
+        rec_.Boxes.clear();
+        dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        dialog.X_Field->setText("x");
+        EXPECT_FALSE(dialog.Export_Config_Apply());
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_NE(rec_.Boxes[0].Text.find(c.field_refusal), std::string::npos) << rec_.Boxes[0].Text;
+        dialog.reject();
+    }
+    Language_Index = saved;
 }

@@ -132,7 +132,7 @@ TEST_P(Post_Toolbar_Frame, ButtonsFollowThePaneAndTheirTipsAndPicturesTheirOptio
     }
     EXPECT_EQ(palette.Button(5244)->toolTip().toStdString(), Korean() ? "해석금형" : "Analysis Die");
     EXPECT_EQ(palette.Button(5240)->toolTip().toStdString(), Korean() ? "미러: On" : "Mirror: On");
-    shots::Expect_Drawn(palette, std::string("post_toolbar_enabled_") + (Korean() ? "ko" : "en"));
+    shots::Expect_Drawn_Translated(palette, std::string("post_toolbar_enabled_") + (Korean() ? "ko" : "en"));
     // A click switches the mirror on: its picture and its tip change with the word.
     const QImage off = palette.Button(5240)->icon().pixmap(16, 16).toImage();
     palette.Button(5240)->click();
@@ -165,8 +165,11 @@ TEST_P(Post_Toolbar_Frame, ADropDownChecksTheCurrentEntryAndItsChoiceSwitchesThe
     Choose(5247, 3); // "ISO &Line"
     EXPECT_EQ(PST.Contour_Display, 2);
     EXPECT_EQ(Menu_Of(5247),
-              (std::vector<std::string>{"Continuous Fill", "Banded Fill", "-", "[x]ISO &Line", "ISO &Surface",
-                                        "-", "Local Min/Max", "-", "Customize..."}));
+              (Korean()
+                   ? std::vector<std::string>{"연속 채우기", "밴드 채우기", "-", "[x]등치선(&L)",
+                                              "등치면(&S)", "-", "국부 최소/최대", "-", "사용자 정의..."}
+                   : std::vector<std::string>{"Continuous Fill", "Banded Fill", "-", "[x]ISO &Line",
+                                              "ISO &Surface", "-", "Local Min/Max", "-", "Customize..."}));
     EXPECT_EQ(Menu_Of(5241),
               (Korean() ? std::vector<std::string>{"단면: 보기", "[x]단면: 꺼기", "-", "사용자 정의..."}
                         : std::vector<std::string>{"Slice: On", "[x]Slice: Off", "-", "Customize..."}));

@@ -7,6 +7,7 @@
 #include "app/window_keys.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "tests/shots.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -125,4 +126,35 @@ TEST_F(View_Camera_Fixture, StoresAViewAndTurnsAnotherDocumentToIt) {
     EXPECT_EQ(Dialog_Toolbar_Camera(), nullptr);
     EXPECT_EQ(View_Camera_Open, 0);
     EXPECT_GT(View_Camera_Slots[1].Flag, 0);
+}
+
+// The tool window in each language: caption, radio buttons and the cameras' tips, nothing English in
+// a translated one, nothing cut.
+TEST_F(View_Camera_Fixture, TextsInEveryLanguage) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t language;
+        const char *caption, *store, *camera_3;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "View Camera", "Store", "Camera 3"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "视图相机", "存储", "相机 3"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "視圖相機", "儲存", "相機 3"},
+        {LANGUAGE_JAPANESE, "ビューカメラ", "保存", "カメラ 3"},
+        {LANGUAGE_KOREAN, "뷰 카메라", "저장", "카메라 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Toolbar_Camera_Dialog_Proc(VIEW_CAMERA);
+        View_Camera_Dialog* d = Dialog_Toolbar_Camera();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d->Store_Button()->text().toStdString(), c.store);
+        EXPECT_EQ(d->findChild<QToolButton*>("Camera_3")->toolTip().toStdString(), c.camera_3);
+        EXPECT_GT(d->width(), d->fontMetrics().horizontalAdvance(d->windowTitle()) + 40);
+        shots::Expect_Drawn_Translated(*d, std::string("view_camera_") + std::to_string(c.language));
+        delete d;
+    }
+    Language_Index = saved;
 }

@@ -7,7 +7,9 @@
 #include "app/view_camera_dialog.h"
 #include "app/window_keys.h"
 #include "gl/view_orientation.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "tests/shots.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -78,3 +80,31 @@ TEST_F(View_User_Fixture, RotateTurnsTheActiveDocumentAndBadTextTurnsNothing) {
 }
 
 } // namespace
+
+// The tool window in each language, nothing English in a translated one, nothing cut.
+TEST_F(View_User_Fixture, TextsInEveryLanguage) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t language;
+        const char *caption, *rotate;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Rotate to User Direction", "Rotate"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "旋转到用户方向", "旋转"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "旋轉到用戶方向", "旋轉"},
+        {LANGUAGE_JAPANESE, "ユーザー方向に回転", "回転"},
+        {LANGUAGE_KOREAN, "사용자 방향으로 회전", "회전"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        View_User_Dialog_Show();
+        View_User_Dialog* d = Dialog_Toolbar_User();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d->Rotate_Button()->text().toStdString(), c.rotate);
+        shots::Expect_Drawn_Translated(*d, std::string("view_user_") + std::to_string(c.language));
+        delete d;
+    }
+    Language_Index = saved;
+}

@@ -224,7 +224,7 @@ void Job_Monitor_Pane::Build_Toolbar() {
     // lists want the rest.
     toolbar_->setFixedHeight(24);
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
-        QAction* a = toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k)));
+        QAction* a = toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k, Language_Index)));
         a->setToolTip(JOB_MONITOR_PANE_Q(Job_Toolbar_Tooltip(k, Language_Index)));
         a->setData(JOB_TOOLBAR_FIRST + k);
         a->setEnabled(false);

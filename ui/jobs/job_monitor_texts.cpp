@@ -9,9 +9,6 @@
 
 namespace {
 
-const char* const TOOLBAR_LABELS[JOB_TOOLBAR_BUTTONS] = {"Stop",    "Pause",     "Resume", "Remove",
-                                                         "Move Up", "Move Down", "Setup"};
-
 const char* const TOOLBAR_TOOLTIPS[JOB_TOOLBAR_BUTTONS][5] = {
     {"Stop", "停止", "停止", "停止", "멈춤"},
     {"Pause", "一时停止", "一時停止", "一時停止", "잠시 멈춤"},
@@ -22,7 +19,7 @@ const char* const TOOLBAR_TOOLTIPS[JOB_TOOLBAR_BUTTONS][5] = {
     {"Setup", "设定", "設定", "環境設定", "환경설정"},
 };
 
-const char* const TAB_TITLE[5] = {"Job Monitor", nullptr, nullptr, nullptr, "작업 관리자"};
+const char* const TAB_TITLE[5] = {"Job Monitor", "作业管理器", "作業管理器", "ジョブ管理", "작업 관리자"};
 
 const char* const QUEUE_TITLES[JOB_QUEUE_COLUMNS][5] = {
     {"", "", "", "", ""},
@@ -42,11 +39,15 @@ const char* const DETAIL_TITLES[JOB_DETAIL_ROWS][5] = {
     {"Start / End", "开始 / 结束", "開始 / 結束", "開始 / 終了", "시작 / 종료"},
 };
 
-// By analysis type 1 flow, 2 heat transfer, 3 coupled: English 2-D, 3-D, Korean 2-D, 3-D.
-const char* const ANALYSIS_TEXTS[3][4] = {
-    {"2D Flow", "3D Flow", "2D 유동", "3D 유동"},
-    {"2D Heat Transfer", "3D Heat Transfer", "2D 열전달(소재)", "3D 열전달(소재)"},
-    {"2D Coupled", "3D Coupled", "2D 열전달(소재+금형)", "3D 열전달(소재+금형)"},
+// By analysis type 1 flow, 2 heat transfer, 3 coupled: 2-D, then 3-D, each in the five languages.
+const char* const ANALYSIS_TEXTS[3][2][5] = {
+    {{"2D Flow", "2D 流动", "2D 流動", "2D 流動", "2D 유동"},
+     {"3D Flow", "3D 流动", "3D 流動", "3D 流動", "3D 유동"}},
+    {{"2D Heat Transfer", "2D 传热(工件)", "2D 傳熱(工件)", "2D 伝熱(素材)", "2D 열전달(소재)"},
+     {"3D Heat Transfer", "3D 传热(工件)", "3D 傳熱(工件)", "3D 伝熱(素材)", "3D 열전달(소재)"}},
+    {{"2D Coupled", "2D 传热(工件+模具)", "2D 傳熱(工件+模具)", "2D 伝熱(素材+金型)", "2D 열전달(소재+금형)"},
+     {"3D Coupled", "3D 传热(工件+模具)", "3D 傳熱(工件+模具)", "3D 伝熱(素材+金型)",
+      "3D 열전달(소재+금형)"}},
 };
 
 bool Current_Row_Valid(const JOB_Module& module) {
@@ -66,8 +67,8 @@ std::string Grouped(const std::string& digits) {
 
 } // namespace
 
-std::string_view Job_Toolbar_Label(int position) {
-    return position >= 0 && position < JOB_TOOLBAR_BUTTONS ? TOOLBAR_LABELS[position] : "";
+std::string_view Job_Toolbar_Label(int position, std::int32_t language) {
+    return Job_Toolbar_Tooltip(position, language);
 }
 
 std::string_view Job_Toolbar_Tooltip(int position, std::int32_t language) {
@@ -104,8 +105,7 @@ std::string_view Job_Analysis_Text(std::int32_t analysis_type, std::int32_t pst_
     const auto kind = static_cast<std::int16_t>(pst_kind & 0xFFFF);
     const bool two_d = kind == 2 || kind == -2;
     const int type = analysis_type >= 1 && analysis_type <= 3 ? analysis_type - 1 : 0;
-    const int korean = Language_Column(language) == 4 ? 2 : 0;
-    return ANALYSIS_TEXTS[type][korean + (two_d ? 0 : 1)];
+    return Language_Text(ANALYSIS_TEXTS[type][two_d ? 0 : 1], language);
 }
 
 std::string JOB_Size_Text(std::int64_t size, bool long_form) {

@@ -21,8 +21,8 @@ constexpr std::int32_t JOB_TOOLBAR_PAUSE = 28832;
 constexpr std::int32_t JOB_TOOLBAR_RESUME = 28833;
 constexpr std::int32_t JOB_TOOLBAR_FIRST = JOB_TOOLBAR_STOP;
 
-// The English label drawn on toolbar button `position` (0 to 6), whatever the language.
-std::string_view Job_Toolbar_Label(int position);
+// The label drawn on toolbar button `position` (0 to 6) in a language: the words of its tooltip.
+std::string_view Job_Toolbar_Label(int position, std::int32_t language);
 // The tooltip of toolbar button `position` in a language (Language_Index values).
 std::string_view Job_Toolbar_Tooltip(int position, std::int32_t language);
 
@@ -50,7 +50,7 @@ std::string_view Job_Detail_Row_Title(int row, std::int32_t language);
 
 // The analysis kind of the job list: "2D Flow", "3D Heat Transfer" ... by the job's Analysis_Type (1
 // flow, 2 heat transfer, 3 coupled, any other flow) and the result kind shown (PST.Kind: 2 or -2 in
-// its low half 2-D, else 3-D). Korean has texts of its own; the other languages show the English.
+// its low half 2-D, else 3-D), in the five languages.
 std::string_view Job_Analysis_Text(std::int32_t analysis_type, std::int32_t pst_kind, std::int32_t language);
 
 // The size of a job: below 1000 bytes "N bytes"; else by its count of decimal digits (4 to 6 kB, 7 to

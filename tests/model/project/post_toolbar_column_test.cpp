@@ -185,8 +185,10 @@ TEST_F(Post_Toolbar_Test, TipsNameWhatAClickWouldDoInEveryLanguage) {
         const char* tip;
     };
     const Case cases[] = {
-        {5247, 70, LANGUAGE_KOREAN, "Contour: Continuous Fill"},
-        {5247, 73, LANGUAGE_JAPANESE, "ISO-Surface"},
+        {5247, 70, LANGUAGE_KOREAN, "컨투어: 연속 채우기"},
+        {5247, 71, LANGUAGE_CHINESE_SIMPLIFIED, "云图: 分段填充"},
+        {5247, 73, LANGUAGE_JAPANESE, "等値面"},
+        {5247, 73, LANGUAGE_ENGLISH, "ISO-Surface"},
         {5247, 74, LANGUAGE_ENGLISH, ""},
         {5246, 60, LANGUAGE_CHINESE_TRADITIONAL, "形變: On"},
         {5246, 61, LANGUAGE_KOREAN, "변형: Off"},
@@ -320,7 +322,13 @@ TEST_F(Post_Toolbar_Test, DropDownsListTheChoicesAndCheckTheCurrentOne) {
         {5246, 61, LANGUAGE_CHINESE_TRADITIONAL, "[形變e: On]|形變: Off|-|用戶定義..."},
         {5246, 60, LANGUAGE_ENGLISH, "Deformed Shape: On|[Deformed Shape: Off]|-|Customize..."},
         {5247, 70, LANGUAGE_KOREAN,
-         "[Continuous Fill]|Banded Fill|-|ISO &Line|ISO &Surface|-|Local Min/Max|-|Customize..."},
+         "[연속 채우기]|밴드 채우기|-|등치선(&L)|등치면(&S)|-|국부 최소/최대|-|사용자 정의..."},
+        {5247, 71, LANGUAGE_CHINESE_SIMPLIFIED,
+         "连续填充|[分段填充]|-|等值线(&L)|等值面(&S)|-|局部最小/最大|-|用户定义..."},
+        {5247, 72, LANGUAGE_CHINESE_TRADITIONAL,
+         "連續填充|分段填充|-|[等值線(&L)]|等值面(&S)|-|局部最小/最大|-|用戶定義..."},
+        {5247, 73, LANGUAGE_JAPANESE,
+         "連続塗りつぶし|バンド塗りつぶし|-|等値線(&L)|[等値面(&S)]|-|局所最小/最大|-|ユーザ定義..."},
         {5247, 73, LANGUAGE_ENGLISH,
          "Continuous Fill|Banded Fill|-|ISO &Line|[ISO &Surface]|-|Local Min/Max|-|Customize..."},
         {5248, 0, LANGUAGE_ENGLISH, "(none)"},

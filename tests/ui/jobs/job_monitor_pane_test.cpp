@@ -282,13 +282,15 @@ TEST_F(Job_Pane_Test, ToolbarButtonsFollowTheJobState) {
     JOB_Toolbar_Update(1);
     EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
 
-    // Labels stay English on the buttons; the tooltips and the tab speak Korean.
-    const char* const labels[] = {"Stop", "Pause", "Resume", "Remove", "Move Up", "Move Down", "Setup"};
+    // The buttons' labels, their tooltips and the tab speak Korean; every button stands on the bar.
     const char* const tips[] = {"멈춤",      "잠시 멈춤",   "계속 실행", "지우기",
                                 "위로 이동", "아래로 이동", "환경설정"};
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
-        EXPECT_EQ(pane->Toolbar_Action(k)->text(), labels[k]);
+        EXPECT_EQ(pane->Toolbar_Action(k)->text(), QString::fromUtf8(tips[k]));
         EXPECT_EQ(pane->Toolbar_Action(k)->toolTip(), QString::fromUtf8(tips[k]));
+        QWidget* button = pane->Toolbar()->widgetForAction(pane->Toolbar_Action(k));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << k;
     }
     EXPECT_EQ(pane->Tabs()->tabText(0), QString::fromUtf8("작업 관리자"));
     EXPECT_EQ(pane->Tabs()->tabPosition(), QTabWidget::South);
@@ -457,21 +459,50 @@ TEST_F(Job_Pane_Test, CellsShowTheJobAfterEachChange) {
     EXPECT_EQ(pane->Queue_View()->columnWidth(1), 20);
 }
 
-TEST_F(Job_Pane_Test, KoreanListsShowKoreanTitlesAndAnalysis) {
-    Language_Index = LANGUAGE_KOREAN;
-    PST.Kind = 2;
-    Running_Job();
-    JOB.Job.Analysis_Type = 2;
-    Job_Monitor_Pane* pane = Make_Pane();
-    EXPECT_EQ(Queue_Cell(*pane, 7), QString::fromUtf8("2D 열전달(소재)"));
-    JOB.Job.Analysis_Type = 3;
-    Set_Flags({JOB_CHANGED_ANALYSIS});
-    JOB_Monitor_Refresh();
-    EXPECT_EQ(Queue_Cell(*pane, 7), QString::fromUtf8("2D 열전달(소재+금형)"));
-    EXPECT_EQ(pane->Queue_Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
-              QString::fromUtf8("이름"));
-    EXPECT_EQ(pane->Detail_Model()->index(3, 1).data().toString(), QString::fromUtf8("시작 / 종료"));
-    shots::Save_Shot(*host_, "job_pane_ko.png");
+// The pane in each language: tab, column and row titles and the analysis of the job; a translated
+// pane shows no English but the solver's own status words.
+TEST_F(Job_Pane_Test, ListsShowTitlesAndAnalysisInEveryLanguage) {
+    const struct {
+        std::int32_t language;
+        const char *heat_2d, *coupled_2d, *flow_3d, *file_title, *start_end, *tab;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "2D 传热(工件)", "2D 传热(工件+模具)", "3D 流动", "文件", "开始 / 结束",
+         "作业管理器"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "2D 傳熱(工件)", "2D 傳熱(工件+模具)", "3D 流動", "文檔",
+         "開始 / 結束", "作業管理器"},
+        {LANGUAGE_JAPANESE, "2D 伝熱(素材)", "2D 伝熱(素材+金型)", "3D 流動", "ファイル", "開始 / 終了",
+         "ジョブ管理"},
+        {LANGUAGE_KOREAN, "2D 열전달(소재)", "2D 열전달(소재+금형)", "3D 유동", "이름", "시작 / 종료",
+         "작업 관리자"},
+        {9, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        PST.Kind = 2;
+        Running_Job();
+        JOB.Job.Analysis_Type = 2;
+        Job_Monitor_Pane* pane = Make_Pane();
+        EXPECT_EQ(Queue_Cell(*pane, 7).toStdString(), c.heat_2d);
+        JOB.Job.Analysis_Type = 3;
+        Set_Flags({JOB_CHANGED_ANALYSIS});
+        JOB_Monitor_Refresh();
+        EXPECT_EQ(Queue_Cell(*pane, 7).toStdString(), c.coupled_2d);
+        EXPECT_EQ(
+            pane->Queue_Model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString().toStdString(),
+            c.file_title);
+        EXPECT_EQ(pane->Detail_Model()->index(3, 1).data().toString().toStdString(), c.start_end);
+        EXPECT_EQ(Job_Tab_Title(c.language), c.tab);
+        EXPECT_EQ(Job_Analysis_Text(1, 3, c.language), c.flow_3d);
+        const char* tag = c.language == LANGUAGE_CHINESE_SIMPLIFIED    ? "zh"
+                          : c.language == LANGUAGE_CHINESE_TRADITIONAL ? "tw"
+                          : c.language == LANGUAGE_JAPANESE            ? "ja"
+                          : c.language == LANGUAGE_KOREAN              ? "ko"
+                                                                       : "en";
+        shots::Expect_Drawn_Translated(*host_, std::string("job_pane_") + tag + ".png", {"Running"});
+        host_.reset();
+    }
 }
 
 TEST_F(Job_Pane_Test, ClicksKeysAndColumnDrags) {
