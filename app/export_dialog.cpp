@@ -42,7 +42,7 @@ struct Export_Row {
     std::int32_t Code;
     std::vector<File_Dialog_Filter> Filters;
     std::int32_t Preselected;
-    const char* Title;
+    const char* Title_Format; // the format the save dialog's title names; null: the animated GIF's title
     const char* Extension;
     const char* Status;
     const char* Format; // what the file holds, for the messages
@@ -53,70 +53,52 @@ const Export_Row* Row_Of(std::int32_t code) {
         {1,
          {{"BMP Files (*.bmp)", "*.bmp"}},
          1,
-         "Export BMP File...",
+         "BMP",
          "bmp",
          "File >> Export >> Image >> BMP",
          "BMP picture"},
         {2,
          {{"JPG Files (*.jpg)", "*.jpg"}},
          1,
-         "Export JPG File...",
+         "JPG",
          "jpg",
          "File >> Export >> Image >> JPG",
          "JPG picture"},
         {3,
          {{"GIF Files (*.gif)", "*.gif"}},
          1,
-         "Export GIF File...",
+         "GIF",
          "gif",
          "File >> Export >> Image >> GIF",
          "GIF picture"},
         {11,
          {{"GIF Files (*.gif)", "*.gif"}},
          1,
-         "Exports Animated GIF File...",
+         nullptr,
          "gif",
          "File >> Export >> Movie >> GIF",
          "animated GIF"},
         {16,
          {{"AutoCAD DXF File (*.dxf)", "*.dxf"}},
          1,
-         "Export DXF File...",
+         "DXF",
          "dxf",
          "File >> Export >> CAD >> DXF",
          "DXF drawing"},
         {17,
          {{"ASCII STL File (*.stl)", "*.stl"}, {"Binary STL File (*.stl)", "*.stl"}},
          2,
-         "Export STL File...",
+         "STL",
          "stl",
          "File >> Export >> CAD >> STL",
          "STL model"},
-        {18,
-         {{"Text File (*.txt)", "*.txt"}},
-         1,
-         "Export TXT File...",
-         "txt",
-         "File >> Export >> TXT",
-         "TXT table"},
-        {19,
-         {{"Tecplot DAT File (*.dat)", "*.dat"}},
-         1,
-         "Export DAT File...",
-         "dat",
-         "File >> Export >> DAT",
-         "DAT table"},
-        {20,
-         {{"Excel CSV File (*.csv)", "*.csv"}},
-         1,
-         "Export CSV File...",
-         "csv",
-         "File >> Export >> CSV",
-         "CSV table"},
+        {18, {{"Text File (*.txt)", "*.txt"}}, 1, "TXT", "txt", "File >> Export >> TXT", "TXT table"},
+        {19, {{"Tecplot DAT File (*.dat)", "*.dat"}}, 1, "DAT", "dat", "File >> Export >> DAT", "DAT table"},
+        {20, {{"Excel CSV File (*.csv)", "*.csv"}}, 1, "CSV", "csv", "File >> Export >> CSV", "CSV table"},
         {21,
          {{"QUELM HTML File (*.htm)", "*.htm"}},
          1,
-         "Export HTML File...",
+         "HTML",
          "htm",
          "File >> Export >> HTML",
          "HTML report"},
@@ -360,7 +342,9 @@ void Export_File_Dialog() {
     File_Dialog_Request request;
     request.Save = true;
     request.Filters = row->Filters;
-    request.Title = row->Title;
+    // The title in the interface language.
+    request.Title = row->Title_Format ? Program_Text(TEXT_EXPORT_FILE_TITLE, row->Title_Format)
+                                      : Program_Text(TEXT_EXPORT_MOVIE_TITLE);
     request.Default_Extension = row->Extension;
     remembered_filter = row->Preselected;
     request.Filter_Index = remembered_filter;

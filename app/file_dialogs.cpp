@@ -134,7 +134,7 @@ void Show_File_Dialog_Failure(std::int32_t code) {
     Show_Error_Box(File_Dialog_Error_Text(code) + "\n\nPlease, disable visual themes.");
 }
 
-void Show_Too_Many_Files() { Show_Error_Box("Too many files are selected !!"); }
+void Show_Too_Many_Files() { Show_Error_Box(Program_Text(TEXT_TOO_MANY_FILES)); }
 
 void Show_File_Dialog_Error(std::int32_t code, bool multiple_message) {
     if (code == 0) return;

@@ -7,6 +7,7 @@
 #include "app/toolbars.h"
 #include "app/window_keys.h"
 #include "model/shell/display_state.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
@@ -53,6 +54,25 @@ const struct {
     const char* Text;
 } EXPORT_GROUPS[] = {{70, "Image"}, {71, "Movie"}, {72, "CAD"}, {73, "RAW data"}, {74, "Report"}};
 
+// The export toolbar's caption, group titles and tips in the five languages (English, Chinese
+// simplified and traditional, Japanese, Korean; nullptr where a language keeps the English, as the
+// format names do), keyed by the English text.
+using Export_Picker_Row = const char* const[5];
+constexpr Export_Picker_Row EXPORT_PICKER_TEXTS[] = {
+    {"Export", "输出", "輸出", "エクスポート", "내 보내기"},
+    {"Image", "图像", "圖像", "画像", "이미지"},
+    {"Movie", "动画", "動畫", "動画", "동영상"},
+    {"RAW data", "原始数据", "原始數據", "RAW データ", "RAW 데이터"},
+    {"Report", "报告", "報告", "レポート", "보고서"},
+    {"Animated GIF", "GIF 动画", "GIF 動畫", "アニメーション GIF", "애니메이션 GIF"},
+};
+
+QString Export_Picker_Text(const char* english) {
+    for (const Export_Picker_Row& row : EXPORT_PICKER_TEXTS)
+        if (std::string_view(english) == row[0]) return QString::fromUtf8(Language_Text(row, Language_Index));
+    return QString::fromUtf8(english);
+}
+
 const Export_Button* Export_Button_Of(std::int32_t id) {
     for (const Export_Button& b : EXPORT_BUTTONS)
         if (b.Id == id) return &b;
@@ -71,12 +91,12 @@ public:
         : QDialog(owner,
                   Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
         setObjectName("Dialog_Toolbar_Export");
-        setWindowTitle(QStringLiteral("Export"));
+        setWindowTitle(Export_Picker_Text("Export"));
         setAttribute(Qt::WA_DeleteOnClose);
         // The tips show while another window is active too.
         setAttribute(Qt::WA_AlwaysShowToolTips);
         for (const auto& g : EXPORT_GROUPS) {
-            auto* box = new QGroupBox(QString::fromLatin1(g.Text), this);
+            auto* box = new QGroupBox(Export_Picker_Text(g.Text), this);
             box->setObjectName(QStringLiteral("Group_%1").arg(g.Id));
             groups_.push_back(box);
         }
@@ -85,7 +105,7 @@ public:
             button->setObjectName(QStringLiteral("Button_%1").arg(b.Id));
             button->setIcon(Toolbar_Picture("Export", b.Picture));
             button->setIconSize(QSize(16, 16));
-            button->setToolTip(QString::fromLatin1(b.Tip));
+            button->setToolTip(Export_Picker_Text(b.Tip));
             button->setFocusPolicy(Qt::TabFocus);
             const std::int32_t id = b.Id;
             connect(button, &QToolButton::clicked, this, [id] { Toolbar_Export_Tips_Proc(id); });

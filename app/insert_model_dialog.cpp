@@ -4,6 +4,7 @@
 #include "files/open_by_extension.h"
 #include "files/workspace_import.h"
 #include "model/shell/file_dialog_names.h"
+#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "ui/dxf/dxf_import_dialog.h"
 
@@ -28,12 +29,12 @@ void Export_Model(std::int32_t code) {
         request.Filters = {{"ASCII STL File (*.stl)", "*.stl"},
                            {"Binary STL File (*.stl)", "*.stl"},
                            {"Bulk Data File (*.bdf)", "*.bdf"}};
-        request.Title = "Export STL File...";
+        request.Title = Program_Text(TEXT_EXPORT_FILE_TITLE, "STL");
         request.Default_Extension = "stl";
         Remembered_Filter = 2;
     } else {
         request.Filters = {{"AutoCAD DXF File (*.dxf)", "*.dxf"}};
-        request.Title = "Export DXF File...";
+        request.Title = Program_Text(TEXT_EXPORT_FILE_TITLE, "DXF");
         request.Default_Extension = "dxf";
         Remembered_Filter = 1;
     }
@@ -50,7 +51,7 @@ void Insert_Models(std::int32_t code) {
                        {"AutoCAD DXF File (*.dxf)", "*.dxf"},
                        {"Bulk Data File (*.bdf)", "*.bdf"},
                        {"Simulation Result File (*.q2dsrf;*.q3dsrf)", "*.q2dsrf;*.q3dsrf"}};
-    request.Title = "Insert model";
+    request.Title = Program_Text(TEXT_INSERT_MODEL_TITLE);
     request.Default_Extension = "stl";
     Remembered_Filter = code;
     request.Filter_Index = Remembered_Filter;

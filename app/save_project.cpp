@@ -16,6 +16,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -47,12 +48,12 @@ bool Save_Refused_Offline(std::int32_t mode, std::int32_t& status) {
         return true;
     }
     if (mode == 0) {
-        const int answer = Ask("You can not save in offline mode\r\rClose the project without saving it?",
-                               MB_TASKMODAL | MB_OKCANCEL | MB_ICONWARNING);
+        const int answer =
+            Ask(Program_Text(TEXT_SAVE_OFFLINE_CLOSE), MB_TASKMODAL | MB_OKCANCEL | MB_ICONWARNING);
         status = answer == IDOK ? SAVE_NOT_SAVED : SAVE_CANCELLED;
         return true;
     }
-    Ask("You can not save in offline mode", ERROR_BOX);
+    Ask(Program_Text(TEXT_SAVE_OFFLINE), ERROR_BOX);
     status = SAVE_FAILED;
     return true;
 }

@@ -37,6 +37,13 @@ enum Program_Text_Id : int {
     TEXT_PRINTER_NOT_OPENED,         // %1 the printer's name or output file
     TEXT_PICTURE_FORMAT_NOT_WRITTEN, // %1 a picture format the export menu offers but no writer takes
     TEXT_MOVIE_FORMAT_NOT_WRITTEN,   // the AVI movie of the export menu
+    TEXT_INSERT_MODEL_TITLE,         // the file dialogs of models, exports and libraries
+    TEXT_EXPORT_FILE_TITLE,          // %1 the format
+    TEXT_EXPORT_MOVIE_TITLE,         // the animated GIF
+    TEXT_TO_LIBRARY_TITLE,           // %1 the library's kind
+    TEXT_TOO_MANY_FILES,             // more files chosen than the dialog's names hold
+    TEXT_SAVE_OFFLINE,               // saving refused in the offline mode
+    TEXT_SAVE_OFFLINE_CLOSE,         // the same on closing, asking whether to close unsaved
     // The buttons of message boxes.
     TEXT_BUTTON_OK,
     TEXT_BUTTON_CANCEL,

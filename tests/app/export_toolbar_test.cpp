@@ -11,6 +11,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/shell_settings.h"
 #include "platform/system_metrics.h"
+#include "tests/shots.h"
 
 #include <QGroupBox>
 #include <QMdiArea>
@@ -55,13 +56,13 @@ TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsD
     frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
     ASSERT_EQ(Get_Active_MDI_ID(), id);
 
-    // The texts stay English in every language.
+    // Korean caption and group titles; the format names stay as they are.
     Language_Index = LANGUAGE_KOREAN;
     Toolbar_Export_Show();
     QDialog* picker = Dialog_Toolbar_Export();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->windowTitle(), "Export");
-    EXPECT_EQ(picker->findChild<QGroupBox*>("Group_73")->title(), "RAW data");
+    EXPECT_EQ(picker->windowTitle(), QString::fromUtf8("내 보내기"));
+    EXPECT_EQ(picker->findChild<QGroupBox*>("Group_73")->title(), QString::fromUtf8("RAW 데이터"));
 
     // What the export dialog sees when it shows its file dialog: the format and the toolbar's state.
     struct Seen {
@@ -90,17 +91,22 @@ TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsD
         std::int32_t Kind;
         const char* Title;
     } cases[] = {
-        {40, "BMP", 1, "Export BMP File..."},    {41, "JPG", 2, "Export JPG File..."},
-        {42, "GIF", 3, "Export GIF File..."},    {45, "Animated GIF", 11, "Exports Animated GIF File..."},
-        {50, "DXF", 16, "Export DXF File..."},   {51, "STL", 17, "Export STL File..."},
-        {55, "TXT", 18, "Export TXT File..."},   {56, "DAT", 19, "Export DAT File..."},
-        {57, "Excel", 20, "Export CSV File..."}, {60, "HTML", 21, "Export HTML File..."},
+        {40, "BMP", 1, "BMP 파일 내보내기..."},
+        {41, "JPG", 2, "JPG 파일 내보내기..."},
+        {42, "GIF", 3, "GIF 파일 내보내기..."},
+        {45, "애니메이션 GIF", 11, "애니메이션 GIF 파일 내보내기..."},
+        {50, "DXF", 16, "DXF 파일 내보내기..."},
+        {51, "STL", 17, "STL 파일 내보내기..."},
+        {55, "TXT", 18, "TXT 파일 내보내기..."},
+        {56, "DAT", 19, "DAT 파일 내보내기..."},
+        {57, "Excel", 20, "CSV 파일 내보내기..."},
+        {60, "HTML", 21, "HTML 파일 내보내기..."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Button);
         QToolButton* button = Button(c.Button);
         ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->toolTip(), c.Tip);
+        EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.Tip));
         EXPECT_FALSE(button->icon().isNull());
         seen.clear();
         QTest::mouseClick(button, Qt::LeftButton);
@@ -181,5 +187,37 @@ TEST_F(Export_Toolbar, EveryGroupHoldsItsButtonsInsideTheWindow) {
             EXPECT_GE(button.width(), 20) << id;
         }
         delete picker;
+    }
+}
+
+// The toolbar in each language: caption, group titles and tips in that language, the format names as
+// they are, no group title cut.
+TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
+    Make_Frame();
+    const struct {
+        std::int32_t Language;
+        const char *Caption, *Movie, *Animated;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Export", "Movie", "Animated GIF"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "输出", "动画", "GIF 动画"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "輸出", "動畫", "GIF 動畫"},
+        {LANGUAGE_JAPANESE, "エクスポート", "動画", "アニメーション GIF"},
+        {LANGUAGE_KOREAN, "내 보내기", "동영상", "애니메이션 GIF"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        Toolbar_Export_Show();
+        QDialog* picker = Dialog_Toolbar_Export();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+        EXPECT_EQ(picker->windowTitle().toStdString(), c.Caption);
+        EXPECT_EQ(picker->findChild<QGroupBox*>("Group_71")->title().toStdString(), c.Movie);
+        EXPECT_EQ(Button(45)->toolTip().toStdString(), c.Animated);
+        // "Excel" names the program the table is for, in every language.
+        shots::Expect_Drawn_Translated(*picker, std::string("export_toolbar_") + std::to_string(c.Language),
+                                       {"Excel"});
+        picker->reject();
+        QCoreApplication::processEvents();
     }
 }

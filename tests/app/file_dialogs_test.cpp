@@ -507,3 +507,51 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
     PST.Step.Stage_Word.Free();
     PST.Step.nStep = 0;
 }
+
+// The titles of the model, export and library file dialogs and the too-many box in each language.
+TEST_F(File_Dialogs_Test, DialogTitlesAndBoxesInEveryLanguage) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t Language;
+        const char *Insert, *Bmp, *Movie, *Html, *Library, *Too_Many;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Insert model", "Export BMP File...", "Exports Animated GIF File...",
+         "Export HTML File...", "To Library: Press", "Too many files are selected !!"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "输入模型", "导出 BMP 文件...", "导出 GIF 动画文件...",
+         "导出 HTML 文件...", "存入库: Press", "选择的文件太多 !!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "輸入模型", "導出 BMP 文檔...", "導出 GIF 動畫文檔...",
+         "導出 HTML 文檔...", "存入庫: Press", "選擇的文檔太多 !!"},
+        {LANGUAGE_JAPANESE, "モデルの挿入", "BMP ファイルのエクスポート...",
+         "アニメーション GIF ファイルのエクスポート...", "HTML ファイルのエクスポート...",
+         "ライブラリへ: Press", "選択したファイルが多すぎます !!"},
+        {LANGUAGE_KOREAN, "모델 삽입", "BMP 파일 내보내기...", "애니메이션 GIF 파일 내보내기...",
+         "HTML 파일 내보내기...", "라이브러리로: Press", "선택한 파일이 너무 많습니다 !!"},
+        {9, "Insert model", "Export BMP File...", "Exports Animated GIF File...", "Export HTML File...",
+         "To Library: Press", "Too many files are selected !!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        script_.Requests.clear();
+        rec_.Boxes.clear();
+        File_Names.File_Kind = 2;
+        Insert_Model_Dialog();
+        File_Names.File_Kind = 3;
+        To_Library_Dialog();
+        for (std::int32_t code : {1, 11, 21}) {
+            File_Names.File_Kind = code;
+            File_Names.Step_Select = code;
+            Export_File_Dialog();
+        }
+        ASSERT_EQ(script_.Requests.size(), 5u);
+        EXPECT_EQ(script_.Requests[0].Title, c.Insert);
+        EXPECT_EQ(script_.Requests[1].Title, c.Library);
+        EXPECT_EQ(script_.Requests[2].Title, c.Bmp);
+        EXPECT_EQ(script_.Requests[3].Title, c.Movie);
+        EXPECT_EQ(script_.Requests[4].Title, c.Html);
+        Show_Too_Many_Files();
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_EQ(rec_.Boxes[0].Text, c.Too_Many);
+    }
+    Language_Index = saved;
+}
