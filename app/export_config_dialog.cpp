@@ -49,8 +49,7 @@ Column Column_Of(std::int32_t kind) {
 
 // The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
 // Korean; nullptr where a language keeps the English), keyed by the English text.
-using Export_Config_Row = const char* const[5];
-constexpr Export_Config_Row EXPORT_CONFIG_TEXTS[] = {
+constexpr const char* EXPORT_CONFIG_TEXTS[][5] = {
     {"File Export ...", "文件导出 ...", "文檔導出 ...", "ファイルのエクスポート ...", "파일 내보내기 ..."},
     {"Exports %1 Files...", "导出 %1 文件...", "導出 %1 文檔...", "%1 ファイルのエクスポート...",
      "%1 파일 내보내기..."},
@@ -112,9 +111,7 @@ constexpr Export_Config_Row EXPORT_CONFIG_TEXTS[] = {
 
 // A text of the table in the interface language, as UTF-8; a text it does not hold as it stands.
 std::string Export_Config_Text(std::string_view english) {
-    for (const Export_Config_Row& row : EXPORT_CONFIG_TEXTS)
-        if (english == row[0]) return std::string(Language_Text(row, Language_Index));
-    return std::string(english);
+    return std::string(Language_Text_Of(EXPORT_CONFIG_TEXTS, english, Language_Index));
 }
 QString Export_Config_Q(std::string_view english) {
     return QString::fromStdString(Export_Config_Text(english));

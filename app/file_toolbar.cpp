@@ -57,8 +57,7 @@ const struct {
 // The export toolbar's caption, group titles and tips in the five languages (English, Chinese
 // simplified and traditional, Japanese, Korean; nullptr where a language keeps the English, as the
 // format names do), keyed by the English text.
-using Export_Picker_Row = const char* const[5];
-constexpr Export_Picker_Row EXPORT_PICKER_TEXTS[] = {
+constexpr const char* EXPORT_PICKER_TEXTS[][5] = {
     {"Export", "输出", "輸出", "エクスポート", "내 보내기"},
     {"Image", "图像", "圖像", "画像", "이미지"},
     {"Movie", "动画", "動畫", "動画", "동영상"},
@@ -68,9 +67,7 @@ constexpr Export_Picker_Row EXPORT_PICKER_TEXTS[] = {
 };
 
 QString Export_Picker_Text(const char* english) {
-    for (const Export_Picker_Row& row : EXPORT_PICKER_TEXTS)
-        if (std::string_view(english) == row[0]) return QString::fromUtf8(Language_Text(row, Language_Index));
-    return QString::fromUtf8(english);
+    return QString::fromUtf8(Language_Text_Of(EXPORT_PICKER_TEXTS, english, Language_Index));
 }
 
 const Export_Button* Export_Button_Of(std::int32_t id) {

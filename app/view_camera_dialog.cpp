@@ -32,8 +32,7 @@ QPointer<View_User_Dialog> user_dialog;
 
 // The two dialogs' texts in the five languages (English, Chinese simplified and traditional, Japanese,
 // Korean), keyed by the English text.
-using View_Camera_Row = const char* const[5];
-constexpr View_Camera_Row VIEW_CAMERA_TEXTS[] = {
+constexpr const char* VIEW_CAMERA_TEXTS[][5] = {
     {"View Camera", "视图相机", "視圖相機", "ビューカメラ", "뷰 카메라"},
     {"Camera %1", "相机 %1", "相機 %1", "カメラ %1", "카메라 %1"},
     {"Action", "执行", "執行", "実行", "실행"},
@@ -45,9 +44,7 @@ constexpr View_Camera_Row VIEW_CAMERA_TEXTS[] = {
 };
 
 QString View_Camera_Text(std::string_view english) {
-    for (const View_Camera_Row& row : VIEW_CAMERA_TEXTS)
-        if (english == row[0]) return QString::fromUtf8(Language_Text(row, Language_Index));
-    return QString::fromUtf8(english);
+    return QString::fromUtf8(Language_Text_Of(VIEW_CAMERA_TEXTS, english, Language_Index));
 }
 
 } // namespace

@@ -72,6 +72,16 @@ std::string Program_Text(Program_Text_Id id, std::string_view argument = {});
 // values): the English text where the language has none or is unknown.
 std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language);
 
+// The text of the row of `rows` whose English text is `english`, in a language (as Language_Text);
+// `english` itself when no row holds it. For the small five-language tables keyed by English text.
+template <std::size_t N>
+std::string_view Language_Text_Of(const char* const (&rows)[N][5], std::string_view english,
+                                  std::int32_t language) {
+    for (const auto& row : rows)
+        if (english == row[0]) return Language_Text(row, language);
+    return english;
+}
+
 // True when a text table holds one row per id, row k with the id k (each row's field Id).
 template <class Row, std::size_t N> constexpr bool Text_Rows_In_Order(const Row (&rows)[N]) {
     for (std::size_t k = 0; k < N; ++k)

@@ -66,8 +66,7 @@ constexpr Help_Text FUNCTION_KEY_ROWS[] = {
 
 // The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
 // Korean), keyed by the English text the rows and controls carry.
-using Help_Keys_Row_Texts = const char* const[5];
-constexpr Help_Keys_Row_Texts HELP_KEYS_TEXTS[] = {
+constexpr const char* HELP_KEYS_TEXTS[][5] = {
     {"Shortcut & Function Keys", "快捷键和功能键", "快捷鍵和功能鍵", "ショートカットキーとファンクションキー",
      "단축키 및 기능키"},
     {"Shortcut Keys", "快捷键", "快捷鍵", "ショートカットキー", "단축키"},
@@ -117,9 +116,7 @@ constexpr Help_Keys_Row_Texts HELP_KEYS_TEXTS[] = {
 
 // A text of the table in the interface language; a text it does not hold as it stands.
 QString Help_Keys_Text(const std::string& english) {
-    for (const Help_Keys_Row_Texts& row : HELP_KEYS_TEXTS)
-        if (english == row[0]) return QString::fromUtf8(Language_Text(row, Language_Index));
-    return QString::fromStdString(english);
+    return QString::fromUtf8(Language_Text_Of(HELP_KEYS_TEXTS, english, Language_Index));
 }
 
 // A key column's text ("Left mouse button + left SHIFT") in the interface language, part by part.
