@@ -75,17 +75,27 @@ void AutoGrid_Defaults(std::int32_t counts[4], std::int32_t doc, int keep) {
 
 bool AutoGrid_Check_Input(const std::array<std::string, 4>& fields, bool automatic, std::int32_t counts[4],
                           int* refused) {
-    static constexpr std::string_view empty_messages[4] = {
-        "Enter the Number of horizontal Flow Lines..!",
-        "Enter the Number of Vertical Flow Lines..!",
-        "Enter the Number of horizontal Grids..!",
-        "Enter the Number of Vertical Grids..!",
+    // The message of an empty field by language (English, simplified Chinese, traditional Chinese,
+    // Japanese, Korean).
+    static constexpr std::string_view empty_messages[5][4] = {
+        {"Enter the Number of horizontal Flow Lines..!", "Enter the Number of Vertical Flow Lines..!",
+         "Enter the Number of horizontal Grids..!", "Enter the Number of Vertical Grids..!"},
+        {"请输入水平方向的金属流线数..!", "请输入垂直方向的金属流线数..!", "请输入水平方向的网格数..!",
+         "请输入垂直方向的网格数..!"},
+        {"請輸入水平方向的金屬流線數..!", "請輸入垂直方向的金屬流線數..!", "請輸入水平方向的網格數..!",
+         "請輸入垂直方向的網格數..!"},
+        {"横方向のメタルフローライン数を入力してください..!",
+         "縦方向のメタルフローライン数を入力してください..!", "横方向のグリッド数を入力してください..!",
+         "縦方向のグリッド数を入力してください..!"},
+        {"가로방향 금속유동선 수를 입력하십시오..!", "세로방향 금속유동선 수를 입력하십시오..!",
+         "가로방향 격자 수를 입력하십시오..!", "세로방향 격자 수를 입력하십시오..!"},
     };
+    const int message_row = Language_Index >= 2 && Language_Index <= 5 ? Language_Index - 1 : 0;
     std::int32_t read[4] = {};
     for (int k = 0; k < 4; ++k) {
         const std::string text = fields[static_cast<std::size_t>(k)].substr(0, AUTOGRID_TEXT_MAX);
         if (text.empty()) {
-            MsgBox_Set_Text(MsgBox.Text, empty_messages[k]);
+            MsgBox_Set_Text(MsgBox.Text, empty_messages[message_row][k]);
             MsgBox.Style = MESSAGE_STYLE;
             Show_Message_Box(MsgBox);
             return false;
@@ -112,9 +122,27 @@ std::string_view AutoGrid_Text(AutoGrid_Text_Id id, std::int32_t language) {
         "AutoGrid...", "Flow Lines", " horizontal", " Vertical", "Regular Grid",
         "Defa&ult",    "&OK",        "&Cancel",     "Automatic", "User Defined",
     };
+    static constexpr std::string_view chinese_simplified[10] = {
+        "自动网格设定", "金属流线", " 水平方向", " 垂直方向", "规则网格",
+        "默认值(&U)",   "确定(&O)", "取消(&C)",  "自动生成",  "用户定义",
+    };
+    static constexpr std::string_view chinese_traditional[10] = {
+        "自動網格設定", "金屬流線", " 水平方向", " 垂直方向", "規則網格",
+        "預設值(&U)",   "確定(&O)", "取消(&C)",  "自動產生",  "使用者定義",
+    };
+    static constexpr std::string_view japanese[10] = {
+        "自動グリッド設定", "メタルフローライン", " 横方向", " 縦方向",
+        "規則グリッド",     "初期化(&U)",         "&OK",     "キャンセル(&C)",
+        "自動生成",         "ユーザー定義",
+    };
     static constexpr std::string_view korean[10] = {
         "자동격자 설정", "금속유동선", " 가로방향", " 세로방향", "정규격자",
         "초기화(&U)",    "확인(&O)",   "취소(&C)",  "자동생성",  "사용자 정의",
     };
-    return (language == 5 ? korean : english)[static_cast<int>(id)];
+    const std::string_view* texts = english;
+    if (language == 2) texts = chinese_simplified;
+    if (language == 3) texts = chinese_traditional;
+    if (language == 4) texts = japanese;
+    if (language == 5) texts = korean;
+    return texts[static_cast<int>(id)];
 }

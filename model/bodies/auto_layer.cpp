@@ -14,12 +14,28 @@ namespace {
 
 constexpr int AUTO_LAYER_MESSAGE_STYLE = 8208; // task-modal, error icon
 
+// The message of an empty field, in the interface language.
+const char* AutoLayer_Empty_Message(std::int32_t language) {
+    switch (language) {
+    case 2:
+        return "请输入 n...!";
+    case 3:
+        return "請輸入 n...!";
+    case 4:
+        return "n を入力してください...!";
+    case 5:
+        return "n을 입력하십시오...!";
+    default:
+        return "Enter n...!";
+    }
+}
+
 } // namespace
 
 bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent) {
     const std::string field(text.substr(0, AUTOLAYER_TEXT_MAX));
     if (field.empty()) {
-        MsgBox_Set_Text(MsgBox.Text, "Enter n...!");
+        MsgBox_Set_Text(MsgBox.Text, AutoLayer_Empty_Message(Language_Index));
         MsgBox.Style = AUTO_LAYER_MESSAGE_STYLE;
         Show_Message_Box(MsgBox);
         return false;
@@ -35,14 +51,21 @@ bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent) {
 }
 
 std::string_view AutoLayer_Text(AutoLayer_Text_Id id, std::int32_t language) {
-    // Rows: English, Korean, the dialog's original texts.
-    static constexpr std::string_view texts[3][5] = {
+    // Rows: English, Korean, the dialog's original texts, simplified Chinese, traditional Chinese,
+    // Japanese.
+    static constexpr std::string_view texts[6][5] = {
         {"Auto Layer for Thin Plates", "Number of Layers: 2^n", " n", "&OK", "&Cancel"},
         {"박박용 자동층 설정", "층수: 2^n", " n", "확인(&O)", "취소(&C)"},
         {"AutoLayer for Thin Plate", "Number of Layers: 2^n", " n", "&OK", "&Cancel"},
+        {"薄板自动分层", "层数: 2^n", " n", "确定(&O)", "取消(&C)"},
+        {"薄板自動分層", "層數: 2^n", " n", "確定(&O)", "取消(&C)"},
+        {"薄板用自動層設定", "層数: 2^n", " n", "&OK", "キャンセル(&C)"},
     };
     int row = 2;
-    if (language == 0 || language == 2 || language == 3 || language == 4) row = 0;
+    if (language == 0) row = 0;
+    if (language == 2) row = 3;
+    if (language == 3) row = 4;
+    if (language == 4) row = 5;
     if (language == 5) row = 1;
     return texts[row][static_cast<int>(id)];
 }

@@ -1,9 +1,12 @@
 #include "model/bodies/model_information.h"
 
+#include "model/bodies/bodies_texts.h"
+
 #include "base/text_helpers.h"
 #include "model/dxf/autoedit.h"
 #include "model/dxf/autoedit_state.h"
 #include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 
 #include <algorithm>
@@ -48,7 +51,7 @@ bool Refresh(std::int32_t doc, Panel_Info_Texts& texts) {
     return false;
 }
 
-// Language rule of the panel: 0 English, 1 Korean, -1 leave the texts alone.
+// Language rule of the panel: -1 for an index outside the five, whose texts stay as they are.
 int Language_Choice(std::int32_t language) {
     switch (language) {
     case 0:
@@ -97,9 +100,10 @@ void Panel_Info_Of_Model(const Model& m, Panel_Info_Texts& texts) {
         texts[7] = "0";
     }
     texts[8] = Real_To_Text(m.Volume);
-    texts[9] = m.nMulti != 0 ? TEXT_NONMANIFOLD : "";
-    texts[10] = m.nNull != 0 ? TEXT_NONORMAL : "";
-    texts[11] = m.nOpen != 0 ? TEXT_OPEN : "";
+    texts[9] = m.nMulti != 0 ? Bodies_Text(TEXT_NONMANIFOLD, "비다양체 삼각형", Language_Index) : "";
+    texts[10] =
+        m.nNull != 0 ? Bodies_Text(TEXT_NONORMAL, "법선 벡터를 찾을 수 없습니다", Language_Index) : "";
+    texts[11] = m.nOpen != 0 ? Bodies_Text(TEXT_OPEN, "삼각형 표면이 열려 있습니다", Language_Index) : "";
 }
 
 bool Panel_Info_PRJ_Model(std::int32_t doc, Panel_Info_Texts& texts) {
@@ -128,38 +132,36 @@ bool Panel_Refresh_AutoEdit_Document(std::int32_t& doc) {
 std::vector<Panel_Label> Panel_Set_Labels(std::int32_t type, std::int32_t language) {
     const int l = Language_Choice(language);
     if (l < 0) return {};
-    const bool k = l == 1;
     std::vector<Panel_Label> labels;
-    labels.push_back({PANEL_RANGE_LABEL, k ? "영역" : "Range"});
+    labels.push_back({PANEL_RANGE_LABEL, Bodies_Text("Range", "영역", language)});
     if (PRJ_Type_Is_2D(type)) {
-        labels.push_back({PANEL_COUNT1_LABEL, k ? "모서리" : "Corners"});
-        labels.push_back({PANEL_VOLUME_LABEL, k ? "면적" : "Area"});
+        labels.push_back({PANEL_COUNT1_LABEL, Bodies_Text("Corners", "모서리", language)});
+        labels.push_back({PANEL_VOLUME_LABEL, Bodies_Text("Area", "면적", language)});
         labels.push_back({PANEL_UNIT_LABEL, "mm^2"});
     } else {
-        labels.push_back({PANEL_COUNT1_LABEL, k ? "절점수" : "Vertexes"});
-        labels.push_back({PANEL_COUNT2_LABEL, k ? "요소수" : "Facets"});
-        labels.push_back({PANEL_VOLUME_LABEL, k ? "부피" : "Volume"});
+        labels.push_back({PANEL_COUNT1_LABEL, Bodies_Text("Vertexes", "절점수", language)});
+        labels.push_back({PANEL_COUNT2_LABEL, Bodies_Text("Facets", "요소수", language)});
+        labels.push_back({PANEL_VOLUME_LABEL, Bodies_Text("Volume", "부피", language)});
         labels.push_back({PANEL_UNIT_LABEL, "mm^3"});
     }
-    labels.push_back({PANEL_CLOSE, k ? "닫기(&C)" : "&Close"});
-    labels.push_back({PANEL_SHAPE_BUTTON, k ? "자동형상(&A)" : "&AutoShape"});
+    labels.push_back({PANEL_CLOSE, Bodies_Text("&Close", "닫기(&C)", language)});
+    labels.push_back({PANEL_SHAPE_BUTTON, Bodies_Text("&AutoShape", "자동형상(&A)", language)});
     if (PRJ_Type_Is_2D(type))
-        labels.push_back({PANEL_LAYER_BUTTON, k ? "자동격자(&G)" : "Auto&Grid"});
+        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Grid", "자동격자(&G)", language)});
     else
-        labels.push_back({PANEL_LAYER_BUTTON, k ? "자동층(&L)" : "Auto&Layer"});
+        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Layer", "자동층(&L)", language)});
     return labels;
 }
 
 std::vector<Panel_Label> Panel_Label_AutoEdit(std::int32_t type, std::int32_t language) {
     const int l = Language_Choice(language);
     if (l < 0) return {};
-    const bool k = l == 1;
     std::vector<Panel_Label> labels;
-    labels.push_back({PANEL_SHAPE_BUTTON, k ? "자동편집(&A)" : "&AutoEdit"});
+    labels.push_back({PANEL_SHAPE_BUTTON, Bodies_Text("&AutoEdit", "자동편집(&A)", language)});
     if (PRJ_Type_Is_2D(type))
-        labels.push_back({PANEL_LAYER_BUTTON, k ? "자동격자(&G)" : "Auto&Grid"});
+        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Grid", "자동격자(&G)", language)});
     else
-        labels.push_back({PANEL_LAYER_BUTTON, k ? "자동층(&L)" : "Auto&Layer"});
+        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Layer", "자동층(&L)", language)});
     return labels;
 }
 

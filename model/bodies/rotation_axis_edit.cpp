@@ -1,5 +1,7 @@
 #include "model/bodies/rotation_axis_edit.h"
 
+#include "model/bodies/bodies_texts.h"
+
 #include "base/message_box.h"
 #include "base/text_helpers.h"
 #include "mesh/model_record.h"
@@ -88,28 +90,31 @@ void Show_Error(const char* text) {
 } // namespace
 
 const char* Axis_Text(Axis_Text_Id id, std::int32_t language) {
-    const bool korean = language == LANGUAGE_KOREAN;
     switch (id) {
     case AXIS_TEXT_CAPTION:
-        return korean ? "회전축" : "Rotation Axis";
+        return Bodies_Text("Rotation Axis", "회전축", language);
     case AXIS_TEXT_TAB:
-        return korean ? "축" : "Axis";
+        return Bodies_Text("Axis", "축", language);
     case AXIS_TEXT_OK:
-        return korean ? "확인(&O)" : "&OK";
+        return Bodies_Text("&OK", "확인(&O)", language);
     case AXIS_TEXT_CANCEL:
-        return korean ? "취소(&C)" : "&Cancel";
+        return Bodies_Text("&Cancel", "취소(&C)", language);
     case AXIS_TEXT_FLIP:
-        return korean ? "뒤집기(&F)" : "&Flip";
+        return Bodies_Text("&Flip", "뒤집기(&F)", language);
     case AXIS_TEXT_DELETE:
-        return korean ? "삭제(&D)" : "&Delete";
+        return Bodies_Text("&Delete", "삭제(&D)", language);
     case AXIS_TEXT_GROUP:
-        return korean ? "마우스로 두점을 선택 / 좌표입력" : "Pick two nodes or enter the coordinates";
+        return Bodies_Text("Pick two nodes or enter the coordinates", "마우스로 두점을 선택 / 좌표입력",
+                           language);
     case AXIS_TEXT_P1_MISSING:
-        return "The first point(P1) is not defined...!";
+        return Bodies_Text("The first point(P1) is not defined...!",
+                           "첫번째 점(P1)이 정의되지 않았습니다...!", language);
     case AXIS_TEXT_P2_MISSING:
-        return "The second point(P2) is not defined...!";
+        return Bodies_Text("The second point(P2) is not defined...!",
+                           "두번째 점(P2)이 정의되지 않았습니다...!", language);
     case AXIS_TEXT_TOO_SHORT:
-        return "The distance between two points is too small...!";
+        return Bodies_Text("The distance between two points is too small...!",
+                           "두 점 사이의 거리가 너무 작습니다...!", language);
     }
     return "";
 }
@@ -320,11 +325,11 @@ Axis_OK_Result Axis_OK() {
     if (t.Last_Point != 0) {
         const char* failure = nullptr;
         if (t.P1_Set <= 0)
-            failure = Axis_Text(AXIS_TEXT_P1_MISSING, 0);
+            failure = Axis_Text(AXIS_TEXT_P1_MISSING, Language_Index);
         else if (t.P2_Set <= 0)
-            failure = Axis_Text(AXIS_TEXT_P2_MISSING, 0);
+            failure = Axis_Text(AXIS_TEXT_P2_MISSING, Language_Index);
         else if (Axis_Length(t.P1, t.P2) < AXIS_MIN_LENGTH)
-            failure = Axis_Text(AXIS_TEXT_TOO_SHORT, 0);
+            failure = Axis_Text(AXIS_TEXT_TOO_SHORT, Language_Index);
         if (failure) {
             Show_Error(failure);
             return AXIS_OK_STAYS_OPEN;

@@ -8,6 +8,8 @@
 #include "base/vector.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_profile_outline.h"
+#include "model/dxf/dxf_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
 namespace {
@@ -92,8 +94,11 @@ void Profile_Max_Corner_Radius(double& largest, std::int32_t& corner, std::int32
 }
 
 int Profile_Invalid_Loop_Message() {
-    MsgBox_Set_Text(MsgBox.Text,
-                    "Boundary loop is not valid...\r\nIt may be twisted or has too sharp (small) edges...");
+    MsgBox_Set_Text(
+        MsgBox.Text,
+        Dxf_Text("Boundary loop is not valid...\r\nIt may be twisted or has too sharp (small) edges...",
+                 "경계 루프가 유효하지 않습니다...\r\n꼬여 있거나 너무 날카로운(작은) 모서리가 있습니다...",
+                 Language_Index));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
-    return Show_Message_Box(MsgBox);
+    return Show_Message_Box_UTF8(MsgBox);
 }

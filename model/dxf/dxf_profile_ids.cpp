@@ -6,6 +6,8 @@
 #include "mesh/color_module.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_profile_stage.h"
+#include "model/dxf/dxf_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/view_pixel_scale.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -203,9 +205,12 @@ void Profile_Delete_Picked(Window_View& view, std::int32_t mouse, std::int32_t& 
     if (MDI.nMDI < 1) return;
     DXF_Repaint_Window();
     changed = 1;
-    MsgBox_Set_Text(MsgBox.Text, "Are you sure you want to delete 'ID = " + id + "' ?");
+    std::string question = Dxf_Text("Are you sure you want to delete 'ID = %1' ?",
+                                    "'ID = %1'을(를) 삭제하시겠습니까 ?", Language_Index);
+    question.replace(question.find("%1"), 2, id);
+    MsgBox_Set_Text(MsgBox.Text, question);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
-    if (Show_Message_Box(MsgBox) != IDYES) return;
+    if (Show_Message_Box_UTF8(MsgBox) != IDYES) return;
     const std::int32_t d = ID(k);
     const std::int32_t n = DXF.nModel;
     DXF_Delete_Model(DXF.Model, k, k);

@@ -1,5 +1,7 @@
 #include "model/dxf/dxf_spline_dialog.h"
 
+#include "model/dxf/dxf_texts.h"
+
 #include "base/message_box.h"
 #include "base/text_helpers.h"
 #include "base/vector.h"
@@ -16,31 +18,32 @@
 
 namespace {
 
-// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; nullptr where a
-// language has no version of its own.
+// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
 struct Spline_Text_Row {
     const char* Text[5];
 };
 
 constexpr Spline_Text_Row Spline_Texts[SPLINE_TEXT_COUNT] = {
-    {{"Spline Converter...", nullptr, nullptr, nullptr, "스플라인 변환"}},
-    {{"Spline Curve", nullptr, nullptr, nullptr, "스플라인 곡선"}},
-    {{"Tolerance", nullptr, nullptr, nullptr, "공차"}},
-    {{"Convert to...", nullptr, nullptr, nullptr, "변환"}},
-    {{"&Relative", nullptr, nullptr, nullptr, "상대(&R)"}},
-    {{"&Absolute", nullptr, nullptr, nullptr, "절대(&A)"}},
-    {{"&Point List", nullptr, nullptr, nullptr, "점 리스트(&P)"}},
-    {{"&Biarc List", nullptr, nullptr, nullptr, "원호 리스트(&B)"}},
-    {{"&OK", nullptr, nullptr, nullptr, "확인(&O)"}},
-    {{"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"}},
-    {{"Type", nullptr, nullptr, nullptr, "타입"}},
-    {{"Degree", nullptr, nullptr, nullptr, "차수"}},
-    {{"Control Points", nullptr, nullptr, nullptr, "제어점"}},
-    {{"Knots", nullptr, nullptr, nullptr, "노트"}},
-    {{"Fit Points", nullptr, nullptr, nullptr, "보간점"}},
-    {{"Enter tolerance ?", nullptr, nullptr, nullptr, nullptr}},
-    {{"Negative tolerance...!", nullptr, nullptr, nullptr, nullptr}},
-    {{"Too small tolerance...!", nullptr, nullptr, nullptr, nullptr}},
+    {{"Spline Converter...", "样条曲线转换", "樣條曲線轉換", "スプライン変換", "스플라인 변환"}},
+    {{"Spline Curve", "样条曲线", "樣條曲線", "スプライン曲線", "스플라인 곡선"}},
+    {{"Tolerance", "公差", "公差", "公差", "공차"}},
+    {{"Convert to...", "转换", "轉換", "変換", "변환"}},
+    {{"&Relative", "相对(&R)", "相對(&R)", "相対(&R)", "상대(&R)"}},
+    {{"&Absolute", "绝对(&A)", "絕對(&A)", "絶対(&A)", "절대(&A)"}},
+    {{"&Point List", "点列表(&P)", "點列表(&P)", "点リスト(&P)", "점 리스트(&P)"}},
+    {{"&Biarc List", "圆弧列表(&B)", "圓弧列表(&B)", "円弧リスト(&B)", "원호 리스트(&B)"}},
+    {{"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"}},
+    {{"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"}},
+    {{"Type", "类型", "類型", "タイプ", "타입"}},
+    {{"Degree", "次数", "次數", "次数", "차수"}},
+    {{"Control Points", "控制点", "控制點", "制御点", "제어점"}},
+    {{"Knots", "节点", "節點", "ノット", "노트"}},
+    {{"Fit Points", "拟合点", "擬合點", "フィット点", "보간점"}},
+    {{"Enter tolerance ?", "请输入公差 ?", "請輸入公差 ?", "公差を入力してください ?",
+      "공차를 입력하십시오 ?"}},
+    {{"Negative tolerance...!", "公差为负...!", "公差為負...!", "公差が負です...!", "공차가 음수입니다...!"}},
+    {{"Too small tolerance...!", "公差太小...!", "公差太小...!", "公差が小さすぎます...!",
+      "공차가 너무 작습니다...!"}},
 };
 
 constexpr unsigned Spline_Message_Style = MB_TASKMODAL | MB_ICONINFORMATION; // 8256
@@ -48,7 +51,7 @@ constexpr unsigned Spline_Message_Style = MB_TASKMODAL | MB_ICONINFORMATION; // 
 int Dxf_Spline_Dialog_Refuse(DXF_Spline_Text_Id message) {
     MsgBox_Set_Text(MsgBox.Text, DXF_Spline_Text(message, Language_Index));
     MsgBox.Style = static_cast<int>(Spline_Message_Style);
-    Show_Message_Box(MsgBox);
+    Show_Message_Box_UTF8(MsgBox);
     return 0;
 }
 
@@ -81,6 +84,15 @@ std::string_view DXF_Spline_Type_Text(int flags) {
     default:
         return {};
     }
+}
+
+std::string_view DXF_Spline_Type_Text(int flags, std::int32_t language) {
+    static constexpr const char* korean[5] = {"닫힘", "주기", "유리", "평면", "선형"};
+    const std::string_view english = DXF_Spline_Type_Text(flags);
+    if (english.empty()) return english;
+    int bit = 0;
+    while ((1 << bit) != flags) ++bit;
+    return Dxf_Text(english.data(), korean[bit], language);
 }
 
 std::string DXF_Spline_Tolerance_Text(double tolerance) {

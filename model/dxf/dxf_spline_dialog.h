@@ -56,6 +56,8 @@ std::string_view DXF_Spline_Text(DXF_Spline_Text_Id id, std::int32_t language);
 // The type column of a spline's row: "Closed", "Periodic", "Rational", "Planar" or "Linear" for the
 // single flags 1, 2, 4, 8, 16; empty for 0 and for any combination.
 std::string_view DXF_Spline_Type_Text(int flags);
+// The same in `language` (Language_Index values).
+std::string_view DXF_Spline_Type_Text(int flags, std::int32_t language);
 
 // What both tolerance boxes show for the setting: its magnitude with ten decimals, trailing zeros
 // trimmed ("0.001").

@@ -4,6 +4,7 @@
 #include "base/vector.h"
 #include "model/dxf/autoedit_texts.h"
 #include "model/dxf/dxf_module.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
@@ -16,13 +17,27 @@ namespace {
 
 constexpr DXF_Offset_Texts ENGLISH = {"Define Offset...", "ID", "Offset", "&OK", "&Cancel"};
 constexpr DXF_Offset_Texts KOREAN = {"옵셋 설정", "ID", "옵셋양", "확인(&O)", "취소(&C)"};
+constexpr DXF_Offset_Texts CHINESE_SIMPLIFIED = {"偏移设定", "ID", "偏移量", "确定(&O)", "取消(&C)"};
+constexpr DXF_Offset_Texts CHINESE_TRADITIONAL = {"偏移設定", "ID", "偏移量", "確定(&O)", "取消(&C)"};
+constexpr DXF_Offset_Texts JAPANESE = {"オフセット設定", "ID", "オフセット量", "&OK", "キャンセル(&C)"};
 
 constexpr std::size_t EDIT_TEXT_LIMIT = 260;
 
 } // namespace
 
 const DXF_Offset_Texts& DXF_Offset_Dialog_Texts(std::int32_t language) {
-    return language == LANGUAGE_KOREAN ? KOREAN : ENGLISH;
+    switch (language) {
+    case LANGUAGE_CHINESE_SIMPLIFIED:
+        return CHINESE_SIMPLIFIED;
+    case LANGUAGE_CHINESE_TRADITIONAL:
+        return CHINESE_TRADITIONAL;
+    case LANGUAGE_JAPANESE:
+        return JAPANESE;
+    case LANGUAGE_KOREAN:
+        return KOREAN;
+    default:
+        return ENGLISH;
+    }
 }
 
 std::string DXF_Offset_ID_Text(std::int32_t id) { return std::to_string(id); }
@@ -45,10 +60,17 @@ DXF_Offset_Status DXF_Offset_Check(std::string_view text, double& value) {
 std::string DXF_Offset_Message(DXF_Offset_Status status) {
     switch (status) {
     case DXF_Offset_Status::Empty:
-    case DXF_Offset_Status::Not_A_Number:
-        return "Enter Offset Value ?";
-    case DXF_Offset_Status::Negative:
-        return "Negative Offset Value...!";
+    case DXF_Offset_Status::Not_A_Number: {
+        static const char* const enter[5] = {"Enter Offset Value ?", "请输入偏移量 ?", "請輸入偏移量 ?",
+                                             "オフセット量を入力してください ?", "옵셋양을 입력하십시오 ?"};
+        return enter[Language_Column(Language_Index)];
+    }
+    case DXF_Offset_Status::Negative: {
+        static const char* const negative[5] = {"Negative Offset Value...!", "偏移量为负...!",
+                                                "偏移量為負...!", "オフセット量が負です...!",
+                                                "옵셋양이 음수입니다...!"};
+        return negative[Language_Column(Language_Index)];
+    }
     case DXF_Offset_Status::Accepted:
         break;
     }
@@ -64,7 +86,7 @@ bool DXF_Offset_Accept(std::string_view text) {
     }
     MsgBox_Set_Text(MsgBox.Text, DXF_Offset_Message(status));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION | MB_OK);
-    Show_Message_Box(MsgBox);
+    Show_Message_Box_UTF8(MsgBox);
     return false;
 }
 

@@ -3,10 +3,12 @@
 #include "model/bodies/model_window.h"
 #include "model/records/project_record.h"
 #include "model/records/project_tree_items.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
 #include "model/tree/stage_inserts.h"
 #include "model/tree/tree_item_delete.h"
+#include "model/tree/tree_texts.h"
 
 #include <algorithm>
 
@@ -37,9 +39,11 @@ std::int32_t PRJ_Model_Document_Of(std::int32_t entry) {
 }
 
 std::string PRJ_Model_Window_Title(std::int32_t family, std::int32_t entry) {
-    std::string title = family == PRJ_ITEM_WPCS_MODEL   ? "Project->Workpiece: "
-                        : family == PRJ_ITEM_LDIE_MODEL ? "Project->Lower Die: "
-                                                        : "Project->Upper Die: ";
+    std::string title = family == PRJ_ITEM_WPCS_MODEL
+                            ? Tree_Text("Project->Workpiece: ", "프로젝트->소재: ", Language_Index)
+                        : family == PRJ_ITEM_LDIE_MODEL
+                            ? Tree_Text("Project->Lower Die: ", "프로젝트->하부금형: ", Language_Index)
+                            : Tree_Text("Project->Upper Die: ", "프로젝트->상부금형: ", Language_Index);
     if (entry >= 1 && entry <= Single_Model_Window_Items()) title += PRJ.Tree_Item.Name(entry).View();
     return title;
 }

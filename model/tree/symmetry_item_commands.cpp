@@ -6,6 +6,7 @@
 #include "model/records/project_record.h"
 #include "model/records/tool_picks.h"
 #include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/display_transfer.h"
 #include "model/stages/stage_model_lists.h"
@@ -13,6 +14,7 @@
 #include "model/tree/item_command_notes.h"
 #include "model/tree/process_tree_items.h"
 #include "model/tree/project_tree_rebuild.h"
+#include "model/tree/tree_texts.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
 
@@ -113,7 +115,7 @@ void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
 }
 
 std::string PRJ_SYMM_Window_Caption(std::int32_t entry) {
-    std::string caption = "Project->Symmetry Plane - ";
+    std::string caption = Tree_Text("Project->Symmetry Plane - ", "프로젝트->대칭면 - ", Language_Index);
     if (PRJ_Tree_Entry_In_Table(entry)) caption += PRJ.Tree_Item.Name(entry).View();
     return caption;
 }

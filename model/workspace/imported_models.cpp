@@ -42,6 +42,14 @@ constexpr Language_Texts PROFILE_POINT_TEXT = {"the %2 coordinate of profile poi
                                                "轮廓点 %1 的 %2 坐标", "輪廓點 %1 的 %2 座標",
                                                "輪郭点 %1 の %2 座標", "윤곽점 %1의 %2 좌표"};
 
+// The status line after an import; %1 the number of models.
+constexpr Language_Texts ADDED_ONE_TEXT = {
+    "%1 model added to the workspace", "已将 %1 个模型添加到工作区", "已將 %1 個模型加入工作區",
+    "%1 個のモデルを作業領域に追加しました", "%1개의 모델을 작업 영역에 추가했습니다"};
+constexpr Language_Texts ADDED_TEXT = {"%1 models added to the workspace", "已将 %1 个模型添加到工作区",
+                                       "已將 %1 個模型加入工作區", "%1 個のモデルを作業領域に追加しました",
+                                       "%1개의 모델을 작업 영역에 추가했습니다"};
+
 std::string_view Imported_Models_In_Language(const Language_Texts& texts) {
     return Language_Text(texts, Language_Index);
 }
@@ -133,7 +141,8 @@ std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_
     for (std::int32_t i = 0; i < std::min(n, WSP_IMPORT_WINDOWS); ++i)
         Open_Dialog_Model_WSP(first_row - 1 + i);
     WSP_List_Select_Rows(first_row, first_row + n - 1);
-    Set_Status_Text(std::to_string(n) +
-                    (n == 1 ? " model added to the workspace" : " models added to the workspace"));
+    std::string added(Imported_Models_In_Language(n == 1 ? ADDED_ONE_TEXT : ADDED_TEXT));
+    added.replace(added.find("%1"), 2, std::to_string(n));
+    Set_Status_Text(added);
     return n;
 }

@@ -13,6 +13,7 @@
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
 #include "model/tree/process_tree_items.h"
+#include "model/workspace/workspace_texts.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -236,7 +237,7 @@ void WSP_MODL_Show_Window(std::int32_t row, std::int32_t& doc) {
 }
 
 std::string WSP_MODL_Window_Title(std::int32_t row) {
-    std::string title = "Workspace->Model: ";
+    std::string title = Workspace_Text("Workspace->Model: ", "작업->모델: ", Language_Index);
     const std::int32_t n = row + 1;
     if (n >= 1 && n <= Workspace_Model_Commands_Rows_In_Use()) title += WSP.WSP_List.Name(n).View();
     return title;

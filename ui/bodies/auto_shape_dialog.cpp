@@ -37,7 +37,7 @@ int Language_Column() {
     return column == 0 && Language_Index != LANGUAGE_ENGLISH ? -1 : column;
 }
 
-using Texts = std::array<const char*, 5>; // nullptr: the control keeps its text
+using Texts = std::array<const char*, 5>;
 
 // Dialog-wide texts.
 constexpr Texts AUTO_SHAPE_DIALOG_CAPTION = {"Auto Shape", "自动形状定义", "自動形狀定義", "自動形状作成",
@@ -45,8 +45,8 @@ constexpr Texts AUTO_SHAPE_DIALOG_CAPTION = {"Auto Shape", "自动形状定义",
 constexpr Texts TYPE_GROUP = {"Type of Shape", "模型类型", "模型類型", "形状", "형상"};
 constexpr Texts SIZE_GROUP = {"Size", "模型尺寸", "模型尺寸", "寸法", "치수"};
 constexpr Texts UNIT_LABEL = {" Unit Length", " 长度单位", " 長度單位", " 単位系", " 단위계"};
-constexpr Texts OK_TEXT = {"&OK", nullptr, nullptr, nullptr, "확인(&O)"};
-constexpr Texts CANCEL_TEXT = {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"};
+constexpr Texts OK_TEXT = {"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"};
+constexpr Texts CANCEL_TEXT = {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"};
 
 // Texts by shape: the size group's caption and the four row labels.
 constexpr Texts BLANK = {" ", " ", " ", " ", " "};
@@ -60,18 +60,22 @@ constexpr std::array<std::array<Texts, 5>, 5> SHAPE_TEXTS = {{
       HEIGHT,
       BLANK,
       AUTO_SHAPE_DIALOG_ANGLE}},
-    {{{"Cylindrical Pipe Size", nullptr, nullptr, nullptr, "파이프 치수"},
+    {{{"Cylindrical Pipe Size", "模型尺寸", "模型尺寸", "寸法", "파이프 치수"},
       {" Radius1 (In)", " 半径1 (内径)", " 半徑1 (內側)", " 半径1 (内部)", " 반지름1 (안쪽)"},
       {" Radius2 (Out)", " 半径2 (外径)", " 半徑2 (外側)", " 半径2 (外部)", " 반지름2 (바깥쪽)"},
       HEIGHT,
       AUTO_SHAPE_DIALOG_ANGLE}},
-    {{{"Box Size", nullptr, nullptr, nullptr, "박스 치수"},
+    {{{"Box Size", "模型尺寸", "模型尺寸", "寸法", "박스 치수"},
       {" Width", " 长度", " 長度", " 幅", " 너비"},
       {" Depth", " 宽度", " 寬度", " 深さ", " 깊이"},
       {" Height", " 高度", " 高度", " 深度", " 높이"},
       BLANK}},
-    {{{"Sphere Size", nullptr, nullptr, nullptr, "구 치수"}, RADIUS, BLANK, BLANK, AUTO_SHAPE_DIALOG_ANGLE}},
-    {{{"Elliptic Cylinder Size", nullptr, nullptr, nullptr, "타원형 실린더 치수"},
+    {{{"Sphere Size", "模型尺寸", "模型尺寸", "寸法", "구 치수"},
+      RADIUS,
+      BLANK,
+      BLANK,
+      AUTO_SHAPE_DIALOG_ANGLE}},
+    {{{"Elliptic Cylinder Size", "模型尺寸", "模型尺寸", "寸法", "타원형 실린더 치수"},
       {" Radius1 (Major)", " 半径1 (长轴)", " 半徑1 (長軸)", " 半径1 (長軸)", " 반지름1 (장축)"},
       {" Radius2 (Minor)", " 半径2 (短軸)", " 半徑2 (短軸)", " 半径2 (短軸)", " 반지름2 (단축)"},
       HEIGHT,

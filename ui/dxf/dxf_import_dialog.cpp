@@ -33,22 +33,42 @@ constexpr int CONTROL_W = 70;
 constexpr int CONTROL_H = 20;
 constexpr int INSET = 5;
 
-enum Import_Text { DXF_IMPORT_DIALOG_CAPTION, OPEN_COUNT, OK, CANCEL };
+enum Import_Text { DXF_IMPORT_DIALOG_CAPTION, OPEN_COUNT, OK, CANCEL, ID_ZERO_HINT };
 
-// Per text: the resource's, English (also both Chinese and Japanese), Korean.
-const char* const DXF_IMPORT_DIALOG_TEXTS[4][3] = {
-    {"DXF Import...", "DXF Import...", "DXF 불러오기"},
-    {"Open Segments/Arcs", "Open Segments/Arcs:", "열린 세그먼트/원호:"},
-    {"&OK", "&OK", "확인(&O)"},
-    {"&Cancel", "&Cancel", "취소(&C)"},
+// Per text: the resource's, English, Korean, simplified Chinese, traditional Chinese, Japanese.
+const char* const DXF_IMPORT_DIALOG_TEXTS[5][6] = {
+    {"DXF Import...", "DXF Import...", "DXF 불러오기", "DXF 输入", "DXF 輸入", "DXF インポート"},
+    {"Open Segments/Arcs", "Open Segments/Arcs:", "열린 세그먼트/원호:", "开放线段/圆弧:", "開放線段/圓弧:",
+     "開いたセグメント/円弧:"},
+    {"&OK", "&OK", "확인(&O)", "确定(&O)", "確定(&O)", "&OK"},
+    {"&Cancel", "&Cancel", "취소(&C)", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
+    // The frame's status line while the dialog is open: the profile numbered 0 becomes the workpiece
+    // and the reference of the placement when the drawing is made into a process.
+    {"ID 0 is the workpiece: click the workpiece first, then the dies.",
+     "ID 0 is the workpiece: click the workpiece first, then the dies.",
+     "ID 0이 소재가 됩니다: 먼저 소재를, 다음에 금형을 클릭하십시오.",
+     "ID 0 为工件：请先单击工件，再单击模具。", "ID 0 為工件：請先點選工件，再點選模具。",
+     "ID 0 が素材になります：先に素材を、次に金型をクリックしてください。"},
 };
 
 // The dialog that is open, whose drawing the core's repaint requests reach.
 QPointer<DXF_Import_Dialog> dxf_import_dialog_open_dialog;
 
 QString Dxf_Import_Dialog_Text(Import_Text id) {
-    const int column = Language_Index == 1 ? 0 : Language_Index == 5 ? 2 : 1;
+    int column = 1;
+    if (Language_Index == 1) column = 0;
+    if (Language_Index == LANGUAGE_KOREAN) column = 2;
+    if (Language_Index == LANGUAGE_CHINESE_SIMPLIFIED) column = 3;
+    if (Language_Index == LANGUAGE_CHINESE_TRADITIONAL) column = 4;
+    if (Language_Index == LANGUAGE_JAPANESE) column = 5;
     return QString::fromUtf8(DXF_IMPORT_DIALOG_TEXTS[id][column]);
+}
+
+// The width a push button's text needs, with a little room on either side.
+int Dxf_Import_Button_Text_Width(const QPushButton* button) {
+    QString text = button->text();
+    text.remove(QLatin1Char('&'));
+    return button->fontMetrics().horizontalAdvance(text) + 8;
 }
 
 } // namespace
@@ -84,6 +104,7 @@ DXF_Import_Dialog::DXF_Import_Dialog(QWidget* parent) : QDialog(parent) {
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     dxf_import_dialog_open_dialog = this;
     Place();
+    Set_Status_Text(Dxf_Import_Dialog_Text(ID_ZERO_HINT).toStdString());
 }
 
 DXF_Import_Dialog::~DXF_Import_Dialog() = default;
@@ -93,10 +114,14 @@ void DXF_Import_Dialog::Place() {
     window_->setGeometry(MARGIN_SIDE, MARGIN_TOP, std::max(0, w - 2 * MARGIN_SIDE),
                          std::max(0, h - MARGIN_TOP - MARGIN_BOTTOM));
     const int left = INSET, top = INSET, right = w - INSET, bottom = h - INSET;
-    label_->setGeometry(left, top, 2 * CONTROL_W, CONTROL_H);
-    count_->setGeometry(left + 2 * CONTROL_W, top, CONTROL_W, CONTROL_H);
-    ok_->setGeometry(right - 2 * CONTROL_W - 5, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
-    cancel_->setGeometry(right - CONTROL_W, bottom - CONTROL_H, CONTROL_W, CONTROL_H);
+    // The layout's sizes, widened where a translated text would not fit them.
+    const int label_w = std::max(2 * CONTROL_W, label_->sizeHint().width());
+    const int button_w =
+        std::max({CONTROL_W, Dxf_Import_Button_Text_Width(ok_), Dxf_Import_Button_Text_Width(cancel_)});
+    label_->setGeometry(left, top, label_w, CONTROL_H);
+    count_->setGeometry(left + label_w, top, CONTROL_W, CONTROL_H);
+    ok_->setGeometry(right - 2 * button_w - 5, bottom - CONTROL_H, button_w, CONTROL_H);
+    cancel_->setGeometry(right - button_w, bottom - CONTROL_H, button_w, CONTROL_H);
 }
 
 void DXF_Import_Dialog::resizeEvent(QResizeEvent* event) {

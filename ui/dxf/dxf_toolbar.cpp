@@ -5,6 +5,7 @@
 #include "model/dxf/dxf_profile_ids.h"
 #include "model/dxf/dxf_profile_stage.h"
 #include "model/shell/interaction_state.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/qt/toolbar_pictures.h"
@@ -30,21 +31,29 @@ QPointer<DXF_Toolbar> current_toolbar;
 struct Button_Entry {
     std::int32_t Id;
     std::int32_t Picture;
-    const char* English;
-    const char* Korean;
+    const char* Tip[5]; // English, simplified Chinese, traditional Chinese, Japanese, Korean
 };
 
-// The buttons in order; picture k is image k of the strip.
+// The buttons in order; picture k is image k of the strip. The view buttons' tips are those of the
+// frame's view tool bar.
 constexpr Button_Entry BUTTONS[] = {
-    {DXF_TOOL_SET_ID_FROM_0, 0, "Set ID from 0", "ID를 0부터 설정"},
-    {DXF_TOOL_SET_ID_FROM_1, 1, "Set ID from 1", "ID를 1부터 설정"},
-    {DXF_TOOL_MIRROR_ID, 2, "Mirror ID", "ID를 역순으로 정렬"},
-    {DXF_TOOL_DELETE_ID, 3, "Delete ID", "ID 삭제"},
-    {DXF_TOOL_OFFSET, 4, "Offset", "옵셋"},
-    {DXF_TOOL_ZOOM_WINDOW, 5, "Zoom Window", "윈도우 확대"},
-    {DXF_TOOL_ZOOM_DYNAMIC, 6, "Zoom Dynamic", "동적 확대"},
-    {DXF_TOOL_ZOOM_EXTENTS, 7, "Zoom Extents", "전체 보기"},
-    {DXF_TOOL_PAN, 8, "Pan", "이동"},
+    {DXF_TOOL_SET_ID_FROM_0,
+     0,
+     {"Set ID from 0", "ID从0开始设定", "ID從0開始設定", "IDを0から設定", "ID를 0부터 설정"}},
+    {DXF_TOOL_SET_ID_FROM_1,
+     1,
+     {"Set ID from 1", "ID从1开始设定", "ID從1開始設定", "IDを1から設定", "ID를 1부터 설정"}},
+    {DXF_TOOL_MIRROR_ID,
+     2,
+     {"Mirror ID", "ID逆序排列", "ID逆序排列", "IDを逆順に並べ替え", "ID를 역순으로 정렬"}},
+    {DXF_TOOL_DELETE_ID, 3, {"Delete ID", "删除ID", "刪除ID", "ID削除", "ID 삭제"}},
+    {DXF_TOOL_OFFSET, 4, {"Offset", "偏移", "偏移", "オフセット", "옵셋"}},
+    {DXF_TOOL_ZOOM_WINDOW, 5, {"Zoom Window", "窗口放大", "窗口放大", "拡大 （ウィンドウ）", "윈도우 확대"}},
+    {DXF_TOOL_ZOOM_DYNAMIC,
+     6,
+     {"Zoom Dynamic", "动态显示缩放", "動態顯示縮放", "拡大 （ダイナミック）", "동적 확대"}},
+    {DXF_TOOL_ZOOM_EXTENTS, 7, {"Zoom Extents", "完全显示", "完全顯示", "拡大 (全領域)", "전체 보기"}},
+    {DXF_TOOL_PAN, 8, {"Pan", "移动", "移動", "移動", "이동"}},
 };
 
 // The twelve entries of the tool bar: separator, four identifier buttons, offset, separator, four
@@ -160,7 +169,7 @@ void DXF_Toolbar_Sinks_Install() {
 
 QString DXF_Toolbar_Tip_Text(std::int32_t id, std::int32_t language) {
     for (const Button_Entry& b : BUTTONS)
-        if (b.Id == id) return QString::fromUtf8(language == LANGUAGE_KOREAN ? b.Korean : b.English);
+        if (b.Id == id) return QString::fromUtf8(b.Tip[Language_Column(language)]);
     return QString();
 }
 

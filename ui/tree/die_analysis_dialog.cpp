@@ -69,10 +69,10 @@ Die_Analysis_Dialog::Work Die_Analysis_Dialog::Fields() {
 
 Die_Analysis_Dialog::Die_Analysis_Dialog(bool two_d, QWidget* parent)
     : Elastic_Dialog_Frame(two_d ? E2D.Advanced : E3D.Advanced, parent), two_d_(two_d) {
-    setWindowTitle(QStringLiteral("Die Structural Analysis"));
-    third_->setTitle(QStringLiteral("Number of Elements"));
-    third_first_->setText(QStringLiteral("Automatic Generation"));
-    third_second_->setText(QStringLiteral("User Defined..."));
+    setWindowTitle(QString::fromUtf8(Tree_Dialog_Text("Die Structural Analysis", "금형 구조해석")));
+    third_->setTitle(QString::fromUtf8(Tree_Dialog_Text("Number of Elements", "요소수")));
+    third_first_->setText(QString::fromUtf8(Tree_Dialog_Text("Automatic Generation", "자동생성")));
+    third_second_->setText(QString::fromUtf8(Tree_Dialog_Text("User Defined...", "사용자 정의...")));
     elements_ = new QLineEdit(this);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(1, (two_d ? DIE_ELEMENTS_MAX_2D : DIE_ELEMENTS_MAX_3D) / 1000);
@@ -170,7 +170,8 @@ bool Die_Analysis_Dialog::Check() {
         const std::int32_t max = two_d_ ? DIE_ELEMENTS_MAX_2D : DIE_ELEMENTS_MAX_3D;
         double count = 0;
         if (!Read_Field(elements_, elements_shown_, std::abs(static_cast<double>(set.Elem_Count)),
-                        {"Number of Elements", Typed_Whole(1, max)}, "Enter Number of elements...!", count))
+                        {Tree_Dialog_Text("Number of Elements", "요소수"), Typed_Whole(1, max)},
+                        Tree_Dialog_Text("Enter Number of elements...!", "요소수를 입력하십시오...!"), count))
             return false;
         set.Elem_Count = static_cast<std::int32_t>(count);
     }

@@ -6,6 +6,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "model/tree/analysis_case_names.h"
+#include "model/tree/tree_texts.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/typed_field_refusal.h"
@@ -27,9 +28,13 @@
 
 namespace {
 
-constexpr const char* TOGGLE_BASIC = "&Advanced    >>"; // shown while the Basic layout is
-constexpr const char* TOGGLE_ADVANCED = "<<    &Basic";
 constexpr std::size_t CASE_EXTENSION = 7; // ".e3ddlf", ".e2dslf": the longest extension of the case's files
+
+// The toggle button's text: the way to the other layout.
+const char* Toggle_Text(bool advanced) {
+    return advanced ? Tree_Dialog_Text("<<    &Basic", "<<    기본(&B)")
+                    : Tree_Dialog_Text("&Advanced    >>", "고급(&A)    >>");
+}
 
 template <class W> W* Made(QWidget* parent, const char* text = nullptr) {
     W* w = new W(parent);
@@ -73,6 +78,10 @@ QGroupBox* Group(QWidget* parent, const char* title, QStyle* style) {
 
 } // namespace
 
+const char* Tree_Dialog_Text(const char* english, const char* korean) {
+    return Tree_Text(english, korean, Language_Index);
+}
+
 int Elastic_Dialog_Frame::Unit_W() {
     return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
 }
@@ -84,24 +93,25 @@ Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* pare
     // Group boxes first, so that the controls inside them are drawn above them; their style goes
     // with the dialog, after them.
     auto* group_style = new Elastic_Group_Style;
-    file_ = Group(this, "File Information", group_style);
-    steps_ = Group(this, "Step Range", group_style);
+    file_ = Group(this, Tree_Dialog_Text("File Information", "파일 정보"), group_style);
+    steps_ = Group(this, Tree_Dialog_Text("Step Range", "스텝 범위"), group_style);
     third_ = Group(this, "", group_style);
-    constants_ = Group(this, "Constants for Elastic Material", group_style);
-    touch_ = Group(this, "Touch Limit", group_style);
-    forced_ = Group(this, "Forced Change", group_style);
+    constants_ =
+        Group(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"), group_style);
+    touch_ = Group(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"), group_style);
+    forced_ = Group(this, Tree_Dialog_Text("Forced Change", "강제 변경"), group_style);
     group_style->setParent(this);
     forced_->setEnabled(false);
 
-    name_label_ = Made<QLabel>(this, " Name");
-    path_label_ = Made<QLabel>(this, " Path");
+    name_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Name", " 이름"));
+    path_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Path", " 경로"));
     name_ = Made<QLineEdit>(this);
     name_->setMaxLength(260);
     path_ = Made<QLineEdit>(this);
     path_->setReadOnly(true);
 
-    all_steps_ = Made<QRadioButton>(this, "&All");
-    user_steps_ = Made<QRadioButton>(this, "&User Defined...");
+    all_steps_ = Made<QRadioButton>(this, Tree_Dialog_Text("&All", "전체(&A)"));
+    user_steps_ = Made<QRadioButton>(this, Tree_Dialog_Text("&User Defined...", "사용자 정의(&U)..."));
     auto* step_choice = new QButtonGroup(this);
     step_choice->addButton(all_steps_);
     step_choice->addButton(user_steps_);
@@ -116,14 +126,14 @@ Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* pare
     third_choice->addButton(third_first_);
     third_choice->addButton(third_second_);
 
-    young_label_ = Made<QLabel>(this, " Young's Modulus");
+    young_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Young's Modulus", " 영률"));
     young_ = Made<QLineEdit>(this);
     stress_unit_ = new QComboBox(this);
-    poisson_label_ = Made<QLabel>(this, " Poisson's Ratio");
+    poisson_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Poisson's Ratio", " 포아송비"));
     poisson_ = Made<QLineEdit>(this);
 
-    auto_touch_ = Made<QRadioButton>(this, "Automatic Generation");
-    user_touch_ = Made<QRadioButton>(this, "User Defined...");
+    auto_touch_ = Made<QRadioButton>(this, Tree_Dialog_Text("Automatic Generation", "자동생성"));
+    user_touch_ = Made<QRadioButton>(this, Tree_Dialog_Text("User Defined...", "사용자 정의..."));
     auto* touch_choice = new QButtonGroup(this);
     touch_choice->addButton(auto_touch_);
     touch_choice->addButton(user_touch_);
@@ -131,14 +141,15 @@ Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* pare
     length_unit_ = new QComboBox(this);
     length_unit_->addItem(QStringLiteral("mm"));
 
-    forced_constants_ = Made<QCheckBox>(this, "Constants for Elastic Material");
-    forced_touch_ = Made<QCheckBox>(this, "Touch Limit");
+    forced_constants_ =
+        Made<QCheckBox>(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"));
+    forced_touch_ = Made<QCheckBox>(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"));
     forced_constants_->setEnabled(false);
     forced_touch_->setEnabled(false);
 
-    run_ = Made<QPushButton>(this, "&Run");
-    cancel_ = Made<QPushButton>(this, "&Cancel");
-    toggle_ = Made<QPushButton>(this, TOGGLE_BASIC);
+    run_ = Made<QPushButton>(this, Tree_Dialog_Text("&Run", "실행(&R)"));
+    cancel_ = Made<QPushButton>(this, Tree_Dialog_Text("&Cancel", "취소(&C)"));
+    toggle_ = Made<QPushButton>(this, Toggle_Text(false));
     run_->setDefault(true);
     cancel_->setAutoDefault(false);
     toggle_->setAutoDefault(false);
@@ -186,7 +197,7 @@ void Elastic_Dialog_Frame::Open_Frame(const std::int32_t* steps, std::int32_t co
 void Elastic_Dialog_Frame::Toggle_Layout() {
     const bool advanced = advanced_ > 0;
     setFixedSize(width(), advanced ? Advanced_Height() : Basic_Height());
-    toggle_->setText(QString::fromUtf8(advanced ? TOGGLE_ADVANCED : TOGGLE_BASIC));
+    toggle_->setText(QString::fromUtf8(Toggle_Text(advanced)));
     advanced_ = -advanced_;
 }
 
@@ -235,7 +246,8 @@ bool Elastic_Dialog_Frame::Read_Steps(const Array_I4& steps, std::int32_t count,
         high = std::max(a, b);
     }
     if (count < 1 || low < 1 || high > count || steps.Lower() != 1 || steps.Upper() < count) {
-        Refuse(nullptr, "The result shown holds no step of this stage.");
+        Refuse(nullptr, Tree_Dialog_Text("The result shown holds no step of this stage.",
+                                         "표시된 결과에 이 공정의 스텝이 없습니다."));
         return false;
     }
     if (positions) {
@@ -253,10 +265,12 @@ bool Elastic_Dialog_Frame::Read_Constants(double& young, double& poisson) const 
     Typed_Range ratio = Typed_From(0, 0.5);
     ratio.High_Open = true;
     double y = 0, p = 0;
-    if (!Read_Field(young_, young_shown_, young_stored_, {"Young's Modulus", Typed_Above(0)},
-                    "Enter Young's Modulus...!", y) ||
-        !Read_Field(poisson_, poisson_shown_, poisson_stored_, {"Poisson's Ratio", ratio},
-                    "Enter Poisson's Ratio...!", p))
+    if (!Read_Field(young_, young_shown_, young_stored_,
+                    {Tree_Dialog_Text("Young's Modulus", "영률"), Typed_Above(0)},
+                    Tree_Dialog_Text("Enter Young's Modulus...!", "영률을 입력하십시오...!"), y) ||
+        !Read_Field(poisson_, poisson_shown_, poisson_stored_,
+                    {Tree_Dialog_Text("Poisson's Ratio", "포아송비"), ratio},
+                    Tree_Dialog_Text("Enter Poisson's Ratio...!", "포아송비를 입력하십시오...!"), p))
         return false;
     young = y;
     poisson = p;
@@ -265,10 +279,13 @@ bool Elastic_Dialog_Frame::Read_Constants(double& young, double& poisson) const 
 
 bool Elastic_Dialog_Frame::Read_Touch(Analysis_Setting& set) const {
     if (!auto_touch_->isChecked())
-        return Read_Field(touch_edit_, touch_shown_, touch_shown_value_, {"Touch Limit", Typed_From(0.0001)},
-                          "Enter Touch Limit...!", set.Touch_Limit);
+        return Read_Field(touch_edit_, touch_shown_, touch_shown_value_,
+                          {Tree_Dialog_Text("Touch Limit", "접촉 한계"), Typed_From(0.0001)},
+                          Tree_Dialog_Text("Enter Touch Limit...!", "접촉 한계를 입력하십시오...!"),
+                          set.Touch_Limit);
     if (!(std::abs(set.Touch_Auto) >= 0.0001)) {
-        Refuse(nullptr, "Too small value for Touch Limit...!");
+        Refuse(nullptr,
+               Tree_Dialog_Text("Too small value for Touch Limit...!", "접촉 한계 값이 너무 작습니다...!"));
         return false;
     }
     set.Touch_Limit = std::abs(set.Touch_Auto);

@@ -29,6 +29,9 @@ class QSlider;
 struct Analysis_Setting;
 struct Typed_Field;
 
+// A text of the analysis dialogs in the interface language (`korean` for Korean).
+const char* Tree_Dialog_Text(const char* english, const char* korean);
+
 class Elastic_Dialog_Frame : public QDialog {
     Q_OBJECT
 public:

@@ -213,11 +213,20 @@ TEST(AutoGrid_Check_Input, FirstEmptyFieldIsReportedAlone) {
     }
 }
 
-TEST(AutoGrid_Text, EnglishForEveryLanguageButKorean) {
-    for (int language : {0, 1, 2, 3, 4, 6}) {
-        EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::Caption, language), "AutoGrid...");
-        EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::User_Defined, language), "User Defined");
+TEST(AutoGrid_Text, EveryLanguage) {
+    struct Case {
+        int language;
+        const char* caption;
+        const char* horizontal;
+    };
+    const Case cases[] = {
+        {0, "AutoGrid...", " horizontal"},  {1, "AutoGrid...", " horizontal"},
+        {2, "自动网格设定", " 水平方向"},   {3, "自動網格設定", " 水平方向"},
+        {4, "自動グリッド設定", " 横方向"}, {5, "자동격자 설정", " 가로방향"},
+        {6, "AutoGrid...", " horizontal"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::Caption, c.language), c.caption) << c.language;
+        EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::Horizontal, c.language), c.horizontal) << c.language;
     }
-    EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::Caption, 5), "자동격자 설정");
-    EXPECT_EQ(AutoGrid_Text(AutoGrid_Text_Id::Horizontal, 5), " 가로방향");
 }

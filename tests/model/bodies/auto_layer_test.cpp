@@ -72,7 +72,9 @@ TEST(AutoLayer_Check_Input, ReadsNoFurtherThanTheFieldBuffer) {
 
 TEST(AutoLayer_Text, LanguagesAndTheOriginalTexts) {
     EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 0), "Auto Layer for Thin Plates");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 3), "Auto Layer for Thin Plates");
+    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 2), "薄板自动分层");
+    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 3), "薄板自動分層");
+    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Group, 4), "層数: 2^n");
     EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Group, 5), "층수: 2^n");
     EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Cancel, 5), "취소(&C)");
     EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 1), "AutoLayer for Thin Plate");

@@ -46,11 +46,26 @@ TEST(Axis_Texts, CoordinatesAndTypedNumbers) {
     for (const auto& c : shown) EXPECT_EQ(Axis_Coordinate_Text(c.Value), c.Text) << c.Value;
 }
 
-TEST(Axis_Texts, KoreanAndEnglish) {
-    EXPECT_STREQ(Axis_Text(AXIS_TEXT_CAPTION, LANGUAGE_KOREAN), "회전축");
-    EXPECT_STREQ(Axis_Text(AXIS_TEXT_CAPTION, LANGUAGE_JAPANESE), "Rotation Axis");
+TEST(Axis_Texts, EveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* p1_missing;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Rotation Axis", "The first point(P1) is not defined...!"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "旋转轴", "第一点(P1)未定义...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "旋轉軸", "第一點(P1)未定義...!"},
+        {LANGUAGE_JAPANESE, "回転軸", "第1点(P1)が定義されていません...!"},
+        {LANGUAGE_KOREAN, "회전축", "첫번째 점(P1)이 정의되지 않았습니다...!"},
+        {77, "Rotation Axis", "The first point(P1) is not defined...!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_STREQ(Axis_Text(AXIS_TEXT_CAPTION, c.language), c.caption);
+        EXPECT_STREQ(Axis_Text(AXIS_TEXT_P1_MISSING, c.language), c.p1_missing);
+    }
     EXPECT_STREQ(Axis_Text(AXIS_TEXT_GROUP, 77), "Pick two nodes or enter the coordinates");
-    EXPECT_STREQ(Axis_Text(AXIS_TEXT_P1_MISSING, LANGUAGE_KOREAN), "The first point(P1) is not defined...!");
 }
 
 TEST(Axis_Next_Cell, TabRunsAlongRowsDownAlongColumns) {

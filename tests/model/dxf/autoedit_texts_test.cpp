@@ -13,14 +13,19 @@ using namespace autoedit_fixture;
 TEST(AutoEdit_Texts_Test, LanguagesAndNumberFormats) {
     EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_CAPTION, LANGUAGE_KOREAN), "자동편집");
     EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_DEFAULT, LANGUAGE_KOREAN), "초기화(&U)");
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL,
-                                  LANGUAGE_JAPANESE, 1, 9}) {
+    for (std::int32_t language : {LANGUAGE_ENGLISH, 1, 9}) {
         SCOPED_TRACE(language);
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_GROUP_PLAIN, language), "Line / Arc Segments");
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_HEAT_LABEL, language),
                   "# of Elements for Heat Transfer Analysis");
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_DEFAULT, language), "Defa&ult");
     }
+    const std::pair<std::int32_t, const char*> plain_groups[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "直线 / 圆弧线段"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "直線 / 圓弧線段"},
+        {LANGUAGE_JAPANESE, "直線 / 円弧セグメント"}};
+    for (const auto& [language, text] : plain_groups)
+        EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_GROUP_PLAIN, language), text) << language;
     for (int id = 0; id < AUTOEDIT_TEXT_COUNT; ++id)
         for (std::int32_t language : {0, 2, 3, 4, 5})
             EXPECT_FALSE(AutoEdit_Text(static_cast<AutoEdit_Text_Id>(id), language).empty());

@@ -3,6 +3,7 @@
 #include "base/message_box.h"
 #include "mesh/color_module.h"
 #include "model/dxf/dxf_module.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/recorder.h"
 #include "tests/model/dxf_numbering_fixture.h"
@@ -240,10 +241,16 @@ TEST_F(DXF_Profile_IDs, DeletingAClickedProfile) {
     struct Case {
         int answer;
         std::vector<std::int32_t> ids;
+        std::int32_t language; // the question's language
+        const char* question;
     };
     const std::vector<Case> cases = {
-        {IDYES, {0, 1, 2, 3}}, {IDNO, {0, 1, 2, 3, 4}}, {IDCANCEL, {0, 1, 2, 3, 4}}};
+        {IDYES, {0, 1, 2, 3}, LANGUAGE_ENGLISH, "Are you sure you want to delete 'ID = 2' ?"},
+        {IDNO, {0, 1, 2, 3, 4}, LANGUAGE_JAPANESE, "'ID = 2' を削除してもよろしいですか ?"},
+        {IDCANCEL, {0, 1, 2, 3, 4}, LANGUAGE_CHINESE_SIMPLIFIED, "确定要删除 'ID = 2' 吗 ?"},
+        {IDYES, {0, 1, 2, 3}, LANGUAGE_KOREAN, "'ID = 2'을(를) 삭제하시겠습니까 ?"}};
     for (const Case& c : cases) {
+        Language_Index = c.language;
         DXF_Free(DXF);
         Five_In_A_Row();
         DXF_Resize_Model(DXF.Model, 7); // two spare records behind the profiles in use
@@ -258,12 +265,13 @@ TEST_F(DXF_Profile_IDs, DeletingAClickedProfile) {
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(repaints, (std::vector<std::int32_t>{2}));
         ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'ID = 2' ?");
+        EXPECT_EQ(recorder.Boxes[0].Text, c.question);
         EXPECT_EQ(recorder.Boxes[0].Style, 8227u);
         EXPECT_EQ(IDs(), c.ids) << c.answer;
         // The profiles behind a deleted one move up and keep their places.
         EXPECT_EQ(DXF.Model(3).Range[0], c.answer == IDYES ? 65.0 : 45.0) << c.answer;
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(DXF_Profile_IDs, DeleteAndOffsetAskNothingWithoutAWindowOrAHit) {

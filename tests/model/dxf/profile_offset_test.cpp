@@ -94,7 +94,7 @@ TEST(DXF_Offset_Dialog, AcceptStoresTheValueOrShowsWhyNot) {
 }
 
 TEST(DXF_Offset_Dialog, TextsByLanguage) {
-    for (std::int32_t language : {0, 1, 2, 3, 4, 99, -1}) {
+    for (std::int32_t language : {0, 1, 99, -1}) {
         const DXF_Offset_Texts& t = DXF_Offset_Dialog_Texts(language);
         EXPECT_STREQ(t.Caption, "Define Offset...") << language;
         EXPECT_STREQ(t.Offset_Group, "Offset");
@@ -107,6 +107,13 @@ TEST(DXF_Offset_Dialog, TextsByLanguage) {
     EXPECT_STREQ(k.Offset_Group, "옵셋양");
     EXPECT_STREQ(k.OK, "확인(&O)");
     EXPECT_STREQ(k.Cancel, "취소(&C)");
+    const std::pair<std::int32_t, const char*> captions[] = {{LANGUAGE_CHINESE_SIMPLIFIED, "偏移设定"},
+                                                             {LANGUAGE_CHINESE_TRADITIONAL, "偏移設定"},
+                                                             {LANGUAGE_JAPANESE, "オフセット設定"}};
+    for (const auto& [language, caption] : captions) {
+        EXPECT_STREQ(DXF_Offset_Dialog_Texts(language).Caption, caption) << language;
+        EXPECT_STREQ(DXF_Offset_Dialog_Texts(language).ID_Group, "ID") << language;
+    }
 }
 
 TEST(DXF_Offset_Dialog, Layout) {

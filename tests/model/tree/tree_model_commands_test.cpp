@@ -397,15 +397,20 @@ TEST_F(Tree_Models, Properties_Open_One_Window_Per_Model_Captioned_By_Family) {
         std::int32_t family;
         int n;
         const char* title;
+        std::int32_t language = LANGUAGE_ENGLISH; // the caption's prefix is in the interface language
     };
     const Case cases[] = {
         {WPCS, 2, "Project->Workpiece: workpiece 2"},
         {LDIE, 2, "Project->Lower Die: lower die 2"},
         {UDIE, 2, "Project->Upper Die: upper die 2"},
         {WPCS, 3, "Project->Workpiece: workpiece 3"},
+        {LDIE, 3, "プロジェクト->下型: lower die 3", LANGUAGE_JAPANESE},
+        {UDIE, 3, "工程->上模: upper die 3", LANGUAGE_CHINESE_SIMPLIFIED},
+        {UDIE, 1, "프로젝트->상부금형: upper die 1", LANGUAGE_KOREAN},
     };
     std::int32_t expected_docs = 0;
     for (const Case& c : cases) {
+        Language_Index = c.language;
         PRJ_Tree_Target item = Item(c.family, c.n);
         created.clear();
         shown.clear();

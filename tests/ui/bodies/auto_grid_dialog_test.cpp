@@ -254,18 +254,49 @@ TEST_F(AutoGrid_Dialog_Fixture, OnlyTheFirstEmptyFieldIsReportedAndTheDialogStay
     EXPECT_TRUE(d.isVisible());
 }
 
-TEST_F(AutoGrid_Dialog_Fixture, KoreanTexts) {
-    Language_Index = LANGUAGE_KOREAN;
-    Request(1, {-1, -2, -3, -4});
-    Dialog_AutoGrid d(nullptr);
-    Show(d);
-    EXPECT_EQ(d.windowTitle().toStdString(), "자동격자 설정");
-    EXPECT_EQ(d.Mode_List()->itemText(1).toStdString(), "사용자 정의");
-    EXPECT_EQ(d.Mode_List()->currentIndex(), 1);
-    EXPECT_EQ(d.Flow_Group()->title().toStdString(), "금속유동선");
-    EXPECT_EQ(d.Count_Label(1)->text().toStdString(), " 세로방향");
-    EXPECT_EQ(d.Default_Button()->text().toStdString(), "초기화(&U)");
-    Expect_Laid_Out(d);
+// The dialog's texts and its message for an empty field in each translated language.
+TEST_F(AutoGrid_Dialog_Fixture, TextsByLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* user_defined;
+        const char* flow_lines;
+        const char* vertical;
+        const char* default_button;
+        const char* empty_message;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "自动网格设定", "用户定义", "金属流线", " 垂直方向", "默认值(&U)",
+         "请输入水平方向的金属流线数..!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "自動網格設定", "使用者定義", "金屬流線", " 垂直方向", "預設值(&U)",
+         "請輸入水平方向的金屬流線數..!"},
+        {LANGUAGE_JAPANESE, "自動グリッド設定", "ユーザー定義", "メタルフローライン", " 縦方向", "初期化(&U)",
+         "横方向のメタルフローライン数を入力してください..!"},
+        {LANGUAGE_KOREAN, "자동격자 설정", "사용자 정의", "금속유동선", " 세로방향", "초기화(&U)",
+         "가로방향 금속유동선 수를 입력하십시오..!"},
+        {9, "AutoGrid...", "User Defined", "Flow Lines", " Vertical", "Defa&ult",
+         "Enter the Number of horizontal Flow Lines..!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        hooks.Boxes.clear();
+        Request(1, {-1, -2, -3, -4});
+        Dialog_AutoGrid d(nullptr);
+        Show(d);
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Mode_List()->itemText(1).toStdString(), c.user_defined);
+        EXPECT_EQ(d.Mode_List()->currentIndex(), 1);
+        EXPECT_EQ(d.Flow_Group()->title().toStdString(), c.flow_lines);
+        EXPECT_EQ(d.Count_Label(1)->text().toStdString(), c.vertical);
+        EXPECT_EQ(d.Default_Button()->text().toStdString(), c.default_button);
+        Expect_Laid_Out(d);
+        d.Count_Edit(0)->clear();
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, c.empty_message);
+        EXPECT_TRUE(d.isVisible());
+    }
 }
 
 TEST_F(AutoGrid_Dialog_Fixture, RunReturnsOneAfterOK) {
@@ -298,6 +329,6 @@ TEST_F(AutoGrid_Dialog_Fixture, EveryLanguageIsDrawn) {
         Language_Index = l.Index;
         Dialog_AutoGrid d(nullptr);
         Show(d);
-        shots::Expect_Drawn(d, QString("auto_grid_dialog_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(d, QString("auto_grid_dialog_%1").arg(l.Tag));
     }
 }

@@ -147,15 +147,29 @@ TEST_F(AutoLayer_Dialog_Fixture, CloseBoxCancelsAndKeepsTheNewPlace) {
     EXPECT_EQ(hooks.Status_Texts.back(), "");
 }
 
-TEST_F(AutoLayer_Dialog_Fixture, KoreanAndTheOriginalTexts) {
-    Language_Index = LANGUAGE_KOREAN;
-    {
+TEST_F(AutoLayer_Dialog_Fixture, TranslatedAndTheOriginalTexts) {
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* group;
+        const char* ok;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "薄板自动分层", "层数: 2^n", "确定(&O)", "取消(&C)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "薄板自動分層", "層數: 2^n", "確定(&O)", "取消(&C)"},
+        {LANGUAGE_JAPANESE, "薄板用自動層設定", "層数: 2^n", "&OK", "キャンセル(&C)"},
+        {LANGUAGE_KOREAN, "박박용 자동층 설정", "층수: 2^n", "확인(&O)", "취소(&C)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
         Dialog_AutoLayer d(nullptr);
         Auto_Layer_Dialog_Show(d);
-        EXPECT_EQ(d.windowTitle().toStdString(), "박박용 자동층 설정");
-        EXPECT_EQ(d.Group()->title().toStdString(), "층수: 2^n");
-        EXPECT_EQ(d.OK_Button()->text().toStdString(), "확인(&O)");
-        EXPECT_EQ(d.Cancel_Button()->text().toStdString(), "취소(&C)");
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Group()->title().toStdString(), c.group);
+        EXPECT_EQ(d.OK_Button()->text().toStdString(), c.ok);
+        EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.cancel);
         Auto_Layer_Dialog_Expect_Laid_Out(d);
     }
     Language_Index = 1;
@@ -193,6 +207,6 @@ TEST_F(AutoLayer_Dialog_Fixture, EveryLanguageIsDrawn) {
         Language_Index = l.Index;
         Dialog_AutoLayer d(nullptr);
         Auto_Layer_Dialog_Show(d);
-        shots::Expect_Drawn(d, QString("auto_layer_dialog_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(d, QString("auto_layer_dialog_%1").arg(l.Tag));
     }
 }

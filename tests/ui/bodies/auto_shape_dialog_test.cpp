@@ -180,8 +180,8 @@ TEST_F(AutoShape_Dialog_Test, TextsByLanguageAndShape) {
         {LANGUAGE_KOREAN, "자동형상 작성", "형상", "구 치수", " 반지름", " 높이", "확인(&O)"},
         // Japanese and both Chinese keep the generic size caption for every shape.
         {LANGUAGE_JAPANESE, "自動形状作成", "形状", "寸法", " 半径", " 深度", "&OK"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "自动形状定义", "模型类型", "模型尺寸", " 半径", " 高度", "&OK"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "自動形狀定義", "模型類型", "模型尺寸", " 半徑", " 高度", "&OK"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "自动形状定义", "模型类型", "模型尺寸", " 半径", " 高度", "确定(&O)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "自動形狀定義", "模型類型", "模型尺寸", " 半徑", " 高度", "確定(&O)"},
         // Another index keeps the texts the dialog starts with.
         {1, "AutoShape", "Type of Shape", "Shape Size", " Width", " Height", "&OK"},
     };
@@ -292,7 +292,7 @@ TEST_F(AutoShape_Dialog_Test, EveryLanguageAndShapeIsDrawn) {
                 AutoShape_Dialog d;
                 d.show();
                 QCoreApplication::processEvents();
-                shots::Expect_Drawn(
+                shots::Expect_Drawn_Translated(
                     d, QString("auto_shape_%1_%2d_shape%3").arg(l.Tag).arg(dimension).arg(shape));
                 d.reject();
             }

@@ -97,13 +97,13 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
     EXPECT_TRUE(d->Button(AUTOEDIT_ID_COLUMNS)->isEnabled());
     const int narrow = d->width();
     EXPECT_EQ(narrow, 5 * Dialog_Placement.W);
-    shots::Expect_Drawn(*d, "autoedit_en_narrow");
+    shots::Expect_Drawn_Translated(*d, "autoedit_en_narrow");
 
     QTest::mouseClick(d->Button(AUTOEDIT_ID_COLUMNS), Qt::LeftButton);
     EXPECT_EQ(t->model()->columnCount(), 7);
     EXPECT_EQ(t->model()->headerData(5, Qt::Horizontal).toString(), "Weight");
     EXPECT_EQ(d->width(), 6 * Dialog_Placement.W);
-    shots::Expect_Drawn(*d, "autoedit_en_wide");
+    shots::Expect_Drawn_Translated(*d, "autoedit_en_wide");
 
     // Cancel, then the next opening (a die) starts wide with the die's columns.
     QTest::mouseClick(d->Button(AUTOEDIT_ID_CANCEL), Qt::LeftButton);
@@ -259,7 +259,7 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
         EXPECT_FALSE(d->Button(id)->isEnabled());
     EXPECT_TRUE(d->Heat_Edit()->isEnabled());
     EXPECT_EQ(d->Heat_Edit()->text(), "1300");
-    shots::Expect_Drawn(*d, "autoedit_heat_en");
+    shots::Expect_Drawn_Translated(*d, "autoedit_heat_en");
 
     QTest::mouseClick(d->Button(AUTOEDIT_ID_DEFAULT), Qt::LeftButton);
     EXPECT_EQ(d->Heat_Edit()->text(), "2000");
@@ -288,31 +288,62 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
     EXPECT_EQ(Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_WORKSPACE, nullptr), nullptr);
 }
 
-TEST_F(AutoEdit_Dialog_Test, KoreanTexts) {
-    Language_Index = LANGUAGE_KOREAN;
-    PRJ.Info.Problem = 2;
-    AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_UPPER_DIE);
-    ASSERT_NE(d, nullptr);
-    for (int k = 0; k < 7; ++k) { // enough rows for two bands
-        d->Command(AUTOEDIT_ID_ADD);
-        if (QLineEdit* e = Editor(d)) QTest::keyClick(e, Qt::Key_Escape);
-    }
-    EXPECT_EQ(d->windowTitle(), QString::fromUtf8("자동편집"));
-    EXPECT_EQ(d->Button(AUTOEDIT_ID_DEFAULT)->text(), QString::fromUtf8("초기화(&U)"));
-    EXPECT_EQ(d->Heat_Label()->text(), QString::fromUtf8("열전달 해석용 요소망 수"));
-    shots::Expect_Drawn(*d, "autoedit_ko_narrow");
-    d->Command(AUTOEDIT_ID_COLUMNS);
-    shots::Expect_Drawn(*d, "autoedit_ko_wide");
-    d->Command(AUTOEDIT_ID_CANCEL);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+TEST_F(AutoEdit_Dialog_Test, TranslatedTexts) {
+    struct Case {
+        std::int32_t language;
+        const char* tag;
+        const char* caption;
+        const char* default_button;
+        const char* heat_label;
+        const char* first_weight; // header of the die's first attribute column
+        const char* heat_group;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "自动编辑", "默认值(&U)", "传热分析用单元数", "权重1",
+         "三角形 / 四面体单元"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "自動編輯", "預設值(&U)", "傳熱分析用元素數", "權重1",
+         "三角形 / 四面體元素"},
+        {LANGUAGE_JAPANESE, "ja", "自動編集", "初期化(&U)", "伝熱解析用要素数", "重み1",
+         "三角形 / 四面体要素"},
+        {LANGUAGE_KOREAN, "ko", "자동편집", "초기화(&U)", "열전달 해석용 요소망 수", "가중치1",
+         "삼각형 / 사면체 요소"},
+    };
+    const std::int32_t type = PRJ.Info.Type;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Language_Index = c.language;
+        PRJ.Info.Type = type;
+        PRJ.Info.Problem = 2;
+        AutoEdit_State.Column_Mode = 0; // each language opens on the narrow table
+        AutoEdit_Dialog* d = Open_Plain(AUTOEDIT_DOC_UPPER_DIE);
+        ASSERT_NE(d, nullptr);
+        for (int k = 0; k < 7; ++k) { // enough rows for two bands
+            d->Command(AUTOEDIT_ID_ADD);
+            if (QLineEdit* e = Editor(d)) QTest::keyClick(e, Qt::Key_Escape);
+        }
+        EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(d->Button(AUTOEDIT_ID_DEFAULT)->text(), QString::fromUtf8(c.default_button));
+        EXPECT_EQ(d->Heat_Label()->text(), QString::fromUtf8(c.heat_label));
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_narrow");
+        d->Command(AUTOEDIT_ID_COLUMNS);
+        const QAbstractItemModel* grid = d->Table()->model();
+        ASSERT_GT(grid->columnCount(), AUTOEDIT_COL_ATTR);
+        EXPECT_EQ(grid->headerData(AUTOEDIT_COL_ATTR, Qt::Horizontal).toString(),
+                  QString::fromUtf8(c.first_weight));
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_wide");
+        d->Command(AUTOEDIT_ID_CANCEL);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    PRJ.Info.Type = 0;
-    PRJ.Info.Problem = 3;
-    d = Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_UPPER_DIE, nullptr);
-    ASSERT_NE(d, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
-    EXPECT_EQ(d->Group()->title(), QString::fromUtf8("삼각형 / 사면체 요소"));
-    shots::Expect_Drawn(*d, "autoedit_heat_ko");
+        PRJ.Info.Type = 0;
+        PRJ.Info.Problem = 3;
+        d = Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_UPPER_DIE, nullptr);
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        EXPECT_EQ(d->Group()->title(), QString::fromUtf8(c.heat_group));
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_heat_") + c.tag);
+        d->Command(AUTOEDIT_ID_CANCEL);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 } // namespace

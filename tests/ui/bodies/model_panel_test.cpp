@@ -138,14 +138,35 @@ TEST_F(Model_Panel_Frame, APanelShowsItsModelsCountsAndCheckMessages) {
         std::int32_t language;
         const char* shot;
         std::vector<std::pair<int, std::string>> labels;
+        const char* nonmanifold; // the check messages
+        const char* open;
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH,
          "model_panel_3d_en.png",
-         {{PANEL_RANGE_LABEL, "Range"}, {PANEL_COUNT1_LABEL, "Vertexes"}, {PANEL_VOLUME_LABEL, "Volume"}}},
+         {{PANEL_RANGE_LABEL, "Range"}, {PANEL_COUNT1_LABEL, "Vertexes"}, {PANEL_VOLUME_LABEL, "Volume"}},
+         "NON-Manifold triangles",
+         "Triangular surface is open"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "model_panel_3d_zh.png",
+         {{PANEL_RANGE_LABEL, "范围"}, {PANEL_COUNT1_LABEL, "节点数"}, {PANEL_CLOSE, "关闭(&C)"}},
+         "非流形三角形",
+         "三角形表面未封闭"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "model_panel_3d_tw.png",
+         {{PANEL_RANGE_LABEL, "範圍"}, {PANEL_COUNT2_LABEL, "元素數"}, {PANEL_VOLUME_LABEL, "體積"}},
+         "非流形三角形",
+         "三角形表面未封閉"},
+        {LANGUAGE_JAPANESE,
+         "model_panel_3d_ja.png",
+         {{PANEL_RANGE_LABEL, "範囲"}, {PANEL_COUNT1_LABEL, "節点数"}, {PANEL_CLOSE, "閉じる(&C)"}},
+         "非多様体三角形",
+         "三角形表面が開いています"},
         {LANGUAGE_KOREAN,
          "model_panel_3d_ko.png",
-         {{PANEL_RANGE_LABEL, "영역"}, {PANEL_COUNT1_LABEL, "절점수"}, {PANEL_CLOSE, "닫기(&C)"}}},
+         {{PANEL_RANGE_LABEL, "영역"}, {PANEL_COUNT1_LABEL, "절점수"}, {PANEL_CLOSE, "닫기(&C)"}},
+         "비다양체 삼각형",
+         "삼각형 표면이 열려 있습니다"},
     };
     Work(3);
     Open_Box_With_Fin(Add_Model("Open box"));
@@ -167,8 +188,8 @@ TEST_F(Model_Panel_Frame, APanelShowsItsModelsCountsAndCheckMessages) {
             {PANEL_Y_MIN, "-10"},       {PANEL_Y_MAX, "20"},
             {PANEL_Z_MIN, "-5"},        {PANEL_Z_MAX, "30"},
             {PANEL_COUNT1, "9"},        {PANEL_COUNT2, "11"},
-            {PANEL_VOLUME, "6000"},     {PANEL_CHECK_NONMANIFOLD, "NON-Manifold triangles"},
-            {PANEL_CHECK_NONORMAL, ""}, {PANEL_CHECK_OPEN, "Triangular surface is open"}};
+            {PANEL_VOLUME, "6000"},     {PANEL_CHECK_NONMANIFOLD, c.nonmanifold},
+            {PANEL_CHECK_NONORMAL, ""}, {PANEL_CHECK_OPEN, c.open}};
         for (const auto& [id, text] : info) EXPECT_EQ(Text(panel, id), text) << "control " << id;
         for (const auto& [id, text] : c.labels) EXPECT_EQ(Text(panel, id), text) << "control " << id;
         // An imported surface of a flow analysis: its checks shown, no shape or layer page.
@@ -185,7 +206,7 @@ TEST_F(Model_Panel_Frame, APanelShowsItsModelsCountsAndCheckMessages) {
             EXPECT_EQ(p.color(QPalette::Window), p.color(QPalette::Button)) << "message " << k[0];
         }
 
-        shots::Expect_Drawn(*frame_, std::string("P_") + c.shot);
+        shots::Expect_Drawn_Translated(*frame_, std::string("P_") + c.shot, {"Open", "box"});
 
         // A contour-editing dialog's refresh reaches the panel of its document.
         WSP_Model(1).Volume = 5999.5;
@@ -253,6 +274,9 @@ TEST_F(Model_Panel_Frame, CloseClosesTheDocumentAndAnOpenContourEditor) {
         const char* edit;
     };
     const Case cases[] = {{LANGUAGE_ENGLISH, "model_panel_2d_en.png", "&AutoEdit"},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, "model_panel_2d_zh.png", "自动编辑(&A)"},
+                          {LANGUAGE_CHINESE_TRADITIONAL, "model_panel_2d_tw.png", "自動編輯(&A)"},
+                          {LANGUAGE_JAPANESE, "model_panel_2d_ja.png", "自動編集(&A)"},
                           {LANGUAGE_KOREAN, "model_panel_2d_ko.png", "자동편집(&A)"}};
     Work(2);
     Profile_With_Face(Add_Model("Ring"), {{0, 0, 0}, {40, 0, 2}, {40, 10, 0}, {0, 10, 0}}, 400);
@@ -278,7 +302,7 @@ TEST_F(Model_Panel_Frame, CloseClosesTheDocumentAndAnOpenContourEditor) {
         EXPECT_TRUE(panel2->Control(PANEL_CHECK_OPEN)->isVisible());
         EXPECT_FALSE(panel2->Control(PANEL_COUNT2)->isVisible());
         EXPECT_FALSE(panel2->Control(PANEL_LAYER_BUTTON)->isVisible()); // a workspace profile
-        shots::Expect_Drawn(*frame_, std::string("P_") + c.shot);
+        shots::Expect_Drawn_Translated(*frame_, std::string("P_") + c.shot, {"Ring", "Disc"});
 
         QTest::mouseClick(panel2->Button(PANEL_SHAPE_BUTTON), Qt::LeftButton);
         QCoreApplication::processEvents();

@@ -136,6 +136,30 @@ TEST_F(Axis_Dialog_Test, CancelChangesNothing) {
     EXPECT_EQ(redrawn.back(), WINDOW_BASE + DOC_LOWER_DIE); // the axis disappears from the window
 }
 
+// The refusal speaks the interface language.
+TEST_F(Axis_Dialog_Test, TooShortAnAxisIsRefusedInTheInterfaceLanguage) {
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "两点之间的距离太小...!"},
+        {LANGUAGE_JAPANESE, "2点間の距離が小さすぎます...!"},
+        {LANGUAGE_KOREAN, "두 점 사이의 거리가 너무 작습니다...!"},
+    };
+    for (const auto& [language, message] : cases) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        rec_.Boxes.clear();
+        Rotation_Axis_Dialog* d = Open_On(MDI_KIND_WORKSPACE, 30, 1);
+        ASSERT_NE(d, nullptr);
+        Type_Axis(d, {"5", "5", "5", "5", "5", "5"});
+        QTest::mouseClick(d->Button(AXIS_ID_OK), Qt::LeftButton);
+        Close_Deferred();
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_EQ(rec_.Boxes[0].Text, message);
+        EXPECT_TRUE(d->isVisible());
+        d->close();
+        Close_Deferred();
+    }
+}
+
 TEST_F(Axis_Dialog_Test, OkRefusesTwoEqualPointsAndStaysOpen) {
     Rotation_Axis_Dialog* d = Open_On(MDI_KIND_WORKSPACE, 30, 1);
     ASSERT_NE(d, nullptr);
@@ -193,7 +217,7 @@ TEST_F(Axis_Dialog_Test, EveryLanguageIsDrawn) {
         const int coordinate = t->fontMetrics().horizontalAdvance("-1234.56789") + 8;
         for (int c = AXIS_COL_X; c <= AXIS_COL_Z; ++c)
             EXPECT_GE(t->columnWidth(c), coordinate) << language << c;
-        shots::Expect_Drawn(*d, QString("rotation_axis_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*d, QString("rotation_axis_%1").arg(l.Tag));
         d->close();
         Close_Deferred();
     }

@@ -98,29 +98,31 @@ TEST_F(DXF_Toolbar_Fixture, PlaceButtonsAndTips) {
     }
     EXPECT_EQ(ids, (std::vector<int>{0, -111, -112, -113, -114, -115, 0, -116, -117, -118, -119, 0}));
 
+    // Per button its tip in English, simplified Chinese, traditional Chinese, Japanese and Korean.
     struct Tip {
         std::int32_t id;
-        const char* english;
-        const char* korean;
+        const char* texts[5];
     };
     const std::vector<Tip> tips = {
-        {-111, "Set ID from 0", "ID를 0부터 설정"},
-        {-112, "Set ID from 1", "ID를 1부터 설정"},
-        {-113, "Mirror ID", "ID를 역순으로 정렬"},
-        {-114, "Delete ID", "ID 삭제"},
-        {-115, "Offset", "옵셋"},
-        {-116, "Zoom Window", "윈도우 확대"},
-        {-117, "Zoom Dynamic", "동적 확대"},
-        {-118, "Zoom Extents", "전체 보기"},
-        {-119, "Pan", "이동"},
+        {-111, {"Set ID from 0", "ID从0开始设定", "ID從0開始設定", "IDを0から設定", "ID를 0부터 설정"}},
+        {-112, {"Set ID from 1", "ID从1开始设定", "ID從1開始設定", "IDを1から設定", "ID를 1부터 설정"}},
+        {-113, {"Mirror ID", "ID逆序排列", "ID逆序排列", "IDを逆順に並べ替え", "ID를 역순으로 정렬"}},
+        {-114, {"Delete ID", "删除ID", "刪除ID", "ID削除", "ID 삭제"}},
+        {-115, {"Offset", "偏移", "偏移", "オフセット", "옵셋"}},
+        {-116, {"Zoom Window", "窗口放大", "窗口放大", "拡大 （ウィンドウ）", "윈도우 확대"}},
+        {-117, {"Zoom Dynamic", "动态显示缩放", "動態顯示縮放", "拡大 （ダイナミック）", "동적 확대"}},
+        {-118, {"Zoom Extents", "完全显示", "完全顯示", "拡大 (全領域)", "전체 보기"}},
+        {-119, {"Pan", "移动", "移動", "移動", "이동"}},
     };
+    const std::int32_t languages[5] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
+                                       LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN};
     for (const Tip& t : tips) {
-        for (std::int32_t language : {0, 2, 3, 4, 7}) {
-            Language_Index = language;
-            EXPECT_EQ(toolbar->Tip_Of(t.id), QString::fromUtf8(t.english)) << t.id << " " << language;
+        for (int k = 0; k < 5; ++k) {
+            Language_Index = languages[k];
+            EXPECT_EQ(toolbar->Tip_Of(t.id), QString::fromUtf8(t.texts[k])) << t.id << " " << languages[k];
         }
-        Language_Index = LANGUAGE_KOREAN;
-        EXPECT_EQ(toolbar->Tip_Of(t.id), QString::fromUtf8(t.korean)) << t.id;
+        Language_Index = 7; // an unknown index shows English
+        EXPECT_EQ(toolbar->Tip_Of(t.id), QString::fromUtf8(t.texts[0])) << t.id;
     }
     EXPECT_TRUE(toolbar->Tip_Of(-120).isEmpty());
     EXPECT_FALSE(toolbar->Command(-120));

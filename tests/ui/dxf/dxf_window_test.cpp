@@ -3,8 +3,8 @@
 // dialog.
 #include "model/dxf/drawing_bodies.h"
 #include "tests/qt_test_app.h"
-#include "ui/dxf/dxf_toolbar.h"
 #include "tests/shots.h"
+#include "ui/dxf/dxf_toolbar.h"
 
 #include "files/dxf_open.h"
 #include "gl/view_navigation.h"
@@ -34,6 +34,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <GL/gl.h>
 
@@ -370,7 +372,7 @@ TEST_F(DXF_Dialog_Test, EveryLanguageAndDrawingIsDrawn) {
         const QImage picture = dialog.grab().toImage();
         const QRect drawing(dialog.Window()->mapTo(&dialog, QPoint(0, 0)), dialog.Window()->size());
         EXPECT_TRUE(shots::Painted(picture, drawing)) << name.toStdString() << ": an empty drawing";
-        shots::Expect_Drawn(dialog, name);
+        shots::Expect_Drawn_Translated(dialog, name);
     };
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
@@ -408,14 +410,37 @@ TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
     fs::copy_file(path, part);
     struct Seen {
         QString Count, Label, Caption, OK;
+        std::string Status; // the frame's status line while the dialog is open
     } seen;
-    for (const int language : {0, 5}) {
-        Language_Index = language;
-        QTimer::singleShot(0, [&seen] {
+    // Per language the dialog's texts and the status line that says what ID 0 becomes.
+    struct Case {
+        std::int32_t language;
+        const char *label, *caption, *ok, *status, *added;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Open Segments/Arcs:", "DXF Import...", "&OK",
+         "ID 0 is the workpiece: click the workpiece first, then the dies.",
+         "5 models added to the workspace"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "开放线段/圆弧:", "DXF 输入", "确定(&O)",
+         "ID 0 为工件：请先单击工件，再单击模具。", "已将 5 个模型添加到工作区"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "開放線段/圓弧:", "DXF 輸入", "確定(&O)",
+         "ID 0 為工件：請先點選工件，再點選模具。", "已將 5 個模型加入工作區"},
+        {LANGUAGE_JAPANESE, "開いたセグメント/円弧:", "DXF インポート", "&OK",
+         "ID 0 が素材になります：先に素材を、次に金型をクリックしてください。",
+         "5 個のモデルを作業領域に追加しました"},
+        {LANGUAGE_KOREAN, "열린 세그먼트/원호:", "DXF 불러오기", "확인(&O)",
+         "ID 0이 소재가 됩니다: 먼저 소재를, 다음에 금형을 클릭하십시오.",
+         "5개의 모델을 작업 영역에 추가했습니다"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        seen = {};
+        QTimer::singleShot(0, [this, &seen] {
             auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
             if (dialog == nullptr) return;
             seen = {dialog->Count_Label()->text(), dialog->Open_Label()->text(), dialog->windowTitle(),
-                    dialog->OK_Button()->text()};
+                    dialog->OK_Button()->text(), rec.Status_Texts.empty() ? "" : rec.Status_Texts.back()};
             dialog->OK_Button()->click();
         });
         rec.Clear();
@@ -424,15 +449,17 @@ TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
         rec.Script_Buttons({IDNO}); // no automatic process
         EXPECT_TRUE(DXF_Import_File(part));
         EXPECT_EQ(seen.Count, "3"); // two open lines and an open arc
-        if (language == 0) {
-            EXPECT_EQ(seen.Label, "Open Segments/Arcs:");
-            EXPECT_EQ(seen.Caption, "DXF Import...");
-            EXPECT_EQ(seen.OK, "&OK");
-        } else {
-            EXPECT_EQ(seen.Label, QString::fromUtf8("열린 세그먼트/원호:"));
-            EXPECT_EQ(seen.Caption, QString::fromUtf8("DXF 불러오기"));
-            EXPECT_EQ(seen.OK, QString::fromUtf8("확인(&O)"));
-        }
+        EXPECT_EQ(seen.Label, QString::fromUtf8(c.label));
+        EXPECT_EQ(seen.Caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(seen.OK, QString::fromUtf8(c.ok));
+        EXPECT_EQ(seen.Status, c.status);
+        // Closed, the dialog clears the status line; the import then tells what it added.
+        const std::vector<std::string>& texts = rec.Status_Texts;
+        const auto hint = std::find(texts.begin(), texts.end(), std::string(c.status));
+        ASSERT_NE(hint, texts.end());
+        ASSERT_NE(hint + 1, texts.end());
+        EXPECT_EQ(*(hint + 1), "");
+        EXPECT_EQ(texts.back(), c.added);
     }
     Language_Index = 0;
     // The bodies come in the order of the identifiers.

@@ -1,6 +1,7 @@
 // The profile offset dialog: its texts and controls, the check of OK, and the way out, alone and as
 // the DXF window's offset tool opens it.
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 #include "tests/ui/dxf_ui_state.h"
 
 #include "model/dxf/dxf_module.h"
@@ -101,7 +102,25 @@ TEST_F(DXF_Offset_Dialog_Fixture, TextsByLanguage) {
     EXPECT_EQ(k.Cancel_Button()->text(), QString::fromUtf8("취소(&C)"));
     dialog.reset();
     Language_Index = LANGUAGE_CHINESE_TRADITIONAL;
+    DXF_Offset_Dialog& t = Open();
+    EXPECT_EQ(t.windowTitle(), QString::fromUtf8("偏移設定"));
+    EXPECT_EQ(t.Offset_Group()->title(), QString::fromUtf8("偏移量"));
+    dialog.reset();
+    Language_Index = 9;
     EXPECT_EQ(Open().windowTitle(), QStringLiteral("Define Offset..."));
+}
+
+// The dialog in each language stands whole and shows no English beyond the "ID" code.
+TEST_F(DXF_Offset_Dialog_Fixture, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
+        dialog.reset();
+        Language_Index = l.Index;
+        DXF_Offset_Dialog& d = Open();
+        d.show();
+        QCoreApplication::processEvents();
+        shots::Expect_Drawn_Translated(d, QString("offset_dialog_%1").arg(l.Tag));
+    }
 }
 
 TEST_F(DXF_Offset_Dialog_Fixture, OkChecksTheValue) {

@@ -155,16 +155,37 @@ TEST_F(Spline_Dialog_Fixture, RefusedToleranceKeepsTheDialogOpenAndCancelKeepsTh
     EXPECT_GT(Dialog_Placement.Rect[2], Dialog_Placement.Rect[0]);
 }
 
-TEST_F(Spline_Dialog_Fixture, KoreanTexts) {
-    Language_Index = LANGUAGE_KOREAN;
-    Dialog_DXF_Spline d(nullptr);
-    d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    EXPECT_EQ(d.windowTitle().toStdString(), "스플라인 변환");
-    EXPECT_EQ(d.Biarc_List_Button()->text().toStdString(), "원호 리스트(&B)");
-    EXPECT_EQ(d.Spline_List()->horizontalHeaderItem(5)->text().toStdString(), "보간점");
-    EXPECT_EQ(d.Cancel_Button()->text().toStdString(), "취소(&C)");
-    Expect_Texts_Fit(d);
+TEST_F(Spline_Dialog_Fixture, TranslatedTexts) {
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* biarc_list;
+        const char* fit_points;
+        const char* cancel;
+        const char* rational; // the type of the listed spline
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "样条曲线转换", "圆弧列表(&B)", "拟合点", "取消(&C)", "有理"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "樣條曲線轉換", "圓弧列表(&B)", "擬合點", "取消(&C)", "有理"},
+        {LANGUAGE_JAPANESE, "スプライン変換", "円弧リスト(&B)", "フィット点", "キャンセル(&C)", "有理"},
+        {LANGUAGE_KOREAN, "스플라인 변환", "원호 리스트(&B)", "보간점", "취소(&C)", "유리"},
+        {9, "Spline Converter...", "&Biarc List", "Fit Points", "&Cancel", "Rational"},
+    };
+    Add_Spline(4);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Dialog_DXF_Spline d(nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(d.Biarc_List_Button()->text().toStdString(), c.biarc_list);
+        EXPECT_EQ(d.Spline_List()->horizontalHeaderItem(5)->text().toStdString(), c.fit_points);
+        EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.cancel);
+        ASSERT_EQ(d.Spline_List()->rowCount(), 1);
+        EXPECT_EQ(d.Spline_List()->item(0, 1)->text().toStdString(), c.rational);
+        Expect_Texts_Fit(d);
+    }
 }
 
 // The import's opener runs the dialog modally; OK converts the splines.
@@ -199,6 +220,6 @@ TEST_F(Spline_Dialog_Fixture, EveryLanguageIsDrawn) {
         const QImage image = d.grab().toImage();
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), d.size() * image.devicePixelRatio());
-        shots::Expect_Drawn(d, QString("spline_dialog_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(d, QString("spline_dialog_%1").arg(l.Tag));
     }
 }

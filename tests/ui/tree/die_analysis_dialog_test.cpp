@@ -302,19 +302,36 @@ TEST_F(Die_Analysis_Dialog_Test, BasicAndAdvancedChangeOnlyTheHeight) {
         EXPECT_EQ(d.Run_Button()->geometry(), run);
         EXPECT_EQ(d.Young_Edit()->geometry(), young);
         EXPECT_LE(d.Touch_Group()->geometry().bottom(), advanced);
-        shots::Expect_Drawn(d, "die_analysis_dialog_en.png");
+        shots::Expect_Drawn_Translated(d, "die_analysis_dialog_en.png");
         d.reject();
     }
     {
-        // The texts are English in every language; a Korean interface draws them as well.
-        Language_Index = LANGUAGE_KOREAN;
-        Die_Analysis_Dialog d(false);
-        d.show();
-        d.User_Elements()->click();
-        d.User_Steps()->click();
-        d.User_Touch()->click();
-        shots::Expect_Drawn(d, "die_analysis_dialog_ko.png");
-        d.reject();
+        // Every translated interface shows the dialog in its own language, whole.
+        struct Case {
+            std::int32_t language;
+            const char* tag;
+            const char* caption;
+            const char* toggle;
+        };
+        const Case cases[] = {
+            {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "模具结构分析", "<<    基本(&B)"},
+            {LANGUAGE_CHINESE_TRADITIONAL, "tw", "模具結構分析", "<<    基本(&B)"},
+            {LANGUAGE_JAPANESE, "ja", "金型構造解析", "<<    基本(&B)"},
+            {LANGUAGE_KOREAN, "ko", "금형 구조해석", "<<    기본(&B)"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.tag);
+            Language_Index = c.language;
+            Die_Analysis_Dialog d(false);
+            d.show();
+            EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+            EXPECT_EQ(d.Toggle_Button()->text().toStdString(), c.toggle);
+            d.User_Elements()->click();
+            d.User_Steps()->click();
+            d.User_Touch()->click();
+            shots::Expect_Drawn_Translated(d, std::string("die_analysis_dialog_") + c.tag + ".png");
+            d.reject();
+        }
         Language_Index = LANGUAGE_ENGLISH;
     }
     EXPECT_EQ(E3D.Advanced, 1);

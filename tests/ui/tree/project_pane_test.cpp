@@ -229,7 +229,7 @@ TEST_F(ProjectPane, EveryLanguageIsDrawn) {
         for (std::int32_t n = 1; n <= PRJ.Tree_Item.nItem; ++n) PRJ.Tree_Item.Expanded(n) = 1;
         PRJ_Tree_Rebuild();
         QTest::qWait(50);
-        shots::Expect_Drawn(*pane, QString("project_pane_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*pane, QString("project_pane_%1").arg(l.Tag));
     }
     Language_Index = LANGUAGE_ENGLISH;
 }

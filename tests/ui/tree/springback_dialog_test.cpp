@@ -66,11 +66,32 @@ TEST_F(Springback_Dialog_Test, OpeningProposesTheCase) {
         if (c.unit == 1) {
             d.show();
             d.Toggle_Button()->click();
-            shots::Expect_Drawn(d, c.two_d ? "springback_dialog_2d_en.png" : "springback_dialog_en.png");
+            shots::Expect_Drawn_Translated(d, c.two_d ? "springback_dialog_2d_en.png"
+                                                      : "springback_dialog_en.png");
         }
         E3D_Clear(E3D);
         E2D_Clear(E2D);
     }
+}
+
+// In each of the five languages the dialog, Advanced layout, stands whole in its own language.
+TEST_F(Springback_Dialog_Test, EveryLanguageIsDrawn) {
+    for (const shots::Language& l : shots::LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
+        Language_Index = l.Index;
+        Prepare(false);
+        PRJ.Info.Unit = 1;
+        {
+            Springback_Dialog d(false);
+            d.show();
+            d.Toggle_Button()->click();
+            shots::Expect_Drawn_Translated(d, QString("springback_dialog_%1").arg(l.Tag));
+            d.reject();
+        }
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // Run through the workpiece popup: the case is stored as proposed (unrounded), "Neglect" stores -1

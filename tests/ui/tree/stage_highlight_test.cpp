@@ -97,7 +97,7 @@ protected:
     static int Select_Flag(int e) { return PRE.PROC(1).Models(e).Select; }
     void Shot(const char* name) {
         QTest::qWait(50);
-        shots::Expect_Drawn(*pane, name);
+        shots::Expect_Drawn_Translated(*pane, name);
     }
 
     std::unique_ptr<QWidget> pane;

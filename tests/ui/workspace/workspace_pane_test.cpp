@@ -4,7 +4,6 @@
 #include "ui/workspace/workspace_pane.h"
 
 #include "tests/qt_test_app.h"
-#include "tests/ui/language_cases.h"
 #include "tests/shots.h"
 
 #include "model/dxf/profile_transfer.h"
@@ -86,7 +85,7 @@ protected:
         for (std::int32_t r : view->Selected_Rows()) out.emplace_back(WSP.WSP_List.Name(r + 1).View());
         return out;
     }
-    void Shot(const char* name) { shots::Expect_Drawn(*pane, name); }
+    void Shot(const char* name) { shots::Expect_Drawn_Translated(*pane, name); }
 
     std::unique_ptr<QWidget> pane;
     Workspace_List_View* view = nullptr;
@@ -102,16 +101,21 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
     EXPECT_EQ(Column(1), (std::vector<std::string>{"STL File", "STL File"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Model", "Heat"}));
     EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    // The column titles: Korean for language 5, English for every other index, Chinese and Japanese
-    // included.
+    // The column titles in each language; an unknown index shows the English ones.
     struct Case {
         std::int32_t language;
         std::vector<std::string> titles;
         std::string shot;
     };
-    const auto cases =
-        Language_Cases<Case>({LANGUAGE_ENGLISH, {"Name", "Note", "Type"}, {}},
-                             {LANGUAGE_KOREAN, {"이름", "노트", "타입"}, {}}, "workspace_pane");
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, {"Name", "Note", "Type"}, "workspace_pane_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, {"名称", "备注", "类型"}, "workspace_pane_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, {"名稱", "備註", "類型"}, "workspace_pane_tw.png"},
+        {LANGUAGE_JAPANESE, {"名前", "備考", "タイプ"}, "workspace_pane_ja.png"},
+        {LANGUAGE_KOREAN, {"이름", "노트", "타입"}, "workspace_pane_ko.png"},
+        {1, {"Name", "Note", "Type"}, {}},
+        {9, {"Name", "Note", "Type"}, {}},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;

@@ -1,0 +1,42 @@
+#include "model/bodies/bodies_texts.h"
+
+namespace {
+
+const Text_Translation BODIES_TEXT_ROWS[] = {
+    {"Rotation Axis", "旋转轴", "旋轉軸", "回転軸"},
+    {"Axis", "轴", "軸", "軸"},
+    {"&OK", "确定(&O)", "確定(&O)", "&OK"},
+    {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
+    {"&Flip", "翻转(&F)", "翻轉(&F)", "反転(&F)"},
+    {"&Delete", "删除(&D)", "刪除(&D)", "削除(&D)"},
+    {"Pick two nodes or enter the coordinates", "用鼠标选择两点 / 输入坐标", "用滑鼠選擇兩點 / 輸入座標",
+     "マウスで2点を選択 / 座標入力"},
+    {"The first point(P1) is not defined...!", "第一点(P1)未定义...!", "第一點(P1)未定義...!",
+     "第1点(P1)が定義されていません...!"},
+    {"The second point(P2) is not defined...!", "第二点(P2)未定义...!", "第二點(P2)未定義...!",
+     "第2点(P2)が定義されていません...!"},
+    {"The distance between two points is too small...!", "两点之间的距离太小...!", "兩點之間的距離太小...!",
+     "2点間の距離が小さすぎます...!"},
+    {"Range", "范围", "範圍", "範囲"},
+    {"Corners", "角点", "角點", "コーナー"},
+    {"Area", "面积", "面積", "面積"},
+    {"Vertexes", "节点数", "節點數", "節点数"},
+    {"Facets", "单元数", "元素數", "要素数"},
+    {"Volume", "体积", "體積", "体積"},
+    {"&Close", "关闭(&C)", "關閉(&C)", "閉じる(&C)"},
+    {"&AutoShape", "自动形状(&A)", "自動形狀(&A)", "自動形状(&A)"},
+    {"Auto&Grid", "自动网格(&G)", "自動網格(&G)", "自動グリッド(&G)"},
+    {"Auto&Layer", "自动分层(&L)", "自動分層(&L)", "自動層(&L)"},
+    {"&AutoEdit", "自动编辑(&A)", "自動編輯(&A)", "自動編集(&A)"},
+    {"NON-Manifold triangles", "非流形三角形", "非流形三角形", "非多様体三角形"},
+    {"Could not find normal vector", "找不到法向量", "找不到法向量", "法線ベクトルが見つかりません"},
+    {"Triangular surface is open", "三角形表面未封闭", "三角形表面未封閉", "三角形表面が開いています"},
+};
+
+} // namespace
+
+const Text_Translation_Table BODIES_TEXTS = Translation_Table(BODIES_TEXT_ROWS);
+
+const char* Bodies_Text(const char* english, const char* korean, std::int32_t language) {
+    return Translated_Text({BODIES_TEXTS}, english, korean, language);
+}

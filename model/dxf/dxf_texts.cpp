@@ -1,0 +1,26 @@
+#include "model/dxf/dxf_texts.h"
+
+namespace {
+
+const Text_Translation DXF_TEXT_ROWS[] = {
+    {"Are you sure you want to delete 'ID = %1' ?", "确定要删除 'ID = %1' 吗 ?", "確定要刪除 'ID = %1' 嗎 ?",
+     "'ID = %1' を削除してもよろしいですか ?"},
+    {"Boundary loop is not valid...\r\nIt may be twisted or has too sharp (small) edges...",
+     "边界环无效...\r\n可能有扭曲或过于尖锐(过小)的边...",
+     "邊界環無效...\r\n可能有扭曲或過於尖銳(過小)的邊...",
+     "境界ループが無効です...\r\nねじれているか、鋭すぎる(小さすぎる)エッジがあります..."},
+    // The kinds of a spline in the spline converter's list.
+    {"Closed", "闭合", "閉合", "閉じた"},
+    {"Periodic", "周期", "週期", "周期"},
+    {"Rational", "有理", "有理", "有理"},
+    {"Planar", "平面", "平面", "平面"},
+    {"Linear", "线性", "線性", "線形"},
+};
+
+} // namespace
+
+const Text_Translation_Table DXF_TEXTS = Translation_Table(DXF_TEXT_ROWS);
+
+const char* Dxf_Text(const char* english, const char* korean, std::int32_t language) {
+    return Translated_Text({DXF_TEXTS}, english, korean, language);
+}

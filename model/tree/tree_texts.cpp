@@ -1,0 +1,56 @@
+#include "model/tree/tree_texts.h"
+
+namespace {
+
+const Text_Translation TREE_TEXT_ROWS[] = {
+    {"Die Structural Analysis", "模具结构分析", "模具結構分析", "金型構造解析"},
+    {"Spring Back Analysis", "回弹分析", "回彈分析", "スプリングバック解析"},
+    {"File Information", "文件信息", "檔案資訊", "ファイル情報"},
+    {"Step Range", "步范围", "步範圍", "ステップ範囲"},
+    {"Number of Elements", "单元数", "元素數", "要素数"},
+    {"Residual Stress", "残余应力", "殘餘應力", "残留応力"},
+    {"Constants for Elastic Material", "弹性材料常数", "彈性材料常數", "弾性材料定数"},
+    {"Touch Limit", "接触界限", "接觸界限", "接触限界"},
+    {"Forced Change", "强制变更", "強制變更", "強制変更"},
+    {" Name", " 名称", " 名稱", " 名前"},
+    {" Path", " 路径", " 路徑", " パス"},
+    {"&All", "全部(&A)", "全部(&A)", "すべて(&A)"},
+    {"&User Defined...", "用户定义(&U)...", "使用者定義(&U)...", "任意指定(&U)..."},
+    {"User Defined...", "用户定义...", "使用者定義...", "任意指定..."},
+    {"Automatic Generation", "自动生成", "自動產生", "自動生成"},
+    {"&Consider", "考虑(&C)", "考慮(&C)", "考慮する(&C)"},
+    {"&Neglect", "忽略(&N)", "忽略(&N)", "無視する(&N)"},
+    {" Young's Modulus", " 杨氏模量", " 楊氏模數", " ヤング率"},
+    {" Poisson's Ratio", " 泊松比", " 蒲松比", " ポアソン比"},
+    {"Young's Modulus", "杨氏模量", "楊氏模數", "ヤング率"},
+    {"Poisson's Ratio", "泊松比", "蒲松比", "ポアソン比"},
+    {"&Run", "运行(&R)", "執行(&R)", "実行(&R)"},
+    {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
+    {"&Advanced    >>", "高级(&A)    >>", "進階(&A)    >>", "詳細(&A)    >>"},
+    {"<<    &Basic", "<<    基本(&B)", "<<    基本(&B)", "<<    基本(&B)"},
+    {"The result shown holds no step of this stage.", "所显示的结果中没有此工步的步。",
+     "所顯示的結果中沒有此工步的步。", "表示中の結果にはこの工程のステップがありません。"},
+    {"Enter Young's Modulus...!", "请输入杨氏模量...!", "請輸入楊氏模數...!",
+     "ヤング率を入力してください...!"},
+    {"Enter Poisson's Ratio...!", "请输入泊松比...!", "請輸入蒲松比...!", "ポアソン比を入力してください...!"},
+    {"Enter Touch Limit...!", "请输入接触界限...!", "請輸入接觸界限...!", "接触限界を入力してください...!"},
+    {"Too small value for Touch Limit...!", "接触界限值太小...!", "接觸界限值太小...!",
+     "接触限界の値が小さすぎます...!"},
+    {"Enter Number of elements...!", "请输入单元数...!", "請輸入元素數...!", "要素数を入力してください...!"},
+    // Captions of the project's model windows, followed by the tree label.
+    {"Project->Workpiece: ", "工程->工件: ", "工程->工件: ", "プロジェクト->素材: "},
+    {"Project->Upper Die: ", "工程->上模: ", "工程->上模: ", "プロジェクト->上型: "},
+    {"Project->Lower Die: ", "工程->下模: ", "工程->下模: ", "プロジェクト->下型: "},
+    {"Project->Workpiece - ", "工程->工件 - ", "工程->工件 - ", "プロジェクト->素材 - "},
+    {"Project->Upper Die - ", "工程->上模 - ", "工程->上模 - ", "プロジェクト->上型 - "},
+    {"Project->Lower Die - ", "工程->下模 - ", "工程->下模 - ", "プロジェクト->下型 - "},
+    {"Project->Symmetry Plane - ", "工程->对称面 - ", "工程->對稱面 - ", "プロジェクト->対称面 - "},
+};
+
+} // namespace
+
+const Text_Translation_Table TREE_TEXTS = Translation_Table(TREE_TEXT_ROWS);
+
+const char* Tree_Text(const char* english, const char* korean, std::int32_t language) {
+    return Translated_Text({TREE_TEXTS}, english, korean, language);
+}
