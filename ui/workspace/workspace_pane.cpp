@@ -4,6 +4,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/workspace/workspace_commands.h"
 #include "model/workspace/workspace_drop.h"
+#include "model/workspace/workspace_texts.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -41,6 +42,12 @@ int Rows_In_Use() {
 QString Workspace_Pane_Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
     const std::string_view v = t.View();
     return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
+}
+
+// A Note or Type cell: the program's own texts in the interface language, any other as stored.
+QString Workspace_Pane_Shown_Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
+    if (const char* shown = Workspace_Row_Text(t.View(), Language_Index)) return QString::fromUtf8(shown);
+    return Workspace_Pane_Text(t);
 }
 
 } // namespace
@@ -145,9 +152,9 @@ QVariant Workspace_List_Model::data(const QModelIndex& index, int role) const {
         case 0:
             return Workspace_Pane_Text(l.Name(r));
         case 1:
-            return Workspace_Pane_Text(l.Note(r));
+            return Workspace_Pane_Shown_Text(l.Note(r));
         case 2:
-            return Workspace_Pane_Text(l.Type(r));
+            return Workspace_Pane_Shown_Text(l.Type(r));
         default:
             return {};
         }

@@ -101,20 +101,42 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
     EXPECT_EQ(Column(1), (std::vector<std::string>{"STL File", "STL File"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Model", "Heat"}));
     EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    // The column titles in each language; an unknown index shows the English ones.
+    // The column titles and the program's own row texts in each language; an unknown index shows
+    // the English ones. The user's names stay as they are.
     struct Case {
         std::int32_t language;
         std::vector<std::string> titles;
         std::string shot;
+        std::vector<std::string> notes, types;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, {"Name", "Note", "Type"}, "workspace_pane_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, {"名称", "备注", "类型"}, "workspace_pane_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, {"名稱", "備註", "類型"}, "workspace_pane_tw.png"},
-        {LANGUAGE_JAPANESE, {"名前", "備考", "タイプ"}, "workspace_pane_ja.png"},
-        {LANGUAGE_KOREAN, {"이름", "노트", "타입"}, "workspace_pane_ko.png"},
-        {1, {"Name", "Note", "Type"}, {}},
-        {9, {"Name", "Note", "Type"}, {}},
+        {LANGUAGE_ENGLISH,
+         {"Name", "Note", "Type"},
+         "workspace_pane_en.png",
+         {"STL File", "STL File"},
+         {"Model", "Heat"}},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"名称", "备注", "类型"},
+         "workspace_pane_zh.png",
+         {"STL 文件", "STL 文件"},
+         {"模型", "热"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"名稱", "備註", "類型"},
+         "workspace_pane_tw.png",
+         {"STL 檔案", "STL 檔案"},
+         {"模型", "熱"}},
+        {LANGUAGE_JAPANESE,
+         {"名前", "備考", "タイプ"},
+         "workspace_pane_ja.png",
+         {"STL ファイル", "STL ファイル"},
+         {"モデル", "熱"}},
+        {LANGUAGE_KOREAN,
+         {"이름", "노트", "타입"},
+         "workspace_pane_ko.png",
+         {"STL 파일", "STL 파일"},
+         {"모델", "열"}},
+        {1, {"Name", "Note", "Type"}, {}, {"STL File", "STL File"}, {"Model", "Heat"}},
+        {9, {"Name", "Note", "Type"}, {}, {"STL File", "STL File"}, {"Model", "Heat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -123,8 +145,12 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
         for (int col = 0; col < 3; ++col)
             titles.push_back(m->headerData(col, Qt::Horizontal).toString().toStdString());
         EXPECT_EQ(titles, c.titles);
+        EXPECT_EQ(Column(0), (std::vector<std::string>{"MODL10", "heat1"}));
+        EXPECT_EQ(Column(1), c.notes);
+        EXPECT_EQ(Column(2), c.types);
         if (!c.shot.empty()) {
             view->horizontalHeader()->viewport()->update();
+            view->viewport()->update();
             QTest::qWait(20);
             Shot(c.shot.c_str());
         }
