@@ -8,6 +8,8 @@
 #include "model/records/process_settings.h"
 #include "model/records/project_record.h"
 #include "model/records/workspace_module.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/stages/stage_windows.h"
 #include "model/tree/process_tree.h"
 #include "platform/hooks.h"
@@ -62,9 +64,12 @@ int First_Die(int stage, bool upper) {
 
 void Auto_Process_From_DXF() {
     if (PRJ.nWPCS + PRJ.nUDIE + PRJ.nLDIE > 1) return;
-    MsgBox_Set_Text(MsgBox.Text, "Do you want to make overall process automatically?");
+    static const char* const question[5] = {
+        "Do you want to make overall process automatically?", "是否自动生成整个工序?",
+        "是否自動產生整個工序?", "全工程を自動的に作成しますか?", "전체 공정을 자동으로 만드시겠습니까?"};
+    MsgBox_Set_Text(MsgBox.Text, Language_Text(question, Language_Index));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
-    if (Show_Message_Box(MsgBox) != IDYES) return;
+    if (Show_Message_Box_UTF8(MsgBox) != IDYES) return;
     if (!Tool_Window_Visible(TOOL_WINDOW_PROJECT)) Toggle_Tool_Window(TOOL_WINDOW_PROJECT);
     PRJ_Auto_Process_2D();
 }

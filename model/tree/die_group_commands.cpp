@@ -18,6 +18,7 @@
 #include "model/tree/tree_commands.h"
 #include "model/tree/tree_item_delete.h"
 #include "model/tree/tree_queries.h"
+#include "model/tree/tree_texts.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -288,9 +289,10 @@ void PRJ_Type_UDIE_Die_Analysis(PRJ_Tree_Target& item) {
         return;
     }
     if (DIE2.Mesh_Running != 0) {
-        MsgBox_Set_Text(MsgBox.Text, "Mesh Generation Module is still running...");
+        MsgBox_Set_Text(MsgBox.Text, Tree_Text("Mesh Generation Module is still running...",
+                                               "요소망 생성 모듈이 아직 실행 중입니다...", Language_Index));
         MsgBox.Style = static_cast<int>(MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-        Show_Message_Box(MsgBox);
+        Show_Message_Box_UTF8(MsgBox);
         return;
     }
     E2D.Dialog_Window = E2D_Die_Analysis_Dialog();

@@ -37,6 +37,8 @@ const Text_Translation TREE_TEXT_ROWS[] = {
     {"Too small value for Touch Limit...!", "接触界限值太小...!", "接觸界限值太小...!",
      "接触限界の値が小さすぎます...!"},
     {"Enter Number of elements...!", "请输入单元数...!", "請輸入元素數...!", "要素数を入力してください...!"},
+    {"Mesh Generation Module is still running...", "网格生成模块仍在运行...", "網格產生模組仍在執行...",
+     "メッシュ生成モジュールはまだ実行中です..."},
     // Captions of the project's model windows, followed by the tree label.
     {"Project->Workpiece: ", "工程->工件: ", "工程->工件: ", "プロジェクト->素材: "},
     {"Project->Upper Die: ", "工程->上模: ", "工程->上模: ", "プロジェクト->上型: "},

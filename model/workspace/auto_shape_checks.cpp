@@ -1,6 +1,8 @@
 #include "model/workspace/auto_shape_checks.h"
 
 #include "base/message_box.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 
 #include <cmath>
@@ -16,10 +18,48 @@ constexpr double TOLERANCE = 4.5341508325691393e-13;
 constexpr double LARGEST_ANGLE = 360.00000000000045;
 constexpr int AUTO_SHAPE_CHECKS_MESSAGE_STYLE = 8208; // task-modal, error icon
 
+// The checks' messages: English, simplified Chinese, traditional Chinese, Japanese, Korean.
+const char* const AUTO_SHAPE_CHECK_MESSAGES[][5] = {
+    {"Enter width...!", "请输入长度...!", "請輸入長度...!", "幅を入力してください...!",
+     "너비를 입력하십시오...!"},
+    {"Enter depth...!", "请输入宽度...!", "請輸入寬度...!", "深さを入力してください...!",
+     "깊이를 입력하십시오...!"},
+    {"Enter height...!", "请输入高度...!", "請輸入高度...!", "高さを入力してください...!",
+     "높이를 입력하십시오...!"},
+    {"Enter radius...!", "请输入半径...!", "請輸入半徑...!", "半径を入力してください...!",
+     "반지름을 입력하십시오...!"},
+    {"Enter radius1...!", "请输入半径1...!", "請輸入半徑1...!", "半径1を入力してください...!",
+     "반지름1을 입력하십시오...!"},
+    {"Enter radius2...!", "请输入半径2...!", "請輸入半徑2...!", "半径2を入力してください...!",
+     "반지름2를 입력하십시오...!"},
+    {"Enter angle...!", "请输入角度...!", "請輸入角度...!", "角度を入力してください...!",
+     "각도를 입력하십시오...!"},
+    {"Too small width...!", "长度太小...!", "長度太小...!", "幅が小さすぎます...!",
+     "너비가 너무 작습니다...!"},
+    {"Too small depth...!", "宽度太小...!", "寬度太小...!", "深さが小さすぎます...!",
+     "깊이가 너무 작습니다...!"},
+    {"Too small height...!", "高度太小...!", "高度太小...!", "高さが小さすぎます...!",
+     "높이가 너무 작습니다...!"},
+    {"Too small radius...!", "半径太小...!", "半徑太小...!", "半径が小さすぎます...!",
+     "반지름이 너무 작습니다...!"},
+    {"Too small radius1...!", "半径1太小...!", "半徑1太小...!", "半径1が小さすぎます...!",
+     "반지름1이 너무 작습니다...!"},
+    {"Too small radius2...!", "半径2太小...!", "半徑2太小...!", "半径2が小さすぎます...!",
+     "반지름2가 너무 작습니다...!"},
+    {"Too small angle...!", "角度太小...!", "角度太小...!", "角度が小さすぎます...!",
+     "각도가 너무 작습니다...!"},
+    {"Too large angle...!", "角度太大...!", "角度太大...!", "角度が大きすぎます...!",
+     "각도가 너무 큽니다...!"},
+};
+
+// Shows a check's message in the interface language.
 void Show_Check_Message(std::string_view text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
+    std::string_view shown = text;
+    for (const auto& row : AUTO_SHAPE_CHECK_MESSAGES)
+        if (text == row[0]) shown = Language_Text(row, Language_Index);
+    MsgBox_Set_Text(MsgBox.Text, shown);
     MsgBox.Style = AUTO_SHAPE_CHECKS_MESSAGE_STYLE;
-    Show_Message_Box(MsgBox);
+    Show_Message_Box_UTF8(MsgBox);
 }
 
 // Reads field k (1-based) as the dialog's buffer holds it (at most 260 characters). An empty field

@@ -9,6 +9,8 @@
 #include "mesh/modl_tools.h"
 #include "model/records/workspace_module.h"
 #include "model/records/workspace_rows.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/workspace/auto_shape_checks.h"
 #include "model/workspace/auto_shape_names.h"
 #include "model/workspace/workspace_model_commands.h"
@@ -155,9 +157,12 @@ bool Make_Surface(const Shape_Definition& d, const double* origin, const double*
 }
 
 void Tell_No_Surface() {
-    MsgBox_Set_Text(MsgBox.Text, AUTOSHAPE_NO_SURFACE);
+    static const char* const no_surface[5] = {AUTOSHAPE_NO_SURFACE, "该形状没有表面...!",
+                                              "該形狀沒有表面...!", "形状に表面がありません...!",
+                                              "형상에 표면이 없습니다...!"};
+    MsgBox_Set_Text(MsgBox.Text, Language_Text(no_surface, Language_Index));
     MsgBox.Style = ERROR_BOX_STYLE;
-    Show_Message_Box(MsgBox);
+    Show_Message_Box_UTF8(MsgBox);
 }
 
 bool Add_New(const Shape_Definition& d, const double* origin, const double* axis1, const double* axis2) {

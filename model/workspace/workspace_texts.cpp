@@ -25,6 +25,8 @@ const char* const WORKSPACE_ROW_TEXTS[][5] = {
     {"Temperature", "温度", "溫度", "温度", "온도"},
     {"STL File", "STL 文件", "STL 檔案", "STL ファイル", "STL 파일"},
     {"SRF File", "SRF 文件", "SRF 檔案", "SRF ファイル", "SRF 파일"},
+    {"DXF File", "DXF 文件", "DXF 檔案", "DXF ファイル", "DXF 파일"},
+    {"BDF File", "BDF 文件", "BDF 檔案", "BDF ファイル", "BDF 파일"},
     {"from POST", "来自 POST", "來自 POST", "POST から", "POST에서"},
 };
 

@@ -275,6 +275,39 @@ TEST_F(AutoShape_Dialog_Test, CancelAndRefusedInputChangeNothing) {
     EXPECT_EQ(AutoShape.Radius, 8);
 }
 
+// A refused size and an empty field are told in the interface language.
+TEST_F(AutoShape_Dialog_Test, RefusalsSpeakTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* typed; // the sphere's radius
+        const char* message;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "0", "半径太小...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "", "請輸入半徑...!"},
+        {LANGUAGE_JAPANESE, "0", "半径が小さすぎます...!"},
+        {LANGUAGE_KOREAN, "", "반지름을 입력하십시오...!"},
+    };
+    WSP.Info.Type = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        AutoShape.Shape = AUTOSHAPE_SPHERE;
+        AutoShape.Radius = 8;
+        AutoShape.Sweep2 = -360;
+        rec.Clear();
+        Insert([&c, this](AutoShape_Dialog& d) {
+            d.Row_Field(1)->setText(QString::fromUtf8(c.typed));
+            QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+            EXPECT_TRUE(d.isVisible());
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, c.message);
+            QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton);
+        });
+        EXPECT_EQ(WSP.nModel, 0);
+    }
+}
+
 // In each of the five languages the dialog's texts are drawn with real glyphs for every shape offered
 // in 3-D and 2-D; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(AutoShape_Dialog_Test, EveryLanguageAndShapeIsDrawn) {

@@ -115,6 +115,10 @@ struct DXF_Dialog_Test : ::testing::Test {
         DXF_Set_Offset_Dialog_Sink(nullptr);
         DXF_Free(DXF);
         Clear_Workspace();
+        // The bodies an automatic process made, which would keep the next import from offering one.
+        PRJ_Free_WPCS(PRJ_WPCS);
+        PRJ_Free_UDIE(PRJ_UDIE);
+        PRJ_Free_LDIE(PRJ_LDIE);
         MDI_Init(MDI);
         Language_Index = 0;
         fs::remove_all(folder);
@@ -404,6 +408,22 @@ void Wheel(DXF_Window& w, QPoint at, int delta) {
 }
 
 } // namespace
+
+// The offer of the automatic process after the import is made in the interface language.
+TEST_F(DXF_Dialog_Test, TheAutomaticProcessIsOfferedInTheInterfaceLanguage) {
+    Language_Index = LANGUAGE_JAPANESE;
+    Two_D_Project();
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget()))
+            dialog->OK_Button()->click();
+    });
+    rec.Script_Buttons({IDNO});
+    EXPECT_TRUE(DXF_Import_File(path));
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_FALSE(rec.Boxes.empty());
+    EXPECT_EQ(rec.Boxes.back().Text, "全工程を自動的に作成しますか?");
+    EXPECT_EQ(WSP.nModel, 5);
+}
 
 TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
     const std::string part = folder + "/part.dxf";
