@@ -27,21 +27,22 @@ TEST(FormingPopup, TextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
         const char* properties;
+        const char* local_remeshing;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "&Properties"},
-        {LANGUAGE_KOREAN, "속성(&P)"},
-        {LANGUAGE_JAPANESE, "タイプ(&P)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)"},
-        {1, "&Properties"},
-        {77, "&Properties"},
+        {LANGUAGE_ENGLISH, "&Properties", "Local Remeshing"},
+        {LANGUAGE_KOREAN, "속성(&P)", "국부 리메싱"},
+        {LANGUAGE_JAPANESE, "タイプ(&P)", "局所リメッシング"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "局部網格重劃分"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "局部网格重划分"},
+        {1, "&Properties", "Local Remeshing"},
+        {77, "&Properties", "Local Remeshing"},
     };
     const auto& e = PRJ_Forming_Popup_Entries();
     for (const Case& c : cases) {
         Language_Index = c.language;
         EXPECT_EQ(PRJ_Forming_Popup_Text(e[0]), c.properties) << c.language;
-        EXPECT_EQ(PRJ_Forming_Popup_Text(e[1]), "Local Remeshing") << c.language;
+        EXPECT_EQ(PRJ_Forming_Popup_Text(e[1]), c.local_remeshing) << c.language;
     }
     Language_Index = LANGUAGE_ENGLISH;
     EXPECT_EQ(e[0].Position, 0);

@@ -29,10 +29,15 @@ TEST(Forming_Popup, EnglishAndKoreanItemsDrawnWithRealGlyphs) {
     struct Case {
         std::int32_t language;
         const char* properties;
+        const char* local_remeshing;
         const char* shot;
     };
-    const Case cases[] = {{LANGUAGE_ENGLISH, "&Properties", "forming_popup_en.png"},
-                          {LANGUAGE_KOREAN, "속성(&P)", "forming_popup_ko.png"}};
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "&Properties", "Local Remeshing", "forming_popup_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "局部网格重划分", "forming_popup_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "局部網格重劃分", "forming_popup_tw.png"},
+        {LANGUAGE_JAPANESE, "タイプ(&P)", "局所リメッシング", "forming_popup_ja.png"},
+        {LANGUAGE_KOREAN, "속성(&P)", "국부 리메싱", "forming_popup_ko.png"}};
     for (const Case& c : cases) {
         Language_Index = c.language;
         QMenu menu;
@@ -41,7 +46,7 @@ TEST(Forming_Popup, EnglishAndKoreanItemsDrawnWithRealGlyphs) {
         ASSERT_EQ(items.size(), PRJ_FORMING_POPUP_SIZE);
         EXPECT_EQ(items[0]->text().toStdString(), c.properties);
         EXPECT_TRUE(items[1]->isSeparator());
-        EXPECT_EQ(items[2]->text().toStdString(), "Local Remeshing");
+        EXPECT_EQ(items[2]->text().toStdString(), c.local_remeshing);
         EXPECT_EQ(items[0]->data().toInt(), PRJ_FORMING_PROPERTIES);
         EXPECT_EQ(items[2]->data().toInt(), PRJ_FORMING_LOCAL_REMESHING);
         EXPECT_TRUE(items[0]->isEnabled());
