@@ -3,9 +3,12 @@
 #include "model/records/post_record.h"
 #include "model/settings/settings_values.h"
 #include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "platform/default_locale.h"
 #include "platform/system_metrics.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -251,5 +254,23 @@ bool Settings_Read_Host_List(std::string_view text, std::vector<std::string>& ho
     }
     if (read.empty()) return false;
     hosts = std::move(read);
+    return true;
+}
+
+std::string_view Settings_Library_Key(int slot) {
+    static constexpr std::string_view keys[SETTINGS_LIBRARY_FOLDERS] = {
+        "Library_Material", "Library_Friction", "Library_Press",
+        "Library_HeatWPCS", "Library_HeatDIES", "Library_TypeDIES"};
+    if (slot < 1 || slot > SETTINGS_LIBRARY_FOLDERS) return {};
+    return keys[slot - 1];
+}
+
+bool Settings_Take_Library_Folder(int slot, std::string_view text) {
+    if (slot < 1 || slot > SETTINGS_LIBRARY_FOLDERS) return false;
+    if (text.empty() || text.size() > FILE_NAME_LENGTH - 1 || text.find('\0') != std::string_view::npos)
+        return false;
+    struct stat st {};
+    if (::stat(std::string(text).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    Library_Folder[slot].Set(text);
     return true;
 }

@@ -36,6 +36,7 @@ constexpr std::string_view SETTINGS_AREA_E2D = "E2D";
 constexpr std::string_view SETTINGS_AREA_E3D = "E3D";
 constexpr std::string_view SETTINGS_AREA_MDI = "MDI";
 constexpr std::string_view SETTINGS_AREA_DIALOG = "Dialog";
+constexpr std::string_view SETTINGS_AREA_LIBRARY = "Library"; // INI section of the library folders
 
 // "Window(0)" to "Window(5)".
 std::string Settings_Window_Key(int window);
@@ -109,6 +110,16 @@ struct Settings_Process_Error_Keys {
     std::string_view Contact_R2;
 };
 Settings_Process_Error_Keys Settings_Process_Keys(bool hot);
+
+// The six library folders the browsers list (Library_Folder slots 1 to 6), kept from one run to the
+// next. The key of a slot is the name of its folder beside the program ("Library_Material" ...);
+// empty for a slot outside 1 to 6.
+constexpr int SETTINGS_LIBRARY_FOLDERS = 6;
+std::string_view Settings_Library_Key(int slot);
+// A stored folder becomes the slot's folder when it is a whole path the slot can hold (at most 260
+// bytes) of a folder that exists; false, and the slot as the start found it, otherwise (a folder
+// removed since the last run falls back to the one beside the program).
+bool Settings_Take_Library_Folder(int slot, std::string_view text);
 
 // Copies a stored text into a fixed-length field: cut to at most length - 1 bytes without splitting
 // a UTF-8 character, followed by a zero and blanks (an empty text is a zero followed by blanks).

@@ -9,6 +9,7 @@
 #include "model/settings/settings_catalogue.h"
 #include "model/settings/settings_values.h"
 #include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/folders.h"
@@ -22,6 +23,10 @@
 std::string Settings_INI_Path;
 
 namespace {
+
+// The library folders as the start found them (beside the program), before a stored one was taken:
+// a folder the user left there is not written, so a program moved elsewhere finds its own again.
+std::string Settings_INI_Library_Found[SETTINGS_LIBRARY_FOLDERS + 1];
 
 // The profile reader gives a value into a buffer of 260 bytes: at most 259 characters arrive.
 constexpr std::size_t INI_VALUE_LIMIT = 259;
@@ -158,6 +163,7 @@ void Settings_INI_Read_All(const std::string& path) {
     Settings_INI_Read_E3D(file);
     Settings_INI_Read_MDI(file);
     Settings_INI_Read_Dialog(file);
+    Settings_INI_Read_Library(file);
     Settings_INI_Read_Support(file);
 }
 
@@ -175,6 +181,7 @@ void Settings_INI_Write_All(const std::string& path) {
         Settings_INI_Write_E3D(file);
         Settings_INI_Write_MDI(file);
         Settings_INI_Write_Dialog(file);
+        Settings_INI_Write_Library(file);
     });
 }
 
@@ -445,4 +452,23 @@ void Settings_INI_Write_Dialog(Profile_File& file) {
     file.Set(section, "Rect", Settings_Int_List_Text(Dialog_Placement.Rect, 2));
     const std::int32_t size[2] = {Dialog_Placement.W, Menu_Height};
     file.Set(section, "Size", Settings_Int_List_Text(size, 2));
+}
+
+// ---- library folders ----
+
+void Settings_INI_Read_Library(const Profile_File& file) {
+    for (int slot = 1; slot <= SETTINGS_LIBRARY_FOLDERS; ++slot) {
+        Settings_INI_Library_Found[slot] = std::string(Library_Folder[slot].View());
+        // The whole value: a folder is never taken cut.
+        const std::optional<std::string> text = file.Get(SETTINGS_AREA_LIBRARY, Settings_Library_Key(slot));
+        if (text) Settings_Take_Library_Folder(slot, *text);
+    }
+}
+
+void Settings_INI_Write_Library(Profile_File& file) {
+    for (int slot = 1; slot <= SETTINGS_LIBRARY_FOLDERS; ++slot) {
+        const std::string_view folder = Library_Folder[slot].View();
+        file.Set(SETTINGS_AREA_LIBRARY, Settings_Library_Key(slot),
+                 folder == Settings_INI_Library_Found[slot] ? std::string_view() : folder);
+    }
 }

@@ -30,7 +30,7 @@ void Settings_INI_Make_Path(std::string& path);
 
 // The "R" sequence: window placements, project information (then copied into PRJ.Info), process
 // defaults (then copied into PRJ.Process), post-processing, job and online lists, language, tool,
-// die-analysis dialogs, document-window axis flags, dialog placement.
+// die-analysis dialogs, document-window axis flags, dialog placement, library folders.
 void Settings_INI_Read_All(const std::string& path);
 
 // The "W" sequence, in the same area order, as one write of the file.
@@ -83,3 +83,7 @@ void Settings_INI_Read_MDI(const Profile_File& file);
 void Settings_INI_Write_MDI(Profile_File& file);
 void Settings_INI_Read_Dialog(const Profile_File& file);
 void Settings_INI_Write_Dialog(Profile_File& file);
+// Section "Library": the six library folders. A stored folder is taken when it still exists; the
+// writer leaves a folder empty while it is the one the start found beside the program.
+void Settings_INI_Read_Library(const Profile_File& file);
+void Settings_INI_Write_Library(Profile_File& file);

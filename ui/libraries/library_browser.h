@@ -12,9 +12,10 @@
 // file applies it to the project's bodies with the kind's command, the right-click popup to the chosen
 // ones; both leave the browser open. Home goes back to the kind's folder below the library base folder
 // found at start (Library_Folder slot 10; the program folder when that is empty), Browse lets the user
-// choose another (the slot keeps either for the rest of the run). A folder that holds no library file
-// of the kind says so where the preview would show, naming the folder. Closing records the browser's place
-// for the next dialog, clears the status text, releases the list and clears the kind's current record.
+// choose another (the slot keeps either, and the settings file for the next start). A folder that holds no
+// library file of the kind says so where the preview would show, naming the folder. Closing records the
+// browser's place for the next dialog, clears the status text, releases the list and clears the kind's
+// current record.
 #pragma once
 
 #include "model/records/library_browser.h"

@@ -1,6 +1,10 @@
 #include "model/settings/settings_ini.h"
 
+#include "model/conditions/folder_slots.h"
 #include "model/settings/settings_registry.h"
+#include "model/shell/file_names.h"
+#include "platform/folders.h"
+#include "platform/hooks.h"
 #include "tests/model/settings_fixture.h"
 
 #include <gtest/gtest.h>
@@ -409,3 +413,84 @@ TEST_F(Settings_INI_Test, SupportContactReadNeverWritten) {
     EXPECT_FALSE(Ini_Value("Support", "Telephone").has_value());
     Support_Contact = {};
 }
+
+namespace {
+
+// The library folders from one run to the next: each start finds the folders beside the program, then
+// reads the settings file; the run's choices in the browsers' folder chooser are written at its exit.
+class Settings_Library_Folders_Test : public Settings_INI_Test {
+protected:
+    void TearDown() override {
+        Library_Folders_Reset(0);
+        Settings_INI_Test::TearDown();
+    }
+    std::string Scratch() const { return env_.Config_Home() + "libraries/"; }
+    // A start of the program placed in `program`: the six folders beside it, then the stored ones.
+    void Start(const std::string& program) {
+        Library_Folders_Reset(0);
+        const char* const names[] = {"Library_Material", "Library_Friction", "Library_Press",
+                                     "Library_HeatWPCS", "Library_HeatDIES", "Library_TypeDIES"};
+        for (int slot = 1; slot <= 6; ++slot) Library_Folder[slot].Set(program + names[slot - 1] + "/");
+        Settings_INI("R");
+    }
+    static std::string Folder(int slot) { return std::string(Library_Folder[slot].View()); }
+};
+
+TEST_F(Settings_Library_Folders_Test, AChosenFolderOpensAtTheNextStartWhileItExists) {
+    const std::string program = Scratch() + "program/";
+    const std::string mine = Scratch() + "my presses";
+    const std::string gone = Scratch() + "old frictions";
+    ASSERT_TRUE(Make_Folders(mine + "/"));
+    ASSERT_TRUE(Make_Folders(gone + "/"));
+    Scoped_Settings_Env::Write(Scratch() + "a file", "not a folder");
+
+    Start(program);
+    EXPECT_EQ(Folder(3), program + "Library_Press/"); // nothing stored yet
+    // The run's choices, as the folder chooser stores them; the material folder is left beside the
+    // program, the die-heat folder named a file.
+    ASSERT_EQ(Folder_Choice_Store(3, mine), IDOK);
+    ASSERT_EQ(Folder_Choice_Store(2, gone), IDOK);
+    ASSERT_EQ(Folder_Choice_Store(5, Scratch() + "a file"), IDOK);
+    Settings_INI("W");
+    EXPECT_EQ(Ini_Value("Library", "Library_Press"), mine);
+    EXPECT_EQ(Ini_Value("Library", "Library_Material"), "");
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+
+    // The next start, of the program moved elsewhere.
+    const std::string moved = Scratch() + "moved/";
+    Start(moved);
+    const struct {
+        int Slot;
+        std::string Folder;
+        const char* Why;
+    } cases[] = {
+        {3, mine, "the chosen folder"},
+        {2, moved + "Library_Friction/", "a folder removed since"},
+        {5, moved + "Library_HeatDIES/", "a file, not a folder"},
+        {1, moved + "Library_Material/", "left beside the program: beside it again"},
+        {6, moved + "Library_TypeDIES/", "never chosen"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Folder(c.Slot), c.Folder) << c.Why;
+
+    // A run that changes nothing keeps the choice for the one after.
+    Settings_INI("W");
+    Start(moved);
+    EXPECT_EQ(Folder(3), mine);
+    EXPECT_TRUE(hooks_.Boxes.empty());
+}
+
+TEST_F(Settings_Library_Folders_Test, AStoredFolderTooLongForTheSlotIsNotTakenCut) {
+    // 261 bytes: one more than a slot holds; the folder exists, made in steps below the scratch folder.
+    std::string path = Scratch();
+    while (path.size() < 250) path += std::string(40, 'd') + "/";
+    path = path.substr(0, 260);
+    while (path.back() == '/') path.pop_back();
+    path += "xx";
+    ASSERT_GT(path.size(), 260u);
+    ASSERT_TRUE(Make_Folders(path + "/"));
+    Write_Ini("[Library]\r\nLibrary_Press=" + path + "\r\n");
+    Start("/opt/Quelm/");
+    EXPECT_EQ(Folder(3), "/opt/Quelm/Library_Press/");
+}
+
+} // namespace
