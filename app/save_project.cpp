@@ -17,6 +17,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
 #include "model/shell/program_texts.h"
+#include "model/workspace/workspace_unplaced_models.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -87,8 +88,10 @@ std::int32_t Save_Project(std::int32_t mode) {
     if (Save_Refused_Offline(mode, status)) return status;
     if (mode == 0) {
         File_Names.File_Kind = 1;
-        // Nothing to save since the last save or opening (a Run saved, an export wrote only its file).
-        if (!Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type))) return SAVE_NOT_SAVED;
+        // Nothing to save since the last save or opening (a Run saved, an export wrote only its file),
+        // and nothing in the workspace that leaving would lose.
+        if (!Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type)) && WSP_Models_In_No_Tree() == 0)
+            return SAVE_NOT_SAVED;
         const int answer = Ask(Save_Project_Question(), QUESTION_BOX);
         if (answer == IDNO) return SAVE_NOT_SAVED;
         if (answer != IDYES) return SAVE_CANCELLED;

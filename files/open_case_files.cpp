@@ -13,6 +13,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/recent_files.h"
+#include "model/workspace/workspace_unplaced_models.h"
 #include "platform/fatal.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -62,9 +63,11 @@ bool Inside_Download_Folder(const std::string& path) {
     return f != file.end(); // the folder itself is not a case file
 }
 
-// Asks whether to save the open project; true when the opening may go on.
+// Asks whether to save the open project (also when only the workspace's bodies in no tree would be
+// lost: the opening empties the workspace); true when the opening may go on.
 bool Close_Open_Project() {
-    if (!Project_Holds_Records() || !Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type))) return true;
+    const bool changed = Project_Holds_Records() && Project_Changed_Since_Save(PRJ_Type_Is_2D(PRJ.Info.Type));
+    if (!changed && WSP_Models_In_No_Tree() == 0) return true;
     const int answer = Hook_Message_Box(Save_Project_Question(), MsgBox_Text_Of(MsgBox.Caption),
                                         MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDNO) return true;

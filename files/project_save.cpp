@@ -30,6 +30,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/recent_files.h"
+#include "model/workspace/workspace_unplaced_models.h"
 #include "platform/fatal.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -93,8 +94,12 @@ std::string Project_Entry_Path(int table, int entry) {
 
 std::string Save_Project_Question() {
     const File_Name_Entry& project = File_Names.Table[PROJECT_SAVE_TABLE][PROJECT_FILE_ENTRY];
-    if (project.Flag == 1) return Program_Text(TEXT_SAVE_CHANGES_NAMED, project.Name.View());
-    return Program_Text(TEXT_SAVE_CHANGES);
+    std::string question = project.Flag == 1 ? Program_Text(TEXT_SAVE_CHANGES_NAMED, project.Name.View())
+                                             : Program_Text(TEXT_SAVE_CHANGES);
+    // The workspace goes with the project: the bodies no tree holds are lost whatever the answer.
+    if (const std::int32_t lost = WSP_Models_In_No_Tree(); lost > 0)
+        question = Program_Text(TEXT_WORKSPACE_MODELS_LOST, std::to_string(lost)) + "\r\r" + question;
+    return question;
 }
 
 void Project_Family_Names(bool two_d) {

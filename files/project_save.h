@@ -35,7 +35,9 @@ constexpr int PROJECT_LIST_ENTRY = 8;
 std::string Project_Entry_Path(int table, int entry);
 
 // The question before the open project is saved or left, in the current language: "Save changes to
-// '<project file>' ?" when the project has a file name, else "Save changes to a file?".
+// '<project file>' ?" when the project has a file name, else "Save changes to a file?". When the
+// workspace holds bodies that no tree holds (WSP_Models_In_No_Tree), a paragraph before it says how
+// many will be gone: the workspace is not saved with the project, and leaving the project empties it.
 std::string Save_Project_Question();
 
 // The project as a save would write it: the save table's names and the project, condition and

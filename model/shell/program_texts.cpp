@@ -52,6 +52,17 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
     {TEXT_SAVE_CHANGES,
      {"Save changes to a file?", "是否将更改保存到文件？", "是否將變更儲存到檔案？",
       "変更をファイルに保存しますか?", "변경 내용을 파일에 저장하시겠습니까?"}},
+    {TEXT_WORKSPACE_MODELS_LOST,
+     {"The workspace holds %1 models that are in no tree of the project. The workspace is not saved with "
+      "the project: they will be gone.",
+      "工作区中有 %1 个模型不在项目树中。工作区不随项目保存：这些模型将会丢失。",
+      "工作區中有 %1 個模型不在專案樹中。工作區不隨專案儲存：這些模型將會遺失。",
+      "作業領域に、プロジェクトツリーにないモデルが %1 "
+      "個あります。作業領域はプロジェクトと一緒に保存されないため、"
+      "これらのモデルは失われます。",
+      "작업 영역에 프로젝트 트리에 없는 모델이 %1개 있습니다. 작업 영역은 프로젝트와 함께 저장되지 않으므로 "
+      "이 "
+      "모델은 사라집니다."}},
     {TEXT_ABOUT_TITLE_OFFLINE,
      {"About QUELM_2014", "关于 QUELM_2014", "關於 QUELM_2014", "QUELM_2014 について", "QUELM_2014 정보"}},
     {TEXT_ABOUT_TITLE_ONLINE,

@@ -20,6 +20,7 @@ enum Program_Text_Id : int {
     TEXT_EXPORT_NOT_AVAILABLE,  // %1 the export format
     TEXT_SAVE_CHANGES_NAMED,    // %1 the project's file name
     TEXT_SAVE_CHANGES,
+    TEXT_WORKSPACE_MODELS_LOST, // %1 the workspace's models in no tree, which closing loses
     TEXT_ABOUT_TITLE_OFFLINE,
     TEXT_ABOUT_TITLE_ONLINE,
     TEXT_ABOUT_NOTICE_OFFLINE, // the lines below the edition's caption, CR LF between them
