@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -254,7 +255,7 @@ inline bool Word_Stays_In_Every_Language(const QString& word) {
     static const char* const kept[] = {"mm",  "sec", "min", "rpm", "deg",  "kgf",   "MPa",  "kN",
                                        "Pa",  "Hz",  "kW",  "kg",  "ton",  "Ton",   "psi",  "inch",
                                        "ksi", "lbf", "lb",  "ft",  "Btu",  "cal",   "kcal", "log",
-                                       "exp", "sin", "cos", "hr",  "msec", "Kbyte", "byte"};
+                                       "exp", "sin", "cos", "hr",  "msec", "Kbyte", "byte", "kgm"};
     for (const char* k : kept)
         if (word == QLatin1String(k)) return true;
     return word == word.toUpper();
@@ -303,7 +304,8 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
         faults +=
             " \"" + text.toStdString() + "\": English (" + words.join(QLatin1Char(' ')).toStdString() + ")\n";
     };
-    check(&top, top.windowTitle());
+    // A message box's title is the program's caption, a name in every language.
+    if (!qobject_cast<QMessageBox*>(&top)) check(&top, top.windowTitle());
     QList<QWidget*> widgets = top.findChildren<QWidget*>();
     widgets.prepend(&top);
     for (QWidget* w : widgets) {
@@ -356,27 +358,28 @@ inline void Save_Shot(QWidget& w, const QString& name) {
     Save_Picture(w.grab(), name);
 }
 
-// Checks the texts of `w` as Texts_Not_Drawn does and keeps its picture as `name`.
-inline void Expect_Drawn(QWidget& w, const QString& name) {
-    EXPECT_EQ(Texts_Not_Drawn(w), "") << name.toStdString();
-    Save_Shot(w, name);
-}
-inline void Expect_Drawn(QWidget& w, const std::string& name) {
-    Expect_Drawn(w, QString::fromStdString(name));
-}
-inline void Expect_Drawn(QWidget& w, const char* name) { Expect_Drawn(w, QString::fromUtf8(name)); }
-
-// Checks the texts of `w` as Expect_Drawn does, and that a translated frame shows no English text in
-// it (Untranslated_Texts; `kept` the names of the user's own things it shows).
+// Checks the texts of `w` as Texts_Not_Drawn does, and that a translated frame shows no English text
+// in it (Untranslated_Texts; `kept` the names of the user's own things it shows); keeps its picture
+// as `name`.
 inline void Expect_Drawn_Translated(QWidget& w, const QString& name, const QStringList& kept = {}) {
     EXPECT_EQ(Untranslated_Texts(w, kept), "") << name.toStdString();
-    Expect_Drawn(w, name);
+    EXPECT_EQ(Texts_Not_Drawn(w), "") << name.toStdString();
+    Save_Shot(w, name);
 }
 inline void Expect_Drawn_Translated(QWidget& w, const std::string& name, const QStringList& kept = {}) {
     Expect_Drawn_Translated(w, QString::fromStdString(name), kept);
 }
 inline void Expect_Drawn_Translated(QWidget& w, const char* name, const QStringList& kept = {}) {
     Expect_Drawn_Translated(w, QString::fromUtf8(name), kept);
+}
+
+// The same for a window that shows no names of the user's own things.
+inline void Expect_Drawn(QWidget& w, const QString& name) { Expect_Drawn_Translated(w, name); }
+inline void Expect_Drawn(QWidget& w, const std::string& name) {
+    Expect_Drawn_Translated(w, QString::fromStdString(name));
+}
+inline void Expect_Drawn(QWidget& w, const char* name) {
+    Expect_Drawn_Translated(w, QString::fromUtf8(name));
 }
 
 // Shows `menu` as a popup, checks its texts as Texts_Not_Drawn does and keeps its picture as `name`;

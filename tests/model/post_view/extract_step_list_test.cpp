@@ -83,6 +83,9 @@ TEST_F(Extract_Step_List_Test, CountBeyondTheListsOrBelowZeroIsCut) {
 }
 
 TEST_F(Extract_Step_List_Test, FileOfTheCurrentInsertEntry) {
+    // Only the entry of the current kind counts: every other entry of the table stays empty here,
+    // whatever an earlier test left in it.
+    for (File_Name_Entry& entry : File_Names.Table[FILE_NAME_TABLE_MODEL_IN]) File_Name_Entry_Clear(entry);
     File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_MODEL_IN][4], "Forging.q3dsrf", "/cases/run/");
     File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_PROJECT][4], "Other.prj", "/elsewhere/");
     const struct {
