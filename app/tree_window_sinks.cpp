@@ -9,7 +9,9 @@
 #include "model/bodies/rotation_axis_edit.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "model/tree/tree_texts.h"
 #include "ui/bodies/rotation_axis_dialog.h"
 
 #include <QString>
@@ -18,14 +20,15 @@
 
 namespace {
 
+// The caption's start in the user-interface language.
 const char* Caption_Prefix(std::int32_t first_kind) {
     switch (first_kind) {
     case PRJ_ITEM_WPCS_MODEL:
-        return "Project->Workpiece - ";
+        return Tree_Text("Project->Workpiece - ", "프로젝트->소재 - ", Language_Index);
     case PRJ_ITEM_UDIE_MODEL:
-        return "Project->Upper Die - ";
+        return Tree_Text("Project->Upper Die - ", "프로젝트->상부금형 - ", Language_Index);
     default:
-        return "Project->Lower Die - ";
+        return Tree_Text("Project->Lower Die - ", "프로젝트->하부금형 - ", Language_Index);
     }
 }
 

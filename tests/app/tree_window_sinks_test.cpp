@@ -16,6 +16,7 @@
 #include "model/records/project_record.h"
 #include "model/records/tool_picks.h"
 #include "model/shell/interaction_state.h"
+#include "model/shell/shell_settings.h"
 #include "model/tree/stage_inserts.h"
 #include "model/tree/symmetry_item_commands.h"
 #include "model/tree/tree_item_delete.h"
@@ -97,6 +98,20 @@ TEST_F(Model_Window, AReplacedModelBringsUpTheProjectWindowOfItsFamilyAndOrdinal
     Document_Window_Of(punch)->mdiArea()->setActiveSubWindow(Document_Window_Of(punch));
     PRJ_Show_Model_Window(38, lower_ - 1);
     EXPECT_EQ(Document_Window_Of(die2)->mdiArea()->currentSubWindow(), Document_Window_Of(die2));
+
+    // The caption in the user's language.
+    const struct {
+        std::int32_t Language;
+        const char* Title;
+    } titles[] = {{LANGUAGE_CHINESE_SIMPLIFIED, "工程->下模 - Die B"},
+                  {LANGUAGE_JAPANESE, "プロジェクト->下型 - Die B"},
+                  {LANGUAGE_KOREAN, "프로젝트->하부금형 - Die B"}};
+    for (const auto& t : titles) {
+        Language_Index = t.Language;
+        EXPECT_EQ(Project_Model_Window_Show(38, lower_ - 1), die2);
+        EXPECT_EQ(Document_Window_Of(die2)->windowTitle().toStdString(), t.Title) << t.Language;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(Model_Window, ARemovedItemsWindowClosesAndTheLaterOnesMoveDown) {
