@@ -4,6 +4,8 @@
 #include "model/post_view/t3d_convert_names.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
+#include "model/tree/tree_texts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +15,24 @@
 namespace {
 
 constexpr std::size_t PATH_LIMIT = 260;
+
+// A refusal in the user-interface language: the template with "%1" the field and "%2" the name.
+std::string Case_Name_Text(const char* english, const char* korean, std::string_view what = {},
+                           std::string_view name = {}) {
+    std::string text = Tree_Text(english, korean, Language_Index);
+    const std::string english_field(what);
+    const char* korean_field = english_field == "The case name"      ? "케이스 이름"
+                               : english_field == "The 2D file name" ? "2D 파일 이름"
+                               : english_field == "The 3D file name" ? "3D 파일 이름"
+                                                                     : nullptr;
+    const std::string field = Tree_Text(english_field.c_str(), korean_field, Language_Index);
+    for (const auto& [place, value] :
+         {std::pair<std::string_view, std::string_view>{"%1", field}, {"%2", name}}) {
+        const std::size_t at = text.find(place);
+        if (at != std::string::npos) text.replace(at, place.size(), value);
+    }
+    return text;
+}
 
 bool Safe_Character(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -42,15 +62,25 @@ bool Analysis_Case_Name_Safe(std::string_view name) {
 
 std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view folder, std::size_t extension,
                                        std::string_view what, std::string_view empty_message) {
-    if (name.empty()) return std::string(empty_message);
+    if (name.empty()) {
+        const std::string empty(empty_message);
+        const char* korean = empty == "Enter 2D File Name...!" ? "2D 파일 이름을 입력하십시오...!"
+                             : empty == "Enter File Name...!"  ? "파일 이름을 입력하십시오...!"
+                                                               : nullptr;
+        return Case_Name_Text(empty.c_str(), korean);
+    }
     if (!Analysis_Case_Name_Safe(name))
-        return std::string(what) +
-               " may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"" +
-               std::string(name) + "\".";
+        return Case_Name_Text(
+            "%1 may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"%2\".",
+            "%1에는 영문자, 숫자, \"_\", \"-\", \".\"만 쓸 수 있고 \"..\"는 쓸 수 없습니다: \"%2\".", what,
+            name);
     // Without a folder the files would go wherever the program happens to run.
-    if (folder.empty()) return "The case has no folder for its files: save the project first.";
+    if (folder.empty())
+        return Case_Name_Text("The case has no folder for its files: save the project first.",
+                              "케이스 파일을 둘 폴더가 없습니다. 먼저 프로젝트를 저장하십시오.");
     if (folder.size() + name.size() + extension > PATH_LIMIT)
-        return std::string(what) + " with its folder is longer than 260 characters.";
+        return Case_Name_Text("%1 with its folder is longer than 260 characters.",
+                              "%1이(가) 폴더와 함께 260자를 넘습니다.", what);
     return {};
 }
 
@@ -99,12 +129,13 @@ std::string T3D_Source_Refusal(std::string_view name, std::string_view folder) {
         Analysis_Case_Name_Refusal(name, folder, derived > name.size() ? derived - name.size() : 0,
                                    "The 2D file name", "Enter 2D File Name...!");
     if (refusal.empty() && stem.empty())
-        refusal = "The 2D file name needs a name before its extension, as in disk.q2dsrf: \"" +
-                  std::string(name) + "\".";
+        refusal = Case_Name_Text("%1 needs a name before its extension, as in disk.q2dsrf: \"%2\".",
+                                 "%1에는 확장자 앞에 이름이 있어야 합니다(예: disk.q2dsrf): \"%2\".",
+                                 "The 2D file name", name);
     return refusal;
 }
 
 std::string T3D_Target_Refusal(std::string_view typed, std::string_view folder) {
-    if (typed.empty()) return "Enter 3D File Name...!";
+    if (typed.empty()) return Case_Name_Text("Enter 3D File Name...!", "3D 파일 이름을 입력하십시오...!");
     return Analysis_Case_Name_Refusal(T3D_Target_Name(typed), folder, 0, "The 3D file name");
 }

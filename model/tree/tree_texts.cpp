@@ -47,6 +47,28 @@ const Text_Translation TREE_TEXT_ROWS[] = {
     {"Project->Upper Die - ", "工程->上模 - ", "工程->上模 - ", "プロジェクト->上型 - "},
     {"Project->Lower Die - ", "工程->下模 - ", "工程->下模 - ", "プロジェクト->下型 - "},
     {"Project->Symmetry Plane - ", "工程->对称面 - ", "工程->對稱面 - ", "プロジェクト->対称面 - "},
+    // Refusals of a case's file name; %1 the field, %2 the name typed.
+    {"Enter File Name...!", "请输入文件名...!", "請輸入檔案名稱...!", "ファイル名を入力してください...!"},
+    {"Enter 2D File Name...!", "请输入 2D 文件名...!", "請輸入 2D 檔案名稱...!",
+     "2D ファイル名を入力してください...!"},
+    {"Enter 3D File Name...!", "请输入 3D 文件名...!", "請輸入 3D 檔案名稱...!",
+     "3D ファイル名を入力してください...!"},
+    {"The case name", "案例名", "案例名稱", "ケース名"},
+    {"The 2D file name", "2D 文件名", "2D 檔案名稱", "2D ファイル名"},
+    {"The 3D file name", "3D 文件名", "3D 檔案名稱", "3D ファイル名"},
+    {"%1 may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"%2\".",
+     "%1只能包含字母、数字、\"_\"、\"-\" 和 \".\"，且不能包含 \"..\"：\"%2\"。",
+     "%1只能包含字母、數字、\"_\"、\"-\" 和 \".\"，且不能包含 \"..\"：\"%2\"。",
+     "%1に使えるのは英字、数字、\"_\"、\"-\"、\".\" だけで、\"..\" は使えません：\"%2\"。"},
+    {"The case has no folder for its files: save the project first.",
+     "案例没有存放文件的文件夹：请先保存工程。", "案例沒有存放檔案的資料夾：請先儲存工程。",
+     "ケースのファイルを置くフォルダがありません。先にプロジェクトを保存してください。"},
+    {"%1 with its folder is longer than 260 characters.", "%1连同其文件夹超过 260 个字符。",
+     "%1連同其資料夾超過 260 個字元。", "%1はフォルダを含めて 260 文字を超えています。"},
+    {"%1 needs a name before its extension, as in disk.q2dsrf: \"%2\".",
+     "%1的扩展名前需要有名称，例如 disk.q2dsrf：\"%2\"。",
+     "%1的副檔名前需要有名稱，例如 disk.q2dsrf：\"%2\"。",
+     "%1には拡張子の前に名前が必要です（例: disk.q2dsrf）：\"%2\"。"},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/t3d_convert_names.h"
 #include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,39 @@ TEST(T3D_Convert_Names, TypedTargetAndTheTwoChecks) {
     const std::string folder(240, 'f');
     EXPECT_NE(T3D_Source_Refusal("abcdefghij.q2dsrf", folder).find("longer than 260"), std::string::npos);
     EXPECT_EQ(T3D_Source_Refusal("abcdefg.q2dsrf", folder), "");
+}
+
+// The refusals in the user's language, with the field and the name in their places.
+TEST(Analysis_Case_Names, RefusalsSpeakTheUserInterfaceLanguage) {
+    const struct {
+        std::int32_t language;
+        const char *empty, *unsafe, *no_folder, *no_stem;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Enter File Name...!",
+         "The case name may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"a b\".",
+         "The case has no folder for its files: save the project first.",
+         "The 2D file name needs a name before its extension, as in disk.q2dsrf: \"noext\"."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "请输入文件名...!",
+         "案例名只能包含字母、数字、\"_\"、\"-\" 和 \".\"，且不能包含 \"..\"：\"a b\"。",
+         "案例没有存放文件的文件夹：请先保存工程。",
+         "2D 文件名的扩展名前需要有名称，例如 disk.q2dsrf：\"noext\"。"},
+        {LANGUAGE_JAPANESE, "ファイル名を入力してください...!",
+         "ケース名に使えるのは英字、数字、\"_\"、\"-\"、\".\" だけで、\"..\" は使えません：\"a b\"。",
+         "ケースのファイルを置くフォルダがありません。先にプロジェクトを保存してください。",
+         "2D ファイル名には拡張子の前に名前が必要です（例: disk.q2dsrf）：\"noext\"。"},
+        {LANGUAGE_KOREAN, "파일 이름을 입력하십시오...!",
+         "케이스 이름에는 영문자, 숫자, \"_\", \"-\", \".\"만 쓸 수 있고 \"..\"는 쓸 수 없습니다: \"a b\".",
+         "케이스 파일을 둘 폴더가 없습니다. 먼저 프로젝트를 저장하십시오.",
+         "2D 파일 이름에는 확장자 앞에 이름이 있어야 합니다(예: disk.q2dsrf): \"noext\"."},
+    };
+    for (const auto& c : cases) {
+        Language_Index = c.language;
+        EXPECT_EQ(Analysis_Case_Name_Refusal("", "/work/", 7), c.empty) << c.language;
+        EXPECT_EQ(Analysis_Case_Name_Refusal("a b", "/work/", 7), c.unsafe) << c.language;
+        EXPECT_EQ(Analysis_Case_Name_Refusal("ring", "", 7), c.no_folder) << c.language;
+        EXPECT_EQ(T3D_Source_Refusal("noext", "/work/"), c.no_stem) << c.language;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace
