@@ -40,6 +40,8 @@ struct Plot {
     double xr_map = 1, yr_map = 1;
     std::uint8_t ink[6] = {}; // text colour, then halo colour
     float halo = 1;
+    int font_px = 13; // the size the texts are drawn at
+    double width = 0; // the view's width
 
     double X(double x) const { return left + x / xr_map * pw; }
     double Y(double v) const { return bottom + v / yr_map * ph; }
@@ -119,6 +121,8 @@ Plot Plot_Setup(const Window_View& view, const Material& m, Frame_List& list) {
     list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen,
                      static_cast<int>(std::floor(13.0 * font.Scale)));
     p.halo = std::max(1.0f, std::floor(font.Scale));
+    p.font_px = static_cast<int>(std::floor(13.0 * font.Scale));
+    p.width = w;
     return p;
 }
 
@@ -207,10 +211,16 @@ void Draw_Yield(const Plot& p, const Material& m, Frame_List& list) {
     list.Add_Vertex(Pixel(p.X(p.xe)), y, 0);
     list.End();
     const double x = Pixel(p.X(p.xe)) + p.t / 2.0;
-    Ink_Text(p, Yield_Text(p.yield), x, y - p.t / 2.0, list);
+    // Beside the line's end, moved left as far as a text needs to stand whole in the view.
+    const auto whole = [&](std::string_view text) {
+        return std::min(x, p.width - Bitmap_Font_Layout_Width(p.font_px, text) - 2.0 * p.halo);
+    };
+    const std::string value = Yield_Text(p.yield);
+    Ink_Text(p, value, whole(value), y - p.t / 2.0, list);
     const int code = m.PlasticityModel;
     const bool yield = (code >= -4 && code <= -1) || (code >= 1 && code <= 4) || code == 8 || code == 10;
-    Ink_Text(p, yield ? "Yield" : "min(Y)", x, y - 1.5 * p.t, list);
+    const char* caption = yield ? "Yield" : "min(Y)";
+    Ink_Text(p, caption, whole(caption), y - 1.5 * p.t, list);
 }
 
 // One line strip. Points whose place is not finite are left out; the others are kept within

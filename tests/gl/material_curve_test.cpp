@@ -2,6 +2,7 @@
 // window kind draws, the sampling of the curves, the yield value and the titles, the legend of the
 // family models with hidden blocks, the softening points, the colours of the two backgrounds and the
 // picture font, and records whose values would give no finite picture.
+#include "gl/bitmap_font.h"
 #include "gl/graph_draw.h"
 #include "gl/material_curve.h"
 #include "model/conditions/material_range.h"
@@ -221,12 +222,26 @@ TEST_F(Material_Curve, YieldLineCarriesItsValueAndCaption) {
             if (texts[k].text != c.text) continue;
             found = true;
             const double y = Y(c.yield, 200);
-            EXPECT_DOUBLE_EQ(texts[k].x, static_cast<float>(RIGHT + 6.5));
+            // Beside the line's end, or as near it as the text stands whole in the view.
+            EXPECT_FLOAT_EQ(texts[k].x,
+                            static_cast<float>(
+                                std::min(RIGHT + 6.5, 400.0 - Bitmap_Font_Layout_Width(13, c.text) - 2.0)));
             EXPECT_DOUBLE_EQ(texts[k].y, static_cast<float>(y - 6.5));
             EXPECT_EQ(texts[k + 1].text, "Yield");
             EXPECT_DOUBLE_EQ(texts[k + 1].y, static_cast<float>(y - 19.5));
         }
         EXPECT_TRUE(found) << c.text;
+    }
+    // A value or caption too wide for the room right of the plot moves left until it stands whole in
+    // the view (400 wide), the line's end kept as near as it can be.
+    for (const int model : {1, 5}) {
+        m.PlasticityModel = static_cast<std::int8_t>(model);
+        Axes(1.0, 200, 0.05234);
+        for (const Shown_Text& t : Texts(Draw())) {
+            if (t.text != "5.23E-02" && t.text != "min(Y)" && t.text != "Yield") continue;
+            const double right_end = t.x + Bitmap_Font_Layout_Width(13, t.text) + 1.0;
+            EXPECT_LE(right_end, 400.0) << t.text << " at " << t.x;
+        }
     }
     // The caption by model: the formula models name their yield, the others the smallest stress.
     const std::pair<int, const char*> captions[] = {{-4, "Yield"},   {2, "Yield"},   {8, "Yield"},
