@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -171,7 +173,11 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     for (QWidget* w : widgets) {
         // A person sees neither a hidden control nor one that others cover whole; a window of its
         // own (a submenu, a dialog) is not in this picture.
-        if (w != &top && (w->isWindow() || !w->isVisibleTo(&top) || w->visibleRegion().isEmpty())) continue;
+        // A note's own region is covered whole by its viewport, which shows its text.
+        const auto* note_area = qobject_cast<QPlainTextEdit*>(w);
+        const QWidget* seen = note_area ? note_area->viewport() : w;
+        if (w != &top && (w->isWindow() || !w->isVisibleTo(&top) || seen->visibleRegion().isEmpty()))
+            continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
             QString text = label->text();
             if (Qt::mightBeRichText(text)) {
@@ -209,6 +215,25 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
             for (int i = 0; i < combo->count(); ++i) glyphs(combo, combo->itemText(i));
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             glyphs(edit, edit->text());
+        } else if (auto* note = qobject_cast<QPlainTextEdit*>(w)) {
+            // A read-only note without a scroll bar has to show its whole text.
+            const QString text = note->toPlainText();
+            glyphs(note, text);
+            if (note->isReadOnly() && note->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
+                !text.trimmed().isEmpty()) {
+                // Counted in lines, as a person reads it: a line of a taller fallback font still fits.
+                const int margin = static_cast<int>(note->document()->documentMargin());
+                const QFontMetrics metrics = note->fontMetrics();
+                const QRect room(0, 0, note->viewport()->width() - 2 * margin, 100000);
+                const double spacing = std::max(1, metrics.lineSpacing());
+                const long lines =
+                    std::lround(metrics.boundingRect(room, Qt::TextWordWrap, text).height() / spacing);
+                const long shown = std::lround((note->viewport()->height() - 2 * margin) / spacing);
+                if (lines > shown)
+                    fault(note, text,
+                          "cut off: " + std::to_string(lines) + " lines in a note of " +
+                              std::to_string(shown));
+            }
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
             const QAbstractItemModel* model = view->model();
             if (!model) continue;
@@ -325,6 +350,8 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
             check(group, group->title());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) check(tabs, tabs->tabText(i));
+        } else if (auto* note = qobject_cast<QPlainTextEdit*>(w)) {
+            if (note->isReadOnly()) check(note, note->toPlainText());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->isEditable()) continue;
             for (int i = 0; i < combo->count(); ++i) check(combo, combo->itemText(i));
