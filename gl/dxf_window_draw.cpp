@@ -11,6 +11,8 @@
 #include "model/shell/display_state.h"
 #include "model/shell/view_pixel_scale.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -241,7 +243,21 @@ void DXF_Profile_Draw(std::int32_t window) {
     static Frame_List list;
     list.Clear();
     DXF_Profile_Draw(window, list);
+    if (list.Items.empty()) return;
+    // Profiles may run either way round: both sides shown, lit from the viewer for the markers; the
+    // next pass finds the state as it was.
+    glPushAttrib(GL_ENABLE_BIT | GL_LIGHTING_BIT | GL_POLYGON_BIT | GL_POINT_BIT);
+    glDisable(GL_CULL_FACE);
+    const GLfloat head_light[4] = {0.0f, 0.0f, 1.0f, 0.0f};
+    glLightfv(GL_LIGHT0, GL_POSITION, head_light);
+    glEnable(GL_LIGHT0);
+    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
+    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+    glEnable(GL_COLOR_MATERIAL);
+    glEnable(GL_NORMALIZE);
+    glPointSize(3.0f);
     Frame_Draw(list);
+    glPopAttrib();
 }
 
 void DXF_Draw_Open_Entities(const Window_View& view, Frame_List& list) {

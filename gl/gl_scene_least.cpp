@@ -6,12 +6,8 @@
 #include "model/records/tool_module.h"
 #include "model/shell/view_pixel_scale.h"
 
-#include <GL/gl.h>
-
 #include <algorithm>
 #include <cmath>
-
-namespace {} // namespace
 
 void View_Transform_Point(const Window_View& view, const double p[3], double out[3]) {
     const double* m = view.View_Matrix;
@@ -41,38 +37,6 @@ void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stack
     list.End();
 }
 
-void View_Render_Setup(const Window_View& view) {
-    glViewport(view.Viewport[0], view.Viewport[1], view.Viewport[2], view.Viewport[3]);
-    if (Tool.Background_Mode == 1)
-        glClearColor(Tool.Background_RGB[0] / 255.0f, Tool.Background_RGB[1] / 255.0f,
-                     Tool.Background_RGB[2] / 255.0f, 1.0f);
-    else
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    const double* b = view.View_Box; // xmin, ymin, xmax, ymax
-    // Depth room for the marker spheres and anything lifted off the drawing plane.
-    const double depth = std::max({std::fabs(b[2] - b[0]), std::fabs(b[3] - b[1]), 1.0}) * 10.0;
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (b[2] > b[0] && b[3] > b[1]) glOrtho(b[0], b[2], b[1], b[3], -depth, depth);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    const GLfloat head_light[4] = {0.0f, 0.0f, 1.0f, 0.0f};
-    glLightfv(GL_LIGHT0, GL_POSITION, head_light);
-    glEnable(GL_LIGHT0);
-    glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
-    glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
-    glEnable(GL_COLOR_MATERIAL);
-    glEnable(GL_NORMALIZE);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_LINE_STIPPLE);
-    glDisable(GL_TEXTURE_2D);
-    glLineWidth(1.0f);
-    glPointSize(3.0f);
-}
-
 void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
     if (mode != 2 || window < 1 || window > MDI.nMDI) return;
     Window_View& view = MDI.MDI_Table(window);
@@ -82,6 +46,12 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
     double w = (box[1] - box[0]) * 1.05, h = (box[3] - box[2]) * 1.05;
     if (w < EPS_R8 && h < EPS_R8) w = h = 1.0;
     View_Box_Around(view, (box[0] + box[1]) / 2, (box[2] + box[3]) / 2, w, h);
+    // Depth room about the drawing plane (the eye stands at z 0) for the marker spheres and
+    // anything lifted off it.
+    const double* b = view.View_Box;
+    const double depth = std::max({b[2] - b[0], b[3] - b[1], 1.0}) * 10.0;
+    view.View_Box[4] = -depth;
+    view.View_Box[5] = depth;
     View_Pixel_Scale(window);
 }
 
@@ -98,11 +68,4 @@ void View_Box_Around(Window_View& view, double cx, double cy, double w, double h
     view.View_Box[1] = cy - h / 2;
     view.View_Box[2] = cx + w / 2;
     view.View_Box[3] = cy + h / 2;
-}
-
-void DXF_Window_Render(std::int32_t window) {
-    if (window < 1 || window > MDI.nMDI) return;
-    View_Pixel_Scale(window);
-    View_Render_Setup(MDI.MDI_Table(window));
-    if (MDI.MDI_Table(window).Kind == MDI_KIND_DXF) DXF_Profile_Draw(window);
 }

@@ -1,8 +1,7 @@
 // The parts of the drawing base and of the scene rendering that the DXF window uses, in the form it
-// needs: the faces of a body, the marker sphere, the set-up of a window's projection
-// and state, the fit-all zoom and the repaint of a window. The emitters append to a frame list
-// (gl/frame_list.h); only View_Render_Setup and DXF_Window_Render talk to OpenGL. Only the DXF window
-// (kind MDI_KIND_DXF) is drawn and zoomed here so far; other kinds are left alone.
+// needs: the faces of a body, the marker sphere and the fit-all zoom. The emitters append to a frame
+// list (gl/frame_list.h) and talk to no OpenGL context. The window itself is drawn by the render
+// pipeline (View_Render) like every document window.
 #pragma once
 
 #include "gl/annotations.h"
@@ -25,15 +24,10 @@ void View_Transform_Point(const Window_View& view, const double p[3], double out
 // the +z pole, as triangles with smooth normals: two per slice and stack.
 void GL_Sphere_Triangles(const double c[3], double radius, int slices, int stacks, Frame_List& list);
 
-// The DXF window's constant state before it draws: viewport, orthographic projection of the view box,
-// identity model view, cleared colour and depth (the flat background colour when the background
-// option is 1, else black), a head light for lit markers whose colour comes from the vertex colours,
-// no depth test, line width 1, point size 3. Needs the window's context current.
-void View_Render_Setup(const Window_View& view);
-
 // The zoom of the DXF window (the drawing base's View_Zoom for windows of kind MDI_KIND_DXF; the
 // document windows keep theirs). Fit all (mode 2): the view box of the window becomes the extent of
-// everything it shows, enlarged by 5 % and widened in one direction to the viewport's shape; then
+// everything it shows, enlarged by 5 % and widened in one direction to the viewport's shape, its depth
+// range (View_Box zmin, zmax) ten times the larger side either side of the drawing plane; then
 // View_Pixel_Scale. Other modes and windows of other kinds are not handled here. A window without anything to
 // show keeps its box.
 void DXF_View_Zoom(std::int32_t window, std::int32_t mode);
@@ -41,8 +35,3 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode);
 // Sets the window's view box to w x h world units around (cx, cy), widened in one direction to the
 // shape of its viewport; a viewport without area takes the box as it is.
 void View_Box_Around(Window_View& view, double cx, double cy, double w, double h);
-
-// Repaints document window `window` into the current context: View_Pixel_Scale, View_Render_Setup,
-// then the window's content (DXF_Profile_Draw for the DXF window). View_Render takes this path for
-// the DXF window.
-void DXF_Window_Render(std::int32_t window);

@@ -1,8 +1,8 @@
 #include "gl/view_render.h"
 
 #include "gl/center_line.h"
+#include "gl/dxf_window_draw.h"
 #include "gl/frame_draw.h"
-#include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/graph_draw.h"
 #include "gl/legend_2d.h"
@@ -19,6 +19,7 @@
 #include "gl/window_labels.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/view_pixel_scale.h"
 #include "model/shell/window_table.h"
 
 #include <GL/gl.h>
@@ -80,6 +81,13 @@ const Pass POST_SCENE[] = {PASS(GL_Clip_Planes_On),
                            PASS_IF(Tracking_Points_Draw, Tracking_Shown),
                            PASS_IF(PST_Node_Spheres_Draw, Node_Spheres_Shown)};
 
+// The stage window's profiles, their marker sizes taken from this window's own scale.
+void Stage_Profiles_Draw(std::int32_t id) {
+    View_Pixel_Scale(id);
+    DXF_Profile_Draw(id);
+}
+const Pass STAGE_SCENE[] = {{"DXF_Profile_Draw", &Stage_Profiles_Draw, nullptr}};
+
 #undef PASS
 #undef PASS_IF
 
@@ -93,6 +101,8 @@ std::span<const Pass> Scene_Passes(std::int32_t kind) {
         return PRE_SCENE;
     case MDI_KIND_POSTPROCESSING:
         return POST_SCENE;
+    case MDI_KIND_STAGE:
+        return STAGE_SCENE;
     default:
         return {};
     }
@@ -227,13 +237,8 @@ void View_Render(std::int32_t id) {
     const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
     // A drag asked for the reduced frame (the flag is taken by every kind, so none stays pending).
-    const bool quick = View_Take_Quick_Redraw(id);
-    if (v->Kind == MDI_KIND_DXF) {
-        // The stage window draws its profiles under its own flat set-up.
-        View_Render_Record("DXF_Profile_Draw", id);
-        DXF_Window_Render(id);
-        return;
-    }
+    // The stage window's profiles are cheap enough to follow a drag whole.
+    const bool quick = View_Take_Quick_Redraw(id) && v->Kind != MDI_KIND_STAGE;
     View_Render_Record("GL_Clear_All", id);
     GL_Clear_All();
     // The colour of the next frame's first clear, which shows only outside the viewport.

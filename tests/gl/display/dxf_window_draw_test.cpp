@@ -2,13 +2,18 @@
 // stages, an open line and an open arc), and the pixels that reach the screen.
 #include "../../qt_test_app.h"
 #include "gl_paint_widget.h"
+#include "offscreen_context.h"
+
+#include "../../shots.h"
 
 #include "base/vector.h"
 #include "gl/dxf_window_draw.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
+#include "gl/gl_state.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_stage_groups.h"
+#include "model/records/project_record.h"
 #include "model/records/tool_module.h"
 #include "model/shell/view_pixel_scale.h"
 #include "model/shell/window_table.h"
@@ -407,4 +412,80 @@ TEST_F(DXF_Window_Fixture, PixelsShowAFaceAnOpenEntityALabelAndALooseEnd) {
     const std::set<QRgb> label = Colours_Near(image, v, x0 + 6 * pixel, y0 + 6 * pixel, 5);
     EXPECT_TRUE(label.count(0xFFFFFFu));
     EXPECT_TRUE(label.count(0x000000u));
+}
+
+namespace {
+
+// The frame of a window drawn by the pipeline into a fresh off-screen context of its size.
+QImage Dxf_Window_Frame(std::int32_t window) {
+    const Window_View& v = MDI.MDI_Table(window);
+    Offscreen_Context context;
+    if (!context.Make(v.Client_Area[2], v.Client_Area[3])) {
+        ADD_FAILURE() << "no OpenGL context";
+        return QImage();
+    }
+    GL_Set_Default_State(window, 0);
+    View_Render(window); // the first frame clears to the colour set for the next one
+    View_Render(window);
+    // The frame buffer's rows come bottom first; the picture as a person sees it, top first.
+    return context.Image().mirrored().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// The stage window is drawn like every document window: the shaded background (white at the lower
+// left corner, black at the other three), the centre line of a 2-D project on the axis, then its
+// profiles over them.
+TEST_F(DXF_Window_Fixture, TheStageWindowHasTheShadedBackgroundTheCentreLineAndItsProfiles) {
+    const std::int32_t saved_type = PRJ.Info.Type;
+    const std::int8_t saved_flag = MDI.Axis[2];
+    PRJ.Info.Type = 2;
+    MDI.Axis[2] = 1;
+    // A project workpiece 100 high: the line runs 10 beyond the profiles.
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    PRJ.WPCS(1).V3.nXYZ = 1;
+    PRJ.WPCS(1).Range[3] = 100;
+    const QImage image = Dxf_Window_Frame(window);
+    ASSERT_FALSE(image.isNull());
+    shots::Save_Picture(QPixmap::fromImage(image), "stage_window");
+
+    // The background: bright near the lower left corner, as a model window's of the same size.
+    const std::int32_t model = Add_Window(200, 200, MDI_KIND_PREPROCESSING);
+    const Window_View& v = MDI.MDI_Table(window);
+    const QImage reference = Dxf_Window_Frame(model);
+    ASSERT_FALSE(reference.isNull());
+    for (const QPoint p : {QPoint(3, 196), QPoint(40, 180), QPoint(10, 150)}) {
+        const QColor here = image.pixelColor(p), there = reference.pixelColor(p);
+        EXPECT_GT(here.red(), 60) << p.x() << ", " << p.y();
+        EXPECT_EQ(here.red(), here.blue());
+        EXPECT_NEAR(here.red(), there.red(), 2) << p.x() << ", " << p.y();
+    }
+    EXPECT_GT(image.pixelColor(3, 196).red(), 230);
+
+    // The centre line in white on x = 0 below the profiles, within its margin; nothing white beside it.
+    const double pixel = (v.View_Box[3] - v.View_Box[1]) / image.height();
+    int on_axis = 0, beside = 0;
+    for (double y = -9.8; y < -0.5; y += pixel) {
+        on_axis += Colours_Near(image, v, 0, y, 0).count(0xFFFFFFu) > 0;
+        beside += Colours_Near(image, v, 2, y, 0).count(0xFFFFFFu) > 0;
+    }
+    EXPECT_GE(on_axis, 10);
+    EXPECT_EQ(beside, 0);
+    // Past the margin the line ends.
+    EXPECT_FALSE(Colours_Near(image, v, 0, -11.5, 1).count(0xFFFFFFu));
+
+    // The profiles still stand over it in their colours.
+    EXPECT_EQ(World_Pixel(image, v, 2, 8), QColor(0, 0, 255));
+    EXPECT_EQ(World_Pixel(image, v, 28, 8), QColor(0, 200, 0));
+
+    // A 3-D project draws no line in the stage window either.
+    PRJ.Info.Type = 3;
+    const QImage three_d = Dxf_Window_Frame(window);
+    int white = 0;
+    for (double y = -9.8; y < -0.5; y += pixel)
+        white += Colours_Near(three_d, v, 0, y, 0).count(0xFFFFFFu) > 0;
+    EXPECT_EQ(white, 0);
+    PRJ.Info.Type = saved_type;
+    MDI.Axis[2] = saved_flag;
+    PRJ_Free_WPCS(PRJ.WPCS);
 }

@@ -138,7 +138,7 @@ TEST_F(View_Render_Fixture, EachKindRunsItsPassesInOrderWithoutGLErrors) {
         {"graph 20", 20, 0, 0, 0, 0, 0, 0, graph},
         {"graph 22", 22, 0, 0, 0, 0, 0, 0, graph},
         {"plot", 30, 0, 0, 0, 0, 0, 0, flat},
-        {"stage", 40, 0, 0, 0, 0, 0, 0, {"DXF_Profile_Draw"}},
+        {"stage", 40, 0, 0, 0, 0, 0, 0, Frame_Of({"DXF_Profile_Draw"})},
         {"unknown kind", 7, 0, 0, 0, 0, 0, 0, Frame_Of({})},
     };
     for (const Case& c : cases) {
