@@ -3,6 +3,7 @@
 #include "model/records/post_record.h"
 #include "model/records/process_record.h"
 #include "model/records/project_record.h"
+#include "model/records/project_record_upkeep.h"
 #include "model/records/project_scratch.h"
 #include "model/records/workspace_module.h"
 #include "model/settings/settings_ini.h"
@@ -27,6 +28,8 @@ bool PRJ_Info_Take_Working_Copy() {
     PRJ_Info_Copy(PRJ_Info_Edit, PRJ_Scratch.Info);
     PRJ_Scratch.Info.Type = type;
     if (changed) {
+        // Files of another kind of analysis: the next save asks for its file from the project file on.
+        PRJ_Reset_Flags();
         PRJ_Process_Default(Process_Edit);
         PRJ_Process_Default(PRJ.Process);
         Settings_INI("U");

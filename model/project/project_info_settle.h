@@ -13,7 +13,7 @@ bool PRJ_Info_Kind_Changed(const PRJ_Info& old, const PRJ_Info& edited);
 // Takes the working record over, whatever the dialog answered: its analysis kind becomes that of the
 // project, the workspace and post-processing, and the project's information and the working
 // information of the assembly and readers (PRJ_Scratch.Info) become copies of it. When the kind
-// changed (PRJ_Info_Kind_Changed against the project's information before) the process defaults of
-// the new dimension are set again, re-read from the settings file and copied into the project's
-// process record. Returns whether the kind changed.
+// changed (PRJ_Info_Kind_Changed against the project's information before) the project counts as
+// never saved (PRJ_Reset_Flags) and the process defaults of the new dimension are set again, re-read from the
+// settings file and copied into the project's process record. Returns whether the kind changed.
 bool PRJ_Info_Take_Working_Copy();

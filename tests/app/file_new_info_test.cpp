@@ -13,6 +13,7 @@
 #include "model/records/project_record.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
 #include "platform/log.h"
 #include "ui/project/project_info_dialog.h"
 
@@ -83,6 +84,9 @@ struct Seen {
     bool Second_New_Made_A_Project = false;
     QString Title_Shown; // the dialog's Title box as it opened
     QString Root_Label;  // the project tree's top item after OK
+    // The file state after OK: the slot in use and whether the save table still names a file.
+    std::int32_t File_Kind = -1;
+    bool Save_File_Named = false;
 };
 
 // Starts the program with a fresh settings folder (holding `ini` as the settings file a previous run
@@ -121,6 +125,9 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act, const std::s
                 if (w->objectName() == "Dialog_Logo" && w->isVisible()) return;
             state = 1;
             seen.Before = Look(*frame);
+            // A file named for the next save, in another slot than the project file's.
+            File_Names.Table[2][1].Flag = 1;
+            File_Names.File_Kind = 3;
             QTimer::singleShot(0, frame, [] { Frame_Command(1110); });
         } else if (state == 1 && modal && modal->objectName() == "Dialog_PRJ_INFO") {
             state = 2;
@@ -135,6 +142,9 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act, const std::s
             seen.Project_Pane = Pane_Visible(WINDOW_PROJECT);
             seen.Info = PRJ.Info;
             seen.Workspace_Unit = WSP.Info.Unit;
+            seen.File_Kind = File_Names.File_Kind;
+            seen.Save_File_Named = false;
+            for (const File_Name_Entry& e : File_Names.Table[2]) seen.Save_File_Named |= e.Flag != 0;
             if (auto* tree = Pane_Contents(WINDOW_PROJECT)->findChild<QTreeView*>())
                 seen.Root_Label = tree->model()->index(0, 0).data().toString();
             QTimer::singleShot(0, frame, [frame] { frame->close(); });
@@ -179,6 +189,32 @@ TEST(File_New_Info, OkMakesTheProjectOfTheChoices) {
     EXPECT_EQ(seen.Info.Zaveduv, 2);
     EXPECT_EQ(seen.Info.Unit, 2);
     EXPECT_EQ(seen.Workspace_Unit, 2);
+}
+
+// A new project's classification differs from the closed state's, and a change of the kind of
+// analysis, cold or hot forming or the dimension starts the project as never saved: the next save
+// asks for the project file and names none, whatever an earlier file left named.
+TEST(File_New_Info, AChangedClassificationStartsTheProjectAsNeverSaved) {
+    const struct {
+        const char* What;
+        std::function<void(PRJ_Info_Dialog&)> Choose;
+        std::int32_t File_Kind;
+        bool Named;
+    } cases[] = {
+        {"3-D", [](PRJ_Info_Dialog& d) { Click(d.Simulation_Button(2)); }, 1, false},
+        {"hot forming", [](PRJ_Info_Dialog& d) { Click(d.Zaveduv_Button(1)); }, 1, false},
+        {"units only", [](PRJ_Info_Dialog& d) { Click(d.Unit_Button(1)); }, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const Seen seen = Run_File_New([&c](PRJ_Info_Dialog& d) {
+            c.Choose(d);
+            QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        });
+        ASSERT_TRUE(seen.Project_Menu);
+        EXPECT_EQ(seen.File_Kind, c.File_Kind);
+        EXPECT_EQ(seen.Save_File_Named, c.Named);
+    }
 }
 
 TEST(File_New_Info, CancelEscAndTheCloseBoxLeaveTheFrameAsItWasBeforeNew) {

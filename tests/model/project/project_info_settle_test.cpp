@@ -5,6 +5,7 @@
 #include "model/records/project_record.h"
 #include "model/records/project_scratch.h"
 #include "model/records/workspace_module.h"
+#include "model/shell/file_names.h"
 #include "tests/platform/settings_env.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,13 @@ TEST(ProjectInfoSettle, TheWorkingCopyBecomesTheProjectsInformation) {
     PRJ_Info_Edit = Info(2, 1, 1);
     PRJ_Info_Edit.Title.Set("Bolt");
     PRJ.Process.Name.Set("edited");
+    // A file named for the next save, in another slot than the project file's.
+    File_Names.Table[2][1].Flag = 1;
+    File_Names.File_Kind = 3;
     EXPECT_TRUE(PRJ_Info_Take_Working_Copy());
+    // Files of the other kind: the project counts as never saved.
+    EXPECT_EQ(File_Names.File_Kind, 1);
+    EXPECT_EQ(File_Names.Table[2][1].Flag, 0);
     EXPECT_EQ(PRJ.Info.Type, 2);
     EXPECT_EQ(WSP.Info.Type, 2);
     EXPECT_EQ(PST.Kind, 2);
@@ -56,10 +63,16 @@ TEST(ProjectInfoSettle, TheWorkingCopyBecomesTheProjectsInformation) {
     // Only the title changes: the process record stays as the user left it.
     PRJ.Process.Name.Set("edited");
     PRJ_Info_Edit.Title.Set("Nut");
+    File_Names.Table[2][1].Flag = 1;
+    File_Names.File_Kind = 3;
     EXPECT_FALSE(PRJ_Info_Take_Working_Copy());
+    EXPECT_EQ(File_Names.File_Kind, 3);
+    EXPECT_EQ(File_Names.Table[2][1].Flag, 1);
     EXPECT_EQ(PRJ.Info.Title.View(), "Nut");
     EXPECT_EQ(PRJ.Process.Name.View(), "edited");
     Init_Modules(1);
+    File_Names.Table[2][1].Flag = 0;
+    File_Names.File_Kind = 0;
 }
 
 } // namespace
