@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <memory>
 
@@ -159,6 +160,36 @@ QPrinter& Program_Printer() {
         qAddPostRoutine(Session_Printer_Release);
     }
     return *Session_Printer;
+}
+
+bool Print_Setup_Describe(QPrinter& printer, std::int32_t orientation, std::int32_t duplex,
+                          Print_Default_Printer& out) {
+    printer.setPageOrientation(orientation == PRINT_PORTRAIT ? QPageLayout::Portrait
+                                                             : QPageLayout::Landscape);
+    const QPrinter::DuplexMode wanted = duplex == PRINT_DUPLEX_HORIZONTAL ? QPrinter::DuplexShortSide
+                                        : duplex == 2                     ? QPrinter::DuplexLongSide
+                                                                          : QPrinter::DuplexNone;
+    const QPrinterInfo info(printer);
+    if (!info.isNull() && info.supportedDuplexModes().contains(wanted)) printer.setDuplex(wanted);
+    out.Name = printer.printerName().toStdString();
+    const auto key = reinterpret_cast<std::intptr_t>(&printer);
+    out.Dev_Mode = out.Dev_Names = out.Device = key;
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF page = layout.paintRect(QPageLayout::Millimeter);
+    const QRect pixels = layout.paintRectPixels(printer.resolution());
+    out.Horz_Size = static_cast<std::int32_t>(page.width());
+    out.Vert_Size = static_cast<std::int32_t>(page.height());
+    out.Offset_X = pixels.x();
+    out.Offset_Y = pixels.y();
+    return true;
+}
+
+bool Print_Default_Printer_Setup(std::int32_t orientation, std::int32_t duplex, Print_Default_Printer& out) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return false;
+    QPrinter& printer = Program_Printer();
+    printer.setPrinterName(info.printerName());
+    return Print_Setup_Describe(printer, orientation, duplex, out);
 }
 
 bool Print_Document_Window(QPrinter& printer, std::int32_t id) {

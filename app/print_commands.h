@@ -10,6 +10,7 @@
 
 #include "base/window_key.h"
 #include "platform/menu.h"
+#include "platform/system_report.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,17 @@ constexpr std::int32_t PRINTER_POPUP_ZOOM = 16954;
 // The session's printer, made on first use with the page layout of the print set-up and released
 // before the application goes.
 QPrinter& Program_Printer();
+
+// Sets `printer` to the print set-up's orientation and, where the printer offers it, its duplex mode
+// (PRINT_...), and describes it for the set-up: name, the printer as its keys, the printable page in
+// millimetres and its offset from the paper's edges in device pixels. Always true.
+bool Print_Setup_Describe(QPrinter& printer, std::int32_t orientation, std::int32_t duplex,
+                          Print_Default_Printer& out);
+
+// The program's default-printer query (Install_Default_Printer_Query): the system's default printer
+// becomes the session's printer, set up and described by Print_Setup_Describe; false, with nothing
+// changed, when the system has no printer.
+bool Print_Default_Printer_Setup(std::int32_t orientation, std::int32_t duplex, Print_Default_Printer& out);
 
 // Prints document window `id` on one page of `printer`: opens the document and page, prints the
 // window's picture (Print_Window_Offscreen) and closes them. False when the printer cannot be opened

@@ -15,6 +15,7 @@
 #include "app/post_pane_install.h"
 #include "app/post_toolbar_install.h"
 #include "app/post_view_install.h"
+#include "app/print_commands.h"
 #include "app/project_info_open.h"
 #include "app/save_project.h"
 #include "app/shell.h"
@@ -786,6 +787,8 @@ void Program_Wiring_Install(Qt_Hooks& hooks) {
     Install_Dialog_Font_Hooks(font_hooks);
     Qt_Glyphs_Install();
     Offscreen_Render_Install();
+    // The start-up print set-up finds the system's default printer through the toolkit.
+    Install_Default_Printer_Query(Print_Default_Printer_Setup);
     Program_Window_Wiring_Install();
 }
 

@@ -1,10 +1,14 @@
 // The start-up set-up of the machine records: the print set-up record and the system report.
-// No printer is set up at start: the print set-up keeps its defaults, which the print commands'
-// page layout and the off-screen picture capture read, and the report says that no printer is used;
-// the printer itself is chosen in the print dialog.
+// The print set-up takes the system's default printer through the default-printer query that the
+// program installs (the toolkit's print support): its name and paper go into the record and the log,
+// and the printer keeps the set-up's orientation and duplex mode for the print commands. Without a
+// printer (or without the query) the record keeps its defaults, which the print commands' page
+// layout and the off-screen picture capture read, and the log says nothing of a printer.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 constexpr std::int32_t PRINT_PORTRAIT = 1;
 constexpr std::int32_t PRINT_LANDSCAPE = 2;
@@ -30,9 +34,36 @@ struct Print_Module {
 
 extern Print_Module Print;
 
-// Mode 0: every field of Print to its default. Mode 1 (the default printer): no printer is used, so
-// it logs "No printer is used" and leaves Print as it is, without a closing line. Modes other than
-// 1 end with the line " Setup_Module_Print" and the mode.
+// What the default-printer query tells of the printer it set up.
+struct Print_Default_Printer {
+    std::string Name;            // the printer's name as the system lists it
+    std::intptr_t Dev_Mode = 0;  // the printer's settings as the program keeps them (a key, not 0)
+    std::intptr_t Dev_Names = 0; // the printer's names as the program keeps them (a key, not 0)
+    std::intptr_t Device = 0;    // the printer's drawing device (a key), logged as "PD.hDC"
+    std::int32_t Horz_Size = 0;  // printable width of the page, millimetres
+    std::int32_t Vert_Size = 0;  // printable height of the page, millimetres
+    std::int32_t Offset_X = 0;   // offset of the printable area from the paper's left edge, device pixels
+    std::int32_t Offset_Y = 0;   // and from its top edge
+};
+
+// The default-printer query: sets up the system's default printer with the orientation and, where
+// the printer has it, the duplex mode (PRINT_...), and describes it in `printer`; false when the
+// system has no printer. The program installs it at start; without one there is no printer.
+using Print_Default_Printer_Query =
+    std::function<bool(std::int32_t orientation, std::int32_t duplex, Print_Default_Printer& printer)>;
+void Install_Default_Printer_Query(Print_Default_Printer_Query query);
+
+// The printer name as the set-up keeps it: the text before the first comma (the whole text without
+// one), at most 127 bytes, cut at a character boundary.
+std::string Print_Setup_Printer_Name(const std::string& name);
+
+// Mode 0: every field of Print to its default. Mode 1 (the default printer): asks the query; with no
+// printer it returns at once and writes nothing. Otherwise it logs "PrinterName " with the name and
+// "PD.hDC" with the device, keeps the printer's two keys in hDevMode and hDevNames, takes the paper
+// size cx = width + offset x / 10 - 2 and cy = height + offset y / 10 - 2 (millimetres, the offsets'
+// division truncating), and logs "Print.PaperSize.cx-Print.PaperSize.cy " and
+// "Print.hDevMode-Print.hDevNames " with the values. Every mode but a mode 1 without printer ends with
+// the line " Setup_Module_Print" and the mode.
 void Setup_Module_Print(int& mode);
 
 // Mode 0: Setup_Module_OS (0), Setup_Module_Print (0), Setup_Module_Print (1). Every mode then logs

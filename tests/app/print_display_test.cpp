@@ -9,6 +9,7 @@
 #include "app/print_commands.h"
 #include "export/print_page.h"
 #include "model/shell/shell_settings.h"
+#include "platform/log.h"
 #include "platform/system_report.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
@@ -21,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTimer>
 
 #include <cmath>
@@ -313,4 +315,67 @@ TEST_F(Print_Display, ThePrintPopupDrawsItsItemsWholeInEachLanguage) {
         EXPECT_EQ(shots::Menu_Texts_Not_Drawn(shown, QString("print_popup_%1.png").arg(l.Tag)), "");
         Menu_Destroy(menu);
     }
+}
+
+// The start-up print set-up on a printer: the printer turned to the set-up's landscape, its name,
+// its printable page in millimetres and offsets in pixels, and from them the set-up's paper size and
+// log lines.
+TEST_F(Print_Display, TheStartUpSetUpTakesThePrintersNameAndPaper) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    Print_Default_Printer described;
+    ASSERT_TRUE(Print_Setup_Describe(printer, PRINT_LANDSCAPE, PRINT_DUPLEX_HORIZONTAL, described));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(described.Name, printer.printerName().toStdString());
+    EXPECT_EQ(described.Horz_Size, 277); // 297 less the two margins
+    EXPECT_EQ(described.Vert_Size, 190);
+    EXPECT_NEAR(described.Offset_X, 118, 1); // 10 mm at 300 dots per inch
+    EXPECT_NEAR(described.Offset_Y, 118, 1);
+    EXPECT_EQ(described.Dev_Mode, reinterpret_cast<std::intptr_t>(&printer));
+
+    std::vector<std::string> lines;
+    Log_Capture(&lines);
+    Install_Default_Printer_Query(
+        [&printer](std::int32_t orientation, std::int32_t duplex, Print_Default_Printer& p) {
+            return Print_Setup_Describe(printer, orientation, duplex, p);
+        });
+    int mode = 0;
+    Setup_Module_Print(mode);
+    mode = 1;
+    Setup_Module_Print(mode);
+    Log_Capture(nullptr);
+    EXPECT_EQ(Print.PaperSize.cx, 277 + described.Offset_X / 10 - 2);
+    EXPECT_EQ(Print.PaperSize.cy, 190 + described.Offset_Y / 10 - 2);
+    EXPECT_EQ(Print.hDevMode, reinterpret_cast<std::intptr_t>(&printer));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[1], "PrinterName " + printer.printerName().toStdString());
+    EXPECT_EQ(lines[3], "Print.PaperSize.cx-Print.PaperSize.cy " + std::to_string(Print.PaperSize.cx) + " " +
+                            std::to_string(Print.PaperSize.cy));
+    EXPECT_EQ(lines[5], " Setup_Module_Print 1");
+
+    // The program's own query asks the system: without a printer (as in CI) it changes nothing and
+    // the set-up writes nothing; with one, that printer becomes the session's.
+    Install_Default_Printer_Query(Print_Default_Printer_Setup);
+    Print = Print_Module();
+    lines.clear();
+    Log_Capture(&lines);
+    Setup_Module_Print(mode);
+    Log_Capture(nullptr);
+    const QPrinterInfo system = QPrinterInfo::defaultPrinter();
+    if (system.isNull()) {
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(Print.hDevMode, 0);
+        EXPECT_EQ(Print.PaperSize.cx, 297);
+        EXPECT_EQ(Print.PaperSize.cy, 210);
+    } else {
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], "PrinterName " + system.printerName().toStdString());
+        EXPECT_EQ(Print.hDevMode, reinterpret_cast<std::intptr_t>(&Program_Printer()));
+    }
+    Install_Default_Printer_Query(nullptr);
+    Print = Print_Module();
 }

@@ -10,6 +10,7 @@
 #include "platform/menu.h"
 
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -86,7 +87,6 @@ TEST(Program_Run, StartsInItsOrderShowsTheFrameAfterTheLogoAndWritesBackAtTheEnd
     const int os = Find(lines, "OS.SysInfo.wProcessorArchitecture");
     const int os_end = Find(lines, " Setup_Module_OS 0");
     const int print = Find(lines, " Setup_Module_Print 0");
-    const int no_printer = Find(lines, "No printer is used");
     const int all = Find(lines, " Setup_Module_All 0");
     const int modules = Find(lines, " Init_Module_PRJ 0");
     const int recent = Find(lines, "OpenRecentFileList " + config_folder + "recent_file_list.txt");
@@ -94,8 +94,19 @@ TEST(Program_Run, StartsInItsOrderShowsTheFrameAfterTheLogoAndWritesBackAtTheEnd
     EXPECT_EQ(os, 2);
     EXPECT_LT(os, os_end);
     EXPECT_EQ(print, os_end + 1);
-    EXPECT_EQ(no_printer, print + 1);
-    EXPECT_EQ(all, no_printer + 1);
+    // The print set-up asks the system for its default printer: without one (as in CI) the defaults
+    // stand and the log says nothing of a printer; with one its name and paper follow.
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
+        EXPECT_EQ(Find(lines, "PrinterName "), -1);
+        EXPECT_EQ(Find(lines, " Setup_Module_Print 1"), -1);
+        EXPECT_EQ(all, print + 1);
+    } else {
+        EXPECT_EQ(lines[print + 1], "PrinterName " + printer.printerName().toStdString());
+        EXPECT_EQ(Find(lines, "Print.PaperSize.cx-Print.PaperSize.cy "), print + 3);
+        EXPECT_EQ(all, print + 6);
+        EXPECT_EQ(lines[all - 1], " Setup_Module_Print 1");
+    }
     EXPECT_LT(all, modules);
     EXPECT_LT(modules, recent);
     EXPECT_GT(modules_again, recent); // the modules released after the loop

@@ -108,28 +108,101 @@ TEST(System_Info_Texts, ProcessorAndMemoryFromProcTexts) {
     }
 }
 
-TEST_F(System_Info, StartUpSetUpReportsNoPrinterAndKeepsThePrintDefaults) {
-    Print.PaperSize.cx = 1;
-    Print.Orientation = PRINT_PORTRAIT;
-    int mode = 0;
-    Setup_Module_All(mode);
-    EXPECT_EQ(Print.PaperSize.cx, 297);
-    EXPECT_EQ(Print.PaperSize.cy, 210);
-    EXPECT_EQ(Print.Orientation, PRINT_LANDSCAPE);
-    EXPECT_EQ(Print.Duplex, PRINT_DUPLEX_HORIZONTAL);
-    EXPECT_EQ(Print.hDevMode, 0);
-    EXPECT_EQ(Print.Bitmap_Limit, 51200000);
-    ASSERT_EQ(lines_.size(), 23u);
-    EXPECT_EQ(lines_[19], " Setup_Module_OS 0");
-    EXPECT_EQ(lines_[20], " Setup_Module_Print 0");
-    EXPECT_EQ(lines_[21], "No printer is used");
-    EXPECT_EQ(lines_[22], " Setup_Module_All 0");
+TEST_F(System_Info, WithoutAPrinterTheSetUpKeepsThePrintDefaultsAndLogsNoPrinter) {
+    // A program whose query finds no printer, and one without a query.
+    int asked = 0;
+    for (const bool query : {true, false}) {
+        SCOPED_TRACE(query ? "query finds none" : "no query");
+        if (query)
+            Install_Default_Printer_Query([&asked](std::int32_t, std::int32_t, Print_Default_Printer&) {
+                ++asked;
+                return false;
+            });
+        else
+            Install_Default_Printer_Query(nullptr);
+        lines_.clear();
+        Print.PaperSize.cx = 1;
+        Print.Orientation = PRINT_PORTRAIT;
+        int mode = 0;
+        Setup_Module_All(mode);
+        EXPECT_EQ(Print.PaperSize.cx, 297);
+        EXPECT_EQ(Print.PaperSize.cy, 210);
+        EXPECT_EQ(Print.Orientation, PRINT_LANDSCAPE);
+        EXPECT_EQ(Print.Duplex, PRINT_DUPLEX_HORIZONTAL);
+        EXPECT_EQ(Print.hDevMode, 0);
+        EXPECT_EQ(Print.hDevNames, 0);
+        EXPECT_EQ(Print.Bitmap_Limit, 51200000);
+        // The set-up's line once, for the defaults; nothing of a printer.
+        ASSERT_EQ(lines_.size(), 22u);
+        EXPECT_EQ(lines_[19], " Setup_Module_OS 0");
+        EXPECT_EQ(lines_[20], " Setup_Module_Print 0");
+        EXPECT_EQ(lines_[21], " Setup_Module_All 0");
+    }
+    EXPECT_EQ(asked, 1);
 
     lines_.clear();
-    mode = 2;
+    int mode = 2;
     Setup_Module_All(mode);
     ASSERT_EQ(lines_.size(), 1u);
     EXPECT_EQ(lines_[0], " Setup_Module_All 2");
+}
+
+TEST_F(System_Info, TheDefaultPrinterGivesItsNameKeysAndPaperToTheSetUp) {
+    struct Case {
+        const char* Name;
+        std::int32_t Horz, Vert, Offset_X, Offset_Y;
+        std::int32_t Cx, Cy;
+    };
+    // A4 landscape at 600 dpi with 4.2 mm margins, the same without margins, offsets below ten pixels.
+    const Case cases[] = {{"Office", 288, 201, 99, 99, 295, 208},
+                          {"Office", 297, 210, 0, 0, 295, 208},
+                          {"Office", 200, 100, 9, 19, 198, 99}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Offset_X);
+        std::int32_t asked_orientation = 0, asked_duplex = 0;
+        Install_Default_Printer_Query(
+            [&](std::int32_t orientation, std::int32_t duplex, Print_Default_Printer& p) {
+                asked_orientation = orientation, asked_duplex = duplex;
+                p.Name = c.Name;
+                p.Dev_Mode = 4096, p.Dev_Names = 8192, p.Device = 77;
+                p.Horz_Size = c.Horz, p.Vert_Size = c.Vert, p.Offset_X = c.Offset_X, p.Offset_Y = c.Offset_Y;
+                return true;
+            });
+        lines_.clear();
+        int mode = 0;
+        Setup_Module_Print(mode);
+        mode = 1;
+        Setup_Module_Print(mode);
+        // The printer is set up with the defaults' landscape and horizontal duplex.
+        EXPECT_EQ(asked_orientation, PRINT_LANDSCAPE);
+        EXPECT_EQ(asked_duplex, PRINT_DUPLEX_HORIZONTAL);
+        EXPECT_EQ(Print.PaperSize.cx, c.Cx);
+        EXPECT_EQ(Print.PaperSize.cy, c.Cy);
+        EXPECT_EQ(Print.hDevMode, 4096);
+        EXPECT_EQ(Print.hDevNames, 8192);
+        EXPECT_EQ(lines_, (std::vector<std::string>{
+                              " Setup_Module_Print 0", "PrinterName Office", "PD.hDC 77",
+                              "Print.PaperSize.cx-Print.PaperSize.cy " + std::to_string(c.Cx) + " " +
+                                  std::to_string(c.Cy),
+                              "Print.hDevMode-Print.hDevNames 4096 8192", " Setup_Module_Print 1"}));
+    }
+    Install_Default_Printer_Query(nullptr);
+    Print = Print_Module();
+}
+
+TEST(Print_Setup, PrinterNamesStopAtTheFirstCommaAndAt127BytesOnACharacterBoundary) {
+    const std::string long_latin(130, 'a');
+    // 42 three-byte characters are 126 bytes; a 43rd would end at byte 129.
+    std::string long_cjk;
+    for (int k = 0; k < 43; ++k) long_cjk += "\xE5\x8D\xB0";
+    const struct {
+        std::string Name, Kept;
+    } cases[] = {{"Office,winspool,Ne00:", "Office"},
+                 {"Office", "Office"},
+                 {",driver", ""},
+                 {long_latin, std::string(127, 'a')},
+                 {long_cjk, long_cjk.substr(0, 126)}};
+    for (const auto& c : cases) EXPECT_EQ(Print_Setup_Printer_Name(c.Name), c.Kept) << c.Name;
 }
 
 TEST_F(System_Info, OtherModesOnlyLogTheirMode) {
