@@ -43,6 +43,10 @@
 # Usage: bench/compare_admesh.sh --export [path of bench_stl_export]
 set -euo pipefail
 
+# Timings and outputs go to a folder of this run's own, so that two runs at once keep theirs apart.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/quelm_compare_admesh.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+
 need_admesh_and_bc() {
     command -v admesh >/dev/null 2>&1 || { echo "admesh is not installed: run scripts/install-bench-deps" >&2; exit 1; }
     command -v bc >/dev/null 2>&1 || { echo "bc is needed: run scripts/install-bench-deps" >&2; exit 1; }
@@ -108,7 +112,7 @@ if [ "${1:-}" = "--export" ]; then
         done
         echo "$best"
     }
-    out=/tmp/quelm_compare_admesh_out.stl
+    out="$scratch/out.stl"
     printf '%-9s %-7s %10s %10s %10s %10s %7s  %s\n' "triangles" "form" "ours ms" "commit ms" "admesh ms" \
         "read ms" "ratio" "load (1 min)"
     for n in 100000 1000000 4000000; do
@@ -146,10 +150,10 @@ if [ "${1:-}" = "--workspace" ]; then
         if [ -z "$best_ours" ] || (($(echo "$ms < $best_ours" | bc -l))); then best_ours=$ms; fi
         if (($(echo "$mib > $peak_ours" | bc -l))); then peak_ours=$mib; fi
         start=$(date +%s.%N)
-        /usr/bin/time -f '%M' -o /tmp/quelm_compare_admesh.time admesh -e -d "$file" >/dev/null 2>&1 || true
+        /usr/bin/time -f '%M' -o "$scratch/time" admesh -e -d "$file" >/dev/null 2>&1 || true
         s=$(echo "($(date +%s.%N) - $start) * 1000" | bc -l)
         if [ -z "$best_admesh" ] || (($(echo "$s < $best_admesh" | bc -l))); then best_admesh=$s; fi
-        kb=$(tail -n 1 /tmp/quelm_compare_admesh.time)
+        kb=$(tail -n 1 "$scratch/time")
         ((kb > peak_admesh)) && peak_admesh=$kb
     done
     admesh_mib=$(echo "$peak_admesh / 1024" | bc -l)
@@ -164,11 +168,11 @@ if [ "${1:-}" = "--finish" ]; then
     runs=5
     need_admesh_and_bc
     "$tools" --write >/dev/null
-    # Whole-process wall-clock milliseconds of a command (its output into /tmp/quelm_compare_admesh.out).
+    # Whole-process wall-clock milliseconds of a command (its output into the run's own folder).
     wall_ms() {
         local start
         start=$(date +%s%N)
-        "$@" >/tmp/quelm_compare_admesh.out 2>/dev/null || true
+        "$@" >"$scratch/out" 2>/dev/null || true
         echo $((($(date +%s%N) - start) / 1000000))
     }
     printf '%-44s %10s %10s %10s %7s %7s  %s\n' "file" "finish ms" "ours ms" "admesh ms" "ratio" "whole" \
@@ -179,7 +183,7 @@ if [ "${1:-}" = "--finish" ]; then
             inner=() ours=() theirs=()
             for _ in $(seq "$runs"); do
                 ours+=("$(wall_ms "$tools" --finish "$file")")
-                inner+=("$(sed -n 's/.*total \([0-9.]*\) ms.*/\1/p' /tmp/quelm_compare_admesh.out)")
+                inner+=("$(sed -n 's/.*total \([0-9.]*\) ms.*/\1/p' "$scratch/out")")
                 theirs+=("$(wall_ms admesh -e -d "$file")")
             done
             f=$(printf '%s\n' "${inner[@]}" | median)
@@ -209,8 +213,8 @@ fi
 
 # One run: "seconds kilobytes" of the whole process.
 one_run() {
-    /usr/bin/time -f '%e %M' -o /tmp/quelm_compare_admesh.time "$@" >/dev/null 2>&1 || true
-    tail -n 1 /tmp/quelm_compare_admesh.time
+    /usr/bin/time -f '%e %M' -o "$scratch/time" "$@" >/dev/null 2>&1 || true
+    tail -n 1 "$scratch/time"
 }
 
 printf '%-44s %10s %10s %8s %10s %10s %12s %8s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB" \
