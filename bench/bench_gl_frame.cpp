@@ -4,8 +4,9 @@
 //   LIBGL_ALWAYS_SOFTWARE=1 xvfb-run -a -s "-screen 0 1280x1024x24" ./bench/bench_gl_frame
 //
 // The body is die-like: a stepped disc (a base disc with a boss on it), flat caps across the axis and
-// turned sides, triangulated at about 10^4, 10^5 and 10^6 triangles; its ring edges at the steps are
-// the outline (edge kind 2), every other edge a mesh edge (kind 1).
+// turned sides, triangulated at about 10^4, 10^5, 10^6 and 4·10^6 triangles (the largest for the
+// frames and their parts only); its ring edges at the steps are the outline (edge kind 2), every
+// other edge a mesh edge (kind 1).
 //
 // Cases, per size (tri:N) and display mode (mode:2 shaded with its outline, mode:3 shaded with every
 // mesh edge); one benchmark iteration is one frame, glFinish included:
@@ -648,7 +649,7 @@ void BM_Result(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    for (const int n : {10000, 100000, 1000000})
+    for (const int n : {10000, 100000, 1000000, 4000000})
         for (const int mode : {MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES}) b->Args({n, mode});
     b->Unit(benchmark::kMillisecond)->UseRealTime()->ArgNames({"tri", "mode"});
 }

@@ -116,14 +116,19 @@ bool One_Color(const Frame_List& list, const Frame_Item& item) {
 
 // Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
 // up for rasterising, until the commands are flushed, and keeps what it flushed until its threads have
-// drawn it: a large item goes in pieces of this size, each drawn to the end before the next is sent,
-// so that it holds one piece at a time (about 80 MB less at 10^6 triangles, and 20 to 40 MB more
-// when its threads are slow to drain flushed pieces). The pieces draw the same pixels: they end on
-// whole primitives and the depth test orders them alike.
+// drawn it: a large item goes in pieces of this size, each flushed as soon as it is sent, so that the
+// renderer's threads draw one piece while the next is set up. Every PIECES_IN_FLIGHT pieces the draw
+// waits until they are drawn, so that it never holds more than that many (about 80 MB less at 10^6
+// triangles than the whole item, and no growth when its threads are slow to drain flushed pieces).
+// Waiting after every piece kept the memory as low but left the threads idle while each piece was
+// set up, and the caller idle while it was drawn. The pieces draw the same pixels: they end on whole
+// primitives and the depth test orders them alike.
 constexpr int DRAW_PIECE = 3 * 32768;
+constexpr int PIECES_IN_FLIGHT = 2;
 
-// One draw item outside selection mode; the arrays start at vertex `base`.
-void Draw_Pieces(const Frame_Item& item, int base) {
+// One draw item outside selection mode; the arrays start at vertex `base`. `flushed` counts the
+// pieces of the frame flushed since the last wait, over the items.
+void Draw_Pieces(const Frame_Item& item, int base, int& flushed) {
     const GLenum mode = Mode_Of(item.Primitive);
     if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
         glDrawArrays(mode, item.First - base, item.Count);
@@ -132,7 +137,12 @@ void Draw_Pieces(const Frame_Item& item, int base) {
     const int end = item.First - base + item.Count;
     for (int from = item.First - base; from < end; from += DRAW_PIECE) {
         glDrawArrays(mode, from, std::min(DRAW_PIECE, end - from));
-        glFinish();
+        if (++flushed < PIECES_IN_FLIGHT) {
+            glFlush();
+        } else {
+            glFinish();
+            flushed = 0;
+        }
     }
 }
 
@@ -160,6 +170,7 @@ void Frame_Draw(const Frame_List& list) {
     if (!list.Names.empty()) glGetIntegerv(GL_RENDER_MODE, &render_mode);
     const bool named = render_mode == GL_SELECT;
     std::size_t next_names = 0;
+    int flushed = 0;
     for (const Frame_Item& item : list.Items) {
         switch (item.What) {
         case Frame_Item::Kind::Draw:
@@ -187,7 +198,7 @@ void Frame_Draw(const Frame_List& list) {
             if (named)
                 Draw_Named(list, item, base, next_names);
             else
-                Draw_Pieces(item, base);
+                Draw_Pieces(item, base, flushed);
             break;
         case Frame_Item::Kind::Enable:
             glEnable(Cap_Of(item.Cap));

@@ -33,9 +33,8 @@ struct Body_Primitives {
     std::vector<Corner> triangles, lines, points;
 };
 
-Body_Primitives Sphere_Primitives(const double c[3], double r) {
+Body_Primitives Sphere_Primitives(const double c[3], double r, int bands = 18, int sectors = 28) {
     Body_Primitives out;
-    const int bands = 18, sectors = 28;
     auto at = [&](int b, int s) {
         const double phi = PI_R8 * b / bands, t = 2 * PI_R8 * s / sectors;
         const double u[3] = {std::sin(phi) * std::cos(t), std::sin(phi) * std::sin(t), std::cos(phi)};
@@ -61,8 +60,9 @@ Body_Primitives Sphere_Primitives(const double c[3], double r) {
     return out;
 }
 
-// The frame list the emitters would fill: lit triangles with normals, then lines and points.
-Frame_List List_Of(const Body_Primitives& body) {
+// The frame list the emitters would fill: lit triangles with normals, then lines and points, all
+// depth-tested when asked.
+Frame_List List_Of(const Body_Primitives& body, bool depth = false) {
     Frame_List list;
     auto put = [&](const std::vector<Corner>& corners, Frame_Primitive primitive, bool normals) {
         list.Begin(primitive, normals);
@@ -73,6 +73,7 @@ Frame_List List_Of(const Body_Primitives& body) {
         }
         list.End();
     };
+    if (depth) list.Enable(Frame_Cap::Depth_Test);
     list.Enable(Frame_Cap::Lighting);
     put(body.triangles, Frame_Primitive::Triangles, true);
     list.Disable(Frame_Cap::Lighting);
@@ -80,6 +81,7 @@ Frame_List List_Of(const Body_Primitives& body) {
     list.Point_Size(5);
     put(body.points, Frame_Primitive::Points, false);
     list.Point_Size(1);
+    if (depth) list.Disable(Frame_Cap::Depth_Test);
     return list;
 }
 
@@ -235,6 +237,78 @@ TEST(Frame_Draw, BandedItemAmongPlainOnesDrawsAsSentVertexByVertex) {
     EXPECT_GT(red, 200);  // the lowest band of the banded body
     EXPECT_GT(dark, 500); // the lines of both bodies
     EXPECT_EQ(differ, 0) << differ << " pixels differ";
+}
+
+// A body larger than one draw call takes goes to the renderer in pieces: the frame is the one the whole
+// item drawn by one call gives, pixel for pixel, in its one colour and with a colour per corner. Two
+// spheres pass through each other, so that the depth test orders triangles of different pieces, and
+// their mesh lines are a large item too.
+TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
+    const double left[3] = {-0.45, 0.05, 0}, right[3] = {0.55, -0.1, 0.2};
+    Body_Primitives body = Sphere_Primitives(left, 1.0, 140, 220);
+    const Body_Primitives other = Sphere_Primitives(right, 0.9, 110, 180);
+    body.triangles.insert(body.triangles.end(), other.triangles.begin(), other.triangles.end());
+    body.lines.insert(body.lines.end(), other.lines.begin(), other.lines.end());
+    // Over two pieces of triangles, and lines over one piece.
+    ASSERT_GT(body.triangles.size(), 2u * 3 * 32768);
+    ASSERT_GT(body.lines.size(), 3u * 32768);
+    for (const bool one_color : {true, false}) {
+        SCOPED_TRACE(one_color ? "one colour" : "a colour per corner");
+        Body_Primitives drawn = body;
+        if (one_color)
+            for (Corner& k : drawn.triangles) k.rgba[0] = 200, k.rgba[1] = 120, k.rgba[2] = 40;
+        Offscreen_Context context;
+        ASSERT_TRUE(Begin_Frame(context, 0, 0, 1.6));
+        const Frame_List list = List_Of(drawn, true);
+
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        Frame_Draw(list);
+        const QImage ours = context.Image();
+
+        // The same arrays, each item in one call.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glVertexPointer(3, GL_FLOAT, 0, list.Vertex.data());
+        glNormalPointer(GL_FLOAT, 0, list.Normal.data());
+        glColorPointer(4, GL_UNSIGNED_BYTE, 0, list.Color.data());
+        const GLsizei triangles = static_cast<GLsizei>(drawn.triangles.size());
+        const GLsizei lines = static_cast<GLsizei>(drawn.lines.size());
+        glEnable(GL_LIGHTING);
+        glEnableClientState(GL_NORMAL_ARRAY);
+        if (one_color)
+            glColor4ubv(drawn.triangles[0].rgba);
+        else
+            glEnableClientState(GL_COLOR_ARRAY);
+        glDrawArrays(GL_TRIANGLES, 0, triangles);
+        glDisable(GL_LIGHTING);
+        glDisableClientState(GL_NORMAL_ARRAY);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor4ubv(drawn.lines[0].rgba);
+        glDrawArrays(GL_LINES, triangles, lines);
+        glEnableClientState(GL_COLOR_ARRAY);
+        glPointSize(5);
+        glDrawArrays(GL_POINTS, triangles + lines, static_cast<GLsizei>(drawn.points.size()));
+        glPointSize(1);
+        glDisableClientState(GL_COLOR_ARRAY);
+        glDisableClientState(GL_VERTEX_ARRAY);
+        glDisable(GL_DEPTH_TEST);
+        const QImage reference = context.Image();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+        int lit = 0, dark = 0, differ = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
+                lit += b != qRgb(255, 255, 255);
+                dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
+                differ += a != b;
+            }
+        EXPECT_GT(lit, SIZE * SIZE / 3);  // the two spheres
+        EXPECT_GT(dark, SIZE * SIZE / 8); // the fine mesh lines over both spheres
+        EXPECT_LT(dark, lit);             // and the faces between them
+        EXPECT_EQ(differ, 0) << differ << " of " << lit << " pixels differ";
+    }
 }
 
 } // namespace
