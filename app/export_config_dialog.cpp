@@ -86,10 +86,7 @@ constexpr const char* EXPORT_CONFIG_TEXTS[][5] = {
      "5-12"},
     {"including first & last step of stages", "包括各工步的第一步和最后一步", "包括各工步的第一步和最後一步",
      "各ステージの最初と最後を含む", "각 단의 처음과 마지막 스텝 포함"},
-    {"Current View", "当前视图", "當前視圖", "現在のビュー", "현재 보기"},
     {"White", "白色", "白色", "白", "흰색"},
-    {"User defined...", "用户定义...", "用戶定義...", "ユーザ定義...", "사용자 정의..."},
-    {"pixels", "像素", "像素", "ピクセル", "픽셀"},
     {"File >> Export >> Configuration", "文件 >> 导出 >> 设置", "文檔 >> 導出 >> 設定",
      "ファイル >> エクスポート >> 設定", "파일 >> 내보내기 >> 설정"},
     {"Invalid value for Step IDs", "步号的值无效", "步號的值無效", "ステップ番号の値が無効です",
@@ -115,15 +112,6 @@ std::string Export_Config_Text(std::string_view english) {
 }
 QString Export_Config_Q(std::string_view english) {
     return QString::fromStdString(Export_Config_Text(english));
-}
-
-// An item of the image-size list: the sizes' unit and "User defined..." in the interface language.
-QString Export_Size_Item(const std::string& english) {
-    constexpr std::string_view unit = "pixels";
-    if (english.size() > unit.size() && english.compare(english.size() - unit.size(), unit.size(), unit) == 0)
-        return QString::fromStdString(english.substr(0, english.size() - unit.size()) +
-                                      Export_Config_Text(unit));
-    return Export_Config_Q(english);
 }
 
 QString Title_Of(std::int32_t kind) {
@@ -340,14 +328,17 @@ void Export_Config_Dialog::Export_Config_Fill() {
         const QSignalBlocker block(Size_List);
         Size_List->clear();
         for (int i = 0; i < EXPORT_IMAGE_SIZE_COUNT; ++i)
-            Size_List->addItem(Export_Size_Item(Export_Image_Size_Text(i)));
+            Size_List->addItem(QString::fromStdString(Export_Image_Size_Text(i, Language_Index)));
         Size_List->setCurrentIndex(f.Image_Size >= 0 && f.Image_Size < EXPORT_IMAGE_SIZE_COUNT ? f.Image_Size
                                                                                                : -1);
     }
     Size_Changed();
 
     Background_List->clear();
-    Background_List->addItems({Export_Config_Q("Current View"), Export_Config_Q("White")});
+    // The current view's background, in the words of the size list's first entry.
+    Background_List->addItems(
+        {QString::fromStdString(Export_Image_Size_Text(EXPORT_IMAGE_SIZE_CURRENT, Language_Index)),
+         Export_Config_Q("White")});
     const std::int32_t stored_background = f.Background == 0 ? 1 : f.Background;
     const int background = std::abs(stored_background) - 1;
     Background_List->setCurrentIndex(background >= 0 && background <= 1 ? background : -1);

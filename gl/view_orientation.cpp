@@ -3,6 +3,8 @@
 #include "base/matrix_transform.h"
 #include "base/text_helpers.h"
 #include "gl/facing_flags.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 
@@ -32,8 +34,12 @@ bool Token_Number(std::string_view token, double& value) {
     return ec == std::errc() && p == end && std::isfinite(value);
 }
 
+// The status text of a refused angle text, in the five languages.
+constexpr const char* ANGLE_INVALID_TEXT[5] = {"Angle is invalid", "角度无效", "角度無效", "角度が無効です",
+                                               "각도가 잘못되었습니다"};
+
 bool Angle_Invalid() {
-    Set_Status_Text("Angle is invalid");
+    Set_Status_Text(std::string(Language_Text(ANGLE_INVALID_TEXT, Language_Index)));
     return false;
 }
 

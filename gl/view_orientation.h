@@ -31,8 +31,8 @@ void View_Set_Orientation(std::int32_t id, std::int32_t code, double a1, double 
 
 // The three angles of a typed text: its first 40 characters, three tokens separated by blanks, tabs,
 // commas or semicolons, each a whole number (a decimal point, whatever the locale). False, with
-// "Angle is invalid" in the status bar, for a text of fewer than 5 characters, fewer than three
-// tokens or a token that is not a finite number; then Camera_User_Angles is left alone.
+// "Angle is invalid" (in the user's language) in the status bar, for a text of fewer than 5 characters, fewer
+// than three tokens or a token that is not a finite number; then Camera_User_Angles is left alone.
 bool Camera_Read_Angles(std::string_view text, double angles[3]);
 
 // Turns window id (the active document window, 0 when none) to the typed angles and refreshes its

@@ -1,5 +1,7 @@
 #include "model/post_view/export_steps.h"
 
+#include "model/shell/program_texts.h"
+
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -7,6 +9,15 @@
 
 namespace {
 
+// The list's words in the five languages (English, Chinese simplified and traditional, Japanese,
+// Korean), keyed by the English text.
+constexpr const char* SIZE_LIST_TEXTS[][5] = {
+    {"Current View", "当前视图", "當前視圖", "現在のビュー", "현재 보기"},
+    {"pixels", "像素", "像素", "ピクセル", "픽셀"},
+    {"User defined...", "用户定义...", "用戶定義...", "ユーザ定義...", "사용자 정의..."},
+};
+
+// Entries 1 to 11 are the numbers, padded as shown, followed by the unit.
 struct Size_Entry {
     const char* Text;
     std::int32_t Width, Height;
@@ -14,17 +25,17 @@ struct Size_Entry {
 
 const Size_Entry Sizes[EXPORT_IMAGE_SIZE_COUNT] = {
     {"Current View", 0, 0},
-    {"  640 \u00d7   480 pixels", 640, 480},
-    {"  720 \u00d7   540 pixels", 720, 540},
-    {"  800 \u00d7   600 pixels", 800, 600},
-    {"1024 \u00d7   768 pixels", 1024, 768},
-    {"1152 \u00d7   900 pixels", 1152, 900},
-    {"1600 \u00d7 1200 pixels", 1600, 1200},
-    {"1600 \u00d7 1280 pixels", 1600, 1280},
-    {"2048 \u00d7 1366 pixels", 2048, 1366},
-    {"2048 \u00d7 1536 pixels", 2048, 1536},
-    {"4096 \u00d7 2736 pixels", 4096, 2736},
-    {"4096 \u00d7 3072 pixels", 4096, 3072},
+    {"  640 \u00d7   480 ", 640, 480},
+    {"  720 \u00d7   540 ", 720, 540},
+    {"  800 \u00d7   600 ", 800, 600},
+    {"1024 \u00d7   768 ", 1024, 768},
+    {"1152 \u00d7   900 ", 1152, 900},
+    {"1600 \u00d7 1200 ", 1600, 1200},
+    {"1600 \u00d7 1280 ", 1600, 1280},
+    {"2048 \u00d7 1366 ", 2048, 1366},
+    {"2048 \u00d7 1536 ", 2048, 1536},
+    {"4096 \u00d7 2736 ", 4096, 2736},
+    {"4096 \u00d7 3072 ", 4096, 3072},
     {"User defined...", 0, 0},
 };
 
@@ -75,9 +86,12 @@ void Mark(Array_I4& flags, std::int32_t first, std::int32_t last, std::int32_t n
 
 } // namespace
 
-std::string Export_Image_Size_Text(int index) {
+std::string Export_Image_Size_Text(int index, std::int32_t language) {
     if (index < 0 || index >= EXPORT_IMAGE_SIZE_COUNT) return std::string();
-    return Sizes[index].Text;
+    if (index == EXPORT_IMAGE_SIZE_CURRENT || index == EXPORT_IMAGE_SIZE_USER)
+        return std::string(Language_Text_Of(SIZE_LIST_TEXTS, Sizes[index].Text, language));
+    return std::string(Sizes[index].Text) +
+           std::string(Language_Text_Of(SIZE_LIST_TEXTS, "pixels", language));
 }
 
 bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height) {

@@ -13,8 +13,10 @@ constexpr int EXPORT_IMAGE_SIZE_COUNT = 13; // entries 0 to 12
 constexpr int EXPORT_IMAGE_SIZE_CURRENT = 0;
 constexpr int EXPORT_IMAGE_SIZE_USER = 12;
 
-// The text of an entry of the picture-size list (UTF-8; "×" between the numbers, padded as shown).
-std::string Export_Image_Size_Text(int index);
+// The text of an entry of the picture-size list in a language (Language_Index values; UTF-8, "×"
+// between the numbers, padded as shown): "Current View", "  640 ×   480 pixels" .. "4096 × 3072
+// pixels", "User defined..."; empty outside 0 to 12.
+std::string Export_Image_Size_Text(int index, std::int32_t language);
 // Width and height of entries 1 to 11; false for 0 ("Current View"), 12 ("User defined...") and
 // anything else.
 bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height);

@@ -3,6 +3,8 @@
 #include "base/group_length.h"
 #include "base/message_box.h"
 #include "base/text_helpers.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 
 #include <cstdlib>
@@ -90,26 +92,40 @@ void PST_Free_Tracking(PST_Track& track) {
 
 namespace {
 
-void Tell_User(const std::string& text) {
+// English, simplified Chinese, traditional Chinese, Japanese; the Korean goes with each call.
+const Text_Translation FLOW_LINE_COUNT_ROWS[] = {
+    {"Enter # of Flow Line...!", "请输入金属流线数...!", "請輸入金屬流線數...!",
+     "鍛流線の数を入力してください...!"},
+    {"Minimum # of Flow Line is %1", "金属流线数的最小值为 %1", "金屬流線數的最小值為 %1",
+     "鍛流線の数の最小値は %1 です"},
+    {"Maximum # of Flow Line is %1", "金属流线数的最大值为 %1", "金屬流線數的最大值為 %1",
+     "鍛流線の数の最大値は %1 です"},
+};
+
+void Tell_User(const char* english, const char* korean, std::int32_t bound = 0) {
+    const std::string text = Text_Fill(
+        Translated_Text({FLOW_LINE_COUNT_TEXTS}, english, korean, Language_Index), {std::to_string(bound)});
     Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
 
+const Text_Translation_Table FLOW_LINE_COUNT_TEXTS = Translation_Table(FLOW_LINE_COUNT_ROWS);
+
 bool PST_Flow_Line_Count(const PST_Flow_3D& flow, std::span<const char> typed, std::int32_t& count) {
     const std::optional<int> number = Str_Read_Int(typed);
     if (!number) {
-        Tell_User("Enter # of Flow Line...!");
+        Tell_User("Enter # of Flow Line...!", "금속유동선 수를 입력하십시오...!");
         return false;
     }
     // The magnitude as a wide integer: the most negative word has no positive counterpart.
     const long long wanted = std::llabs(static_cast<long long>(*number));
     if (wanted < flow.Min_Count) {
         count = flow.Min_Count;
-        Tell_User("Minimum # of Flow Line is " + std::to_string(flow.Min_Count));
+        Tell_User("Minimum # of Flow Line is %1", "금속유동선 수의 최소값은 %1입니다", flow.Min_Count);
     } else if (wanted > flow.Max_Count) {
         count = flow.Max_Count;
-        Tell_User("Maximum # of Flow Line is " + std::to_string(flow.Max_Count));
+        Tell_User("Maximum # of Flow Line is %1", "금속유동선 수의 최대값은 %1입니다", flow.Max_Count);
     } else {
         count = static_cast<std::int32_t>(wanted);
     }

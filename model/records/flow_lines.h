@@ -10,6 +10,7 @@
 
 #include "base/typed_array.h"
 #include "base/window_key.h"
+#include "model/shell/text_translations.h"
 
 #include <cstdint>
 #include <span>
@@ -161,5 +162,9 @@ void PST_Free_Tracking(PST_Track& track);
 // Takes a line count typed on the flow-line page. The absolute value of the number is taken and held
 // to [flow.Min_Count, flow.Max_Count]; a count outside tells the user "Minimum # of Flow Line is" or
 // "Maximum # of Flow Line is" with the bound. Returns false, leaving count alone, for an empty entry
-// or one that is not a number, after asking "Enter # of Flow Line...!".
+// or one that is not a number, after asking "Enter # of Flow Line...!". The texts are in the user's
+// language (Language_Index).
 bool PST_Flow_Line_Count(const PST_Flow_3D& flow, std::span<const char> typed, std::int32_t& count);
+
+// Those texts in Chinese and Japanese, keyed by the English text ("%1" the bound).
+extern const Text_Translation_Table FLOW_LINE_COUNT_TEXTS;

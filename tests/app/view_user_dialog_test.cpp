@@ -9,6 +9,7 @@
 #include "gl/view_orientation.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "platform/recorder.h"
 #include "tests/shots.h"
 
 #include <QLineEdit>
@@ -81,18 +82,19 @@ TEST_F(View_User_Fixture, RotateTurnsTheActiveDocumentAndBadTextTurnsNothing) {
 
 } // namespace
 
-// The tool window in each language, nothing English in a translated one, nothing cut.
+// The tool window in each language, nothing English in a translated one, nothing cut; a bad angle
+// text is refused in the status bar in the same language.
 TEST_F(View_User_Fixture, TextsInEveryLanguage) {
     const std::int32_t saved = Language_Index;
     const struct {
         std::int32_t language;
-        const char *caption, *rotate;
+        const char *caption, *rotate, *refusal;
     } cases[] = {
-        {LANGUAGE_ENGLISH, "Rotate to User Direction", "Rotate"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "旋转到用户方向", "旋转"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "旋轉到用戶方向", "旋轉"},
-        {LANGUAGE_JAPANESE, "ユーザー方向に回転", "回転"},
-        {LANGUAGE_KOREAN, "사용자 방향으로 회전", "회전"},
+        {LANGUAGE_ENGLISH, "Rotate to User Direction", "Rotate", "Angle is invalid"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "旋转到用户方向", "旋转", "角度无效"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "旋轉到用戶方向", "旋轉", "角度無效"},
+        {LANGUAGE_JAPANESE, "ユーザー方向に回転", "回転", "角度が無効です"},
+        {LANGUAGE_KOREAN, "사용자 방향으로 회전", "회전", "각도가 잘못되었습니다"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -104,6 +106,12 @@ TEST_F(View_User_Fixture, TextsInEveryLanguage) {
         EXPECT_EQ(d->windowTitle().toStdString(), c.caption);
         EXPECT_EQ(d->Rotate_Button()->text().toStdString(), c.rotate);
         shots::Expect_Drawn_Translated(*d, std::string("view_user_") + std::to_string(c.language));
+        {
+            Scoped_Hook_Recorder hooks;
+            d->Angles_Edit()->setText("10,20");
+            d->Rotate_Button()->click();
+            EXPECT_EQ(hooks.Status_Texts, std::vector<std::string>{c.refusal});
+        }
         delete d;
     }
     Language_Index = saved;

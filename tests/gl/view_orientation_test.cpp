@@ -3,6 +3,7 @@
 #include "gl/view_orientation.h"
 
 #include "gl/facing_flags.h"
+#include "model/shell/shell_settings.h"
 #include "model_fixtures.h"
 #include "platform/recorder.h"
 
@@ -149,6 +150,34 @@ TEST_F(Orientation, BadAngleTextIsRefusedAndLeavesTheView) {
         EXPECT_EQ(0, std::memcmp(before, w.View_Matrix, sizeof before));
         EXPECT_EQ(Camera_User_Angles[0], 7);
     }
+}
+
+TEST_F(Orientation, TheRefusalIsInTheUsersLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Angle is invalid"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "角度无效"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "角度無效"},
+        {LANGUAGE_JAPANESE, "角度が無効です"},
+        {LANGUAGE_KOREAN, "각도가 잘못되었습니다"},
+        // An unknown language means English.
+        {9, "Angle is invalid"},
+    };
+    const std::int32_t saved = Language_Index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Scoped_Hook_Recorder hooks;
+        Turned_Window();
+        std::int32_t ok = -1;
+        Camera_Apply_Angles("10,20,x", MDI.nMDI, ok);
+        EXPECT_EQ(ok, 0);
+        EXPECT_EQ(hooks.Status_Texts, std::vector<std::string>{c.text});
+    }
+    Language_Index = saved;
 }
 
 TEST_F(Orientation, WithoutADocumentWindowValidAnglesAreKeptButNothingTurns) {

@@ -2,6 +2,8 @@
 // picture sizes and the whole numbers typed into the fields.
 #include "model/post_view/export_steps.h"
 
+#include "model/shell/shell_settings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -79,7 +81,7 @@ TEST(Export_Mark_Multiple, EveryMthStepFirstLastAndStageEnds) {
 
 TEST(Export_Image_Size, TheListTextsGiveTheirSizes) {
     std::int32_t w = 0, h = 0;
-    EXPECT_EQ(Export_Image_Size_Text(5), "1152 \u00d7   900 pixels");
+    EXPECT_EQ(Export_Image_Size_Text(5, LANGUAGE_ENGLISH), "1152 \u00d7   900 pixels");
     ASSERT_TRUE(Export_Image_Size(5, w, h));
     EXPECT_EQ(w, 1152);
     EXPECT_EQ(h, 900);
@@ -88,7 +90,36 @@ TEST(Export_Image_Size, TheListTextsGiveTheirSizes) {
     EXPECT_EQ(h, 1536);
     EXPECT_FALSE(Export_Image_Size(0, w, h));
     EXPECT_FALSE(Export_Image_Size(12, w, h));
-    EXPECT_EQ(Export_Image_Size_Text(12), "User defined...");
+    EXPECT_EQ(Export_Image_Size_Text(12, LANGUAGE_ENGLISH), "User defined...");
+    EXPECT_EQ(Export_Image_Size_Text(13, LANGUAGE_ENGLISH), "");
+    EXPECT_EQ(Export_Image_Size_Text(-1, LANGUAGE_JAPANESE), "");
+}
+
+// The list's words in each language, the numbers kept; an unknown language means English.
+TEST(Export_Image_Size, TheListIsInTheUsersLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *current, *first, *last, *user;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Current View", "  640 \u00d7   480 pixels", "4096 \u00d7 3072 pixels",
+         "User defined..."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "当前视图", "  640 \u00d7   480 像素", "4096 \u00d7 3072 像素",
+         "用户定义..."},
+        {LANGUAGE_CHINESE_TRADITIONAL, "當前視圖", "  640 \u00d7   480 像素", "4096 \u00d7 3072 像素",
+         "用戶定義..."},
+        {LANGUAGE_JAPANESE, "現在のビュー", "  640 \u00d7   480 ピクセル", "4096 \u00d7 3072 ピクセル",
+         "ユーザ定義..."},
+        {LANGUAGE_KOREAN, "현재 보기", "  640 \u00d7   480 픽셀", "4096 \u00d7 3072 픽셀", "사용자 정의..."},
+        {1, "Current View", "  640 \u00d7   480 pixels", "4096 \u00d7 3072 pixels", "User defined..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_EQ(Export_Image_Size_Text(EXPORT_IMAGE_SIZE_CURRENT, c.language), c.current);
+        EXPECT_EQ(Export_Image_Size_Text(1, c.language), c.first);
+        EXPECT_EQ(Export_Image_Size_Text(11, c.language), c.last);
+        EXPECT_EQ(Export_Image_Size_Text(EXPORT_IMAGE_SIZE_USER, c.language), c.user);
+    }
 }
 
 TEST(Export_First_Number, TakesTheFirstTokensWholeNumber) {

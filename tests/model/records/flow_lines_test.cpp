@@ -1,5 +1,7 @@
 #include "model/records/flow_lines.h"
 
+#include "model/post_view/post_view_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
@@ -240,4 +242,48 @@ TEST(Flow_Lines, TypedLineCountIsTakenAsMagnitudeAndHeldToTheBounds) {
     EXPECT_EQ(count, 4);
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Boxes[0].Text, "Minimum # of Flow Line is 4");
+}
+
+// The refusals in each language, the bound filled in; an unknown language means English.
+TEST(Flow_Lines, TheRefusalsAreInTheUsersLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *enter, *minimum, *maximum;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Enter # of Flow Line...!", "Minimum # of Flow Line is 4",
+         "Maximum # of Flow Line is 256"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "请输入金属流线数...!", "金属流线数的最小值为 4",
+         "金属流线数的最大值为 256"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "請輸入金屬流線數...!", "金屬流線數的最小值為 4",
+         "金屬流線數的最大值為 256"},
+        {LANGUAGE_JAPANESE, "鍛流線の数を入力してください...!", "鍛流線の数の最小値は 4 です",
+         "鍛流線の数の最大値は 256 です"},
+        {LANGUAGE_KOREAN, "금속유동선 수를 입력하십시오...!", "금속유동선 수의 최소값은 4입니다",
+         "금속유동선 수의 최대값은 256입니다"},
+        {7, "Enter # of Flow Line...!", "Minimum # of Flow Line is 4", "Maximum # of Flow Line is 256"},
+    };
+    const std::int32_t saved = Language_Index;
+    PST_Flow_3D f;
+    f.Min_Count = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Scoped_Hook_Recorder rec;
+        std::int32_t count = 17;
+        EXPECT_FALSE(PST_Flow_Line_Count(f, "x", count));
+        EXPECT_TRUE(PST_Flow_Line_Count(f, "1", count));
+        EXPECT_TRUE(PST_Flow_Line_Count(f, "999", count));
+        ASSERT_EQ(rec.Boxes.size(), 3u);
+        EXPECT_EQ(rec.Boxes[0].Text, c.enter);
+        EXPECT_EQ(rec.Boxes[1].Text, c.minimum);
+        EXPECT_EQ(rec.Boxes[2].Text, c.maximum);
+    }
+    Language_Index = saved;
+}
+
+// Every row whole, and the words the flow-line page uses for the same message.
+TEST(Flow_Lines, RefusalTableIsWholeAndAgreesWithThePostView) {
+    EXPECT_EQ(Translation_Table_Faults({FLOW_LINE_COUNT_TEXTS}), "");
+    EXPECT_EQ(Translation_Table_Faults({FLOW_LINE_COUNT_TEXTS, POST_VIEW_TEXTS}), "");
 }
