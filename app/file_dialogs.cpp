@@ -7,6 +7,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
 #include "ui/common/file_dialog_size.h"
@@ -17,6 +18,100 @@
 namespace {
 
 File_Dialog_Runner File_Dialogs_Runner;
+
+// The file dialogs' texts in the five languages (English, Chinese simplified and traditional,
+// Japanese, Korean), keyed by the English text: the filter labels of every dialog of the program
+// (their patterns and the names of formats and products kept), the failure texts and the library
+// dialogs' titles.
+constexpr const char* FILE_DIALOG_TEXTS[][5] = {
+    {"Project Files (*.q2dprj;*.q3dprj)", "工程文件 (*.q2dprj;*.q3dprj)", "工程文檔 (*.q2dprj;*.q3dprj)",
+     "プロジェクトファイル (*.q2dprj;*.q3dprj)", "프로젝트 파일 (*.q2dprj;*.q3dprj)"},
+    {"Project Files (*.q2dprj)", "工程文件 (*.q2dprj)", "工程文檔 (*.q2dprj)",
+     "プロジェクトファイル (*.q2dprj)", "프로젝트 파일 (*.q2dprj)"},
+    {"Project Files (*.q3dprj)", "工程文件 (*.q3dprj)", "工程文檔 (*.q3dprj)",
+     "プロジェクトファイル (*.q3dprj)", "프로젝트 파일 (*.q3dprj)"},
+    {"Simulation Files (*.q2dsrf;*.q3dsrf)", "解析文件 (*.q2dsrf;*.q3dsrf)", "解析文檔 (*.q2dsrf;*.q3dsrf)",
+     "解析ファイル (*.q2dsrf;*.q3dsrf)", "해석 파일 (*.q2dsrf;*.q3dsrf)"},
+    {"Die Analysis Files (*.e2ddrf;*.e3ddrf)", "模具结构分析文件 (*.e2ddrf;*.e3ddrf)",
+     "模具結構分析文檔 (*.e2ddrf;*.e3ddrf)", "金型構造解析ファイル (*.e2ddrf;*.e3ddrf)",
+     "금형 구조해석 파일 (*.e2ddrf;*.e3ddrf)"},
+    {"Spring Back Files (*.e2dsrf;*.e3dsrf)", "回弹文件 (*.e2dsrf;*.e3dsrf)", "回彈文檔 (*.e2dsrf;*.e3dsrf)",
+     "スプリングバックファイル (*.e2dsrf;*.e3dsrf)", "스프링백 파일 (*.e2dsrf;*.e3dsrf)"},
+    {"Sterolithography Files (*.stl)", "STL 文件 (*.stl)", "STL 文檔 (*.stl)", "STL ファイル (*.stl)",
+     "STL 파일 (*.stl)"},
+    {"Stereo Lithography File (*.stl)", "STL 文件 (*.stl)", "STL 文檔 (*.stl)", "STL ファイル (*.stl)",
+     "STL 파일 (*.stl)"},
+    {"ASCII STL File (*.stl)", "ASCII STL 文件 (*.stl)", "ASCII STL 文檔 (*.stl)",
+     "ASCII STL ファイル (*.stl)", "ASCII STL 파일 (*.stl)"},
+    {"Binary STL File (*.stl)", "二进制 STL 文件 (*.stl)", "二進制 STL 文檔 (*.stl)",
+     "バイナリ STL ファイル (*.stl)", "바이너리 STL 파일 (*.stl)"},
+    {"AutoCAD DXF Files (*.dxf)", "AutoCAD DXF 文件 (*.dxf)", "AutoCAD DXF 文檔 (*.dxf)",
+     "AutoCAD DXF ファイル (*.dxf)", "AutoCAD DXF 파일 (*.dxf)"},
+    {"AutoCAD DXF File (*.dxf)", "AutoCAD DXF 文件 (*.dxf)", "AutoCAD DXF 文檔 (*.dxf)",
+     "AutoCAD DXF ファイル (*.dxf)", "AutoCAD DXF 파일 (*.dxf)"},
+    {"Bulk Data File (*.bdf)", "批量数据文件 (*.bdf)", "批量數據文檔 (*.bdf)", "バルクデータファイル (*.bdf)",
+     "벌크 데이터 파일 (*.bdf)"},
+    {"Simulation Result File (*.q2dsrf;*.q3dsrf)", "解析结果文件 (*.q2dsrf;*.q3dsrf)",
+     "解析結果文檔 (*.q2dsrf;*.q3dsrf)", "解析結果ファイル (*.q2dsrf;*.q3dsrf)",
+     "해석결과 파일 (*.q2dsrf;*.q3dsrf)"},
+    {"BMP Files (*.bmp)", "BMP 文件 (*.bmp)", "BMP 文檔 (*.bmp)", "BMP ファイル (*.bmp)", "BMP 파일 (*.bmp)"},
+    {"JPG Files (*.jpg)", "JPG 文件 (*.jpg)", "JPG 文檔 (*.jpg)", "JPG ファイル (*.jpg)", "JPG 파일 (*.jpg)"},
+    {"GIF Files (*.gif)", "GIF 文件 (*.gif)", "GIF 文檔 (*.gif)", "GIF ファイル (*.gif)", "GIF 파일 (*.gif)"},
+    {"Text File (*.txt)", "文本文件 (*.txt)", "文本文檔 (*.txt)", "テキストファイル (*.txt)",
+     "텍스트 파일 (*.txt)"},
+    {"Tecplot DAT File (*.dat)", "Tecplot DAT 文件 (*.dat)", "Tecplot DAT 文檔 (*.dat)",
+     "Tecplot DAT ファイル (*.dat)", "Tecplot DAT 파일 (*.dat)"},
+    {"Excel CSV File (*.csv)", "Excel CSV 文件 (*.csv)", "Excel CSV 文檔 (*.csv)",
+     "Excel CSV ファイル (*.csv)", "Excel CSV 파일 (*.csv)"},
+    {"QUELM HTML File (*.htm)", "QUELM HTML 文件 (*.htm)", "QUELM HTML 文檔 (*.htm)",
+     "QUELM HTML ファイル (*.htm)", "QUELM HTML 파일 (*.htm)"},
+    {"Material Library Files (*.q3dlib)", "工件特性库文件 (*.q3dlib)", "工件特性庫文檔 (*.q3dlib)",
+     "材料物性値ライブラリファイル (*.q3dlib)", "재료물성치 라이브러리 파일 (*.q3dlib)"},
+    {"Friction Library Files (*.q3dlib)", "摩擦库文件 (*.q3dlib)", "摩擦庫文檔 (*.q3dlib)",
+     "摩擦ライブラリファイル (*.q3dlib)", "마찰 라이브러리 파일 (*.q3dlib)"},
+    {"Press Library Files (*.q3dlib)", "压力机库文件 (*.q3dlib)", "壓力機庫文檔 (*.q3dlib)",
+     "プレスライブラリファイル (*.q3dlib)", "프레스 라이브러리 파일 (*.q3dlib)"},
+    {"HeatWPCS Library Files (*.q3dlib)", "热 -> 工件 库文件 (*.q3dlib)", "熱 -> 工件 庫文檔 (*.q3dlib)",
+     "熱 -> 素材 ライブラリファイル (*.q3dlib)", "열 -> 소재 라이브러리 파일 (*.q3dlib)"},
+    {"HeatDIES Library Files (*.q3dlib)", "热 -> 模具 库文件 (*.q3dlib)", "熱 -> 模具 庫文檔 (*.q3dlib)",
+     "熱 -> 金型 ライブラリファイル (*.q3dlib)", "열 -> 금형 라이브러리 파일 (*.q3dlib)"},
+    {"TypeDIES Library Files (*.q3dlib)", "模具类型库文件 (*.q3dlib)", "模具類型庫文檔 (*.q3dlib)",
+     "金型タイプライブラリファイル (*.q3dlib)", "금형속성 라이브러리 파일 (*.q3dlib)"},
+    // The library dialogs' titles name the kind in the words of the library menus.
+    {"Material", "工件特性", "工件特性", "材料物性値", "재료물성치"},
+    {"Friction", "摩擦", "摩擦", "摩擦", "마찰"},
+    {"Press", "压力机", "壓力機", "プレス", "프레스"},
+    {"HeatWPCS", "热 -> 工件", "熱 -> 工件", "熱 -> 素材", "열 -> 소재"},
+    {"HeatDIES", "热 -> 模具", "熱 -> 模具", "熱 -> 金型", "열 -> 금형"},
+    {"TypeDIES", "模具类型", "模具類型", "金型タイプ", "금형속성"},
+    {"From Library: %1", "从库提取: %1", "從庫提取: %1", "ライブラリから: %1", "라이브러리에서 가져오기: %1"},
+    // Failures of the dialog itself.
+    {"The dialog box could not be set up: its request is not valid.", "无法设置对话框: 其请求无效。",
+     "無法設定對話框: 其請求無效。", "ダイアログボックスを設定できません: 要求が無効です。",
+     "대화 상자를 설정할 수 없습니다: 요청이 잘못되었습니다."},
+    {"The dialog box could not be initialised.", "无法初始化对话框。", "無法初始化對話框。",
+     "ダイアログボックスを初期化できません。", "대화 상자를 초기화할 수 없습니다."},
+    {"The dialog box could not load a string.", "对话框无法加载字符串。", "對話框無法載入字串。",
+     "ダイアログボックスが文字列を読み込めません。", "대화 상자가 문자열을 불러올 수 없습니다."},
+    {"The dialog box could not load a resource.", "对话框无法加载资源。", "對話框無法載入資源。",
+     "ダイアログボックスがリソースを読み込めません。", "대화 상자가 리소스를 불러올 수 없습니다."},
+    {"The file dialog could not be set up: not enough memory.", "无法设置文件对话框: 内存不足。",
+     "無法設定文檔對話框: 記憶體不足。", "ファイルダイアログを設定できません: メモリが足りません。",
+     "파일 대화 상자를 설정할 수 없습니다: 메모리가 부족합니다."},
+    {"A file name is not valid.", "文件名无效。", "文檔名無效。", "ファイル名が無効です。",
+     "파일 이름이 잘못되었습니다."},
+    {"The buffer for the file names is too small.", "存放文件名的缓冲区太小。", "存放文檔名的緩衝區太小。",
+     "ファイル名のバッファが小さすぎます。", "파일 이름 버퍼가 너무 작습니다."},
+    {"Please, disable visual themes.", "请关闭视觉主题。", "請關閉視覺主題。",
+     "ビジュアルテーマを無効にしてください。", "시각 테마를 해제하십시오."},
+};
+
+// The request as the user meets it: each filter label in the interface language.
+File_Dialog_Request Shown_Request(const File_Dialog_Request& request) {
+    File_Dialog_Request shown = request;
+    for (File_Dialog_Filter& filter : shown.Filters) filter.Label = File_Dialog_Text(filter.Label);
+    return shown;
+}
 
 QString Qt_Filter(const File_Dialog_Filter& filter) {
     // The label is shown as it stands (the patterns in parentheses are hidden); the patterns follow
@@ -99,7 +194,8 @@ void Run_Plain(File_Dialog_Request request, std::string& file, std::int32_t& fil
 void Set_File_Dialog_Runner(File_Dialog_Runner runner) { File_Dialogs_Runner = std::move(runner); }
 
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request) {
-    File_Dialog_Answer answer = File_Dialogs_Runner ? File_Dialogs_Runner(request) : Qt_File_Dialog(request);
+    const File_Dialog_Request shown = Shown_Request(request);
+    File_Dialog_Answer answer = File_Dialogs_Runner ? File_Dialogs_Runner(shown) : Qt_File_Dialog(shown);
     if (!answer.Paths.empty() && Choice_Length(answer.Paths) > request.Max_File_Length) {
         answer.Paths.clear();
         answer.Error = FNERR_BUFFERTOOSMALL;
@@ -109,29 +205,43 @@ File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request) {
     return answer;
 }
 
+std::string File_Dialog_Text(std::string_view english) {
+    return std::string(Language_Text_Of(FILE_DIALOG_TEXTS, english, Language_Index));
+}
+
 std::string File_Dialog_Error_Text(std::int32_t code) {
+    const char* english = nullptr;
     switch (code) {
     case 0x0001:
-        return "The dialog box could not be set up: its request is not valid.";
+        english = "The dialog box could not be set up: its request is not valid.";
+        break;
     case 0x0002:
-        return "The dialog box could not be initialised.";
+        english = "The dialog box could not be initialised.";
+        break;
     case 0x0006:
-        return "The dialog box could not load a string.";
+        english = "The dialog box could not load a string.";
+        break;
     case 0x0007:
-        return "The dialog box could not load a resource.";
+        english = "The dialog box could not load a resource.";
+        break;
     case 0x3001:
-        return "The file dialog could not be set up: not enough memory.";
+        english = "The file dialog could not be set up: not enough memory.";
+        break;
     case 0x3002:
-        return "A file name is not valid.";
+        english = "A file name is not valid.";
+        break;
     case FNERR_BUFFERTOOSMALL:
-        return "The buffer for the file names is too small.";
+        english = "The buffer for the file names is too small.";
+        break;
     default:
         return std::string();
     }
+    return File_Dialog_Text(english);
 }
 
 void Show_File_Dialog_Failure(std::int32_t code) {
-    Show_Error_Box(File_Dialog_Error_Text(code) + "\n\nPlease, disable visual themes.");
+    Show_Error_Box(File_Dialog_Error_Text(code) + "\n\n" +
+                   File_Dialog_Text("Please, disable visual themes."));
 }
 
 void Show_Too_Many_Files() { Show_Error_Box(Program_Text(TEXT_TOO_MANY_FILES)); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -62,7 +63,14 @@ void Set_File_Dialog_Runner(File_Dialog_Runner runner);
 // failure FNERR_BUFFERTOOSMALL.
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request);
 
-// The text the system gives for a failure code of the file dialogs; empty when it has none.
+// A text of the file dialogs (a filter label, a failure text, a library dialog's title or the kind
+// word it names: "Material" .. "TypeDIES") in the
+// interface language; a text the dialogs do not hold as it stands. Run_File_Dialog shows every filter
+// label through it, so callers pass the English labels.
+std::string File_Dialog_Text(std::string_view english);
+
+// The text the system gives for a failure code of the file dialogs, in the interface language; empty
+// when it has none.
 std::string File_Dialog_Error_Text(std::int32_t code);
 // The one failure message of the family: the system's text for the code, two line breaks and
 // "Please, disable visual themes.", cut to the message record, in a task-modal error box under the

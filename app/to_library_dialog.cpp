@@ -16,7 +16,7 @@ void To_Library_Dialog() {
     File_Dialog_Request request;
     request.Save = true;
     request.Filters = {{name + " Library Files (*.q3dlib)", "*.q3dlib"}};
-    request.Title = Program_Text(TEXT_TO_LIBRARY_TITLE, name);
+    request.Title = Program_Text(TEXT_TO_LIBRARY_TITLE, File_Dialog_Text(name));
     request.Default_Extension = "q3dlib";
     remembered_filter = 1;
     request.Filter_Index = remembered_filter;

@@ -204,7 +204,7 @@ void Library_File_Dialog() {
     File_Name_Entry& entry = File_Names.Table[FILE_NAME_TABLE_LIBRARY][kind];
     const std::string name = LIBRARY_KIND_NAMES[kind];
     File_Dialog_Request request;
-    request.Title = "From Library: " + name;
+    request.Title = Text_Fill(File_Dialog_Text("From Library: %1"), {File_Dialog_Text(name)});
     request.Filters = {{name + " Library Files (*.q3dlib)", "*.q3dlib"}};
     request.Default_Extension = "q3dlib";
     request.Initial_Folder = std::string(entry.Folder.View());

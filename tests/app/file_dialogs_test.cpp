@@ -13,6 +13,7 @@
 #include "app/open_dialogs.h"
 #include "app/shell.h"
 #include "app/to_library_dialog.h"
+#include "app/tool_commands.h"
 #include "base/message_box.h"
 #include "export/html_report.h"
 #include "files/project_list_files.h"
@@ -30,6 +31,7 @@
 #include "platform/recorder.h"
 #include "tests/fake_desktop_opener.h"
 #include "tests/platform/settings_env.h"
+#include "tests/shots.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -508,26 +510,44 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
     PST.Step.nStep = 0;
 }
 
-// The titles of the model, export and library file dialogs and the too-many box in each language.
+// The titles and filter labels of the model, export and library file dialogs, the too-many box and
+// a failed dialog's box in each language: the words translated, the patterns and the names of
+// formats kept.
 TEST_F(File_Dialogs_Test, DialogTitlesAndBoxesInEveryLanguage) {
     const std::int32_t saved = Language_Index;
     const struct {
         std::int32_t Language;
         const char *Insert, *Bmp, *Movie, *Html, *Library, *Too_Many;
+        const char *Stl_Filter, *Result_Filter, *Library_Filter, *Bmp_Filter, *Html_Filter, *Failure;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Insert model", "Export BMP File...", "Exports Animated GIF File...",
-         "Export HTML File...", "To Library: Press", "Too many files are selected !!"},
+         "Export HTML File...", "To Library: Press", "Too many files are selected !!",
+         "Stereo Lithography File (*.stl)", "Simulation Result File (*.q2dsrf;*.q3dsrf)",
+         "Press Library Files (*.q3dlib)", "BMP Files (*.bmp)", "QUELM HTML File (*.htm)",
+         "A file name is not valid.\n\nPlease, disable visual themes."},
         {LANGUAGE_CHINESE_SIMPLIFIED, "输入模型", "导出 BMP 文件...", "导出 GIF 动画文件...",
-         "导出 HTML 文件...", "存入库: Press", "选择的文件太多 !!"},
+         "导出 HTML 文件...", "存入库: 压力机", "选择的文件太多 !!", "STL 文件 (*.stl)",
+         "解析结果文件 (*.q2dsrf;*.q3dsrf)", "压力机库文件 (*.q3dlib)", "BMP 文件 (*.bmp)",
+         "QUELM HTML 文件 (*.htm)", "文件名无效。\n\n请关闭视觉主题。"},
         {LANGUAGE_CHINESE_TRADITIONAL, "輸入模型", "導出 BMP 文檔...", "導出 GIF 動畫文檔...",
-         "導出 HTML 文檔...", "存入庫: Press", "選擇的文檔太多 !!"},
+         "導出 HTML 文檔...", "存入庫: 壓力機", "選擇的文檔太多 !!", "STL 文檔 (*.stl)",
+         "解析結果文檔 (*.q2dsrf;*.q3dsrf)", "壓力機庫文檔 (*.q3dlib)", "BMP 文檔 (*.bmp)",
+         "QUELM HTML 文檔 (*.htm)", "文檔名無效。\n\n請關閉視覺主題。"},
         {LANGUAGE_JAPANESE, "モデルの挿入", "BMP ファイルのエクスポート...",
          "アニメーション GIF ファイルのエクスポート...", "HTML ファイルのエクスポート...",
-         "ライブラリへ: Press", "選択したファイルが多すぎます !!"},
+         "ライブラリへ: プレス", "選択したファイルが多すぎます !!", "STL ファイル (*.stl)",
+         "解析結果ファイル (*.q2dsrf;*.q3dsrf)", "プレスライブラリファイル (*.q3dlib)",
+         "BMP ファイル (*.bmp)", "QUELM HTML ファイル (*.htm)",
+         "ファイル名が無効です。\n\nビジュアルテーマを無効にしてください。"},
         {LANGUAGE_KOREAN, "모델 삽입", "BMP 파일 내보내기...", "애니메이션 GIF 파일 내보내기...",
-         "HTML 파일 내보내기...", "라이브러리로: Press", "선택한 파일이 너무 많습니다 !!"},
+         "HTML 파일 내보내기...", "라이브러리로: 프레스", "선택한 파일이 너무 많습니다 !!",
+         "STL 파일 (*.stl)", "해석결과 파일 (*.q2dsrf;*.q3dsrf)", "프레스 라이브러리 파일 (*.q3dlib)",
+         "BMP 파일 (*.bmp)", "QUELM HTML 파일 (*.htm)",
+         "파일 이름이 잘못되었습니다.\n\n시각 테마를 해제하십시오."},
         {9, "Insert model", "Export BMP File...", "Exports Animated GIF File...", "Export HTML File...",
-         "To Library: Press", "Too many files are selected !!"},
+         "To Library: Press", "Too many files are selected !!", "Stereo Lithography File (*.stl)",
+         "Simulation Result File (*.q2dsrf;*.q3dsrf)", "Press Library Files (*.q3dlib)", "BMP Files (*.bmp)",
+         "QUELM HTML File (*.htm)", "A file name is not valid.\n\nPlease, disable visual themes."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -549,9 +569,81 @@ TEST_F(File_Dialogs_Test, DialogTitlesAndBoxesInEveryLanguage) {
         EXPECT_EQ(script_.Requests[2].Title, c.Bmp);
         EXPECT_EQ(script_.Requests[3].Title, c.Movie);
         EXPECT_EQ(script_.Requests[4].Title, c.Html);
+        ASSERT_EQ(script_.Requests[0].Filters.size(), 4u);
+        EXPECT_EQ(script_.Requests[0].Filters[0].Label, c.Stl_Filter);
+        EXPECT_EQ(script_.Requests[0].Filters[0].Pattern, "*.stl");
+        EXPECT_EQ(script_.Requests[0].Filters[3].Label, c.Result_Filter);
+        EXPECT_EQ(script_.Requests[1].Filters.at(0).Label, c.Library_Filter);
+        EXPECT_EQ(script_.Requests[2].Filters.at(0).Label, c.Bmp_Filter);
+        EXPECT_EQ(script_.Requests[4].Filters.at(0).Label, c.Html_Filter);
         Show_Too_Many_Files();
         ASSERT_EQ(rec_.Boxes.size(), 1u);
         EXPECT_EQ(rec_.Boxes[0].Text, c.Too_Many);
+        Show_File_Dialog_Failure(0x3002);
+        ASSERT_EQ(rec_.Boxes.size(), 2u);
+        EXPECT_EQ(rec_.Boxes[1].Text, c.Failure);
+    }
+    Language_Index = saved;
+}
+
+// Every label the program's file dialogs show has its words in each language: the open, insert,
+// export and library dialogs, their patterns unchanged.
+TEST_F(File_Dialogs_Test, EveryFilterLabelIsTranslated) {
+    const std::int32_t saved = Language_Index;
+    for (const shots::Language& language : shots::LANGUAGES) {
+        if (language.Index == LANGUAGE_ENGLISH) continue;
+        SCOPED_TRACE(language.Tag);
+        Language_Index = LANGUAGE_ENGLISH;
+        // The English requests of every dialog kind, then the same in the language.
+        auto all_requests = [&] {
+            script_.Requests.clear();
+            PRJ.Info.Type = 3;
+            Dialog_File_Save_As();
+            PRJ.Info.Type = 2;
+            Dialog_File_Save_As();
+            for (std::int32_t kind : {1, 2, 11, 12}) {
+                File_Names.File_Kind = kind;
+                Insert_Model_Dialog();
+            }
+            for (std::int32_t kind = 1; kind <= 6; ++kind) {
+                File_Names.File_Kind = kind;
+                To_Library_Dialog();
+            }
+            for (std::int32_t code : {1, 2, 3, 11, 16, 17, 18, 19, 20, 21}) {
+                File_Names.File_Kind = code;
+                File_Names.Step_Select = code;
+                Export_File_Dialog();
+            }
+            Open_File_Dialog();
+            for (std::int32_t kind = 1; kind <= 6; ++kind) {
+                File_Names.File_Kind = kind;
+                Library_File_Dialog();
+            }
+            return script_.Requests;
+        };
+        const std::vector<File_Dialog_Request> english = all_requests();
+        Language_Index = language.Index;
+        const std::vector<File_Dialog_Request> shown = all_requests();
+        ASSERT_EQ(shown.size(), english.size());
+        ASSERT_EQ(english.size(), 29u);
+        for (std::size_t r = 0; r < shown.size(); ++r) {
+            ASSERT_EQ(shown[r].Filters.size(), english[r].Filters.size()) << r;
+            for (std::size_t f = 0; f < shown[r].Filters.size(); ++f) {
+                const std::string& label = shown[r].Filters[f].Label;
+                SCOPED_TRACE(english[r].Filters[f].Label);
+                EXPECT_NE(label, english[r].Filters[f].Label);
+                EXPECT_EQ(shown[r].Filters[f].Pattern, english[r].Filters[f].Pattern);
+                // The patterns stay at the label's end.
+                const std::string& was = english[r].Filters[f].Label;
+                const std::string tail = was.substr(was.rfind('('));
+                EXPECT_EQ(label.substr(label.size() - std::min(label.size(), tail.size())), tail);
+                // Names of products stay as they are.
+                QStringList words =
+                    shots::English_Words(QString::fromStdString(label.substr(0, label.rfind('('))));
+                for (const char* name : {"AutoCAD", "Tecplot", "Excel"}) words.removeAll(QLatin1String(name));
+                EXPECT_EQ(words.join(' ').toStdString(), "");
+            }
+        }
     }
     Language_Index = saved;
 }
