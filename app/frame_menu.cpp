@@ -4,6 +4,7 @@
 #include "app/menu_states.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
+#include "app/toolkit_translations.h"
 #include "model/records/online_module.h"
 #include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
@@ -185,6 +186,7 @@ void Menu_Frame_Set_Language(Menu_Handle menu, std::int32_t word) {
     if (id >= 1302 && id <= 1305) language = id - 1300;
     if (language == Language_Index) return;
     Language_Index = language;
+    Toolkit_Translation_Apply(Language_Index);
     Localise_Frame_Menu(menu, Language_Index, Edition != 0);
     Frame_Menu_Check_Language(menu);
 }

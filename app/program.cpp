@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/startup.h"
 #include "app/status_bar.h"
+#include "app/toolkit_translations.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "model/module_init.h"
@@ -71,7 +72,10 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     Read_Screen_Metrics();
     const bool online = Edition != 0;
     Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;
-    auto release_hooks = [] { Program_Wiring_Remove(); };
+    auto release_hooks = [] {
+        Toolkit_Translation_Apply(LANGUAGE_ENGLISH);
+        Program_Wiring_Remove();
+    };
 
     File_Names_Reset(0);
     Library_Folders_Reset(0);
@@ -112,6 +116,8 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
         // dialogs stand over it. Position 1 of the Language drop-down is its separator; any unknown
         // value means English.
         if (!Language_Index_Known(Language_Index)) Language_Index = LANGUAGE_ENGLISH;
+        // The toolkit's own dialog texts (file dialogs, standard buttons) in that language too.
+        Toolkit_Translation_Apply(Language_Index);
         Localise_Frame_Menu();
         Menu_Check_Item(Menu_Sub_Menu(Menu_Frame, 1), Language_Index, MENU_BY_POSITION | MENU_CHECKED);
 

@@ -6,13 +6,20 @@
 #include "../shots.h"
 
 #include "app/file_dialogs.h"
+#include "app/shell.h"
+#include "app/toolkit_translations.h"
+#include "model/records/project_record.h"
+#include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 #include "ui/libraries/folder_slot_dialog.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QListView>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -57,6 +64,16 @@ std::string File_Columns_Cut(QFileDialog& dialog) {
                 faults += name + ": \"" + text.toStdString() + "\" cut\n";
         }
     }
+    // The side bar's places.
+    if (const QListView* side = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        const QFontMetrics places(side->font());
+        for (int row = 0; row < side->model()->rowCount(); ++row) {
+            const QModelIndex at = side->model()->index(row, 0);
+            const QString text = at.data().toString();
+            if (places.horizontalAdvance(text) + side->iconSize().width() + 6 > side->visualRect(at).width())
+                faults += "side bar: \"" + text.toStdString() + "\" cut\n";
+        }
+    }
     const QScreen* screen = dialog.screen();
     if (screen && !screen->availableGeometry().contains(dialog.frameGeometry()))
         faults += "the dialog reaches beyond the screen\n";
@@ -78,7 +95,8 @@ protected:
     void TearDown() override { fs::remove_all(folder_); }
 
     // Runs `open`, which shows a file dialog, and checks that dialog once its listing has loaded.
-    void Check_While_Open(const std::function<void()>& open, const QString& shot, int rows) {
+    void Check_While_Open(const std::function<void()>& open, const QString& shot, int rows,
+                          const std::function<void(QFileDialog&)>& also = {}) {
         bool seen = false;
         QTimer poll;
         poll.setInterval(50);
@@ -92,6 +110,9 @@ protected:
             poll.stop();
             seen = true;
             EXPECT_EQ(File_Columns_Cut(*dialog), "") << shot.toStdString();
+            // Nothing English in a translated frame but the patterns of the file types.
+            EXPECT_EQ(shots::Untranslated_Texts(*dialog, {"dprj"}), "") << shot.toStdString();
+            if (also) also(*dialog);
             shots::Save_Shot(*dialog, shot);
             dialog->reject();
         });
@@ -129,6 +150,55 @@ TEST_F(File_Dialog_Size, TheLibraryFolderChooserShowsEveryColumnWhole) {
     int result = -1;
     Check_While_Open([&] { result = Select_Library_Folder(nullptr); }, "file_dialog_library_folder_en", 1);
     EXPECT_EQ(result, 0);
+    Library_Folder_Index = kept_index;
+    Library_Folder[1] = kept_folder;
+}
+
+// The project save dialog the program opens and the folder chooser in each language, the toolkit's
+// translation installed as the program installs it: the file type's words, the toolkit's labels and
+// buttons and the list's headings in the language, every column still whole.
+TEST_F(File_Dialog_Size, TheDialogsSpeakTheUsersLanguage) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t Language;
+        const char* File_Type;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Project Files (*.q3dprj)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "工程文件 (*.q3dprj)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "工程文檔 (*.q3dprj)"},
+        {LANGUAGE_JAPANESE, "プロジェクトファイル (*.q3dprj)"},
+        {LANGUAGE_KOREAN, "프로젝트 파일 (*.q3dprj)"},
+    };
+    const std::uint8_t kept_index = Library_Folder_Index;
+    const auto kept_folder = Library_Folder[1];
+    // The toolkit back in English however the test ends.
+    struct English_Again {
+        ~English_Again() { Toolkit_Translation_Apply(LANGUAGE_ENGLISH); }
+    } english_again;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        ASSERT_TRUE(Toolkit_Translation_Apply(c.Language));
+        const QString tag = QString::number(c.Language);
+        PRJ.Info.Type = 3;
+        // Opened on the project folder, as after an earlier save there.
+        File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_SAVE_AS][1], "upset_between_plates.q3dprj",
+                            folder_ + "/");
+        Check_While_Open([&] { EXPECT_FALSE(Dialog_File_Save_As()); }, "file_dialog_save_as_" + tag, 2,
+                         [&](QFileDialog& dialog) {
+                             auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                             ASSERT_NE(types, nullptr);
+                             ASSERT_EQ(types->count(), 1);
+                             EXPECT_EQ(types->itemText(0).trimmed().toStdString(), c.File_Type);
+                             EXPECT_EQ(dialog.nameFilters().value(0).toStdString(),
+                                       std::string(c.File_Type) + " (*.q3dprj)");
+                         });
+        Library_Folder_Index = 1;
+        Library_Folder[1].Set(folder_);
+        Check_While_Open([&] { EXPECT_EQ(Select_Library_Folder(nullptr), 0); },
+                         "file_dialog_library_folder_" + tag, 1);
+    }
+    Language_Index = saved;
     Library_Folder_Index = kept_index;
     Library_Folder[1] = kept_folder;
 }

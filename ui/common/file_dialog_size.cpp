@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QScreen>
@@ -74,6 +75,18 @@ void File_Dialog_Fit(QFileDialog& dialog) {
         width = std::max(width, header->sectionSize(column));
         header->resizeSection(column, width);
         columns_width += width;
+    }
+    // The side bar shows its places' names whole ("Computer" is longer in some languages).
+    if (QListView* side = dialog.findChild<QListView*>(QStringLiteral("sidebar")); side && side->model()) {
+        const QFontMetrics places(side->font());
+        int widest = 0;
+        for (int row = 0; row < side->model()->rowCount(); ++row)
+            widest =
+                std::max(widest, places.horizontalAdvance(side->model()->index(row, 0).data().toString()));
+        if (widest > 0)
+            side->setMinimumWidth(
+                std::max(side->minimumWidth(),
+                         widest + side->iconSize().width() + 2 * CELL_PADDING + 2 * side->frameWidth()));
     }
     // The list takes the dialog's extra width (it stretches beside the side bar): the dialog grows by
     // what the list would lack at its own hinted width.
