@@ -11,6 +11,7 @@
 #include "files/q3dsif_access.h"
 #include "model/records/online_module.h"
 #include "model/records/post_record.h"
+#include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/recent_files.h"
 #include "model/workspace/workspace_unplaced_models.h"
