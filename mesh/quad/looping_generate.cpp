@@ -47,63 +47,6 @@ void Count_Valences() {
     }
 }
 
-// What the clean-up of a phase may change: the nodes' places and the quadrilaterals' corners.
-struct Mesh_Snapshot {
-    int Nodes = 0, Faces = 0;
-    std::vector<double> XY;
-    std::vector<int> Face, Type;
-};
-
-Mesh_Snapshot Take_Snapshot() {
-    Mesh_Snapshot s;
-    s.Nodes = Looping.V2.nXYZ;
-    s.Faces = Looping.Q4.nFace;
-    if (s.Nodes > 0) s.XY.assign(Looping.V2.XY.At(1), Looping.V2.XY.At(1) + 2 * s.Nodes);
-    if (s.Faces > 0) {
-        s.Face.assign(Looping.Q4.Face.At(1), Looping.Q4.Face.At(1) + 4 * s.Faces);
-        s.Type.assign(Looping.Q4.Type.At(1), Looping.Q4.Type.At(1) + s.Faces);
-    }
-    return s;
-}
-
-// The nodes the clean-up changed since the snapshot (new or moved nodes, corners of new, removed or
-// rewired quadrilaterals) and RINGS rings of quadrilaterals around them: where the smoothing of a
-// mesh that was smooth before has work to do.
-std::vector<char> Changed_Nodes(const Mesh_Snapshot& s) {
-    constexpr int RINGS = 2;
-    const int n = Looping.V2.nXYZ;
-    std::vector<char> changed(std::size_t(n) + 1, 0);
-    auto mark = [&](int v) {
-        if (v >= 1 && v <= n) changed[v] = 1;
-    };
-    for (int v = 1; v <= n; ++v) {
-        if (v > s.Nodes || Looping.V2.XY(2 * v - 1) != s.XY[2 * v - 2] ||
-            Looping.V2.XY(2 * v) != s.XY[2 * v - 1])
-            mark(v);
-    }
-    for (int q = 1; q <= Looping.Q4.nFace; ++q) {
-        bool same = q <= s.Faces && Looping.Q4.Type(q) == s.Type[q - 1];
-        for (int k = 4 * q - 3; same && k <= 4 * q; ++k) same = Looping.Q4.Face(k) == s.Face[k - 1];
-        if (same) continue;
-        for (int k = 4 * q - 3; k <= 4 * q; ++k) mark(Looping.Q4.Face(k));
-        if (q <= s.Faces) {
-            for (int k = 4 * q - 3; k <= 4 * q; ++k) mark(s.Face[k - 1]);
-        }
-    }
-    for (int ring = 1; ring <= RINGS; ++ring) {
-        std::vector<char> grown = changed;
-        for (int q = 1; q <= Looping.Q4.nFace; ++q) {
-            if (Looping.Q4.Type(q) < 0) continue;
-            bool touched = false;
-            for (int k = 4 * q - 3; k <= 4 * q; ++k) touched = touched || changed[Looping.Q4.Face(k)] != 0;
-            if (!touched) continue;
-            for (int k = 4 * q - 3; k <= 4 * q; ++k) grown[Looping.Q4.Face(k)] = 1;
-        }
-        changed.swap(grown);
-    }
-    return changed;
-}
-
 // The last repair: the untangling, then a ring of five quadrilaterals in place of each one with a
 // corner no free node can mend, the topology rebuilt, and the untangling again to place the rings.
 // Returns the number of unsound quadrilaterals left.
@@ -134,14 +77,10 @@ struct Mesh_Copy {
     }
 };
 
-// One improvement phase (1 or 2): clean-up by swaps, splits and doublet collapses, smoothing,
-// clean-up by splits, collapses and distorted-quadrilateral splits, smoothing. Each smoothing after
-// the first of the run starts from a smoothed mesh, so it starts only where the clean-up before it
-// changed the mesh (and where its marking finds poor quadrilaterals): the first of phase 2 flags
-// afresh only there, the second of phase 1 keeps the flags left by the first only there (the second
-// of phase 2 marks afresh by its own rule).
+// One improvement phase (1 or 2): clean-up by swaps, splits and doublet collapses, smoothing of
+// every node, clean-up by splits, collapses and distorted-quadrilateral splits, smoothing (phase 1
+// keeps the flags the clean-up left, phase 2 marks afresh).
 void Improve(int phase) {
-    const Mesh_Snapshot before = phase == 2 ? Take_Snapshot() : Mesh_Snapshot();
     Count_Valences();
     for (int pass = 1; pass <= PASS_MAX; ++pass) {
         int c = 0, k = 0;
@@ -152,12 +91,7 @@ void Improve(int phase) {
         Looping_Collapse_Pass(0, k), c += k;
         if (c == 0) break;
     }
-    if (phase == 2) {
-        Laplace_Q4_Smoothing_From(Changed_Nodes(before));
-    } else {
-        Laplace_Q4_Smoothing(0);
-    }
-    const Mesh_Snapshot smoothed = phase == 1 ? Take_Snapshot() : Mesh_Snapshot();
+    Laplace_Q4_Smoothing(0);
     for (int pass = 1; pass <= PASS_MAX; ++pass) {
         int c = 0, k = 0;
         Looping_Split_Edge_Pass(k), c += k;
@@ -167,16 +101,6 @@ void Improve(int phase) {
         Looping_Swap_Pass(k), c += k;
         Log_Write_Values("IT, nC", {double(pass), double(c)});
         if (c == 0) break;
-    }
-    if (phase == 1) {
-        // Flags the first smoothing left away from the clean-up's changes are dropped; the marking
-        // of the pass flags the nodes of poorly shaped quadrilaterals there again.
-        const std::vector<char> changed = Changed_Nodes(smoothed);
-        for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
-            if (changed[n] != 0) continue;
-            Looping.V2.Move(n) = 0;
-            Looping.V2.Mark(n) = 0;
-        }
     }
     Laplace_Q4_Smoothing(phase);
 }

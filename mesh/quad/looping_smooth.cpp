@@ -492,13 +492,11 @@ void Measure_All() {
     Extent_Area(1, Looping.Q4.nFace);
 }
 
-// start (mode 0 only): the nodes that begin afresh; null for all of them.
-void Smoothing_Pass(int mode, const std::vector<char>* start = nullptr) {
+void Smoothing_Pass(int mode) {
     if (mode == 0) {
         for (int n = 1; n <= Looping.V2.nXYZ; ++n) {
-            const bool fresh = start == nullptr || (n < int(start->size()) && (*start)[n] != 0);
-            Looping.V2.Move(n) = fresh ? 1 : 0;
-            Looping.V2.Mark(n) = fresh ? -2 : 0;
+            Looping.V2.Move(n) = 1;
+            Looping.V2.Mark(n) = -2;
         }
     }
     Laplace_Q4_Mark_Nodes(mode);
@@ -804,11 +802,6 @@ void Laplace_Q4_Smoothing(int mode) {
 }
 
 void Laplace_Q4_Smoothing_Cached(int mode) { Smoothing_Pass(mode); }
-
-void Laplace_Q4_Smoothing_From(const std::vector<char>& start) {
-    Measure_All();
-    Smoothing_Pass(0, &start);
-}
 
 void Laplace_Q4_Smoothing_Plain() {
     if (!Any_Interior_Flagged()) return;

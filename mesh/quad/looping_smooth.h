@@ -15,8 +15,6 @@
 // quadrilaterals.
 #pragma once
 
-#include <vector>
-
 #include "mesh/looping_records.h"
 
 // The plain sweep over nodes first .. last: every flagged interior node gets its ring in lv and moves
@@ -65,10 +63,6 @@ void Laplace_Q4_Distorted(const LV_Record& lv, int& result);
 // improvement is not tested again while its ring stays as it was (no node of it moved, no swap or
 // collapse since): the decisions are those of sweeps that test every time, at a fraction of the work.
 void Laplace_Q4_Smoothing(int mode);
-// The pass of mode 0 for a mesh that was smoothed before and changed in places since: only the nodes
-// n with start[n] != 0 begin afresh (flagged, counter -2); every other node begins settled, until the
-// marking (mode 0) or a moving neighbour flags it.
-void Laplace_Q4_Smoothing_From(const std::vector<char>& start);
 // The same pass trusting the sizes and measures already stored.
 void Laplace_Q4_Smoothing_Cached(int mode);
 // Tells the sweeps that the connectivity of the mesh changed, so that nothing they remember of a
