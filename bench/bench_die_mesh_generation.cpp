@@ -1,7 +1,7 @@
 // The die mesh generation of the 2-D die structural analysis on 2-D result files written by the
-// tests' result writer (tests/q2dsrf_test_file.h): a gear-like die of 200 segments (100 straight
-// flanks and 100 fillet arcs, convex at the tips, concave at the roots) pressed by a workpiece of
-// 20,000 nodes, of which 80 touch the die at every step.
+// tests' result writer (tests/q2dsrf_test_file.h): a gear-like die of 140 segments (70 straight
+// flanks and 70 fillet arcs, convex at the tips, concave at the roots; a die row has room for 142)
+// pressed by a workpiece of 20,000 nodes, of which 80 touch the die at every step.
 //
 // The read passes: for files of 100, 250 and 499 steps (the step directory of a result file holds
 // 500 entries, the first the initial state) with records of 256 bytes, and 100 steps with records of 1024
@@ -12,7 +12,7 @@
 // the whole records they read (four times the data in a file of 1024-byte records).
 //
 // The whole generation: DIE2_Mesh_Generation for about 5,000 quadrilaterals on the 100-step file:
-// time and the quality figures of the mesh. The gear: 50 teeth between radii 50 and 48.5, every
+// time and the quality figures of the mesh. The gear: 35 teeth between radii 50 and 48.5, every
 // corner rounded with radius 1.
 //
 // Commands (bench/compare_gmsh.sh --outline):
@@ -50,7 +50,7 @@
 
 namespace {
 
-constexpr int TEETH = 50;
+constexpr int TEETH = 35; // 4 segments a tooth, within the 142 a die row holds
 constexpr double TIP_R = 50, ROOT_R = 48.5, FILLET = 1.0, CX = 60, CY = 80;
 constexpr int NODES_X = 200, NODES_Y = 100; // 20,000 workpiece nodes
 constexpr int TARGET = 5000;

@@ -235,3 +235,43 @@ TEST(Die_Outline, RefusesDieDataBeyondItsRow) {
     std::filesystem::remove(path);
     Die_Mesh_Reset();
 }
+
+// A die row has room for 142 segments (reals 1201 on, seven each, below the wear points at 2201): a
+// die of 142 sides is read whole, every side's end flagged; one of 143 sides reaches into the wear
+// points and refuses the file, naming word 53.
+TEST(Die_Outline, SegmentsUpToTheRowsRoom) {
+    const double pi = 3.141592653589793, R = 50;
+    for (const int sides : {142, 143}) {
+        SCOPED_TRACE(sides);
+        Die_Mesh_Reset();
+        E2D.Die_Run.Setting.Body_Index_Copy = 1;
+        Q2D_Test_Die die;
+        die.Points = {{-R, -R}, {R, R}};
+        for (int k = 0; k < sides; ++k) {
+            const double a = 2 * pi * k / sides, b = 2 * pi * (k + 1) / sides;
+            die.Segments.push_back(
+                Die_Line(R * std::cos(a), R * std::sin(a), R * std::cos(b), R * std::sin(b)));
+        }
+        std::string fault;
+        const bool read = Die_Geometry_Pass(One_Die_File(die), 5, 1.0, &fault);
+        if (sides == 143) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(fault.rfind("Step 5, die body 1: word 53 (143) reaches past the body's data.", 0), 0u)
+                << fault;
+            EXPECT_EQ(DIE2.Mesh.nMesh, 0);
+            continue;
+        }
+        ASSERT_TRUE(read) << fault;
+        // Sides of 2.21 with base size 1: four nodes each, the last the side's end.
+        ASSERT_EQ(DIE2.Mesh.nMesh, 4 * sides);
+        for (int k = 1; k <= sides; ++k) {
+            const int j = 4 * k;
+            EXPECT_EQ(DIE2.Mesh.Mesh_Node(j), 2) << "side " << k;
+            const double b = 2 * pi * k / sides;
+            EXPECT_NEAR(Node_X(j), R * std::cos(b), 1e-9) << "side " << k;
+            EXPECT_NEAR(Node_Y(j), R * std::sin(b), 1e-9) << "side " << k;
+        }
+        EXPECT_NEAR(DIE2.Area, 0.5 * sides * R * R * std::sin(2 * pi / sides), 1e-6);
+    }
+    Die_Mesh_Reset();
+}
