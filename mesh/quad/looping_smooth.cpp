@@ -638,8 +638,9 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
                 V[1] = (V[1] + V[1] * s) / 2;
             }
             const double t = (a1 - a2) / 2;
-            S[0] += B[0] + V[0] * std::cos(t) - V[1] * std::sin(t);
-            S[1] += B[1] + V[0] * std::sin(t) + V[1] * std::cos(t);
+            const double cos_t = std::cos(t), sin_t = std::sin(t); // once each: the calls may set errno
+            S[0] += B[0] + V[0] * cos_t - V[1] * sin_t;
+            S[1] += B[1] + V[0] * sin_t + V[1] * cos_t;
         }
         const double target[2] = {S[0] / lv.nList, S[1] / lv.nList};
         double D[2];
