@@ -9,13 +9,16 @@
 # spacing GMSH_FACTOR times ours for a similar count of quadrilaterals. Each command runs three
 # times, in turn with the others; printed are the median wall-clock time, the largest peak memory and
 # the meshes' quality figures, measured by one routine (bench_quad_mesh --msh reads gmsh's mesh).
+# gmsh's start-up is timed apart (the whole process on a geometry of one point, median of three), and
+# the kernels are compared as well: ours the generation's own time ("seconds" of --generate), gmsh's
+# the 1-D and 2-D meshing times it logs ("Done meshing 1D/2D (Wall ...)"), medians of the same runs.
 # Usage: bench/compare_gmsh.sh [path of bench_quad_mesh]
 #
 # With --outline, the die mesh generation of the 2-D die structural analysis instead: ours
 # ("bench_die_mesh_generation --generate FILE N": the whole generation, reading the outline and the
 # contact density from a 2-D result of 100 steps written by "--write FILE 100", then the 2-D
-# remeshing for about N quadrilaterals) against gmsh meshing the same die outline, its 100 lines and
-# 100 fillet arcs, from a .geo file written by "bench_die_mesh_generation --geo FILE H" with the
+# remeshing for about N quadrilaterals) against gmsh meshing the same die outline, its 70 lines and
+# 70 fillet arcs, from a .geo file written by "bench_die_mesh_generation --geo FILE H" with the
 # options above and the element size GMSH_FACTOR times the mean size of our mesh of 5,000. The
 # outline's short fillets give gmsh at least one boundary element each before its full-quad split,
 # so gmsh makes more quadrilaterals than that: ours runs again with gmsh's count. gmsh's figures come
@@ -65,9 +68,9 @@ fi
 work=$(mktemp -d /tmp/quelm_compare_gmsh.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# One run: "seconds kilobytes" of the whole process.
+# One run: "seconds kilobytes" of the whole process; its output is kept in $work/out.
 one_run() {
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null 2>&1 || true
+    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >"$work/out" 2>&1 || true
     tail -n 1 "$work/time"
 }
 
@@ -153,23 +156,38 @@ if [ "$outline" = 1 ]; then
     exit 0
 fi
 
+# gmsh's start-up: the whole process on a geometry of one point, nothing to mesh.
+printf 'Point(1) = {0, 0, 0, 1};\n' >"$work/point.geo"
+start=() start_mem=0
+for _ in $(seq "$runs"); do
+    timed start start_mem gmsh "$work/point.geo" -2 -o "$work/point.msh"
+done
+s0=$(printf '%s\n' "${start[@]}" | median)
+echo "gmsh start-up (a geometry of one point, whole process): ${s0} s"
+
 for h in "${spacings[@]}"; do
     g=$(echo "$h * $GMSH_FACTOR" | bc -l | awk '{printf "%.4f", $1}')
     geo="$work/die_$h.geo"
     msh="$work/die_$h.msh"
     "$bench" --geo "$geo" "$g" >/dev/null
-    ours=() full=() theirs=() ours_mem=0 full_mem=0 theirs_mem=0
+    ours=() full=() theirs=() full_kernel=() theirs_kernel=() ours_mem=0 full_mem=0 theirs_mem=0
     for _ in $(seq "$runs"); do
         timed ours ours_mem "$bench" --mesh "$h"
         timed full full_mem "$bench" --generate "$h"
+        full_kernel+=("$(awk '/^ours .*seconds/ {print $NF}' "$work/out")")
         timed theirs theirs_mem gmsh "$geo" -2 -o "$msh"
+        theirs_kernel+=("$(awk -F'Wall ' '/Done meshing [12]D/ {split($2, w, "s"); t += w[1]} END {print t + 0}' \
+            "$work/out")")
     done
     a=$(printf '%s\n' "${ours[@]}" | median)
     f=$(printf '%s\n' "${full[@]}" | median)
     b=$(printf '%s\n' "${theirs[@]}" | median)
-    echo "spacing $h (gmsh $g): ours ${a} s, with improvement ${f} s, gmsh ${b} s," \
+    fk=$(printf '%s\n' "${full_kernel[@]}" | median)
+    bk=$(printf '%s\n' "${theirs_kernel[@]}" | median)
+    echo "spacing $h (gmsh $g): ours ${a} s, with improvement ${f} s, gmsh ${b} s (start-up ${s0} s)," \
         "ratios $(ratio "$a" "$b") and $(ratio "$f" "$b"), peak ours $((ours_mem / 1024)) MB," \
         "with improvement $((full_mem / 1024)) MB, gmsh $((theirs_mem / 1024)) MB"
+    echo "  kernels: our generation ${fk} s, gmsh's 1-D and 2-D meshing ${bk} s, ratio $(ratio "$fk" "$bk")"
     "$bench" --mesh "$h" || echo "ours   failed at spacing $h"
     "$bench" --generate "$h" || echo "ours   failed (with improvement) at spacing $h"
     gmsh "$geo" -2 -o "$msh" >/dev/null 2>&1 && "$bench" --msh "$msh" || echo "gmsh   failed at spacing $g"
