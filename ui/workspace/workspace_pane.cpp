@@ -1,5 +1,6 @@
 #include "ui/workspace/workspace_pane.h"
 
+#include "model/conditions/condition_texts.h"
 #include "model/records/workspace_list.h"
 #include "model/shell/shell_settings.h"
 #include "model/workspace/workspace_commands.h"
@@ -47,6 +48,7 @@ QString Workspace_Pane_Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
 // A Note or Type cell: the program's own texts in the interface language, any other as stored.
 QString Workspace_Pane_Shown_Text(const Fixed_Text<WSP_TEXT_LENGTH>& t) {
     if (const char* shown = Workspace_Row_Text(t.View(), Language_Index)) return QString::fromUtf8(shown);
+    if (const char* shown = Condition_Row_Text(t.View(), Language_Index)) return QString::fromUtf8(shown);
     return Workspace_Pane_Text(t);
 }
 
