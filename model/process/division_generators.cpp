@@ -1,5 +1,6 @@
 #include "model/process/division_generators.h"
 
+#include "model/process/process_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 
@@ -12,9 +13,27 @@ namespace {
 // Below this two values count as equal, and a step counts as none.
 constexpr double DIVISION_TOLERANCE = 0.00001;
 
-std::string Kind_Word(bool time_based, const char* time_text, const char* distance_text) {
-    return time_based ? time_text : distance_text;
+// A message in the interface language from its English and Korean.
+std::string Division_Text(const char* english, const char* korean) {
+    return Process_Text(english, korean, Language_Index);
 }
+
+// The message of the table's kind: {English, Korean} of times and of distances.
+std::string Kind_Word(bool time_based, const char* const (&time_text)[2],
+                      const char* const (&distance_text)[2]) {
+    const char* const(&t)[2] = time_based ? time_text : distance_text;
+    return Division_Text(t[0], t[1]);
+}
+
+constexpr const char* MIN_TIME_INVALID[2] = {"Min. Time is not valid", "최소 시간이 올바르지 않습니다"};
+constexpr const char* MIN_DISTANCE_INVALID[2] = {"Min. Distance is not valid",
+                                                 "최소 거리가 올바르지 않습니다"};
+constexpr const char* MAX_TIME_INVALID[2] = {"Max. Time is not valid", "최대 시간이 올바르지 않습니다"};
+constexpr const char* MAX_DISTANCE_INVALID[2] = {"Max. Distance is not valid",
+                                                 "최대 거리가 올바르지 않습니다"};
+constexpr const char* TIMES_EQUAL[2] = {"Min and Max. Times are equal", "최소 시간과 최대 시간이 같습니다"};
+constexpr const char* DISTANCES_EQUAL[2] = {"Min and Max. Distances are equal",
+                                            "최소 거리와 최대 거리가 같습니다"};
 
 // The exponential spacing of n >= 2 points from 0 to 1: t(k) = e^(2.5 (k-1)/(n-1)) - 1, scaled so
 // that the last point is 1. t[0] is t(1).
@@ -65,24 +84,27 @@ std::string Division_Generate(int mode, bool time_based, const Division_Inputs& 
                               double* values) {
     // A field that is empty or holds no number is "not valid", as the dialog names it.
     const std::optional<double> min = Division_Read_Real(inputs.Minimum);
-    if (!min) return Kind_Word(time_based, "Min. Time is not valid", "Min. Distance is not valid");
+    if (!min) return Kind_Word(time_based, MIN_TIME_INVALID, MIN_DISTANCE_INVALID);
     const std::optional<double> max = Division_Read_Real(inputs.Maximum);
-    if (!max) return Kind_Word(time_based, "Max. Time is not valid", "Max. Distance is not valid");
+    if (!max) return Kind_Word(time_based, MAX_TIME_INVALID, MAX_DISTANCE_INVALID);
     const double a = *min, b = *max;
-    if (a > b - DIVISION_TOLERANCE)
-        return Kind_Word(time_based, "Min and Max. Times are equal", "Min and Max. Distances are equal");
+    if (a > b - DIVISION_TOLERANCE) return Kind_Word(time_based, TIMES_EQUAL, DISTANCES_EQUAL);
     const double d = b - a;
 
     if (mode == DIVISION_EVEN_STEP) {
         const std::optional<double> typed_delta = Division_Read_Real(inputs.Delta);
-        if (!typed_delta) return "Delta is not valid";
+        if (!typed_delta) return Division_Text("Delta is not valid", "간격이 올바르지 않습니다");
         const double delta = *typed_delta;
-        if (delta < DIVISION_TOLERANCE) return "Delta is smaller than zero";
+        if (delta < DIVISION_TOLERANCE)
+            return Division_Text("Delta is smaller than zero", "간격이 0보다 작습니다");
         const double steps = std::round(d / delta) + 1.0; // half away from zero
         if (steps < 1.0 || steps > DIVISION_TABLE_ROWS)
-            return "Number of Outputs is out of range\r\r"
-                   "The value must be within the range 1 to 100\r\r"
-                   "Increase the delta value";
+            return Division_Text("Number of Outputs is out of range\r\r"
+                                 "The value must be within the range 1 to 100\r\r"
+                                 "Increase the delta value",
+                                 "출력 개수가 범위를 벗어났습니다\r\r"
+                                 "값은 1에서 100 사이여야 합니다\r\r"
+                                 "간격 값을 늘리십시오");
         values[0] = a;
         int rows = DIVISION_TABLE_ROWS;
         for (int i = 2; i <= DIVISION_TABLE_ROWS; ++i) {
@@ -99,10 +121,13 @@ std::string Division_Generate(int mode, bool time_based, const Division_Inputs& 
     }
 
     // A number that is no whole one, or a whole one beyond 32 bits, is out of the range too.
-    if (!Division_Read_Real(inputs.Count)) return "Number of outputs is not valid";
+    if (!Division_Read_Real(inputs.Count))
+        return Division_Text("Number of outputs is not valid", "출력 개수가 올바르지 않습니다");
     const std::int32_t n = Division_Read_Int(inputs.Count).value_or(0);
     if (n < 1 || n > DIVISION_TABLE_ROWS)
-        return "Number of outputs is out of range\r\rThe value must be within the range 1 to 100";
+        return Division_Text(
+            "Number of outputs is out of range\r\rThe value must be within the range 1 to 100",
+            "출력 개수가 범위를 벗어났습니다\r\r값은 1에서 100 사이여야 합니다");
     if (n == 1) {
         values[0] = a;
         count = 1;
@@ -123,10 +148,19 @@ std::string Division_Generate(int mode, bool time_based, const Division_Inputs& 
 std::string Division_Check_Ascending(std::int32_t count, const double* values, bool time_based) {
     for (int i = 1; i < count; ++i) {
         if (values[i] > values[i - 1]) continue;
-        return std::string("The ") + (time_based ? "times" : "distances") +
-               " of the table must ascend: row " + std::to_string(i + 1) + " (" +
-               Division_Cell_Text(values[i]) + ") is not above row " + std::to_string(i) + " (" +
-               Division_Cell_Text(values[i - 1]) + ").";
+        // %1 the row, %2 its value, %3 the row before, %4 that one's value.
+        const std::string row = std::to_string(i + 1), before = std::to_string(i);
+        const std::string value = Division_Cell_Text(values[i]),
+                          before_value = Division_Cell_Text(values[i - 1]);
+        if (time_based)
+            return Process_Text_Filled(
+                "The times of the table must ascend: row %1 (%2) is not above row %3 (%4).",
+                "표의 시간은 증가해야 합니다: %1행 (%2)이 %3행 (%4)보다 크지 않습니다.", Language_Index,
+                {row, value, before, before_value});
+        return Process_Text_Filled(
+            "The distances of the table must ascend: row %1 (%2) is not above row %3 (%4).",
+            "표의 거리는 증가해야 합니다: %1행 (%2)이 %3행 (%4)보다 크지 않습니다.", Language_Index,
+            {row, value, before, before_value});
     }
     return {};
 }

@@ -57,11 +57,11 @@ struct Division_Inputs {
 
 // Builds the table of the chosen mode into count and values (at least DIVISION_TABLE_ROWS elements)
 // after checking the inputs. Returns the empty text on success; otherwise the message for the first
-// input that fails, with count and values unchanged. time_based chooses the wording (times or
-// distances) of the messages.
+// input that fails in the interface language (Language_Index), with count and values unchanged.
+// time_based chooses the wording (times or distances) of the messages.
 std::string Division_Generate(int mode, bool time_based, const Division_Inputs& inputs, std::int32_t& count,
                               double* values);
 
-// Returns the empty text when the first `count` values ascend strictly, else the message that names
-// the first row that is not above the row before it.
+// Returns the empty text when the first `count` values ascend strictly, else the message (in the
+// interface language) that names the first row that is not above the row before it.
 std::string Division_Check_Ascending(std::int32_t count, const double* values, bool time_based);

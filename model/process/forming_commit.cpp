@@ -2,8 +2,10 @@
 
 #include "base/message_box.h"
 #include "base/text_helpers.h"
+#include "model/process/process_texts.h"
 #include "model/process/stroke_codes.h"
 #include "model/process/volume_compensation_ic.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
 
@@ -12,6 +14,12 @@
 #include <limits>
 
 std::string Forming_Int_Text(std::int32_t value) { return std::to_string(value); }
+
+std::string Forming_Stroke_Unset_Message(std::int32_t language) {
+    return Process_Text("Stroke control is not set up correctly\r\rPlease choose a control method.",
+                        "스트로크 제어가 올바르게 설정되지 않았습니다\r\r제어 방법을 선택하십시오.",
+                        language);
+}
 
 namespace {
 
@@ -71,6 +79,50 @@ std::int32_t Abs_Int(std::int32_t v) {
                                                          : (v < 0 ? -v : v);
 }
 
+// A refusal or question of the commit in the interface language.
+std::string Commit_Text(const char* english, const char* korean) {
+    return Process_Text(english, korean, Language_Index);
+}
+
+// The node and ratio messages of each purpose a stroke method serves (Stroke_Code::Purpose), English
+// and Korean.
+struct Purpose_Texts {
+    const char* Purpose;
+    const char* First_Node[2];
+    const char* Second_Node[2];
+    const char* Ratio_Zero[2];
+};
+
+constexpr Purpose_Texts PURPOSE_TEXTS[] = {
+    {"stroke control",
+     {"Pick the first node (P1) on punch/die for stroke control...",
+      "스트로크 제어를 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오..."},
+     {"Pick the second node (P2) on punch/die for stroke control...",
+      "스트로크 제어를 위한 두 번째 절점 (P2)을 펀치/금형에서 선택하십시오..."},
+     {"The RATIO is nearly zero for stroke control.", "스트로크 제어의 비율이 거의 0입니다."}},
+    {"piercing",
+     {"Pick the first node (P1) on punch/die for piercing...",
+      "피어싱을 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오..."},
+     {"Pick the second node (P2) on punch/die for piercing...",
+      "피어싱을 위한 두 번째 절점 (P2)을 펀치/금형에서 선택하십시오..."},
+     {"The RATIO is nearly zero for piercing.", "피어싱의 비율이 거의 0입니다."}},
+    {"trimming",
+     {"Pick the first node (P1) on punch/die for trimming...",
+      "트리밍을 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오..."},
+     {"Pick the second node (P2) on punch/die for trimming...",
+      "트리밍을 위한 두 번째 절점 (P2)을 펀치/금형에서 선택하십시오..."},
+     {"The RATIO is nearly zero for trimming.", "트리밍의 비율이 거의 0입니다."}},
+};
+
+// One of a purpose's messages; a purpose without texts of its own reads as stroke control.
+const Purpose_Texts& Purpose_Of(std::string_view purpose) {
+    for (const Purpose_Texts& p : PURPOSE_TEXTS)
+        if (purpose == p.Purpose) return p;
+    return PURPOSE_TEXTS[0];
+}
+
+std::string Purpose_Text(const char* const (&texts)[2]) { return Commit_Text(texts[0], texts[1]); }
+
 void Forming_Commit_Refuse(const std::string& text) {
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR | MB_OK);
@@ -79,7 +131,8 @@ void Forming_Commit_Refuse(const std::string& text) {
 
 // A question about a suspicious value: only Yes goes on.
 bool Forming_Commit_Ask(const std::string& text) {
-    MsgBox_Set_Text(MsgBox.Text, text + "\r\rIf you want to continue, press [YES].");
+    MsgBox_Set_Text(MsgBox.Text, text + Commit_Text("\r\rIf you want to continue, press [YES].",
+                                                    "\r\r계속하려면 [예]를 누르십시오."));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONQUESTION | MB_YESNOCANCEL);
     return Show_Message_Box(MsgBox) == IDYES;
 }
@@ -112,18 +165,18 @@ Stroke_Boxes Stroke_Shown(const Zaveduv& stored, const PRJ_Info& info, bool two_
 bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, const PRJ_Info& info, bool two_d,
                    Forming_Commit_Field_Reader& read, Zaveduv& z) {
     if (Stroke_Row_Is_Separator(page.Method, two_d)) {
-        Forming_Commit_Refuse("Stroke control is not set up correctly\r\rPlease choose a control method.");
+        Forming_Commit_Refuse(Forming_Stroke_Unset_Message(Language_Index));
         return false;
     }
     if (const Stroke_Code* m = Stroke_Code_Of_Row(page.Method, two_d)) {
-        const std::string purpose = m->Purpose;
+        const Purpose_Texts& purpose = Purpose_Of(m->Purpose);
         if (m->Nodes) {
             if (z.Stroke_Nodes[0] == 0 || z.Stroke_Nodes[1] == 0) {
-                Forming_Commit_Refuse("Pick the first node (P1) on punch/die for " + purpose + "...");
+                Forming_Commit_Refuse(Purpose_Text(purpose.First_Node));
                 return false;
             }
             if (z.Stroke_Nodes[2] == 0 || z.Stroke_Nodes[3] == 0) {
-                Forming_Commit_Refuse("Pick the second node (P2) on punch/die for " + purpose + "...");
+                Forming_Commit_Refuse(Purpose_Text(purpose.Second_Node));
                 return false;
             }
         }
@@ -141,7 +194,8 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
                            FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
-                !Forming_Commit_Ask("The TIME is nearly zero for stroke control."))
+                !Forming_Commit_Ask(Commit_Text("The TIME is nearly zero for stroke control.",
+                                                "스트로크 제어의 시간이 거의 0입니다.")))
                 return false;
             break;
         case STROKE_QUANTITY_DISTANCE:
@@ -149,10 +203,12 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
                            FORMING_COMMIT_ANY, z.Stroke_Value))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
-                !Forming_Commit_Ask("The DISTANCE is nearly zero for stroke control."))
+                !Forming_Commit_Ask(Commit_Text("The DISTANCE is nearly zero for stroke control.",
+                                                "스트로크 제어의 거리가 거의 0입니다.")))
                 return false;
             if (z.Stroke_Value < -NEAR_ZERO &&
-                !Forming_Commit_Ask("The DISTANCE is smaller than zero for stroke control"))
+                !Forming_Commit_Ask(Commit_Text("The DISTANCE is smaller than zero for stroke control",
+                                                "스트로크 제어의 거리가 0보다 작습니다")))
                 return false;
             break;
         case STROKE_QUANTITY_RATIO:
@@ -160,23 +216,28 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
                            FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
-                !Forming_Commit_Ask("The RATIO is nearly zero for " + purpose + "."))
+                !Forming_Commit_Ask(Purpose_Text(purpose.Ratio_Zero)))
                 return false;
             break;
         default:
             break;
         }
 
-        const char* limit_name = m->Limit == STROKE_QUANTITY_RADIUS   ? "RADIUS"
-                                 : m->Limit == STROKE_QUANTITY_FORCE  ? "FORCE"
-                                 : m->Limit == STROKE_QUANTITY_LENGTH ? "LENGTH"
-                                                                      : nullptr;
-        if (limit_name) {
+        // The question about a limit near zero, English and Korean.
+        static const char* const LIMIT_ZERO[3][2] = {
+            {"The RADIUS is nearly zero for stroke control.", "스트로크 제어의 반경이 거의 0입니다."},
+            {"The FORCE is nearly zero for stroke control.", "스트로크 제어의 최대 하중이 거의 0입니다."},
+            {"The LENGTH is nearly zero for stroke control.", "스트로크 제어의 표면 길이가 거의 0입니다."}};
+        const char* const* limit_zero = m->Limit == STROKE_QUANTITY_RADIUS   ? LIMIT_ZERO[0]
+                                        : m->Limit == STROKE_QUANTITY_FORCE  ? LIMIT_ZERO[1]
+                                        : m->Limit == STROKE_QUANTITY_LENGTH ? LIMIT_ZERO[2]
+                                                                             : nullptr;
+        if (limit_zero) {
             if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, page.Limit, shown.Limit,
                            FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Limit))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Limit) &&
-                !Forming_Commit_Ask(std::string("The ") + limit_name + " is nearly zero for stroke control."))
+                !Forming_Commit_Ask(Commit_Text(limit_zero[0], limit_zero[1])))
                 return false;
         }
     }
@@ -256,7 +317,8 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored,
         z.Output_Division_Type = time_based ? -1 : -2;
         break;
     default:
-        Forming_Commit_Refuse("Output divisions is not valid...");
+        Forming_Commit_Refuse(
+            Commit_Text("Output divisions is not valid...", "저장 분할이 올바르지 않습니다..."));
         return false;
     }
     if (page.Steps_Automatic) {
@@ -265,7 +327,8 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored,
         const std::int32_t shown = Abs_Int(stored.Solution_Step_Count);
         const Typed_Number n = Typed_Number_Read(page.Steps, Forming_Int_Text(shown), shown, {{}, COUNT}, 0);
         if (!n && (page.Steps.find_first_not_of(" \t") == std::string::npos || (n.Number && n.Value == 0))) {
-            Forming_Commit_Refuse("The number of solution steps are zero...");
+            Forming_Commit_Refuse(
+                Commit_Text("The number of solution steps are zero...", "해석 스텝 수가 0입니다..."));
             return false;
         }
         if (!n) return read.Refuse(FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, COUNT);
@@ -282,7 +345,8 @@ bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored,
         return false;
     // The factor scales the workpiece's volume: only a positive one means anything.
     if (z.Volume_Compensation_Direction != 0 && !(z.Volume_Compensation_Factor > 0)) {
-        Forming_Commit_Refuse("The volume compensation factor must be larger than zero...");
+        Forming_Commit_Refuse(Commit_Text("The volume compensation factor must be larger than zero...",
+                                          "체적 보정 계수는 0보다 커야 합니다..."));
         return false;
     }
     if (page.Elements_Automatic)
@@ -313,7 +377,9 @@ bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Formi
                        std::fabs(stored.Max_Strain_Rate), FORMING_COMMIT_NOT_NEGATIVE, high))
             return false;
         if (high < low) {
-            Forming_Commit_Refuse("The maximum strain rate is smaller than the minimum strain rate...");
+            Forming_Commit_Refuse(
+                Commit_Text("The maximum strain rate is smaller than the minimum strain rate...",
+                            "최대 변형률 속도가 최소 변형률 속도보다 작습니다..."));
             return false;
         }
         z.Min_Strain_Rate = -low;
@@ -400,7 +466,8 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
             return 0;
         if (z.Density_Lower_Limit > z.Density_Upper_Limit) {
             Forming_Commit_Refuse(
-                "The lower limit of the relative density is larger than the upper limit...");
+                Commit_Text("The lower limit of the relative density is larger than the upper limit...",
+                            "상대 밀도의 하한이 상한보다 큽니다..."));
             return 0;
         }
     } else {

@@ -132,6 +132,10 @@ struct Forming_Page_Values {
 // An integer in minimal width.
 std::string Forming_Int_Text(std::int32_t value);
 
+// The refusal of a stroke method list left on a separator row, in `language` (Language_Index); the
+// commit and the output page's table button show it.
+std::string Forming_Stroke_Unset_Message(std::int32_t language);
+
 // The typed fields of a page, numbered in the order of the page's values: the text fields of each
 // values struct above, from 0 (Transfer: the table 0 to 5, then the angle and the distance; Reset and
 // relative density, Trapping, Crack: Value[k] or the three density texts in order).

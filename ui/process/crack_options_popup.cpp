@@ -30,8 +30,8 @@ int Crack_Options_Popup_Unit_W() {
 int Crack_Options_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 // One refusal: a task-modal error box through the shared request.
-void Refuse(const char* text) {
-    MsgBox_Set_Text(MsgBox.Text, text);
+void Refuse(const QString& text) {
+    MsgBox_Set_Text(MsgBox.Text, text.toStdString());
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
 }
@@ -158,7 +158,8 @@ void Crack_Options_Popup::accept() {
     double angles[2] = {working_.Crack_Popup_Bonding_Angle, working_.Crack_Popup_Smoothing_Angle};
     QLineEdit* fields[2] = {bonding_angle_, smoothing_angle_};
     const QString shown[2] = {bonding_shown_, smoothing_shown_};
-    const char* empty[2] = {"Enter Bonding Angle...!", "Enter Smoothing Angle...!"};
+    const QString empty[2] = {Forming_Text("Enter Bonding Angle...!", "접합 각도를 입력하십시오...!"),
+                              Forming_Text("Enter Smoothing Angle...!", "평활화 각도를 입력하십시오...!")};
     for (int k = 0; k < 2; ++k) {
         const QString text = fields[k]->text();
         if (text.isEmpty()) {

@@ -113,7 +113,8 @@ private:
         return Expert_Int_Text(work_.Expert_I[row - 1]);
     }
     std::string_view Description(int row) const {
-        return integer_ ? Expert_Int_Description(row, two_d_) : Expert_Real_Description(row, two_d_);
+        return integer_ ? Expert_Int_Description(row, two_d_, language_)
+                        : Expert_Real_Description(row, two_d_, language_);
     }
 
     Process& work_;

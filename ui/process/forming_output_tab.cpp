@@ -237,8 +237,7 @@ bool Forming_Output_Tab::Open_Table() {
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     const int method = stroke && stroke->Method_List() ? stroke->Method_List()->currentIndex() : -1;
     if (Stroke_Row_Is_Separator(method, two_d)) {
-        MsgBox_Set_Text(MsgBox.Text,
-                        "Stroke control is not set up correctly\r\rPlease choose a control method.");
+        MsgBox_Set_Text(MsgBox.Text, Forming_Stroke_Unset_Message(Language_Index));
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
         Show_Message_Box(MsgBox);
         return false;

@@ -340,6 +340,14 @@ const Text_Translation PROCESS_TEXT_ROWS[] = {
      " 節点分離基準2 の適用ステップ"},
     {" Node Separation Criterion1", " 节点分离准则1", " 節點分離準則1", " 節点分離基準1"},
     {" Node Separation Criterion2", " 节点分离准则2", " 節點分離準則2", " 節点分離基準2"},
+    // Boxes of the forming-condition sub-dialogs.
+    {"Enter C%1 Value...!", "请输入 C%1 值...!", "請輸入 C%1 值...!", "C%1 の値を入力してください...!"},
+    {"Enter Bonding Angle...!", "请输入接合角度...!", "請輸入接合角度...!", "接合角度を入力してください...!"},
+    {"Enter Smoothing Angle...!", "请输入平滑化角度...!", "請輸入平滑化角度...!",
+     "平滑化角度を入力してください...!"},
+    {"The positions of the distribution should increase from row to row (row %1)...!",
+     "分布的位置必须逐行递增 (第 %1 行)...!", "分佈的位置必須逐列遞增 (第 %1 列)...!",
+     "分布の位置は行ごとに増加していなければなりません (%1 行目)...!"},
 };
 
 } // namespace

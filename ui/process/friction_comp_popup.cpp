@@ -127,7 +127,9 @@ void Friction_Comp_Popup::accept() {
     for (int k = 0; k < FRICTION_COMP_CONSTANTS; ++k) {
         const QString text = edits_[k]->text();
         if (text.isEmpty()) {
-            MsgBox_Set_Text(MsgBox.Text, "Enter C" + std::to_string(k + 1) + " Value...!");
+            MsgBox_Set_Text(
+                MsgBox.Text,
+                Forming_Text("Enter C%1 Value...!", "C%1 값을 입력하십시오...!").arg(k + 1).toStdString());
             MsgBox.Style = MB_TASKMODAL | MB_ICONERROR;
             Show_Message_Box(MsgBox);
             return;

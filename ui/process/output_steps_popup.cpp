@@ -1,6 +1,7 @@
 #include "ui/process/output_steps_popup.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
 #include "model/process/division_generators.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
@@ -55,7 +56,8 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     const QString header =
         time_based_ ? Forming_Text("Time (s)", "시간 (s)") : Forming_Text("Distance (mm)", "거리 (mm)");
     grid_ = new Forming_Value_Grid(&working_.User_Division_Edit_Count, working_.User_Division_Edit_Values, 1,
-                                   DIVISION_TABLE_ROWS, QStringList{header}, LIMIT_MESSAGE, table_box);
+                                   DIVISION_TABLE_ROWS, QStringList{header},
+                                   Condition_Message(LIMIT_MESSAGE, Language_Index).c_str(), table_box);
     insert_ = Output_Steps_Popup_Button(Forming_Text("&Insert", "삽입(&I)"), table_box, w - 10);
     add_ = Output_Steps_Popup_Button(Forming_Text("&Add", "추가(&A)"), table_box, w - 10);
     delete_ = Output_Steps_Popup_Button(Forming_Text("&Delete", "삭제(&D)"), table_box, w - 10);

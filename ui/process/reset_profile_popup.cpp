@@ -1,6 +1,7 @@
 #include "ui/process/reset_profile_popup.h"
 
 #include "base/message_box.h"
+#include "model/conditions/condition_messages.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -133,8 +133,9 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
     const QStringList headings = {
         horizontal ? Forming_Text("Radius", "반경") : Forming_Text("Height", "높이"),
         quantity ? Forming_Text(quantity->Heading[0], quantity->Heading[1]) : QString()};
-    grid_ = new Forming_Value_Grid(&working_.Popup_Rows, working_.Popup_Table, 2, RESET_PROFILE_MAX_ROWS,
-                                   headings, RESET_PROFILE_POPUP_LIMIT_MESSAGE, group_);
+    grid_ = new Forming_Value_Grid(
+        &working_.Popup_Rows, working_.Popup_Table, 2, RESET_PROFILE_MAX_ROWS, headings,
+        Condition_Message(RESET_PROFILE_POPUP_LIMIT_MESSAGE, Language_Index).c_str(), group_);
     insert_ = Reset_Profile_Popup_Button(group_, "&Insert", "삽입(&I)", W - 10);
     add_ = Reset_Profile_Popup_Button(group_, "&Add", "추가(&A)", W - 10);
     delete_ = Reset_Profile_Popup_Button(group_, "&Delete", "삭제(&D)", W - 10);
@@ -172,9 +173,10 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
 void Reset_Profile_Popup::accept() {
     if (grid_->Editing()) return;
     if (const int row = Reset_Profile_Order_Fault(working_.Popup_Rows, working_.Popup_Table)) {
-        char text[261];
-        std::snprintf(text, sizeof text, RESET_PROFILE_ORDER_MESSAGE, row);
-        MsgBox_Set_Text(MsgBox.Text, text);
+        MsgBox_Set_Text(MsgBox.Text,
+                        Forming_Text(RESET_PROFILE_ORDER_MESSAGE, RESET_PROFILE_ORDER_MESSAGE_KOREAN)
+                            .arg(row)
+                            .toStdString());
         MsgBox.Style = MB_TASKMODAL | MB_ICONERROR;
         Show_Message_Box(MsgBox);
         return;

@@ -2,6 +2,7 @@
 // operations at the table's limits, the four generators with their input refusals, and the check
 // that a table ascends.
 #include "model/process/division_generators.h"
+#include "model/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,36 @@ TEST(Division_Check, NamesTheFirstRowThatDoesNotAscend) {
         EXPECT_EQ(
             Division_Check_Ascending(static_cast<std::int32_t>(c.values.size()), c.values.data(), c.time),
             c.message);
+}
+
+// The refusals in the interface language, the rows and values where the language puts them.
+TEST(Division_Check, RefusalsInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* distances;
+        const char* range;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "表中的距离必须递增: 第 3 行 (2.00000) 不大于第 2 行 (2.00000)。",
+         "输出次数超出范围\r\r该值必须在 1 到 100 之间"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "表中的距離必須遞增: 第 3 列 (2.00000) 不大於第 2 列 (2.00000)。",
+         "輸出次數超出範圍\r\r該值必須在 1 到 100 之間"},
+        {LANGUAGE_JAPANESE,
+         "表の距離は増加していなければなりません: 3 行目 (2.00000) が 2 行目 (2.00000) "
+         "より大きくありません。",
+         "出力回数が範囲外です\r\r値は 1 から 100 の範囲にしてください"},
+        {LANGUAGE_KOREAN, "표의 거리는 증가해야 합니다: 3행 (2.00000)이 2행 (2.00000)보다 크지 않습니다.",
+         "출력 개수가 범위를 벗어났습니다\r\r값은 1에서 100 사이여야 합니다"},
+    };
+    const double values[] = {1, 2, 2};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        EXPECT_EQ(Division_Check_Ascending(3, values, false), c.distances);
+        const Generated g = Generate(DIVISION_EVEN_COUNT, "0", "1", "101", "", true);
+        EXPECT_EQ(g.message, c.range);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/conditions/record_units.h"
 #include "model/process/stroke_codes.h"
 #include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 
 #include <gtest/gtest.h>
@@ -320,6 +321,122 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         else
             EXPECT_EQ(working, before);
     }
+}
+
+// Words of three Latin letters or more that a translated box would show in English; capitals alone
+// (a code such as "IS" or "P1") and the texts' own marks do not count.
+std::string Forming_Commit_English_Words(const std::string& text) {
+    std::string words, word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word += c;
+            continue;
+        }
+        const bool capitals =
+            std::none_of(word.begin(), word.end(), [](char l) { return l >= 'a' && l <= 'z'; });
+        if (word.size() >= 3 && !capitals) words += word + " ";
+        word.clear();
+    }
+    return words;
+}
+
+// Every refusal and question of the commit in the five languages: the Japanese and Korean texts as
+// they stand, the two Chinese without English words, and each translation other than the English.
+TEST_F(FormingCommit, BoxesSpeakTheInterfaceLanguage) {
+    struct Case {
+        const char* name;
+        bool two_d;
+        std::int32_t plastic;
+        std::function<void(Zaveduv&, Forming_Page_Values&)> edit;
+        const char* japanese;
+        const char* korean;
+    };
+    const Case cases[] = {
+        {"stroke separator", true, 1, [](Zaveduv&, Forming_Page_Values& p) { p.Stroke.Method = 2; },
+         "ストローク制御が正しく設定されていません\r\r制御方法を選択してください。",
+         "스트로크 제어가 올바르게 설정되지 않았습니다\r\r제어 방법을 선택하십시오."},
+        {"piercing without its first node", true, 1,
+         [](Zaveduv& z, Forming_Page_Values& p) {
+             z.Stroke_Nodes[1] = 0;
+             p.Stroke = {3, "0", "0", "0.5", "0", false};
+         },
+         "穴抜き用の 1 番目の節点 (P1) をパンチ/金型上で選択してください...",
+         "피어싱을 위한 첫 번째 절점 (P1)을 펀치/금형에서 선택하십시오..."},
+        {"trimming without its second node", true, 1,
+         [](Zaveduv& z, Forming_Page_Values& p) {
+             z.Stroke_Nodes[3] = 0;
+             p.Stroke = {4, "0", "0", "0.5", "0", false};
+         },
+         "トリミング用の 2 番目の節点 (P2) をパンチ/金型上で選択してください...",
+         "트리밍을 위한 두 번째 절점 (P2)을 펀치/금형에서 선택하십시오..."},
+        {"time zero", true, 1,
+         [](Zaveduv&, Forming_Page_Values& p) { p.Stroke = {0, "0", "", "", "", false}; },
+         "ストローク制御の時間がほぼゼロです。\r\r続行する場合は [はい] を押してください。",
+         "스트로크 제어의 시간이 거의 0입니다.\r\r계속하려면 [예]를 누르십시오."},
+        {"distance below zero", true, 1,
+         [](Zaveduv&, Forming_Page_Values& p) { p.Stroke = {1, "", "-0.0002", "", "", false}; },
+         "ストローク制御の距離がゼロより小さくなっています\r\r続行する場合は [はい] を押してください。",
+         "스트로크 제어의 거리가 0보다 작습니다\r\r계속하려면 [예]를 누르십시오."},
+        {"piercing ratio zero", true, 1,
+         [](Zaveduv&, Forming_Page_Values& p) { p.Stroke = {3, "", "", "0", "", false}; },
+         "穴抜きの比率がほぼゼロです。\r\r続行する場合は [はい] を押してください。",
+         "피어싱의 비율이 거의 0입니다.\r\r계속하려면 [예]를 누르십시오."},
+        {"force zero", true, 1,
+         [](Zaveduv&, Forming_Page_Values& p) { p.Stroke = {10, "", "", "", "0.00005", false}; },
+         "ストローク制御の最大荷重がほぼゼロです。\r\r続行する場合は [はい] を押してください。",
+         "스트로크 제어의 최대 하중이 거의 0입니다.\r\r계속하려면 [예]를 누르십시오."},
+        {"no output division", true, 1, [](Zaveduv&, Forming_Page_Values& p) { p.Output.Kind = 2; },
+         "出力分割が無効です...", "저장 분할이 올바르지 않습니다..."},
+        {"no solution steps", true, 1,
+         [](Zaveduv&, Forming_Page_Values& p) {
+             p.Output.Steps_Automatic = false;
+             p.Output.Steps_User = true;
+             p.Output.Steps = "0";
+         },
+         "解析ステップ数がゼロです...", "해석 스텝 수가 0입니다..."},
+        {"volume factor zero", false, 1, [](Zaveduv&, Forming_Page_Values& p) { p.Volume.Factor = "0"; },
+         "体積補正係数はゼロより大きくしてください...", "체적 보정 계수는 0보다 커야 합니다..."},
+        {"strain rates crossed", false, 1,
+         [](Zaveduv&, Forming_Page_Values& p) {
+             p.Rigid = {false, true, "0.01", "0.001"};
+         },
+         "最大ひずみ速度が最小ひずみ速度より小さくなっています...",
+         "최대 변형률 속도가 최소 변형률 속도보다 작습니다..."},
+        {"density limits crossed", false, 3,
+         [](Zaveduv&, Forming_Page_Values& p) {
+             p.Density.Lower_Limit = "0.9", p.Density.Upper_Limit = "0.8";
+         },
+         "相対密度の下限が上限より大きくなっています...", "상대 밀도의 하한이 상한보다 큽니다..."},
+    };
+    const std::int32_t languages[] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
+                                      LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN};
+    for (const Case& c : cases) {
+        std::string english;
+        for (std::int32_t language : languages) {
+            SCOPED_TRACE(testing::Message() << c.name << " in " << language);
+            Language_Index = language;
+            const PRJ_Info info = Info_Of(c.two_d, c.plastic);
+            working = New_Record(2, c.plastic);
+            Forming_Page_Values pages = Forming_Commit_Shown(working, info);
+            c.edit(working, pages);
+            const Zaveduv before = working;
+            recorder.Clear();
+            EXPECT_EQ(Commit(pages, info, {IDNO}), 0);
+            ASSERT_EQ(recorder.Boxes.size(), 1u);
+            EXPECT_EQ(working, before);
+            const std::string& text = recorder.Boxes[0].Text;
+            if (language == LANGUAGE_ENGLISH) {
+                english = text;
+                continue;
+            }
+            EXPECT_NE(text, english);
+            EXPECT_EQ(Forming_Commit_English_Words(text), "") << text;
+            if (language == LANGUAGE_JAPANESE) EXPECT_EQ(text, c.japanese);
+            if (language == LANGUAGE_KOREAN) EXPECT_EQ(text, c.korean);
+        }
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // A commit refused at a later step leaves the working record (the nodes that "Length" clears

@@ -143,7 +143,7 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
         {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數"},
         {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
          "パラメータ"},
-        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "Param"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "파라미터"},
         {99, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param"},
     };
     for (const Case& c : cases) {
@@ -159,6 +159,38 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
     EXPECT_EQ(Local_Remeshing_Description(21), "Die corner poing number");
     EXPECT_EQ(Local_Remeshing_Description(24), "Boundary mesh density factor(%)");
     EXPECT_EQ(Local_Remeshing_Description(25), "");
+    // The descriptions in the other languages; an unknown one reads English.
+    EXPECT_EQ(Local_Remeshing_Description(19, LANGUAGE_JAPANESE), "細分化係数(%): 方法2");
+    EXPECT_EQ(Local_Remeshing_Description(19, LANGUAGE_KOREAN), "조밀화 계수(%): 방법2");
+    EXPECT_EQ(Local_Remeshing_Description(0, LANGUAGE_CHINESE_SIMPLIFIED), "类型");
+    EXPECT_EQ(Local_Remeshing_Description(0, LANGUAGE_CHINESE_TRADITIONAL), "類型");
+    EXPECT_EQ(Local_Remeshing_Description(24, 99), "Boundary mesh density factor(%)");
+    EXPECT_EQ(Local_Remeshing_Description(25, LANGUAGE_JAPANESE), "");
+}
+
+// A refused cell is named by its column heading, its row and its description in the interface
+// language.
+TEST(Local_Remeshing_Values, RefusalNamesTheRowInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* name;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Param 2 (Mesh density on surface)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "参数 2 (表面网格密度)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "參數 2 (表面網格密度)"},
+        {LANGUAGE_JAPANESE, "パラメータ 2 (表面のメッシュ密度)"},
+        {LANGUAGE_KOREAN, "파라미터 2 (표면의 메쉬 밀도)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Local_Remesh record{};
+        std::string shown, refusal;
+        EXPECT_FALSE(Local_Remeshing_Store(record, 1, "abc", shown, &refusal));
+        EXPECT_NE(refusal.find(c.name), std::string::npos) << refusal;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace

@@ -269,13 +269,14 @@ TEST_F(Expert_Pages_Test, TextsAndPictures) {
     struct Case {
         int language;
         const char *tag, *default_label, *int_heading, *descriptions;
+        const char* real_1; // the description of the first real row
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "en", "Defa&ult", "I Default", "Descriptions..."},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "默认值(&U)", "I 默认值", "说明..."},
-        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "預設值(&U)", "I 預設值", "說明..."},
-        {LANGUAGE_JAPANESE, "ja", "デフォルト(&U)", "I デフォルト", "説明..."},
-        {LANGUAGE_KOREAN, "ko", "초기화(&U)", "I 기본값", "설명..."},
+        {LANGUAGE_ENGLISH, "en", "Defa&ult", "I Default", "Descriptions...", "Critical aspect ratio"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "默认值(&U)", "I 默认值", "说明...", "临界长宽比"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "預設值(&U)", "I 預設值", "說明...", "臨界長寬比"},
+        {LANGUAGE_JAPANESE, "ja", "デフォルト(&U)", "I デフォルト", "説明...", "臨界アスペクト比"},
+        {LANGUAGE_KOREAN, "ko", "초기화(&U)", "I 기본값", "설명...", "임계 종횡비"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -293,6 +294,19 @@ TEST_F(Expert_Pages_Test, TextsAndPictures) {
                   QColor(230, 230, 255));
         EXPECT_EQ(ints->Grid()->model()->index(5, 1).data(Qt::BackgroundRole).value<QColor>(),
                   QColor(255, 230, 230));
+        EXPECT_EQ(reals->Grid()->model()->index(0, 1).data().toString(), QString::fromUtf8(c.real_1));
+        // Every description of both grids in both dimensions reads in the page's language.
+        for (bool two_d : {true, false}) {
+            auto int_page = Show<Expert_Int_Page>(two_d, c.language);
+            auto real_page = Show<Expert_Real_Page>(two_d, c.language);
+            for (Inplace_Grid* grid : {int_page->Grid(), real_page->Grid()})
+                for (int r = 0; r < EXPERT_ROW_COUNT; ++r) {
+                    const QString cell = grid->model()->index(r, 1).data().toString();
+                    if (c.language != LANGUAGE_ENGLISH)
+                        EXPECT_EQ(shots::English_Words(cell).join(' ').toStdString(), "")
+                            << two_d << " row " << r + 1 << ": " << cell.toStdString();
+                }
+        }
         Click_Cell(reals->Grid(), 2, 0);
         shots::Expect_Drawn_Translated(*ints.get(), std::string("expert_int_") + c.tag);
         shots::Expect_Drawn_Translated(*reals.get(), std::string("expert_real_") + c.tag);

@@ -374,26 +374,44 @@ TEST_F(Forming_Output_Tab_Test, TableUnitFollowsStrokeMethod) {
     }
 }
 
+// A stroke list left on a separator refuses the table, in the interface language.
 TEST_F(Forming_Output_Tab_Test, StrokeSeparatorRefusesTheTable) {
-    PRJ.Info.Type = 2;
-    Zaveduv z = Record(0, 3);
-    Forming_Stroke_Tab stroke(z);
-    Forming_Page_Table[FORMING_SLOT_STROKE] = &stroke;
-    stroke.Method_List()->setCurrentIndex(5);
-    ASSERT_EQ(stroke.Method_List()->currentIndex(), 5);
-    auto page = Page(z);
-    Table_Script s;
-    page->Set_Table_Runner(Scripted_Table(s));
-    const Zaveduv before = z;
+    struct Case {
+        std::int32_t language;
+        const char* text;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Stroke control is not set up correctly\r\rPlease choose a control method."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "行程控制设置不正确\r\r请选择控制方法。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "行程控制設定不正確\r\r請選擇控制方法。"},
+        {LANGUAGE_JAPANESE, "ストローク制御が正しく設定されていません\r\r制御方法を選択してください。"},
+        {LANGUAGE_KOREAN, "스트로크 제어가 올바르게 설정되지 않았습니다\r\r제어 방법을 선택하십시오."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        PRJ.Info.Type = 2;
+        Zaveduv z = Record(0, 3);
+        Forming_Stroke_Tab stroke(z);
+        Forming_Page_Table[FORMING_SLOT_STROKE] = &stroke;
+        stroke.Method_List()->setCurrentIndex(5);
+        ASSERT_EQ(stroke.Method_List()->currentIndex(), 5);
+        auto page = Page(z);
+        Table_Script s;
+        page->Set_Table_Runner(Scripted_Table(s));
+        const Zaveduv before = z;
 
-    Scoped_Hook_Recorder boxes;
-    EXPECT_FALSE(page->Open_Table());
-    EXPECT_EQ(s.calls, 0);
-    ASSERT_EQ(boxes.Boxes.size(), 1u);
-    EXPECT_EQ(boxes.Boxes[0].Text,
-              "Stroke control is not set up correctly\r\rPlease choose a control method.");
-    EXPECT_EQ(boxes.Boxes[0].Style & MB_ICONMASK, MB_ICONERROR);
-    EXPECT_TRUE(z == before);
+        Scoped_Hook_Recorder boxes;
+        EXPECT_FALSE(page->Open_Table());
+        EXPECT_EQ(s.calls, 0);
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        EXPECT_EQ(boxes.Boxes[0].Text, c.text);
+        EXPECT_EQ(boxes.Boxes[0].Style & MB_ICONMASK, MB_ICONERROR);
+        EXPECT_TRUE(z == before);
+        page.reset();
+        Forming_Page_Table[FORMING_SLOT_STROKE] = nullptr;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(Forming_Output_Tab_Test, MissingStrokeTabKeepsStoredMethod) {

@@ -328,22 +328,24 @@ TEST_F(Local_Remeshing_Dialog_Test, StageTakesTheEditsOnlyAfterOK) {
     Init_Module_PRJ(0);
 }
 
-// Caption, group, buttons and headings in each language; Korean keeps the English headings it was
-// given.
+// Caption, group, buttons, headings and the row descriptions in each language.
 TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
     struct Case {
         std::int32_t language;
         const char *title, *group, *ok, *cancel, *param, *description;
+        const char* row_1; // the description of the second row
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param", "Description"},
+        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param", "Description",
+         "Mesh density on surface"},
         {LANGUAGE_CHINESE_SIMPLIFIED, "局部网格重划分...", "局部网格重划分", "确定(&O)", "取消(&C)", "参数",
-         "说明"},
+         "说明", "表面网格密度"},
         {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數",
-         "說明"},
+         "說明", "表面網格密度"},
         {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
-         "パラメータ", "説明"},
-        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "Param", "Description"},
+         "パラメータ", "説明", "表面のメッシュ密度"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "파라미터", "설명",
+         "표면의 메쉬 밀도"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -356,6 +358,17 @@ TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
         EXPECT_EQ(d->Cancel_Button()->text().toStdString(), c.cancel);
         EXPECT_EQ(d->Grid()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), c.param);
         EXPECT_EQ(d->Grid()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), c.description);
+        // Every description cell reads in the dialog's language.
+        const QAbstractItemModel* table = d->Grid()->model();
+        ASSERT_EQ(table->rowCount(), LOCAL_REMESHING_ROWS);
+        EXPECT_EQ(table->index(1, 1).data().toString().toStdString(), c.row_1);
+        for (int r = 0; r < LOCAL_REMESHING_ROWS; ++r) {
+            const QString cell = table->index(r, 1).data().toString();
+            EXPECT_FALSE(cell.isEmpty()) << r;
+            if (language != LANGUAGE_ENGLISH)
+                EXPECT_EQ(shots::English_Words(cell).join(' ').toStdString(), "")
+                    << r << " " << cell.toStdString();
+        }
         // Buttons show their whole texts inside the dialog; the table lies inside its group.
         for (QPushButton* b : {d->OK_Button(), d->Cancel_Button()}) {
             EXPECT_LE(b->sizeHint().width(), b->width() + 8) << b->text().toStdString();
@@ -364,9 +377,7 @@ TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
         EXPECT_TRUE(d->Group()->rect().contains(d->Grid()->geometry()));
         EXPECT_LT(d->Group()->geometry().bottom(), d->OK_Button()->geometry().top());
         Click_Cell(d->Grid(), 2, 0);
-        shots::Expect_Drawn_Translated(*d, "local_remeshing_" + std::to_string(language),
-                                       language == LANGUAGE_KOREAN ? QStringList{"Param", "Description"}
-                                                                   : QStringList{});
+        shots::Expect_Drawn_Translated(*d, "local_remeshing_" + std::to_string(language));
     }
 }
 
