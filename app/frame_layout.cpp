@@ -8,6 +8,7 @@
 #include "app/shell.h"
 #include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
+#include "base/dialog_font.h"
 #include "model/project/post_toolbar_column.h"
 #include "model/project/shortcut_toolbar.h"
 #include "model/records/online_module.h"
@@ -302,6 +303,8 @@ bool Pane_Create(int pane) {
             else
                 Online_Pane_Install(contents);
         }
+        // Each pane shows its controls in the shared dialog font, as the dialogs do.
+        Dialog_Font_Apply(Window_Key_Of(contents));
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

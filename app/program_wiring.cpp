@@ -1,5 +1,6 @@
 #include "app/program_wiring.h"
 
+#include "app/dialog_fonts.h"
 #include "app/document_windows.h"
 #include "app/exit_handler.h"
 #include "app/export_dialog.h"
@@ -177,7 +178,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -185,37 +185,6 @@ namespace {
 
 constexpr Condition_Dialog_Use PROJECT = Condition_Dialog_Use::Project;
 constexpr Condition_Dialog_Use WORKSPACE = Condition_Dialog_Use::Workspace;
-
-// ---- Helpers of the platform's part
-
-// The shared dialog font comes from the toolkit's message-box font.
-bool Qt_System_Message_Font(Logical_Font& font) {
-    const QFont f = QApplication::font("QMessageBox");
-    int pixels = f.pixelSize();
-    if (pixels <= 0) pixels = static_cast<int>(std::lround(f.pointSizeF() * 96.0 / 72.0));
-    font.Height = -pixels;
-    font.Weight = f.bold() ? 700 : 400;
-    font.Italic = f.italic() ? 1 : 0;
-    font.Char_Set = 0;
-    const std::string face = f.family().toStdString();
-    font.Face_Name.Set(face);
-    if (face.size() < font.Face_Name.Length) font.Face_Name.C[face.size()] = '\0';
-    return true;
-}
-
-void Qt_Apply_Dialog_Font(Window_Key dialog, const Logical_Font& font) {
-    QWidget* w = Widget_Of(dialog);
-    if (!w) return;
-    QFont f = w->font();
-    const std::string_view face = font.Face_Name.View();
-    const std::size_t zero = face.find('\0');
-    if (!face.empty())
-        f.setFamily(QString::fromUtf8(face.data(), static_cast<int>(std::min(face.size(), zero))));
-    if (font.Height < 0) f.setPixelSize(-font.Height);
-    if (font.Weight > 0) f.setBold(font.Weight >= 700);
-    f.setItalic(font.Italic != 0);
-    w->setFont(f);
-}
 
 // ---- Helpers of the windows' part
 
@@ -410,11 +379,18 @@ void Documents_Install() {
     Model_Panel_Set_Pages(std::move(pages));
     Model_Panel_Set_Close_Modeless(Close_Modeless_Dialogs);
     Panel_Pages_Set_Services({Close_Modeless_Dialogs});
-    AutoEdit_Set_Window_Sinks(Redraw_Document, [](std::int32_t) {
-        std::int32_t doc = 0;
-        if (!Panel_Refresh_AutoEdit_Document(doc)) return;
-        if (Model_Panel* panel = Model_Panel_Of(doc)) panel->Set_Info(Panel_Info_AutoEdit);
-    });
+    // The contour editor's preview: the document's window repainted and brought to the front, its
+    // model panel's counts refreshed.
+    AutoEdit_Set_Window_Sinks(
+        Redraw_Document,
+        [](std::int32_t) {
+            std::int32_t doc = 0;
+            if (!Panel_Refresh_AutoEdit_Document(doc)) return;
+            if (Model_Panel* panel = Model_Panel_Of(doc)) panel->Set_Info(Panel_Info_AutoEdit);
+        },
+        [](std::int32_t doc) {
+            if (Document_Window* w = Document_Window_Of(doc)) Activate_MDI(w);
+        });
     // The rotation-axis dialog: one hook serves the project's and the workspace's models, the
     // document kind tells them apart; the dialog repaints and activates document windows through the
     // frame and is listed among the modeless tool dialogs while it is open.
@@ -781,10 +757,8 @@ void Program_Wiring_Install(Qt_Hooks& hooks) {
     hooks.Set_Button_Text(
         [](int button) { return std::string(Message_Box_Button_Text(button, Language_Index)); });
     Install_Hooks(&hooks);
-    Dialog_Font_Hooks font_hooks;
-    font_hooks.System_Message_Font = Qt_System_Message_Font;
-    font_hooks.Apply = Qt_Apply_Dialog_Font;
-    Install_Dialog_Font_Hooks(font_hooks);
+    // Every dialog in the shared dialog font, whether or not it gives it itself.
+    Dialog_Fonts_Install();
     Qt_Glyphs_Install();
     Offscreen_Render_Install();
     // The start-up print set-up finds the system's default printer through the toolkit.
@@ -794,6 +768,7 @@ void Program_Wiring_Install(Qt_Hooks& hooks) {
 
 void Program_Wiring_Remove() {
     Offscreen_Render_Remove();
+    Dialog_Fonts_Remove();
     Project_Info_Dialog = nullptr;
     // Every hook of the core empty again: nothing reaches the windows once they have gone.
     Hook_Registrations_Empty();

@@ -68,6 +68,7 @@ bool AutoEdit_Make_Work_Profile(std::int32_t doc) {
 }
 
 void AutoEdit_Preview_Refresh() {
+    AutoEdit_Activate_View();
     Profile_AutoEdit_Apply();
     AutoEdit_Repaint_View();
 }

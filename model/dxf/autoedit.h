@@ -24,7 +24,8 @@ Model* AutoEdit_Target_Model(std::int32_t doc);
 // shows no model the dialog edits.
 bool AutoEdit_Make_Work_Profile(std::int32_t doc);
 
-// After every change of the work profile: its outline is rebuilt and the document repainted.
+// After every change of the work profile: the document's window is activated, the outline rebuilt
+// and the window repainted.
 void AutoEdit_Preview_Refresh();
 
 // Insert and Add: the position (from 0) a new corner takes, for the selected row (-1 for none):

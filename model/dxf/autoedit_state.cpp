@@ -13,6 +13,7 @@ AutoEdit_Cell_Record AutoEdit_Cell;
 namespace {
 std::function<void(std::int32_t)> repaint_sink;
 std::function<void(std::int32_t)> refresh_info_sink;
+std::function<void(std::int32_t)> activate_sink;
 } // namespace
 
 bool AutoEdit_Is_Document(std::int32_t doc) {
@@ -55,21 +56,28 @@ void AutoEdit_State_Close() {
 
 namespace {
 const Hook_Registration AutoEdit_Set_Window_Sinks_Registration(
-    "AutoEdit_Set_Window_Sinks", [] { return Hooks_Set(repaint_sink, refresh_info_sink); },
+    "AutoEdit_Set_Window_Sinks", [] { return Hooks_Set(repaint_sink, refresh_info_sink, activate_sink); },
     [] {
         repaint_sink = {};
         refresh_info_sink = {};
+        activate_sink = {};
     });
 } // namespace
 
 void AutoEdit_Set_Window_Sinks(std::function<void(std::int32_t)> repaint,
-                               std::function<void(std::int32_t)> refresh_info) {
+                               std::function<void(std::int32_t)> refresh_info,
+                               std::function<void(std::int32_t)> activate) {
     repaint_sink = std::move(repaint);
     refresh_info_sink = std::move(refresh_info);
+    activate_sink = std::move(activate);
 }
 
 void AutoEdit_Repaint_View() {
     if (repaint_sink && AutoEdit_State.View_Window != 0) repaint_sink(AutoEdit_State.Doc);
+}
+
+void AutoEdit_Activate_View() {
+    if (activate_sink && AutoEdit_State.View_Window != 0) activate_sink(AutoEdit_State.Doc);
 }
 
 void Model_Panel_Refresh_Info() {

@@ -72,10 +72,15 @@ void AutoEdit_State_Close();
 
 // What the dialogs ask of the document windows and of the model panel. Repaint(doc) redraws the
 // document's window (the preview of the work profile); Refresh_Info(doc) refreshes the information
-// texts of its model panel. Both are no-ops until the program installs them.
+// texts of its model panel; Activate(doc) makes the document's window the active one (restored when
+// it is minimised), so that the user sees the preview in front. All are no-ops until the program
+// installs them.
 void AutoEdit_Set_Window_Sinks(std::function<void(std::int32_t doc)> repaint,
-                               std::function<void(std::int32_t doc)> refresh_info);
+                               std::function<void(std::int32_t doc)> refresh_info,
+                               std::function<void(std::int32_t doc)> activate = nullptr);
 void AutoEdit_Repaint_View();
+// Activates the window of the document named by AutoEdit_State.Doc; nothing while no window is kept.
+void AutoEdit_Activate_View();
 
 // Refreshes the information texts of the model panel of the document named by AutoEdit_State.Doc;
 // nothing when that is not a document record.

@@ -146,6 +146,7 @@ bool AutoEdit_Table_Model::setData(const QModelIndex& index, const QVariant& val
         emit dataChanged(index, index);
         AutoEdit_Preview_Refresh();
     } else {
+        AutoEdit_Activate_View();
         AutoEdit_Repaint_View();
     }
     return ok;
@@ -166,12 +167,15 @@ AutoEdit_Dialog::AutoEdit_Dialog(std::int32_t doc, bool heat, QWidget* parent)
     model_ = new AutoEdit_Table_Model(this);
     table_->setModel(model_);
     table_->Show_Row_Numbers(false); // the table's own column 1 numbers the corners
-    // The drawing and the radius check read the cell in edit from AutoEdit_Cell.
+    // The drawing and the radius check read the cell in edit from AutoEdit_Cell; the document's
+    // window comes to the front, showing the corner in edit.
     table_->Set_Edit_Hooks(
         [](int row, int column) {
             AutoEdit_Cell.Row = row;
             AutoEdit_Cell.Column = column;
             AutoEdit_Cell.Mode = static_cast<std::int8_t>(Cell_Editor.Mode);
+            AutoEdit_Activate_View();
+            AutoEdit_Repaint_View();
         },
         [] { AutoEdit_Cell_Reset(); });
 

@@ -1,6 +1,7 @@
 // The model panel under workspace model windows in the running frame: it shows the model's counts and
 // surface-check messages in their colours, stays 90 pixels high along the bottom when the window is
-// resized, and "&Close" closes its document together with an open contour-editing dialog.
+// resized, and "&Close" closes its document together with an open contour-editing dialog, whose
+// preview brings that document's window to the front.
 #include "tests/app/frame_fixture.h"
 #include "tests/shots.h"
 
@@ -10,6 +11,7 @@
 #include "mesh/model_record.h"
 #include "model/bodies/model_window.h"
 #include "model/dxf/autoedit_state.h"
+#include "model/dxf/autoedit_texts.h"
 #include "model/module_init.h"
 #include "model/records/project_record.h"
 #include "model/records/workspace_module.h"
@@ -25,10 +27,12 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,7 +102,7 @@ protected:
         PRJ_Set_Model_Panel_Hook(nullptr);
         Model_Panel_Set_Pages({});
         Model_Panel_Set_Close_Modeless(nullptr);
-        AutoEdit_Set_Window_Sinks(nullptr, nullptr);
+        AutoEdit_Set_Window_Sinks(nullptr, nullptr, nullptr);
         PRE_Set_Window_Acts({});
         Frame_Fixture::TearDown();
         Language_Index = LANGUAGE_ENGLISH;
@@ -323,5 +327,62 @@ TEST_F(Model_Panel_Frame, CloseClosesTheDocumentAndAnOpenContourEditor) {
         QTest::mouseClick(panel2->Button(PANEL_CLOSE), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_EQ(MDI.nMDI, 0);
+    }
+}
+
+// Every change the contour editor makes to the profile brings the document window it draws in to
+// the front (restored when it was minimised), so that the user sees the preview: the corner
+// buttons, and a cell taken into editing.
+TEST_F(Model_Panel_Frame, TheContourEditorsPreviewActivatesItsWindow) {
+    Work(2);
+    Profile_With_Face(Add_Model("Ring"), {{0, 0, 0}, {40, 0, 2}, {40, 10, 0}, {0, 10, 0}}, 400);
+    Profile_With_Face(Add_Model("Disc"), {{0, 0, 0}, {25, 0, 0}, {25, 8, 0}, {0, 8, 0}}, 200);
+    for (std::int32_t n = 1; n <= 2; ++n) WSP_Model(n).nOpen = 1;
+    Name(1, "Ring");
+    Name(2, "Disc");
+    Make_Frame();
+    frame_->resize(1000, 700);
+    const std::int32_t first = Open_Row(0);
+    const std::int32_t second = Open_Row(1);
+    ASSERT_EQ(MDI.nMDI, 2);
+    Model_Panel* panel = Model_Panel_Of(second);
+    ASSERT_NE(panel, nullptr);
+    QTest::mouseClick(panel->Button(PANEL_SHAPE_BUTTON), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    AutoEdit_Dialog* d = AutoEdit_Open_Dialog();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+
+    struct Case {
+        const char* act;
+        bool minimised; // the editor's window minimised before the act
+        std::function<void(AutoEdit_Dialog*)> run;
+    };
+    const auto click_cell = [](AutoEdit_Dialog* e) {
+        QTableView* t = e->Table();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {},
+                          t->visualRect(t->model()->index(1, AUTOEDIT_COL_Y)).center());
+    };
+    const Case cases[] = {
+        {"Add", false, [](AutoEdit_Dialog* e) { e->Command(AUTOEDIT_ID_ADD); }},
+        {"Insert", false, [](AutoEdit_Dialog* e) { e->Command(AUTOEDIT_ID_INSERT); }},
+        {"Delete", false, [](AutoEdit_Dialog* e) { e->Command(AUTOEDIT_ID_DELETE); }},
+        {"a cell clicked", false, click_cell},
+        {"Add, window minimised", true, [](AutoEdit_Dialog* e) { e->Command(AUTOEDIT_ID_ADD); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.act);
+        d->Table()->Commit_Edit(); // no cell left in edit from the act before
+        QCoreApplication::processEvents();
+        if (c.minimised) Document_Window_Of(second)->showMinimized();
+        QCoreApplication::processEvents();
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(first));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Get_Active_MDI_ID(), first);
+        c.run(d);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Get_Active_MDI_ID(), second);
+        EXPECT_FALSE(Document_Window_Of(second)->isMinimized());
+        EXPECT_EQ(AutoEdit_Open_Dialog(), d); // the editor stays open over it
     }
 }
