@@ -293,6 +293,9 @@ bool Pane_Create(int pane) {
         dock->hide();
         docks[pane] = dock;
         toolbar_show_anchor = nullptr;
+        // Each pane shows its controls in the shared dialog font, as the dialogs do: given before
+        // the controls are made, so that they measure their texts in it.
+        Dialog_Font_Apply(Window_Key_Of(contents));
         if (pane == WINDOW_PROJECT) Project_Pane_Install(contents);
         if (pane == WINDOW_WORKSPACE) Workspace_Pane_Install(contents);
         if (pane == WINDOW_POSTPROCESSING) Post_Pane_Install(contents);
@@ -303,8 +306,6 @@ bool Pane_Create(int pane) {
             else
                 Online_Pane_Install(contents);
         }
-        // Each pane shows its controls in the shared dialog font, as the dialogs do.
-        Dialog_Font_Apply(Window_Key_Of(contents));
         // The project pane stands left of the workspace pane, whichever came first.
         if (docks[WINDOW_PROJECT] && docks[WINDOW_WORKSPACE]) {
             frame->addDockWidget(Qt::LeftDockWidgetArea, docks[WINDOW_PROJECT]);

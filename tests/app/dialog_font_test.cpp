@@ -3,9 +3,11 @@
 // the toolkit's default font, as a user's desktop may set it), each dialog, whether it gives the
 // font itself or not, shows it on itself and on every control inside, in English and in Korean;
 // giving it again changes nothing, and the toolkit's own colour box keeps the toolkit's font.
-#include "tests/qt_test_app.h"
+#include "tests/app/frame_fixture.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
+#include "app/shell.h"
 #include "app/view_camera_dialog.h"
 #include "app/window_keys.h"
 #include "base/dialog_font.h"
@@ -64,8 +66,9 @@ std::string Font_Difference(const QFont& f, const Logical_Font& shared, bool wit
 std::string Not_In_Shared_Font(QWidget& w, const Logical_Font& shared) {
     if (std::string d = Font_Difference(w.font(), shared); !d.empty()) return "the window:" + d;
     for (QWidget* c : w.findChildren<QWidget*>()) {
-        // Popup menus are windows of their own, in the menu font.
-        if (c->isWindow()) continue;
+        // Popup menus are windows of their own, in the menu font; a control under a style sheet
+        // takes its look from the sheet.
+        if (c->isWindow() || c->testAttribute(Qt::WA_StyleSheet)) continue;
         if (std::string d = Font_Difference(c->font(), shared, false); !d.empty())
             return std::string(c->metaObject()->className()) + " \"" + c->objectName().toStdString() +
                    "\":" + d;
@@ -73,15 +76,28 @@ std::string Not_In_Shared_Font(QWidget& w, const Logical_Font& shared) {
     return {};
 }
 
-class Dialog_Font_Test : public AutoEdit_Project {
-protected:
-    void SetUp() override {
-        Test_Application();
-        box_font_ = QApplication::font("QMessageBox");
+// The toolkit's message-box font a serif italic, unlike its default font, while the scope lasts.
+class Serif_Box_Font {
+public:
+    Serif_Box_Font() : saved_(QApplication::font("QMessageBox")) {
         QFont box("DejaVu Serif");
         box.setPointSize(13);
         box.setItalic(true);
         QApplication::setFont(box, "QMessageBox");
+    }
+    ~Serif_Box_Font() { QApplication::setFont(saved_, "QMessageBox"); }
+    Serif_Box_Font(const Serif_Box_Font&) = delete;
+    Serif_Box_Font& operator=(const Serif_Box_Font&) = delete;
+
+private:
+    QFont saved_;
+};
+
+class Dialog_Font_Test : public AutoEdit_Project {
+protected:
+    void SetUp() override {
+        Test_Application();
+        box_font_ = std::make_unique<Serif_Box_Font>();
         Program_Wiring_Install(qt_hooks_);
         // Message boxes stay in the recorder.
         Install_Hooks(&rec_);
@@ -96,7 +112,7 @@ protected:
         Language_Index = LANGUAGE_ENGLISH;
         AutoEdit_Project::TearDown();
         Program_Wiring_Remove();
-        QApplication::setFont(box_font_, "QMessageBox");
+        box_font_.reset();
     }
 
 public:
@@ -115,7 +131,7 @@ public:
 
     Qt_Hooks qt_hooks_;
     Logical_Font shared_;
-    QFont box_font_;
+    std::unique_ptr<Serif_Box_Font> box_font_;
     std::vector<QPointer<QWidget>> opened_;
     // Records the dialogs edit; they outlive their dialogs.
     PRJ_Info info_;
@@ -127,15 +143,16 @@ public:
 TEST_F(Dialog_Font_Test, EveryDialogShowsTheSharedFontOnEachControl) {
     struct Case {
         const char* Name;
+        const char* Shot; // the picture's name
         // Opens the dialog; returns the window whose font is checked (nullptr when it could not open).
         std::function<QWidget*(Dialog_Font_Test&)> Open;
     };
     const std::vector<Case> cases = {
-        {"contour editor",
+        {"contour editor", "autoedit",
          [](Dialog_Font_Test&) -> QWidget* {
              return Model_Panel_Open_AutoEdit(AUTOEDIT_DOC_UPPER_DIE, nullptr);
          }},
-        {"contour editor, heat transfer",
+        {"contour editor, heat transfer", "autoedit_heat",
          [](Dialog_Font_Test&) -> QWidget* {
              PRJ.Info.Type = 0;
              PRJ.Info.Problem = 3;
@@ -144,38 +161,38 @@ TEST_F(Dialog_Font_Test, EveryDialogShowsTheSharedFontOnEachControl) {
              PRJ.Info.Problem = 1;
              return d;
          }},
-        {"DXF import dialog",
+        {"DXF import dialog", "dxf_import",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new DXF_Import_Dialog(nullptr));
              d->show();
              return d;
          }},
-        {"DXF tool bar",
+        {"DXF tool bar", "dxf_toolbar",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new DXF_Import_Dialog(nullptr));
              d->show();
              return DXF_Toolbar::Current();
          }},
-        {"offset dialog",
+        {"offset dialog", "offset",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new DXF_Offset_Dialog(nullptr));
              d->show();
              return d;
          }},
-        {"extract-step dialog",
+        {"extract-step dialog", "extract_step",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new Extract_Step_Dialog({{"1", "0", "1"}, {"2", "20", "1"}},
                                                       {"Forging.q3dsrf", "/cases/run/"}, nullptr));
              d->show();
              return d;
          }},
-        {"project information",
+        {"project information", "project_info",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new PRJ_Info_Dialog(t.info_, nullptr));
              d->show();
              return d;
          }},
-        {"friction",
+        {"friction", "friction",
          [](Dialog_Font_Test& t) -> QWidget* {
              t.friction_ = Friction{};
              t.friction_.FrictionModel = 1, t.friction_.Coulomb = 0.1, t.friction_.Unit = 1;
@@ -184,31 +201,31 @@ TEST_F(Dialog_Font_Test, EveryDialogShowsTheSharedFontOnEachControl) {
              d->show();
              return d;
          }},
-        {"local remeshing",
+        {"local remeshing", "local_remeshing",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new Local_Remeshing_Dialog(t.remesh_));
              d->show();
              return d;
          }},
-        {"distance measure",
+        {"distance measure", "measure",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new Measure_Dialog());
              d->show();
              return d;
          }},
-        {"post-processing scale",
+        {"post-processing scale", "scale",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new Dialog_PST_Scale(nullptr));
              d->show();
              return d;
          }},
-        {"view camera",
+        {"view camera", "view_camera",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new View_Camera_Dialog(nullptr));
              d->show();
              return d;
          }},
-        {"online log-in",
+        {"online log-in", "login",
          [](Dialog_Font_Test& t) -> QWidget* {
              auto* d = t.Keep(new Login_Dialog(Login_Dialog::Kind::Service, t.module_, nullptr));
              d->show();
@@ -224,6 +241,7 @@ TEST_F(Dialog_Font_Test, EveryDialogShowsTheSharedFontOnEachControl) {
             ASSERT_NE(w, nullptr);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(w->window()));
             EXPECT_EQ(Not_In_Shared_Font(*w, shared_), "");
+            shots::Save_Shot(*w->window(), QString("dialog_font_%1_%2").arg(c.Shot).arg(language));
             // Given again (as the dialogs that give it themselves do): the same font.
             const QString before = w->font().toString();
             Dialog_Font_Apply(Window_Key_Of(w));
@@ -254,6 +272,49 @@ TEST_F(Dialog_Font_Test, ADialogMadeBeforeTheFontGetsItWhenShown) {
     d->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
     EXPECT_EQ(Not_In_Shared_Font(*d, shared_), "");
+}
+
+// The panes of the frame show their controls in the shared font from their creation on.
+class Pane_Font_Test : public Frame_Fixture {
+protected:
+    void SetUp() override {
+        Frame_Fixture::SetUp();
+        box_font_ = std::make_unique<Serif_Box_Font>();
+        Program_Wiring_Install(qt_hooks_);
+        Install_Hooks(&hooks_);
+        Dialog_Font_Create();
+        ASSERT_TRUE(Font_Description(Dialog_Font_Handle, shared_));
+    }
+    void TearDown() override {
+        for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+            if (Pane_Exists(pane)) Pane_Destroy(pane);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Dialog_Font_Delete();
+        Frame_Fixture::TearDown();
+        Program_Wiring_Remove();
+        box_font_.reset();
+    }
+
+    Qt_Hooks qt_hooks_;
+    Logical_Font shared_;
+    std::unique_ptr<Serif_Box_Font> box_font_;
+};
+
+TEST_F(Pane_Font_Test, EveryPaneShowsTheSharedFont) {
+    Make_Frame();
+    const std::pair<int, const char*> panes[] = {{WINDOW_PROJECT, "project"},
+                                                 {WINDOW_WORKSPACE, "workspace"},
+                                                 {WINDOW_POSTPROCESSING, "post-processing"},
+                                                 {WINDOW_JOB, "job monitor"}};
+    for (const auto& [pane, name] : panes) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Pane_Create(pane));
+        Pane_Show(pane, true);
+        QWidget* contents = Pane_Contents(pane);
+        ASSERT_NE(contents, nullptr);
+        EXPECT_FALSE(contents->findChildren<QWidget*>().isEmpty()); // the pane's controls are in
+        EXPECT_EQ(Not_In_Shared_Font(*contents, shared_), "");
+    }
 }
 
 } // namespace
