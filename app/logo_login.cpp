@@ -182,15 +182,27 @@ std::int32_t Online_Login_State(const Online_Start_Switches& s, bool password_gi
     return complete ? VEQ_LOGIN_GIVEN : VEQ_LOGIN_PENDING;
 }
 
-std::string Online_Password_Input() {
-    std::string password;
-    if (const char* v = std::getenv(ONLINE_PASSWORD_VARIABLE)) {
-        password = v;
+namespace {
+
+std::string_view Without_Line_End(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+Secret_Text<VEQ_TEXT_LENGTH> Online_Password_Input() {
+    Secret_Text<VEQ_TEXT_LENGTH> password;
+    if (char* v = std::getenv(ONLINE_PASSWORD_VARIABLE)) {
+        password.Set(Without_Line_End(v));
+        explicit_bzero(v, ::strlen(v));
         ::unsetenv(ONLINE_PASSWORD_VARIABLE);
     } else if (!::isatty(STDIN_FILENO)) {
-        std::getline(std::cin, password);
+        std::string line;
+        std::getline(std::cin, line);
+        password.Set(Without_Line_End(line));
+        explicit_bzero(line.data(), line.size());
     }
-    while (!password.empty() && (password.back() == '\r' || password.back() == '\n')) password.pop_back();
     return password;
 }
 
@@ -210,15 +222,12 @@ bool Online_Logo_Login(QWidget& frame) {
             Show_Message_Box(MsgBox);
         }
         if (s.User_ID_Found && s.User_Name_Found) {
-            std::string input = Online_Password_Input();
+            Secret_Text<VEQ_TEXT_LENGTH> password = Online_Password_Input();
             if (Start_Text_Too_Long(Login_Field::User_ID, s.User_ID, VEQ_USER_ID_BYTES)) s.User_ID.clear();
-            if (Start_Text_Too_Long(Login_Field::Password, input, VEQ_PASSWORD_BYTES)) {
-                explicit_bzero(input.data(), input.size());
-                input.clear();
+            if (Start_Text_Too_Long(Login_Field::Password, password.View(), VEQ_PASSWORD_BYTES)) {
+                Secret_Wipe(password);
             }
             if (Start_Text_Too_Long(Login_Field::Name, s.User_Name, VEQ_USER_NAME_BYTES)) s.User_Name.clear();
-            Secret_Text<VEQ_TEXT_LENGTH> password{std::string_view(input)};
-            explicit_bzero(input.data(), input.size());
             VEQ_Module.Online_State = Online_Login_State(s, !password.View().empty());
             // What was given stays for the log-in dialog, which shows identifier and name; the password
             // only when all three are there.

@@ -6,6 +6,8 @@
 // the program.
 #pragma once
 
+#include "model/records/online_module.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,9 +45,12 @@ std::int32_t Online_Login_State(const Online_Start_Switches& switches, bool pass
 // The text of the message that refuses a password on the command line.
 extern const char* const ONLINE_PASSWORD_SWITCH_REFUSED;
 
-// The online password: QUELM_UWPASS (taken out of the environment, so that no program started
-// later inherits it), else one line of standard input when that is not a terminal; else empty.
-std::string Online_Password_Input();
+// The online password: QUELM_UWPASS, else one line of standard input when that is not a terminal;
+// else empty. The variable's value is overwritten where the process's environment block holds it
+// (which /proc/<pid>/environ shows for the process's whole life) and then unset, so that neither
+// another user's look at the process nor a program started later finds it; every copy made on the
+// way is wiped.
+Secret_Text<VEQ_TEXT_LENGTH> Online_Password_Input();
 
 // The logo dialog, centred and topmost, drawn in code; closes itself after two ticks. The caller
 // runs it with exec().

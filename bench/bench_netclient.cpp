@@ -1,8 +1,11 @@
 // The network library's upload and download of one-file cases of 1 MB and 100 MB (1 GB with
 // --with_1gb) through its exports against the tests' server on 127.0.0.1, without dialogs, beside a
-// plain socket copy of the same bytes over loopback in the same run: 64 KiB writes to a reader that
-// writes them to a file in the same folder. The upload goes out in the protocol's 1024-byte frames;
-// the server sends downloads in 64 KiB frames. Files live in a folder under /tmp, removed afterwards.
+// plain socket copy of the same bytes over loopback in the same run that does the same work: for
+// the upload the file read and sent in 64 KiB writes to a reader that throws the bytes away (as the
+// test server does with an upload); for the download the bytes made in memory (as the test server
+// makes them) and sent in 64 KiB writes to a reader that writes them to a file in the download
+// folder (as the library does). The upload goes out in the protocol's 1024-byte frames; the server
+// sends downloads in 64 KiB frames. Files live in a folder under /tmp, removed afterwards.
 #include <benchmark/benchmark.h>
 
 #include "netclient/veq_net_dialogs.h"
@@ -99,9 +102,9 @@ void BM_Download(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-// The same bytes read from the file and written in 64 KiB writes over loopback to a reader that
-// writes them to a file in the same folder.
-void BM_Plain_Copy(benchmark::State& state) {
+// The same bytes over loopback in 64 KiB writes: from the file to a reader that drops them
+// (`to_file` false), or made in memory to a reader that writes them to a file (`to_file` true).
+void Plain_Copy(benchmark::State& state, bool to_file) {
     const std::int64_t size = state.range(0);
     const std::string path = Source(size);
     const std::string copy = Folder() + "plain_copy.bin";
@@ -114,23 +117,33 @@ void BM_Plain_Copy(benchmark::State& state) {
     ::listen(listener, 1);
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
     std::vector<char> buffer(64 * 1024), into(64 * 1024);
+    // The pattern as the test server makes it: one block long enough for any phase of its period.
+    std::string block(buffer.size() + 251, '\0');
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = char(Net_Test::Pattern_Byte(std::int64_t(i)));
     std::int64_t received = 0;
     for (auto _ : state) {
         std::thread reader([&] {
             const int fd = ::accept(listener, nullptr, nullptr);
-            const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int out = to_file ? ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
             received = 0;
             for (ssize_t n; (n = ::recv(fd, into.data(), into.size(), 0)) > 0; received += n)
-                if (::write(out, into.data(), std::size_t(n)) != n) break;
-            ::close(out);
+                if (to_file && ::write(out, into.data(), std::size_t(n)) != n) break;
+            if (out >= 0) ::close(out);
             ::close(fd);
         });
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        const int in = ::open(path.c_str(), O_RDONLY);
-        for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
-            if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
-        ::close(in);
+        if (to_file) {
+            for (std::int64_t at = 0; at < size; at += std::int64_t(buffer.size())) {
+                const auto n = std::size_t(std::min<std::int64_t>(std::int64_t(buffer.size()), size - at));
+                if (::send(s, block.data() + at % 251, n, MSG_NOSIGNAL) != ssize_t(n)) break;
+            }
+        } else {
+            const int in = ::open(path.c_str(), O_RDONLY);
+            for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+                if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
+            ::close(in);
+        }
         ::close(s);
         reader.join();
     }
@@ -139,6 +152,9 @@ void BM_Plain_Copy(benchmark::State& state) {
     if (received != size) state.SkipWithError("the plain copy lost bytes");
     state.SetBytesProcessed(state.iterations() * size);
 }
+
+void BM_Plain_Copy_Upload(benchmark::State& state) { Plain_Copy(state, false); }
+void BM_Plain_Copy_Download(benchmark::State& state) { Plain_Copy(state, true); }
 
 void Sizes(benchmark::internal::Benchmark* b, bool with_gb) {
     b->Arg(1000000)->Arg(100000000);
@@ -165,7 +181,8 @@ int main(int argc, char** argv) {
     VEQ_Net_Set_Dialogs({}); // headless: no dialog, no waiting for one
     Sizes(benchmark::RegisterBenchmark("BM_Upload", BM_Upload), with_gb);
     Sizes(benchmark::RegisterBenchmark("BM_Download", BM_Download), with_gb);
-    Sizes(benchmark::RegisterBenchmark("BM_Plain_Copy", BM_Plain_Copy), with_gb);
+    Sizes(benchmark::RegisterBenchmark("BM_Plain_Copy_Upload", BM_Plain_Copy_Upload), with_gb);
+    Sizes(benchmark::RegisterBenchmark("BM_Plain_Copy_Download", BM_Plain_Copy_Download), with_gb);
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

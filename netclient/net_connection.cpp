@@ -1,5 +1,6 @@
 #include "netclient/net_connection.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -33,7 +34,8 @@ bool Set_Non_Blocking(int fd) {
 } // namespace
 
 std::unique_ptr<Net_Connection> Net_Connection::Open(const std::string& address, std::int32_t port,
-                                                     const Net_Timeouts& timeouts) {
+                                                     const Net_Timeouts& timeouts,
+                                                     const std::function<bool()>& cancelled) {
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -45,10 +47,15 @@ std::unique_ptr<Net_Connection> Net_Connection::Open(const std::string& address,
         pollfd p{fd, POLLOUT, 0};
         int error = 0;
         socklen_t length = sizeof error;
-        int n;
-        do {
-            n = ::poll(&p, 1, timeouts.Connect_Ms);
-        } while (n < 0 && errno == EINTR);
+        const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeouts.Connect_Ms);
+        int n = 0;
+        for (;;) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            if (left <= 0 || (cancelled && cancelled())) break;
+            n = ::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left, Cancel_Poll_Ms)));
+            if (n != 0 && !(n < 0 && errno == EINTR)) break;
+        }
         connected = n == 1 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
     }
     if (!connected) {
@@ -79,12 +86,47 @@ void Net_Connection::Shut() {
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
+namespace {
+
+// Milliseconds `bytes` take at `rate` bytes per second, at most about a month.
+std::int64_t Transfer_Ms(std::int64_t bytes, int rate) {
+    constexpr std::int64_t Longest = 30LL * 24 * 3600 * 1000;
+    if (bytes <= 0 || rate <= 0) return 0;
+    const std::int64_t seconds = bytes / rate;
+    if (seconds >= Longest / 1000) return Longest;
+    return seconds * 1000 + (bytes % rate) * 1000 / rate;
+}
+
+} // namespace
+
+void Net_Connection::Start_Deadline(std::int64_t bytes) {
+    started_ = Clock::now();
+    deadline_ =
+        started_ + std::chrono::milliseconds(timeouts_.Receive_Ms + Transfer_Ms(bytes, timeouts_.Min_Rate));
+    has_deadline_ = true;
+    deadline_passed_ = false;
+}
+
+void Net_Connection::Extend_Deadline(std::int64_t bytes) {
+    if (has_deadline_) deadline_ += std::chrono::milliseconds(Transfer_Ms(bytes, timeouts_.Min_Rate));
+}
+
+std::int64_t Net_Connection::Deadline_Seconds() const {
+    if (!has_deadline_) return 0;
+    return (std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - started_).count() + 999) / 1000;
+}
+
 Net_Connection::Wait_Result Net_Connection::Wait(short events, int timeout_ms) {
-    const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    const bool deadline_first = has_deadline_ && deadline_ < until;
+    if (deadline_first) until = deadline_;
     for (;;) {
         if (running_ != nullptr && running_->load() == 0) return Wait_Result::Cancelled;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
-        if (left <= 0) return Wait_Result::Timed_Out;
+        if (left <= 0) {
+            if (deadline_first) deadline_passed_ = true;
+            return Wait_Result::Timed_Out;
+        }
         pollfd p{fd_, events, 0};
         const int slice = running_ != nullptr ? std::min<int>(Cancel_Poll_Ms, static_cast<int>(left))
                                               : static_cast<int>(left);

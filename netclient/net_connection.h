@@ -1,12 +1,14 @@
 // One TCP connection to the service's server, framed: every send is a 32-bit little-endian length and
 // its payload, every receive reads one such frame. Sends are gathered in a buffer and go out when it is
 // full or before the next receive, so small frames do not cost a system call each; receives read ahead
-// in large pieces. Every wait has its time-out, and a wait also ends, with the socket shut, as soon as
-// the job's running flag is cleared (the user pressed Cancel).
+// in large pieces. Every wait has its time-out, every request its overall deadline, and a wait also
+// ends, with the socket shut, as soon as the job's running flag is cleared (the user pressed Cancel).
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +17,11 @@
 
 class Net_Connection {
 public:
-    // Connects to the dotted IPv4 address and port within the connect time-out; null on failure.
+    // Connects to the dotted IPv4 address and port within the connect time-out; null on failure, or
+    // as soon as `cancelled` (asked every 50 ms) says so.
     static std::unique_ptr<Net_Connection> Open(const std::string& address, std::int32_t port,
-                                                const Net_Timeouts& timeouts);
+                                                const Net_Timeouts& timeouts,
+                                                const std::function<bool()>& cancelled = {});
     // Takes an open stream socket (tests give one end of a socket pair).
     Net_Connection(int fd, const Net_Timeouts& timeouts);
     ~Net_Connection(); // closes the socket and wipes the buffers
@@ -38,6 +42,15 @@ public:
     // next call.
     bool Receive_Content(std::int64_t limit, const unsigned char*& data, std::int32_t& size);
 
+    // The overall deadline of a request: the receive time-out and `bytes` at the settings' slowest
+    // rate from now; Extend_Deadline adds bytes that became known later (a download's size). A wait
+    // past the deadline fails whatever the time-out of the single wait.
+    void Start_Deadline(std::int64_t bytes);
+    void Extend_Deadline(std::int64_t bytes);
+    bool Deadline_Passed() const { return deadline_passed_; }
+    // Seconds the whole request was given, rounded up.
+    std::int64_t Deadline_Seconds() const;
+
     // Shuts the socket down (any thread); every later send or receive fails.
     void Shut();
     bool Failed() const { return failed_; }
@@ -53,6 +66,8 @@ private:
     Net_Timeouts timeouts_;
     const std::atomic<std::int32_t>* running_ = nullptr;
     bool failed_ = false;
+    bool has_deadline_ = false, deadline_passed_ = false;
+    std::chrono::steady_clock::time_point started_, deadline_;
     std::vector<unsigned char> out_;
     std::size_t out_used_ = 0;
     std::size_t secret_end_ = 0; // bytes of out_ to wipe after the next flush

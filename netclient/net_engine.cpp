@@ -106,6 +106,7 @@ bool Receive_Case_List(Job_Step& step, bool extended) {
         step.Sink.ShowError(Net_Text(1043));
         return false;
     }
+    step.Connection.Extend_Deadline(std::int64_t{count} * CASEEX_WIRE_RECORD_SIZE);
     for (std::int32_t k = 0; k < count; ++k) {
         unsigned char bytes[CASEEX_WIRE_RECORD_SIZE];
         CaseEx_Wire_Record record;
@@ -144,6 +145,8 @@ int Run_Conversation(Job_Step& step) {
     fields.Total = job.Total;
     fields.CaseID = job.CaseID;
     const std::size_t size = Build_Request_Record(job.Kind, job.User, fields, request);
+    // The upload's bytes are known now; a download's and a list's once the server announces them.
+    step.Connection.Start_Deadline(job.Kind == JOB_START ? job.Total : 0);
     const bool sent = size > 0 && step.Connection.Send_Record(request, static_cast<std::int32_t>(size), true);
     ::explicit_bzero(request, sizeof request);
     if (!sent) return 1034;
@@ -242,20 +245,86 @@ void CProcessMgr::End_Job() {
     idle_.notify_all();
 }
 
+namespace {
+
+// How long the user-interface thread waits for a connection before it shows the connecting dialog:
+// a server that answers at once shows none, and the window never stops drawing for longer.
+constexpr int Quiet_Connect_Ms = 200;
+
+// Connects on a thread of its own while the user-interface thread waits in the connecting dialog,
+// whose Cancel ends the wait. Null when no connection was made; `cancelled` says whether the user
+// ended it.
+std::unique_ptr<Net_Connection> Connect(const Net_Settings& settings, void* owner, bool& cancelled) {
+    struct Shared {
+        std::mutex Lock;
+        std::condition_variable Done_Changed;
+        bool Done = false;
+        VEQ_Progress_Dialog* Dialog = nullptr;
+        std::unique_ptr<Net_Connection> Connection;
+    };
+    auto shared = std::make_shared<Shared>();
+    std::thread connector([shared, settings] {
+        auto cancelled_now = [&] {
+            std::lock_guard<std::mutex> lock(shared->Lock);
+            return shared->Dialog != nullptr && shared->Dialog->running.load() == 0;
+        };
+        std::unique_ptr<Net_Connection> made = Net_Connection::Open(
+            settings.Server_Address, settings.Server_Port, settings.Timeouts, cancelled_now);
+        std::lock_guard<std::mutex> lock(shared->Lock);
+        shared->Connection = std::move(made);
+        shared->Done = true;
+        if (shared->Dialog != nullptr) shared->Dialog->JobEnded();
+        shared->Done_Changed.notify_all();
+    });
+    std::unique_ptr<VEQ_Progress_Dialog> dialog;
+    {
+        std::unique_lock<std::mutex> lock(shared->Lock);
+        shared->Done_Changed.wait_for(lock, std::chrono::milliseconds(Quiet_Connect_Ms),
+                                      [&] { return shared->Done; });
+    }
+    bool done;
+    {
+        std::lock_guard<std::mutex> lock(shared->Lock);
+        done = shared->Done;
+    }
+    if (!done) {
+        // Made without the lock: the program's Make may wait for the user-interface thread.
+        dialog = Net_Make_Dialog(VEQ_DIALOG_CONNECT, owner, true, Net_Text(1057));
+        {
+            std::lock_guard<std::mutex> lock(shared->Lock);
+            shared->Dialog = dialog.get();
+            if (shared->Done) dialog->JobEnded();
+        }
+        dialog->Run_Modal();
+    }
+    connector.join();
+    cancelled = dialog && dialog->running.load() == 0;
+    std::unique_ptr<Net_Connection> connection = std::move(shared->Connection);
+    if (cancelled) connection.reset();
+    return connection;
+}
+
+} // namespace
+
 std::int32_t CProcessMgr::Run_Job(std::unique_ptr<Job_Request> job, void* owner, bool modal) {
-    if (!job || !Begin_Job()) {
-        Net_Message_Box(owner, Net_Text(1013));
+    if (!job) return 0;
+    if (!Begin_Job()) {
+        Net_Message_Box(owner, Net_Connect_Failure_Text(Net_Connect_Failure::Busy));
         return 0;
     }
     auto context = std::make_unique<Job_Context>();
     context->Settings = LoadSettings(settings_folder_.empty() ? Settings_Folder() : settings_folder_);
-    if (context->Settings.Server_Valid) {
-        context->Connection = Net_Connection::Open(context->Settings.Server_Address,
-                                                   context->Settings.Server_Port, context->Settings.Timeouts);
+    if (!context->Settings.Server_Valid) {
+        End_Job();
+        Net_Message_Box(owner, Net_Connect_Failure_Text(Net_Connect_Failure::Server_File));
+        return 0;
     }
+    bool cancelled = false;
+    context->Connection = Connect(context->Settings, owner, cancelled);
     if (!context->Connection) {
         End_Job();
-        Net_Message_Box(owner, Net_Text(1013));
+        // The user who cancelled knows why there is no connection.
+        if (!cancelled) Net_Message_Box(owner, Net_Connect_Failure_Text(Net_Connect_Failure::Unreachable));
         return 0;
     }
     context->Modal = modal || job->Kind != JOB_DOWNLOAD;
@@ -290,6 +359,13 @@ void CProcessMgr::JobWorker(CProcessMgr* engine, Job_Context* context) {
     const int message = Run_Conversation(step);
     if (message != 0) {
         sink.result = 0;
+        if (context->Connection->Deadline_Passed()) {
+            std::string text = Net_Text(1056);
+            const std::size_t at = text.find("%1");
+            if (at != std::string::npos)
+                text.replace(at, 2, std::to_string(context->Connection->Deadline_Seconds()));
+            sink.ShowError(text);
+        }
         sink.ShowError(Net_Text(message));
     }
     engine->JobFinished(context);

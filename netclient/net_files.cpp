@@ -81,16 +81,26 @@ bool Net_Folder_Text(std::string_view text, std::string& relative) {
     return true;
 }
 
-bool Net_Exists(const std::string& path) {
-    std::string p = path;
-    while (p.size() > 1 && p.back() == '/') p.pop_back();
-    struct stat st {};
-    return !p.empty() && ::lstat(p.c_str(), &st) == 0;
+Net_Folder::~Net_Folder() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
-bool Net_Make_Folders_Below(const std::string& base, std::string_view relative) {
-    // Every part is checked before the first folder is made.
-    std::vector<std::string_view> parts;
+Net_Folder& Net_Folder::operator=(Net_Folder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+Net_Folder Net_Open_Folder(const std::string& path) {
+    return Net_Folder(::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+namespace {
+
+bool Split_Parts(std::string_view relative, std::vector<std::string>& parts) {
     for (size_t start = 0; start < relative.size();) {
         size_t end = relative.find('/', start);
         if (end == std::string_view::npos) end = relative.size();
@@ -98,33 +108,76 @@ bool Net_Make_Folders_Below(const std::string& base, std::string_view relative) 
         start = end + 1;
         if (part.empty()) continue;
         if (!Net_Is_Safe_Name(part)) return false;
-        parts.push_back(part);
-    }
-    std::string path = base;
-    for (const std::string_view part : parts) {
-        path.append(part);
-        if (::mkdir(path.c_str(), 0755) != 0) {
-            struct stat st {};
-            if (errno != EEXIST || ::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-        }
-        path += '/';
+        parts.emplace_back(part);
     }
     return true;
 }
 
-std::int64_t Net_Free_Space(const std::string& folder) {
+int Open_Below(int base, const std::string& name) {
+    return ::openat(base, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+} // namespace
+
+Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made) {
+    made = Net_Folder();
+    // Every part is checked before the first folder is made.
+    std::vector<std::string> parts;
+    if (!base.Is_Open() || !Split_Parts(relative, parts)) return Net_Folder_Status::Refused;
+    Net_Folder at(::fcntl(base.Fd(), F_DUPFD_CLOEXEC, 0));
+    if (!at.Is_Open()) return Net_Folder_Status::Not_Made;
+    for (const std::string& part : parts) {
+        if (::mkdirat(at.Fd(), part.c_str(), 0755) != 0 && errno != EEXIST) {
+            struct stat st {};
+            if (::fstatat(at.Fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
+                return Net_Folder_Status::Refused;
+            }
+            return Net_Folder_Status::Not_Made;
+        }
+        Net_Folder next(Open_Below(at.Fd(), part));
+        if (!next.Is_Open()) {
+            return errno == ELOOP || errno == ENOTDIR ? Net_Folder_Status::Refused
+                                                      : Net_Folder_Status::Not_Made;
+        }
+        at = std::move(next);
+    }
+    made = std::move(at);
+    return Net_Folder_Status::Made;
+}
+
+bool Net_Exists_At(const Net_Folder& base, std::string_view relative) {
+    std::vector<std::string> parts;
+    if (!base.Is_Open() || !Split_Parts(relative, parts)) return false;
+    if (parts.empty()) return true; // the folder itself
+    Net_Folder at(::fcntl(base.Fd(), F_DUPFD_CLOEXEC, 0));
+    for (std::size_t k = 0; at.Is_Open() && k + 1 < parts.size(); ++k)
+        at = Net_Folder(Open_Below(at.Fd(), parts[k]));
+    struct stat st {};
+    return at.Is_Open() && ::fstatat(at.Fd(), parts.back().c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+std::int64_t Net_Free_Space(const Net_Folder& folder) {
     struct statvfs fs {};
-    if (::statvfs(folder.empty() ? "." : folder.c_str(), &fs) != 0) return -1;
+    if (!folder.Is_Open() || ::fstatvfs(folder.Fd(), &fs) != 0) return -1;
     return static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
 }
 
-Net_Temp_File::Net_Temp_File(const std::string& folder, unsigned mode) {
+Net_Temp_File::Net_Temp_File(const std::string& folder, unsigned mode)
+    : folder_fd_(AT_FDCWD), prefix_(folder) {
+    Open(mode);
+}
+
+Net_Temp_File::Net_Temp_File(const Net_Folder& folder, unsigned mode) : folder_fd_(folder.Fd()) {
+    if (folder.Is_Open()) Open(mode);
+}
+
+void Net_Temp_File::Open(unsigned mode) {
     std::random_device random;
     for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
         char name[32];
         std::snprintf(name, sizeof name, ".veqnet-%08x%08x", random(), random());
-        path_ = folder + name;
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        path_ = prefix_ + name;
+        fd_ = ::openat(folder_fd_, path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd_ < 0 && errno != EEXIST) break;
     }
     if (fd_ < 0) path_.clear();
@@ -163,7 +216,7 @@ bool Net_Temp_File::Close() {
 
 bool Net_Temp_File::Commit(const std::string& path) {
     if (path_.empty() || (fd_ >= 0 && !Close()) || failed_) return false;
-    if (std::rename(path_.c_str(), path.c_str()) != 0) return false;
+    if (::renameat(folder_fd_, path_.c_str(), folder_fd_, path.c_str()) != 0) return false;
     path_.clear();
     return true;
 }
@@ -171,6 +224,6 @@ bool Net_Temp_File::Commit(const std::string& path) {
 void Net_Temp_File::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!path_.empty()) ::unlink(path_.c_str());
+    if (!path_.empty()) ::unlinkat(folder_fd_, path_.c_str(), 0);
     path_.clear();
 }

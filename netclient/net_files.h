@@ -1,7 +1,8 @@
 // File and folder helpers of the library: the parts of a path, the checks that a name from the server
-// or a folder text from the settings may become part of a path, folders made below a folder that must
-// not be left, and the temporary file through which every downloaded file is written, so that a failed
-// transfer leaves nothing partial behind.
+// or a folder text from the settings may become part of a path, folders made and held open below a
+// folder that must not be left (every later name is made relative to the held folder, so nothing
+// swapped in after the check can redirect it), and the temporary file through which every downloaded
+// file is written, so that a failed transfer leaves nothing partial behind.
 #pragma once
 
 #include <cstdint>
@@ -28,22 +29,50 @@ bool Net_Is_Safe_Name(std::string_view name);
 // False for a text that would leave the case folder.
 bool Net_Folder_Text(std::string_view text, std::string& relative);
 
-// Whether something (file, folder or link) of that path exists; trailing '/' are ignored.
-bool Net_Exists(const std::string& path);
+// A folder held open, so that names made in it stay in it whatever is renamed or linked around it.
+class Net_Folder {
+public:
+    Net_Folder() = default;
+    explicit Net_Folder(int fd) : fd_(fd) {}
+    ~Net_Folder();
+    Net_Folder(Net_Folder&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Net_Folder& operator=(Net_Folder&& other) noexcept;
+    Net_Folder(const Net_Folder&) = delete;
+    Net_Folder& operator=(const Net_Folder&) = delete;
+    bool Is_Open() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
 
-// Creates the folders of `relative` (parts separated by '/', each a safe name) one by one after
-// `base`, which is used as it stands and not created. A part that exists must be a folder, not a
-// link. True when every folder exists afterwards.
-bool Net_Make_Folders_Below(const std::string& base, std::string_view relative);
+private:
+    int fd_ = -1;
+};
+
+// The caller's own folder (empty: the current one), as the caller named it.
+Net_Folder Net_Open_Folder(const std::string& path);
+
+enum class Net_Folder_Status {
+    Made,     // every folder exists and is held
+    Refused,  // a part on the way is a link or no folder
+    Not_Made, // a folder could not be made (no right, no room)
+};
+
+// Makes and opens the folders of `relative` (parts separated by '/', each a safe name) one by one
+// below `base`, each made with mkdirat and opened without following a link. A part that exists must
+// be a real folder.
+Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made);
+
+// Whether something (file, folder or link) of that relative path exists below `base`, every folder
+// on the way a real one; trailing '/' are ignored.
+bool Net_Exists_At(const Net_Folder& base, std::string_view relative);
 
 // Bytes the user may still write in the file system of `folder`; -1 when it cannot be told.
-std::int64_t Net_Free_Space(const std::string& folder);
+std::int64_t Net_Free_Space(const Net_Folder& folder);
 
-// A new file of a random name in `folder` (which ends with '/' or is empty), opened without
-// following links and buffered; removed again unless it was renamed by Commit.
+// A new file of a random name in `folder` (which ends with '/' or is empty), or in a folder held
+// open, opened without following links and buffered; removed again unless it was renamed by Commit.
 class Net_Temp_File {
 public:
     explicit Net_Temp_File(const std::string& folder, unsigned mode = 0644);
+    explicit Net_Temp_File(const Net_Folder& folder, unsigned mode = 0644);
     ~Net_Temp_File();
     Net_Temp_File(const Net_Temp_File&) = delete;
     Net_Temp_File& operator=(const Net_Temp_File&) = delete;
@@ -53,13 +82,16 @@ public:
     bool Write(const void* data, std::size_t size);
     // Writes what is buffered and closes the file.
     bool Close();
-    // Closes the file and renames it over `path`.
+    // Closes the file and renames it over `path` (below the held folder when it was made in one).
     bool Commit(const std::string& path);
     // Closes and removes the file.
     void Discard();
 
 private:
+    void Open(unsigned mode);
     bool Flush();
+    int folder_fd_; // AT_FDCWD for a folder given by its path
+    std::string prefix_;
     std::string path_;
     int fd_ = -1;
     bool failed_ = false;

@@ -9,6 +9,7 @@
 #include <arpa/inet.h>
 
 #include "netclient/net_files.h"
+#include "netclient/net_wire.h"
 #include "platform/folders.h"
 #include "platform/profile_file.h"
 
@@ -36,7 +37,8 @@ std::string Read_Value(const Profile_File& ini, const char* section, const char*
     return value;
 }
 
-// A whole number of milliseconds from `least` up to an hour; anything else keeps the default.
+// A whole number (milliseconds, or bytes per second) from `least` up to 3600000; anything else keeps
+// the default.
 void Read_Timeout(const Profile_File& ini, const char* key, int least, int& value) {
     std::string text = ini.Get(Connection_Section, key).value_or("");
     if (text.empty() || text.size() > 7) return;
@@ -46,11 +48,6 @@ void Read_Timeout(const Profile_File& ini, const char* key, int least, int& valu
         v = v * 10 + (c - '0');
     }
     if (v >= least && v <= Longest_Timeout_Ms) value = v;
-}
-
-void Put_I32(unsigned char* p, std::int32_t v) {
-    const auto u = static_cast<std::uint32_t>(v);
-    for (int k = 0; k < 4; ++k) p[k] = static_cast<unsigned char>(u >> (8 * k));
 }
 
 } // namespace
@@ -84,7 +81,7 @@ Server_File_Status Read_Server_File(const std::string& path, std::string& addres
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 && errno == ENOENT) {
         unsigned char bytes[8] = {};
-        Put_I32(bytes, VEQ_NET_DEFAULT_PORT);
+        Net_Put_I32(bytes, VEQ_NET_DEFAULT_PORT);
         in_addr a{};
         if (::inet_pton(AF_INET, Net_Default_Server_Address(), &a) != 1) return Server_File_Status::Refused;
         const auto* parts = reinterpret_cast<const unsigned char*>(&a.s_addr);
@@ -105,9 +102,7 @@ Server_File_Status Read_Server_File(const std::string& path, std::string& addres
     sound = sound && ::read(fd, bytes, sizeof bytes) == 8;
     ::close(fd);
     if (!sound) return Server_File_Status::Refused;
-    std::int32_t p = 0;
-    for (int k = 0; k < 4; ++k)
-        p = static_cast<std::int32_t>(static_cast<std::uint32_t>(p) | std::uint32_t{bytes[k]} << (8 * k));
+    const std::int32_t p = Net_Get_I32(bytes);
     if (p <= 0 || p > 65535) return Server_File_Status::Refused;
     char text[16];
     std::snprintf(text, sizeof text, "%d.%d.%d.%d", bytes[4], bytes[5], bytes[6], bytes[7]);
@@ -135,6 +130,7 @@ Net_Settings LoadSettings(const std::string& folder) {
         Read_Timeout(ini, "SEND_TIMEOUT", 1, s.Timeouts.Send_Ms);
         Read_Timeout(ini, "RECEIVE_TIMEOUT", 1, s.Timeouts.Receive_Ms);
         Read_Timeout(ini, "READY_WAIT", 0, s.Timeouts.Ready_Wait_Ms);
+        Read_Timeout(ini, "MIN_TRANSFER_RATE", 1, s.Timeouts.Min_Rate);
     }
     s.Ext_List = SplitSettingList(s.File_Ext);
     s.Ext_List2 = SplitSettingList(s.File_Ext2);

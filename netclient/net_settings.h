@@ -8,7 +8,9 @@
 //   lists, each item ended by "!") and FILE_PATH, FILE_PATH2, FILE_PATH3 (the folders of the lists'
 //   files inside a case folder). Created 0600 with "!.tes!" in every key when missing. Its optional
 //   section CONNECTION holds the time-outs in milliseconds (CONNECT_TIMEOUT, SEND_TIMEOUT,
-//   RECEIVE_TIMEOUT) and READY_WAIT, the longest wait for the progress dialog before the first request.
+//   RECEIVE_TIMEOUT), READY_WAIT, the longest wait for the progress dialog before the first request,
+//   and MIN_TRANSFER_RATE, the fewest bytes per second a transfer may move: every request must end
+//   within RECEIVE_TIMEOUT plus its bytes at that rate.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,7 @@ constexpr int VEQ_NET_CONNECT_TIMEOUT_MS = 5000;
 constexpr int VEQ_NET_SEND_TIMEOUT_MS = 30000;
 constexpr int VEQ_NET_RECEIVE_TIMEOUT_MS = 120000;
 constexpr int VEQ_NET_READY_WAIT_MS = 500;
+constexpr int VEQ_NET_MIN_TRANSFER_RATE = 32 * 1024; // bytes per second
 
 // The address a new "serverinfo.dat" names (a setting of the build).
 const char* Net_Default_Server_Address();
@@ -30,6 +33,7 @@ struct Net_Timeouts {
     int Send_Ms = VEQ_NET_SEND_TIMEOUT_MS;
     int Receive_Ms = VEQ_NET_RECEIVE_TIMEOUT_MS;
     int Ready_Wait_Ms = VEQ_NET_READY_WAIT_MS;
+    int Min_Rate = VEQ_NET_MIN_TRANSFER_RATE;
 };
 
 struct Net_Settings {

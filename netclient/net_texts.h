@@ -1,20 +1,36 @@
 // The library's own texts and the way its messages reach the user. The texts are numbered 1013 to
-// 1055 and are the library's Korean ones; the program may give them in the user's language through
-// VEQ_Net_Dialogs::Text. Without installed dialogs every message goes to standard error as
-// "VEQNet: <text>", and jobs run behind a dialog that shows nothing and is never cancelled.
+// 1057, each in the five user-interface languages; the library shows its Korean ones unless the
+// program names the user's language through VEQ_Net_Dialogs::Language. Without installed dialogs
+// every message goes to standard error as "VEQNet: <text>", and jobs run behind a dialog that shows
+// nothing and is never cancelled.
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "netclient/veq_net_dialogs.h"
 
-// A text of the library in the user's language; the Korean text where the program gives none, an
-// empty text for a number the library does not have.
-std::string Net_Text(int number);
+// Why an operation could not reach the server; message 1013 says which.
+enum class Net_Connect_Failure : int {
+    Unreachable = 0, // no connection could be opened
+    Server_File = 1, // serverinfo.dat is refused
+    Busy = 2,        // a job of the library is still running
+};
 
-// The library's own Korean text, whatever the program installed.
-const char* Net_Own_Text(int number);
+// Text `number` in a language column (0 English, 1 Chinese (Simplified), 2 Chinese (Traditional),
+// 3 Japanese, 4 Korean; another column gives English); for 1013 the cause's text. Empty for a number
+// the library does not have.
+std::string_view Net_Text_In(int number, int column,
+                             Net_Connect_Failure cause = Net_Connect_Failure::Unreachable);
+// The numbers of the library's texts, in increasing order.
+std::span<const int> Net_Text_Numbers();
+
+// A text of the library in the user's language (Korean where the program names none).
+std::string Net_Text(int number);
+// Message 1013 for its cause, in the user's language.
+std::string Net_Connect_Failure_Text(Net_Connect_Failure cause);
 
 // Installs the dialogs; an empty Make removes the whole set.
 void Net_Install_Dialogs(VEQ_Net_Dialogs dialogs);

@@ -73,10 +73,11 @@ bool SendFile(Job_Step& step, const File_Info& file) {
     return ok;
 }
 
-// Receives one file's header and content into a temporary file of the target's folder, renamed to
-// `path` once all of it has arrived. The header must name the file and size its record announced.
-bool ReceiveFile(Job_Step& step, const std::string& path, const std::string& record_name,
-                 std::int64_t record_size) {
+// Receives one file's header and content into a temporary file of the held folder, renamed to
+// `name` in it once all of it has arrived. The header must name the file and size its record
+// announced.
+bool ReceiveFile(Job_Step& step, const Net_Folder& folder, const std::string& name_in_folder,
+                 const std::string& record_name, std::int64_t record_size) {
     unsigned char header[FILE_TRANSFER_HEADER_SIZE];
     std::string name;
     std::int64_t size = 0;
@@ -84,7 +85,7 @@ bool ReceiveFile(Job_Step& step, const std::string& path, const std::string& rec
         !Parse_File_Header(header, name, size) || name != record_name || size != record_size) {
         return false;
     }
-    Net_Temp_File file(Net_Folder_Of(path));
+    Net_Temp_File file(folder);
     if (!file.Is_Open()) return false;
     Progress_Counter progress(step.Sink);
     std::int64_t left = size;
@@ -98,7 +99,7 @@ bool ReceiveFile(Job_Step& step, const std::string& path, const std::string& rec
         left -= n;
         progress.Add(n);
     }
-    if (!file.Commit(path)) return false;
+    if (!file.Commit(name_in_folder)) return false;
     progress.Finish();
     return true;
 }
@@ -143,40 +144,88 @@ bool SendInputFiles(Job_Step& step) {
     return step.Connection.Flush();
 }
 
+namespace {
+
+// Where the files of one extension list go: a folder held open below the case folder and the text
+// that starts their names (a folder text without a separator after its last part).
+struct Download_Place {
+    bool Usable = false;
+    Net_Folder Folder;
+    std::string Relative; // the folder's part of the text, shown in messages
+    std::string Prefix;
+};
+
+// Makes the place of a folder text: false when a folder on the way is a link or no folder.
+bool Make_Place(const Net_Folder& case_folder, bool text_ok, const std::string& relative,
+                Download_Place& place) {
+    place.Usable = false;
+    if (!text_ok) return true; // a text that would leave the case folder takes no file
+    const std::size_t slash = relative.rfind('/');
+    const std::string folder_part =
+        slash == std::string::npos ? std::string() : relative.substr(0, slash + 1);
+    place.Relative = relative;
+    place.Prefix = relative.substr(folder_part.size());
+    Net_Folder made;
+    const Net_Folder_Status status = Net_Make_Folders_At(case_folder, relative, made);
+    if (status == Net_Folder_Status::Refused) return false;
+    // The last part is made a folder as well, though files only start their names with it.
+    if (!place.Prefix.empty() && status == Net_Folder_Status::Made) {
+        made = Net_Folder();
+        Net_Make_Folders_At(case_folder, folder_part, made);
+    }
+    place.Folder = std::move(made);
+    place.Usable = place.Folder.Is_Open();
+    return true;
+}
+
+} // namespace
+
 bool ReceiveCaseFiles(Job_Step& step) {
     const Job_Request& job = step.Job;
     const Net_Settings& settings = step.Settings;
     unsigned char header[DOWNLOAD_HEADER_SIZE];
     std::int32_t count = 0;
     std::int64_t total = 0;
+    // Every name of the download is made relative to the caller's folder held open here.
+    const Net_Folder download = Net_Open_Folder(job.Folder);
     const std::string case_path = job.Folder + job.CaseName;
-    const std::int64_t free_space = Net_Free_Space(Net_Folder_Of(case_path));
+    const std::int64_t free_space = Net_Free_Space(download);
     if (!step.Connection.Receive_Record(header, DOWNLOAD_HEADER_SIZE) ||
         !Parse_Download_Header(header, count, total) || (free_space >= 0 && total > free_space)) {
         step.Sink.ShowError(Net_Text(1045));
         return false;
     }
     step.Sink.SetTotal(total);
+    step.Connection.Extend_Deadline(total);
 
-    // The case folder; a folder that cannot be made fails the first file meant for it.
-    const std::string case_folder = case_path + "/";
-    Net_Make_Folders_Below(job.Folder, job.CaseName);
+    // The case folder; one that cannot be made fails the first file meant for it, while a link or a
+    // file in its place (or in a subfolder's) refuses the whole download.
+    const std::string case_folder_path = case_path + "/";
+    Net_Folder case_folder;
+    if (!download.Is_Open() ||
+        Net_Make_Folders_At(download, job.CaseName, case_folder) == Net_Folder_Status::Refused) {
+        step.Sink.ShowError(case_folder_path + " " + Net_Text(1023));
+        return false;
+    }
     std::string first, second, third;
     const bool first_ok = Net_Folder_Text(settings.File_Path, first);
     const bool second_ok = Net_Folder_Text(settings.File_Path2, second);
     const bool third_ok = Net_Folder_Text(settings.File_Path3, third);
     // A case downloaded before keeps its input files and project: this one goes beside them.
     std::string project = "Project.isp";
-    bool input_ok = first_ok;
-    if (first_ok && Net_Exists(case_folder + first)) {
+    if (first_ok && Net_Exists_At(case_folder, first)) {
         first = "DownLoadInput/";
         project = "Project_DownLoad.isp";
-    } else if (!first_ok) {
-        input_ok = false;
     }
-    if (input_ok) Net_Make_Folders_Below(case_folder, first);
-    if (second_ok) Net_Make_Folders_Below(case_folder, second);
-    if (third_ok) Net_Make_Folders_Below(case_folder, third);
+    Download_Place places[3];
+    const std::string* texts[3] = {&first, &second, &third};
+    const bool oks[3] = {first_ok, second_ok, third_ok};
+    for (int k = 0; k < 3; ++k) {
+        if (case_folder.Is_Open() && !Make_Place(case_folder, oks[k], *texts[k], places[k])) {
+            step.Sink.ShowError(case_folder_path + *texts[k] + " " + Net_Text(1023));
+            return false;
+        }
+    }
 
     std::int64_t announced = 0;
     for (std::int32_t k = 0; k < count; ++k) {
@@ -190,24 +239,28 @@ bool ReceiveCaseFiles(Job_Step& step) {
         }
         announced += size;
         step.Sink.BeginFile(name, size);
-        std::string folder = case_folder;
+        const Net_Folder* folder = &case_folder;
+        std::string shown = case_folder_path;
         std::string target = name;
-        bool placed = Net_Is_Safe_Name(name);
+        bool placed = Net_Is_Safe_Name(name) && case_folder.Is_Open();
         const std::string extension = Net_Lower(Net_Extension(name));
         if (placed && extension == ".isp") {
             target = project;
         } else if (placed) {
             // The later list wins when an extension is in several.
-            const std::string* relative = nullptr;
-            bool usable = true;
-            if (In_List(settings.Ext_List, extension)) relative = &first, usable = input_ok;
-            if (In_List(settings.Ext_List2, extension)) relative = &second, usable = second_ok;
-            if (In_List(settings.Ext_List3, extension)) relative = &third, usable = third_ok;
-            if (relative != nullptr) folder += *relative;
-            placed = usable;
+            const Download_Place* place = nullptr;
+            if (In_List(settings.Ext_List, extension)) place = &places[0];
+            if (In_List(settings.Ext_List2, extension)) place = &places[1];
+            if (In_List(settings.Ext_List3, extension)) place = &places[2];
+            if (place != nullptr) {
+                folder = &place->Folder;
+                shown += place->Relative;
+                target = place->Prefix + name;
+                placed = place->Usable && Net_Is_Safe_Name(target);
+            }
         }
-        if (!placed || !ReceiveFile(step, folder + target, name, size)) {
-            step.Sink.ShowError(folder + name + " " + Net_Text(1047));
+        if (!placed || !ReceiveFile(step, *folder, target, name, size)) {
+            step.Sink.ShowError(shown + name + " " + Net_Text(1047));
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -44,10 +45,12 @@ public:
 };
 
 // The dialogs of the library: 1000 data transfer (start), 1001 case information (list, delete,
-// cancel; `text` its status text), 1002 data download (`text` the save path).
+// cancel; `text` its status text), 1002 data download (`text` the save path), 1003 connecting (`text`
+// its status text; a Cancel button that clears `running`, which ends the wait for the server).
 constexpr int VEQ_DIALOG_TRANSFER = 1000;
 constexpr int VEQ_DIALOG_CASE_INFORMATION = 1001;
 constexpr int VEQ_DIALOG_DOWNLOAD = 1002;
+constexpr int VEQ_DIALOG_CONNECT = 1003;
 
 struct VEQ_Net_Dialogs {
     // Makes dialog `resource` owned by `owner` (the window handle the operation was given).
@@ -56,9 +59,16 @@ struct VEQ_Net_Dialogs {
         Make;
     // A message box of the library owned by `owner` (null: the program's main window), one OK button.
     std::function<void(void* owner, const std::string& text)> Message_Box;
-    // The library's text `number` (1013 to 1055) in the user's language; empty: the library's own.
-    std::function<std::string(int number)> Text;
+    // The user's language as a column of the library's text table (0 English, 1 Chinese (Simplified),
+    // 2 Chinese (Traditional), 3 Japanese, 4 Korean); empty: the library's own Korean texts.
+    std::function<int()> Language;
 };
 
 // Installs the dialogs (the program does so once at start); an empty Make removes them.
 __attribute__((visibility("default"))) void VEQ_Net_Set_Dialogs(VEQ_Net_Dialogs dialogs);
+
+// The library's text `number` (1013 to 1057) in a language column as above, for the program's own
+// use of the library's texts; empty for a number the library does not have.
+__attribute__((visibility("default"))) std::string_view VEQ_Net_Library_Text(int number, int column);
+// The numbers of the library's texts, in increasing order.
+__attribute__((visibility("default"))) std::span<const int> VEQ_Net_Library_Text_Numbers();

@@ -115,7 +115,9 @@ int32_t DLLInterface_GetFilesInCase(const DllUserInfo* user, DllCaseInfo* info, 
         Net_Message_Box(owner, Net_Text(1040));
         return 0;
     }
+    // The folder is a folder whether or not its text ends with a separator.
     job->Folder = folder;
+    if (!job->Folder.empty() && job->Folder.back() != '/') job->Folder += '/';
     return VEQ_Net_Engine().Run_Job(std::move(job), owner, modal != 0);
 }
 
@@ -135,3 +137,7 @@ void DLLInterface_DeleteMemory(void* data, MEMORYDATA_TYPE type) {
 }
 
 void VEQ_Net_Set_Dialogs(VEQ_Net_Dialogs dialogs) { Net_Install_Dialogs(std::move(dialogs)); }
+
+std::string_view VEQ_Net_Library_Text(int number, int column) { return Net_Text_In(number, column); }
+
+std::span<const int> VEQ_Net_Library_Text_Numbers() { return Net_Text_Numbers(); }

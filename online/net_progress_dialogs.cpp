@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QMovie>
 #include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 
@@ -199,7 +200,7 @@ private:
 std::unique_ptr<VEQ_Progress_Dialog> Make_Dialog(int resource, QWidget* owner, bool modal,
                                                  const std::string& text) {
     if (resource != VEQ_DIALOG_TRANSFER && resource != VEQ_DIALOG_CASE_INFORMATION &&
-        resource != VEQ_DIALOG_DOWNLOAD)
+        resource != VEQ_DIALOG_DOWNLOAD && resource != VEQ_DIALOG_CONNECT)
         return nullptr;
     auto link = std::make_shared<VEQ_Dialog_Link>();
     link->Owner = owner;
@@ -209,9 +210,12 @@ std::unique_ptr<VEQ_Progress_Dialog> Make_Dialog(int resource, QWidget* owner, b
         link->Dialog = new CVisualDataInfo(owner, link);
     else if (resource == VEQ_DIALOG_DOWNLOAD)
         link->Dialog = new CVisualFilesDownDlg(owner, link, shown);
+    else if (resource == VEQ_DIALOG_CONNECT)
+        link->Dialog = new CVisualConnectDlg(owner, link, shown);
     else
         link->Dialog = new CVisualCaseDataUpdateDlg(owner, link, shown);
-    return std::make_unique<Qt_Progress_Sink>(link, resource != VEQ_DIALOG_CASE_INFORMATION);
+    return std::make_unique<Qt_Progress_Sink>(link, resource == VEQ_DIALOG_TRANSFER ||
+                                                        resource == VEQ_DIALOG_DOWNLOAD);
 }
 
 } // namespace
@@ -231,7 +235,7 @@ VEQ_Net_Dialogs VEQ_Qt_Net_Dialogs() {
     dialogs.Message_Box = [](void*, const std::string& text) {
         On_Interface([&] { Hook_Message_Box(text, VEQ_LIBRARY_NAME, MB_OK); }, true);
     };
-    dialogs.Text = [](int number) { return std::string(VEQ_Net_Text(number, Language_Index)); };
+    dialogs.Language = [] { return Language_Column(Language_Index); };
     return dialogs;
 }
 
@@ -504,4 +508,35 @@ void CVisualCaseDataUpdateDlg::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setPen(palette().color(QPalette::Dark));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- CVisualConnectDlg
+
+CVisualConnectDlg::CVisualConnectDlg(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link,
+                                     const QString& status)
+    : VEQ_Visual_Dialog(parent, true, std::move(link)) {
+    setWindowTitle(Text_Of(VEQ_TEXT_TRANSFER_CAPTION));
+    auto* label = Label(this, "status", status);
+    auto* bar = new QProgressBar(this);
+    bar->setObjectName(QStringLiteral("busy"));
+    bar->setRange(0, 0); // moves without an end: how long the server takes is not known
+    bar->setTextVisible(false);
+    auto* cancel = new QPushButton(Text_Of(VEQ_TEXT_CANCEL), this);
+    cancel->setObjectName(QStringLiteral("1"));
+    cancel->setAutoDefault(false);
+    connect(cancel, &QPushButton::clicked, this, [this] { Cancel_Pressed(); });
+    const QRect size = Dialog_Units(0, 0, 200, 56);
+    const int text_w = label->fontMetrics().horizontalAdvance(status) + 2;
+    const int width = std::max(size.width(), text_w + Dialog_Units(0, 0, 14, 0).width());
+    const int line = std::max(Dialog_Units(0, 0, 0, ROW_H).height(), fontMetrics().height());
+    const QRect margin = Dialog_Units(7, 7, 0, 0);
+    label->setGeometry(margin.x(), margin.y(), width - 2 * margin.x(), line);
+    const int bar_y = margin.y() + line + Dialog_Units(0, 4, 0, 0).y();
+    bar->setGeometry(margin.x(), bar_y, width - 2 * margin.x(), Dialog_Units(0, 0, 0, 9).height());
+    QRect button = Dialog_Units(0, 0, 40, 14);
+    button.setWidth(std::max(button.width(), cancel->fontMetrics().horizontalAdvance(cancel->text()) + 16));
+    const int button_y = bar->geometry().bottom() + 1 + Dialog_Units(0, 5, 0, 0).y();
+    cancel->setGeometry(width - margin.x() - button.width(), button_y, button.width(), button.height());
+    setFixedSize(width, std::max(size.height(), button_y + button.height() + margin.y()));
+    Hold_Keys();
 }

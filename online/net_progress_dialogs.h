@@ -1,6 +1,7 @@
 // The network library's progress dialogs in Qt, which the program installs at start through the
 // library's dialog hook (netclient/veq_net_dialogs.h): 1000 data transfer (a case's upload), 1001
-// case information (list, delete, cancel; a status text and no button) and 1002 data download.
+// case information (list, delete, cancel; a status text and no button), 1002 data download and 1003
+// connecting (a status text, a moving bar and Cancel, while a server is slow to answer).
 //
 // Threads. The library makes each dialog on the user-interface thread, then its worker thread
 // reports through the dialog's sink. Every report is carried over to the user-interface thread and
@@ -135,4 +136,12 @@ protected:
 
 private:
     QLabel* status_ = nullptr;
+};
+
+// Dialog 1003, connecting: the status text, a bar that moves while the library waits for the server,
+// and Cancel, which ends the wait.
+class CVisualConnectDlg : public VEQ_Visual_Dialog {
+    Q_OBJECT
+public:
+    CVisualConnectDlg(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link, const QString& status);
 };

@@ -1,6 +1,6 @@
 // The network library's texts in the five user-interface languages: its numbered messages (1013 to
-// 1055, the Korean texts as the library has always shown them, trailing blanks included) and the
-// texts of its three progress dialogs. A language without a version of its own shows the English text.
+// 1057, from the library's own table) and the fixed texts of its progress dialogs. A language
+// without a version of its own shows the English text.
 #pragma once
 
 #include <cstdint>

@@ -201,7 +201,7 @@ TEST(Online_Start, SwitchesFromTheArgumentsAndThePasswordNeverFromThem) {
 
     // The password is taken from the environment once and then no longer left there.
     Scoped_Env pass(ONLINE_PASSWORD_VARIABLE, "pa ss");
-    EXPECT_EQ(Online_Password_Input(), "pa ss");
+    EXPECT_EQ(Online_Password_Input().View(), "pa ss");
     EXPECT_EQ(std::getenv(ONLINE_PASSWORD_VARIABLE), nullptr);
 }
 

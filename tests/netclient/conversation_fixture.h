@@ -1,8 +1,9 @@
 // The frame of the conversation tests: a private settings folder pointed at a test server, a
 // temporary tree for input files and downloads, and recording dialogs installed in the library. The
-// library's texts come back as "#<number>" so a test names the message it expects by its number.
+// library shows its English texts; a test names the message it expects by its number with Msg.
 #pragma once
 
+#include "netclient/net_texts.h"
 #include "netclient/veq_net_dialogs.h"
 #include "netclient/veq_net_module.h"
 #include "platform/folders.h"
@@ -25,6 +26,11 @@
 #include <vector>
 
 namespace Net_Test {
+
+// The library's English text `number`; for 1013 the cause's.
+inline std::string Msg(int number, Net_Connect_Failure cause = Net_Connect_Failure::Unreachable) {
+    return std::string(Net_Text_In(number, 0, cause));
+}
 
 // What the library showed, in order.
 struct Shown {
@@ -150,11 +156,13 @@ protected:
         std::filesystem::create_directories(down);
         VEQ_Net_Dialogs d;
         d.Make = [this](int resource, void*, bool modal, const std::string& text) {
-            recorder.Add({"make", std::to_string(resource) + (modal ? " modal " : " modeless ") + text, 0});
-            return std::unique_ptr<VEQ_Progress_Dialog>(std::make_unique<Recording_Dialog>(recorder));
+            auto dialog = std::make_unique<Recording_Dialog>(recorder);
+            recorder.Add({"make", std::to_string(resource) + (modal ? " modal " : " modeless ") + text, 0,
+                          dialog.get()});
+            return std::unique_ptr<VEQ_Progress_Dialog>(std::move(dialog));
         };
         d.Message_Box = [this](void*, const std::string& text) { recorder.Add({"box", text, 0}); };
-        d.Text = [](int number) { return "#" + std::to_string(number); };
+        d.Language = [] { return 0; }; // English
         VEQ_Net_Set_Dialogs(d);
     }
     void TearDown() override {

@@ -116,12 +116,12 @@ TEST_F(Upload_Test, VanishedFileAndCancelStopTheUpload) {
          [](const Shown& s, const std::string& second) {
              if (s.Event == "total") std::remove(second.c_str());
          },
-         "#1015", 0},
+         Msg(1015), 0},
         {"cancel pressed",
          [](const Shown& s, const std::string&) {
              if (s.Event == "add" && s.Sink) s.Sink->running = 0;
          },
-         "#1016", 1},
+         Msg(1016), 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -136,8 +136,8 @@ TEST_F(Upload_Test, VanishedFileAndCancelStopTheUpload) {
         EXPECT_EQ(DLLInterface_RunSolver(&run->info, nullptr), 0);
         recorder.on_event = nullptr;
         ASSERT_TRUE(server.Wait_Idle());
-        const std::string named = k.box == "#1015" ? second + " #1015" : first + " #1016";
-        EXPECT_EQ(recorder.Messages(), (std::vector<std::string>{named, "#1036"}));
+        const std::string named = k.box == Msg(1015) ? second + " " + Msg(1015) : first + " " + Msg(1016);
+        EXPECT_EQ(recorder.Messages(), (std::vector<std::string>{named, Msg(1036)}));
         EXPECT_EQ(recorder.Texts("file").size(), k.files_begun);
         ASSERT_EQ(server.Uploads().size(), 1u);
         const Upload u = server.Uploads()[0];
@@ -175,9 +175,9 @@ TEST_F(Result_Test, EveryResultCodeShowsItsMessage) {
         const auto f = failures.find(code);
         const std::vector<std::string> expected =
             success ? std::vector<std::string>{}
-                    : std::vector<std::string>{"#" + std::to_string(f == failures.end() ? 1033 : f->second)};
+                    : std::vector<std::string>{Msg(f == failures.end() ? 1033 : f->second)};
         EXPECT_EQ(recorder.Messages(), expected);
-        EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal #1050"});
+        EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal " + Msg(1050)});
         ASSERT_TRUE(server.Wait_Idle());
     }
     ASSERT_EQ(server.Requests().size(), codes.size());
@@ -200,10 +200,10 @@ TEST_F(Result_Test, RepliesThatAreNotPlainResults) {
         {"kind 5 skipped", {{5, -1}, {7, 0}}, 1, {}},
         {"kind 0 and 9 skipped", {{0, -1}, {9, -1}, {7, -6}}, 1, {}},
         {"step 0 is a success", {{8, 0}}, 1, {}},
-        {"step -1 is a failure", {{8, -1}}, 0, {"#1017"}},
-        {"step -100", {{8, -100}}, 0, {"#1032"}},
-        {"result -4 is no step", {{7, -4}}, 0, {"#1033"}},
-        {"no archive", {{8, -24}}, 0, {"#1041"}},
+        {"step -1 is a failure", {{8, -1}}, 0, {Msg(1017)}},
+        {"step -100", {{8, -100}}, 0, {Msg(1032)}},
+        {"result -4 is no step", {{7, -4}}, 0, {Msg(1033)}},
+        {"no archive", {{8, -24}}, 0, {Msg(1041)}},
     };
     Test_Server server(nullptr);
     Point_At(server.Port());
@@ -226,8 +226,8 @@ TEST_F(Result_Test, RepliesThatAreNotPlainResults) {
 TEST_F(Result_Test, CancellingACaseSendsItsIdentifier) {
     for (auto [code, result, messages] :
          {std::tuple<std::int32_t, std::int32_t, std::vector<std::string>>{0, 1, {}},
-          {-28, 0, {"#1053"}},
-          {-29, 0, {"#1054"}}}) {
+          {-28, 0, {Msg(1053)}},
+          {-29, 0, {Msg(1054)}}}) {
         SCOPED_TRACE(code);
         recorder.Clear();
         Service s;
@@ -238,7 +238,7 @@ TEST_F(Result_Test, CancellingACaseSendsItsIdentifier) {
         DllCaseInfo c = Case_Info(4321, CASE);
         EXPECT_EQ(DLLInterface_CancelCaseAnalysis(&user, &c, nullptr), result);
         EXPECT_EQ(recorder.Messages(), messages);
-        EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal #1055"});
+        EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal " + Msg(1055)});
         ASSERT_TRUE(server.Wait_Idle());
         ASSERT_EQ(server.Requests().size(), 1u);
         EXPECT_EQ(server.Requests()[0].Kind, REQ_CANCEL);
@@ -309,7 +309,7 @@ TEST_F(List_Test, CaseListsAppendTheServersRecordsAndGoBackWhole) {
 
     EXPECT_EQ(DLLInterface_GetCaseInfoExList(&user, &list, nullptr), 1);
     EXPECT_EQ(list.count, 0);
-    EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal #1042"});
+    EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1001 modal " + Msg(1042)});
 
     server.Set_Script(Serve(s));
     EXPECT_EQ(DLLInterface_GetCaseInfoExList(&user, &list, nullptr), 1);
@@ -471,34 +471,40 @@ TEST_F(Download_Test, ModelessDownloadTellsTheOwnerHowItEnded) {
 
 using Connect_Test = Conversation_Test;
 
-// A server that cannot be reached, or a server file the library must not trust: one box, no dialog,
-// no connection.
+// A server that cannot be reached, or a server file the library must not trust: one box that says
+// which, no dialog, no connection.
 TEST_F(Connect_Test, UnreachableOrUntrustedServerFileFailsWithOneBox) {
     Test_Server server(Serve({}));
     struct Case {
         const char* what;
         std::function<void(const std::string& folder)> write;
+        Net_Connect_Failure cause;
     };
     const std::uint16_t live = server.Port();
+    const auto refused = Net_Connect_Failure::Server_File;
     const std::vector<Case> cases = {
-        {"nothing listens", [](const std::string& f) { Write_Server_Info(f, Unused_Port()); }},
-        {"others may write", [live](const std::string& f) { Write_Server_Info(f, live, 0666); }},
-        {"group may write", [live](const std::string& f) { Write_Server_Info(f, live, 0620); }},
+        {"nothing listens", [](const std::string& f) { Write_Server_Info(f, Unused_Port()); },
+         Net_Connect_Failure::Unreachable},
+        {"others may write", [live](const std::string& f) { Write_Server_Info(f, live, 0666); }, refused},
+        {"group may write", [live](const std::string& f) { Write_Server_Info(f, live, 0620); }, refused},
         {"seven bytes",
          [live](const std::string& f) {
              Write_Server_Info(f, live);
              ::truncate((f + "serverinfo.dat").c_str(), 7);
-         }},
+         },
+         refused},
         {"nine bytes",
          [live](const std::string& f) {
              Write_Server_Info(f, live);
              std::ofstream(f + "serverinfo.dat", std::ios::binary | std::ios::app) << 'x';
-         }},
+         },
+         refused},
         {"a folder in its place",
          [](const std::string& f) {
              std::filesystem::remove(f + "serverinfo.dat");
              std::filesystem::create_directories(f + "serverinfo.dat");
-         }},
+         },
+         refused},
     };
     Write_Sorting({});
     for (const Case& k : cases) {
@@ -509,10 +515,51 @@ TEST_F(Connect_Test, UnreachableOrUntrustedServerFileFailsWithOneBox) {
         DllUserInfo user = User();
         DllCaseInfo c = Case_Info(1, CASE);
         EXPECT_EQ(DLLInterface_DeleteCaseInfo(&user, &c, nullptr), 0);
-        EXPECT_EQ(recorder.Messages(), std::vector<std::string>{"#1013"});
+        EXPECT_EQ(recorder.Messages(), std::vector<std::string>{Msg(1013, k.cause)});
         EXPECT_TRUE(recorder.Texts("make").empty());
     }
     EXPECT_EQ(server.Connections(), 0);
+}
+
+// The three causes of message 1013 keep the one number and say which they are, in every language.
+TEST_F(Connect_Test, TheCausesOfMessage1013AreToldApartInEveryLanguage) {
+    for (int column = 0; column < 5; ++column) {
+        SCOPED_TRACE(column);
+        const std::string unreachable(Net_Text_In(1013, column, Net_Connect_Failure::Unreachable));
+        const std::string file(Net_Text_In(1013, column, Net_Connect_Failure::Server_File));
+        const std::string busy(Net_Text_In(1013, column, Net_Connect_Failure::Busy));
+        EXPECT_FALSE(unreachable.empty());
+        EXPECT_NE(unreachable, file);
+        EXPECT_NE(unreachable, busy);
+        EXPECT_NE(file, busy);
+        // Each begins with the plain message, so a reader who knows it recognises it.
+        EXPECT_EQ(file.rfind(unreachable.substr(0, unreachable.size() - 3), 0), 0u) << file;
+        EXPECT_EQ(busy.rfind(unreachable.substr(0, unreachable.size() - 3), 0), 0u) << busy;
+        EXPECT_NE(file.find("serverinfo.dat"), std::string::npos);
+    }
+    EXPECT_EQ(Net_Text_In(1013, 4), "서버에 연결할 수 없습니다.");
+}
+
+// A call while a modeless download still runs is refused with the busy cause, without a connection.
+TEST_F(Connect_Test, ACallWhileADownloadRunsSaysAnotherTransferRuns) {
+    Test_Server server([](Session& s) {
+        s.Receive_Request();
+        s.Wait_For_Close(3000); // never answers: the client's receive time-out ends the download
+    });
+    Point_At(server.Port());
+    DllUserInfo user = User();
+    DllCaseInfo c = Case_Info(5, CASE);
+    ASSERT_EQ(DLLInterface_GetFilesInCase(&user, &c, down.c_str(), nullptr, 0), 1);
+    DllCaseInfo other = Case_Info(6, "other");
+    EXPECT_EQ(DLLInterface_DeleteCaseInfo(&user, &other, nullptr), 0);
+    ASSERT_TRUE(recorder.Wait_For("notify", 10000));
+    ASSERT_TRUE(server.Wait_Idle());
+    const std::vector<std::string> messages = recorder.Messages();
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages[0], Msg(1013, Net_Connect_Failure::Busy));
+    EXPECT_EQ(server.Connections(), 1);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Kind, REQ_DOWNLOAD);
 }
 
 using Credentials_Test = Conversation_Test;

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "netclient/net_texts.h"
 #include "netclient/veq_net_dialogs.h"
 #include "netclient/veq_net_module.h"
 #include "tests/netclient/net_unit_support.h"
@@ -145,7 +146,9 @@ TEST_F(Net_Exports, ACaseNameThatCannotBeAFolderIsNotDownloaded) {
     EXPECT_EQ(listener.Accepted(), 0);
 }
 
-TEST_F(Net_Exports, ARefusedServerFileFailsAsAnUnreachableServerWithoutConnecting) {
+// A server file the library must not trust fails as an unreachable server does, and says it is the
+// file.
+TEST_F(Net_Exports, ARefusedServerFileFailsWithoutConnectingAndNamesTheFile) {
     Counting_Listener listener;
     DllUserInfo user{Entry("i"), Entry("n"), Entry("p")};
     DllCaseInfo info{};
@@ -158,7 +161,8 @@ TEST_F(Net_Exports, ARefusedServerFileFailsAsAnUnreachableServerWithoutConnectin
         Server_File(listener.port, f.mode, f.size);
         boxes.clear();
         EXPECT_EQ(DLLInterface_DeleteCaseInfo(&user, &info, nullptr), 0);
-        EXPECT_EQ(boxes, std::vector<std::string>{Unreachable_Text});
+        EXPECT_EQ(boxes, std::vector<std::string>{
+                             std::string(Net_Text_In(1013, 4, Net_Connect_Failure::Server_File))});
     }
     EXPECT_EQ(listener.Accepted(), 0);
     EXPECT_EQ(dialogs_made, 0);

@@ -2,6 +2,8 @@
 // apart, and no other operation starts while the download has not ended.
 #include <gtest/gtest.h>
 
+#include "netclient/net_texts.h"
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <fcntl.h>
@@ -118,7 +120,8 @@ TEST(Net_Modeless_Download, TheOwnerIsToldUntilItAnswersZeroAndOtherCallsWaitFor
         std::lock_guard<std::mutex> lock(log.lock);
         ASSERT_EQ(log.told, std::vector<std::string>(2, "29692 " + download + "case1"));
         EXPECT_GE(log.when[1] - log.when[0], std::chrono::milliseconds(2900));
-        EXPECT_EQ(log.boxes, std::vector<std::string>{"서버에 연결할 수 없습니다."});
+        EXPECT_EQ(log.boxes,
+                  std::vector<std::string>{std::string(Net_Text_In(1013, 4, Net_Connect_Failure::Busy))});
     }
     // Once it has ended (it only frees its records after the answer), the next call runs.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -80,19 +80,47 @@ TEST(Net_Paths, PartsOfAPath) {
 
 TEST(Net_Paths, FoldersAreMadeOnlyThroughRealFolders) {
     Scratch_Folder scratch;
-    EXPECT_TRUE(Net_Make_Folders_Below(scratch.path, "case/Input/"));
-    EXPECT_TRUE(Net_Make_Folders_Below(scratch.path, "case/Input/")); // existing ones are fine
-    // The base is used as it stands: a folder text without a separator joins its last part.
-    EXPECT_TRUE(Net_Make_Folders_Below(scratch.path + "dl", "case"));
-
     Scratch_Folder outside;
     ASSERT_EQ(::symlink(outside.path.c_str(), (scratch.path + "link").c_str()), 0);
-    EXPECT_FALSE(Net_Make_Folders_Below(scratch.path, "link/x/"));
+    ASSERT_EQ(::symlink(outside.path.c_str(), (scratch.path + "case2").c_str()), 0);
     { std::ofstream(scratch.path + "plain") << "x"; }
-    EXPECT_FALSE(Net_Make_Folders_Below(scratch.path, "plain/x/"));
-    EXPECT_FALSE(Net_Make_Folders_Below(scratch.path, "a/../../x/"));
+    const Net_Folder base = Net_Open_Folder(scratch.path);
+    ASSERT_TRUE(base.Is_Open());
+    const struct {
+        const char* relative;
+        Net_Folder_Status status;
+    } cases[] = {
+        {"case/Input/", Net_Folder_Status::Made},
+        {"case/Input/", Net_Folder_Status::Made}, // existing ones are fine
+        {"case//Pics", Net_Folder_Status::Made},
+        {"", Net_Folder_Status::Made},            // the base itself
+        {"link/x/", Net_Folder_Status::Refused},  // a link on the way
+        {"case2", Net_Folder_Status::Refused},    // a link as the last part
+        {"plain/x/", Net_Folder_Status::Refused}, // a file on the way
+        {"plain", Net_Folder_Status::Refused},
+        {"a/../../x/", Net_Folder_Status::Refused},
+    };
+    for (const auto& c : cases) {
+        Net_Folder made;
+        EXPECT_EQ(Net_Make_Folders_At(base, c.relative, made), c.status) << c.relative;
+        EXPECT_EQ(made.Is_Open(), c.status == Net_Folder_Status::Made) << c.relative;
+    }
+    // What is made in a held folder stays there when a link takes the folder's place afterwards.
+    Net_Folder input;
+    ASSERT_EQ(Net_Make_Folders_At(base, "case/Input", input), Net_Folder_Status::Made);
+    ASSERT_EQ(::rename((scratch.path + "case").c_str(), (scratch.path + "moved").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.path.c_str(), (scratch.path + "case").c_str()), 0);
+    {
+        Net_Temp_File file(input);
+        ASSERT_TRUE(file.Write("kept", 4));
+        ASSERT_TRUE(file.Commit("a.dat"));
+    }
+    EXPECT_TRUE(Net_Exists_At(base, "moved/Input/a.dat"));
+    EXPECT_FALSE(Net_Exists_At(base, "case/Input")); // never through the link
+    EXPECT_TRUE(Net_Exists_At(base, "case"));        // the link itself is something
     EXPECT_TRUE(outside.Tree().empty());
-    EXPECT_EQ(scratch.Tree(), (std::vector<std::string>{"case/", "case/Input/", "dlcase/", "link", "plain"}));
+    EXPECT_EQ(scratch.Tree(), (std::vector<std::string>{"case", "case2", "link", "moved/", "moved/Input/",
+                                                        "moved/Input/a.dat", "moved/Pics/", "plain"}));
 }
 
 TEST(Net_Paths, ATemporaryFileIsRenamedWholeOrLeavesNothing) {

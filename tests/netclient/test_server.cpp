@@ -481,6 +481,34 @@ std::string Test_Server::All_Received() const {
     return received_;
 }
 
+Unanswering_Listener::Unanswering_Listener() {
+    listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::listen(listen_fd_, 0) != 0 || ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+        return;
+    // Connects until one no longer completes at once: from then on the queue is full.
+    for (int k = 0; k < 8; ++k) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return;
+        fillers_.push_back(fd);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) continue;
+        pollfd p{fd, POLLOUT, 0};
+        if (errno != EINPROGRESS || ::poll(&p, 1, 200) == 0) {
+            port_ = ntohs(a.sin_port);
+            return;
+        }
+    }
+}
+
+Unanswering_Listener::~Unanswering_Listener() {
+    for (int fd : fillers_) ::close(fd);
+    if (listen_fd_ >= 0) ::close(listen_fd_);
+}
+
 std::uint16_t Unused_Port() {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};

@@ -246,6 +246,23 @@ private:
     std::thread thread_;
 };
 
+// A server that never answers a connect: it listens on 127.0.0.1 with the smallest backlog and fills
+// that backlog itself, never accepting, so the system drops every further connect's first packet and
+// the connecting side waits (as for a host that has gone). Port 0 when the queue could not be filled.
+class Unanswering_Listener {
+public:
+    Unanswering_Listener();
+    ~Unanswering_Listener();
+    Unanswering_Listener(const Unanswering_Listener&) = delete;
+    Unanswering_Listener& operator=(const Unanswering_Listener&) = delete;
+    std::uint16_t Port() const { return port_; }
+
+private:
+    int listen_fd_ = -1;
+    std::vector<int> fillers_;
+    std::uint16_t port_ = 0;
+};
+
 // A port on 127.0.0.1 on which nothing listens (bound, then released).
 std::uint16_t Unused_Port();
 

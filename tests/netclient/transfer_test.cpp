@@ -202,14 +202,12 @@ TEST_F(Net_Download_Step, FilesAreSortedByTheExtensionListsAndASecondDownloadGoe
     EXPECT_EQ(Slurp_File(scratch.path + "case1/Input/a.DAT"), "dat");
 }
 
-TEST_F(Net_Download_Step, AnEmptyInputFolderTextAlwaysDownloadsBesideAndAFolderWithoutSeparatorJoins) {
+TEST_F(Net_Download_Step, AnEmptyInputFolderTextAlwaysDownloadsBeside) {
     settings.File_Path.clear();
-    job.Folder = scratch.path + "dl"; // no separator: the case folder is "dlcase1"
     Download_Stream stream;
     stream.Header(2, 6).File("a.dat", "dat").File("p.isp", "isp");
     ASSERT_TRUE(Download(stream));
-    EXPECT_EQ(Files(),
-              (std::vector<std::string>{"dlcase1/DownLoadInput/a.dat", "dlcase1/Project_DownLoad.isp"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"case1/DownLoadInput/a.dat", "case1/Project_DownLoad.isp"}));
 }
 
 TEST_F(Net_Download_Step, RefusedStreamsFailWithTheirMessageAndLeaveNoFile) {

@@ -421,7 +421,7 @@ TEST_F(Net_Dialogs_Test, ACancelAfterTheSinkWasFreedReachesNothing) {
 }
 
 TEST_F(Net_Dialogs_Test, AnUnknownDialogIsNotMade) {
-    EXPECT_FALSE(dialogs_.Make(1003, owner_.get(), true, {}));
+    EXPECT_FALSE(dialogs_.Make(1004, owner_.get(), true, {}));
 }
 
 // The library's own boxes go through the program's message-box hook, also from the worker thread.
@@ -459,17 +459,19 @@ TEST_F(Net_Dialogs_Test, TextsInEnglishAndKorean) {
             }
             sink.reset();
         }
-        EXPECT_EQ(dialogs_.Text(1013), c.Text_1013);
-        EXPECT_EQ(dialogs_.Text(1054), c.Text_1054);
+        // The library shows its texts in the language the program names.
+        ASSERT_TRUE(dialogs_.Language);
+        EXPECT_EQ(VEQ_Net_Library_Text(1013, dialogs_.Language()), c.Text_1013);
+        EXPECT_EQ(VEQ_Net_Library_Text(1054, dialogs_.Language()), c.Text_1054);
     }
     // Numbers the library has no text for.
-    for (int number : {1012, 1049, 1056}) EXPECT_EQ(dialogs_.Text(number), "") << number;
+    for (int number : {1012, 1049, 1058}) EXPECT_EQ(VEQ_Net_Text(number, LANGUAGE_ENGLISH), "") << number;
 }
 
 // Every text of the library and its dialogs has a version in each language, drawn with real glyphs.
 TEST_F(Net_Dialogs_Test, EveryTextOfEveryLanguageHasGlyphs) {
     const QFont font = QApplication::font();
-    EXPECT_EQ(VEQ_Net_Text_Numbers().size(), 42u); // 1013 to 1055 but 1049
+    EXPECT_EQ(VEQ_Net_Text_Numbers().size(), 44u); // 1013 to 1057 but 1049
     for (const shots::Language& language : shots::LANGUAGES) {
         for (int number : VEQ_Net_Text_Numbers()) {
             const std::string_view text = VEQ_Net_Text(number, language.Index);

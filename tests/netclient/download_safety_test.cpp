@@ -1,0 +1,205 @@
+// Downloads against the test server that must stay in their folders whatever stands in the way (links
+// planted in place of the case folder or a subfolder, a link swapped in while the download runs), the
+// caller's folder taken as a folder with or without its separator, the overall deadline of a request
+// whose server drips its bytes, and the connect to a server that never answers.
+#include "conversation_fixture.h"
+
+#include <filesystem>
+#include <thread>
+#include <unistd.h>
+
+namespace Net_Test {
+namespace {
+
+// Extension lists and folders as a user sets them up: Input, Pics and Third below the case folder.
+const Sorting Three_Folders{"!.dat!", "Input\\", "!.jpg!", "Pics\\", "!.log!", "Third\\"};
+
+class Download_Folder_Test : public Conversation_Test {
+protected:
+    void SetUp() override {
+        Conversation_Test::SetUp();
+        outside = env.Root() + "outside/";
+        std::filesystem::create_directories(outside);
+    }
+    Service Three_Files() {
+        Service s;
+        s.Files = {{"a.dat", "dat", -1}, {"b.jpg", "jpg", -1}, {"c.log", "log", -1}, {"case.isp", "isp", -1}};
+        return s;
+    }
+    std::vector<std::string> Outside() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(outside))
+            names.push_back(e.path().string());
+        return names;
+    }
+    std::string outside;
+};
+
+// A link (or a file) where the case folder or one of its subfolders goes refuses the download before
+// any file is written, with the folder named; nothing reaches where the link points. Something in
+// the input folder's place is taken for an earlier download: the files go beside it, into
+// DownLoadInput, which must then be a real folder in turn.
+TEST_F(Download_Folder_Test, ALinkOrFileInPlaceOfAFolderRefusesTheDownload) {
+    const std::string k = std::string(CASE) + "/";
+    const struct {
+        const char* what;
+        std::vector<std::string> links; // below the download folder, each pointing outside
+        std::string file;               // a plain file there
+        std::string refused;            // the folder named; empty: the download succeeds
+    } cases[] = {
+        {"case folder", {CASE}, "", k},
+        {"second folder", {k + "Pics"}, "", k + "Pics/"},
+        {"third folder", {k + "Third"}, "", k + "Third/"},
+        {"input folder and its other folder", {k + "Input", k + "DownLoadInput"}, "", k + "DownLoadInput/"},
+        {"a file as the case folder", {}, CASE, k},
+        {"a file as the second folder", {}, k + "Pics", k + "Pics/"},
+        {"input folder", {k + "Input"}, "", ""},
+    };
+    Test_Server server(Serve(Three_Files()));
+    Point_At(server.Port(), Three_Folders);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.Clear();
+        std::filesystem::remove_all(down);
+        std::filesystem::create_directories(down);
+        if (c.links.empty() || c.links[0] != CASE) std::filesystem::create_directories(down + CASE);
+        if (c.file == CASE) std::filesystem::remove(down + CASE);
+        for (const std::string& link : c.links)
+            ASSERT_EQ(::symlink(outside.c_str(), (down + link).c_str()), 0);
+        if (!c.file.empty()) std::ofstream(down + c.file) << "mine";
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), c.refused.empty());
+        ASSERT_TRUE(server.Wait_Idle());
+        EXPECT_TRUE(Outside().empty());
+        if (!c.file.empty()) {
+            EXPECT_EQ(Read(down + c.file), "mine");
+        }
+        if (c.refused.empty()) {
+            EXPECT_TRUE(recorder.Messages().empty());
+            EXPECT_EQ(Read(down + k + "DownLoadInput/a.dat"), "dat");
+            EXPECT_EQ(Read(down + k + "Project_DownLoad.isp"), "isp");
+            continue;
+        }
+        EXPECT_EQ(recorder.Messages(),
+                  (std::vector<std::string>{down + c.refused + " " + Msg(1023), Msg(1040)}));
+        EXPECT_TRUE(recorder.Texts("file").empty());
+    }
+}
+
+// The case folder renamed away and a link put in its place while the download runs: the remaining
+// files still go into the folder the download made, never through the link.
+TEST_F(Download_Folder_Test, ALinkSwappedInDuringTheDownloadIsNotFollowed) {
+    Test_Server server(Serve(Three_Files()));
+    Point_At(server.Port(), Three_Folders);
+    const std::string moved = down + "moved";
+    recorder.on_event = [&](const Shown& s) {
+        if (s.Event == "file" && s.Text == "b.jpg") {
+            std::filesystem::rename(down + CASE, moved);
+            ASSERT_EQ(::symlink(outside.c_str(), (down + CASE).c_str()), 0);
+        }
+    };
+    DllUserInfo user = User();
+    DllCaseInfo info = Case_Info(3, CASE);
+    EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), 1);
+    recorder.on_event = nullptr;
+    EXPECT_TRUE(recorder.Messages().empty());
+    EXPECT_TRUE(Outside().empty());
+    EXPECT_EQ(Read(moved + "/Input/a.dat"), "dat");
+    EXPECT_EQ(Read(moved + "/Pics/b.jpg"), "jpg");
+    EXPECT_EQ(Read(moved + "/Third/c.log"), "log");
+    EXPECT_EQ(Read(moved + "/Project.isp"), "isp");
+}
+
+// The folder the program passes is a folder, whether its text ends with a separator or not.
+TEST_F(Download_Folder_Test, TheCallersFolderIsJoinedAsAFolder) {
+    Service s;
+    s.Files = {{"b.txt", "text", -1}};
+    Test_Server server(Serve(s));
+    Point_At(server.Port());
+    for (const std::string& folder : {down, down.substr(0, down.size() - 1)}) {
+        SCOPED_TRACE(folder);
+        recorder.Clear();
+        std::filesystem::remove_all(down + CASE);
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, folder.c_str(), nullptr, 1), 1);
+        EXPECT_EQ(Read(down + CASE + "/b.txt"), "text");
+        EXPECT_EQ(recorder.Texts("make").at(0), "1002 modal " + down + CASE);
+        // Nothing beside the download folder.
+        EXPECT_FALSE(std::filesystem::exists(env.Root() + "down" + CASE));
+        ASSERT_TRUE(server.Wait_Idle());
+    }
+}
+
+// A server that drips one byte every 50 ms keeps every single wait short, yet the request ends at its
+// overall deadline (the receive time-out plus its bytes at the slowest rate) and says so.
+TEST_F(Download_Folder_Test, ADrippingServerEndsAtTheRequestsDeadline) {
+    Test_Server server(
+        [](Session& s) {
+            s.Receive_Request();
+            s.Step(STEP_DOWNLOAD);
+            s.Send_Frame(Download_Header(1, 100));
+            s.Send_Frame(File_Record(100, "a.txt"));
+            s.Send_Frame(File_Header("a.txt", 100));
+            s.Send_Length(100);
+            for (int k = 0; k < 100; ++k) {
+                s.Send_Raw("x");
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            s.Result(0);
+        },
+        1000);
+    Point_At(server.Port());
+    // Receive time-out 1000 ms; 100 bytes at 1000 bytes a second add 100 ms.
+    std::ofstream(Settings_Folder() + "downloadfileinfo.ini", std::ios::app) << "MIN_TRANSFER_RATE=1000\r\n";
+    DllUserInfo user = User();
+    DllCaseInfo info = Case_Info(3, CASE);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::milliseconds(1000));
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
+    std::string deadline = Msg(1056);
+    deadline.replace(deadline.find("%1"), 2, "2");
+    EXPECT_EQ(recorder.Messages(),
+              (std::vector<std::string>{down + CASE + "/a.txt " + Msg(1047), deadline, Msg(1040)}));
+    EXPECT_FALSE(std::filesystem::exists(down + CASE + "/a.txt"));
+    ASSERT_TRUE(server.Wait_Idle(8000));
+}
+
+using Slow_Connect_Test = Conversation_Test;
+
+// A server that never answers the connect: the connecting dialog stands while the library waits (the
+// caller's thread only runs the dialog), and the connect time-out ends it with the message of an
+// unreachable server; Cancel ends it at once, without a message.
+TEST_F(Slow_Connect_Test, TheConnectingDialogWaitsAndCancelEndsIt) {
+    Unanswering_Listener silent;
+    ASSERT_NE(silent.Port(), 0);
+    Point_At(silent.Port());
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel);
+        recorder.Clear();
+        recorder.on_event = [cancel](const Shown& s) {
+            if (cancel && s.Event == "make" && s.Sink) s.Sink->running = 0;
+        };
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(DLLInterface_DeleteCaseInfo(&user, &info, nullptr), 0);
+        const auto took = std::chrono::steady_clock::now() - start;
+        recorder.on_event = nullptr;
+        EXPECT_EQ(recorder.Texts("make"), std::vector<std::string>{"1003 modal " + Msg(1057)});
+        EXPECT_EQ(recorder.Texts("ended").size(), 1u);
+        if (cancel) {
+            EXPECT_TRUE(recorder.Messages().empty());
+            EXPECT_LT(took, std::chrono::milliseconds(900));
+        } else {
+            EXPECT_EQ(recorder.Messages(), std::vector<std::string>{Msg(1013)});
+            EXPECT_GE(took, std::chrono::milliseconds(900)); // CONNECT_TIMEOUT=1000
+        }
+    }
+}
+
+} // namespace
+} // namespace Net_Test
