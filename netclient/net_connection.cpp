@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -143,6 +144,51 @@ bool Net_Connection::Flush() {
         const ssize_t n = ::send(fd_, out_.data() + sent, out_used_ - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (Wait(POLLOUT, timeouts_.Send_Ms) != Wait_Result::Ready) return Fail();
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return Fail();
+        }
+    }
+    if (secret_end_ > 0) ::explicit_bzero(out_.data(), secret_end_);
+    secret_end_ = 0;
+    out_used_ = 0;
+    return true;
+}
+
+bool Net_Connection::Send_Chunks(const unsigned char* data, std::size_t size, std::int32_t chunk) {
+    if (failed_ || chunk <= 0 || chunk > VEQ_NET_MAX_CONTENT) return false;
+    const std::size_t step = static_cast<std::size_t>(chunk);
+    const std::size_t frames = (size + step - 1) / step;
+    lengths_.resize(4 * frames);
+    pieces_.clear();
+    if (out_used_ > 0) pieces_.push_back({out_.data(), out_used_});
+    for (std::size_t k = 0; k < frames; ++k) {
+        const std::size_t n = std::min(step, size - k * step);
+        Net_Put_I32(lengths_.data() + 4 * k, static_cast<std::int32_t>(n));
+        pieces_.push_back({lengths_.data() + 4 * k, 4});
+        pieces_.push_back({const_cast<unsigned char*>(data + k * step), n});
+    }
+    std::size_t first = 0;
+    while (first < pieces_.size()) {
+        msghdr message{};
+        message.msg_iov = pieces_.data() + first;
+        message.msg_iovlen = std::min<std::size_t>(pieces_.size() - first, IOV_MAX);
+        ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
+        if (n > 0) {
+            while (n > 0) {
+                iovec& piece = pieces_[first];
+                if (static_cast<std::size_t>(n) >= piece.iov_len) {
+                    n -= static_cast<ssize_t>(piece.iov_len);
+                    ++first;
+                } else {
+                    piece.iov_base = static_cast<unsigned char*>(piece.iov_base) + n;
+                    piece.iov_len -= static_cast<std::size_t>(n);
+                    n = 0;
+                }
+            }
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (Wait(POLLOUT, timeouts_.Send_Ms) != Wait_Result::Ready) return Fail();
         } else if (n < 0 && errno == EINTR) {

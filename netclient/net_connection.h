@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/uio.h>
+
 #include "netclient/net_settings.h"
 
 class Net_Connection {
@@ -35,6 +37,9 @@ public:
     // (credentials) is wiped from the buffer once it is out.
     bool Send_Record(const void* data, std::int32_t size, bool secret = false);
     bool Flush();
+    // Sends `size` bytes as frames of `chunk` bytes each (the last one shorter), behind whatever is
+    // queued, straight from `data` without copying it.
+    bool Send_Chunks(const unsigned char* data, std::size_t size, std::int32_t chunk);
 
     // Receives one frame that must be exactly `size` bytes long.
     bool Receive_Record(void* out, std::int32_t size);
@@ -70,6 +75,8 @@ private:
     std::chrono::steady_clock::time_point started_, deadline_;
     std::vector<unsigned char> out_;
     std::size_t out_used_ = 0;
+    std::vector<unsigned char> lengths_; // the frame lengths of Send_Chunks
+    std::vector<struct iovec> pieces_;
     std::size_t secret_end_ = 0; // bytes of out_ to wipe after the next flush
     std::vector<unsigned char> in_;
     std::size_t in_start_ = 0, in_end_ = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // Progress goes to the dialog once the bytes since the last report pass this.
 constexpr std::int32_t Report_Lump = 100000;
-constexpr std::size_t Upload_Read_Size = 64 * 1024;
+constexpr std::size_t Upload_Read_Size = 256 * 1024;
 
 struct File_Info {
     std::int64_t size = 0;
@@ -60,11 +60,21 @@ bool SendFile(Job_Step& step, const File_Info& file) {
             ok = false; // the file shrank under us
             break;
         }
-        for (ssize_t at = 0; ok && at < n; at += VEQ_NET_UPLOAD_CHUNK) {
-            const auto chunk = static_cast<std::int32_t>(std::min<ssize_t>(VEQ_NET_UPLOAD_CHUNK, n - at));
-            ok = step.Connection.Send_Record(buffer.data() + at, chunk) && !Cancelled(step.Sink);
-            if (ok) progress.Add(chunk);
+        // The chunks of what was read go out together; a cancel seen after a chunk sends it as the
+        // last one.
+        std::size_t take = 0;
+        bool cancelled = false;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(n); at += VEQ_NET_UPLOAD_CHUNK) {
+            const auto chunk = static_cast<std::int32_t>(
+                std::min<std::size_t>(VEQ_NET_UPLOAD_CHUNK, static_cast<std::size_t>(n) - at));
+            take = at + static_cast<std::size_t>(chunk);
+            if (Cancelled(step.Sink)) {
+                cancelled = true;
+                break;
+            }
+            progress.Add(chunk);
         }
+        ok = step.Connection.Send_Chunks(buffer.data(), take, VEQ_NET_UPLOAD_CHUNK) && !cancelled;
         left -= n;
     }
     ::close(fd);

@@ -29,7 +29,8 @@ std::vector<std::string> Progress(const Recorder& r) {
 using Upload_Test = Conversation_Test;
 
 TEST_F(Upload_Test, StartSendsTheExistingFilesInKilobyteFramesThenStartsTheSolver) {
-    const std::string project = Pattern(250000), condition = Pattern(3000, 1), picture = Pattern(1500, 2);
+    // The picture spans several of the pieces the upload reads a file in, the last one partly.
+    const std::string project = Pattern(250000), condition = Pattern(3000, 1), picture = Pattern(600001, 2);
     const auto run = Run({Make_File("case1.isp", project), Make_File("case1.inf", ""),
                           Make_File("case1.cnd", condition), work + "case1.lst"},
                          {Make_File("image1.jpg", picture)});
@@ -50,7 +51,7 @@ TEST_F(Upload_Test, StartSendsTheExistingFilesInKilobyteFramesThenStartsTheSolve
     EXPECT_EQ(r.CaseKind, 106);
     EXPECT_EQ(r.CaseName, CASE);
     EXPECT_EQ(r.CaseOption, 1);
-    EXPECT_EQ(r.Total, 254500); // the missing list file is left out
+    EXPECT_EQ(r.Total, 853001); // the missing list file is left out
     ASSERT_EQ(server.Uploads().size(), 1u);
     const Upload u = server.Uploads()[0];
     EXPECT_EQ(u.Raw.size(), UPLOAD_HEADER_SIZE);
@@ -81,9 +82,10 @@ TEST_F(Upload_Test, StartSendsTheExistingFilesInKilobyteFramesThenStartsTheSolve
 
     EXPECT_EQ(recorder.Texts("make").at(0).rfind("1000 modal", 0), 0u);
     EXPECT_EQ(Progress(recorder),
-              (std::vector<std::string>{"total 254500", "file case1.isp 250000", "add 100352", "add 100352",
+              (std::vector<std::string>{"total 853001", "file case1.isp 250000", "add 100352", "add 100352",
                                         "add 49296", "file case1.inf 0", "add 0", "file case1.cnd 3000",
-                                        "add 3000", "file image1.jpg 1500", "add 1500"}));
+                                        "add 3000", "file image1.jpg 600001", "add 100352", "add 100352",
+                                        "add 100352", "add 100352", "add 100352", "add 98241"}));
     EXPECT_TRUE(recorder.Messages().empty());
     EXPECT_EQ(recorder.Texts("ended").size(), 1u);
 }
