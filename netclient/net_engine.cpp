@@ -254,7 +254,8 @@ constexpr int Quiet_Connect_Ms = 200;
 // Connects on a thread of its own while the user-interface thread waits in the connecting dialog,
 // whose Cancel ends the wait. Null when no connection was made; `cancelled` says whether the user
 // ended it.
-std::unique_ptr<Net_Connection> Connect(const Net_Settings& settings, void* owner, bool& cancelled) {
+std::unique_ptr<Net_Connection> Connect_Behind_Dialog(const Net_Settings& settings, void* owner,
+                                                      bool& cancelled) {
     struct Shared {
         std::mutex Lock;
         std::condition_variable Done_Changed;
@@ -320,7 +321,7 @@ std::int32_t CProcessMgr::Run_Job(std::unique_ptr<Job_Request> job, void* owner,
         return 0;
     }
     bool cancelled = false;
-    context->Connection = Connect(context->Settings, owner, cancelled);
+    context->Connection = Connect_Behind_Dialog(context->Settings, owner, cancelled);
     if (!context->Connection) {
         End_Job();
         // The user who cancelled knows why there is no connection.

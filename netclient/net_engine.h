@@ -1,5 +1,7 @@
-// The job engine: one exported call becomes one job, which reads the settings, connects, shows the
-// job's progress dialog and runs the conversation with the server on a worker thread of its own. The
+// The job engine: one exported call becomes one job, which reads the settings, connects (on a thread
+// of its own, behind the connecting dialog with Cancel when the server is slow to answer, so the
+// caller's window keeps drawing), shows the job's progress dialog and runs the conversation with the
+// server on a worker thread of its own, within the request's overall deadline. The
 // dialog (or the headless one) is the job's progress sink; the worker reaches the user only through
 // it, so messages of a running job, the library's own boxes included, are shown by its ShowError. One
 // job at a time: a call while a job runs (a modeless download before its completion message was

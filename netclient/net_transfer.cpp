@@ -161,7 +161,7 @@ namespace {
 struct Download_Place {
     bool Usable = false;
     Net_Folder Folder;
-    std::string Relative; // the folder's part of the text, shown in messages
+    std::string Relative; // the folder text as a relative path, shown in messages
     std::string Prefix;
 };
 
