@@ -236,6 +236,53 @@ TEST_F(STL_Parallel_Test, ImportGivesTheSameModelOnAnyThreadCount) {
     }
 }
 
+// A corner moved off its point by a little less than the merge tolerance joins that point; moved by a
+// little more it stays a vertex of its own and opens the surface there. Each axis counts apart (the
+// first value orders the points, the others are compared within runs of it). The models are held bit
+// for bit to the digests of the import before its steps were made faster, on one and on eight threads.
+TEST_F(STL_Parallel_Test, CornersWeldWithinTheMergeToleranceOnly) {
+    const Facets clean = Box(6);
+    ASSERT_TRUE(Open_STL_File(Write(Binary_File(clean)), "R"));
+    const float tol = STL.Model(1).Tol;
+    const int vertices = STL.Model(1).V3.nXYZ;
+    STL_Clear(STL);
+    ASSERT_EQ(vertices, 6 * 36 + 2);
+    // The first corner of a facet inside the side x = 10, at grid point (2, 2).
+    const std::size_t facet = 2 * (36 + 2 * 6 + 2);
+    struct Case {
+        int axis;
+        float times_tol;
+        int vertices;
+        std::uint64_t digest;
+    };
+    const Case cases[] = {
+        {0, 0.9f, vertices, 14438029468809346345ULL},    {1, 0.9f, vertices, 8749426008761366493ULL},
+        {2, 0.9f, vertices, 163614364370769566ULL},      {0, 1.1f, vertices + 1, 3014782914879692552ULL},
+        {1, 1.1f, vertices + 1, 7022447948224510740ULL}, {2, 1.1f, vertices + 1, 410790415743987152ULL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("axis " + std::to_string(c.axis) + ", " + std::to_string(c.times_tol) + " tolerance");
+        Facets moved = clean;
+        ASSERT_EQ(moved[facet][0], 10.0f);
+        moved[facet][c.axis] += c.times_tol * tol;
+        const std::string path = Write(Binary_File(moved));
+        for (const int threads : {1, 8}) {
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            ASSERT_TRUE(Open_STL_File(path, "R"));
+            ASSERT_EQ(STL.nModel, 1);
+            const STL_Model& m = STL.Model(1);
+            // The moved corner changes the shortest side a little; the case keeps its side of the
+            // tolerance the import used.
+            EXPECT_EQ(c.times_tol * tol < m.Tol, c.times_tol < 1.0f) << m.Tol;
+            EXPECT_EQ(m.V3.nXYZ, c.vertices) << threads << " threads";
+            EXPECT_EQ(m.V3.nXYZ - m.E2.nEdge + m.T3.nFace == 2, c.times_tol < 1.0f);
+            EXPECT_EQ(Digest(Stl_Parallel_Take(m)), c.digest) << std::hex << Digest(Stl_Parallel_Take(m));
+            STL_Clear(STL);
+        }
+    }
+}
+
 // The corners merged while a binary file is read (spread over the threads) against the merge of the
 // text reader, which takes the corners one by one: the same vertices in the same order, the same
 // triangles, the same merge length; on an axis-aligned box, on random facets over a few points (many
