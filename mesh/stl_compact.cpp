@@ -555,13 +555,18 @@ void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) 
 }
 
 // Vertices that no triangle uses go (a dropped facet leaves none behind); the others keep their
-// order. first is work storage of nXYZ entries.
-void Drop_Unused_Vertices(STL_Model& model, Array_I4& first) {
+// order. first is work storage of nXYZ entries. all_used says that every vertex is known to be a
+// corner of a triangle kept, which spares the search.
+void Drop_Unused_Vertices(STL_Model& model, Array_I4& first, bool all_used) {
     STL_Model_V3& v = model.V3;
     STL_Model_T3& t = model.T3;
     const std::int64_t corners = 3 * static_cast<std::int64_t>(t.nFace);
     std::int32_t* used = first.Data();
     std::int32_t* face = t.Face.Data();
+    if (all_used) {
+        Parallel_Fill(v.Type.Data(), v.nXYZ, 1);
+        return;
+    }
     Parallel_Runs(v.nXYZ, 65536,
                   [&](int, std::int64_t b, std::int64_t e) { std::fill(used + b, used + e, 0); });
     Parallel_Runs(corners, 65536, [&](int, std::int64_t b, std::int64_t e) {
@@ -729,13 +734,18 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
         });
     }
     t.nFace = distinct;
-    Drop_Unused_Vertices(model, first);
+    // Read with distinct corners, every vertex is the corner of a facet; while no triangle is dropped,
+    // each group of merged vertices and each set of repeated triangles keeps its corners in use.
+    Drop_Unused_Vertices(model, first, distinct_corners && all_kept);
     Set_Progress(90);
 
     // Room for three edges per triangle read (the import leaves the edge lists to this step). Lists
     // sized here are cut to the edges found afterwards, so the rows past them are never touched (a
     // closed surface keeps half of them); every user of the lists bounds them by their counts or
     // makes room before adding edges.
+    // The building needs neither work list: their memory goes to its buckets.
+    first.Free();
+    second.Free();
     const bool short_edges =
         e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
     STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,      e.Face,
@@ -745,10 +755,8 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
         lists, first, second,
         [](int count) { Log_Write_Values("Model.E2.nEdge-Model.E2.nEdge", {double(count)}); }, true);
 
-    // The angles and lengths the building does not use come after its work lists are gone, so that
+    // The angles and lengths the building does not use come after its buckets are gone, so that
     // they do not add to the largest memory the step takes.
-    first.Free();
-    second.Free();
     if (short_edges) {
         e.Edge.Truncate(Group_Length(2, e.nEdge));
         e.Face.Truncate(Group_Length(2, e.nEdge));

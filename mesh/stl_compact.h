@@ -20,8 +20,9 @@ constexpr std::int32_t STL_EDGE_NONMANIFOLD = 9001;
 // distinct edges, the triangle-edge and edge-triangle links and one edge and one triangle per vertex.
 // Vertices end in ascending (x, y, z) order, edges in ascending (lower, higher) order. Edges met by a
 // third triangle are marked STL_EDGE_NONMANIFOLD and counted in nMulti; nNull and nOpen become 0.
-// distinct_corners says that no two vertices have equal coordinates (equal corners were made one
-// while reading), which spares the search for them; the result is the same.
+// distinct_corners says that no two vertices have equal coordinates and that every vertex is the
+// corner of a triangle (equal corners were made one while reading), which spares the searches for
+// them; the result is the same.
 void STL_Compact(STL_Model& model, bool distinct_corners = false);
 
 // Puts the corners f[0], f[1], f[2] of one triangle into ascending order and returns its orientation
