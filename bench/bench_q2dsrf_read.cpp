@@ -15,8 +15,11 @@
 //     stage registration and the field.
 //   Play_Step: the next step with its effective stress (-61), steps 1 .. 5 round.
 //   Mirror_Play_Step: Play_Step with the mirror display on, the workpiece and the dies revolved into
-//     72 sectors (a full revolution), at 10^3, 10^4 and 10^5 quadrilaterals; copy_ms is a plain copy
-//     of as many bytes as the swept bodies' lists hold, timed in the same run (the anchor).
+//     72 sectors (a full revolution), the values of the copies filled in as the program does, at
+//     10^3, 10^4 and 10^5 quadrilaterals; copy_ms is a plain copy of as many bytes as the swept
+//     bodies' lists hold, timed in the same run (the anchor).
+//   Mirror_First_Step: the first such step after the result is opened (step 3), when every list of
+//     the swept bodies grows (the open itself is not timed).
 //   First_Frame: the first frame of the step just read (full read, effective stress) in a
 //     post-processing window of 1280 x 1024 (facing flags and the window's whole repaint, glFinish
 //     included; the read and the fit are not timed); with Step_Read it gives the time the step takes
@@ -29,6 +32,8 @@
 
 #include "model/records/post_record.h"
 #include "post/q2dsrf_driver.h"
+#include "post/q2dsrf_later.h"
+#include "post/q2dsrf_mirror_values.h"
 #include "post/q2dsrf_records.h"
 
 #include <benchmark/benchmark.h>
@@ -157,7 +162,7 @@ void Q2D_Bench_Read(std::int32_t step, std::int32_t variable) {
     Open_QUELM2D_Q2DSRF(PST.File.View());
 }
 
-enum class Q2D_Bench_Case { Step_Read, Play_Step, Mirror_Play_Step };
+enum class Q2D_Bench_Case { Step_Read, Play_Step, Mirror_Play_Step, Mirror_First_Step };
 
 template <class L> std::int64_t Q2D_Bench_List_Bytes(const L& list) {
     return static_cast<std::int64_t>(list.Count()) * static_cast<std::int64_t>(sizeof(*list.Data()));
@@ -211,26 +216,44 @@ void Q2D_Bench_Open_Result(const Q2D_Bench_Result& r) {
     Open_QUELM2D_Q2DSRF(r.Path);
 }
 
+// The mirror display on: the workpiece and the dies revolved into 72 sectors.
+void Q2D_Bench_Mirror_On() {
+    PST.Mirror.On = Model_Word(1, 0);
+    PST.Mirror.WPCS = PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(0, 72);
+}
+
 void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
     const auto* r = Q2D_Bench_File(state.range(0));
     if (!r) {
         state.SkipWithError("the result could not be written");
         return;
     }
+    const bool first = which == Q2D_Bench_Case::Mirror_First_Step;
+    const bool mirror = first || which == Q2D_Bench_Case::Mirror_Play_Step;
+    // The values of the mirror copies as the program installs them.
+    Q2DSRF_Later_Readers later;
+    if (mirror) later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(later);
     Q2D_Bench_Open_Result(*r);
-    const bool mirror = which == Q2D_Bench_Case::Mirror_Play_Step;
-    if (mirror) {
-        PST.Mirror.On = Model_Word(1, 0);
-        PST.Mirror.WPCS = PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(0, 72);
-    }
+    if (mirror) Q2D_Bench_Mirror_On();
     double seconds = 0;
     std::int32_t step = 0;
     for (auto _ : state) {
+        if (first) {
+            // A result just opened: every list of the swept bodies grows in this step.
+            state.PauseTiming();
+            Q2D_Bench_Open_Result(*r);
+            Q2D_Bench_Mirror_On();
+            state.ResumeTiming();
+        }
         const auto start = std::chrono::steady_clock::now();
-        step = which == Q2D_Bench_Case::Step_Read ? 3 : step % Q2D_Bench_Steps + 1;
+        step = which == Q2D_Bench_Case::Play_Step || which == Q2D_Bench_Case::Mirror_Play_Step
+                   ? step % Q2D_Bench_Steps + 1
+                   : 3;
         Q2D_Bench_Read(step, -61);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
+    Q2DSRF_Set_Later_Readers(before);
     if (PST.nWPCS < 1) state.SkipWithError("the step was not read");
     Q2D_Bench_Counters(state, *r, Q2D_Bench_Step_Bytes(*r), seconds);
     if (mirror) {
@@ -245,6 +268,9 @@ void BM_Step_Read(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_C
 void BM_Play_Step(benchmark::State& state) { Q2D_Bench_Driver(state, Q2D_Bench_Case::Play_Step); }
 void BM_Mirror_Play_Step(benchmark::State& state) {
     Q2D_Bench_Driver(state, Q2D_Bench_Case::Mirror_Play_Step);
+}
+void BM_Mirror_First_Step(benchmark::State& state) {
+    Q2D_Bench_Driver(state, Q2D_Bench_Case::Mirror_First_Step);
 }
 
 #ifdef QUELM_BENCH_POST_FRAME
@@ -288,6 +314,7 @@ BENCHMARK(BM_Section_Reads)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchma
 BENCHMARK(BM_Step_Read)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Play_Step)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Mirror_Play_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mirror_First_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 #ifdef QUELM_BENCH_POST_FRAME
 BENCHMARK(BM_First_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 #endif

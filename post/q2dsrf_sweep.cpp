@@ -165,7 +165,9 @@ template <int C> void Sweep_Body(Model& body, std::int32_t m, Model_Face_Group<C
     else
         Sweep_Grow(body, faces, NF, Model_Resize_Q4);
     if (NH > 0 && body.H8.Item_Flag.Count() < NH) {
-        Model_Resize_H8(body, static_cast<int>(NH));
+        // Every corner of the hexahedra is written below: their list is not cleared first.
+        body.H8.Poly.Resize_Unset(static_cast<int>(8 * NH));
+        body.H8.Item_Flag.Resize(static_cast<int>(NH));
         std::fill_n(body.H8.Item_Flag.Data(), body.H8.Item_Flag.Count(), 0);
     }
 

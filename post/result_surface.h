@@ -31,10 +31,10 @@
 
 // Grows a group of a result body to exactly `need` items when its capacity (the length of its first
 // byte list) is below that, and clears every list of the group then; a group large enough keeps its
-// storage and contents. resize: the group's Model_Resize_* routine.
+// storage and contents. resize: the group's Model_Resize_* routine. The lists held are cleared before
+// they grow, as the growth clears what it adds: a large group is cleared once, not twice.
 template <class Group, class Resize> void Result_Grow_Group(Model& body, Group& g, int need, Resize resize) {
     if (g.Item_Flag.Count() >= need) return;
-    resize(body, need);
     auto zero = [](auto& list) { std::fill(list.begin(), list.end(), 0); };
     if constexpr (requires { g.XYZ; }) {
         zero(g.XYZ), zero(g.Edge), zero(g.Face), zero(g.Type), zero(g.Item_Flag), zero(g.Show);
@@ -45,6 +45,7 @@ template <class Group, class Resize> void Result_Grow_Group(Model& body, Group& 
     } else {
         zero(g.Poly), zero(g.Item_Flag);
     }
+    resize(body, need);
 }
 
 // Empties a result body before it is built again: every used count 0 (values, mesh groups, point
