@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
 # Whole-process comparison of the program's picture encoders with the tools a user would pick instead,
 # on pictures users export, each at 640 x 480, 1920 x 1080 and 3840 x 2160, written as PPM:
-#   model:  a model window, a die-like body of about 10^5 triangles shaded with its outline on the
-#           graded background (bench_picture --write-ppm);
-#   result: a result window, a block of about 10^4 hexahedra in contour bands with its element edges,
-#           the legend and the axes (bench_end_to_end --write-ppm);
-#   text:   black text on white, lines of a result table (drawn by python3-pil in DejaVu Sans).
+#   model:    a model window, a die-like body of about 10^5 triangles shaded with its outline on the
+#             graded background (bench_picture --write-ppm);
+#   result:   a result window, a block of about 10^4 hexahedra in contour bands with its element edges,
+#             the legend and the axes (bench_end_to_end --write-ppm);
+#   text:     black text on white, lines of a result table (drawn by python3-pil in DejaVu Sans);
+#   gradient: red across, green down and blue from the centre out, smooth (python3-pil);
+#   noise:    every byte drawn at random from a fixed seed (python3-pil).
 #   JPEG: picture_encode jpeg (quality 92, no chroma subsampling) against
-#         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs), the same tables; both files
-#         decoded by djpeg and compared with the source (PSNR over the three channels). The targets:
-#         at most 3 x the time, the PSNR within 0.3 dB and the size within 3 % of cjpeg's.
-#   GIF:  picture_encode gif (box-splitting palette, nearest-colour grid, Floyd-Steinberg) against
-#         convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick, called by the Debian
-#         binary's name); the target: at most 0.3 x. python3-pil's quantise (256 colours,
-#         Floyd-Steinberg) and save is printed beside it.
+#         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs), the same tables, on the model,
+#         result and text pictures; both files decoded by djpeg and compared with the source (PSNR over
+#         the three channels). The targets: at most 1.5 x the time, the PSNR within 0.3 dB and the size
+#         within 3 % of cjpeg's.
+#   GIF:  picture_encode gif against convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick,
+#         called by the Debian binary's name), which always builds a palette and dithers. The model
+#         and result windows have at most 254 colours besides black and white, so ours keeps them
+#         exactly ("few"); the gradient and the noise have more, so ours splits boxes for a palette and
+#         dithers ("many"). The colours of each picture are printed. The target: at most 0.5 x
+#         ImageMagick's time on every picture, with a palette error (the PSNR of the decoded file
+#         against the source, read by python3-pil) no worse than ImageMagick's. python3-pil's quantise
+#         (256 colours, Floyd-Steinberg) and save is printed beside it.
 # Every command is a whole process that reads the PPM and writes its file, best of three wall-clock
 # runs, in turn on the same file in one run; printed are the milliseconds, the ratios, the output
 # sizes and the PSNR. The start-up of each process (the same command on an 8 x 8 picture) is printed
@@ -70,6 +77,22 @@ page.save(sys.argv[1])'
 for size in 640x480 1920x1080 3840x2160; do
     /usr/bin/python3 -c "$text_page" "$work/text_$size.ppm" "${size%x*}" "${size#*x}"
 done
+many_colours='import sys, random
+from PIL import Image
+kind, width, height = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
+if kind == "noise":
+    page = Image.frombytes("RGB", (width, height), random.Random(81).randbytes(3 * width * height))
+else:
+    across = Image.linear_gradient("L").rotate(90).resize((width, height), Image.BILINEAR)
+    down = Image.linear_gradient("L").transpose(Image.FLIP_TOP_BOTTOM).resize((width, height), Image.BILINEAR)
+    out = Image.radial_gradient("L").resize((width, height), Image.BILINEAR)
+    page = Image.merge("RGB", (across, down, out))
+page.save(sys.argv[1])'
+for kind in gradient noise; do
+    for size in 640x480 1920x1080 3840x2160; do
+        /usr/bin/python3 -c "$many_colours" "$work/${kind}_$size.ppm" "$kind" "${size%x*}" "${size#*x}"
+    done
+done
 printf 'P6\n8 8\n255\n' >"$work/tiny.ppm"
 head -c 192 /dev/zero | tr '\0' '\200' >>"$work/tiny.ppm"
 
@@ -105,6 +128,14 @@ psnr_of() {
 pil_gif='import sys
 from PIL import Image
 Image.open(sys.argv[1]).convert("RGB").quantize(256, dither=Image.Dither.FLOYDSTEINBERG).save(sys.argv[2])'
+# The number of colours of a picture, and "few" when they are at most 254 besides black and white.
+colours_py='import sys
+from PIL import Image
+colours = Image.open(sys.argv[1]).convert("RGB").getcolors(1 << 24)
+n = len(colours)
+plain = sum(1 for _, c in colours if c in ((0, 0, 0), (255, 255, 255)))
+print("%d %s" % (n, "few" if n - plain <= 254 else "many"))'
+
 
 ours=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
 tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$work/tiny.ppm")
@@ -126,14 +157,20 @@ done
 ours=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")
 tool=$(best_ms "$convert" "$work/tiny.ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
 echo "GIF start-up (8 x 8 picture): ours $ours ms, convert $tool ms"
-printf '%-6s %-11s %9s %9s %9s %7s %11s %11s %11s\n' "format" "size" "ours ms" "tool ms" "PIL ms" "ratio" \
-    "ours bytes" "tool bytes" "PIL bytes"
-for size in 640x480 1920x1080 3840x2160; do
-    ppm="$work/model_$size.ppm"
-    ours=$(best_ms "$encode" gif "$ppm" "$work/ours.gif")
-    tool=$(best_ms "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
-    pil=$(best_ms /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif")
-    printf '%-6s %-11s %9s %9s %9s %7s %11s %11s %11s\n' GIF "$size" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" \
-        "$(size_of "$work/ours.gif")" "$(size_of "$work/tool.gif")" "$(size_of "$work/pil.gif")"
+printf '%-6s %-9s %-10s %9s %-5s %8s %8s %8s %6s %10s %10s %10s %8s %8s\n' "format" "picture" "size" "colours" \
+    "kind" "ours ms" "tool ms" "PIL ms" "ratio" "ours bytes" "tool bytes" "PIL bytes" "ours dB" "tool dB"
+for kind in model result gradient noise; do
+    for size in 640x480 1920x1080 3840x2160; do
+        ppm="$work/${kind}_$size.ppm"
+        read -r colours few <<<"$(/usr/bin/python3 -c "$colours_py" "$ppm")"
+        ours=$(best_ms "$encode" gif "$ppm" "$work/ours.gif")
+        tool=$(best_ms "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
+        pil=$(best_ms /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif")
+        printf '%-6s %-9s %-10s %9s %-5s %8s %8s %8s %6s %10s %10s %10s %8s %8s\n' GIF "$kind" "$size" "$colours" \
+            "$few" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" "$(size_of "$work/ours.gif")" \
+            "$(size_of "$work/tool.gif")" "$(size_of "$work/pil.gif")" \
+            "$(/usr/bin/python3 -c "$psnr_py" "$ppm" "$work/ours.gif")" \
+            "$(/usr/bin/python3 -c "$psnr_py" "$ppm" "$work/tool.gif")"
+    done
 done
 echo "load (1 min): $(cut -d' ' -f1 /proc/loadavg)"

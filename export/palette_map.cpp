@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 void Palette_Map_Reset_Cache(std::int16_t* cache) {
@@ -57,7 +61,47 @@ std::uint8_t Palette_Map_Pixel(const std::int16_t wanted[3], const std::uint8_t*
     return static_cast<std::uint8_t>(index & 255);
 }
 
-std::int32_t Palette_Map_Round(float v) { return static_cast<std::int32_t>(std::lround(v)); }
+// The nearest integer of a value not below zero, halves up: lround's answer, without its call (v - t
+// is exact in single precision, where v + 0.5 is not).
+std::int32_t Palette_Map_Round(float v) {
+    const std::int32_t t = static_cast<std::int32_t>(v);
+    return t + (v - static_cast<float>(t) >= 0.5f ? 1 : 0);
+}
+
+// v within 0 .. 255, as std::clamp gives it (but for the sign of a zero, which no rounding sees),
+// without a branch.
+inline float Palette_Map_Clamp_255(float v) {
+#if defined(__SSE__)
+    return _mm_cvtss_f32(_mm_min_ss(_mm_max_ss(_mm_set_ss(v), _mm_setzero_ps()), _mm_set_ss(255.0f)));
+#else
+    return std::clamp(v, 0.0f, 255.0f);
+#endif
+}
+
+// The index the cache's presets and the nearest-entry search give a colour of levels 0 .. 255, with
+// its palette colour in `found`; the cache itself is not read, so pictures of millions of colours do
+// not wait on its memory.
+std::uint8_t Palette_Map_Table_Pixel(const std::int16_t wanted[3], const std::uint8_t* palette,
+                                     Palette_Nearest_Table& table, std::int16_t found[3]) {
+    std::int16_t index = -1;
+    if (table.n < 1)
+        index = -1;
+    else if (wanted[0] == 0 && wanted[1] == 0 && wanted[2] == 0)
+        index = 0;
+    else if (wanted[0] == 255 && wanted[1] == 255 && wanted[2] == 255 && table.n > 255)
+        index = 255;
+    else
+        index = Palette_Nearest_Table_Index(table, wanted[0], wanted[1], wanted[2]);
+    if (index < 0) {
+        std::copy(wanted, wanted + 3, found);
+        return 255;
+    }
+    const std::uint8_t* p = palette + 3 * index;
+    found[0] = p[0];
+    found[1] = p[1];
+    found[2] = p[2];
+    return static_cast<std::uint8_t>(index & 255);
+}
 
 template <class Cache>
 void Palette_Map_Nearest_Over(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
@@ -86,21 +130,24 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
     const std::int32_t w = row_bytes / 3;
     const std::size_t values = static_cast<std::size_t>(w) * 3;
     // The work values of the row being mapped and of the next one: each its bytes plus the shares of
-    // error received so far, within 0 .. 255.
+    // error received so far, within 0 .. 255. One pixel more on either side takes the shares that
+    // would fall outside the row, so no pixel asks where its neighbours are; nothing reads them.
     std::vector<float> current, next;
+    Palette_Nearest_Table table;
     try {
-        current.resize(values);
-        next.resize(values);
+        current.resize(values + 6);
+        next.resize(values + 6);
+        Palette_Nearest_Table_Make(table, palette, n);
     } catch (const std::bad_alloc&) {
         return false;
     }
     auto row_at = [&](std::int32_t r) { return pixels + static_cast<std::int64_t>(r - 1) * stride; };
     auto load = [&](std::vector<float>& work, std::int32_t r) {
         const std::uint8_t* row = row_at(r);
-        for (std::size_t i = 0; i < values; ++i) work[i] = row[i];
+        for (std::size_t i = 0; i < values; ++i) work[i + 3] = row[i];
     };
-    auto share = [](float& value, float e, float weight) {
-        value = std::clamp(value + (e * (1.0f / 16.0f)) * weight, 0.0f, 255.0f);
+    auto share = [](float& value, float e16, float weight) {
+        value = Palette_Map_Clamp_255(value + e16 * weight);
     };
     load(current, rows);
     for (std::int32_t r = rows; r >= 1; --r) {
@@ -108,9 +155,10 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
         std::uint8_t* row = row_at(r);
         const bool leftward = r % 2 == 1;
         const std::int32_t dir = leftward ? -1 : 1;
+        const bool below = r >= 2;
         for (std::int32_t s = 0; s < w; ++s) {
             const std::int32_t x = leftward ? w - 1 - s : s;
-            float* v = &current[3 * static_cast<std::size_t>(x)];
+            float* v = current.data() + 3 * static_cast<std::size_t>(x + 1);
             const std::uint8_t* b = row + 3 * x;
             std::int32_t c[3];
             bool far = false;
@@ -125,21 +173,22 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
             const std::int16_t wanted[3] = {static_cast<std::int16_t>(c[2]), static_cast<std::int16_t>(c[1]),
                                             static_cast<std::int16_t>(c[0])};
             std::int16_t found[3];
-            const std::uint8_t index = Palette_Map_Pixel(wanted, palette, cache, n, found);
+            const std::uint8_t index = Palette_Map_Table_Pixel(wanted, palette, table, found);
             row[leftward ? 2 * w + x : x] = index;
-            // Error per channel in the buffer's order blue, green, red.
+            // Error per channel in the buffer's order blue, green, red, a sixteenth of it.
             const float e[3] = {static_cast<float>(wanted[2] - found[2]),
                                 static_cast<float>(wanted[1] - found[1]),
                                 static_cast<float>(wanted[0] - found[0])};
             if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
-            const std::int32_t ahead = x + dir, behind = x - dir;
-            const bool has_ahead = ahead >= 0 && ahead < w, has_behind = behind >= 0 && behind < w;
+            float* ahead = v + 3 * dir;
+            for (int ch = 0; ch < 3; ++ch) share(ahead[ch], e[ch] * (1.0f / 16.0f), 7.0f);
+            if (!below) continue;
+            float* under = next.data() + 3 * static_cast<std::size_t>(x + 1);
             for (int ch = 0; ch < 3; ++ch) {
-                if (has_ahead) share(current[3 * static_cast<std::size_t>(ahead) + ch], e[ch], 7.0f);
-                if (r < 2) continue;
-                if (has_behind) share(next[3 * static_cast<std::size_t>(behind) + ch], e[ch], 3.0f);
-                share(next[3 * static_cast<std::size_t>(x) + ch], e[ch], 5.0f);
-                if (has_ahead) share(next[3 * static_cast<std::size_t>(ahead) + ch], e[ch], 1.0f);
+                const float e16 = e[ch] * (1.0f / 16.0f);
+                share(under[ch - 3 * dir], e16, 3.0f);
+                share(under[ch], e16, 5.0f);
+                share(under[ch + 3 * dir], e16, 1.0f);
             }
         }
         current.swap(next);

@@ -3,8 +3,10 @@
 // every row hold the palette indices of its pixels. The palette has been put in order by
 // Palette_Sort and filed into the grid by Palette_Grid_Build (export/palette_nearest.h,
 // export/palette_grid.h). The cache (COLOR_INDEX_CACHE_SIZE entries, the caller's) is reset at the
-// start and answers every colour after its first search. With `progress` non-zero every row is
-// reported through Set_Progress, from 10 to 100 per cent.
+// start (black to index 0, white to 255); the plain mapping then answers every colour after its first
+// search from it, while the diffusion, whose wanted colours rarely repeat, asks the nearest-entry
+// table (Palette_Nearest_Table) for each, which gives the same indices. With `progress` non-zero every
+// row is reported through Set_Progress, from 10 to 100 per cent.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 void Palette_Sort(std::uint8_t* palette, std::int32_t n) {
@@ -180,4 +183,130 @@ void Palette_Nearest_Search(const std::int16_t colour[3], std::int16_t out_colou
         }
     }
     Palette_Nearest_Take(entry, palette, out_colour, index, flag);
+}
+
+namespace {
+
+// Four 32-bit lanes: the candidates of a cell are compared four at a time.
+using Palette_Lanes = std::int32_t __attribute__((vector_size(16)));
+
+// A level no colour has: padding candidates lie so far off that they are never the nearest.
+constexpr std::int32_t PALETTE_TABLE_FAR = 10000;
+
+// The candidates among `entries` (0-based indices) for the cube of `side` levels from lo: those that
+// can come nearer to a point of it than the least farthest distance of any of them.
+void Palette_Nearest_Table_Pick(const Palette_Nearest_Table& t, const std::int32_t lo[3], std::int32_t side,
+                                const std::int16_t* entries, std::int32_t count,
+                                std::vector<std::int16_t>& out) {
+    std::int32_t least_far2 = std::numeric_limits<std::int32_t>::max();
+    std::int32_t near2[256];
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::uint8_t* p = t.Palette + 3 * entries[k];
+        std::int32_t n2 = 0, f2 = 0;
+        for (int a = 0; a < 3; ++a) {
+            const std::int32_t hi = lo[a] + side - 1;
+            const std::int32_t out_by = p[a] < lo[a] ? lo[a] - p[a] : (p[a] > hi ? p[a] - hi : 0);
+            const std::int32_t far = std::max(std::abs(p[a] - lo[a]), std::abs(p[a] - hi));
+            n2 += out_by * out_by;
+            f2 += far * far;
+        }
+        near2[k] = n2;
+        least_far2 = std::min(least_far2, f2);
+    }
+    out.clear();
+    for (std::int32_t k = 0; k < count; ++k)
+        if (near2[k] <= least_far2) out.push_back(entries[k]);
+}
+
+// Lists the candidates of cell `cell` (8 levels a side) at the end of Items, in groups of four
+// (reds, greens, blues, indices), picked from those of its coarse cell (32 levels a side), which are
+// picked from every entry when the coarse cell is first met. Every entry that is nearest to a point
+// of the cell is nearest to a point of the coarse cell, so the coarse list holds it.
+void Palette_Nearest_Table_List(Palette_Nearest_Table& t, std::int32_t cell) {
+    const std::int32_t i = cell & 31, j = cell >> 5 & 31, k = cell >> 10 & 31;
+    const std::int32_t coarse = (i >> 2) | (j >> 2) << 3 | (k >> 2) << 6;
+    std::vector<std::int16_t>& wide = t.Coarse[static_cast<std::size_t>(coarse)];
+    if (wide.empty()) {
+        std::vector<std::int16_t> every(static_cast<std::size_t>(t.n));
+        for (std::int32_t e = 0; e < t.n; ++e)
+            every[static_cast<std::size_t>(e)] = static_cast<std::int16_t>(e);
+        const std::int32_t lo[3] = {32 * (i >> 2), 32 * (j >> 2), 32 * (k >> 2)};
+        Palette_Nearest_Table_Pick(t, lo, 32, every.data(), t.n, wide);
+    }
+    const std::int32_t lo[3] = {8 * i, 8 * j, 8 * k};
+    std::vector<std::int16_t> picked;
+    Palette_Nearest_Table_Pick(t, lo, 8, wide.data(), static_cast<std::int32_t>(wide.size()), picked);
+    const std::size_t groups = (picked.size() + 3) / 4;
+    const std::size_t start = t.Items.size();
+    t.Items.resize(start + 16 * groups, PALETTE_TABLE_FAR);
+    std::int32_t* group = t.Items.data() + start;
+    for (std::size_t c = 0; c < picked.size(); ++c) {
+        const std::uint8_t* p = t.Palette + 3 * picked[c];
+        std::int32_t* g = group + 16 * (c / 4);
+        for (int a = 0; a < 3; ++a) g[4 * a + c % 4] = p[a];
+        g[12 + c % 4] = picked[c];
+    }
+    t.First[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(start);
+    t.Count[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(groups);
+}
+
+} // namespace
+
+void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t* palette, std::int32_t n) {
+    table.Palette = palette;
+    table.n = std::clamp(n, std::int32_t{0}, std::int32_t{256});
+    table.First.assign(32 * 32 * 32, -1);
+    table.Count.assign(32 * 32 * 32, 0);
+    table.Coarse.assign(8 * 8 * 8, {});
+    table.Items.clear();
+}
+
+std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,
+                                         std::int32_t blue) {
+    if (table.n < 1) return -1;
+
+    const std::int32_t cell = (red >> 3) | (green >> 3) << 5 | (blue >> 3) << 10;
+    if (table.First[static_cast<std::size_t>(cell)] < 0) Palette_Nearest_Table_List(table, cell);
+    const std::int32_t* group = table.Items.data() + table.First[static_cast<std::size_t>(cell)];
+    const std::int32_t groups = table.Count[static_cast<std::size_t>(cell)];
+    auto distances = [&](const std::int32_t* g) {
+        Palette_Lanes r, gr, b;
+        std::memcpy(&r, g, sizeof r);
+        std::memcpy(&gr, g + 4, sizeof gr);
+        std::memcpy(&b, g + 8, sizeof b);
+        r -= red;
+        gr -= green;
+        b -= blue;
+        return r * r + gr * gr + b * b;
+    };
+    // Per lane: the least distance met, the index of the candidate at it, and -1 where a later
+    // candidate of the lane came as near.
+    Palette_Lanes least = distances(group), tied = {0, 0, 0, 0}, at;
+    std::memcpy(&at, group + 12, sizeof at);
+    for (std::int32_t k = 1; k < groups; ++k) {
+        const std::int32_t* g = group + 16 * k;
+        const Palette_Lanes d = distances(g);
+        Palette_Lanes index_lanes;
+        std::memcpy(&index_lanes, g + 12, sizeof index_lanes);
+        const Palette_Lanes nearer = d < least, as_near = d == least;
+        tied = (tied & ~nearer) | as_near;
+        at = nearer ? index_lanes : at;
+        least = nearer ? d : least;
+    }
+    std::int32_t best2 = least[0];
+    for (int l = 1; l < 4; ++l) best2 = std::min(best2, static_cast<std::int32_t>(least[l]));
+    std::int32_t index = -1, at_least = 0;
+    for (int l = 0; l < 4; ++l)
+        if (least[l] == best2) {
+            index = at[l];
+            at_least += tied[l] != 0 ? 2 : 1;
+        }
+    if (at_least == 1) return static_cast<std::int16_t>(index);
+    // Two or more entries at the least distance: the grid's search picks among them.
+    const std::int16_t colour[3] = {static_cast<std::int16_t>(red), static_cast<std::int16_t>(green),
+                                    static_cast<std::int16_t>(blue)};
+    std::int16_t out[3], found = -1;
+    std::int32_t flag = 0;
+    Palette_Nearest_Search(colour, out, table.Palette, table.n, found, flag);
+    return found;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // Entries of the colour-to-index cache: 256 x 256 x 256 signed 16-bit indices, red varying fastest;
 // -1 where no index is known yet.
@@ -34,3 +35,27 @@ void Palette_Nearest(const std::int16_t colour[3], std::int16_t out_colour[3], c
 void Palette_Nearest_Search(const std::int16_t colour[3], std::int16_t out_colour[3],
                             const std::uint8_t* palette, std::int32_t n, std::int16_t& index,
                             std::int32_t& flag);
+
+// The same answers as Palette_Nearest_Search for colours of levels 0 .. 255, found among a few
+// candidates: the colour cube in cells of 8 x 8 x 8 levels, each listing every entry that is the
+// nearest, or one of the nearest, of some colour inside it (an entry nearer to the cell's farthest
+// corner than another entry can come to the cell leaves that one out). A cell's list is made when a
+// colour first lands in it. Where two or more entries share the least distance, the grid's search
+// decides, so the order in which it meets them picks the same entry as always.
+struct Palette_Nearest_Table {
+    const std::uint8_t* Palette = nullptr;
+    std::int32_t n = 0; // at most 256
+    // 32768 cells (red's cell fastest): the start of the cell's list in Items, -1 until made.
+    std::vector<std::int32_t> First;
+    std::vector<std::int32_t> Count; // 32768 cells: the list's groups of four candidates
+    std::vector<std::int32_t> Items; // per group: 4 reds, 4 greens, 4 blues, 4 0-based indices
+    // 512 cells of 32 levels: their candidates, empty until made.
+    std::vector<std::vector<std::int16_t>> Coarse;
+};
+
+// Readies the table for a palette in Palette_Sort's order, already filed into the grid; no lists yet.
+void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t* palette, std::int32_t n);
+
+// The 0-based index Palette_Nearest_Search gives the colour (levels 0 .. 255); -1 for an empty palette.
+std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,
+                                         std::int32_t blue);

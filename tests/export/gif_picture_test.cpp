@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -162,6 +164,28 @@ TEST_F(Gif_Picture, TheNumberOfColoursChoosesThePalette) {
             EXPECT_GT(psnr, c.min_psnr);
         }
     }
+}
+
+// A picture of about 6,000 colours with ramps, scattered levels and black and white corners, made
+// once by this writer and checked by giflib: its file stays the same byte for byte through any change
+// that is meant only to make the palette, the dithering or the coding faster.
+TEST_F(Gif_Picture, ADitheredPictureGivesTheGoldenFileByteForByte) {
+    const Picture_Buffer p = Gif_Test_Picture(96, 64, 24, [](int x, int y) -> Gif_Test_RGB {
+        if (x < 4 && y < 4) return {0, 0, 0};
+        if (x >= 92 && y >= 60) return {255, 255, 255};
+        const std::uint32_t s =
+            (static_cast<std::uint32_t>(x) * 73856093u) ^ (static_cast<std::uint32_t>(y) * 19349663u);
+        return {std::uint8_t((x * 8 + (s & 15)) & 255), std::uint8_t((y * 4 + (s >> 4 & 31)) & 255),
+                std::uint8_t(((x + y) * 3 + (s >> 9 & 63)) & 255)};
+    });
+    ASSERT_EQ(Save(Path("golden.gif"), p), 0);
+    std::ifstream in(Path("golden.gif"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::uint64_t fnv = 0xcbf29ce484222325ull; // FNV-1a of the file
+    for (const char b : bytes) fnv = (fnv ^ static_cast<std::uint8_t>(b)) * 0x100000001b3ull;
+    EXPECT_EQ(bytes.size(), 6408u);
+    EXPECT_EQ(fnv, 0x407bd7ddfd21db7eull);
+    EXPECT_EQ(Count(Dump(Path("golden.gif")), "\trgb "), 256);
 }
 
 TEST_F(Gif_Picture, TransparentMakesIndex255Transparent) {

@@ -88,6 +88,74 @@ TEST_F(Palette_Nearest_Search, EveryColourGetsAnEntryAsNearAsTheNearestOfAll) {
     }
 }
 
+// The table of candidates must give the very index the grid's search gives, ties included (the search
+// takes the last entry it meets at the least distance, so which one depends on its order): on palettes
+// whose entries lie on a lattice, where many colours are as near to two or more entries, on palettes
+// holding one colour twice, and on the palette in one corner that leaves most cells far from any entry.
+TEST_F(Palette_Nearest_Search, TheCandidateTableGivesTheSearchsIndexForEveryColour) {
+    std::mt19937 random(271);
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> free; // entries besides black and white, any order
+        bool ties = false;              // many colours lie as near to two entries
+    };
+    std::vector<Case> cases(5);
+    cases[0].what = "254 entries over the cube";
+    for (int i = 0; i < 3 * 254; ++i) cases[0].free.push_back(static_cast<std::uint8_t>(random() % 256));
+    cases[1].what = "a lattice of 6 levels a side, many colours halfway between entries";
+    cases[1].ties = true;
+    for (int r = 0; r < 6; ++r)
+        for (int g = 0; g < 6; ++g)
+            for (int b = 0; b < 6; ++b)
+                cases[1].free.insert(cases[1].free.end(), {static_cast<std::uint8_t>(8 + 48 * r),
+                                                           static_cast<std::uint8_t>(8 + 48 * g),
+                                                           static_cast<std::uint8_t>(8 + 48 * b)});
+    cases[2].what = "ten entries and black held again by the free places";
+    for (int i = 0; i < 10; ++i)
+        cases[2].free.insert(cases[2].free.end(), {static_cast<std::uint8_t>(25 * i), 100, 200});
+    cases[2].free.resize(3 * 254, 0);
+    cases[3].what = "entries crowded into one corner";
+    for (int i = 0; i < 3 * 254; ++i) cases[3].free.push_back(static_cast<std::uint8_t>(200 + random() % 31));
+    cases[4].what = "each entry twice";
+    cases[4].ties = true;
+    for (int i = 0; i < 127; ++i) {
+        const std::uint8_t c[3] = {static_cast<std::uint8_t>(random() % 256),
+                                   static_cast<std::uint8_t>(random() % 256),
+                                   static_cast<std::uint8_t>(random() % 256)};
+        cases[4].free.insert(cases[4].free.end(), {c[0], c[1], c[2], c[0], c[1], c[2]});
+    }
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> palette = c.free;
+        palette.resize(palette.size() + 6, 0); // the two places Palette_Sort fills with black and white
+        const std::int32_t n = static_cast<std::int32_t>(palette.size() / 3);
+        Prepare(palette);
+        Palette_Nearest_Table table;
+        Palette_Nearest_Table_Make(table, palette.data(), n);
+        int shared = 0;
+        // Every fifth level on each axis, halfway points of the lattice among them.
+        for (int r = 0; r < 256; r += 5)
+            for (int g = 1; g < 256; g += 5)
+                for (int b = 2; b < 256; b += 5) {
+                    const std::int16_t col[3] = {static_cast<std::int16_t>(r), static_cast<std::int16_t>(g),
+                                                 static_cast<std::int16_t>(b)};
+                    std::int16_t out[3], index = -1;
+                    std::int32_t flag = 0;
+                    ::Palette_Nearest_Search(col, out, palette.data(), n, index, flag);
+                    ASSERT_EQ(Palette_Nearest_Table_Index(table, r, g, b), index)
+                        << "colour " << r << " " << g << " " << b;
+                    int at_least = 0;
+                    const double d = Palette_Test_Distance2(col, palette.data() + 3 * index);
+                    for (int e = 0; e < n; ++e)
+                        at_least += Palette_Test_Distance2(col, palette.data() + 3 * e) == d;
+                    shared += at_least > 1;
+                }
+        if (c.ties) {
+            EXPECT_GT(shared, 1000);
+        }
+    }
+}
+
 TEST_F(Palette_Nearest_Search, AColourFartherThan255FromEveryEntryStillGetsTheNearest) {
     // The colour's own cell is empty, the axis search finds the cell of (255, 140, 255), 256.1 away,
     // and no cell holds an entry within 255: the answer comes from comparing every entry.
