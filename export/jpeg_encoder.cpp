@@ -3,7 +3,11 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -368,14 +372,31 @@ void JPEG_Quantize_Block(const std::int32_t* mult, std::int16_t* coef) {
     }
 }
 
-void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::uint8_t>& samples,
-                         const std::int32_t& index, const std::int32_t* mult, const std::int32_t& cw8,
-                         const std::int32_t& ch8, const std::int32_t& row_length) {
+namespace {
+
+// One row of `count` pixels of `Pixel` bytes (blue, green, red first) converted by the weights.
+template <int Pixel>
+inline void JPEG_Convert_Row(const std::uint8_t* s, std::int32_t count, const JPEG_Conversion& w,
+                             std::int32_t* v) {
+    const std::int32_t r = w.R, g = w.G, b = w.B, offset = w.Offset;
+    for (std::int32_t x = 0; x < count; ++x, s += Pixel) v[x] = r * s[2] + g * s[1] + b * s[0] - offset;
+}
+
+// Component `index` of cw8 x ch8 samples into its quantised blocks: row_at(y) gives sample row y
+// (0 = top, y < ch8) as blue, green, red bytes `pixel` bytes apart, of which the first `width` are
+// pixels of the picture; the columns beyond repeat the last of them. row_length is the length of a
+// padded row of three bytes a pixel, by which the progress is shared out.
+template <class Row_At>
+void JPEG_Load_Component_Rows(const std::int32_t& progress, Row_At row_at, const std::int32_t pixel,
+                              const std::int32_t width, const std::int32_t& index, const std::int32_t* mult,
+                              const std::int32_t& cw8, const std::int32_t& ch8,
+                              const std::int32_t& row_length) {
     JPEG_Encoder_Record& J = JPEG_Encoder;
     const JPEG_Conversion w = JPEG_Conversion_Of(index);
     JPEG_Component& comp = J.Comp[index];
-    std::vector<std::int16_t>().swap(comp.Coef);
-    comp.Coef.assign(static_cast<std::size_t>(cw8) * static_cast<std::size_t>(ch8), 0);
+    JPEG_Coefficients().swap(comp.Coef);
+    comp.Coef.resize(static_cast<std::size_t>(cw8) *
+                     static_cast<std::size_t>(ch8)); // every block written below
 
     const std::int16_t start = static_cast<std::int16_t>(progress & 0xFFFF);
     const std::int16_t span =
@@ -388,7 +409,8 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
     // rounded quotient by 2^14 times a multiplier (16384 f(r) f(c) / step) is about 2^19 F / step,
     // within 2^30 even at step 1: the same quotients as JPEG_Quantize_Block's 64-bit arithmetic, four
     // at a time.
-    const std::int32_t* zz = J.Zigzag.data();
+    std::uint8_t zz[64];
+    for (int i = 0; i < 64; ++i) zz[i] = static_cast<std::uint8_t>(J.Zigzag[i]);
     JPEG_Lanes mult_lanes[16];
     for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult[zz[i]];
 
@@ -397,16 +419,20 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
     JPEG_Lanes m[16] = {};
     bool transformed = false;
     std::int16_t* coef = comp.Coef.data();
+    const std::int32_t drawn = std::min(width, cw8);
     for (std::int32_t n = 0; n < ch8 / 8; ++n) {
         const std::size_t o = static_cast<std::size_t>(8) * n * row_length;
         const double share = (static_cast<double>(o) / total + index) * span / J.nComp;
         const long long p = static_cast<long long>(start + share);
         if (p >= 1) shown.Show(p);
         for (int r = 0; r < 8; ++r) {
-            const std::uint8_t* s = samples.data() + o + static_cast<std::size_t>(r) * row_length;
+            const std::uint8_t* s = row_at(8 * n + r);
             std::int32_t* v = strip.data() + static_cast<std::size_t>(r) * cw8;
-            for (std::int32_t x = 0; x < cw8; ++x, s += 3)
-                v[x] = w.R * s[2] + w.G * s[1] + w.B * s[0] - w.Offset;
+            if (pixel == 3)
+                JPEG_Convert_Row<3>(s, drawn, w, v);
+            else
+                JPEG_Convert_Row<4>(s, drawn, w, v);
+            for (std::int32_t x = drawn; x < cw8; ++x) v[x] = v[drawn - 1];
         }
         for (std::int32_t j = 0; j < cw8 / 8; ++j) {
             for (int r = 0; r < 8; ++r)
@@ -425,7 +451,33 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
     if (transformed) std::memcpy(J.Block.data(), m, sizeof m);
 }
 
+} // namespace
+
+void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::uint8_t>& samples,
+                         const std::int32_t& index, const std::int32_t* mult, const std::int32_t& cw8,
+                         const std::int32_t& ch8, const std::int32_t& row_length) {
+    const std::uint8_t* rows = samples.data();
+    JPEG_Load_Component_Rows(
+        progress, [&](std::int32_t y) { return rows + static_cast<std::size_t>(y) * row_length; }, 3, cw8,
+        index, mult, cw8, ch8, row_length);
+}
+
 void JPEG_Fail_Allocations(bool on) { jpeg_encoder_allocations_fail = on; }
+
+void* JPEG_Coef_Allocate(std::size_t bytes) {
+    constexpr std::size_t huge = std::size_t{2} << 20;
+    void* p = nullptr;
+    if (bytes >= 2 * huge) {
+        p = std::aligned_alloc(huge, (bytes + huge - 1) / huge * huge);
+        if (p != nullptr) madvise(p, bytes, MADV_HUGEPAGE); // a refusal only costs the page faults
+    } else {
+        p = std::malloc(bytes == 0 ? 1 : bytes);
+    }
+    if (p == nullptr) throw std::bad_alloc();
+    return p;
+}
+
+void JPEG_Coef_Release(void* p) noexcept { std::free(p); }
 
 void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& picture, std::int32_t& width,
                       std::int32_t& height) {
@@ -440,10 +492,17 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
     const std::int32_t row_length = 3 * w8;
     const std::size_t image_size = static_cast<std::size_t>(row_length) * static_cast<std::size_t>(h8);
     Log_Write_Values("BI.bmiHeader.biSizeImage", {static_cast<double>(image_size)});
+    // Components at the picture's own size read its rows straight; only subsampled ones are drawn
+    // into the sample buffer first.
+    bool subsampled = false;
+    for (std::int32_t i = 0; i < J.nComp; ++i) {
+        const JPEG_Component& comp = J.Comp[i];
+        subsampled = subsampled || comp.H != J.Hmax || comp.V != J.Vmax;
+    }
     std::vector<std::uint8_t> samples;
     try {
         if (jpeg_encoder_allocations_fail) throw std::bad_alloc();
-        samples.resize(image_size);
+        if (subsampled) samples.resize(image_size);
     } catch (const std::bad_alloc&) {
         Log_Write_Values("allocatation error", {static_cast<double>(image_size)});
         throw;
@@ -459,7 +518,19 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
         const std::int32_t cw8 = (cw + 7) & ~7;
         const std::int32_t ch8 = (ch + 7) & ~7;
         if (cw < 1 || ch < 1) {
-            std::vector<std::int16_t>().swap(comp.Coef);
+            JPEG_Coefficients().swap(comp.Coef);
+            continue;
+        }
+        const std::array<std::int32_t, 64> mult = J.Quant[comp.TQ].Mult;
+        if (cw == J.Width && ch == J.Height) {
+            // Top row first; the rows below the picture repeat its last.
+            const std::uint8_t* pixels = picture.Pixels.data();
+            const std::int64_t row_bytes = picture.Row_Bytes;
+            const std::int32_t height = J.Height;
+            JPEG_Load_Component_Rows(
+                progress,
+                [&](std::int32_t y) { return pixels + (height - 1 - std::min(y, height - 1)) * row_bytes; },
+                src_pixel, cw, i, mult.data(), cw8, ch8, row_length);
             continue;
         }
         if (cw != drawn_w || ch != drawn_h) {
@@ -482,7 +553,6 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
             drawn_w = cw;
             drawn_h = ch;
         }
-        const std::array<std::int32_t, 64> mult = J.Quant[comp.TQ].Mult;
         JPEG_Load_Component(progress, samples, i, mult.data(), cw8, ch8, row_length);
     }
 }

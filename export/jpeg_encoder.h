@@ -12,8 +12,32 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 #include <vector>
+
+// The coefficient storage's memory (JPEG_Coef_Allocator below); throws std::bad_alloc.
+void* JPEG_Coef_Allocate(std::size_t bytes);
+void JPEG_Coef_Release(void* p) noexcept;
+
+// The storage of a picture's coefficients: tens of megabytes that the loader writes whole once, so
+// new elements are left as they come (not zeroed first), and a block of 4 MiB or more is asked for in
+// huge pages where the system gives them, which spares most of the page faults of fresh memory.
+template <class T> struct JPEG_Coef_Allocator {
+    using value_type = T;
+    JPEG_Coef_Allocator() = default;
+    template <class U> JPEG_Coef_Allocator(const JPEG_Coef_Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(JPEG_Coef_Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t) noexcept { JPEG_Coef_Release(p); }
+    template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... A> void construct(U* p, A&&... a) {
+        ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U> bool operator==(const JPEG_Coef_Allocator<U>&) const noexcept { return true; }
+};
+using JPEG_Coefficients = std::vector<std::int16_t, JPEG_Coef_Allocator<std::int16_t>>;
 
 struct JPEG_Component {
     std::int32_t ID = 0; // identifier in the frame and scan headers: index + 1 once loaded
@@ -21,7 +45,7 @@ struct JPEG_Component {
     std::int32_t V = 0;  // vertical sampling factor
     std::int32_t TQ = 0; // quantisation table number
     // Quantised coefficients, 64 per block in zig-zag order, the blocks in raster order.
-    std::vector<std::int16_t> Coef;
+    JPEG_Coefficients Coef;
 };
 
 struct JPEG_Quant_Table {

@@ -46,7 +46,7 @@ template <class Visit>
 void JPEG_Visit_Scan(const std::vector<std::int32_t>& components, const JPEG_Scan_Range& scan, Visit visit) {
     const JPEG_Encoder_Record& J = JPEG_Encoder;
     if (scan.First == scan.Last) {
-        const std::vector<std::int16_t>& coef = J.Comp[components[scan.First]].Coef;
+        const JPEG_Coefficients& coef = J.Comp[components[scan.First]].Coef;
         for (std::size_t pos = 0; pos + 64 <= coef.size(); pos += 64) visit(scan.First, coef.data() + pos);
         return;
     }
@@ -203,7 +203,7 @@ void JPEG_Out_Room(std::int64_t count) {
     JPEG_Encoder_Record& J = JPEG_Encoder;
     const std::int64_t need = std::int64_t{J.nOut} + count;
     if (need > static_cast<std::int64_t>(J.Out.size()))
-        J.Out.resize(static_cast<std::size_t>(need + 1000000));
+        J.Out.resize(static_cast<std::size_t>(need + std::max<std::int64_t>(need / 2, 65536)));
 }
 
 void JPEG_Build_Huff_Table(std::vector<std::int64_t> freq, JPEG_Huff_Table& table) {

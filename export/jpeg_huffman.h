@@ -35,5 +35,5 @@ void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::ve
                       const std::vector<std::int32_t>& ac_tables, const std::int32_t& first,
                       const std::int32_t& last);
 
-// Makes room in Out for `count` more bytes at nOut (it grows by about a million bytes at a time).
+// Makes room in Out for `count` more bytes at nOut (it grows by half as much again, at least 64 KiB).
 void JPEG_Out_Room(std::int64_t count);

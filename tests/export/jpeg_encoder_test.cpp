@@ -264,7 +264,7 @@ TEST_F(Jpeg_Encoder_Test, PaddingRepeatsTheLastColumnAndRow) {
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 16);
     EXPECT_EQ(JPEG_Encoder.Width, 9);
-    const std::vector<std::int16_t>& y = JPEG_Encoder.Comp[0].Coef;
+    const JPEG_Coefficients& y = JPEG_Encoder.Comp[0].Coef;
     ASSERT_EQ(y.size(), 4u * 64u);
     EXPECT_EQ(y[0], -341); // the black block
     for (int b = 1; b < 4; ++b) {
@@ -309,7 +309,7 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
             JPEG_Load_Bitmap(0, p, w, h);
             const int weights[3][3] = {{19595, 38470, 7471}, {-11059, -21709, 32768}, {32768, -27439, -5329}};
             for (int index = 0; index < 3; ++index) {
-                const std::vector<std::int16_t>& coef = JPEG_Encoder.Comp[index].Coef;
+                const JPEG_Coefficients& coef = JPEG_Encoder.Comp[index].Coef;
                 ASSERT_EQ(coef.size(), 6u * 64u);
                 const std::int32_t* mult = JPEG_Encoder.Quant[index == 0 ? 0 : 1].Mult.data();
                 for (int b = 0; b < 6; ++b) {
@@ -327,6 +327,47 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
                         ASSERT_EQ(coef[64 * b + k], expected[k]) << index << " " << b << " " << k;
                 }
             }
+        }
+    }
+}
+
+// Components at the picture's own size are read straight from its rows; they must give the very
+// coefficients of the sample rows drawn first (top row first, the last column and row repeated up to
+// the multiples of 8), at both depths and for sides that leave a part block or a single row.
+TEST_F(Jpeg_Encoder_Test, ThePicturesRowsGiveTheCoefficientsOfItsPaddedSamples) {
+    const auto scattered = [](int x, int y) {
+        const unsigned s = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 40503u);
+        return Rgb{static_cast<int>(s >> 3 & 255), (16 * x + y) & 255, static_cast<int>(s >> 11 & 255)};
+    };
+    const struct Case {
+        int w, h, bpp;
+    } cases[] = {{13, 11, 24}, {13, 11, 32}, {8, 8, 24}, {17, 1, 32}, {1, 9, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.bpp));
+        JPEG_Set_Components(1, 1, 1, 1, 1, 1);
+        const Picture_Buffer p = Jpeg_Picture(c.w, c.h, scattered, c.bpp);
+        std::int32_t w = c.w, h = c.h;
+        JPEG_Load_Bitmap(0, p, w, h);
+        std::vector<std::vector<std::int16_t>> read;
+        for (const JPEG_Component& comp : JPEG_Encoder.Comp)
+            read.emplace_back(comp.Coef.begin(), comp.Coef.end());
+        // The padded sample rows, blue, green, red.
+        std::vector<std::uint8_t> samples(static_cast<std::size_t>(3 * w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Rgb rgb = scattered(std::min(x, c.w - 1), std::min(y, c.h - 1));
+                std::uint8_t* s = samples.data() + 3 * (x + w * y);
+                s[0] = static_cast<std::uint8_t>(rgb.B);
+                s[1] = static_cast<std::uint8_t>(rgb.G);
+                s[2] = static_cast<std::uint8_t>(rgb.R);
+            }
+        for (int index = 0; index < 3; ++index) {
+            JPEG_Load_Component(0, samples, index, JPEG_Encoder.Quant[index == 0 ? 0 : 1].Mult.data(), w, h,
+                                3 * w);
+            EXPECT_EQ(std::vector<std::int16_t>(JPEG_Encoder.Comp[index].Coef.begin(),
+                                                JPEG_Encoder.Comp[index].Coef.end()),
+                      read[static_cast<std::size_t>(index)])
+                << "component " << index;
         }
     }
 }
@@ -362,7 +403,7 @@ std::vector<std::uint8_t> Jpeg_File_Of_Block(const std::vector<std::int16_t>& bl
     JPEG_Encoder.Width = 8;
     JPEG_Encoder.Height = 8;
     JPEG_Encoder.Comp[0].ID = 1;
-    JPEG_Encoder.Comp[0].Coef = block;
+    JPEG_Encoder.Comp[0].Coef.assign(block.begin(), block.end());
     JPEG_Build_File();
     return std::vector<std::uint8_t>(JPEG_Encoder.Out.begin(), JPEG_Encoder.Out.begin() + JPEG_Encoder.nOut);
 }
