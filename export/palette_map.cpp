@@ -9,10 +9,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SSE__)
-#include <immintrin.h>
-#endif
-
 namespace {
 
 void Palette_Map_Reset_Cache(std::int16_t* cache) {
@@ -61,21 +57,16 @@ std::uint8_t Palette_Map_Pixel(const std::int16_t wanted[3], const std::uint8_t*
     return static_cast<std::uint8_t>(index & 255);
 }
 
-// The nearest integer of a value not below zero, halves up: lround's answer, without its call (v - t
-// is exact in single precision, where v + 0.5 is not).
-std::int32_t Palette_Map_Round(float v) {
-    const std::int32_t t = static_cast<std::int32_t>(v);
-    return t + (v - static_cast<float>(t) >= 0.5f ? 1 : 0);
-}
+// Four single-precision lanes and four 32-bit integer lanes: one pixel's blue, green, red and a spare.
+using Palette_Map_Floats = float __attribute__((vector_size(16)));
+using Palette_Map_Ints = std::int32_t __attribute__((vector_size(16)));
 
-// v within 0 .. 255, as std::clamp gives it (but for the sign of a zero, which no rounding sees),
-// without a branch.
-inline float Palette_Map_Clamp_255(float v) {
-#if defined(__SSE__)
-    return _mm_cvtss_f32(_mm_min_ss(_mm_max_ss(_mm_set_ss(v), _mm_setzero_ps()), _mm_set_ss(255.0f)));
-#else
-    return std::clamp(v, 0.0f, 255.0f);
-#endif
+// The nearest integer of each lane (values not below zero), halves up: lround's answers, without its
+// call (v - t is exact in single precision, where v + 0.5 is not).
+inline Palette_Map_Ints Palette_Map_Round_Lanes(Palette_Map_Floats v) {
+    const Palette_Map_Ints t = __builtin_convertvector(v, Palette_Map_Ints);
+    const Palette_Map_Floats frac = v - __builtin_convertvector(t, Palette_Map_Floats);
+    return t - (frac >= 0.5f); // a true comparison is -1
 }
 
 // The index the cache's presets and the nearest-entry search give a colour of levels 0 .. 255, with
@@ -128,27 +119,38 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
     cache.Reset();
     if (rows <= 0 || row_bytes <= 0) return true;
     const std::int32_t w = row_bytes / 3;
-    const std::size_t values = static_cast<std::size_t>(w) * 3;
-    // The work values of the row being mapped and of the next one: each its bytes plus the shares of
-    // error received so far, within 0 .. 255. One pixel more on either side takes the shares that
-    // would fall outside the row, so no pixel asks where its neighbours are; nothing reads them.
-    std::vector<float> current, next;
+    // The work values of the row being mapped and of the next one: per pixel its bytes (blue, green,
+    // red and a fourth lane kept at 0) plus the shares of error received so far, within 0 .. 255.
+    // One pixel more on either side takes the shares that would fall outside the row, so no pixel
+    // asks where its neighbours are; nothing reads them. The lanes do per channel exactly the
+    // single-precision steps of one channel at a time.
+    std::vector<Palette_Map_Floats> current, next;
     Palette_Nearest_Table table;
     try {
-        current.resize(values + 6);
-        next.resize(values + 6);
+        current.resize(static_cast<std::size_t>(w) + 2);
+        next.resize(static_cast<std::size_t>(w) + 2);
         Palette_Nearest_Table_Make(table, palette, n);
     } catch (const std::bad_alloc&) {
         return false;
     }
     auto row_at = [&](std::int32_t r) { return pixels + static_cast<std::int64_t>(r - 1) * stride; };
-    auto load = [&](std::vector<float>& work, std::int32_t r) {
+    auto load = [&](std::vector<Palette_Map_Floats>& work, std::int32_t r) {
         const std::uint8_t* row = row_at(r);
-        for (std::size_t i = 0; i < values; ++i) work[i + 3] = row[i];
+        for (std::int32_t x = 0; x < w; ++x) {
+            const std::uint8_t* b = row + 3 * x;
+            work[static_cast<std::size_t>(x) + 1] =
+                Palette_Map_Floats{float(b[0]), float(b[1]), float(b[2]), 0.0f};
+        }
     };
-    auto share = [](float& value, float e16, float weight) {
-        value = Palette_Map_Clamp_255(value + e16 * weight);
+    auto share = [](Palette_Map_Floats& value, Palette_Map_Floats e16, float weight) {
+        Palette_Map_Floats t = value + e16 * weight;
+        t = t < 0.0f ? Palette_Map_Floats{} : t;
+        value = 255.0f < t ? Palette_Map_Floats{} + 255.0f : t;
     };
+    // The colour wanted last and its answer: flat areas ask for one colour many times over.
+    std::int32_t last_wanted = -1;
+    std::uint8_t last_index = 0;
+    std::int16_t last_found[3] = {0, 0, 0};
     load(current, rows);
     for (std::int32_t r = rows; r >= 1; --r) {
         if (r >= 2) load(next, r - 1);
@@ -158,38 +160,37 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
         const bool below = r >= 2;
         for (std::int32_t s = 0; s < w; ++s) {
             const std::int32_t x = leftward ? w - 1 - s : s;
-            float* v = current.data() + 3 * static_cast<std::size_t>(x + 1);
+            Palette_Map_Floats* v = current.data() + x + 1;
             const std::uint8_t* b = row + 3 * x;
-            std::int32_t c[3];
-            bool far = false;
-            for (int ch = 0; ch < 3; ++ch) {
-                c[ch] = Palette_Map_Round(v[ch]);
-                if (std::abs(b[ch] - c[ch]) > 16) far = true;
-            }
-            if (far)
-                for (int ch = 0; ch < 3; ++ch)
-                    c[ch] = Palette_Map_Round((static_cast<float>(b[ch]) + v[ch]) * 0.5f + 0.5f);
-            for (int ch = 0; ch < 3; ++ch) c[ch] = std::clamp(c[ch], 0, 255);
+            const Palette_Map_Ints bytes = {b[0], b[1], b[2], 0};
+            Palette_Map_Ints c = Palette_Map_Round_Lanes(*v);
+            const Palette_Map_Ints off = bytes - c;
+            const Palette_Map_Ints gap = off < 0 ? -off : off;
+            if (gap[0] > 16 || gap[1] > 16 || gap[2] > 16)
+                c = Palette_Map_Round_Lanes((__builtin_convertvector(bytes, Palette_Map_Floats) + *v) * 0.5f +
+                                            0.5f);
+            c = c < 0 ? Palette_Map_Ints{} : c;
+            c = c > 255 ? Palette_Map_Ints{} + 255 : c;
             const std::int16_t wanted[3] = {static_cast<std::int16_t>(c[2]), static_cast<std::int16_t>(c[1]),
                                             static_cast<std::int16_t>(c[0])};
-            std::int16_t found[3];
-            const std::uint8_t index = Palette_Map_Table_Pixel(wanted, palette, table, found);
-            row[leftward ? 2 * w + x : x] = index;
-            // Error per channel in the buffer's order blue, green, red, a sixteenth of it.
-            const float e[3] = {static_cast<float>(wanted[2] - found[2]),
-                                static_cast<float>(wanted[1] - found[1]),
-                                static_cast<float>(wanted[0] - found[0])};
-            if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
-            float* ahead = v + 3 * dir;
-            for (int ch = 0; ch < 3; ++ch) share(ahead[ch], e[ch] * (1.0f / 16.0f), 7.0f);
-            if (!below) continue;
-            float* under = next.data() + 3 * static_cast<std::size_t>(x + 1);
-            for (int ch = 0; ch < 3; ++ch) {
-                const float e16 = e[ch] * (1.0f / 16.0f);
-                share(under[ch - 3 * dir], e16, 3.0f);
-                share(under[ch], e16, 5.0f);
-                share(under[ch + 3 * dir], e16, 1.0f);
+            const std::int32_t key = c[2] | c[1] << 8 | c[0] << 16;
+            if (key != last_wanted) {
+                last_index = Palette_Map_Table_Pixel(wanted, palette, table, last_found);
+                last_wanted = key;
             }
+            row[leftward ? 2 * w + x : x] = last_index;
+            // Error per channel in the buffer's order blue, green, red.
+            const Palette_Map_Floats e = {static_cast<float>(wanted[2] - last_found[2]),
+                                          static_cast<float>(wanted[1] - last_found[1]),
+                                          static_cast<float>(wanted[0] - last_found[0]), 0.0f};
+            if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
+            const Palette_Map_Floats e16 = e * (1.0f / 16.0f);
+            share(v[dir], e16, 7.0f);
+            if (!below) continue;
+            Palette_Map_Floats* under = next.data() + x + 1;
+            share(under[-dir], e16, 3.0f);
+            share(under[0], e16, 5.0f);
+            share(under[dir], e16, 1.0f);
         }
         current.swap(next);
         if (progress != 0) Set_Progress(10 + (90 * (rows - r)) / rows, std::string());

@@ -247,7 +247,7 @@ void Palette_Nearest_Table_List(Palette_Nearest_Table& t, std::int32_t cell) {
         g[12 + c % 4] = picked[c];
     }
     t.First[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(start);
-    t.Count[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(groups);
+    t.Count[static_cast<std::size_t>(cell)] = static_cast<std::int32_t>(picked.size());
 }
 
 } // namespace
@@ -268,7 +268,10 @@ std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int3
     const std::int32_t cell = (red >> 3) | (green >> 3) << 5 | (blue >> 3) << 10;
     if (table.First[static_cast<std::size_t>(cell)] < 0) Palette_Nearest_Table_List(table, cell);
     const std::int32_t* group = table.Items.data() + table.First[static_cast<std::size_t>(cell)];
-    const std::int32_t groups = table.Count[static_cast<std::size_t>(cell)];
+    const std::int32_t listed = table.Count[static_cast<std::size_t>(cell)];
+    // A cell of one candidate: it is the nearest of every colour in the cell, all others farther.
+    if (listed == 1) return static_cast<std::int16_t>(group[12]);
+    const std::int32_t groups = (listed + 3) / 4;
     auto distances = [&](const std::int32_t* g) {
         Palette_Lanes r, gr, b;
         std::memcpy(&r, g, sizeof r);

@@ -47,7 +47,7 @@ struct Palette_Nearest_Table {
     std::int32_t n = 0; // at most 256
     // 32768 cells (red's cell fastest): the start of the cell's list in Items, -1 until made.
     std::vector<std::int32_t> First;
-    std::vector<std::int32_t> Count; // 32768 cells: the list's groups of four candidates
+    std::vector<std::int32_t> Count; // 32768 cells: the list's candidates, in groups of four
     std::vector<std::int32_t> Items; // per group: 4 reds, 4 greens, 4 blues, 4 0-based indices
     // 512 cells of 32 levels: their candidates, empty until made.
     std::vector<std::vector<std::int16_t>> Coarse;
