@@ -14,23 +14,27 @@
 #         the three channels). The targets: at most 1.5 x the time, the PSNR within 0.3 dB and the size
 #         within 3 % of cjpeg's.
 #   GIF:  picture_encode gif against convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick,
-#         called by the Debian binary's name), which always builds a palette and dithers. The model
-#         and result windows have at most 254 colours besides black and white, so ours keeps them
-#         exactly ("few"); the gradient and the noise have more, so ours splits boxes for a palette and
-#         dithers ("many"). The colours of each picture are printed. The target: at most 0.5 x
-#         ImageMagick's time on every picture, with a palette error (the PSNR of the decoded file
+#         called by the Debian binary's name), which always builds a palette and dithers, on the model
+#         and result windows (a few hundred colours) and the gradient and noise (ten thousands to
+#         millions). The column "ours" says what our writer does with the picture: "exact" keeps at
+#         most 254 colours besides black and white, "blocks" keeps their 2 x 2 x 2 blocks when those
+#         are at most 254, "dithered" splits boxes for a palette and dithers. The target: at most
+#         0.5 x ImageMagick's time on every picture, with a palette error (the PSNR of the decoded file
 #         against the source, read by python3-pil) no worse than ImageMagick's. python3-pil's quantise
 #         (256 colours, Floyd-Steinberg) and save is printed beside it.
-# Every command is a whole process that reads the PPM and writes its file, best of three wall-clock
-# runs, in turn on the same file in one run; printed are the milliseconds, the ratios, the output
-# sizes and the PSNR. The start-up of each process (the same command on an 8 x 8 picture) is printed
-# apart. The pictures are rendered under a display (xvfb-run with Mesa's software renderer when there
-# is none); the files go to a temporary folder that is removed afterwards. scripts/install-bench-deps
-# installs the tools; PIL is that of Debian's /usr/bin/python3, whatever python3 comes first on PATH.
+# Every command is a whole process that reads the PPM and writes its file, best of five wall-clock
+# runs (RUNS=n for another number), in turn on the same file in one run; printed are the
+# milliseconds, the ratios, the output sizes and the PSNR. The start-up of each process (the same
+# command on an 8 x 8 picture) is printed apart, and the "net" ratio is that of the times less each
+# one's start-up. The pictures are rendered under a display (xvfb-run with Mesa's software renderer
+# when there is none); the files go to a temporary folder that is removed afterwards.
+# scripts/install-bench-deps installs the tools; PIL is that of Debian's /usr/bin/python3, whatever
+# python3 comes first on PATH.
 # Usage: bench/compare_picture.sh [build folder]
 set -euo pipefail
 
 build=${1:-build}
+runs=${RUNS:-5}
 bench="$build/bench/bench_picture"
 result_bench="$build/bench/bench_end_to_end"
 encode="$build/bench/picture_encode"
@@ -96,10 +100,10 @@ done
 printf 'P6\n8 8\n255\n' >"$work/tiny.ppm"
 head -c 192 /dev/zero | tr '\0' '\200' >>"$work/tiny.ppm"
 
-# Best of three whole-process wall-clock milliseconds of a command; a failing command stops the script.
+# Best of $runs whole-process wall-clock milliseconds of a command; a failing command stops the script.
 best_ms() {
     local best="" start ms
-    for _ in 1 2 3; do
+    for _ in $(seq "$runs"); do
         start=$(date +%s%N)
         "$@" >/dev/null
         ms=$((($(date +%s%N) - start) / 1000000))
@@ -108,6 +112,8 @@ best_ms() {
     echo "$best"
 }
 ratio() { if [ "$2" -gt 0 ]; then printf '%.2f' "$(echo "$1 / $2" | bc -l)"; else echo "-"; fi; }
+# The ratio of the times less each command's start-up ($3 ours, $4 the tool's).
+net_ratio() { ratio "$(($1 > $3 ? $1 - $3 : 0))" "$(($2 > $4 ? $2 - $4 : 0))"; }
 size_of() { stat -c %s "$1"; }
 percent() { printf '%+.1f' "$(echo "($1 - $2) * 100 / $2" | bc -l)"; }
 
@@ -128,20 +134,21 @@ psnr_of() {
 pil_gif='import sys
 from PIL import Image
 Image.open(sys.argv[1]).convert("RGB").quantize(256, dither=Image.Dither.FLOYDSTEINBERG).save(sys.argv[2])'
-# The number of colours of a picture, and "few" when they are at most 254 besides black and white.
+# The number of colours of a picture and what our writer does with it: "exact" when they are at most
+# 254 besides black and white, "blocks" when their 2 x 2 x 2 blocks are, else "dithered".
 colours_py='import sys
 from PIL import Image
-colours = Image.open(sys.argv[1]).convert("RGB").getcolors(1 << 24)
-n = len(colours)
-plain = sum(1 for _, c in colours if c in ((0, 0, 0), (255, 255, 255)))
-print("%d %s" % (n, "few" if n - plain <= 254 else "many"))'
+colours = [c for _, c in Image.open(sys.argv[1]).convert("RGB").getcolors(1 << 24)]
+free = [c for c in colours if c not in ((0, 0, 0), (255, 255, 255))]
+blocks = set((r & 254, g & 254, b & 254) for r, g, b in free)
+print("%d %s" % (len(colours), "exact" if len(free) <= 254 else ("blocks" if len(blocks) <= 254 else "dithered")))'
 
 
-ours=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
-tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$work/tiny.ppm")
-echo "JPEG start-up (8 x 8 picture): ours $ours ms, cjpeg $tool ms"
-printf '%-6s %-7s %-10s %8s %8s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
-    "ratio" "ours bytes" "tool bytes" "size %" "ours dB" "tool dB"
+ours_start=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
+tool_start=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$work/tiny.ppm")
+echo "JPEG start-up (8 x 8 picture): ours $ours_start ms, cjpeg $tool_start ms; net: the ratio less both start-ups"
+printf '%-6s %-7s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
+    "ratio" "net" "ours bytes" "tool bytes" "size %" "ours dB" "tool dB"
 for kind in model result text; do
     for size in 640x480 1920x1080 3840x2160; do
         ppm="$work/${kind}_$size.ppm"
@@ -149,25 +156,27 @@ for kind in model result text; do
         tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm")
         ours_bytes=$(size_of "$work/ours.jpg")
         tool_bytes=$(size_of "$work/tool.jpg")
-        printf '%-6s %-7s %-10s %8s %8s %6s %10s %10s %7s %8s %8s\n' JPEG "$kind" "$size" "$ours" "$tool" \
-            "$(ratio "$ours" "$tool")" "$ours_bytes" "$tool_bytes" "$(percent "$ours_bytes" "$tool_bytes")" \
+        printf '%-6s %-7s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' JPEG "$kind" "$size" "$ours" "$tool" \
+            "$(ratio "$ours" "$tool")" "$(net_ratio "$ours" "$tool" "$ours_start" "$tool_start")" \
+            "$ours_bytes" "$tool_bytes" "$(percent "$ours_bytes" "$tool_bytes")" \
             "$(psnr_of "$ppm" "$work/ours.jpg")" "$(psnr_of "$ppm" "$work/tool.jpg")"
     done
 done
-ours=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")
-tool=$(best_ms "$convert" "$work/tiny.ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
-echo "GIF start-up (8 x 8 picture): ours $ours ms, convert $tool ms"
-printf '%-6s %-9s %-10s %9s %-5s %8s %8s %8s %6s %10s %10s %10s %8s %8s\n' "format" "picture" "size" "colours" \
-    "kind" "ours ms" "tool ms" "PIL ms" "ratio" "ours bytes" "tool bytes" "PIL bytes" "ours dB" "tool dB"
+ours_start=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")
+tool_start=$(best_ms "$convert" "$work/tiny.ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
+echo "GIF start-up (8 x 8 picture): ours $ours_start ms, convert $tool_start ms; net: the ratio less both start-ups"
+printf '%-6s %-9s %-10s %9s %-8s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' "format" "picture" "size" "colours" \
+    "ours" "ours ms" "tool ms" "PIL ms" "ratio" "net" "ours bytes" "tool bytes" "PIL bytes" "ours dB" "tool dB"
 for kind in model result gradient noise; do
     for size in 640x480 1920x1080 3840x2160; do
         ppm="$work/${kind}_$size.ppm"
-        read -r colours few <<<"$(/usr/bin/python3 -c "$colours_py" "$ppm")"
+        read -r colours ours_does <<<"$(/usr/bin/python3 -c "$colours_py" "$ppm")"
         ours=$(best_ms "$encode" gif "$ppm" "$work/ours.gif")
         tool=$(best_ms "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
         pil=$(best_ms /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif")
-        printf '%-6s %-9s %-10s %9s %-5s %8s %8s %8s %6s %10s %10s %10s %8s %8s\n' GIF "$kind" "$size" "$colours" \
-            "$few" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" "$(size_of "$work/ours.gif")" \
+        printf '%-6s %-9s %-10s %9s %-8s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' GIF "$kind" "$size" "$colours" \
+            "$ours_does" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" \
+            "$(net_ratio "$ours" "$tool" "$ours_start" "$tool_start")" "$(size_of "$work/ours.gif")" \
             "$(size_of "$work/tool.gif")" "$(size_of "$work/pil.gif")" \
             "$(/usr/bin/python3 -c "$psnr_py" "$ppm" "$work/ours.gif")" \
             "$(/usr/bin/python3 -c "$psnr_py" "$ppm" "$work/tool.gif")"
