@@ -93,29 +93,27 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
         if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
             // Merge into 2 x 2 x 2 blocks, each block's total (saturating) in its even corner; the
             // palette lists the blocks in place of the colours. The colours counted so far move to
-            // their blocks, and the rest of the picture is counted by block straight away, in a
-            // block table of 4 MiB that a picture of millions of colours can afford to hit at random.
-            std::vector<std::uint16_t> blocks(std::size_t{1} << 21, 0);
-            auto block_of = [](std::uint32_t cell) {
-                return (cell >> 1 & 0x7F) | (cell >> 9 & 0x7F) << 7 | (cell >> 17 & 0x7F) << 14;
-            };
+            // their blocks, and the rest of the picture is counted by block straight away: a picture
+            // of millions of colours touches only the corners' cells, no list of every colour.
             std::vector<std::uint32_t> corners;
             auto add = [&](std::uint32_t cell, std::uint32_t count) {
-                std::uint16_t& sum = blocks[block_of(cell)];
-                if (sum == 0) corners.push_back(cell & 0xFEFEFEu);
+                const std::uint32_t corner = cell & 0xFEFEFEu;
+                std::uint16_t& sum = counts[corner];
+                if (sum == 0) corners.push_back(corner);
                 sum = static_cast<std::uint16_t>(std::min<std::uint32_t>(sum + count, 65535u));
             };
-            for (const std::uint32_t cell : colours) {
-                add(cell, counts[cell]);
-                counts[cell] = 0;
+            std::vector<std::uint16_t> taken(colours.size());
+            for (std::size_t c = 0; c < colours.size(); ++c) {
+                taken[c] = counts[colours[c]];
+                counts[colours[c]] = 0;
             }
+            for (std::size_t c = 0; c < colours.size(); ++c) add(colours[c], taken[c]);
             for (; p < pixels; ++p) {
                 const std::uint8_t* bgr = out.Pixels.data() + 3 * p;
                 const std::uint32_t cell = bgr[2] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
                 if (cell == 0 || cell == 0xFFFFFF) continue;
                 add(cell, 1);
             }
-            for (const std::uint32_t corner : corners) counts[corner] = blocks[block_of(corner)];
             colours.swap(corners);
             std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
             if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
