@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -91,20 +95,20 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, int base, std::s
     }
 }
 
-// True when every vertex of the item has the colour of its first vertex (a body in its one colour):
-// the item is then sent with that colour as the current colour instead of the colour array, which
-// spares the renderer a per-vertex attribute and its interpolation.
-bool One_Color(const Frame_List& list, const Frame_Item& item) {
-    if (item.Count <= 0) return false;
-    const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(item.First);
-    std::uint32_t first;
-    std::memcpy(&first, c, 4);
+// True when vertices first .. first + count - 1 all have the colour of the first (a body in its one
+// colour): they are then sent with that colour as the current colour instead of the colour array,
+// which spares the renderer a per-vertex attribute and its interpolation.
+bool One_Color(const Frame_List& list, int first, int count) {
+    if (count <= 0) return false;
+    const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(first);
+    std::uint32_t head;
+    std::memcpy(&head, c, 4);
     std::atomic<bool> same{true};
-    Parallel_For(item.Count, [&](int, int b, int e) {
+    Parallel_For(count, [&](int, int b, int e) {
         for (int i = b; i < e; ++i) {
             std::uint32_t x;
             std::memcpy(&x, c + 4 * static_cast<std::size_t>(i), 4);
-            if (x != first) {
+            if (x != head) {
                 same.store(false, std::memory_order_relaxed);
                 return;
             }
@@ -112,6 +116,84 @@ bool One_Color(const Frame_List& list, const Frame_Item& item) {
         }
     });
     return same.load();
+}
+
+// Writes the late fills of a list (gl/frame_list.h) on a thread of its own, with the helper threads
+// of the parallel ranges, in vertex order, while the draw sends the vertices already written: the
+// draw waits only for the pieces of the vertices it is about to send. Everything is written when the
+// writer is destroyed.
+class Late_Writer {
+public:
+    Late_Writer(Frame_List& list, std::vector<std::shared_ptr<const Frame_Late_Fill>> fills)
+        : fills_(std::move(fills)) {
+        for (const auto& fill : fills_)
+            for (int p = 0; p < fill->Pieces(); ++p)
+                pieces_.push_back({fill.get(), p, fill->Piece_Begin(p), fill->Piece_Begin(p + 1)});
+        std::sort(pieces_.begin(), pieces_.end(),
+                  [](const Piece& a, const Piece& b) { return a.Begin < b.Begin; });
+        done_ = std::make_unique<std::atomic<bool>[]>(pieces_.size());
+        Frame_List* to = &list;
+        thread_ = std::thread([this, to] {
+            const int n = static_cast<int>(pieces_.size());
+            Parallel_Run(n, n, [this, to](int, int b, int e) {
+                for (int k = b; k < e; ++k) {
+                    const Piece& piece = pieces_[static_cast<std::size_t>(k)];
+                    piece.Fill->Write(*to, piece.Index);
+                    std::lock_guard<std::mutex> lock(mutex_);
+                    done_[static_cast<std::size_t>(k)].store(true);
+                    written_.notify_all();
+                }
+            });
+        });
+    }
+    Late_Writer(const Late_Writer&) = delete;
+    Late_Writer& operator=(const Late_Writer&) = delete;
+    ~Late_Writer() { thread_.join(); }
+
+    // Returns once vertices first .. end - 1 are written.
+    void Wait(int first, int end) {
+        auto k = std::upper_bound(pieces_.begin(), pieces_.end(), first,
+                                  [](int v, const Piece& p) { return v < p.Begin; });
+        if (k != pieces_.begin()) --k;
+        for (; k != pieces_.end() && k->Begin < end; ++k) {
+            if (k->End <= first) continue;
+            std::atomic<bool>& done = done_[static_cast<std::size_t>(k - pieces_.begin())];
+            if (done.load()) continue;
+            std::unique_lock<std::mutex> lock(mutex_);
+            written_.wait(lock, [&done] { return done.load(); });
+        }
+    }
+
+private:
+    struct Piece {
+        const Frame_Late_Fill* Fill;
+        int Index;
+        int Begin, End;
+    };
+    std::vector<std::shared_ptr<const Frame_Late_Fill>> fills_;
+    std::vector<Piece> pieces_;
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::mutex mutex_;
+    std::condition_variable written_;
+    std::thread thread_;
+};
+
+// Before vertices are sent: waits for those still being written, when the list has late fills.
+void Ready(Late_Writer* writer, int first, int count) {
+    if (writer != nullptr) writer->Wait(first, first + count);
+}
+
+// Sends vertices from..from + count - 1 of the list (the arrays start at vertex `base`), in the
+// item's one colour where it has one.
+void Send(const Frame_List& list, GLenum mode, int from, int count, int base, Late_Writer* writer) {
+    Ready(writer, from, count);
+    if (One_Color(list, from, count)) {
+        glDisableClientState(GL_COLOR_ARRAY);
+        glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(from));
+    } else {
+        glEnableClientState(GL_COLOR_ARRAY);
+    }
+    glDrawArrays(mode, from - base, count);
 }
 
 // Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
@@ -128,15 +210,16 @@ constexpr int PIECES_IN_FLIGHT = 2;
 
 // One draw item outside selection mode; the arrays start at vertex `base`. `flushed` counts the
 // pieces of the frame flushed since the last wait, over the items.
-void Draw_Pieces(const Frame_Item& item, int base, int& flushed) {
+void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, int& flushed,
+                 Late_Writer* writer) {
     const GLenum mode = Mode_Of(item.Primitive);
     if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
-        glDrawArrays(mode, item.First - base, item.Count);
+        Send(list, mode, item.First, item.Count, base, writer);
         return;
     }
-    const int end = item.First - base + item.Count;
-    for (int from = item.First - base; from < end; from += DRAW_PIECE) {
-        glDrawArrays(mode, from, std::min(DRAW_PIECE, end - from));
+    const int end = item.First + item.Count;
+    for (int from = item.First; from < end; from += DRAW_PIECE) {
+        Send(list, mode, from, std::min(DRAW_PIECE, end - from), base, writer);
         if (++flushed < PIECES_IN_FLIGHT) {
             glFlush();
         } else {
@@ -156,8 +239,9 @@ void Point_Arrays(const Frame_List& list, int base) {
 
 } // namespace
 
-void Frame_Draw(const Frame_List& list) {
-    if (list.Items.empty()) return;
+namespace {
+
+void Draw_List(const Frame_List& list, Late_Writer* writer) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     // The arrays start at vertex 0, or at the first vertex of an item with texture coordinates, whose
     // coordinates then start at its own.
@@ -189,16 +273,17 @@ void Frame_Draw(const Frame_List& list) {
                 glEnableClientState(GL_TEXTURE_COORD_ARRAY);
             else
                 glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-            if (One_Color(list, item)) {
-                glDisableClientState(GL_COLOR_ARRAY);
-                glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(item.First));
-            } else {
-                glEnableClientState(GL_COLOR_ARRAY);
-            }
-            if (named)
+            if (named) {
+                if (One_Color(list, item.First, item.Count)) {
+                    glDisableClientState(GL_COLOR_ARRAY);
+                    glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(item.First));
+                } else {
+                    glEnableClientState(GL_COLOR_ARRAY);
+                }
                 Draw_Named(list, item, base, next_names);
-            else
-                Draw_Pieces(item, base, flushed);
+            } else {
+                Draw_Pieces(list, item, base, flushed, writer);
+            }
             break;
         case Frame_Item::Kind::Enable:
             glEnable(Cap_Of(item.Cap));
@@ -238,4 +323,29 @@ void Frame_Draw(const Frame_List& list) {
         glPushName(0);
     }
     glPopClientAttrib();
+}
+
+} // namespace
+
+void Frame_Draw(const Frame_List& list) {
+    if (list.Items.empty()) return;
+    Draw_List(list, nullptr);
+}
+
+void Frame_Draw(Frame_List& list) {
+    if (list.Items.empty()) return;
+    if (!list.Has_Late_Fills()) {
+        Draw_List(list, nullptr);
+        return;
+    }
+    // Selection mode splits items by their names: everything is written first.
+    GLint render_mode = GL_RENDER;
+    glGetIntegerv(GL_RENDER_MODE, &render_mode);
+    if (render_mode == GL_SELECT) {
+        list.Write_Late_Fills();
+        Draw_List(list, nullptr);
+        return;
+    }
+    Late_Writer writer(list, list.Take_Late_Fills());
+    Draw_List(list, &writer);
 }

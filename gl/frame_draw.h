@@ -8,3 +8,8 @@
 #include "gl/frame_list.h"
 
 void Frame_Draw(const Frame_List& list);
+
+// The same for a list that may hold late fills (gl/frame_list.h): their pieces are written on the
+// helper threads while the vertices before them are sent, each piece before its vertices go out; in
+// selection mode all of them first. The list is whole afterwards.
+void Frame_Draw(Frame_List& list);

@@ -61,7 +61,25 @@ void Frame_List::Clear() {
     Items.clear();
     Texts.clear();
     Names.clear();
+    late_.clear();
     open_ = -1;
+}
+
+void Frame_List::Add_Late_Fill(std::shared_ptr<const Frame_Late_Fill> fill) {
+    if (fill && fill->Pieces() > 0) late_.push_back(std::move(fill));
+}
+
+std::vector<std::shared_ptr<const Frame_Late_Fill>> Frame_List::Take_Late_Fills() {
+    std::vector<std::shared_ptr<const Frame_Late_Fill>> fills;
+    fills.swap(late_);
+    return fills;
+}
+
+void Frame_List::Write_Late_Fills() {
+    for (const auto& fill : Take_Late_Fills())
+        Parallel_Run(fill->Pieces(), fill->Pieces(), [this, &fill](int, int b, int e) {
+            for (int p = b; p < e; ++p) fill->Write(*this, p);
+        });
 }
 
 namespace {

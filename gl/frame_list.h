@@ -22,6 +22,23 @@
 
 enum class Frame_Primitive : std::uint8_t { Points, Lines, Line_Strip, Triangles };
 
+class Frame_List;
+
+// Vertices that an emitter of a large body has sized but writes only when the draw layer reaches them,
+// so that writing them overlaps the renderer's work on the vertices before them. Piece p covers the
+// vertices Piece_Begin(p) .. Piece_Begin(p + 1) - 1 (Piece_Begin(Pieces()) is the end of the last);
+// Write(list, p) writes every entry of them (the
+// coordinates, the normal, the colour). Pieces lie in increasing order and may be written in any
+// order, on any thread, each once. What the pieces read (the body, the view) must stay as it is until
+// the list has been drawn or Write_Late_Fills has run.
+class Frame_Late_Fill {
+public:
+    virtual ~Frame_Late_Fill() = default;
+    virtual int Pieces() const = 0;
+    virtual int Piece_Begin(int p) const = 0;
+    virtual void Write(Frame_List& list, int p) const = 0;
+};
+
 // The allocator of the per-vertex arrays: entries added by resize are left unset instead of zeroed,
 // so that the emitters of large bodies, which write every entry in place, do not first clear hundreds
 // of megabytes on one thread. Everything else (values given, copies) works as std::allocator does.
@@ -136,8 +153,23 @@ public:
     Frame_List& operator=(const Frame_List&) = default;
     Frame_List& operator=(Frame_List&&) noexcept = default;
 
-    // Empties the arrays and items; the current colour, normal, texture coordinate and font stay.
+    // Empties the arrays and items (late fills dropped); the current colour, normal, texture
+    // coordinate, font and the permission of late fills stay.
     void Clear();
+
+    // Late fills (Frame_Late_Fill above) are taken only by a list whose owner allows them, which draws
+    // it with Frame_Draw right after it is built: Frame_Draw writes the pieces as it reaches them. Any
+    // other list gets its vertices written at once, as emitters that never defer do.
+    void Allow_Late_Fills(bool on) { late_allowed_ = on; }
+    bool Late_Fills_Allowed() const { return late_allowed_; }
+    // Registers a fill of vertices this list already holds (its pieces not yet written).
+    void Add_Late_Fill(std::shared_ptr<const Frame_Late_Fill> fill);
+    // The fills not yet written, in the order they were added; Take_Late_Fills hands them over to
+    // the caller, which then writes them.
+    bool Has_Late_Fills() const { return !late_.empty(); }
+    std::vector<std::shared_ptr<const Frame_Late_Fill>> Take_Late_Fills();
+    // Writes every piece of the pending fills (on all cores); none is left pending.
+    void Write_Late_Fills();
 
     // Current values that the next vertices take.
     void Set_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255);
@@ -212,6 +244,8 @@ private:
     int font_size_ = 13;
     int open_ = -1; // the draw item being filled, -1 outside Begin .. End
     bool always_tex_ = false;
+    bool late_allowed_ = false;
+    std::vector<std::shared_ptr<const Frame_Late_Fill>> late_;
 
     // Sizes the arrays to `vertices` vertices, the last of them in `item` (the open one, the last
     // filled), and Tex to what the items with texture coordinates hold.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -174,108 +175,151 @@ void Node_Corner_Data(const Model& model, Corner_Data data, bool alpha, int nv, 
 // Appends the faces of one group as triangles, writing the list's arrays in place. Large groups are
 // split over the cores: each piece counts the faces it keeps (and whether one of them changes the
 // current colour), the list grows once by the total, and each piece writes its faces at the count of
-// the pieces before it, so the order and colours are the faces' own. Returns whether a face changed
-// the current colour.
-template <class Group>
-bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
-                            const std::vector<double>& nodes, Frame_List& list) {
-    constexpr int C = Group::CORNERS;
-    constexpr int V = C == 3 ? 3 : 6; // vertices sent per face
+// the pieces before it, so the order and colours are the faces' own. The corners are taken through
+// the view as they are read. Where the list allows it, the pieces are written when the draw layer
+// reaches them (a late fill), else at once.
+template <class Group> class Face_Group_Fill final : public Frame_Late_Fill {
+public:
+    static constexpr int C = Group::CORNERS;
+    static constexpr int V = C == 3 ? 3 : 6; // vertices sent per face
 
-    const int n = Usable_Faces(g);
-    if (n == 0) return false;
-    const double* xyz = nodes.data();
-    const std::int32_t* corners = g.Face.Data();
-    // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed).
-    const Face_Send_Rule<Group> rule(view, g, nodes, pass.Facing_Test, pass.Turning);
-    // The rule, and the faces the pass takes by their nodes' values (their corners are valid once the
-    // rule sends them).
-    auto state = [&](int f) {
-        const int s = rule(f);
-        if (s == 0 || pass.Select == Value_Faces::All) return s;
-        return No_Value_Corner(pass, corners + C * f, C) == (pass.Select == Value_Faces::No_Value) ? s : 0;
-    };
-    // Whether a face sent in state s sets its own colour (grey or hatch).
-    auto colored = [&pass](int f, int s) {
-        return (s < 0 && pass.Grey_Back) || (pass.Hatch && Hatched_Face(f + 1));
-    };
+    Face_Group_Fill(const Window_View& view, const Group& g, const Face_Pass& pass, const double* world,
+                    int nv)
+        : view_(view), pass_(pass), corners_(g.Face.Data()), n_(Usable_Faces(g)),
+          rule_(view_, g, world, nv, pass.Facing_Test, pass.Turning) {}
+    Face_Group_Fill(const Face_Group_Fill&) = delete;
+    Face_Group_Fill& operator=(const Face_Group_Fill&) = delete;
 
-    const int pieces = Parallel_Pieces(n);
-    std::vector<int> before(static_cast<std::size_t>(pieces) + 1, 0);
-    std::vector<char> changes(static_cast<std::size_t>(pieces) + 1, 0);
-    Parallel_Run(n, pieces, [&](int p, int b, int e) {
-        int kept = 0;
-        bool change = false;
-        for (int f = b; f < e; ++f) {
-            const int s = state(f);
-            if (s == 0) continue;
-            ++kept;
-            change = change || colored(f, s);
+    // The count pass: the state of every face and what each piece keeps; returns the faces kept.
+    int Count() {
+        pieces_ = Parallel_Pieces(n_);
+        states_.resize(static_cast<std::size_t>(n_));
+        before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
+        changes_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
+        Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
+            int kept = 0;
+            bool change = false;
+            for (int f = b; f < e; ++f) {
+                const int s = State(f);
+                states_[static_cast<std::size_t>(f)] = static_cast<std::int8_t>(s);
+                if (s == 0) continue;
+                ++kept;
+                change = change || Colored(f, s);
+            }
+            before_[static_cast<std::size_t>(p) + 1] = kept;
+            changes_[static_cast<std::size_t>(p) + 1] = change;
+        });
+        for (int p = 0; p < pieces_; ++p) {
+            before_[p + 1] += before_[p];
+            changes_[p + 1] = changes_[p + 1] || changes_[p];
         }
-        before[static_cast<std::size_t>(p) + 1] = kept;
-        changes[static_cast<std::size_t>(p) + 1] = change;
-    });
-    for (int p = 0; p < pieces; ++p) {
-        before[p + 1] += before[p];
-        changes[p + 1] = changes[p + 1] || changes[p];
+        return n_ > 0 ? before_[static_cast<std::size_t>(pieces_)] : 0;
     }
-    const int total = before[static_cast<std::size_t>(pieces)];
-    if (total == 0) return false;
-    // Every entry of the new vertices is written below, the texture coordinate and the colour too.
-    const int first = list.Grow_Vertices(total * V);
-    if (first < 0) return false;
-    Parallel_Run(n, pieces, [&](int p, int b, int e) {
-        const std::size_t at = static_cast<std::size_t>(first) + static_cast<std::size_t>(before[p]) * V;
-        Corner_Writer out(list, at);
-        bool changed = changes[static_cast<std::size_t>(p)] != 0;
+    // The faces go to the vertices from `first` on.
+    void Place(int first) { first_ = first; }
+    // Whether a face changed the current colour.
+    bool Changed() const { return n_ > 0 && changes_[static_cast<std::size_t>(pieces_)] != 0; }
+
+    int Pieces() const override { return n_ > 0 ? pieces_ : 0; }
+    int Piece_Begin(int p) const override { return first_ + before_[static_cast<std::size_t>(p)] * V; }
+    void Write(Frame_List& list, int p) const override {
+        int b = 0, e = 0;
+        Parallel_Piece(n_, pieces_, p, b, e);
+        Corner_Writer out(list, static_cast<std::size_t>(Piece_Begin(p)));
+        bool changed = changes_[static_cast<std::size_t>(p)] != 0;
         for (int f = b; f < e; ++f) {
-            const int s = state(f);
+            const int s = states_[static_cast<std::size_t>(f)];
             if (s == 0) continue;
-            const std::int32_t* c = corners + C * f;
+            const std::int32_t* c = corners_ + C * f;
             float normal[3];
-            const int* order = rule.Send_Order(f, s, normal);
-            const std::uint8_t* face_rgba = changed ? pass.Restore : pass.Caller;
-            if (s < 0 && pass.Grey_Back) {
-                face_rgba = pass.Grey;
+            const int* order = rule_.Send_Order(f, s, normal);
+            const std::uint8_t* face_rgba = changed ? pass_.Restore : pass_.Caller;
+            if (s < 0 && pass_.Grey_Back) {
+                face_rgba = pass_.Grey;
                 changed = true;
-            } else if (pass.Hatch && Hatched_Face(f + 1)) {
-                face_rgba = pass.Hatch_RGBA;
+            } else if (pass_.Hatch && Hatched_Face(f + 1)) {
+                face_rgba = pass_.Hatch_RGBA;
                 changed = true;
             }
             for (int k = 0; k < V; ++k) {
                 const std::size_t node = static_cast<std::size_t>(c[order[k]] - 1);
                 const std::uint8_t* rgba =
-                    pass.Data == Corner_Data::Color ? pass.Node_RGBA + 4 * node : face_rgba;
-                const float tex = pass.Data == Corner_Data::Tex ? pass.Node_Tex[node] : pass.Tex[0];
-                out.Put(xyz + 3 * node, normal, rgba, tex, pass.Tex[1]);
+                    pass_.Data == Corner_Data::Color ? pass_.Node_RGBA + 4 * node : face_rgba;
+                const float tex = pass_.Data == Corner_Data::Tex ? pass_.Node_Tex[node] : pass_.Tex[0];
+                double q[3];
+                rule_.Node(node, q);
+                out.Put(q, normal, rgba, tex, pass_.Tex[1]);
             }
         }
-    });
-    return changes[static_cast<std::size_t>(pieces)] != 0;
+    }
+
+private:
+    // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed): the rule,
+    // and the faces the pass takes by their nodes' values (their corners are valid once the rule sends
+    // them).
+    int State(int f) const {
+        const int s = rule_(f);
+        if (s == 0 || pass_.Select == Value_Faces::All) return s;
+        return No_Value_Corner(pass_, corners_ + C * f, C) == (pass_.Select == Value_Faces::No_Value) ? s : 0;
+    }
+    // Whether a face sent in state s sets its own colour (grey or hatch).
+    bool Colored(int f, int s) const {
+        return (s < 0 && pass_.Grey_Back) || (pass_.Hatch && Hatched_Face(f + 1));
+    }
+
+    const Window_View view_; // the rule reads its matrix and box
+    const Face_Pass pass_;
+    const std::int32_t* corners_;
+    int n_;
+    Face_Send_Rule<Group> rule_;
+    int pieces_ = 1, first_ = 0;
+    std::vector<std::int8_t> states_;
+    std::vector<int> before_;
+    std::vector<char> changes_;
+};
+
+// The faces of one group into the open triangle block; returns whether a face changed the current
+// colour.
+template <class Group>
+bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
+                            const double* world, int nv, Frame_List& list) {
+    auto fill = std::make_shared<Face_Group_Fill<Group>>(view, g, pass, world, nv);
+    const int total = fill->Count();
+    if (total == 0) return false;
+    // Every entry of the new vertices is written by the fill, the texture coordinate and the colour too.
+    const int first = list.Grow_Vertices(total * Face_Group_Fill<Group>::V);
+    if (first < 0) return false;
+    fill->Place(first);
+    // A late fill writes no texture coordinates: the open block sends none.
+    if (list.Late_Fills_Allowed() && pass.Data == Corner_Data::Plain &&
+        list.Tex_Of(static_cast<std::size_t>(first)) == nullptr) {
+        list.Add_Late_Fill(fill);
+    } else {
+        Parallel_Run(fill->Pieces(), fill->Pieces(), [&](int, int b, int e) {
+            for (int p = b; p < e; ++p) fill->Write(list, p);
+        });
+    }
+    return fill->Changed();
 }
 
-// Sends the faces of a body by the pass: the whole-body test, the nodes through the view, the corner
-// data, the triangles and then the quadrilaterals into one triangle block; then the colour or
-// coordinate the faces leave current.
+// Sends the faces of a body by the pass: the whole-body test, the corner data, the triangles and then
+// the quadrilaterals into one triangle block; then the colour or coordinate the faces leave current.
 // `alpha`: the legend colours keep their alpha ('M' of the transparent faces).
 void Model_Faces_Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha,
                             Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
-    // The nodes in view space, held only while the body is emitted: at 10^6 triangles they are 12 MB
-    // that the renderer can take for the frame.
-    std::vector<double> nodes;
-    View_Transform_Nodes(view, model, nodes);
-    const int nv = static_cast<int>(nodes.size() / 3);
+    const int nv = std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3));
+    const double* world = model.V3.XYZ.Data();
     Node_Corner_Data(model, pass.Data, alpha, nv, pass);
     for (int k = 0; k < 4; ++k) pass.Caller[k] = list.Current_Color()[k];
     pass.Tex[0] = list.Current_Tex()[0], pass.Tex[1] = list.Current_Tex()[1];
     // Into the caller's triangle block; one is opened (or the last one continued) when there is none.
     list.Begin(Frame_Primitive::Triangles, true, pass.Data == Corner_Data::Tex);
     const int start = list.Vertex_Count();
-    bool changed = Model_Faces_Emit_Group(view, model.T3, pass, nodes, list);
+    bool changed = Model_Faces_Emit_Group(view, model.T3, pass, world, nv, list);
     // The quadrilaterals after a grey or hatched triangle start in the colour it left.
     if (changed) std::copy(pass.Restore, pass.Restore + 4, pass.Caller);
-    changed = Model_Faces_Emit_Group(view, model.Q4, pass, nodes, list) || changed;
+    changed = Model_Faces_Emit_Group(view, model.Q4, pass, world, nv, list) || changed;
     if (list.Vertex_Count() == start) return;
     const std::size_t last = static_cast<std::size_t>(list.Vertex_Count() - 1);
     if (pass.Data == Corner_Data::Color) {
@@ -401,12 +445,7 @@ void View_Transform_Nodes(const Window_View& view, const Model& model, std::vect
     Parallel_For(nv, [=](int, int b, int e) {
         const double* p = xyz + 3 * static_cast<std::size_t>(b);
         double* q = to + 3 * static_cast<std::size_t>(b);
-        for (int i = b; i < e; ++i, p += 3, q += 3) {
-            const double x = p[0], y = p[1], z = p[2];
-            q[0] = x * m[0] + y * m[1] + z * m[2] + m[3];
-            q[1] = x * m[4] + y * m[5] + z * m[6] + m[7];
-            q[2] = x * m[8] + y * m[9] + z * m[10] + m[11];
-        }
+        for (int i = b; i < e; ++i, p += 3, q += 3) View_Node(m, p, q);
     });
 }
 

@@ -67,6 +67,20 @@ template <class Group> int Usable_Faces(const Group& g) {
     return std::max(0, std::min({g.nFace, g.Type.Count(), g.Face.Count() / C, g.Norm.Count() / 3}));
 }
 
+// Point p (x, y, z) through the view matrix m as the row (x, y, z, 1); View_Node_XY gives x and y
+// alone, the same values.
+inline void View_Node(const double* m, const double* p, double q[3]) {
+    const double x = p[0], y = p[1], z = p[2];
+    q[0] = x * m[0] + y * m[1] + z * m[2] + m[3];
+    q[1] = x * m[4] + y * m[5] + z * m[6] + m[7];
+    q[2] = x * m[8] + y * m[9] + z * m[10] + m[11];
+}
+inline void View_Node_XY(const double* m, const double* p, double q[2]) {
+    const double x = p[0], y = p[1], z = p[2];
+    q[0] = x * m[0] + y * m[1] + z * m[2] + m[3];
+    q[1] = x * m[4] + y * m[5] + z * m[6] + m[7];
+}
+
 // How the face emitters send face f (from 0) of a group whose nodes are already through the view
 // (View_Transform_Nodes): 0 left out (Type 0 or below; with `facing_test` a facing flag other than 1;
 // a vertex number outside the nodes; its x-y box outside the window's View_Box widened by 2 EPS_R8),
@@ -78,12 +92,22 @@ public:
 
     Face_Send_Rule(const Window_View& view, const Group& g, const std::vector<double>& nodes,
                    bool facing_test, bool turning)
-        : m_(view.View_Matrix), xyz_(nodes.data()), type_(g.Type.Data()), corners_(g.Face.Data()),
-          normals_(g.Norm.Data()), show_(g.Show.Count() >= Usable_Faces(g) ? g.Show.Data() : nullptr),
-          nv_(static_cast<int>(nodes.size() / 3)), facing_test_(facing_test), turning_(turning) {
-        const double* box = view.View_Box; // xmin, ymin, xmax, ymax
-        x0_ = box[0] - 2 * EPS_R8, y0_ = box[1] - 2 * EPS_R8;
-        x1_ = box[2] + 2 * EPS_R8, y1_ = box[3] + 2 * EPS_R8;
+        : Face_Send_Rule(view, g, nodes.data(), static_cast<int>(nodes.size() / 3), false, facing_test,
+                         turning) {}
+
+    // The same rule over nv nodes in world coordinates, each corner taken through the view as it is
+    // read (View_Node), so that no turned copy of the nodes is held.
+    Face_Send_Rule(const Window_View& view, const Group& g, const double* world, int nv, bool facing_test,
+                   bool turning)
+        : Face_Send_Rule(view, g, world, nv, true, facing_test, turning) {}
+
+    // Node `node` (from 0) through the view.
+    void Node(std::size_t node, double q[3]) const {
+        const double* p = xyz_ + 3 * node;
+        if (world_)
+            View_Node(m_, p, q);
+        else
+            q[0] = p[0], q[1] = p[1], q[2] = p[2];
     }
 
     int operator()(int f) const {
@@ -95,6 +119,11 @@ public:
         for (int k = 0; k < C; ++k) {
             if (c[k] < 1 || c[k] > nv_) return 0; // a bad vertex number: the face is left out
             const double* p = xyz_ + 3 * static_cast<std::size_t>(c[k] - 1);
+            double q[2];
+            if (world_) {
+                View_Node_XY(m_, p, q);
+                p = q;
+            }
             lo[0] = std::min(lo[0], p[0]), hi[0] = std::max(hi[0], p[0]);
             lo[1] = std::min(lo[1], p[1]), hi[1] = std::max(hi[1], p[1]);
         }
@@ -123,6 +152,16 @@ public:
     }
 
 private:
+    Face_Send_Rule(const Window_View& view, const Group& g, const double* xyz, int nv, bool world,
+                   bool facing_test, bool turning)
+        : m_(view.View_Matrix), xyz_(xyz), type_(g.Type.Data()), corners_(g.Face.Data()),
+          normals_(g.Norm.Data()), show_(g.Show.Count() >= Usable_Faces(g) ? g.Show.Data() : nullptr),
+          nv_(nv), world_(world), facing_test_(facing_test), turning_(turning) {
+        const double* box = view.View_Box; // xmin, ymin, xmax, ymax
+        x0_ = box[0] - 2 * EPS_R8, y0_ = box[1] - 2 * EPS_R8;
+        x1_ = box[2] + 2 * EPS_R8, y1_ = box[3] + 2 * EPS_R8;
+    }
+
     const double* m_;
     const double* xyz_;
     const std::int32_t* type_;
@@ -130,7 +169,7 @@ private:
     const double* normals_;
     const std::int8_t* show_;
     int nv_;
-    bool facing_test_, turning_;
+    bool world_, facing_test_, turning_;
     double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
 };
 

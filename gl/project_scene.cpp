@@ -219,12 +219,16 @@ void WSP_Draw_Model_Arrows(std::int32_t window, Frame_List& list) {
 
 void PRJ_Draw_Scene(std::int32_t window) {
     Frame_List list;
+    // Drawn right away: the faces of large bodies are written while the renderer draws.
+    list.Allow_Late_Fills(true);
     PRJ_Scene_Emit(window, list);
     Frame_Draw(list);
 }
 
 void WSP_Draw_Scene(std::int32_t window) {
     Frame_List list;
+    // Drawn right away: the faces of large bodies are written while the renderer draws.
+    list.Allow_Late_Fills(true);
     WSP_Scene_Emit(window, list);
     Frame_Draw(list);
 }

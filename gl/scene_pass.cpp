@@ -10,6 +10,8 @@
 void Scene_Draw_Pass(std::int32_t window, void (*emit)(std::int32_t, Frame_List&)) {
     if (!Scene_Window_Valid(window)) return;
     Frame_List list;
+    // Drawn right away: the faces of large bodies are written while the renderer draws.
+    list.Allow_Late_Fills(true);
     emit(window, list);
     Frame_Draw(list);
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -134,6 +136,60 @@ TEST_F(Large_Body, FacesInEveryModeAsWhenEmittedPieceByPiece) {
         pieces.End();
         EXPECT_GT(whole.Vertex_Count(), 3 * 8192);
         Expect_Same_Arrays(whole, pieces);
+    }
+}
+
+// A list drawn right after it is built writes the faces of a large body only when the draw reaches
+// them: written, it holds what the faces written at once give, and each corner is its node through the
+// view in double precision, rounded once to single (a corner taken through a single-precision matrix
+// or rounded twice would move pixels).
+TEST_F(Large_Body, FacesWrittenLateAreTheFacesWrittenAtOnce) {
+    const Window_View& view = Window_Towards({-1, 0.4, 2});
+    std::vector<double> nodes;
+    View_Transform_Nodes(view, *body_, nodes);
+    std::vector<std::array<float, 3>> turned(nodes.size() / 3);
+    for (std::size_t k = 0; k < turned.size(); ++k)
+        for (int j = 0; j < 3; ++j)
+            turned[k][static_cast<std::size_t>(j)] = static_cast<float>(nodes[3 * k + j]);
+    std::sort(turned.begin(), turned.end());
+    Model hatched = *body_;
+    hatched.Hatch = 1;
+    struct Case {
+        char option;
+        const char* mode;
+        const Model* body;
+        bool late; // the option's faces are written late
+    };
+    for (const Case c : {Case{'S', "CULL", body_, true}, Case{'S', "SAME", body_, true},
+                         Case{'S', "DIFF", body_, true}, Case{'S', "NONE", body_, true},
+                         Case{'S', "CULL", &hatched, true}, Case{'M', "CULL", body_, false}}) {
+        SCOPED_TRACE(std::string(1, c.option) + " " + c.mode + (c.body == body_ ? "" : " hatched"));
+        Frame_List at_once, late;
+        late.Allow_Late_Fills(true);
+        for (Frame_List* list : {&at_once, &late}) {
+            list->Set_Color(10, 20, 30, 40);
+            list->Begin(Frame_Primitive::Triangles, true);
+            GL_Model_Faces(view, *c.body, c.option, c.mode, *list);
+            list->End();
+            // Vertices after the faces shift nothing of theirs.
+            list->Begin(Frame_Primitive::Lines);
+            list->Add_Vertex(1, 2, 3);
+            list->Add_Vertex(4, 5, 6);
+            list->End();
+        }
+        EXPECT_FALSE(at_once.Has_Late_Fills());
+        EXPECT_EQ(late.Has_Late_Fills(), c.late);
+        late.Write_Late_Fills();
+        EXPECT_FALSE(late.Has_Late_Fills());
+        Expect_Same_Arrays(at_once, late);
+        EXPECT_GT(at_once.Vertex_Count(), 3 * 8192);
+        int strays = 0;
+        for (int v = 0; v + 2 < at_once.Vertex_Count(); ++v) {
+            const float* q = at_once.Vertex.data() + 3 * static_cast<std::size_t>(v);
+            strays +=
+                !std::binary_search(turned.begin(), turned.end(), std::array<float, 3>{q[0], q[1], q[2]});
+        }
+        EXPECT_EQ(strays, 0) << "corners that are no node through the view";
     }
 }
 

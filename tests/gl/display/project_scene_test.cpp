@@ -6,15 +6,18 @@
 #include "gl/project_scene.h"
 
 #include "gl/facing_flags.h"
+#include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
+#include "gl/view_navigation.h"
 #include "gl/view_render.h"
 #include "model/dxf/autoedit_state.h"
 #include "model/records/measure_tool.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
+#include "model/shell/interaction_state.h"
 #include "model/shell/view_pixel_scale.h"
 #include "model_fixtures.h"
 #include "offscreen_context.h"
@@ -664,6 +667,66 @@ TEST_F(Project_Scene, ProjectWindowShowsACubeOnScreen) {
     EXPECT_LT(darkest, 40);
     // Outside the cube: the flat white background.
     EXPECT_EQ(pixel(-1.9, -1.9), (std::array<int, 3>{255, 255, 255}));
+}
+
+// Orbit steps of a body too large for one draw call, in both shaded modes: the frame drawn while its
+// faces are written as the draw reaches them is the frame of the same scene emitted whole first,
+// pixel for pixel.
+TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
+    constexpr int WIDTH = 240, HEIGHT = 330;
+    Offscreen_Context context;
+    ASSERT_TRUE(context.Make(WIDTH, HEIGHT)) << "no OpenGL context";
+    Model sphere = Sphere(200, 260, true);
+    for (int e = 7; e <= sphere.E2.nEdge; e += 7) sphere.E2.Type(e) = 2;
+    sphere.Color[0] = 30, sphere.Color[1] = 160, sphere.Color[2] = 90;
+    Model& body = Put(30, 1, std::move(sphere));
+    const std::int32_t id = Window(MDI_KIND_PROJECT, 30, 1, {1, 0.5, 0.8});
+    Window_View& view = MDI.MDI_Table(id);
+    MDI_Fit_Client(view, WIDTH, HEIGHT);
+    const double box[6] = {SHIFT[0] - 1.2, SHIFT[1] - 1.2, SHIFT[0] + 1.2, SHIFT[1] + 1.2, -10, 10};
+    std::memcpy(view.View_Box, box, sizeof box);
+    GL_Set_Default_State(id, 0);
+    for (const std::int16_t mode : {MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES}) {
+        body.Display_Word = Model_Word(mode, -1);
+        for (int step = 0; step < 4; ++step) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", step " + std::to_string(step));
+            // A drag of 37 pixels to the right and 11 up, then the release's facing refresh.
+            Mouse_Drag.P1[0] = 100, Mouse_Drag.P1[1] = 100;
+            Mouse_Drag.P2[0] = 137, Mouse_Drag.P2[1] = 89;
+            View_Rotate(id, 0);
+            View_Take_Quick_Redraw(id);
+            View_Update_Face_Facing(id);
+            View_Set_Projection(id);
+            Frame_List whole;
+            PRJ_Scene_Emit(id, whole);
+            ASSERT_FALSE(whole.Has_Late_Fills());
+            std::size_t triangles = 0;
+            for (const Frame_Item& item : whole.Items)
+                if (item.What == Frame_Item::Kind::Draw && item.Primitive == Frame_Primitive::Triangles)
+                    triangles += static_cast<std::size_t>(item.Count) / 3;
+            ASSERT_GT(triangles, 32768u) << "the faces fit one draw call";
+
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            PRJ_Draw_Scene(id);
+            const QImage ours = context.Image();
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            Frame_Draw(static_cast<const Frame_List&>(whole));
+            const QImage reference = context.Image();
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+
+            int green = 0, dark = 0, differ = 0;
+            for (int y = 0; y < reference.height(); ++y)
+                for (int x = 0; x < reference.width(); ++x) {
+                    const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
+                    green += qGreen(b) > qRed(b) + 30 && qGreen(b) > qBlue(b) + 20;
+                    dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
+                    differ += a != b;
+                }
+            EXPECT_GT(green, 240 * 240 / 4); // the lit body
+            EXPECT_GT(dark, 200);            // its lines
+            EXPECT_EQ(differ, 0) << differ << " pixels differ";
+        }
+    }
 }
 
 } // namespace
