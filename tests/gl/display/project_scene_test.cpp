@@ -683,7 +683,9 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
     const std::int32_t id = Window(MDI_KIND_PROJECT, 30, 1, {1, 0.5, 0.8});
     Window_View& view = MDI.MDI_Table(id);
     MDI_Fit_Client(view, WIDTH, HEIGHT);
-    const double box[6] = {SHIFT[0] - 1.2, SHIFT[1] - 1.2, SHIFT[0] + 1.2, SHIFT[1] + 1.2, -10, 10};
+    // The drags turn the view about the body's centre.
+    for (int j = 0; j < 3; ++j) view.View_Matrix[4 * j + 3] = 0.0;
+    const double box[6] = {-1.2, -1.2, 1.2, 1.2, -10, 10};
     std::memcpy(view.View_Box, box, sizeof box);
     GL_Set_Default_State(id, 0);
     for (const std::int16_t mode : {MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES}) {
@@ -714,16 +716,21 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
             const QImage reference = context.Image();
             EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-            int green = 0, dark = 0, differ = 0;
+            // The corner of the view lies outside the body.
+            const QRgb background = reference.pixel(0, 0);
+            int covered = 0, lit = 0, dark = 0, differ = 0;
             for (int y = 0; y < reference.height(); ++y)
                 for (int x = 0; x < reference.width(); ++x) {
                     const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
-                    green += qGreen(b) > qRed(b) + 30 && qGreen(b) > qBlue(b) + 20;
+                    covered += b != background;
+                    lit += b != background && qGreen(b) > qRed(b);
                     dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
                     differ += a != b;
                 }
-            EXPECT_GT(green, 240 * 240 / 4); // the lit body
-            EXPECT_GT(dark, 200);            // its lines
+            EXPECT_GT(covered, 240 * 240 / 3); // the body
+            EXPECT_GT(dark, 200);              // its lines
+            // Lit faces between the outline edges (the mesh lines cover the faces of this fine mesh).
+            if (mode == MODEL_SHOW_FACES_EDGES) EXPECT_GT(lit, 240 * 240 / 8);
             EXPECT_EQ(differ, 0) << differ << " pixels differ";
         }
     }
