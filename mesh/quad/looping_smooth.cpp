@@ -82,14 +82,59 @@ void Flag_Ring_Moves(int n, const LV_Record& lv) {
     }
 }
 
+// How many changes of the connectivity (swaps, collapses) there have been; see Laplace_Q4_Note_Change.
+std::uint64_t edit_count = 0;
+
+// Edges a smoothing pass has offered to the swap and found declined on the connectivity and valences
+// alone (Looping_Swap_Offer_Declined): offered again before any swap or collapse, they are declined
+// again, so the offer is passed over. A pass offers a dozen edges after every move, and most of a
+// smoothed mesh's offers end that way.
+class Declined_Offers {
+public:
+    bool Known(int e) const { return e >= 0 && e < int(at_.size()) && at_[e] == edit_count + 1; }
+    void Note(int e) {
+        if (e < 0) return;
+        if (e >= int(at_.size())) at_.resize(std::size_t(e) + 1024, 0);
+        at_[e] = edit_count + 1;
+    }
+
+private:
+    std::vector<std::uint64_t> at_; // by edge: edit_count + 1 when found declined, 0 never
+};
+
+// Offers under way: only the outermost one of a pass keeps declined edges, since a swap it starts
+// may change the mesh further while nested offers run.
+int offer_depth = 0;
+
+struct Offer_Scope {
+    Offer_Scope() { ++offer_depth; }
+    ~Offer_Scope() { --offer_depth; }
+    Offer_Scope(const Offer_Scope&) = delete;
+    Offer_Scope& operator=(const Offer_Scope&) = delete;
+};
+
+void Offer_Swap(int e, int& count, Declined_Offers* declined) {
+    if (declined != nullptr) {
+        if (declined->Known(e)) return;
+        if (Looping_Swap_Offer_Declined(e)) {
+            declined->Note(e);
+            return;
+        }
+    }
+    Looping_Swap_Edge(0, e, count);
+}
+
 // The spokes, then the far edges, offered to the swap; each list's length is fixed when it starts,
-// the edges are read from lv at each attempt (a swap may rebuild Looping.LV).
-void Offer_Swaps(LV_Record& lv) {
+// the edges are read from lv at each attempt (a swap may rebuild Looping.LV). declined: the pass's
+// record of declined offers, or none.
+void Offer_Swaps(LV_Record& lv, Declined_Offers* declined = nullptr) {
+    const Offer_Scope scope;
+    if (offer_depth > 1) declined = nullptr;
     int count = 0;
     const int spokes = lv.nList;
-    for (int j = 1; j <= spokes && j <= lv.Edge.Count(); ++j) Looping_Swap_Edge(0, lv.Edge(j), count);
+    for (int j = 1; j <= spokes && j <= lv.Edge.Count(); ++j) Offer_Swap(lv.Edge(j), count, declined);
     const int sides = 2 * lv.nList;
-    for (int j = 1; j <= sides && j <= lv.Side.Count(); ++j) Looping_Swap_Edge(0, lv.Side(j), count);
+    for (int j = 1; j <= sides && j <= lv.Side.Count(); ++j) Offer_Swap(lv.Side(j), count, declined);
 }
 
 // The weighted centroid of the corner triangles (n, a, b) of the ring. With mirror, a corner above
@@ -351,7 +396,6 @@ bool Any_Interior_Flagged() {
 // without walking it.
 std::vector<std::uint64_t> moved_at;
 std::uint64_t move_count = 0;
-std::uint64_t edit_count = 0;
 
 void Note_Move(int n) {
     if (n >= int(moved_at.size())) moved_at.resize(std::size_t(n) + 1024, 0);
@@ -452,6 +496,9 @@ private:
 
     std::vector<Entry> entries; // by node
     std::vector<std::uint64_t> key;
+
+public:
+    Declined_Offers Offers; // the pass's declined swap offers
 };
 
 void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory* memory);
@@ -589,7 +636,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
                 Looping.V2.Move(n) = 1;
             }
         }
-        Offer_Swaps(lv);
+        Offer_Swaps(lv, memory != nullptr ? &memory->Offers : nullptr);
         ++moved;
     }
 }
@@ -669,7 +716,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
                 Looping.V2.Move(n) = 1;
             }
         }
-        Offer_Swaps(lv);
+        Offer_Swaps(lv, memory != nullptr ? &memory->Offers : nullptr);
         ++moved;
     }
 }

@@ -137,6 +137,16 @@ bool Valence_Rules_Decline(int e, int P) {
     return Score(Squares(nodes, 33)) > s0 && Score(Squares(nodes, 44)) > s0;
 }
 
+// Whether edge e (its first quadrilateral P) joins two quadrilaterals away from the boundary at an
+// interior end with only those two quadrilaterals: a doublet the swap removes instead.
+bool Doublet_Between(int e, int P) {
+    const int u = Looping.E2.Edge(2 * e - 1), w = Looping.E2.Edge(2 * e);
+    const int Q = Looping.E2.Face(2 * e);
+    const bool quads_ok = P >= 1 && P <= Looping.Q4.nFace && Q >= 1 && Q <= Looping.Q4.nFace;
+    return quads_ok && Looping_Swap_Interior(u) && Looping_Swap_Interior(w) && Looping.Q4.Type(P) == 0 &&
+           Looping.Q4.Type(Q) == 0 && (Looping.V2.Valence(u) == 2 || Looping.V2.Valence(w) == 2);
+}
+
 double Pair_Quality(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int c8) {
     const int nodes[8] = {c1, c2, c3, c4, c5, c6, c7, c8};
     double lengths[8], angles[8], quality[2];
@@ -351,6 +361,12 @@ void Looping_Swap_Choose(int A1, int A2, int A3, int B3, int A4, int B4, int& co
     }
 }
 
+bool Looping_Swap_Offer_Declined(int e) {
+    if (e < 1 || e > Looping.E2.nEdge || Looping.E2.Type(e) != 0) return true;
+    const int P = Looping.E2.Face(2 * e - 1);
+    return !Doublet_Between(e, P) && Valence_Rules_Decline(e, P);
+}
+
 void Looping_Swap_Edge(int mode, int e, int& count) {
     if (e < 1 || e > Looping.E2.nEdge || Looping.E2.Type(e) != 0) return;
     const Cascade_Scope cascade;
@@ -358,20 +374,16 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
 
     // A doublet at an end of the edge between two quadrilaterals away from the boundary is removed
     // instead of swapped.
-    if (mode == 0) {
+    if (mode == 0 && Doublet_Between(e, P)) {
         const int u = Looping.E2.Edge(2 * e - 1), w = Looping.E2.Edge(2 * e);
         const int Q = Looping.E2.Face(2 * e);
-        const bool quads_ok = P >= 1 && P <= Looping.Q4.nFace && Q >= 1 && Q <= Looping.Q4.nFace;
-        if (quads_ok && Looping_Swap_Interior(u) && Looping_Swap_Interior(w) && Looping.Q4.Type(P) == 0 &&
-            Looping.Q4.Type(Q) == 0) {
-            int done = 0;
-            if (Looping.V2.Valence(u) == 2) {
-                Looping_Collapse_Node(u, P, done);
-            } else if (Looping.V2.Valence(w) == 2) {
-                Looping_Collapse_Node(w, Q, done);
-            }
-            if (done == 1) return;
+        int done = 0;
+        if (Looping.V2.Valence(u) == 2) {
+            Looping_Collapse_Node(u, P, done);
+        } else {
+            Looping_Collapse_Node(w, Q, done);
         }
+        if (done == 1) return;
     }
 
     if (mode == 0 && Valence_Rules_Decline(e, P)) return;

@@ -31,6 +31,12 @@
 // quadrilaterals keep theirs; the nodes around the place get Looping.V2.Move 1 and Mark -1.
 void Looping_Swap_Edge(int mode, int e, int& count);
 
+// True when Looping_Swap_Edge(0, e, count) is sure to leave the mesh and count as they are, judged on
+// the connectivity, the node kinds and the valences alone: a boundary, deleted or unknown edge, or
+// one the valence rules decline with no doublet at an end. The answer holds while none of those
+// changes (node moves do not touch it).
+bool Looping_Swap_Offer_Declined(int e);
+
 // Sweeps over all interior edges whose end nodes have at least three quadrilaterals, offering each
 // with mode 0, while a sweep swaps something, at most 10 sweeps; one log line "nC1" per sweep with
 // the sweep number and its swaps. count = the swaps made.
