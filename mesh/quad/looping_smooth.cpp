@@ -57,6 +57,41 @@ void Looping_Smooth_Refresh(int n, const LV_Record& lv) {
     for (int j = 1; j <= lv.nList; ++j) Extent_Area(lv.Face(j), lv.Face(j));
 }
 
+// The corner angles the last angle trial measured in each quadrilateral of the ring, by ring entry
+// (from 0): the slots measured (bit 0 for slot 1) and their angles. After a trial that found an
+// improvement every quadrilateral of the ring was measured at its three moving corners, with the node
+// where it then stands, so the refresh after the move takes those angles as they are.
+struct Trial_Angles {
+    std::vector<unsigned> Known;
+    std::vector<double> Angles; // 4 per entry, by slot
+
+    void Start(int entries) {
+        if (int(Known.size()) < entries) {
+            Known.resize(std::size_t(entries));
+            Angles.resize(4 * std::size_t(entries));
+        }
+        std::fill(Known.begin(), Known.begin() + entries, 0u);
+    }
+    void Keep(int j, const int* s, const double* a) {
+        unsigned& known = Known[std::size_t(j - 1)];
+        double* angles = &Angles[4 * std::size_t(j - 1)];
+        for (int i = 0; i < 3; ++i) {
+            known |= 1u << (s[i] - 1);
+            angles[s[i] - 1] = a[i];
+        }
+    }
+};
+Trial_Angles trial_angles;
+
+// Looping_Smooth_Refresh after a checked move that the last angle trial accepted.
+void Refresh_After_Trial(int n, const LV_Record& lv) {
+    Density_At_Nodes(n, n);
+    for (int j = 1; j <= lv.nList; ++j) Extent_Edge(lv.Edge(j), lv.Edge(j));
+    for (int j = 1; j <= lv.nList; ++j)
+        Extent_Area_Known(lv.Face(j), trial_angles.Known[std::size_t(j - 1)],
+                          &trial_angles.Angles[4 * std::size_t(j - 1)]);
+}
+
 double Smallest_Aspect(const LV_Record& lv) {
     double q = 1.7976931348623157e308;
     for (int j = 1; j <= lv.nList; ++j) q = std::min(q, lv.Aspect(j));
@@ -295,6 +330,7 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
     // from there on only the fold test is asked, which mostly needs no arc cosine.
     const double count = 3.0 * lv.nList;
     bool decided = false;
+    trial_angles.Start(lv.nList);
     for (int j = 1; j <= lv.nList; ++j) {
         const int q = lv.Face(j);
         if (q < 1) continue;
@@ -309,6 +345,7 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
             Fold_Stand_Ins(p, s, a);
         } else {
             Moving_Corner_Angles(p, c - 1, a);
+            trial_angles.Keep(j, s, a);
             for (int i = 0; i < 3; ++i) {
                 const double d = std::fabs(a[i] - RIGHT) / RIGHT;
                 sum_trial += d;
@@ -624,7 +661,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] += D[0];
             P[1] += D[1];
             Note_Move(n);
-            Looping_Smooth_Refresh(n, lv);
+            Refresh_After_Trial(n, lv);
             Laplace_Q4_Settle(n, lv, D);
         }
         if (first != last && q < 0.99) {
@@ -705,7 +742,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
         Pm[0] += D[0];
         Pm[1] += D[1];
         Note_Move(n);
-        Looping_Smooth_Refresh(n, lv);
+        Refresh_After_Trial(n, lv);
         Laplace_Q4_Settle(n, lv, D);
         if (first != last && q < 0.99) {
             double q1 = 1, q2 = 0;
