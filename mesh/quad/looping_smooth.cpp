@@ -214,13 +214,17 @@ void Centroid_Target(int n, const LV_Record& lv, bool mirror, double* target, do
 // same answer. A corner of significant legs turning left whose cosine lies strictly between -1 and 1
 // has an arc cosine at least 1e-8 from 0 and from pi, far outside the tolerance, so only the other
 // corners need the arc cosine.
-double Fold_Stand_In(const double* p, const double* q, const double* r) {
-    const Angle_Leg e1 = Angle_Leg_Towards(p, q), e2 = Angle_Leg_Towards(r, q);
+double Fold_Stand_In_Legs(const Angle_Leg& e1, const Angle_Leg& e2, const double* p, const double* q,
+                          const double* r) {
     if (e1.Ok && e2.Ok) {
         const double d = e1.U[0] * e2.U[0] + e1.U[1] * e2.U[1];
         if (std::fabs(d) < 1.0 && Point2D_Side_Measure(p, q, r) > -EPS_R8) return 0.5 * PI_R8;
     }
     return Vertex_Angle_Legs(1, e1, e2, p, q, r);
+}
+
+double Fold_Stand_In(const double* p, const double* q, const double* r) {
+    return Fold_Stand_In_Legs(Angle_Leg_Towards(p, q), Angle_Leg_Towards(r, q), p, q, r);
 }
 
 bool Interior_Flagged(int n) { return Looping.V2.Type(n) == 0 && Looping.V2.Move(n) == 1; }
@@ -321,38 +325,103 @@ Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
     return now;
 }
 
-// Laplace_Q4_Angle_Test with node n at T against the present deviations now.
-void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviations& now, int& result) {
+// The quadrilaterals of the ring lv that a move of node n changes, read once for all the trials of
+// one move: per quadrilateral its corner slot of n, the three moving slots, the corners before (M),
+// after (X) and opposite (O) the node, and the legs M -> O and X -> O, which no trial changes. A
+// quadrilateral holding n at a second corner is tried corner by corner as it stands (Plain).
+struct Trial_Quad {
+    int Entry, Face, Corner;
+    int Slots[3];
+    bool Plain;
+    const double *O, *M, *X;
+    Angle_Leg MO, XO;
+};
+
+struct Trial_Ring {
+    int Node = 0;
+    int Entries = 0; // lv.nList
+    std::vector<Trial_Quad> Quads;
+
+    void Prepare(int n, const LV_Record& lv) {
+        Node = n;
+        Entries = lv.nList;
+        Quads.clear();
+        for (int j = 1; j <= lv.nList; ++j) {
+            const int q = lv.Face(j);
+            if (q < 1) continue;
+            const int c = Corner_Of(q, n);
+            if (c == 0) continue;
+            Trial_Quad t{};
+            t.Entry = j;
+            t.Face = q;
+            t.Corner = c;
+            Moving_Slots(c, t.Slots);
+            const int m = Looping.Q4.Face(4 * q - 4 + t.Slots[0]);
+            const int x = Looping.Q4.Face(4 * q - 4 + t.Slots[2]);
+            const int o = Looping.Q4.Face(4 * q - 4 + (c + 1) % 4 + 1);
+            t.Plain = m == n || x == n || o == n;
+            if (!t.Plain) {
+                t.O = XY(o);
+                t.M = XY(m);
+                t.X = XY(x);
+                t.MO = Angle_Leg_Towards(t.O, t.M);
+                t.XO = Angle_Leg_Towards(t.O, t.X);
+            }
+            Quads.push_back(t);
+        }
+    }
+};
+Trial_Ring trial_ring;
+
+// The angles (full) or fold stand-ins of the corners before, at and after the node with the node at
+// T, in the order of the moving slots: the same values as Moving_Corner_Angles and Fold_Stand_Ins
+// give on the trial corners.
+void Trial_Corner_Values(const Trial_Quad& t, int n, const double* T, bool full, double* a) {
+    if (t.Plain) {
+        const double* p[4];
+        Trial_Corners(t.Face, n, T, p);
+        if (full)
+            Moving_Corner_Angles(p, t.Corner - 1, a);
+        else
+            Fold_Stand_Ins(p, t.Slots, a);
+        return;
+    }
+    const Angle_Leg tm = Angle_Leg_Towards(T, t.M), xt = Angle_Leg_Towards(t.X, T);
+    if (full) {
+        a[0] = Vertex_Angle_Legs(1, t.MO, tm, t.O, t.M, T);
+        a[1] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(tm), xt, t.M, T, t.X);
+        a[2] = Vertex_Angle_Legs(1, Angle_Leg_Reversed(xt), t.XO, T, t.X, t.O);
+    } else {
+        a[0] = Fold_Stand_In_Legs(t.MO, tm, t.O, t.M, T);
+        a[1] = Fold_Stand_In_Legs(Angle_Leg_Reversed(tm), xt, t.M, T, t.X);
+        a[2] = Fold_Stand_In_Legs(Angle_Leg_Reversed(xt), t.XO, T, t.X, t.O);
+    }
+}
+
+// Laplace_Q4_Angle_Test with node n at T against the present deviations now, on the ring as
+// trial_ring holds it.
+void Angle_Trial(const double* T, const Angle_Deviations& now, int& result) {
+    const int n = trial_ring.Node;
     result = -1;
     double sum_trial = 0, max_trial = 0;
     // The deviations only grow from quadrilateral to quadrilateral, so once the largest or the mean
     // can no longer fall below the present one the answer is 0, or -1 should a corner still fold;
     // from there on only the fold test is asked, which mostly needs no arc cosine.
-    const double count = 3.0 * lv.nList;
+    const double count = 3.0 * trial_ring.Entries;
     bool decided = false;
-    trial_angles.Start(lv.nList);
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        const double* p[4];
-        Trial_Corners(q, n, T, p);
-        int s[3];
-        Moving_Slots(c, s);
+    trial_angles.Start(trial_ring.Entries);
+    for (const Trial_Quad& t : trial_ring.Quads) {
         double a[3];
-        if (decided) {
-            Fold_Stand_Ins(p, s, a);
-        } else {
-            Moving_Corner_Angles(p, c - 1, a);
-            trial_angles.Keep(j, s, a);
+        Trial_Corner_Values(t, n, T, !decided, a);
+        if (!decided) {
+            trial_angles.Keep(t.Entry, t.Slots, a);
             for (int i = 0; i < 3; ++i) {
                 const double d = std::fabs(a[i] - RIGHT) / RIGHT;
                 sum_trial += d;
                 max_trial = std::max(max_trial, d);
             }
         }
-        if (Folds_Proper_Corner(q, s, a)) return;
+        if (Folds_Proper_Corner(t.Face, t.Slots, a)) return;
         if (decided) continue;
         const int r_max = Tol_Compare(now.Max, max_trial);
         const int r_mean = Tol_Compare(now.Sum / count, sum_trial / count);
@@ -373,18 +442,11 @@ void Angle_Trial(int n, const LV_Record& lv, const double* T, const Angle_Deviat
 // Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring that is proper now folds at T.
 // Only the fold test is asked, so the deviations are not summed and most corners need no arc cosine.
 bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        const double* p[4];
-        Trial_Corners(q, n, T, p);
-        int s[3];
-        Moving_Slots(c, s);
+    trial_ring.Prepare(n, lv);
+    for (const Trial_Quad& t : trial_ring.Quads) {
         double a[3];
-        Fold_Stand_Ins(p, s, a);
-        if (Folds_Proper_Corner(q, s, a)) return true;
+        Trial_Corner_Values(t, n, T, false, a);
+        if (Folds_Proper_Corner(t.Face, t.Slots, a)) return true;
     }
     return false;
 }
@@ -395,12 +457,13 @@ int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
     const double* P = XY(n);
     const double full[2] = {target[0] - P[0], target[1] - P[1]};
     const Angle_Deviations now = Angle_Present(n, lv);
+    trial_ring.Prepare(n, lv);
     int result = -1;
     for (int k = 1; k <= 3; ++k) {
         D[0] = full[0] / k;
         D[1] = full[1] / k;
         const double T[2] = {P[0] + D[0], P[1] + D[1]};
-        Angle_Trial(n, lv, T, now, result);
+        Angle_Trial(T, now, result);
         if (result == 1) break;
     }
     return result;
@@ -711,15 +774,18 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             const double* A = XY(Ring_Node(lv, k - 1));
             const double* B = XY(b);
             const double* C = XY(Ring_Node(lv, k + 1));
-            double a1 = 0, a2 = 0;
-            Vertex_Angle(1, A, B, P, a1);
-            Vertex_Angle(1, P, B, C, a2);
+            // Vertex_Angle(1, A, B, P) and Vertex_Angle(1, P, B, C), the leg towards P made once.
+            const Angle_Leg to_P = Angle_Leg_Towards(P, B);
+            const double a1 = Vertex_Angle_Legs(1, Angle_Leg_Towards(A, B), to_P, A, B, P);
+            const double a2 = Vertex_Angle_Legs(1, to_P, Angle_Leg_Towards(C, B), P, B, C);
             double V[2] = {P[0] - B[0], P[1] - B[1]};
-            const double L = std::hypot(V[0], V[1]);
-            if (Looping.V2.Type(b) != 0 && L > EPS) {
-                const double s = Looping.V2.Size(b) / L;
-                V[0] = (V[0] + V[0] * s) / 2;
-                V[1] = (V[1] + V[1] * s) / 2;
+            if (Looping.V2.Type(b) != 0) {
+                const double L = std::hypot(V[0], V[1]);
+                if (L > EPS) {
+                    const double s = Looping.V2.Size(b) / L;
+                    V[0] = (V[0] + V[0] * s) / 2;
+                    V[1] = (V[1] + V[1] * s) / 2;
+                }
             }
             const double t = (a1 - a2) / 2;
             const double cos_t = std::cos(t), sin_t = std::sin(t); // once each: the calls may set errno
@@ -835,7 +901,9 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
 }
 
 void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result) {
-    Angle_Trial(n, lv, T, Angle_Present(n, lv), result);
+    const Angle_Deviations now = Angle_Present(n, lv);
+    trial_ring.Prepare(n, lv);
+    Angle_Trial(T, now, result);
 }
 
 void Laplace_Q4_Distorted(const LV_Record& lv, int& result) {
