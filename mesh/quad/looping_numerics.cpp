@@ -161,78 +161,45 @@ void Extent_Edge_Remesh(double s1, double s2, double L, double& x) {
     x = 2 * L / s;
 }
 
-namespace {
-
-// Vertex_Angle(1, previous, corner, next) at corner k (0 .. 3) of P[0..3], as Quad_Corner_Angles
-// takes it.
-double Quad_Corner_Angle(const double* const* P, int k) {
-    const double* a = P[(k + 3) % 4];
-    const double* b = P[k];
-    const double* c = P[(k + 1) % 4];
-    return Vertex_Angle_Legs(1, Angle_Leg_Reversed(Angle_Leg_Towards(b, a)), Angle_Leg_Towards(c, b), a, b,
-                             c);
-}
-
-// The measures of live quadrilateral q; known and given as Extent_Area_Known has them (known 0:
-// every angle measured).
-void Measure_Looping_Quad(int q, unsigned known, const double* given) {
+void Extent_Area(int q1, int q2) {
+    if (q1 < 1 || q2 < 1 || q2 < q1) return;
     Looping_Q4_Group& q4 = Looping.Q4;
     const Looping_V2_Group& v2 = Looping.V2;
     const Looping_E2_Group& e2 = Looping.E2;
-    const int* corner = q4.Face.At(4 * q - 3);
-    const double* P[4];
-    for (int i = 0; i < 4; ++i) P[i] = v2.XY.At(2 * corner[i] - 1);
-    double area = 0;
-    Quad_Signed_Area(P[0], P[1], P[2], P[3], area);
-    q4.Area(q) = area;
-    double* angle = q4.Angle.At(4 * q - 3);
-    if (known == 0) {
-        Quad_Corner_Angles(P[0], P[1], P[2], P[3], angle);
-    } else {
-        for (int k = 0; k < 4; ++k) angle[k] = (known >> k) & 1u ? given[k] : Quad_Corner_Angle(P, k);
-    }
-    if (area < EPS_R8) {
-        q4.Aext(q) = 0;
-    } else {
-        double S = 0;
-        Check_Area_Sizes(v2.Size(corner[0]), v2.Size(corner[1]), v2.Size(corner[2]), v2.Size(corner[3]), S);
-        q4.Aext(q) = 16 * area / S;
-    }
-    double L[4];
-    for (int i = 0; i < 4; ++i) {
-        const int e = q4.Edge(4 * q - 3 + i);
-        // A quadrilateral not yet given its edges measures its side from the corners.
-        if (e >= 1 && e <= e2.Leng.Count())
-            L[i] = e2.Leng(e);
-        else
-            Vec_Dist_R8(P[i], P[(i + 1) % 4], L[i], 2);
-    }
-    double quality = 0;
-    Quad_Quality(0, L, angle, quality);
-    q4.Aspect(q) = quality;
-}
-
-// The last quadrilateral up to q2 whose lists all reach it.
-int Measured_Quad_End(int q2) {
-    const Looping_Q4_Group& q4 = Looping.Q4;
-    return Range_End(q2, std::min({q4.Type.Count(), q4.Area.Count(), q4.Aext.Count(), q4.Aspect.Count(),
-                                   q4.Face.Count() / 4, q4.Edge.Count() / 4, q4.Angle.Count() / 4}));
-}
-
-} // namespace
-
-void Extent_Area(int q1, int q2) {
-    if (q1 < 1 || q2 < 1 || q2 < q1) return;
-    const int last = Measured_Quad_End(q2);
+    const int last =
+        Range_End(q2, std::min({q4.Type.Count(), q4.Area.Count(), q4.Aext.Count(), q4.Aspect.Count(),
+                                q4.Face.Count() / 4, q4.Edge.Count() / 4, q4.Angle.Count() / 4}));
     for (int q = q1; q <= last; ++q) {
-        if (Looping.Q4.Type(q) < 0) continue;
-        Measure_Looping_Quad(q, 0, nullptr);
+        if (q4.Type(q) < 0) continue;
+        const int* corner = q4.Face.At(4 * q - 3);
+        const double* P[4];
+        for (int i = 0; i < 4; ++i) P[i] = v2.XY.At(2 * corner[i] - 1);
+        double area = 0;
+        Quad_Signed_Area(P[0], P[1], P[2], P[3], area);
+        q4.Area(q) = area;
+        double* angle = q4.Angle.At(4 * q - 3);
+        Quad_Corner_Angles(P[0], P[1], P[2], P[3], angle);
+        if (area < EPS_R8) {
+            q4.Aext(q) = 0;
+        } else {
+            double S = 0;
+            Check_Area_Sizes(v2.Size(corner[0]), v2.Size(corner[1]), v2.Size(corner[2]), v2.Size(corner[3]),
+                             S);
+            q4.Aext(q) = 16 * area / S;
+        }
+        double L[4];
+        for (int i = 0; i < 4; ++i) {
+            const int e = q4.Edge(4 * q - 3 + i);
+            // A quadrilateral not yet given its edges measures its side from the corners.
+            if (e >= 1 && e <= e2.Leng.Count())
+                L[i] = e2.Leng(e);
+            else
+                Vec_Dist_R8(P[i], P[(i + 1) % 4], L[i], 2);
+        }
+        double quality = 0;
+        Quad_Quality(0, L, angle, quality);
+        q4.Aspect(q) = quality;
     }
-}
-
-void Extent_Area_Known(int q, unsigned known, const double* angles) {
-    if (q < 1 || q > Measured_Quad_End(q) || Looping.Q4.Type(q) < 0) return;
-    Measure_Looping_Quad(q, known, angles);
 }
 
 void Extent_Area_Looping(double s1, double s2, double s3, double s4, double A, double& x) {

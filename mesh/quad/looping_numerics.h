@@ -55,10 +55,6 @@ void Extent_Edge_Remesh(double s1, double s2, double L, double& x);
 // from the edge lengths Looping.E2.Leng of its four edges (a side whose edge number lies outside the
 // edge lists, as before the topology rebuild, is measured between its corners).
 void Extent_Area(int q1, int q2);
-// Extent_Area(q, q) with the corner angles of the slots in known (bit 0 for slot 1 .. bit 3 for slot
-// 4) taken from angles[0..3] instead of measured: angles a caller measured already, with the same
-// operations, at the corners where they stand. The result is that of Extent_Area bit for bit.
-void Extent_Area_Known(int q, unsigned known, const double* angles);
 // x := the extent of one quadrilateral of area A with corner sizes s1 .. s4 (same rules and texts).
 void Extent_Area_Looping(double s1, double s2, double s3, double s4, double A, double& x);
 

@@ -57,41 +57,6 @@ void Looping_Smooth_Refresh(int n, const LV_Record& lv) {
     for (int j = 1; j <= lv.nList; ++j) Extent_Area(lv.Face(j), lv.Face(j));
 }
 
-// The corner angles the last angle trial measured in each quadrilateral of the ring, by ring entry
-// (from 0): the slots measured (bit 0 for slot 1) and their angles. After a trial that found an
-// improvement every quadrilateral of the ring was measured at its three moving corners, with the node
-// where it then stands, so the refresh after the move takes those angles as they are.
-struct Trial_Angles {
-    std::vector<unsigned> Known;
-    std::vector<double> Angles; // 4 per entry, by slot
-
-    void Start(int entries) {
-        if (int(Known.size()) < entries) {
-            Known.resize(std::size_t(entries));
-            Angles.resize(4 * std::size_t(entries));
-        }
-        std::fill(Known.begin(), Known.begin() + entries, 0u);
-    }
-    void Keep(int j, const int* s, const double* a) {
-        unsigned& known = Known[std::size_t(j - 1)];
-        double* angles = &Angles[4 * std::size_t(j - 1)];
-        for (int i = 0; i < 3; ++i) {
-            known |= 1u << (s[i] - 1);
-            angles[s[i] - 1] = a[i];
-        }
-    }
-};
-Trial_Angles trial_angles;
-
-// Looping_Smooth_Refresh after a checked move that the last angle trial accepted.
-void Refresh_After_Trial(int n, const LV_Record& lv) {
-    Density_At_Nodes(n, n);
-    for (int j = 1; j <= lv.nList; ++j) Extent_Edge(lv.Edge(j), lv.Edge(j));
-    for (int j = 1; j <= lv.nList; ++j)
-        Extent_Area_Known(lv.Face(j), trial_angles.Known[std::size_t(j - 1)],
-                          &trial_angles.Angles[4 * std::size_t(j - 1)]);
-}
-
 double Smallest_Aspect(const LV_Record& lv) {
     double q = 1.7976931348623157e308;
     for (int j = 1; j <= lv.nList; ++j) q = std::min(q, lv.Aspect(j));
@@ -330,7 +295,7 @@ Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
 // after (X) and opposite (O) the node, and the legs M -> O and X -> O, which no trial changes. A
 // quadrilateral holding n at a second corner is tried corner by corner as it stands (Plain).
 struct Trial_Quad {
-    int Entry, Face, Corner;
+    int Face, Corner;
     int Slots[3];
     bool Plain;
     const double *O, *M, *X;
@@ -352,7 +317,6 @@ struct Trial_Ring {
             const int c = Corner_Of(q, n);
             if (c == 0) continue;
             Trial_Quad t{};
-            t.Entry = j;
             t.Face = q;
             t.Corner = c;
             Moving_Slots(c, t.Slots);
@@ -409,12 +373,10 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, int& result) {
     // from there on only the fold test is asked, which mostly needs no arc cosine.
     const double count = 3.0 * trial_ring.Entries;
     bool decided = false;
-    trial_angles.Start(trial_ring.Entries);
     for (const Trial_Quad& t : trial_ring.Quads) {
         double a[3];
         Trial_Corner_Values(t, n, T, !decided, a);
         if (!decided) {
-            trial_angles.Keep(t.Entry, t.Slots, a);
             for (int i = 0; i < 3; ++i) {
                 const double d = std::fabs(a[i] - RIGHT) / RIGHT;
                 sum_trial += d;
@@ -724,7 +686,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] += D[0];
             P[1] += D[1];
             Note_Move(n);
-            Refresh_After_Trial(n, lv);
+            Looping_Smooth_Refresh(n, lv);
             Laplace_Q4_Settle(n, lv, D);
         }
         if (first != last && q < 0.99) {
@@ -808,7 +770,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
         Pm[0] += D[0];
         Pm[1] += D[1];
         Note_Move(n);
-        Refresh_After_Trial(n, lv);
+        Looping_Smooth_Refresh(n, lv);
         Laplace_Q4_Settle(n, lv, D);
         if (first != last && q < 0.99) {
             double q1 = 1, q2 = 0;
