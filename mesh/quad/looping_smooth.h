@@ -61,14 +61,17 @@ void Laplace_Q4_Distorted(const LV_Record& lv, int& result);
 // each after a Message_Loop_Step and followed by a Set_Progress percentage. Refreshes the target
 // sizes and measures of the whole mesh first. Within the pass a node whose checked move found no
 // improvement is not tested again while its ring stays as it was (no node of it moved, no swap or
-// collapse since): the decisions are those of sweeps that test every time, at a fraction of the work.
+// collapse since), and an edge whose swap offer the valence rules declined is not offered again
+// until a swap or collapse: the decisions are those of sweeps that test every time, at a fraction of
+// the work.
 void Laplace_Q4_Smoothing(int mode);
 // The same pass trusting the sizes and measures already stored.
 void Laplace_Q4_Smoothing_Cached(int mode);
 // Tells the sweeps that the connectivity of the mesh changed, so that nothing they remember of a
-// node's ring is trusted without a fresh look. The edge swap and the doublet collapse call it: they
-// are the changes a smoothing pass can meet (through the swaps it offers); moves of nodes are noted
-// by the sweeps themselves. A routine that changes the mesh while a pass runs must call it too.
+// node's ring or of a declined swap offer is trusted without a fresh look. The edge swap and the
+// doublet collapse call it before they change anything: they are the changes a smoothing pass can
+// meet (through the swaps it offers); moves of nodes are noted by the sweeps themselves. A routine
+// that changes the connectivity while a pass runs must call it too, before its change.
 void Laplace_Q4_Note_Change();
 
 // Plain sweeps only, on the flags as found, at least one and at most 200, with no refresh, marking,
