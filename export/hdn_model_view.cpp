@@ -22,6 +22,40 @@ std::uint64_t HDN_Sort_Bits(double key) {
     return (u >> 63) != 0 ? ~u : u | (std::uint64_t{1} << 63);
 }
 
+// Sorts the values ascending by their bits from `low` up, equal ones kept in their order (with the
+// positions of distinct values in the bits below `low`, as HDN_Sort_Order packs them, the result is
+// their one ascending order). Below a few hundred values by comparison, else by digits of 11 bits from
+// the lowest, passing over the digits that every value shares.
+void HDN_Sort_Packed(std::vector<std::uint64_t>& values, int low) {
+    const std::size_t n = values.size();
+    if (n < 256) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    constexpr int BITS = 11, SIZE = 1 << BITS;
+    const int passes = (64 - low + BITS - 1) / BITS;
+    std::vector<std::uint32_t> count(static_cast<std::size_t>(passes) * SIZE, 0);
+    for (const std::uint64_t v : values)
+        for (int b = 0; b < passes; ++b) ++count[SIZE * b + ((v >> (low + BITS * b)) & (SIZE - 1))];
+    std::vector<std::uint64_t> other(n);
+    std::uint64_t* from = values.data();
+    std::uint64_t* to = other.data();
+    for (int b = 0; b < passes; ++b) {
+        std::uint32_t* c = count.data() + SIZE * b;
+        const int shift = low + BITS * b;
+        if (c[(from[0] >> shift) & (SIZE - 1)] == n) continue;
+        std::uint32_t sum = 0;
+        for (int d = 0; d < SIZE; ++d) {
+            const std::uint32_t k = c[d];
+            c[d] = sum;
+            sum += k;
+        }
+        for (std::size_t i = 0; i < n; ++i) to[c[(from[i] >> shift) & (SIZE - 1)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != values.data()) values.swap(other);
+}
+
 // The positions (from 0) of the n keys in ascending order of the keys. Each key's mapped bits keep
 // their high part and carry the key's position in the low bits, so that one sort of plain integers
 // orders them; keys that share the high part are then put in their exact order among themselves.
@@ -32,7 +66,7 @@ std::vector<std::uint32_t> HDN_Sort_Order(const std::vector<double>& keys) {
     const std::uint64_t mask = (std::uint64_t{1} << low) - 1;
     std::vector<std::uint64_t> packed(n);
     for (std::size_t i = 0; i < n; ++i) packed[i] = (HDN_Sort_Bits(keys[i]) & ~mask) | i;
-    std::sort(packed.begin(), packed.end());
+    HDN_Sort_Packed(packed, low);
     std::vector<std::uint32_t> order(n);
     for (std::size_t i = 0; i < n; ++i) order[i] = static_cast<std::uint32_t>(packed[i] & mask);
     for (std::size_t first = 0; first < n;) {

@@ -12,8 +12,6 @@ namespace {
 // Spans below these give no iso values: a flat body, a flat legend.
 constexpr double CONTOUR_FLAT_BODY = 1e-4;
 constexpr double CONTOUR_FLAT_LEGEND = 1e-4;
-// A cut this close to an end of its edge (as a fraction of the edge) is taken at that end's node.
-constexpr double CONTOUR_AT_NODE = 1e-10;
 
 std::int32_t Contour_Stored_Segments(const ISO_Segment_Group& g) {
     return std::min({g.Ends.Count() / 2, g.Value.Count() / 3, g.List1.Count(), g.List2.Count()});
@@ -168,25 +166,20 @@ bool ISO_Body_Levels(const Model& body, ISO_Body_Field& field, std::int32_t& cou
 
 bool ISO_Cut_Edge(const ISO_Body_Field& field, std::int32_t a, std::int32_t b, double level,
                   ISO_Cut_Point& p) {
-    double va = field.Value[a - 1], vb = field.Value[b - 1];
-    if ((va >= level) == (vb >= level)) return false;
-    if (va >= level) std::swap(a, b), std::swap(va, vb);
-    // a below the level, b at or above it: 0 < t <= 1.
-    const double* xa = field.XYZ + 3 * (a - 1);
-    const double* xb = field.XYZ + 3 * (b - 1);
-    const double t = (level - va) / (vb - va);
+    ISO_Edge_Place c;
+    if (!ISO_Place_Cut(a, b, field.Value[a - 1], field.Value[b - 1], level, c)) return false;
     // A level within rounding of a node value is taken through that node: the points its edges
     // would give there could round to one place from different edges and leave pieces of no length
     // that do not join.
-    if (t <= CONTOUR_AT_NODE || t >= 1 - CONTOUR_AT_NODE) {
-        const std::int32_t at = t <= CONTOUR_AT_NODE ? a : b;
-        const double* x = t <= CONTOUR_AT_NODE ? xa : xb;
+    p.Node = c.Node;
+    if (c.Node != 0) {
+        const double* x = field.XYZ + 3 * (c.Node - 1);
         p.X[0] = x[0], p.X[1] = x[1], p.X[2] = x[2];
-        p.Node = at;
         return true;
     }
-    for (int k = 0; k < 3; ++k) p.X[k] = xa[k] + t * (xb[k] - xa[k]);
-    p.Node = 0;
+    const double* xa = field.XYZ + 3 * (c.Low - 1);
+    const double* xb = field.XYZ + 3 * (c.High - 1);
+    for (int k = 0; k < 3; ++k) p.X[k] = xa[k] + c.T * (xb[k] - xa[k]);
     return true;
 }
 

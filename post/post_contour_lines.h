@@ -28,6 +28,7 @@
 #include "model/records/iso_lines.h"
 
 #include <cstdint>
+#include <utility>
 
 // The iso lines of the body, appended to its record (the preparation clears it first; calling twice
 // appends a second copy). Nothing happens for a body without values or whose value range
@@ -93,6 +94,25 @@ struct ISO_Cut_Point {
     double X[3];
     std::int32_t Node;
 };
+
+// Where the level crosses the edge from node a (value va) to node b (value vb): the end below the
+// level (Low), the one at or above it (High), the fraction T from Low to High, and the node the cut is
+// taken at (Node, 0 inside the edge: see ISO_Cut_Edge). False when both ends lie on one side.
+struct ISO_Edge_Place {
+    std::int32_t Low, High, Node;
+    double T;
+};
+inline bool ISO_Place_Cut(std::int32_t a, std::int32_t b, double va, double vb, double level,
+                          ISO_Edge_Place& c) {
+    if ((va >= level) == (vb >= level)) return false;
+    if (va >= level) std::swap(a, b), std::swap(va, vb);
+    // A cut this close to an end of its edge (as a fraction of the edge) is taken at that end's node.
+    constexpr double at_node = 1e-10;
+    c.Low = a, c.High = b;
+    c.T = (level - va) / (vb - va);
+    c.Node = c.T <= at_node ? a : c.T >= 1 - at_node ? b : 0;
+    return true;
+}
 
 // Cuts the edge between nodes a and b (both usable) at the level; false when both ends lie on the
 // same side of it. The point is a node itself (and says so) when the level meets that node's value

@@ -1,5 +1,7 @@
 #include "post/post_iso_surfaces.h"
 
+#include "base/group_length.h"
+#include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "model/records/post_record.h"
 #include "post/post_contour_lines.h"
@@ -7,6 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 // Around the diagonal 1-7: the faces through corner 1 (1234, 1265, 1584) are split along 1-3, 1-6,
 // 1-8, those through corner 7 (5678, 2376, 4378) along 7-5, 7-2, 7-4.
@@ -15,77 +20,90 @@ const int ISO_HEXA_CELLS[6][4] = {{1, 2, 3, 7}, {1, 3, 4, 7}, {1, 4, 8, 7},
 
 namespace {
 
-struct ISO_Surface_Target {
-    ISO_Record* Record;
-    std::int32_t Point_Step;
-    std::int32_t Facet_Step;
+// The cut pattern of each set of cut edges (bit e - 1 for edge e), nullptr where none.
+struct ISO_Case_Table {
+    const Tet_Cut_Case* Of[64] = {};
+    constexpr ISO_Case_Table() {
+        for (const Tet_Cut_Case& c : TET_CUT_CASES) Of[c.Mask] = &c;
+    }
+};
+constexpr ISO_Case_Table ISO_CASES;
+
+// The corners of one cell's section at one level, neighbours on one node merged.
+struct ISO_Section {
+    ISO_Cut_Point P[4];
+    int m = 0;
 };
 
-void ISO_Surface_Facet(ISO_Surface_Target& out, std::int32_t a, std::int32_t b, std::int32_t c) {
-    ISO_Point_Group& p = out.Record->Point;
-    ISO_Facet_Group& f = out.Record->Facet;
-    const std::int32_t k = ++f.nFacet;
-    std::int32_t* corner = f.Corner.At(3 * k - 2);
-    corner[0] = a, corner[1] = b, corner[2] = c;
-    Tri_Unit_Normal(p.XYZ.At(3 * a - 2), p.XYZ.At(3 * b - 2), p.XYZ.At(3 * c - 2), f.Value2.At(3 * k - 2));
-}
-
-// One cell at one level (the level lies within its values).
-void ISO_Surface_Cell(const ISO_Body_Field& field, const std::int32_t* node, const double* value,
-                      double level, ISO_Surface_Target& out) {
+// The section of the cell with nodes `node` and values `value` at the level (which lies within its
+// values); with `coordinates` false only the count and the nodes of the corners are found.
+template <bool coordinates>
+void ISO_Surface_Cut(const ISO_Body_Field& field, const std::int32_t* node, const double* value, double level,
+                     ISO_Section& s) {
     int mask = 0; // bit k: edge k + 1 cut
     for (int e = 0; e < 6; ++e)
         if ((value[TET_CUT_EDGES[e][0]] >= level) != (value[TET_CUT_EDGES[e][1]] >= level)) mask |= 1 << e;
-    ISO_Cut_Point cut[4];
-    int n = 0;
-    for (int e = 0; e < 6; ++e)
-        if (mask & (1 << e))
-            ISO_Cut_Edge(field, node[TET_CUT_EDGES[e][0]], node[TET_CUT_EDGES[e][1]], level, cut[n++]);
-    const Tet_Cut_Case* hit = Tet_Cut_Case_Of(mask);
+    s.m = 0;
+    const Tet_Cut_Case* hit = ISO_CASES.Of[mask];
     if (hit == nullptr) return;
+    ISO_Cut_Point cut[4] = {};
+    int n = 0;
+    for (int e = 0; e < 6; ++e) {
+        if (!(mask & (1 << e))) continue;
+        const int a = TET_CUT_EDGES[e][0], b = TET_CUT_EDGES[e][1];
+        ISO_Edge_Place c{};
+        ISO_Place_Cut(node[a], node[b], value[a], value[b], level, c);
+        ISO_Cut_Point& p = cut[n++];
+        p.Node = c.Node;
+        if constexpr (coordinates) {
+            if (c.Node != 0) {
+                const double* x = field.XYZ + 3 * (c.Node - 1);
+                p.X[0] = x[0], p.X[1] = x[1], p.X[2] = x[2];
+            } else {
+                const double* xa = field.XYZ + 3 * (c.Low - 1);
+                const double* xb = field.XYZ + 3 * (c.High - 1);
+                for (int k = 0; k < 3; ++k) p.X[k] = xa[k] + c.T * (xb[k] - xa[k]);
+            }
+        }
+    }
     if (hit->Exchange == 1) std::swap(cut[0], cut[1]);
     if (hit->Exchange == 2) std::swap(cut[2], cut[3]);
     // Neighbours in the cycle that are one node are merged.
-    ISO_Cut_Point* kept[4];
-    int m = 0;
     for (int i = 0; i < n; ++i) {
         const ISO_Cut_Point& prev = cut[(i + n - 1) % n];
         if (cut[i].Node != 0 && cut[i].Node == prev.Node) continue;
-        kept[m++] = &cut[i];
+        s.P[s.m++] = cut[i];
     }
-    if (m < 3) return;
-    ISO_Reserve_Points(out.Record->Point, m, out.Point_Step);
-    ISO_Reserve_Triangles(out.Record->Facet, m - 2, out.Facet_Step);
-    std::int32_t number[4];
-    for (int i = 0; i < m; ++i) number[i] = ISO_Append_Point(out.Record->Point, kept[i]->X, level, 0, 0);
-    ISO_Surface_Facet(out, number[0], number[1], number[2]);
-    if (m == 4) ISO_Surface_Facet(out, number[0], number[2], number[3]);
+    if (s.m < 3) s.m = 0;
 }
 
-// The cell of nodes `node` at every level within its values.
-void ISO_Surface_Levels(const ISO_Body_Field& field, const std::int32_t* node, std::int32_t nlevel,
-                        ISO_Surface_Target& out) {
-    double value[4];
+// The cell's sections at every level within its values, handed to the sink in level order. Levels
+// in ascending order end the search at the first one above the cell.
+template <bool coordinates, class Sink>
+void ISO_Surface_Levels(const ISO_Body_Field& field, const std::int32_t* node, const double* value,
+                        std::int32_t nlevel, bool ascending, Sink& sink) {
     double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (int k = 0; k < 4; ++k) {
-        value[k] = field.Value[node[k] - 1];
-        lo = std::min(lo, value[k]), hi = std::max(hi, value[k]);
-    }
+    for (int k = 0; k < 4; ++k) lo = std::min(lo, value[k]), hi = std::max(hi, value[k]);
     if (!(hi > lo)) return;
+    ISO_Section s;
     for (std::int32_t i = 1; i <= nlevel; ++i) {
         const double level = PST.Level[i];
-        if (level > lo && level <= hi) ISO_Surface_Cell(field, node, value, level, out);
+        if (ascending && level > hi) return;
+        if (!(level > lo && level <= hi)) continue;
+        ISO_Surface_Cut<coordinates>(field, node, value, level, s);
+        if (s.m > 0) sink.Section(s, level);
     }
 }
 
-// The element's nodes when every one is usable with a finite value; with its value range.
-bool ISO_Surface_Element(const ISO_Body_Field& field, const std::int32_t* poly, int corners, double& lo,
-                         double& hi) {
+// The element's nodes when every one is usable with a finite value; with its values and value range.
+bool ISO_Surface_Element(const ISO_Body_Field& field, const std::int32_t* poly, int corners, double* value,
+                         double& lo, double& hi) {
     lo = HUGE_VAL, hi = -HUGE_VAL;
     for (int k = 0; k < corners; ++k) {
         if (!ISO_Node_Ok(field, poly[k])) return false;
         const double v = field.Value[poly[k] - 1];
         if (!std::isfinite(v)) return false;
+        value[k] = v;
         lo = std::min(lo, v), hi = std::max(hi, v);
     }
     return true;
@@ -98,33 +116,227 @@ bool ISO_Surface_Any_Level(double lo, double hi, std::int32_t nlevel) {
     return false;
 }
 
+// Whether the iso values ascend (none decreasing), so that a cell's search may stop above it.
+bool ISO_Surface_Ascending(std::int32_t nlevel) {
+    for (std::int32_t i = 1; i < nlevel; ++i)
+        if (!(PST.Level[i] <= PST.Level[i + 1])) return false;
+    return true;
+}
+
+// The sections of elements begin .. end - 1 in order, the tetrahedra numbered 0 .. ntet - 1 and the
+// hexahedra after them, each hexahedron by its six cells.
+template <bool coordinates, class Sink>
+void ISO_Surface_Walk(const Model& body, const ISO_Body_Field& field, std::int32_t ntet, std::int64_t begin,
+                      std::int64_t end, std::int32_t nlevel, bool ascending, Sink& sink) {
+    double lo, hi, value[8];
+    for (std::int64_t e = begin; e < end; ++e) {
+        if (e < ntet) {
+            const std::int32_t* poly = body.T4.Poly.At(static_cast<int>(4 * e + 1));
+            if (ISO_Surface_Element(field, poly, 4, value, lo, hi))
+                ISO_Surface_Levels<coordinates>(field, poly, value, nlevel, ascending, sink);
+            continue;
+        }
+        const std::int32_t* poly = body.H8.Poly.At(static_cast<int>(8 * (e - ntet) + 1));
+        if (!ISO_Surface_Element(field, poly, 8, value, lo, hi) || !(hi > lo) ||
+            !ISO_Surface_Any_Level(lo, hi, nlevel))
+            continue;
+        for (const int* cell : ISO_HEXA_CELLS) {
+            const std::int32_t node[4] = {poly[cell[0] - 1], poly[cell[1] - 1], poly[cell[2] - 1],
+                                          poly[cell[3] - 1]};
+            const double v[4] = {value[cell[0] - 1], value[cell[1] - 1], value[cell[2] - 1],
+                                 value[cell[3] - 1]};
+            ISO_Surface_Levels<coordinates>(field, node, v, nlevel, ascending, sink);
+        }
+    }
+}
+
+// The growth of one group as the appends of the sections make it (ISO_Reserve_Points and
+// ISO_Reserve_Triangles), followed without touching the lists: the capacities it passes through.
+struct ISO_Growth {
+    std::int32_t Count, Capacity, Room, Step;
+    std::vector<std::int32_t> Grown;
+    void Add(std::int32_t m) {
+        const std::int32_t need = Count + m;
+        if (need > Room) {
+            Capacity = need + std::max(Step, need);
+            Room = Capacity;
+            Grown.push_back(Capacity);
+        }
+        Count = need;
+    }
+};
+
+struct ISO_Count_Sink {
+    ISO_Growth Points, Facets;
+    void Section(const ISO_Section& s, double) {
+        Points.Add(s.m);
+        Facets.Add(s.m - 2);
+    }
+};
+
+// The points and triangles a run of elements gives.
+struct ISO_Total_Sink {
+    std::int64_t Points = 0, Facets = 0;
+    void Section(const ISO_Section& s, double) {
+        Points += s.m;
+        Facets += s.m - 2;
+    }
+};
+
+// One list of a group: its length per entry and the elements the sections will write.
+template <class List> struct ISO_Surface_List {
+    List* Items;
+    int Per;
+    std::int64_t Write_Begin, Write_End;
+};
+
+// Resizes the list to n elements as its Resize does (the first ones kept, the new ones cleared), but
+// clears on all threads only the new elements the sections will not write, so that each new page is
+// first touched once, by the thread that fills it.
+template <class List> void ISO_Surface_Resize(const ISO_Surface_List<List>& l, int n) {
+    const std::int64_t kept = std::min(l.Items->Count(), std::max(n, 0));
+    l.Items->Resize_Unset(n);
+    if (n <= kept) return;
+    const std::int64_t b = std::clamp<std::int64_t>(l.Write_Begin, kept, n);
+    const std::int64_t e = std::clamp<std::int64_t>(l.Write_End, b, n);
+    using T = typename List::Element;
+    if (b > kept) Parallel_Fill(l.Items->Data() + kept, b - kept, T());
+    if (n > e) Parallel_Fill(l.Items->Data() + e, n - e, T());
+}
+
+// Grows a group's lists to the capacities the appends pass through: at once to the last where no list
+// is longer than the first capacity asks (each growth then keeps all and clears the rest), else one
+// after the other as the appends would.
+template <class Group, class Grow, class... List>
+void ISO_Surface_Grow(Group& g, std::int32_t& capacity, const std::vector<std::int32_t>& grown, Grow grow,
+                      ISO_Surface_List<List>... lists) {
+    if (grown.empty()) return;
+    bool longer = false;
+    ((longer = longer || lists.Items->Count() > Group_Length(lists.Per, grown.front())), ...);
+    if (longer) {
+        for (const std::int32_t k : grown) grow(g, capacity = k);
+        return;
+    }
+    capacity = grown.back();
+    (ISO_Surface_Resize(lists, Group_Length(lists.Per, capacity)), ...);
+}
+
+// Writes the sections of one run into room already made, from point First_Point + 1 and triangle
+// First_Facet + 1 on.
+struct ISO_Write_Sink {
+    double* XYZ;
+    double* Value;
+    std::int32_t* List1;
+    std::int32_t* List2;
+    std::int32_t* Corner;
+    double* Normal;
+    std::int32_t nPoint;
+    std::int32_t nFacet;
+    std::int32_t Append(const double* x, double level) {
+        const std::int32_t p = ++nPoint;
+        double* xyz = XYZ + 3 * (p - 1);
+        xyz[0] = x[0], xyz[1] = x[1], xyz[2] = x[2];
+        Value[p - 1] = level;
+        List1[p - 1] = 0;
+        List2[p - 1] = 0;
+        return p;
+    }
+    void Facet(std::int32_t a, std::int32_t b, std::int32_t c) {
+        const std::int32_t k = ++nFacet;
+        std::int32_t* corner = Corner + 3 * (k - 1);
+        corner[0] = a, corner[1] = b, corner[2] = c;
+        Tri_Unit_Normal(XYZ + 3 * (a - 1), XYZ + 3 * (b - 1), XYZ + 3 * (c - 1), Normal + 3 * (k - 1));
+    }
+    void Section(const ISO_Section& s, double level) {
+        std::int32_t number[4];
+        for (int i = 0; i < s.m; ++i) number[i] = Append(s.P[i].X, level);
+        Facet(number[0], number[1], number[2]);
+        if (s.m == 4) Facet(number[0], number[2], number[3]);
+    }
+};
+
+std::int32_t ISO_Surface_Room(std::int32_t capacity, std::initializer_list<int> stored) {
+    return std::min(capacity, std::min(stored));
+}
+
 } // namespace
 
 void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
     ISO_Body_Field field;
     std::int32_t nlevel = 0;
     if (!ISO_Body_Levels(body, field, nlevel)) return;
-    const std::int32_t ntet = std::min(body.T4.nPoly, body.T4.Poly.Count() / 4);
-    const std::int32_t nhex = std::min(body.H8.nPoly, body.H8.Poly.Count() / 8);
-    ISO_Surface_Target out{&record, std::max<std::int32_t>(body.E2.nEdge, 0), std::max({ntet, nhex, 0})};
-    ISO_Reserve_Points(record.Point, 0, out.Point_Step);
-    ISO_Reserve_Triangles(record.Facet, 0, out.Facet_Step);
-    double lo, hi;
-    for (std::int32_t t = 1; t <= ntet; ++t) {
-        const std::int32_t* poly = body.T4.Poly.At(4 * t - 3);
-        if (ISO_Surface_Element(field, poly, 4, lo, hi)) ISO_Surface_Levels(field, poly, nlevel, out);
-    }
-    for (std::int32_t h = 1; h <= nhex; ++h) {
-        const std::int32_t* poly = body.H8.Poly.At(8 * h - 7);
-        if (!ISO_Surface_Element(field, poly, 8, lo, hi) || !(hi > lo) ||
-            !ISO_Surface_Any_Level(lo, hi, nlevel))
+    const std::int32_t ntet = std::max(0, std::min(body.T4.nPoly, body.T4.Poly.Count() / 4));
+    const std::int32_t nhex = std::max(0, std::min(body.H8.nPoly, body.H8.Poly.Count() / 8));
+    const std::int64_t elements = std::int64_t{ntet} + nhex;
+    const std::int32_t point_step = std::max<std::int32_t>(body.E2.nEdge, 0);
+    const std::int32_t facet_step = std::max({ntet, nhex, 0});
+    const bool ascending = ISO_Surface_Ascending(nlevel);
+    ISO_Point_Group& p = record.Point;
+    ISO_Facet_Group& f = record.Facet;
+    ISO_Reserve_Points(p, 0, point_step);
+    ISO_Reserve_Triangles(f, 0, facet_step);
+    // The sections are counted run by run on all threads; the growth that appending them one by one
+    // would make is followed from those counts (a run within the room left needs no closer look, one
+    // that outgrows it is counted again section by section), so that the lists grow at once to the
+    // size they would end at. The runs then write their sections side by side, each from its place.
+    const int runs = Parallel_Run_Count(elements, 8192);
+    std::vector<ISO_Total_Sink> totals(static_cast<std::size_t>(runs));
+    Parallel_Runs(elements, 8192, [&](int r, std::int64_t b, std::int64_t e) {
+        ISO_Surface_Walk<false>(body, field, ntet, b, e, nlevel, ascending,
+                                totals[static_cast<std::size_t>(r)]);
+    });
+    ISO_Count_Sink count{{p.nPoint,
+                          p.kPoint,
+                          ISO_Surface_Room(p.kPoint, {p.XYZ.Count() / 3, p.Normal.Count() / 3,
+                                                      p.List1.Count(), p.List2.Count()}),
+                          point_step,
+                          {}},
+                         {f.nFacet,
+                          f.kFacet,
+                          ISO_Surface_Room(f.kFacet, {f.Corner.Count() / 3, f.Value.Count() / 3,
+                                                      f.List.Count(), f.Value2.Count() / 3}),
+                          facet_step,
+                          {}}};
+    std::vector<std::int32_t> first_point(static_cast<std::size_t>(runs)), first_facet(first_point);
+    for (int r = 0; r < runs; ++r) {
+        const ISO_Total_Sink& t = totals[static_cast<std::size_t>(r)];
+        first_point[static_cast<std::size_t>(r)] = count.Points.Count;
+        first_facet[static_cast<std::size_t>(r)] = count.Facets.Count;
+        if (count.Points.Count + t.Points <= count.Points.Room &&
+            count.Facets.Count + t.Facets <= count.Facets.Room) {
+            count.Points.Count += static_cast<std::int32_t>(t.Points);
+            count.Facets.Count += static_cast<std::int32_t>(t.Facets);
             continue;
-        for (const int* cell : ISO_HEXA_CELLS) {
-            const std::int32_t node[4] = {poly[cell[0] - 1], poly[cell[1] - 1], poly[cell[2] - 1],
-                                          poly[cell[3] - 1]};
-            ISO_Surface_Levels(field, node, nlevel, out);
         }
+        ISO_Surface_Walk<false>(body, field, ntet, Parallel_Run_Begin(elements, runs, r),
+                                Parallel_Run_Begin(elements, runs, r + 1), nlevel, ascending, count);
     }
-    record.Point.nPoint2 = record.Point.nPoint;
-    record.Facet.nFacet2 = record.Facet.nFacet;
+    // Written: the coordinates, value and lists of the new points, the corners and normal of the new
+    // triangles.
+    const std::int64_t n0 = p.nPoint, n1 = count.Points.Count, f0 = f.nFacet, f1 = count.Facets.Count;
+    ISO_Surface_Grow(p, p.kPoint, count.Points.Grown, ISO_Grow_Lines,
+                     ISO_Surface_List<Array_R8>{&p.XYZ, 3, 3 * n0, 3 * n1},
+                     ISO_Surface_List<Array_R8>{&p.Normal, 3, n0, n1},
+                     ISO_Surface_List<Array_I4>{&p.List1, 1, n0, n1},
+                     ISO_Surface_List<Array_I4>{&p.List2, 1, n0, n1});
+    ISO_Surface_Grow(f, f.kFacet, count.Facets.Grown, ISO_Grow_Triangles,
+                     ISO_Surface_List<Array_I4>{&f.Corner, 3, 3 * f0, 3 * f1},
+                     ISO_Surface_List<Array_R8>{&f.Value, 3, 0, 0},
+                     ISO_Surface_List<Array_I4>{&f.List, 1, 0, 0},
+                     ISO_Surface_List<Array_R8>{&f.Value2, 3, 3 * f0, 3 * f1});
+    Parallel_Runs(elements, 8192, [&](int r, std::int64_t b, std::int64_t e) {
+        ISO_Write_Sink write{p.XYZ.Data(),
+                             p.Normal.Data(),
+                             p.List1.Data(),
+                             p.List2.Data(),
+                             f.Corner.Data(),
+                             f.Value2.Data(),
+                             first_point[static_cast<std::size_t>(r)],
+                             first_facet[static_cast<std::size_t>(r)]};
+        ISO_Surface_Walk<true>(body, field, ntet, b, e, nlevel, ascending, write);
+    });
+    p.nPoint = count.Points.Count;
+    f.nFacet = count.Facets.Count;
+    p.nPoint2 = p.nPoint;
+    f.nFacet2 = f.nFacet;
 }

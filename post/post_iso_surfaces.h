@@ -24,7 +24,10 @@
 // iso-line drawing passes over), List2 = 0. Each section brings its own points. Triangles: corners
 // Corner (point numbers), unit normal Value2 by the right-hand rule over the corners as found (not
 // turned towards either side). The second counts follow the counts. Points grow by E2.nEdge and
-// triangles by the larger of the tetrahedron and hexahedron counts, at least doubling.
+// triangles by the larger of the tetrahedron and hexahedron counts, at least doubling: the record
+// ends with the capacities and lists that appending the sections one by one would leave, but its
+// lists grow once. The elements are cut on all threads (base/parallel_parts.h); the record is the same
+// whatever their count.
 void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record);
 
 // The six cells of a hexahedron (corners 1 to 4 around one face, corner k + 4 opposite corner k):

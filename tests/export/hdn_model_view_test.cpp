@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,6 +139,73 @@ TEST_F(HDN_Sort_Range, OutOfOrderFacesEndAscending) {
     EXPECT_EQ(HDN.T3.Face_Flag(1), 0);
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].rfind("HDN_Model_Sort_and_Range", 0), 0u) << log[0];
+}
+
+// Many faces in a shuffled order, each face (key vertex, own vertex, far vertex) with the key its key
+// vertex's x: keys of every sign and size, pairs and triples of faces on one key vertex (equal keys),
+// keys that differ only in their last bits, -0 beside 0. The faces must end in ascending key order
+// with -0 before 0 and equal keys (a few faces each) in the order the faces had, at sizes on both sides of
+// the ways the sort takes (a few hundred faces, tens of thousands).
+TEST_F(HDN_Sort_Range, ManyShuffledFacesEndInKeyOrderWithEqualKeysInTheirOrder) {
+    for (const int n : {200, 300, 5000, 70000}) {
+        HDN_Clear(HDN);
+        std::uint32_t seed = 12345u + static_cast<std::uint32_t>(n);
+        const auto next = [&seed]() { return seed = seed * 1664525u + 1013904223u; };
+        std::vector<double> key_x;
+        std::vector<int> key_of(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t r = next();
+            if (!key_x.empty() && r % 4 == 0) { // shares one of the last key vertices
+                const std::size_t back = next() % std::min<std::size_t>(key_x.size(), 3);
+                key_of[static_cast<std::size_t>(i)] = static_cast<int>(key_x.size() - 1 - back);
+                continue;
+            }
+            double x = std::ldexp(static_cast<double>(next() % 100000) + 1, static_cast<int>(r % 40) - 30);
+            if (r % 3 == 0) x = -x;
+            if (r % 11 == 0 && !key_x.empty()) x = std::nextafter(key_x.back(), HUGE_VAL); // last bits
+            if (i == n / 3 || i == n / 2) x = i == n / 3 ? -0.0 : 0.0;
+            key_of[static_cast<std::size_t>(i)] = static_cast<int>(key_x.size());
+            key_x.push_back(x);
+        }
+        // Vertices: the keys, then one own vertex per face (right of every key), then the far one.
+        const int own = static_cast<int>(key_x.size());
+        HDN_Reserve_Vertices(HDN, own + n + 1);
+        HDN_Reserve_Faces(HDN, n);
+        for (const double x : key_x) {
+            const double p[3] = {x, 0, 0};
+            HDN_Append_Vertex(HDN, p);
+        }
+        for (int i = 0; i < n; ++i) {
+            const double p[3] = {1e12 + i, 1, 0};
+            HDN_Append_Vertex(HDN, p);
+        }
+        const double far_point[3] = {2e12, 2, 1};
+        const int far = HDN_Append_Vertex(HDN, far_point);
+        for (int i = 0; i < n; ++i)
+            HDN_Append_Face(HDN, key_of[static_cast<std::size_t>(i)] + 1, own + i + 1, far);
+        // The expected order: by key, -0 before 0, equal keys in face order.
+        std::vector<int> expected(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) expected[static_cast<std::size_t>(i)] = i;
+        const auto key = [&](int i) {
+            return key_x[static_cast<std::size_t>(key_of[static_cast<std::size_t>(i)])];
+        };
+        std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+            const double ka = key(a), kb = key(b);
+            return ka < kb || (ka == kb && std::signbit(ka) && !std::signbit(kb));
+        });
+        HDN_Model_Sort_and_Range();
+        ASSERT_EQ(HDN.T3.nFace, n);
+        int wrong = 0;
+        for (int i = 0; i < n; ++i) {
+            const int face = HDN.T3.Face(3 * i + 2) - own - 1;
+            if (face != expected[static_cast<std::size_t>(i)] && wrong++ < 5)
+                ADD_FAILURE() << n << " faces: place " << i << " holds face " << face << ", not "
+                              << expected[static_cast<std::size_t>(i)] << " keys " << key(face) << " "
+                              << key(expected[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(HDN.T3.Face_Range(5 * i + 1), key(expected[static_cast<std::size_t>(i)])) << i;
+        }
+        EXPECT_EQ(wrong, 0) << n << " faces";
+    }
 }
 
 // A square of two up-facing triangles (1, 2, 3) and (1, 3, 4), an inactive face, a back face, and edges

@@ -4,16 +4,21 @@
 #include "post/post_iso_surfaces.h"
 #include "post_one_stage.h"
 
+#include "base/parallel_parts.h"
+#include "base/triangle_measure.h"
 #include "iso_test_bodies.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/iso_lines.h"
 #include "model/records/post_record.h"
 #include "post/post_contour_lines.h"
 #include "post/post_step_data.h"
+#include "post/tet_cut_cases.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <string>
@@ -45,6 +50,87 @@ double Iso_Surface_Test_Area(const ISO_Record& r, int f, double* normal) {
     const double l = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
     for (int k = 0; k < 3 && l > 0; ++k) normal[k] = w[k] / l;
     return 0.5 * l;
+}
+
+// The iso surfaces appended section by section as the header says, from the shared edge cut, cut
+// patterns and growth routines: the record the kernel must leave, list for list.
+void Iso_Surface_Test_Reference(const Model& body, ISO_Record& r) {
+    ISO_Body_Field field;
+    std::int32_t nlevel = 0;
+    if (!ISO_Body_Levels(body, field, nlevel)) return;
+    const int ntet = std::min(body.T4.nPoly, body.T4.Poly.Count() / 4);
+    const int nhex = std::min(body.H8.nPoly, body.H8.Poly.Count() / 8);
+    const int point_step = std::max(body.E2.nEdge, 0), facet_step = std::max({ntet, nhex, 0});
+    ISO_Reserve_Points(r.Point, 0, point_step);
+    ISO_Reserve_Triangles(r.Facet, 0, facet_step);
+    const auto usable = [&](const std::int32_t* poly, int corners, double& lo, double& hi) {
+        lo = HUGE_VAL, hi = -HUGE_VAL;
+        for (int k = 0; k < corners; ++k) {
+            if (!ISO_Node_Ok(field, poly[k]) || !std::isfinite(field.Value[poly[k] - 1])) return false;
+            lo = std::min(lo, field.Value[poly[k] - 1]), hi = std::max(hi, field.Value[poly[k] - 1]);
+        }
+        return true;
+    };
+    const auto cell = [&](const std::int32_t* node) {
+        double lo, hi;
+        usable(node, 4, lo, hi);
+        if (!(hi > lo)) return;
+        for (int i = 1; i <= nlevel; ++i) {
+            const double level = PST.Level[i];
+            if (!(level > lo && level <= hi)) continue;
+            int mask = 0, n = 0;
+            ISO_Cut_Point cut[4];
+            for (int e = 0; e < 6; ++e)
+                if (ISO_Cut_Edge(field, node[TET_CUT_EDGES[e][0]], node[TET_CUT_EDGES[e][1]], level, cut[n]))
+                    mask |= 1 << e, ++n;
+            const Tet_Cut_Case* hit = Tet_Cut_Case_Of(mask);
+            if (hit == nullptr) continue;
+            if (hit->Exchange == 1) std::swap(cut[0], cut[1]);
+            if (hit->Exchange == 2) std::swap(cut[2], cut[3]);
+            std::vector<const ISO_Cut_Point*> kept;
+            for (int k = 0; k < n; ++k)
+                if (cut[k].Node == 0 || cut[k].Node != cut[(k + n - 1) % n].Node) kept.push_back(&cut[k]);
+            const int m = static_cast<int>(kept.size());
+            if (m < 3) continue;
+            ISO_Reserve_Points(r.Point, m, point_step);
+            ISO_Reserve_Triangles(r.Facet, m - 2, facet_step);
+            std::int32_t number[4];
+            for (int k = 0; k < m; ++k) number[k] = ISO_Append_Point(r.Point, kept[k]->X, level, 0, 0);
+            for (int t = 0; t + 2 < m; ++t) {
+                const int f = ++r.Facet.nFacet;
+                const std::int32_t c[3] = {number[0], number[t + 1], number[t + 2]};
+                for (int k = 0; k < 3; ++k) r.Facet.Corner(3 * f - 2 + k) = c[k];
+                Tri_Unit_Normal(r.Point.XYZ.At(3 * c[0] - 2), r.Point.XYZ.At(3 * c[1] - 2),
+                                r.Point.XYZ.At(3 * c[2] - 2), r.Facet.Value2.At(3 * f - 2));
+            }
+        }
+    };
+    double lo, hi;
+    for (int t = 1; t <= ntet; ++t)
+        if (usable(body.T4.Poly.At(4 * t - 3), 4, lo, hi)) cell(body.T4.Poly.At(4 * t - 3));
+    for (int h = 1; h <= nhex; ++h) {
+        const std::int32_t* poly = body.H8.Poly.At(8 * h - 7);
+        if (!usable(poly, 8, lo, hi) || !(hi > lo)) continue;
+        bool any = false;
+        for (int i = 1; i <= nlevel; ++i) any = any || (PST.Level[i] > lo && PST.Level[i] <= hi);
+        if (!any) continue;
+        for (const int* c : ISO_HEXA_CELLS) {
+            const std::int32_t node[4] = {poly[c[0] - 1], poly[c[1] - 1], poly[c[2] - 1], poly[c[3] - 1]};
+            cell(node);
+        }
+    }
+    r.Point.nPoint2 = r.Point.nPoint;
+    r.Facet.nFacet2 = r.Facet.nFacet;
+}
+
+// Where two lists differ: their lengths or the first element whose bits differ; empty when equal.
+template <class T> std::string Iso_Surface_Test_Differ(const Typed_Array<T>& a, const Typed_Array<T>& b) {
+    if (a.Count() != b.Count())
+        return "lengths " + std::to_string(a.Count()) + " / " + std::to_string(b.Count());
+    for (int i = 0; i < a.Count(); ++i)
+        if (std::memcmp(a.Data() + i, b.Data() + i, sizeof(T)) != 0)
+            return "element " + std::to_string(i + 1);
+    return "";
 }
 
 } // namespace
@@ -284,4 +370,120 @@ TEST(Pst_ISO_Surface_Body, IsoSurfaceDisplayPreparesLinesThenSurfaces) {
     double area = 0, n[3];
     for (int f = 1; f <= r.Facet.nFacet; ++f) area += Iso_Surface_Test_Area(r, f, n);
     EXPECT_NEAR(area, 3.0, 1e-12);
+}
+
+// The surfaces of bodies of every kind are the ones appending section by section gives, bit for bit
+// in every list, count and capacity: hexahedra and tetrahedra of a curved field, both in one body,
+// levels through nodes and along layers of them, iso values out of order and repeated, spoilt elements among
+// good ones, and records that already hold points (small growth steps, lists longer than their capacity).
+TEST(Pst_ISO_Surface_Body, SurfacesAreThoseOfAppendingSectionBySectionBitForBit) {
+    Iso_Surface_Test_Reset reset;
+    const auto curved = [](const double* x) {
+        return x[0] + 2 * x[1] + 3 * x[2] + 0.7 * x[0] * x[1] - x[2] * x[2];
+    };
+    struct Case {
+        const char* Name;
+        std::function<void(Model&)> Build;
+        std::function<void(ISO_Record&)> Before; // the record's state before the call
+    };
+    const auto block = [&](Model& m, bool tets) {
+        iso_test::Block(m, 5, 4, 3, 0.25, tets);
+        iso_test::Field(m, curved);
+        iso_test::Legend(m.Value_Min, m.Value_Max, 11);
+    };
+    const auto none = [](ISO_Record&) {};
+    const std::vector<Case> cases = {
+        {"hexahedra", [&](Model& m) { block(m, false); }, none},
+        {"tetrahedra", [&](Model& m) { block(m, true); }, none},
+        {"tetrahedra and hexahedra in one body",
+         [&](Model& m) {
+             Model tets;
+             block(tets, true);
+             block(m, false);
+             m.T4 = tets.T4;
+         },
+         none},
+        {"levels through nodes",
+         [&](Model& m) {
+             iso_test::Block(m, 4, 3, 3, 1.0, false);
+             iso_test::Field(m, [](const double* x) { return x[0] + x[1] + 2 * x[2]; });
+             iso_test::Legend(0, 12, 11);
+         },
+         none},
+        {"levels along layers of nodes",
+         [&](Model& m) {
+             iso_test::Block(m, 3, 3, 4, 1.0, false);
+             iso_test::Field(m, [](const double* x) { return x[2]; });
+             iso_test::Legend(0, 4, 3);
+         },
+         none},
+        {"iso values out of order and repeated",
+         [&](Model& m) {
+             block(m, false);
+             PST.Contour_Mode[40] = 7;
+             const double levels[] = {2.5, 0.5, 0.5, 1.75, -3, 3.25, 1.0};
+             PST.nLevel = 7;
+             for (int i = 1; i <= 7; ++i) PST.Level[i] = levels[i - 1];
+         },
+         none},
+        {"spoilt elements among good ones",
+         [&](Model& m) {
+             block(m, false);
+             m.H8.Poly(8 * 7 - 2) = 0;
+             m.R1.Val1(m.H8.Poly(8 * 20)) = std::nan("");
+         },
+         none},
+        {"a record holding points, growth steps of one",
+         [&](Model& m) {
+             block(m, false);
+             m.E2.nEdge = 1;
+         },
+         [](ISO_Record& r) {
+             ISO_Grow_Lines(r.Point, 6);
+             r.Point.kPoint = 6, r.Point.nPoint = 5;
+             for (int i = 1; i <= 18; ++i) r.Point.XYZ(i) = i;
+         }},
+        {"lists longer than their capacity", [&](Model& m) { block(m, true); },
+         [](ISO_Record& r) {
+             ISO_Grow_Lines(r.Point, 4000);
+             ISO_Grow_Triangles(r.Facet, 3000);
+             for (int i = 1; i <= 12000; ++i) r.Point.XYZ(i) = 0.5 * i;
+             for (int i = 1; i <= 9000; ++i) r.Facet.Corner(i) = i;
+             r.Point.kPoint = 3, r.Point.nPoint = 2, r.Facet.kFacet = 2, r.Facet.nFacet = 1;
+         }},
+    };
+    // Runs as short as one element, so that these small bodies are spread over the threads as large
+    // ones are.
+    Set_Parallel_Short_Runs(true);
+    for (const int threads : {1, 4}) {
+        Set_Parallel_Threads(threads);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + ", " + std::to_string(threads) + " threads");
+            PST_Reset(PST);
+            Model body;
+            c.Build(body);
+            ISO_Record got, want;
+            c.Before(got);
+            c.Before(want);
+            Pst_ISO_Surface_Body(body, got);
+            Iso_Surface_Test_Reference(body, want);
+            ASSERT_GT(want.Facet.nFacet, 20);
+            EXPECT_EQ(got.Point.nPoint, want.Point.nPoint);
+            EXPECT_EQ(got.Point.nPoint2, want.Point.nPoint);
+            EXPECT_EQ(got.Point.kPoint, want.Point.kPoint);
+            EXPECT_EQ(got.Facet.nFacet, want.Facet.nFacet);
+            EXPECT_EQ(got.Facet.nFacet2, want.Facet.nFacet);
+            EXPECT_EQ(got.Facet.kFacet, want.Facet.kFacet);
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.XYZ, want.Point.XYZ), "") << "XYZ";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.Normal, want.Point.Normal), "") << "values";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List1, want.Point.List1), "") << "List1";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List2, want.Point.List2), "") << "List2";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Corner, want.Facet.Corner), "") << "corners";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value2, want.Facet.Value2), "") << "normals";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value, want.Facet.Value), "") << "Value";
+            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.List, want.Facet.List), "") << "List";
+        }
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
 }
