@@ -6,14 +6,20 @@
 //   bench_display_data                    times every kernel at the three sizes in this process
 //   bench_display_data --write FILE K N   writes body K (surface, hexa, tetra) of about N faces or
 //                                         elements as a binary legacy VTK file (for bench/compare_vtk.sh)
-//   bench_display_data --run FILE [-m]    reads such a file and prepares its iso lines (a surface) or
-//                                         iso surfaces (a volume), printing the kernel's time and counts
-//                                         (with -m also their total length or area)
+//   bench_display_data --run FILE [-m] [-r RUNS] [-t THREADS]
+//                                         reads such a file and prepares its iso lines (a surface) or
+//                                         iso surfaces (a volume) RUNS times (5), each into a new record,
+//                                         on THREADS threads (the default: the machine's, at most 8),
+//                                         printing the counts, the read's seconds and the kernel's best,
+//                                         median and first seconds (with -m also the lines' total length
+//                                         or the surfaces' total area), the read outside the kernel's time
+#include "base/parallel_parts.h"
 #include "iso_test_bodies.h"
 #include "post/post_contour_lines.h"
 #include "post/post_iso_surfaces.h"
 #include "vtk_body_file.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -165,26 +171,54 @@ bool Display_Data_Read(const std::string& file, Model& m) {
     return true;
 }
 
+// The --run mode: reads the file, then times the kernel `runs` times.
+int Display_Data_Run_File(int argc, char** argv) {
+    bool measure = false;
+    int runs = 5;
+    for (int a = 3; a < argc; ++a) {
+        const std::string arg = argv[a];
+        if (arg == "-m") {
+            measure = true;
+        } else if ((arg == "-r" || arg == "-t") && a + 1 < argc) {
+            const int v = std::max(1, std::atoi(argv[++a]));
+            if (arg == "-r")
+                runs = v;
+            else
+                Set_Parallel_Threads(v);
+        } else {
+            std::cerr << "unknown argument " << arg << "\n";
+            return 1;
+        }
+    }
+    Model m;
+    const auto t0 = std::chrono::steady_clock::now();
+    if (!Display_Data_Read(argv[2], m)) {
+        std::cerr << "cannot read " << argv[2] << "\n";
+        return 1;
+    }
+    const double read = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    long made = 0;
+    double total = 0;
+    std::vector<double> seconds;
+    for (int k = 0; k < runs; ++k)
+        seconds.push_back(Display_Data_Run(m, made, measure && k + 1 == runs ? &total : nullptr));
+    const double first = seconds.front();
+    std::sort(seconds.begin(), seconds.end());
+    const bool lines = Display_Data_Surface(m);
+    std::printf("%s %ld, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads)",
+                lines ? "segments" : "triangles", made, read, seconds.front(), seconds[seconds.size() / 2],
+                first, runs, Parallel_Threads());
+    if (measure) std::printf(", %s %.6f", lines ? "length" : "area", total);
+    std::printf("\n");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::string(argv[1]) == "--write")
         return Display_Data_Write(argv[2], argv[3], std::atol(argv[4]));
-    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--run") {
-        Model m;
-        if (!Display_Data_Read(argv[2], m)) {
-            std::cerr << "cannot read " << argv[2] << "\n";
-            return 1;
-        }
-        long made = 0;
-        double measure = 0;
-        const double s = Display_Data_Run(m, made, argc == 4 ? &measure : nullptr);
-        const bool lines = Display_Data_Surface(m);
-        std::printf("%s %ld, kernel %.4f s", lines ? "segments" : "triangles", made, s);
-        if (argc == 4) std::printf(", %s %.6f", lines ? "length" : "area", measure);
-        std::printf("\n");
-        return 0;
-    }
+    if (argc >= 3 && std::string(argv[1]) == "--run") return Display_Data_Run_File(argc, argv);
     for (const char* kind : {"surface", "hexa", "tetra"}) {
         for (long n : {10000L, 100000L, 1000000L}) {
             Model m;

@@ -7,8 +7,8 @@
 //   bench_section_cut                     times the three at every size in this process
 //   bench_section_cut --write FILE K N    writes block K (hexa, tetra) of about N elements as a binary
 //                                         legacy VTK file and prints the plane (for bench/compare_vtk.sh)
-//   bench_section_cut --run K N           builds the same block and prints mode "C"'s seconds, counts
-//                                         and the section's area
+//   bench_section_cut --run K N           builds the same block and prints mode "C"'s best and median
+//                                         seconds of five updates, counts and the section's area
 #include "base/triangle_measure.h"
 #include "model/records/iso_lines.h"
 #include "post/section_cut.h"
@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -98,10 +99,13 @@ int main(int argc, char** argv) {
         Model m;
         Section_Bench_Body(m, argv[2], std::atol(argv[3]));
         Section_Bench_Step(std::move(m));
-        const double s = Section_Bench_Best('C', 0);
+        // Five updates, as bench/compare_vtk.sh times VTK's: the best and the median.
+        std::vector<double> s;
+        for (int k = 0; k < 5; ++k) s.push_back(Section_Bench_Seconds('C', 0));
+        std::sort(s.begin(), s.end());
         const CUT_Section& c = CUT.WPCS(1);
-        std::printf("triangles %d, points %d, kernel %.4f s, area %.6f\n", c.T3.nFace, c.V3.nXYZ, s,
-                    Section_Bench_Area(c));
+        std::printf("triangles %d, points %d, kernel best %.4f s, median %.4f s (5 runs), area %.6f\n",
+                    c.T3.nFace, c.V3.nXYZ, s.front(), s[2], Section_Bench_Area(c));
         return 0;
     }
     for (const char* kind : {"hexa", "tetra"}) {

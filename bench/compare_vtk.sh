@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
-# Whole-process comparison of the iso lines and iso surfaces of the post view with vtkContourFilter
+# Kernel-to-kernel comparison of the iso lines and iso surfaces of the post view with vtkContourFilter
 # of python3-vtk9 (scripts/install-bench-deps installs it) on the same bodies at three sizes, 11
 # levels: the triangles of a cube's surface (iso lines), a block of tetrahedra and a block of
 # hexahedra (iso surfaces), of about 10^4, 10^5 and 10^6 faces or elements. "bench_display_data
 # --write" writes each body as a binary legacy VTK file; ours ("bench_display_data --run FILE") and
 # VTK (a vtkUnstructuredGridReader and a vtkContourFilter at the same 11 values, first + i (last -
-# first) / 12 over the body's values) each read it and cut it, in turn, three times; printed are the
-# median wall-clock seconds of the whole processes, their ratio, and, from one further run of each,
-# the output counts (segments or triangles) with the kernels' own seconds and the lines' total length
-# or the surfaces' total area. Counts, lengths and areas agree for triangles and tetrahedra; VTK cuts
-# a hexahedron by its own marching-cubes table, we by six tetrahedra, so there the triangle counts
-# differ by method and the areas agree to the interpolation's difference.
+# first) / 12 over the body's values) each read it, then cut it five times, each time into a new
+# record or output, timing the cut alone (inside Python after the import and the read). Both run in
+# turn, three rounds; printed are the median of the rounds' median seconds and the best of their best
+# seconds on each side with their ratios, and each side's last line: counts (segments or triangles),
+# read, best, median and first kernel seconds (ours with the threads it ran on) and the lines' total
+# length or the surfaces' total area. The start-up of Python with the import of vtk is printed apart.
+# Counts, lengths and areas agree for triangles and tetrahedra; VTK cuts a hexahedron by its own
+# marching-cubes table and merges the points its cells share, we cut six tetrahedra per hexahedron
+# and give each section its own points, so there the triangle counts differ by method and the areas
+# agree to the interpolation's difference.
 #
 # Section mode: the section cut of the post view (mode "C": cut, merge, values and section lines)
 # against vtkCutter with vtkCleanPolyData (the same plane, the cut's coincident points merged) on
 # blocks of hexahedra and of tetrahedra of about 10^4, 10^5 and 10^6 elements with a linear field,
 # cut by the oblique plane of bench_section_cut. "bench_section_cut --write" writes each block as a
-# binary legacy VTK file and names the plane; both are timed inside their own process on the mesh in
-# memory (ours the best of five updates, VTK one update of the pipeline after the read), in the same
-# run, and printed with their ratio, the triangle and point counts and the section's area.
+# binary legacy VTK file and names the plane; both cut the mesh in memory five times (ours updates,
+# VTK updates of the pipeline after the read), timed inside their own process, and print the best
+# and the median; printed with their ratios, the triangle and point counts and the section's area.
 # Usage: bench/compare_vtk.sh [path of bench_display_data]
 #        bench/compare_vtk.sh section [path of bench_section_cut]
 set -euo pipefail
@@ -31,7 +35,8 @@ if [ "${1:-}" = section ]; then
 else
     bench=${1:-build/bench/bench_display_data}
 fi
-runs=3
+runs=5
+rounds=3
 python=/usr/bin/python3
 
 if ! "$python" -c "import vtk" >/dev/null 2>&1; then
@@ -46,6 +51,11 @@ fi
 work=$(mktemp -d /tmp/quelm_compare_vtk.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
+# The seconds after a label ("median 0.1234 s"), the median of numbers, a ratio.
+field() { sed -n "s/.*$1 \([0-9.]*\) s.*/\1/p"; }
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+
 if [ "$mode" = section ]; then
     cat >"$work/cut.py" <<'EOF'
 import sys, time
@@ -56,6 +66,7 @@ reader.Update()
 grid = reader.GetOutput()
 n = [float(v) for v in sys.argv[2:5]]
 k = -float(sys.argv[5]) / (n[0] * n[0] + n[1] * n[1] + n[2] * n[2])
+runs = int(sys.argv[6])
 plane = vtk.vtkPlane()
 plane.SetNormal(*n)
 plane.SetOrigin(k * n[0], k * n[1], k * n[2])
@@ -64,9 +75,13 @@ cutter.SetCutFunction(plane)
 cutter.SetInputData(grid)
 clean = vtk.vtkCleanPolyData()
 clean.SetInputConnection(cutter.GetOutputPort())
-t0 = time.perf_counter()
-clean.Update()
-t1 = time.perf_counter()
+seconds = []
+for _ in range(runs):
+    cutter.Modified()
+    t0 = time.perf_counter()
+    clean.Update()
+    seconds.append(time.perf_counter() - t0)
+seconds.sort()
 out = clean.GetOutput()
 area = 0.0
 for i in range(out.GetNumberOfCells()):
@@ -74,20 +89,19 @@ for i in range(out.GetNumberOfCells()):
     if c.GetNumberOfPoints() == 3:
         p = c.GetPoints()
         area += vtk.vtkTriangle.TriangleArea(p.GetPoint(0), p.GetPoint(1), p.GetPoint(2))
-print("triangles %d, points %d, kernel %.4f s, area %.6f" % (out.GetNumberOfPolys(), out.GetNumberOfPoints(),
-                                                           t1 - t0, area))
+print("triangles %d, points %d, kernel best %.4f s, median %.4f s (%d runs), area %.6f" % (
+    out.GetNumberOfPolys(), out.GetNumberOfPoints(), seconds[0], seconds[len(seconds) // 2], runs, area))
 EOF
-    kernel() { sed -n 's/.*kernel \([0-9.]*\) s.*/\1/p'; }
     for kind in hexa tetra; do
         for n in 10000 100000 1000000; do
             file="$work/${kind}_$n.vtk"
             made=$("$bench" --write "$file" "$kind" "$n")
             read -r a b c d <<<"${made##*plane }"
             ours=$("$bench" --run "$kind" "$n")
-            theirs=$("$python" "$work/cut.py" "$file" "$a" "$b" "$c" "$d")
-            x=$(echo "$ours" | kernel)
-            y=$(echo "$theirs" | kernel)
-            echo "${made%, plane*}: ours $x s, vtk $y s, ours / vtk $(echo "$x / $y" | bc -l | awk '{printf "%.2f", $1}')"
+            theirs=$("$python" "$work/cut.py" "$file" "$a" "$b" "$c" "$d" "$runs")
+            x=$(echo "$ours" | field median) y=$(echo "$theirs" | field median)
+            u=$(echo "$ours" | field "kernel best") v=$(echo "$theirs" | field "kernel best")
+            echo "${made%, plane*}: median ours $x s, vtk $y s, ours / vtk $(ratio "$x" "$y"); best ours $u s, vtk $v s, ours / vtk $(ratio "$u" "$v")"
             echo "  ours $ours"
             echo "  vtk  $theirs"
         done
@@ -97,11 +111,16 @@ fi
 
 cat >"$work/contour.py" <<'EOF'
 import sys, time
+t_import = time.perf_counter()
 import vtk
+t_import = time.perf_counter() - t_import
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 5
+t0 = time.perf_counter()
 reader = vtk.vtkUnstructuredGridReader()
 reader.SetFileName(sys.argv[1])
 reader.Update()
 grid = reader.GetOutput()
+read = time.perf_counter() - t0
 lo, hi = grid.GetPointData().GetScalars().GetRange()
 f = vtk.vtkContourFilter()
 f.SetInputData(grid)
@@ -110,14 +129,20 @@ for i in range(11):
     f.SetValue(i, lo + (i + 1) * step)
 f.ComputeScalarsOff()
 f.ComputeNormalsOff()
-t0 = time.perf_counter()
-f.Update()
-t1 = time.perf_counter()
+seconds = []
+for _ in range(runs):
+    f.Modified()  # cut again into a new output, as ours cuts into a new record each time
+    t0 = time.perf_counter()
+    f.Update()
+    seconds.append(time.perf_counter() - t0)
+first = seconds[0]
+seconds.sort()
 out = f.GetOutput()
 lines = grid.GetCellType(0) == 5
-text = "%s %d, kernel %.4f s" % ("segments" if lines else "triangles",
-                                 out.GetNumberOfLines() if lines else out.GetNumberOfPolys(), t1 - t0)
-if len(sys.argv) > 2:
+text = "%s %d, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs), import %.4f s" % (
+    "segments" if lines else "triangles", out.GetNumberOfLines() if lines else out.GetNumberOfPolys(), read,
+    seconds[0], seconds[len(seconds) // 2], first, runs, t_import)
+if len(sys.argv) > 3:
     # Total length or area, cell by cell, outside the timed part.
     total = 0.0
     for i in range(out.GetNumberOfCells()):
@@ -131,30 +156,33 @@ if len(sys.argv) > 2:
 print(text)
 EOF
 
-# Whole-process wall-clock seconds of a command.
-wall() {
-    local t0 t1
-    t0=$(date +%s%N)
-    "$@" >/dev/null 2>&1 || true
-    t1=$(date +%s%N)
-    echo "($t1 - $t0) / 1000000000" | bc -l | awk '{printf "%.4f", $1}'
-}
-median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
-ratio() { echo "$1 / $2" | bc -l | awk '{printf "%.2f", $1}'; }
+# Start-up, stated apart: the interpreter with the import of vtk, whole process.
+t0=$(date +%s%N)
+"$python" -c "import vtk"
+t1=$(date +%s%N)
+echo "start-up, apart: python3 with import vtk $(echo "($t1 - $t0) / 1000000000" | bc -l | awk '{printf "%.3f", $1}') s (whole process)"
 
 for kind in surface tetra hexa; do
     for n in 10000 100000 1000000; do
         file="$work/${kind}_$n.vtk"
         made=$("$bench" --write "$file" "$kind" "$n")
-        ours=() theirs=()
-        for _ in $(seq "$runs"); do
-            ours+=("$(wall "$bench" --run "$file")")
-            theirs+=("$(wall "$python" "$work/contour.py" "$file")")
+        ours_median=() ours_best=() vtk_median=() vtk_best=()
+        for round in $(seq "$rounds"); do
+            measure=()
+            [ "$round" = "$rounds" ] && measure=(-m)
+            ours=$("$bench" --run "$file" -r "$runs" "${measure[@]}")
+            theirs=$("$python" "$work/contour.py" "$file" "$runs" "${measure[@]}")
+            ours_median+=("$(echo "$ours" | field median)")
+            ours_best+=("$(echo "$ours" | field "kernel best")")
+            vtk_median+=("$(echo "$theirs" | field median)")
+            vtk_best+=("$(echo "$theirs" | field "kernel best")")
         done
-        a=$(printf '%s\n' "${ours[@]}" | median)
-        b=$(printf '%s\n' "${theirs[@]}" | median)
-        echo "$made: ours ${a} s, vtk ${b} s, ratio $(ratio "$b" "$a") in our favour"
-        echo "  ours $("$bench" --run "$file" -m)"
-        echo "  vtk  $("$python" "$work/contour.py" "$file" -m)"
+        a=$(printf '%s\n' "${ours_median[@]}" | median)
+        b=$(printf '%s\n' "${vtk_median[@]}" | median)
+        c=$(printf '%s\n' "${ours_best[@]}" | sort -n | head -1)
+        d=$(printf '%s\n' "${vtk_best[@]}" | sort -n | head -1)
+        echo "$made: kernel median ours $a s, vtk $b s, ours / vtk $(ratio "$a" "$b"); best ours $c s, vtk $d s, ours / vtk $(ratio "$c" "$d")"
+        echo "  ours $ours"
+        echo "  vtk  $theirs"
     done
 done

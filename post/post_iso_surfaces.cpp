@@ -166,20 +166,15 @@ struct ISO_Growth {
     }
 };
 
-struct ISO_Count_Sink {
-    ISO_Growth Points, Facets;
-    void Section(const ISO_Section& s, double) {
-        Points.Add(s.m);
-        Facets.Add(s.m - 2);
-    }
-};
-
-// The points and triangles a run of elements gives.
+// The points and triangles a run of elements gives, and the corner count of each of its sections in
+// order (3 or 4), from which the growth is followed.
 struct ISO_Total_Sink {
     std::int64_t Points = 0, Facets = 0;
+    std::vector<std::uint8_t> Corners;
     void Section(const ISO_Section& s, double) {
         Points += s.m;
         Facets += s.m - 2;
+        Corners.push_back(static_cast<std::uint8_t>(s.m));
     }
 };
 
@@ -277,49 +272,49 @@ void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
     ISO_Reserve_Triangles(f, 0, facet_step);
     // The sections are counted run by run on all threads; the growth that appending them one by one
     // would make is followed from those counts (a run within the room left needs no closer look, one
-    // that outgrows it is counted again section by section), so that the lists grow at once to the
-    // size they would end at. The runs then write their sections side by side, each from its place.
+    // that outgrows it is followed section by section), so that the lists grow at once to the size
+    // they would end at. The runs then write their sections side by side, each from its place.
     const int runs = Parallel_Run_Count(elements, 8192);
     std::vector<ISO_Total_Sink> totals(static_cast<std::size_t>(runs));
     Parallel_Runs(elements, 8192, [&](int r, std::int64_t b, std::int64_t e) {
         ISO_Surface_Walk<false>(body, field, ntet, b, e, nlevel, ascending,
                                 totals[static_cast<std::size_t>(r)]);
     });
-    ISO_Count_Sink count{{p.nPoint,
-                          p.kPoint,
-                          ISO_Surface_Room(p.kPoint, {p.XYZ.Count() / 3, p.Normal.Count() / 3,
-                                                      p.List1.Count(), p.List2.Count()}),
-                          point_step,
-                          {}},
-                         {f.nFacet,
-                          f.kFacet,
-                          ISO_Surface_Room(f.kFacet, {f.Corner.Count() / 3, f.Value.Count() / 3,
-                                                      f.List.Count(), f.Value2.Count() / 3}),
-                          facet_step,
-                          {}}};
+    ISO_Growth points{p.nPoint,
+                      p.kPoint,
+                      ISO_Surface_Room(p.kPoint, {p.XYZ.Count() / 3, p.Normal.Count() / 3, p.List1.Count(),
+                                                  p.List2.Count()}),
+                      point_step,
+                      {}};
+    ISO_Growth facets{f.nFacet,
+                      f.kFacet,
+                      ISO_Surface_Room(f.kFacet, {f.Corner.Count() / 3, f.Value.Count() / 3, f.List.Count(),
+                                                  f.Value2.Count() / 3}),
+                      facet_step,
+                      {}};
     std::vector<std::int32_t> first_point(static_cast<std::size_t>(runs)), first_facet(first_point);
     for (int r = 0; r < runs; ++r) {
         const ISO_Total_Sink& t = totals[static_cast<std::size_t>(r)];
-        first_point[static_cast<std::size_t>(r)] = count.Points.Count;
-        first_facet[static_cast<std::size_t>(r)] = count.Facets.Count;
-        if (count.Points.Count + t.Points <= count.Points.Room &&
-            count.Facets.Count + t.Facets <= count.Facets.Room) {
-            count.Points.Count += static_cast<std::int32_t>(t.Points);
-            count.Facets.Count += static_cast<std::int32_t>(t.Facets);
+        first_point[static_cast<std::size_t>(r)] = points.Count;
+        first_facet[static_cast<std::size_t>(r)] = facets.Count;
+        if (points.Count + t.Points <= points.Room && facets.Count + t.Facets <= facets.Room) {
+            points.Count += static_cast<std::int32_t>(t.Points);
+            facets.Count += static_cast<std::int32_t>(t.Facets);
             continue;
         }
-        ISO_Surface_Walk<false>(body, field, ntet, Parallel_Run_Begin(elements, runs, r),
-                                Parallel_Run_Begin(elements, runs, r + 1), nlevel, ascending, count);
+        for (const std::uint8_t m : t.Corners) {
+            points.Add(m);
+            facets.Add(m - 2);
+        }
     }
     // Written: the coordinates, value and lists of the new points, the corners and normal of the new
     // triangles.
-    const std::int64_t n0 = p.nPoint, n1 = count.Points.Count, f0 = f.nFacet, f1 = count.Facets.Count;
-    ISO_Surface_Grow(p, p.kPoint, count.Points.Grown, ISO_Grow_Lines,
-                     ISO_Surface_List<Array_R8>{&p.XYZ, 3, 3 * n0, 3 * n1},
-                     ISO_Surface_List<Array_R8>{&p.Normal, 3, n0, n1},
-                     ISO_Surface_List<Array_I4>{&p.List1, 1, n0, n1},
-                     ISO_Surface_List<Array_I4>{&p.List2, 1, n0, n1});
-    ISO_Surface_Grow(f, f.kFacet, count.Facets.Grown, ISO_Grow_Triangles,
+    const std::int64_t n0 = p.nPoint, n1 = points.Count, f0 = f.nFacet, f1 = facets.Count;
+    ISO_Surface_Grow(
+        p, p.kPoint, points.Grown, ISO_Grow_Lines, ISO_Surface_List<Array_R8>{&p.XYZ, 3, 3 * n0, 3 * n1},
+        ISO_Surface_List<Array_R8>{&p.Normal, 3, n0, n1}, ISO_Surface_List<Array_I4>{&p.List1, 1, n0, n1},
+        ISO_Surface_List<Array_I4>{&p.List2, 1, n0, n1});
+    ISO_Surface_Grow(f, f.kFacet, facets.Grown, ISO_Grow_Triangles,
                      ISO_Surface_List<Array_I4>{&f.Corner, 3, 3 * f0, 3 * f1},
                      ISO_Surface_List<Array_R8>{&f.Value, 3, 0, 0},
                      ISO_Surface_List<Array_I4>{&f.List, 1, 0, 0},
@@ -335,8 +330,8 @@ void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
                              first_facet[static_cast<std::size_t>(r)]};
         ISO_Surface_Walk<true>(body, field, ntet, b, e, nlevel, ascending, write);
     });
-    p.nPoint = count.Points.Count;
-    f.nFacet = count.Facets.Count;
+    p.nPoint = points.Count;
+    f.nFacet = facets.Count;
     p.nPoint2 = p.nPoint;
     f.nFacet2 = f.nFacet;
 }
