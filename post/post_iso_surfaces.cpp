@@ -29,10 +29,13 @@ struct ISO_Case_Table {
 };
 constexpr ISO_Case_Table ISO_CASES;
 
-// The corners of one cell's section at one level, neighbours on one node merged.
+// The corners of one cell's section at one level: the cut points in edge order and the m of them
+// that make the section, in order round it, neighbours on one node merged.
 struct ISO_Section {
-    ISO_Cut_Point P[4];
+    ISO_Cut_Point Cut[4];
+    int Corner[4];
     int m = 0;
+    const double* X(int i) const { return Cut[Corner[i]].X; }
 };
 
 // The section of the cell with nodes `node` and values `value` at the level (which lies within its
@@ -46,14 +49,13 @@ void ISO_Surface_Cut(const ISO_Body_Field& field, const std::int32_t* node, cons
     s.m = 0;
     const Tet_Cut_Case* hit = ISO_CASES.Of[mask];
     if (hit == nullptr) return;
-    ISO_Cut_Point cut[4] = {};
     int n = 0;
     for (int e = 0; e < 6; ++e) {
         if (!(mask & (1 << e))) continue;
         const int a = TET_CUT_EDGES[e][0], b = TET_CUT_EDGES[e][1];
         ISO_Edge_Place c{};
         ISO_Place_Cut(node[a], node[b], value[a], value[b], level, c);
-        ISO_Cut_Point& p = cut[n++];
+        ISO_Cut_Point& p = s.Cut[n++];
         p.Node = c.Node;
         if constexpr (coordinates) {
             if (c.Node != 0) {
@@ -66,13 +68,14 @@ void ISO_Surface_Cut(const ISO_Body_Field& field, const std::int32_t* node, cons
             }
         }
     }
-    if (hit->Exchange == 1) std::swap(cut[0], cut[1]);
-    if (hit->Exchange == 2) std::swap(cut[2], cut[3]);
+    int order[4] = {0, 1, 2, 3};
+    if (hit->Exchange == 1) std::swap(order[0], order[1]);
+    if (hit->Exchange == 2) std::swap(order[2], order[3]);
     // Neighbours in the cycle that are one node are merged.
     for (int i = 0; i < n; ++i) {
-        const ISO_Cut_Point& prev = cut[(i + n - 1) % n];
-        if (cut[i].Node != 0 && cut[i].Node == prev.Node) continue;
-        s.P[s.m++] = cut[i];
+        const std::int32_t at = s.Cut[order[i]].Node;
+        if (at != 0 && at == s.Cut[order[(i + n - 1) % n]].Node) continue;
+        s.Corner[s.m++] = order[i];
     }
     if (s.m < 3) s.m = 0;
 }
@@ -244,7 +247,7 @@ struct ISO_Write_Sink {
     }
     void Section(const ISO_Section& s, double level) {
         std::int32_t number[4];
-        for (int i = 0; i < s.m; ++i) number[i] = Append(s.P[i].X, level);
+        for (int i = 0; i < s.m; ++i) number[i] = Append(s.X(i), level);
         Facet(number[0], number[1], number[2]);
         if (s.m == 4) Facet(number[0], number[2], number[3]);
     }

@@ -1,6 +1,7 @@
 #include "model/records/iso_lines.h"
 
 #include "base/group_length.h"
+#include "base/parallel_parts.h"
 #include "model/records/record_arrays.h"
 
 ISO_Module ISO;
@@ -117,23 +118,25 @@ void ISO_Copy_Record(const ISO_Record& source, ISO_Record& target) {
     }
 }
 
+// The lists of a body's iso record can be far longer than its count (they grow by the body's edge
+// count): their new elements are cleared on all threads, which spreads the cost of mapping them in.
 void ISO_Grow_Lines(ISO_Point_Group& group, std::int32_t n) {
-    Array_Resize_R8(group.XYZ, Group_Length(3, n));
-    Array_Resize_R8(group.Normal, Group_Length(3, n));
-    Array_Resize_I4(group.List1, n);
-    Array_Resize_I4(group.List2, n);
+    Parallel_Resize_Cleared(group.XYZ, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.Normal, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.List1, n);
+    Parallel_Resize_Cleared(group.List2, n);
 }
 
 void ISO_Grow_Segments(ISO_Segment_Group& group, std::int32_t n) {
-    Array_Resize_I4(group.Ends, Group_Length(2, n));
-    Array_Resize_R8(group.Value, Group_Length(3, n));
-    Array_Resize_I4(group.List1, n);
-    Array_Resize_I4(group.List2, n);
+    Parallel_Resize_Cleared(group.Ends, Group_Length(2, n));
+    Parallel_Resize_Cleared(group.Value, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.List1, n);
+    Parallel_Resize_Cleared(group.List2, n);
 }
 
 void ISO_Grow_Triangles(ISO_Facet_Group& group, std::int32_t n) {
-    Array_Resize_I4(group.Corner, Group_Length(3, n));
-    Array_Resize_R8(group.Value, Group_Length(3, n));
-    Array_Resize_I4(group.List, n);
-    Array_Resize_R8(group.Value2, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.Corner, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.Value, Group_Length(3, n));
+    Parallel_Resize_Cleared(group.List, n);
+    Parallel_Resize_Cleared(group.Value2, Group_Length(3, n));
 }
