@@ -41,9 +41,12 @@ TEST(Online_Password_Input, TakesThePasswordAndLeavesNoTraceInTheEnvironment) {
 
 TEST(Online_Password_Input, AProgramStartedWithThePasswordNoLongerShowsIt) {
     std::vector<std::string> environment;
+    // The test runner's shard variables stay behind: they would leave the child's one test to
+    // another shard, and the child would run none.
     for (char** e = environ; *e != nullptr; ++e) {
-        if (std::string(*e).rfind(std::string(ONLINE_PASSWORD_VARIABLE) + "=", 0) != 0)
-            environment.emplace_back(*e);
+        const std::string entry(*e);
+        if (entry.rfind(std::string(ONLINE_PASSWORD_VARIABLE) + "=", 0) != 0 && entry.rfind("GTEST_", 0) != 0)
+            environment.emplace_back(entry);
     }
     environment.push_back(std::string(ONLINE_PASSWORD_VARIABLE) + "=" + SECRET);
     std::vector<char*> envp;
