@@ -1,5 +1,6 @@
 // A frame with clean document and window records for the tests of the frame, its documents and its
-// layout. Message boxes go to a recorder; the shell's menu handles are put back afterwards.
+// layout. Message boxes go to a recorder; the shell's menus are set aside for the test and put back
+// afterwards.
 #pragma once
 
 #include "../qt_test_app.h"
@@ -32,12 +33,19 @@ protected:
         MDI_Init(MDI);
         for (Window_Record& w : Window) w = Window_Record{};
         Window[WINDOW_FRAME].X = WINDOW_DEFAULT_PLACEMENT;
+        // Each test starts without the program's menus, whatever an earlier test left, and builds
+        // them when it needs them.
         saved_frame_menu_ = Menu_Frame;
         saved_mdi_menu_ = Menu_MDI;
+        Menu_Frame = 0;
+        Menu_MDI = 0;
     }
     void TearDown() override {
         frame_.reset();
         QCoreApplication::processEvents();
+        // The menus the test built go with it; those found before come back as they were.
+        if (Menu_Frame != saved_frame_menu_) Menu_Destroy(Menu_Frame);
+        if (Menu_MDI != saved_mdi_menu_) Menu_Destroy(Menu_MDI);
         Menu_Frame = saved_frame_menu_;
         Menu_MDI = saved_mdi_menu_;
         for (Menu_Handle m : menus_) Menu_Destroy(m);

@@ -46,7 +46,8 @@ class Message_Loop_Fixture : public ::testing::Test {
 protected:
     void SetUp() override {
         Test_Application();
-        if (Menu_Frame == 0) Menus_Create();
+        made_menus_ = Menu_Frame == 0;
+        if (made_menus_) Menus_Create();
         frame = std::make_unique<Frame_Window>();
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -72,6 +73,8 @@ protected:
         PST_Reset_Step_Directory(PST.Step);
         MDI_Init(MDI);
         frame.reset();
+        // A later test finds the menus as this one found them.
+        if (made_menus_) Menus_Destroy();
     }
     void Activate(int id) {
         frame->Mdi_Area()->setActiveSubWindow(subs[static_cast<std::size_t>(id - 1)]);
@@ -81,6 +84,7 @@ protected:
     std::unique_ptr<Frame_Window> frame;
     std::vector<QMdiSubWindow*> subs;
     std::vector<Posted> posted;
+    bool made_menus_ = false;
 };
 
 } // namespace
