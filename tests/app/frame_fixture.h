@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../qt_test_app.h"
+#include "menu_state_listener.h"
 
 #include "app/document_windows.h"
 #include "app/frame_window.h"
