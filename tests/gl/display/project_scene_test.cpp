@@ -730,7 +730,9 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
             EXPECT_GT(covered, 240 * 240 / 3); // the body
             EXPECT_GT(dark, 200);              // its lines
             // Lit faces between the outline edges (the mesh lines cover the faces of this fine mesh).
-            if (mode == MODEL_SHOW_FACES_EDGES) EXPECT_GT(lit, 240 * 240 / 8);
+            if (mode == MODEL_SHOW_FACES_EDGES) {
+                EXPECT_GT(lit, 240 * 240 / 8);
+            }
             EXPECT_EQ(differ, 0) << differ << " pixels differ";
         }
     }

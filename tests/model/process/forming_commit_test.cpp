@@ -432,8 +432,12 @@ TEST_F(FormingCommit, BoxesSpeakTheInterfaceLanguage) {
             }
             EXPECT_NE(text, english);
             EXPECT_EQ(Forming_Commit_English_Words(text), "") << text;
-            if (language == LANGUAGE_JAPANESE) EXPECT_EQ(text, c.japanese);
-            if (language == LANGUAGE_KOREAN) EXPECT_EQ(text, c.korean);
+            if (language == LANGUAGE_JAPANESE) {
+                EXPECT_EQ(text, c.japanese);
+            }
+            if (language == LANGUAGE_KOREAN) {
+                EXPECT_EQ(text, c.korean);
+            }
         }
     }
     Language_Index = LANGUAGE_ENGLISH;

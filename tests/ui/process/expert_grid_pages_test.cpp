@@ -302,9 +302,10 @@ TEST_F(Expert_Pages_Test, TextsAndPictures) {
             for (Inplace_Grid* grid : {int_page->Grid(), real_page->Grid()})
                 for (int r = 0; r < EXPERT_ROW_COUNT; ++r) {
                     const QString cell = grid->model()->index(r, 1).data().toString();
-                    if (c.language != LANGUAGE_ENGLISH)
+                    if (c.language != LANGUAGE_ENGLISH) {
                         EXPECT_EQ(shots::English_Words(cell).join(' ').toStdString(), "")
                             << two_d << " row " << r + 1 << ": " << cell.toStdString();
+                    }
                 }
         }
         Click_Cell(reals->Grid(), 2, 0);

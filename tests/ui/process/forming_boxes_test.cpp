@@ -155,7 +155,9 @@ TEST_F(Forming_Boxes_Test, RefusalsSpeakTheInterfaceLanguage) {
             EXPECT_NE(text, english_box);
             EXPECT_EQ(text.find('%'), std::string::npos) << text; // every value is put in
             EXPECT_EQ(shots::English_Words(QString::fromStdString(text)).join(' ').toStdString(), "") << text;
-            if (language.Index == LANGUAGE_JAPANESE) EXPECT_EQ(text, c.japanese);
+            if (language.Index == LANGUAGE_JAPANESE) {
+                EXPECT_EQ(text, c.japanese);
+            }
         }
     }
 }

@@ -365,9 +365,10 @@ TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
         for (int r = 0; r < LOCAL_REMESHING_ROWS; ++r) {
             const QString cell = table->index(r, 1).data().toString();
             EXPECT_FALSE(cell.isEmpty()) << r;
-            if (language != LANGUAGE_ENGLISH)
+            if (language != LANGUAGE_ENGLISH) {
                 EXPECT_EQ(shots::English_Words(cell).join(' ').toStdString(), "")
                     << r << " " << cell.toStdString();
+            }
         }
         // Buttons show their whole texts inside the dialog; the table lies inside its group.
         for (QPushButton* b : {d->OK_Button(), d->Cancel_Button()}) {
