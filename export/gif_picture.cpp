@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::int32_t GIF_PALETTE_SIZE = 256;
 constexpr std::int32_t GIF_EXACT_COLOURS = 254; // besides black and white
+// A picture of at most this many colours whose blocks do not fit the palette (a result window: contour
+// bands, edges and their blends) keeps its most frequent colours, the rest mapped to the nearest of
+// them; past it the palette comes from box splitting, with dithering.
+constexpr std::size_t GIF_FREQUENT_COLOURS = 1024;
 
 // Empties the palette grid however the picture ends.
 struct GIF_Grid_Scope {
@@ -48,6 +52,51 @@ using GIF_Histogram = std::unique_ptr<std::uint16_t[], GIF_Histogram_Free>;
 
 std::int32_t GIF_Transparent_Index() { return File_Names.Background < 0 ? 255 : GIF_NO_INDEX; }
 
+// The palette of a picture of more than 254 and at most GIF_FREQUENT_COLOURS colours (cells of the
+// histogram, counts saturating): their 2 x 2 x 2 blocks' even corners when those are at most 254,
+// else the 254 most frequent colours (of equal counts the lower cell). No dithering follows either.
+void GIF_Few_Colours_Palette(const std::vector<std::uint32_t>& colours, const std::uint16_t* counts,
+                             std::uint8_t* palette) {
+    std::fill(palette, palette + 768, std::uint8_t{0});
+    std::vector<std::uint32_t> kept(colours.size());
+    std::transform(colours.begin(), colours.end(), kept.begin(),
+                   [](std::uint32_t c) { return c & 0xFEFEFEu; });
+    std::sort(kept.begin(), kept.end());
+    kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+    if (kept.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
+        // Each colour's weighted squared distance to its nearest kept colour (black and white are in
+        // every palette); the colour of the largest is kept next, of equal ones the lower cell.
+        const std::size_t n = colours.size();
+        std::vector<std::int64_t> far(n);
+        auto level = [](std::uint32_t c, int a) { return static_cast<std::int32_t>(c >> (8 * a) & 255); };
+        auto d2 = [&](std::uint32_t c, std::uint32_t k) {
+            std::int64_t s = 0;
+            for (int a = 0; a < 3; ++a)
+                s += std::int64_t{level(c, a) - level(k, a)} * (level(c, a) - level(k, a));
+            return s;
+        };
+        for (std::size_t c = 0; c < n; ++c)
+            far[c] = counts[colours[c]] * std::min(d2(colours[c], 0), d2(colours[c], 0xFFFFFF));
+        kept.clear();
+        while (kept.size() < static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
+            std::size_t pick = 0;
+            for (std::size_t c = 1; c < n; ++c)
+                if (far[c] > far[pick] || (far[c] == far[pick] && colours[c] < colours[pick])) pick = c;
+            if (far[pick] == 0) break;
+            const std::uint32_t k = colours[pick];
+            kept.push_back(k);
+            for (std::size_t c = 0; c < n; ++c)
+                far[c] = std::min(far[c], counts[colours[c]] * d2(colours[c], k));
+        }
+    }
+    for (std::size_t c = 0; c < kept.size(); ++c) {
+        std::uint8_t* e = palette + 3 * c;
+        e[0] = static_cast<std::uint8_t>(kept[c]);
+        e[1] = static_cast<std::uint8_t>(kept[c] >> 8);
+        e[2] = static_cast<std::uint8_t>(kept[c] >> 16);
+    }
+}
+
 } // namespace
 
 int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress, GIF_Index_Picture& out) {
@@ -72,7 +121,7 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
         std::int32_t listed = 0;
         const std::size_t pixels = static_cast<std::size_t>(out.Width) * static_cast<std::size_t>(out.Height);
         std::size_t p = 0;
-        for (; p < pixels && colours.size() <= static_cast<std::size_t>(GIF_EXACT_COLOURS); ++p) {
+        for (; p < pixels && colours.size() <= GIF_FREQUENT_COLOURS; ++p) {
             const std::uint8_t* bgr = out.Pixels.data() + 3 * p;
             const std::uint32_t cell = bgr[2] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
             if (cell == 0 || cell == 0xFFFFFF) continue;
@@ -90,7 +139,10 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
         }
         bool dither = false;
         std::int32_t bin_step = 1;
-        if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
+        if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS) &&
+            colours.size() <= GIF_FREQUENT_COLOURS)
+            GIF_Few_Colours_Palette(colours, counts, out.Palette);
+        else if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
             // Merge into 2 x 2 x 2 blocks, each block's total (saturating) in its even corner; the
             // palette lists the blocks in place of the colours. The colours counted so far move to
             // their blocks, and the rest of the picture is counted by block straight away: a picture

@@ -166,6 +166,54 @@ TEST_F(Gif_Picture, TheNumberOfColoursChoosesThePalette) {
     }
 }
 
+// A result window: a few contour bands over most of the picture, and some hundreds of colours of
+// edges and blends too far apart to share blocks, each on a pixel. The bands must come out exactly
+// (no dithering noise in them) and every edge colour near itself, with less error than dithering.
+TEST_F(Gif_Picture, AWindowOfBandsAndEdgeColoursKeepsItsBandsAndItsFarColours) {
+    const Gif_Test_RGB bands[] = {{0, 0, 200},   {0, 120, 255}, {0, 200, 160}, {80, 220, 0},
+                                  {230, 230, 0}, {255, 140, 0}, {220, 20, 0},  {128, 128, 128}};
+    const int w = 160, h = 96;
+    // Edge colours, one pixel each, on every fourth pixel of every other row of the lower half:
+    // 9 x 9 x 8 levels 28 apart, 648 colours in as many blocks.
+    const auto colour = [&](int x, int y) -> Gif_Test_RGB {
+        const int e = x / 4 + 40 * ((y - 48) / 2);
+        if (y >= 48 && x % 4 == 0 && y % 2 == 0 && e < 648)
+            return {std::uint8_t(8 + 28 * (e % 9)), std::uint8_t(8 + 28 * (e / 9 % 9)),
+                    std::uint8_t(10 + 28 * (e / 81))};
+        return bands[(x / 20) % 8];
+    };
+    const Picture_Buffer p = Gif_Test_Picture(w, h, 24, colour);
+    ASSERT_EQ(Save(Path("window.gif"), p), 0);
+    EXPECT_EQ(Count(Dump(Path("window.gif")), "\trgb "), 256);
+    std::string size;
+    const std::vector<std::string> frames = Decode_Frames(Path("window.gif"), size);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].size(), static_cast<std::size_t>(3 * w * h));
+    std::set<std::uint32_t> edges;
+    double squared = 0;
+    int worst = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const Gif_Test_RGB want = colour(x, y);
+            const char* got = frames[0].data() + 3 * (x + w * y);
+            bool band = false;
+            for (const Gif_Test_RGB& b : bands) band = band || b == want;
+            if (!band) edges.insert(want[0] | want[1] << 8 | want[2] << 16);
+            for (int a = 0; a < 3; ++a) {
+                const int d = static_cast<std::uint8_t>(got[a]) - want[a];
+                if (band) {
+                    ASSERT_EQ(d, 0) << "band pixel " << x << " " << y;
+                }
+                squared += double(d) * d;
+                worst = std::max(worst, std::abs(d));
+            }
+        }
+    ASSERT_GT(edges.size(), 600u) << "the picture has too many blocks for the palette";
+    EXPECT_LE(worst, 28) << "an edge colour shown as one of its neighbours at most";
+    // Box splitting with dithering gave this picture 29 dB.
+    EXPECT_GT(10 * std::log10(255.0 * 255.0 / (squared / (3.0 * w * h))), 36.0);
+}
+
 // A picture of about 6,000 colours with ramps, scattered levels and black and white corners, made
 // once by this writer and checked by giflib: its file stays the same byte for byte through any change
 // that is meant only to make the palette, the dithering or the coding faster.
