@@ -5,6 +5,10 @@
 
 #include <sys/mman.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -93,28 +97,28 @@ constexpr float JPEG_LIFT_3_S = 0.55557023301960218f;
 constexpr float JPEG_LIFT_1_P = 0.098491403357164253f;
 constexpr float JPEG_LIFT_1_S = 0.19509032201612825f;
 
-// The transform of eight values (each lane on its own).
-inline void JPEG_FDCT_1D(JPEG_Float_Lanes* x) {
-    const JPEG_Float_Lanes a07 = x[0] + x[7], d07 = x[0] - x[7];
-    const JPEG_Float_Lanes a16 = x[1] + x[6], d16 = x[1] - x[6];
-    const JPEG_Float_Lanes a25 = x[2] + x[5], d25 = x[2] - x[5];
-    const JPEG_Float_Lanes a34 = x[3] + x[4], d34 = x[3] - x[4];
+// The transform of eight values (each lane on its own; four lanes, or eight where AVX2 runs).
+template <class Lanes = JPEG_Float_Lanes> inline void JPEG_FDCT_1D(Lanes* x) {
+    const Lanes a07 = x[0] + x[7], d07 = x[0] - x[7];
+    const Lanes a16 = x[1] + x[6], d16 = x[1] - x[6];
+    const Lanes a25 = x[2] + x[5], d25 = x[2] - x[5];
+    const Lanes a34 = x[3] + x[4], d34 = x[3] - x[4];
 
-    const JPEG_Float_Lanes e = a25 + a16;
-    const JPEG_Float_Lanes y0 = a07 + a34 + e;
-    const JPEG_Float_Lanes y4 = y0 * 0.5f - e;
-    const JPEG_Float_Lanes t = a07 - a34;
-    const JPEG_Float_Lanes y6 = (a25 - a16) + t * JPEG_LIFT_EVEN_A;
-    const JPEG_Float_Lanes y2 = t - y6 * JPEG_LIFT_EVEN_B;
+    const Lanes e = a25 + a16;
+    const Lanes y0 = a07 + a34 + e;
+    const Lanes y4 = y0 * 0.5f - e;
+    const Lanes t = a07 - a34;
+    const Lanes y6 = (a25 - a16) + t * JPEG_LIFT_EVEN_A;
+    const Lanes y2 = t - y6 * JPEG_LIFT_EVEN_B;
 
-    const JPEG_Float_Lanes u = d07 - d34 * JPEG_LIFT_3_P;
-    const JPEG_Float_Lanes w = d34 + u * JPEG_LIFT_3_S;
-    const JPEG_Float_Lanes z = u - w * JPEG_LIFT_3_P;
-    const JPEG_Float_Lanes p = d16 - d25 * JPEG_LIFT_1_P;
-    const JPEG_Float_Lanes q = d25 + p * JPEG_LIFT_1_S;
-    const JPEG_Float_Lanes rr = p - q * JPEG_LIFT_1_P;
-    const JPEG_Float_Lanes s = rr + w;
-    const JPEG_Float_Lanes y1 = z + q + s;
+    const Lanes u = d07 - d34 * JPEG_LIFT_3_P;
+    const Lanes w = d34 + u * JPEG_LIFT_3_S;
+    const Lanes z = u - w * JPEG_LIFT_3_P;
+    const Lanes p = d16 - d25 * JPEG_LIFT_1_P;
+    const Lanes q = d25 + p * JPEG_LIFT_1_S;
+    const Lanes rr = p - q * JPEG_LIFT_1_P;
+    const Lanes s = rr + w;
+    const Lanes y1 = z + q + s;
 
     x[0] = y0;
     x[1] = y1;
@@ -382,6 +386,162 @@ inline void JPEG_Convert_Row(const std::uint8_t* s, std::int32_t count, const JP
     for (std::int32_t x = 0; x < count; ++x, s += Pixel) v[x] = r * s[2] + g * s[1] + b * s[0] - offset;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same row eight pixels at a time on processors with AVX2: the same integer products and sums,
+// so the same values. The loads stop where they would read past the row's last pixel.
+template <int Pixel>
+__attribute__((target("avx2"))) void JPEG_Convert_Row_AVX2(const std::uint8_t* s, std::int32_t count,
+                                                           const JPEG_Conversion& w, std::int32_t* v) {
+    // Bytes of four pixels spread to 32-bit lanes (-1 gives zero): blue, green and red each.
+    const __m128i take_b = Pixel == 3
+                               ? _mm_setr_epi8(0, -1, -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1)
+                               : _mm_setr_epi8(0, -1, -1, -1, 4, -1, -1, -1, 8, -1, -1, -1, 12, -1, -1, -1);
+    const __m256i spread_b = _mm256_broadcastsi128_si256(take_b);
+    const __m256i spread_g = _mm256_add_epi8(spread_b, _mm256_set1_epi32(1));
+    const __m256i spread_r = _mm256_add_epi8(spread_b, _mm256_set1_epi32(2));
+    const __m256i wr = _mm256_set1_epi32(w.R), wg = _mm256_set1_epi32(w.G), wb = _mm256_set1_epi32(w.B);
+    const __m256i offset = _mm256_set1_epi32(w.Offset);
+    // Two loads of 16 bytes, 4 Pixel bytes apart: 3 pixels read 4 bytes beyond the eighth pixel.
+    const std::int32_t last = Pixel == 3 ? count - 10 : count - 8;
+    std::int32_t x = 0;
+    for (; x <= last; x += 8, s += 8 * Pixel) {
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+        const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * Pixel));
+        const __m256i px = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
+        const __m256i b = _mm256_shuffle_epi8(px, spread_b);
+        const __m256i g = _mm256_shuffle_epi8(px, spread_g);
+        const __m256i r = _mm256_shuffle_epi8(px, spread_r);
+        const __m256i sum =
+            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
+                             _mm256_mullo_epi32(wb, b));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), _mm256_sub_epi32(sum, offset));
+    }
+    JPEG_Convert_Row<Pixel>(s, count - x, w, v + x);
+}
+
+using JPEG_Lanes_8 = std::int32_t __attribute__((vector_size(32)));
+using JPEG_Float_Lanes_8 = float __attribute__((vector_size(32)));
+
+// The eight rows of x transposed in place.
+__attribute__((target("avx2"))) inline void JPEG_Transpose_8_AVX2(JPEG_Float_Lanes_8* x) {
+    __m256 t[8], u[8];
+    for (int i = 0; i < 4; ++i) {
+        t[2 * i] = _mm256_unpacklo_ps(x[2 * i], x[2 * i + 1]);
+        t[2 * i + 1] = _mm256_unpackhi_ps(x[2 * i], x[2 * i + 1]);
+    }
+    for (int h = 0; h < 2; ++h) {
+        const int o = 4 * h;
+        u[o] = _mm256_shuffle_ps(t[o], t[o + 2], 0x44);
+        u[o + 1] = _mm256_shuffle_ps(t[o], t[o + 2], 0xEE);
+        u[o + 2] = _mm256_shuffle_ps(t[o + 1], t[o + 3], 0x44);
+        u[o + 3] = _mm256_shuffle_ps(t[o + 1], t[o + 3], 0xEE);
+    }
+    for (int i = 0; i < 4; ++i) {
+        x[i] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x20);
+        x[i + 4] = _mm256_permute2f128_ps(u[i], u[i + 4], 0x31);
+    }
+}
+
+// Eight coefficients of zig-zag order gathered from the rows of a block (16-bit lanes): the byte
+// shuffles of each row that holds some of them.
+struct JPEG_Zigzag_Gather {
+    std::int32_t Rows = 0;
+    std::int32_t Row[8] = {};
+    __m128i Mask[8] = {};
+};
+struct JPEG_Zigzag_Shuffles {
+    JPEG_Zigzag_Gather Out[8];
+};
+
+// The shuffles of zig-zag table zz (block index to zig-zag index).
+__attribute__((target("avx2"))) JPEG_Zigzag_Shuffles JPEG_Zigzag_Shuffles_Of(const std::uint8_t* zz) {
+    std::int32_t from[64]; // zig-zag index to block index
+    for (int i = 0; i < 64; ++i) from[zz[i]] = i;
+    JPEG_Zigzag_Shuffles z;
+    for (int o = 0; o < 8; ++o) {
+        JPEG_Zigzag_Gather& g = z.Out[o];
+        for (int r = 0; r < 8; ++r) {
+            alignas(16) std::int8_t bytes[16];
+            bool used = false;
+            for (int l = 0; l < 8; ++l) {
+                const int i = from[8 * o + l];
+                const bool here = i / 8 == r;
+                used = used || here;
+                bytes[2 * l] = static_cast<std::int8_t>(here ? 2 * (i % 8) : -1);
+                bytes[2 * l + 1] = static_cast<std::int8_t>(here ? 2 * (i % 8) + 1 : -1);
+            }
+            if (!used) continue;
+            g.Row[g.Rows] = r;
+            g.Mask[g.Rows++] = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
+        }
+    }
+    return z;
+}
+
+// The blocks of one block row (eight rows of cw8 converted values) transformed and quantised, a row
+// of a block in eight lanes: per lane the very steps of the four-lane code, so the same coefficients.
+// mult: the 64 multipliers in the block's order; last gets the last block's rounded transform.
+__attribute__((target("avx2"))) void JPEG_Block_Row_AVX2(const std::int32_t* strip, std::int32_t cw8,
+                                                         const std::int32_t* mult, const std::uint8_t* zz,
+                                                         std::int16_t* coef, std::int32_t* last) {
+    JPEG_Lanes_8 mult_rows[8];
+    for (int r = 0; r < 8; ++r) std::memcpy(&mult_rows[r], mult + 8 * r, sizeof mult_rows[r]);
+    const JPEG_Zigzag_Shuffles zigzag = JPEG_Zigzag_Shuffles_Of(zz);
+    for (std::int32_t j = 0; j < cw8 / 8; ++j, coef += 64) {
+        JPEG_Float_Lanes_8 f[8];
+        for (int r = 0; r < 8; ++r) {
+            JPEG_Lanes_8 v;
+            std::memcpy(&v, strip + static_cast<std::size_t>(r) * cw8 + 8 * j, sizeof v);
+            f[r] = __builtin_convertvector(v, JPEG_Float_Lanes_8);
+        }
+        JPEG_FDCT_1D(f);
+        JPEG_Transpose_8_AVX2(f);
+        JPEG_FDCT_1D(f); // the row pass, on the transposed block
+        JPEG_Transpose_8_AVX2(f);
+        __m128i q[8];
+        for (int r = 0; r < 8; ++r) {
+            const JPEG_Float_Lanes_8 half =
+                f[r] < 0.0f ? JPEG_Float_Lanes_8{} - 0.5f : JPEG_Float_Lanes_8{} + 0.5f;
+            const JPEG_Lanes_8 m = __builtin_convertvector(f[r] + half, JPEG_Lanes_8);
+            if (j + 1 == cw8 / 8) std::memcpy(last + 8 * r, &m, sizeof m);
+            // JPEG_Round_Div by 2^14, the product, JPEG_Round_Div by 2^19.
+            const JPEG_Lanes_8 ms = m >> 31;
+            const JPEG_Lanes_8 a = (((m ^ ms) - ms + (1 << 13)) >> 14 ^ ms) - ms;
+            const JPEG_Lanes_8 p = a * mult_rows[r], ps = p >> 31;
+            const JPEG_Lanes_8 v = (((p ^ ps) - ps + (1 << 18)) >> 19 ^ ps) - ps;
+            // To 16 bits: the quotients lie far inside them, so the saturation never acts.
+            const __m256i v16 =
+                _mm256_packs_epi32(reinterpret_cast<__m256i>(v), reinterpret_cast<__m256i>(v));
+            q[r] = _mm_unpacklo_epi64(_mm256_castsi256_si128(v16), _mm256_extracti128_si256(v16, 1));
+        }
+        // Into zig-zag order, eight coefficients at a time from the rows that hold them.
+        for (int o = 0; o < 8; ++o) {
+            const JPEG_Zigzag_Gather& g = zigzag.Out[o];
+            __m128i out = _mm_shuffle_epi8(q[g.Row[0]], g.Mask[0]);
+            for (int k = 1; k < g.Rows; ++k)
+                out = _mm_or_si128(out, _mm_shuffle_epi8(q[g.Row[k]], g.Mask[k]));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(coef + 8 * o), out);
+        }
+    }
+}
+
+const bool jpeg_has_avx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+bool jpeg_use_avx2 = jpeg_has_avx2;
+#endif
+
+// The row by the fastest of the two that the processor runs.
+template <int Pixel>
+inline void JPEG_Convert_Row_Fast(const std::uint8_t* s, std::int32_t count, const JPEG_Conversion& w,
+                                  std::int32_t* v) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (jpeg_use_avx2) return JPEG_Convert_Row_AVX2<Pixel>(s, count, w, v);
+#endif
+    JPEG_Convert_Row<Pixel>(s, count, w, v);
+}
+
 // Component `index` of cw8 x ch8 samples into its quantised blocks: row_at(y) gives sample row y
 // (0 = top, y < ch8) as blue, green, red bytes `pixel` bytes apart, of which the first `width` are
 // pixels of the picture; the columns beyond repeat the last of them. row_length is the length of a
@@ -412,7 +572,8 @@ void JPEG_Load_Component_Rows(const std::int32_t& progress, Row_At row_at, const
     std::uint8_t zz[64];
     for (int i = 0; i < 64; ++i) zz[i] = static_cast<std::uint8_t>(J.Zigzag[i]);
     JPEG_Lanes mult_lanes[16];
-    for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult[zz[i]];
+    std::int32_t mult_block[64];
+    for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult_block[i] = mult[zz[i]];
 
     // One block row of converted values, eight rows of cw8.
     std::vector<std::int32_t> strip(static_cast<std::size_t>(cw8) * 8);
@@ -429,11 +590,22 @@ void JPEG_Load_Component_Rows(const std::int32_t& progress, Row_At row_at, const
             const std::uint8_t* s = row_at(8 * n + r);
             std::int32_t* v = strip.data() + static_cast<std::size_t>(r) * cw8;
             if (pixel == 3)
-                JPEG_Convert_Row<3>(s, drawn, w, v);
+                JPEG_Convert_Row_Fast<3>(s, drawn, w, v);
             else
-                JPEG_Convert_Row<4>(s, drawn, w, v);
+                JPEG_Convert_Row_Fast<4>(s, drawn, w, v);
             for (std::int32_t x = drawn; x < cw8; ++x) v[x] = v[drawn - 1];
         }
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (jpeg_use_avx2) {
+            if (cw8 < 8) continue;
+            std::int32_t block[64];
+            JPEG_Block_Row_AVX2(strip.data(), cw8, mult_block, zz, coef, block);
+            std::memcpy(m, block, sizeof m);
+            coef += static_cast<std::size_t>(cw8 / 8) * 64;
+            transformed = true;
+            continue;
+        }
+#endif
         for (std::int32_t j = 0; j < cw8 / 8; ++j) {
             for (int r = 0; r < 8; ++r)
                 std::memcpy(m + 2 * r, strip.data() + static_cast<std::size_t>(r) * cw8 + 8 * j,
@@ -463,6 +635,16 @@ void JPEG_Load_Component(const std::int32_t& progress, const std::vector<std::ui
 }
 
 void JPEG_Fail_Allocations(bool on) { jpeg_encoder_allocations_fail = on; }
+
+bool JPEG_Allow_AVX2(bool on) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    jpeg_use_avx2 = on && jpeg_has_avx2;
+    return jpeg_has_avx2;
+#else
+    (void)on;
+    return false;
+#endif
+}
 
 void* JPEG_Coef_Allocate(std::size_t bytes) {
     constexpr std::size_t huge = std::size_t{2} << 20;

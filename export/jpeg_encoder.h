@@ -147,3 +147,6 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
 // For tests only (the program never calls it): while on, the loader's sample buffer cannot be had,
 // as when memory runs out.
 void JPEG_Fail_Allocations(bool on);
+// For tests only: off, the loader keeps to the code of every x86-64 processor even where AVX2 runs;
+// on, it takes the AVX2 code where the processor has it. Returns whether it has.
+bool JPEG_Allow_AVX2(bool on);

@@ -299,36 +299,45 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
              return (x % 8 < 4) == (y % 8 < 4) ? Rgb{255, 0, 0} : Rgb{0, 255, 255};
          }},
     };
-    for (int quality : {92, 100, 10}) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.what) + " at quality " + std::to_string(quality));
-            JPEG_Set_Components(1, 1, 1, 1, 1, 1);
-            JPEG_Set_Quality(quality);
-            const Picture_Buffer p = Jpeg_Picture(24, 16, c.colour);
-            std::int32_t w = 24, h = 16;
-            JPEG_Load_Bitmap(0, p, w, h);
-            const int weights[3][3] = {{19595, 38470, 7471}, {-11059, -21709, 32768}, {32768, -27439, -5329}};
-            for (int index = 0; index < 3; ++index) {
-                const JPEG_Coefficients& coef = JPEG_Encoder.Comp[index].Coef;
-                ASSERT_EQ(coef.size(), 6u * 64u);
-                const std::int32_t* mult = JPEG_Encoder.Quant[index == 0 ? 0 : 1].Mult.data();
-                for (int b = 0; b < 6; ++b) {
-                    for (int r = 0; r < 8; ++r)
-                        for (int col = 0; col < 8; ++col) {
-                            const Rgb px = Jpeg_Source_Pixel(p, 8 * (b % 3) + col, 8 * (b / 3) + r);
-                            JPEG_Encoder.Block[r * 8 + col] =
-                                weights[index][0] * px.R + weights[index][1] * px.G +
-                                weights[index][2] * px.B - (index == 0 ? 8388608 : 0);
-                        }
-                    JPEG_FDCT();
-                    std::int16_t expected[64];
-                    JPEG_Quantize_Block(mult, expected);
-                    for (int k = 0; k < 64; ++k)
-                        ASSERT_EQ(coef[64 * b + k], expected[k]) << index << " " << b << " " << k;
+    // Sides and depths around the loader's groups of pixels: whole groups, a tail, padded blocks.
+    const struct Size {
+        int w, h, bpp;
+    } sizes[] = {{24, 16, 24}, {37, 9, 24}, {40, 8, 32}, {10, 8, 24}, {11, 3, 32}, {17, 8, 24}};
+    for (int quality : {92, 100, 10})
+        for (const Size& z : sizes)
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.what) + " at quality " + std::to_string(quality) + ", " +
+                             std::to_string(z.w) + " x " + std::to_string(z.h) + " at " +
+                             std::to_string(z.bpp));
+                JPEG_Set_Components(1, 1, 1, 1, 1, 1);
+                JPEG_Set_Quality(quality);
+                const Picture_Buffer p = Jpeg_Picture(z.w, z.h, c.colour, z.bpp);
+                std::int32_t w = z.w, h = z.h;
+                JPEG_Load_Bitmap(0, p, w, h);
+                const int across = w / 8, blocks = across * (h / 8);
+                const int weights[3][3] = {
+                    {19595, 38470, 7471}, {-11059, -21709, 32768}, {32768, -27439, -5329}};
+                for (int index = 0; index < 3; ++index) {
+                    const JPEG_Coefficients& coef = JPEG_Encoder.Comp[index].Coef;
+                    ASSERT_EQ(coef.size(), static_cast<std::size_t>(64 * blocks));
+                    const std::int32_t* mult = JPEG_Encoder.Quant[index == 0 ? 0 : 1].Mult.data();
+                    for (int b = 0; b < blocks; ++b) {
+                        for (int r = 0; r < 8; ++r)
+                            for (int col = 0; col < 8; ++col) {
+                                const Rgb px = Jpeg_Source_Pixel(p, std::min(8 * (b % across) + col, z.w - 1),
+                                                                 std::min(8 * (b / across) + r, z.h - 1));
+                                JPEG_Encoder.Block[r * 8 + col] =
+                                    weights[index][0] * px.R + weights[index][1] * px.G +
+                                    weights[index][2] * px.B - (index == 0 ? 8388608 : 0);
+                            }
+                        JPEG_FDCT();
+                        std::int16_t expected[64];
+                        JPEG_Quantize_Block(mult, expected);
+                        for (int k = 0; k < 64; ++k)
+                            ASSERT_EQ(coef[64 * b + k], expected[k]) << index << " " << b << " " << k;
+                    }
                 }
             }
-        }
-    }
 }
 
 // Components at the picture's own size are read straight from its rows; they must give the very

@@ -259,6 +259,37 @@ TEST(Jpeg_File, A32BitPictureGivesTheFileOfThe24BitOne) {
     }
 }
 
+// The loader has code for AVX2 processors beside that of every x86-64 one: the files must be the same
+// byte for byte, for sides that end in part groups of pixels and part blocks, at both depths.
+TEST(Jpeg_File, TheAVX2LoaderGivesTheFileOfThePlainOne) {
+    const auto noise = [](std::int32_t x, std::int32_t y) {
+        const unsigned h = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u;
+        return Rgb{static_cast<int>(h >> 24), static_cast<int>((h >> 16) & 255),
+                   static_cast<int>((h >> 8) & 255)};
+    };
+    const struct Case {
+        std::int32_t w, h, bpp;
+        Rgb (*colour)(std::int32_t, std::int32_t);
+    } cases[] = {{1, 1, 24, Jpeg_Orange},      {9, 3, 24, Jpeg_Checks}, {10, 8, 32, Jpeg_Gradient},
+                 {17, 9, 24, Jpeg_Golden},     {64, 16, 24, Jpeg_Bars}, {61, 23, 32, Jpeg_Gradient},
+                 {203, 37, 24, Jpeg_Gradient}, {33, 20, 32, Jpeg_Bars}};
+    ASSERT_TRUE(JPEG_Allow_AVX2(true)) << "this processor has no AVX2: its loader is not checked here";
+    for (const Case& c : cases) {
+        for (const bool scattered : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + " at " + std::to_string(c.bpp) +
+                         (scattered ? ", noise" : ""));
+            const Picture_Buffer p =
+                scattered ? Jpeg_Picture(c.w, c.h, noise, c.bpp) : Jpeg_Picture(c.w, c.h, c.colour, c.bpp);
+            JPEG_Allow_AVX2(false);
+            const std::vector<std::uint8_t> plain = Jpeg_Encode(p);
+            JPEG_Allow_AVX2(true);
+            const std::vector<std::uint8_t> wide = Jpeg_Encode(p);
+            ASSERT_FALSE(plain.empty());
+            EXPECT_EQ(wide, plain);
+        }
+    }
+}
+
 TEST(Jpeg_File, RefusedPicturesWriteNothing) {
     struct Case {
         const char* what;
