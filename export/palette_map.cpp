@@ -151,6 +151,7 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
     std::int32_t last_wanted = -1;
     std::uint8_t last_index = 0;
     std::int16_t last_found[3] = {0, 0, 0};
+    Palette_Map_Ints last_given = {0, 0, 0, 0}; // blue, green, red
     load(current, rows);
     for (std::int32_t r = rows; r >= 1; --r) {
         if (r >= 2) load(next, r - 1);
@@ -158,17 +159,23 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
         const bool leftward = r % 2 == 1;
         const std::int32_t dir = leftward ? -1 : 1;
         const bool below = r >= 2;
+        // The work value of the pixel being mapped, carried from pixel to pixel in registers: only
+        // the share along the row falls on it, and a round trip through memory would lengthen the
+        // chain from one pixel's error to the next pixel's colour.
+        Palette_Map_Floats value = current[static_cast<std::size_t>(leftward ? w : 1)];
         for (std::int32_t s = 0; s < w; ++s) {
             const std::int32_t x = leftward ? w - 1 - s : s;
-            Palette_Map_Floats* v = current.data() + x + 1;
+            const Palette_Map_Floats* v = current.data() + x + 1;
+            const Palette_Map_Floats here = value;
+            value = v[dir];
             const std::uint8_t* b = row + 3 * x;
             const Palette_Map_Ints bytes = {b[0], b[1], b[2], 0};
-            Palette_Map_Ints c = Palette_Map_Round_Lanes(*v);
+            Palette_Map_Ints c = Palette_Map_Round_Lanes(here);
             const Palette_Map_Ints off = bytes - c;
             const Palette_Map_Ints gap = off < 0 ? -off : off;
             if (gap[0] > 16 || gap[1] > 16 || gap[2] > 16)
-                c = Palette_Map_Round_Lanes((__builtin_convertvector(bytes, Palette_Map_Floats) + *v) * 0.5f +
-                                            0.5f);
+                c = Palette_Map_Round_Lanes(
+                    (__builtin_convertvector(bytes, Palette_Map_Floats) + here) * 0.5f + 0.5f);
             c = c < 0 ? Palette_Map_Ints{} : c;
             c = c > 255 ? Palette_Map_Ints{} + 255 : c;
             const std::int16_t wanted[3] = {static_cast<std::int16_t>(c[2]), static_cast<std::int16_t>(c[1]),
@@ -177,15 +184,18 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
             if (key != last_wanted) {
                 last_index = Palette_Map_Table_Pixel(wanted, palette, table, last_found);
                 last_wanted = key;
+                // The colour given, in lanes; read from the palette itself where it comes from there,
+                // not back from where the call just wrote it.
+                const std::uint8_t* p = palette + 3 * last_index;
+                last_given = table.n >= 1 ? Palette_Map_Ints{p[2], p[1], p[0], 0}
+                                          : Palette_Map_Ints{last_found[2], last_found[1], last_found[0], 0};
             }
             row[leftward ? 2 * w + x : x] = last_index;
             // Error per channel in the buffer's order blue, green, red.
-            const Palette_Map_Floats e = {static_cast<float>(wanted[2] - last_found[2]),
-                                          static_cast<float>(wanted[1] - last_found[1]),
-                                          static_cast<float>(wanted[0] - last_found[0]), 0.0f};
+            const Palette_Map_Floats e = __builtin_convertvector(c - last_given, Palette_Map_Floats);
             if (e[0] == 0 && e[1] == 0 && e[2] == 0) continue;
             const Palette_Map_Floats e16 = e * (1.0f / 16.0f);
-            share(v[dir], e16, 7.0f);
+            share(value, e16, 7.0f);
             if (!below) continue;
             Palette_Map_Floats* under = next.data() + x + 1;
             share(under[-dir], e16, 3.0f);
