@@ -18,7 +18,9 @@
 #         and result windows (a few hundred colours) and the gradient and noise (ten thousands to
 #         millions). The column "ours" says what our writer does with the picture: "exact" keeps at
 #         most 254 colours besides black and white, "blocks" keeps their 2 x 2 x 2 blocks when those
-#         are at most 254, "dithered" splits boxes for a palette and dithers. The target: at most
+#         are at most 254, "kept" keeps 254 of at most 1024 colours (each next the one farthest, by
+#         count, from those kept) and shows the rest as the nearest of them, "dithered" splits boxes
+#         for a palette and dithers. The target: at most
 #         0.5 x ImageMagick's time on every picture, with a palette error (the PSNR of the decoded file
 #         against the source, read by python3-pil) no worse than ImageMagick's. python3-pil's quantise
 #         (256 colours, Floyd-Steinberg) and save is printed beside it.
@@ -135,13 +137,15 @@ pil_gif='import sys
 from PIL import Image
 Image.open(sys.argv[1]).convert("RGB").quantize(256, dither=Image.Dither.FLOYDSTEINBERG).save(sys.argv[2])'
 # The number of colours of a picture and what our writer does with it: "exact" when they are at most
-# 254 besides black and white, "blocks" when their 2 x 2 x 2 blocks are, else "dithered".
+# 254 besides black and white, "blocks" when their 2 x 2 x 2 blocks are, "kept" when they are at most
+# 1024, else "dithered".
 colours_py='import sys
 from PIL import Image
 colours = [c for _, c in Image.open(sys.argv[1]).convert("RGB").getcolors(1 << 24)]
 free = [c for c in colours if c not in ((0, 0, 0), (255, 255, 255))]
 blocks = set((r & 254, g & 254, b & 254) for r, g, b in free)
-print("%d %s" % (len(colours), "exact" if len(free) <= 254 else ("blocks" if len(blocks) <= 254 else "dithered")))'
+print("%d %s" % (len(colours), "exact" if len(free) <= 254 else ("blocks" if len(blocks) <= 254 else
+                                ("kept" if len(free) <= 1024 else "dithered"))))'
 
 
 ours_start=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
