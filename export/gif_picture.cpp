@@ -18,8 +18,8 @@ namespace {
 constexpr std::int32_t GIF_PALETTE_SIZE = 256;
 constexpr std::int32_t GIF_EXACT_COLOURS = 254; // besides black and white
 // A picture of at most this many colours whose blocks do not fit the palette (a result window: contour
-// bands, edges and their blends) keeps its most frequent colours, the rest mapped to the nearest of
-// them; past it the palette comes from box splitting, with dithering.
+// bands, edges and their blends) keeps 254 of its colours, the rest shown as the nearest of them; past
+// it the palette comes from box splitting, with dithering.
 constexpr std::size_t GIF_FREQUENT_COLOURS = 1024;
 
 // Empties the palette grid however the picture ends.
@@ -54,7 +54,9 @@ std::int32_t GIF_Transparent_Index() { return File_Names.Background < 0 ? 255 : 
 
 // The palette of a picture of more than 254 and at most GIF_FREQUENT_COLOURS colours (cells of the
 // histogram, counts saturating): their 2 x 2 x 2 blocks' even corners when those are at most 254,
-// else the 254 most frequent colours (of equal counts the lower cell). No dithering follows either.
+// else 254 of the colours, each next the one whose count times its squared distance to the nearest
+// colour kept so far is largest: the bands first, then the colours that would be shown worst. No
+// dithering follows either.
 void GIF_Few_Colours_Palette(const std::vector<std::uint32_t>& colours, const std::uint16_t* counts,
                              std::uint8_t* palette) {
     std::fill(palette, palette + 768, std::uint8_t{0});
