@@ -51,15 +51,17 @@ template <class Group> int Face_Count(const Group& g) {
 // Flag of one face from its normal: 0 when degenerate.
 std::int8_t Face_Flag(const double* n, const double v[3]) {
     if (std::max({std::abs(n[0]), std::abs(n[1]), std::abs(n[2])}) < EPS_R8) return FACING_NONE;
-    double d = 0;
-    Vec_Dot_R8(n, v, d, 3);
+    // The dot product written out: called for every face of every refresh.
+    const double d = n[0] * v[0] + n[1] * v[1] + n[2] * v[2];
     return d > EPS_R8 ? FACING_FRONT : FACING_BACK;
 }
 
-// Writes a value to the vertices and edges of faces of one group. Faces share vertices and edges, and
-// every face of one pass writes the same value, so the pieces of a large body store through relaxed
-// atomics and agree on the result; an entry that already holds the value is left alone, so that its
-// cache line stays clean for the cores that read it.
+// Spreads the face flags of one group to the vertices and edges of its faces. A vertex or edge ends
+// up FACING_FRONT when some face around it is not back-facing, FACING_BACK when all its faces face
+// away: a face that is not back-facing stores FACING_FRONT, a back face stores FACING_BACK only over
+// FACING_NONE (the cleared value). Both orders of two faces give the same result, so the pieces of a
+// large body store through relaxed atomics and agree; an entry that already holds its value is left
+// alone, so that its cache line stays clean for the cores that read it.
 template <class Group> struct Face_Spread {
     static constexpr int C = Group::CORNERS;
     const std::int32_t* corners = nullptr;
@@ -76,27 +78,37 @@ template <class Group> struct Face_Spread {
         edge_show = ne > 0 ? m.E2.Show.Data() : nullptr;
     }
 
-    static void Put(std::int8_t& flag, std::int8_t value) {
+    static void Put(std::int8_t& flag, bool back) {
         std::atomic_ref<std::int8_t> at(flag);
-        if (at.load(std::memory_order_relaxed) != value) at.store(value, std::memory_order_relaxed);
+        const std::int8_t now = at.load(std::memory_order_relaxed);
+        if (!back) {
+            if (now != FACING_FRONT) at.store(FACING_FRONT, std::memory_order_relaxed);
+        } else if (now == FACING_NONE) {
+            std::int8_t none = FACING_NONE;
+            at.compare_exchange_strong(none, FACING_BACK, std::memory_order_relaxed);
+        }
     }
 
-    void Face(int i, std::int8_t value) const {
+    void Face(int i, bool back) const {
         for (int k = 0; k < C; ++k) {
             const int p = corners[C * i + k];
-            if (p >= 1 && p <= nv) Put(vertex_show[p - 1], value);
+            if (p >= 1 && p <= nv) Put(vertex_show[p - 1], back);
             if (face_edges == nullptr) continue;
             const int x = face_edges[C * i + k];
-            if (x >= 1 && x <= ne) Put(edge_show[x - 1], value);
+            if (x >= 1 && x <= ne) Put(edge_show[x - 1], back);
         }
     }
 };
 
-// The flag of every active face of one group from its normal, and FACING_BACK on the vertices and
-// edges of each face turned away, in one pass. Large bodies are split over the cores
-// (gl/parallel_ranges.h): each face writes only its own flag.
+// The flag of every face of one group from its normal (FACING_NONE for an inactive face) and its
+// spread to the vertices and edges, in one pass. Large bodies are split over the cores
+// (gl/parallel_ranges.h): each face writes only its own flag. The face flags beyond the faces the lists
+// hold are cleared.
 template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[3]) {
     const int n = Face_Count(g);
+    const int held = Flag_List(g.Show, g.nFace);
+    if (held > n) std::fill(g.Show.Data() + n, g.Show.Data() + held, FACING_NONE);
+    if (n == 0) return;
     const std::int32_t* type = g.Type.Data();
     const double* norm = g.Norm.Data();
     std::int8_t* show = g.Show.Data();
@@ -104,22 +116,10 @@ template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[
     const Face_Spread<Group> spread(m, g, n);
     Parallel_For(n, [=, &spread](int, int b, int e) {
         for (int i = b; i < e; ++i) {
-            if (type[i] <= 0) continue;
-            show[i] = Face_Flag(norm + 3 * i, view);
-            if (show[i] == FACING_BACK) spread.Face(i, FACING_BACK);
+            const std::int8_t flag = type[i] > 0 ? Face_Flag(norm + 3 * i, view) : FACING_NONE;
+            show[i] = flag;
+            spread.Face(i, flag == FACING_BACK);
         }
-    });
-}
-
-// FACING_FRONT on the vertices and edges of every face whose flag is not FACING_BACK (after the back
-// faces' pass, so that an item shared by both sides ends up front).
-template <class Group> void Group_Spread_Front(Model& m, const Group& g) {
-    const int n = Face_Count(g);
-    const std::int8_t* face_show = g.Show.Data();
-    const Face_Spread<Group> spread(m, g, n);
-    Parallel_For(n, [=, &spread](int, int b, int e) {
-        for (int i = b; i < e; ++i)
-            if (face_show[i] != FACING_BACK) spread.Face(i, FACING_FRONT);
     });
 }
 
@@ -154,12 +154,8 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
     View_Direction(id, v);
     Fill_Flags(m.V3.Show, m.V3.nXYZ, FACING_NONE);
     Fill_Flags(m.E2.Show, m.E2.nEdge, FACING_NONE);
-    Fill_Flags(m.T3.Show, m.T3.nFace, FACING_NONE);
-    Fill_Flags(m.Q4.Show, m.Q4.nFace, FACING_NONE);
     Group_Face_Flags(m, m.T3, v);
     Group_Face_Flags(m, m.Q4, v);
-    Group_Spread_Front(m, m.T3);
-    Group_Spread_Front(m, m.Q4);
 }
 
 void PRJ_Update_Face_Facing(std::int32_t id) {

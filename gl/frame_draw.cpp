@@ -95,6 +95,21 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, int base, std::s
     }
 }
 
+// True when vertices first .. first + count - 1 all have the colour of the first, on the calling
+// thread (a draw piece is small enough that waking the helper threads for it costs more).
+bool One_Color_Here(const Frame_List& list, int first, int count) {
+    if (count <= 0) return false;
+    const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(first);
+    std::uint32_t head;
+    std::memcpy(&head, c, 4);
+    for (int i = 1; i < count; ++i) {
+        std::uint32_t x;
+        std::memcpy(&x, c + 4 * static_cast<std::size_t>(i), 4);
+        if (x != head) return false;
+    }
+    return true;
+}
+
 // True when vertices first .. first + count - 1 all have the colour of the first (a body in its one
 // colour): they are then sent with that colour as the current colour instead of the colour array,
 // which spares the renderer a per-vertex attribute and its interpolation.
@@ -187,7 +202,7 @@ void Ready(Late_Writer* writer, int first, int count) {
 // item's one colour where it has one.
 void Send(const Frame_List& list, GLenum mode, int from, int count, int base, Late_Writer* writer) {
     Ready(writer, from, count);
-    if (One_Color(list, from, count)) {
+    if (One_Color_Here(list, from, count)) {
         glDisableClientState(GL_COLOR_ARRAY);
         glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(from));
     } else {

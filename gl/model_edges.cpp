@@ -20,7 +20,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +101,121 @@ int Node_Colors(const Model& model, int nv, std::vector<std::uint8_t>& out) {
     return nr;
 }
 
+// The plain edges of one body (both ends in the list's current normal and colour), written in place
+// in pieces as the faces are: the count pass keeps the edges by their type, facing flag and x-y box,
+// each end taken through the view as it is read (no turned copy of the nodes), and each piece is then
+// written at the count of the pieces before it, at once or, where the list allows it, when the draw
+// layer reaches it (a late fill).
+class Edge_Fill final : public Frame_Late_Fill {
+public:
+    Edge_Fill(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull)
+        : rect_(view), type_(model.E2.Type.Data()), ends_(model.E2.Edge.Data()),
+          show_(model.E2.Show.Count() >= n ? model.E2.Show.Data() : nullptr), xyz_(model.V3.XYZ.Data()),
+          n_(n), nv_(std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3))), min_type_(min_type),
+          cull_(cull) {
+        std::copy(view.View_Matrix, view.View_Matrix + 12, m_);
+    }
+    Edge_Fill(const Edge_Fill&) = delete;
+    Edge_Fill& operator=(const Edge_Fill&) = delete;
+
+    // The count pass; returns the edges kept.
+    int Count() {
+        pieces_ = Parallel_Pieces(n_);
+        kept_.resize(static_cast<std::size_t>(n_));
+        before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
+        Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
+            int count = 0;
+            for (int i = b; i < e; ++i) {
+                const bool kept = Kept(i);
+                kept_[static_cast<std::size_t>(i)] = kept;
+                count += kept;
+            }
+            before_[static_cast<std::size_t>(p) + 1] = count;
+        });
+        for (int p = 0; p < pieces_; ++p) before_[p + 1] += before_[p];
+        return before_[static_cast<std::size_t>(pieces_)];
+    }
+    // The edges go to the vertices from `first` on, in the list's current normal, colour and texture
+    // coordinate.
+    void Place(const Frame_List& list, int first) {
+        first_ = first;
+        std::copy(list.Current_Normal(), list.Current_Normal() + 3, normal_);
+        std::copy(list.Current_Color(), list.Current_Color() + 4, rgba_);
+        std::copy(list.Current_Tex(), list.Current_Tex() + 2, st_);
+    }
+
+    int Pieces() const override { return pieces_; }
+    int Piece_Begin(int p) const override { return first_ + 2 * before_[static_cast<std::size_t>(p)]; }
+    void Write(Frame_List& list, int p) const override {
+        int b = 0, e = 0;
+        Parallel_Piece(n_, pieces_, p, b, e);
+        const std::size_t at = static_cast<std::size_t>(Piece_Begin(p));
+        float* vertex = list.Vertex.data() + 3 * at;
+        float* normal = list.Normal.data() + 3 * at;
+        std::uint8_t* color = list.Color.data() + 4 * at;
+        float* tex = list.Tex_Of(at);
+        for (int i = b; i < e; ++i) {
+            if (!kept_[static_cast<std::size_t>(i)]) continue;
+            for (int k = 0; k < 2; ++k) {
+                double q[3];
+                View_Node(m_, xyz_ + 3 * static_cast<std::size_t>(ends_[2 * i + k] - 1), q);
+                for (int j = 0; j < 3; ++j) vertex[j] = static_cast<float>(q[j]), normal[j] = normal_[j];
+                for (int j = 0; j < 4; ++j) color[j] = rgba_[j];
+                if (tex) tex[0] = st_[0], tex[1] = st_[1], tex += 2;
+                vertex += 3, normal += 3, color += 4;
+            }
+        }
+    }
+
+private:
+    bool Kept(int i) const {
+        const std::int32_t kind = type_[i];
+        if (kind < min_type_ || kind == 9999) return false;
+        if (cull_ && (show_ == nullptr || show_[i] != 1)) return false;
+        const std::int32_t a = ends_[2 * i], b = ends_[2 * i + 1];
+        // Vertex numbers come from files: an edge naming a node that is not there is not drawn.
+        if (a < 1 || a > nv_ || b < 1 || b > nv_) return false;
+        double qa[2], qb[2];
+        View_Node_XY(m_, xyz_ + 3 * static_cast<std::size_t>(a - 1), qa);
+        View_Node_XY(m_, xyz_ + 3 * static_cast<std::size_t>(b - 1), qb);
+        return rect_.Segment(qa, qb);
+    }
+
+    const View_Rect rect_;
+    double m_[12];
+    const std::int32_t* type_;
+    const std::int32_t* ends_;
+    const std::int8_t* show_;
+    const double* xyz_;
+    int n_, nv_;
+    std::int32_t min_type_;
+    bool cull_;
+    int pieces_ = 1, first_ = 0;
+    std::vector<char> kept_;
+    std::vector<int> before_;
+    float normal_[3] = {};
+    std::uint8_t rgba_[4] = {};
+    float st_[2] = {};
+};
+
+// The plain edges (Edge_Fill) into the open line block.
+void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull,
+                      Frame_List& list) {
+    auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull);
+    const int total = fill->Count();
+    if (total == 0) return;
+    const int first = list.Grow_Vertices(2 * total);
+    if (first < 0) return;
+    fill->Place(list, first);
+    if (list.Late_Fills_Allowed() && list.Tex_Of(static_cast<std::size_t>(first)) == nullptr) {
+        list.Add_Late_Fill(fill);
+        return;
+    }
+    Parallel_Run(fill->Pieces(), fill->Pieces(), [&](int, int b, int e) {
+        for (int p = b; p < e; ++p) fill->Write(list, p);
+    });
+}
+
 // Both ends of every edge whose type is at least `min_type` and not 9999, with `cull` only the edges
 // whose facing flag is 1, whose x-y box meets the window's view rectangle. With `colored` each end
 // takes its node's legend colour (edges at nodes without a value are left out) and the list's current
@@ -109,12 +226,18 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ty
     const Model_E2& e = model.E2;
     const int n = std::max(0, std::min({e.nEdge, e.Type.Count(), e.Edge.Count() / 2}));
     if (n == 0) return;
+    if (!colored) {
+        // Into the caller's line block; one is opened (or the last one continued) when there is none.
+        list.Begin(Frame_Primitive::Lines);
+        Emit_Plain_Edges(view, model, n, min_type, cull, list);
+        return;
+    }
     // The nodes in view space, freed once the body is emitted, so that the renderer can take the memory.
     std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
     const int nv = static_cast<int>(nodes.size() / 3);
     std::vector<std::uint8_t>& colors = Color_Scratch();
-    const int nc = colored ? Node_Colors(model, nv, colors) : nv;
+    const int nc = Node_Colors(model, nv, colors);
     // Into the caller's line block; one is opened (or the last one continued) when there is none.
     list.Begin(Frame_Primitive::Lines);
     const std::int32_t* type = e.Type.Data();
@@ -133,13 +256,6 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ty
                             xyz + 3 * static_cast<std::size_t>(b - 1));
     };
     const int last = list.Vertex_Count();
-    if (!colored) {
-        Emit_Kept(n, 2, list, kept, [=](Frame_Vertex_Writer& out, int i) {
-            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i] - 1));
-            out.Put(xyz + 3 * static_cast<std::size_t>(ends[2 * i + 1] - 1));
-        });
-        return;
-    }
     const float* normal = list.Current_Normal();
     const float n3[3] = {normal[0], normal[1], normal[2]};
     const std::uint8_t* rgb = colors.data();

@@ -31,9 +31,13 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
     list.Enable(Frame_Cap::Depth_Test);
     list.Set_Color(Mesh_Line_Color[0], Mesh_Line_Color[1], Mesh_Line_Color[2]);
     const int first = list.Vertex_Count();
+    // The ends are read back below as points: they are written now, not when the draw reaches them.
+    const bool late = list.Late_Fills_Allowed();
+    list.Allow_Late_Fills(false);
     list.Begin(Frame_Primitive::Lines);
     GL_Model_Edge_Vertices(view, m, 'S', transparent || !Model_Is_Closed(m) ? "NONE" : "CULL", list);
     list.End();
+    list.Allow_Late_Fills(late);
     const std::vector<float> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
     list.Begin(Frame_Primitive::Points);
     for (std::size_t i = 0; i + 2 < ends.size(); i += 3) list.Add_Vertex(ends[i], ends[i + 1], ends[i + 2]);

@@ -7,6 +7,8 @@
 #include "gl/frame_list.h"
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
+#include "gl/project_scene.h"
+#include "model/records/project_record.h"
 #include "model_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ using namespace fixtures;
 // each quadrilateral of the even bands split into two triangles, triangles at the poles. Then some
 // defects: every 11th triangle and 13th quadrilateral inactive, one triangle and one quadrilateral with
 // a corner beyond the nodes, every 7th edge an outline edge, every 17th kind 9999, one edge with an end
-// beyond the nodes.
+// beyond the nodes, and one triangle and one quadrilateral with a zero normal.
 Model Large_Sphere(int bands, int sectors) {
     Model m = Sphere(bands, sectors, true);
     for (int i = 11; i <= m.T3.nFace; i += 11) m.T3.Type(i) = 0;
@@ -36,6 +38,8 @@ Model Large_Sphere(int bands, int sectors) {
     for (int e = 7; e <= m.E2.nEdge; e += 7) m.E2.Type(e) = 2;
     for (int e = 17; e <= m.E2.nEdge; e += 17) m.E2.Type(e) = 9999;
     m.E2.Edge(2 * 900) = m.V3.nXYZ + 5;
+    // Faces without a usable normal.
+    for (int i = 1; i <= 3; ++i) m.T3.Norm(3 * 300 - 3 + i) = 0, m.Q4.Norm(3 * 400 - 3 + i) = 0;
     return m;
 }
 
@@ -219,45 +223,133 @@ TEST_F(Large_Body, EdgesOfEveryKindAndFacingAsWhenEmittedPieceByPiece) {
     }
 }
 
-// Vertex and edge flags by their definition: 1 when some face around is not back-facing, -1 when all
-// face away, 0 when no face uses them; face flags by the sign of the normal towards the viewer.
-TEST_F(Large_Body, FacingFlagsFollowTheirDefinition) {
-    const Window_View& view = Window_Towards({0.3, -1, 0.7});
-    const Model& m = *body_;
-    const double* v = view.View_Matrix + 8;
-    std::vector<int> front_v(m.V3.nXYZ + 1), back_v(m.V3.nXYZ + 1), front_e(m.E2.nEdge + 1),
-        back_e(m.E2.nEdge + 1);
-    auto check_group = [&](const auto& g, int corners) {
-        for (int i = 1; i <= g.nFace; ++i) {
-            std::int8_t expected = 0;
-            if (g.Type(i) > 0) {
-                const double d = g.Norm(3 * i - 2) * v[0] + g.Norm(3 * i - 1) * v[1] + g.Norm(3 * i) * v[2];
-                expected = d > EPS_R8 ? FACING_FRONT : FACING_BACK;
-            }
-            ASSERT_EQ(g.Show(i), expected) << "face " << i;
-            for (int k = 0; k < corners; ++k) {
-                const int p = g.Face(corners * (i - 1) + 1 + k), e = g.Edge(corners * (i - 1) + 1 + k);
-                auto& fv = expected == FACING_BACK ? back_v : front_v;
-                auto& fe = expected == FACING_BACK ? back_e : front_e;
-                if (p >= 1 && p <= m.V3.nXYZ) fv[p] = 1;
-                if (e >= 1 && e <= m.E2.nEdge) fe[e] = 1;
-            }
-        }
+// The plain edges of a large body written late hold what they hold written at once, each end its node
+// through the view rounded once to single, in the colour and normal current when they were emitted
+// (not those set after them, before the list is drawn).
+TEST_F(Large_Body, EdgesWrittenLateAreTheEdgesWrittenAtOnce) {
+    const Window_View& view = Window_Towards({0.7, -0.2, 1});
+    std::vector<double> nodes;
+    View_Transform_Nodes(view, *body_, nodes);
+    std::vector<std::array<float, 3>> turned(nodes.size() / 3);
+    for (std::size_t k = 0; k < turned.size(); ++k)
+        for (int j = 0; j < 3; ++j)
+            turned[k][static_cast<std::size_t>(j)] = static_cast<float>(nodes[3 * k + j]);
+    std::sort(turned.begin(), turned.end());
+    struct Case {
+        bool outline; // GL_Model_Edge_Vertices (kind 2 and above), else the whole mesh
+        const char* mode;
     };
-    check_group(m.T3, 3);
-    check_group(m.Q4, 4);
-    int front = 0, back = 0;
-    for (int p = 1; p <= m.V3.nXYZ; ++p) {
-        const std::int8_t expected = front_v[p] ? FACING_FRONT : back_v[p] ? FACING_BACK : FACING_NONE;
-        ASSERT_EQ(m.V3.Show(p), expected) << "vertex " << p;
-        front += expected == FACING_FRONT, back += expected == FACING_BACK;
+    for (const Case c : {Case{false, "CULL"}, Case{false, "NONE"}, Case{true, "CULL"}, Case{true, "NONE"}}) {
+        SCOPED_TRACE(std::string(c.outline ? "outline " : "mesh ") + c.mode);
+        Frame_List at_once, late;
+        late.Allow_Late_Fills(true);
+        for (Frame_List* list : {&at_once, &late}) {
+            list->Set_Color(10, 20, 30, 40);
+            list->Begin(Frame_Primitive::Lines);
+            if (c.outline)
+                GL_Model_Edge_Vertices(view, *body_, 'S', c.mode, *list);
+            else
+                GL_Model_Outline_Vertices(view, *body_, 'S', c.mode, *list);
+            list->End();
+            list->Set_Color(200, 100, 50, 255);
+            list->Begin(Frame_Primitive::Points);
+            list->Add_Vertex(1, 2, 3);
+            list->End();
+        }
+        EXPECT_FALSE(at_once.Has_Late_Fills());
+        EXPECT_TRUE(late.Has_Late_Fills());
+        late.Write_Late_Fills();
+        Expect_Same_Arrays(at_once, late);
+        const int ends = at_once.Vertex_Count() - 1;
+        EXPECT_GT(ends, 2000);
+        int strays = 0, colours = 0;
+        for (int v = 0; v < ends; ++v) {
+            const float* q = at_once.Vertex.data() + 3 * static_cast<std::size_t>(v);
+            strays +=
+                !std::binary_search(turned.begin(), turned.end(), std::array<float, 3>{q[0], q[1], q[2]});
+            const std::uint8_t* rgba = late.Color.data() + 4 * static_cast<std::size_t>(v);
+            colours += !(rgba[0] == 10 && rgba[1] == 20 && rgba[2] == 30 && rgba[3] == 40);
+        }
+        EXPECT_EQ(strays, 0) << "ends that are no node through the view";
+        EXPECT_EQ(colours, 0) << "ends not in the colour current when they were emitted";
     }
-    for (int e = 1; e <= m.E2.nEdge; ++e) {
-        const std::int8_t expected = front_e[e] ? FACING_FRONT : back_e[e] ? FACING_BACK : FACING_NONE;
-        ASSERT_EQ(m.E2.Show(e), expected) << "edge " << e;
+}
+
+// A project window's whole scene of a large body, in each display mode that draws its faces or
+// edges, emitted into a list that takes late fills: once written, it is the list emitted at once (an
+// emitter that reads back vertices it has just emitted must find them written).
+TEST_F(Large_Body, ProjectScenesWrittenLateAreTheScenesWrittenAtOnce) {
+    PRJ_Resize_WPCS(PRJ.WPCS, 1);
+    Model& body = PRJ.WPCS(1) = *body_;
+    const std::int32_t id = MDI.nMDI + 1;
+    Window_Towards({0.2, 0.9, 0.4});
+    ASSERT_EQ(MDI.nMDI, id);
+    Model_Update_Face_Facing(id, body);
+    for (const std::int16_t mode :
+         {MODEL_SHOW_FACES, MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES, MODEL_SHOW_EDGES}) {
+        SCOPED_TRACE(::testing::Message() << "display mode " << mode);
+        body.Display_Word = Model_Word(mode, -1);
+        Frame_List at_once, late;
+        late.Allow_Late_Fills(true);
+        PRJ_Scene_Emit(id, at_once);
+        PRJ_Scene_Emit(id, late);
+        EXPECT_FALSE(at_once.Has_Late_Fills());
+        late.Write_Late_Fills();
+        EXPECT_GT(at_once.Vertex_Count(), 2 * 8192);
+        Expect_Same_Arrays(at_once, late);
     }
-    EXPECT_GT(front, 1000);
-    EXPECT_GT(back, 1000);
+}
+
+// Vertex and edge flags by their definition: 1 when some face around is not back-facing, -1 when all
+// face away, 0 when no face uses them; face flags by the sign of the normal towards the viewer (0 for
+// an inactive face or one without a usable normal). Each view is refreshed after the one before it, so
+// that no flag of an earlier view may linger.
+TEST_F(Large_Body, FacingFlagsFollowTheirDefinition) {
+    const Model& m = *body_;
+    for (const Point towards :
+         {Point{0.3, -1, 0.7}, Point{-0.3, 1, -0.7}, Point{0, 0, 1}, Point{1, 0.2, 0}}) {
+        SCOPED_TRACE(::testing::Message() << towards[0] << " " << towards[1] << " " << towards[2]);
+        const Window_View& view = Window_Towards(towards);
+        const double* v = view.View_Matrix + 8;
+        std::vector<int> front_v(m.V3.nXYZ + 1), back_v(m.V3.nXYZ + 1), front_e(m.E2.nEdge + 1),
+            back_e(m.E2.nEdge + 1);
+        int unset = 0;
+        auto check_group = [&](const auto& g, int corners) {
+            for (int i = 1; i <= g.nFace; ++i) {
+                std::int8_t expected = 0;
+                const double n[3] = {g.Norm(3 * i - 2), g.Norm(3 * i - 1), g.Norm(3 * i)};
+                const bool usable = std::max({std::abs(n[0]), std::abs(n[1]), std::abs(n[2])}) >= EPS_R8;
+                if (g.Type(i) > 0 && usable) {
+                    const double d = n[0] * v[0] + n[1] * v[1] + n[2] * v[2];
+                    expected = d > EPS_R8 ? FACING_FRONT : FACING_BACK;
+                }
+                unset += expected == FACING_NONE;
+                ASSERT_EQ(g.Show(i), expected) << "face " << i;
+                for (int k = 0; k < corners; ++k) {
+                    const int p = g.Face(corners * (i - 1) + 1 + k), e = g.Edge(corners * (i - 1) + 1 + k);
+                    auto& fv = expected == FACING_BACK ? back_v : front_v;
+                    auto& fe = expected == FACING_BACK ? back_e : front_e;
+                    if (p >= 1 && p <= m.V3.nXYZ) fv[p] = 1;
+                    if (e >= 1 && e <= m.E2.nEdge) fe[e] = 1;
+                }
+            }
+        };
+        check_group(m.T3, 3);
+        check_group(m.Q4, 4);
+        EXPECT_GT(unset, 2);
+        int front = 0, back = 0;
+        for (int p = 1; p <= m.V3.nXYZ; ++p) {
+            const std::int8_t expected = front_v[p] ? FACING_FRONT : back_v[p] ? FACING_BACK : FACING_NONE;
+            ASSERT_EQ(m.V3.Show(p), expected) << "vertex " << p;
+            front += expected == FACING_FRONT, back += expected == FACING_BACK;
+        }
+        for (int e = 1; e <= m.E2.nEdge; ++e) {
+            const std::int8_t expected = front_e[e] ? FACING_FRONT : back_e[e] ? FACING_BACK : FACING_NONE;
+            ASSERT_EQ(m.E2.Show(e), expected) << "edge " << e;
+        }
+        EXPECT_GT(front, 1000);
+        EXPECT_GT(back, 1000);
+    }
 }
 
 TEST(Frame_List_Storage, ListsStartEmptyAfterALargerOneAndCopiesKeepTheirContent) {
