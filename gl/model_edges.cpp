@@ -137,12 +137,18 @@ public:
     }
     // The edges go to the vertices from `first` on, in the list's current normal, colour and texture
     // coordinate.
-    void Place(const Frame_List& list, int first) {
+    void Place(Frame_List& list, int first) {
         first_ = first;
+        // Only the open item says whether its vertices carry texture coordinates: asked here, not when
+        // a late piece is written.
+        tex_ = list.Tex_Of(static_cast<std::size_t>(first)) != nullptr;
         std::copy(list.Current_Normal(), list.Current_Normal() + 3, normal_);
         std::copy(list.Current_Color(), list.Current_Color() + 4, rgba_);
         std::copy(list.Current_Tex(), list.Current_Tex() + 2, st_);
     }
+
+    // Whether the vertices carry texture coordinates (a late fill writes none).
+    bool Tex() const { return tex_; }
 
     int Pieces() const override { return pieces_; }
     int Piece_Begin(int p) const override { return first_ + 2 * before_[static_cast<std::size_t>(p)]; }
@@ -153,7 +159,7 @@ public:
         float* vertex = list.Vertex.data() + 3 * at;
         float* normal = list.Normal.data() + 3 * at;
         std::uint8_t* color = list.Color.data() + 4 * at;
-        float* tex = list.Tex_Of(at);
+        float* tex = tex_ ? list.Tex_Of(at) : nullptr;
         for (int i = b; i < e; ++i) {
             if (!kept_[static_cast<std::size_t>(i)]) continue;
             for (int k = 0; k < 2; ++k) {
@@ -195,6 +201,7 @@ private:
     std::vector<int> before_;
     float normal_[3] = {};
     std::uint8_t rgba_[4] = {};
+    bool tex_ = false;
     float st_[2] = {};
 };
 
@@ -207,7 +214,7 @@ void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::i
     const int first = list.Grow_Vertices(2 * total);
     if (first < 0) return;
     fill->Place(list, first);
-    if (list.Late_Fills_Allowed() && list.Tex_Of(static_cast<std::size_t>(first)) == nullptr) {
+    if (list.Late_Fills_Allowed() && !fill->Tex()) {
         list.Add_Late_Fill(fill);
         return;
     }
