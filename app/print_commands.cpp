@@ -1,6 +1,7 @@
 #include "app/print_commands.h"
 
 #include "app/context_menu.h"
+#include "app/project_window_display.h"
 #include "app/window_keys.h"
 #include "base/message_box.h"
 #include "export/print_page.h"
