@@ -137,6 +137,21 @@ Net_Connection::Wait_Result Net_Connection::Wait(short events, int timeout_ms) {
     }
 }
 
+// After a send that moved nothing: waits while the socket is full and goes on after a signal;
+// false for any other failure or a wait that ran out.
+bool Net_Connection::Send_Can_Go_On(ssize_t n) {
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return Wait(POLLOUT, timeouts_.Send_Ms) == Wait_Result::Ready;
+    return n < 0 && errno == EINTR;
+}
+
+// The buffer went out whole: a secret it held is wiped and it is empty again.
+void Net_Connection::Sent_Buffer_Done() {
+    if (secret_end_ > 0) ::explicit_bzero(out_.data(), secret_end_);
+    secret_end_ = 0;
+    out_used_ = 0;
+}
+
 bool Net_Connection::Flush() {
     if (failed_) return false;
     std::size_t sent = 0;
@@ -144,17 +159,11 @@ bool Net_Connection::Flush() {
         const ssize_t n = ::send(fd_, out_.data() + sent, out_used_ - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Wait(POLLOUT, timeouts_.Send_Ms) != Wait_Result::Ready) return Fail();
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
+        } else if (!Send_Can_Go_On(n)) {
             return Fail();
         }
     }
-    if (secret_end_ > 0) ::explicit_bzero(out_.data(), secret_end_);
-    secret_end_ = 0;
-    out_used_ = 0;
+    Sent_Buffer_Done();
     return true;
 }
 
@@ -189,17 +198,11 @@ bool Net_Connection::Send_Chunks(const unsigned char* data, std::size_t size, st
                     n = 0;
                 }
             }
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Wait(POLLOUT, timeouts_.Send_Ms) != Wait_Result::Ready) return Fail();
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
+        } else if (!Send_Can_Go_On(n)) {
             return Fail();
         }
     }
-    if (secret_end_ > 0) ::explicit_bzero(out_.data(), secret_end_);
-    secret_end_ = 0;
-    out_used_ = 0;
+    Sent_Buffer_Done();
     return true;
 }
 

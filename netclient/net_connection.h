@@ -66,6 +66,8 @@ private:
     bool Fill(std::size_t needed);
     bool Receive_Length(std::int32_t& length);
     bool Fail();
+    bool Send_Can_Go_On(ssize_t n);
+    void Sent_Buffer_Done();
 
     int fd_ = -1;
     Net_Timeouts timeouts_;
