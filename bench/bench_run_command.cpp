@@ -94,16 +94,9 @@ public:
         if (HasFailure()) return false;
         chosen_ = {folder_ + "Upset.q3dprj"};
         if (Save_Project(1) != SAVE_SAVED) return false;
-        std::string script = forming_3d::Forming_3D_Solver_Script(1, 0);
-        const std::string call = " Upset.q3dsrf 1 0 &";
-        const std::size_t at = script.find(call);
-        if (at == std::string::npos) return false;
-        script.insert(at + call.size() - 2, " --size " + std::to_string(n));
-        Write("fake_solver.sh", script);
-        const std::string launcher = Batch_Solver_Path(Batch_Solver_Name(3, 1));
-        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
-        fs::rename(fresh, launcher);
+        Install_Fake_Solver(0, "--size " + std::to_string(n));
+        if (HasFailure()) return false;
+        ::setenv("QUELM_EXAMPLE_SOLVER_STEPS", "1", 1);
         return hooks_.Boxes.empty();
     }
 

@@ -22,6 +22,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
 #include <QTest>
 
 #include <gtest/gtest.h>
