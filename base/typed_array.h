@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -56,7 +57,29 @@ template <std::size_t L> struct Fixed_Text {
     bool operator==(const Fixed_Text& other) const { return std::memcmp(C, other.C, L) == 0; }
 };
 
+// Element kinds whose cleared value is all zero bytes and that need no constructor or destructor
+// (numbers and plain records of them). Their storage comes from calloc and malloc: a large request is
+// mapped fresh from the system and is zero already, so clearing it costs nothing until a page is
+// first used, and room a list never reaches never takes memory.
+template <class T>
+inline constexpr bool Typed_Array_Plain_Element = std::is_trivially_default_constructible_v<T>&&
+                                                      std::is_trivially_copyable_v<T>&&
+                                                          std::is_trivially_destructible_v<T> &&
+                                                  alignof(T) <= alignof(std::max_align_t);
+
+// Releases a typed array's storage the way it was obtained.
+template <class T> struct Typed_Array_Storage_Free {
+    void operator()(T* data) const {
+        if constexpr (Typed_Array_Plain_Element<T>)
+            std::free(data);
+        else
+            delete[] data;
+    }
+};
+
 template <class T> class Typed_Array {
+    using Storage = std::unique_ptr<T[], Typed_Array_Storage_Free<T>>;
+
 public:
     using Element = T;
 
@@ -69,7 +92,7 @@ public:
             Free();
             return *this;
         }
-        std::unique_ptr<T[]> data = New_Storage(other.count_);
+        Storage data = New_Storage(other.count_, !Typed_Array_Plain_Element<T>);
         std::copy(other.data_.get(), other.data_.get() + other.count_, data.get());
         data_ = std::move(data);
         count_ = other.count_;
@@ -126,7 +149,7 @@ public:
             Free();
             return;
         }
-        std::unique_ptr<T[]> data = New_Storage(n);
+        Storage data = New_Storage(n);
         lower_ = New_Lower(lower);
         data_ = std::move(data);
         count_ = n;
@@ -139,7 +162,7 @@ public:
             Free();
             return;
         }
-        std::unique_ptr<T[]> data = New_Storage(n);
+        Storage data = New_Storage(n);
         if (count_ > 0) {
             std::size_t kept = static_cast<std::size_t>(std::min(count_, n));
             std::move(data_.get(), data_.get() + kept, data.get());
@@ -159,7 +182,7 @@ public:
             Free();
             return;
         }
-        std::unique_ptr<T[]> data = New_Storage_Unset(n);
+        Storage data = New_Storage(n, false);
         if (count_ > 0) {
             std::size_t kept = static_cast<std::size_t>(std::min(count_, n));
             std::copy(data_.get(), data_.get() + kept, data.get());
@@ -188,7 +211,7 @@ public:
             Free();
             return;
         }
-        std::unique_ptr<T[]> data = New_Storage(count_ - k);
+        Storage data = New_Storage(count_ - k, !Typed_Array_Plain_Element<T>);
         std::size_t head = static_cast<std::size_t>(i - 1), tail = static_cast<std::size_t>(count_ - j);
         T* old = data_.get();
         for (std::size_t p = 0; p < head; ++p) data[p] = std::move(old[p]);
@@ -204,23 +227,22 @@ public:
     }
 
 private:
-    static std::unique_ptr<T[]> New_Storage(int n) {
+    // Storage of n elements, cleared or left unset.
+    static Storage New_Storage(int n, bool cleared = true) {
         // The byte size of any request must fit an unsigned 32-bit number.
         if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull)
             Fatal_Stop("Out of memory (Typed_Array)");
-        try {
-            return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(n)]());
-        } catch (const std::bad_alloc&) {
-            Fatal_Stop("Out of memory (Typed_Array)");
-        }
-    }
-    static std::unique_ptr<T[]> New_Storage_Unset(int n) {
-        if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull)
-            Fatal_Stop("Out of memory (Typed_Array)");
-        try {
-            return std::unique_ptr<T[]>(new T[static_cast<std::size_t>(n)]);
-        } catch (const std::bad_alloc&) {
-            Fatal_Stop("Out of memory (Typed_Array)");
+        const auto count = static_cast<std::size_t>(n);
+        if constexpr (Typed_Array_Plain_Element<T>) {
+            void* data = cleared ? std::calloc(count, sizeof(T)) : std::malloc(count * sizeof(T));
+            if (!data) Fatal_Stop("Out of memory (Typed_Array)");
+            return Storage(static_cast<T*>(data));
+        } else {
+            try {
+                return Storage(cleared ? new T[count]() : new T[count]);
+            } catch (const std::bad_alloc&) {
+                Fatal_Stop("Out of memory (Typed_Array)");
+            }
         }
     }
     int New_Lower(const std::optional<int>& lower) const {
@@ -228,7 +250,7 @@ private:
         return count_ > 0 ? lower_ : 1;
     }
 
-    std::unique_ptr<T[]> data_;
+    Storage data_;
     int count_ = 0;
     int lower_ = 1;
 };

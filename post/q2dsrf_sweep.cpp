@@ -74,13 +74,14 @@ void Sweep_Transform(const double* T, const double* p, double* q) {
 double Sweep_Largest(const double* v) { return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])}); }
 
 // Grows a group to `items` when its first flag list is shorter, keeping its contents, and clears its
-// two flag lists.
+// two flag lists. They are cleared before they grow, as the growth clears what it adds, so that room
+// the sweep never reaches is not touched.
 template <class Group, class Resize>
 void Sweep_Grow(Model& body, Group& g, std::int64_t items, Resize resize) {
     if (g.Item_Flag.Count() >= items) return;
-    resize(body, static_cast<int>(items));
     std::fill_n(g.Item_Flag.Data(), g.Item_Flag.Count(), 0);
     std::fill_n(g.Show.Data(), g.Show.Count(), 0);
+    resize(body, static_cast<int>(items));
 }
 
 bool Sweep_On_Axis(const double* xyz, std::int32_t node) {
@@ -167,8 +168,8 @@ template <int C> void Sweep_Body(Model& body, std::int32_t m, Model_Face_Group<C
     if (NH > 0 && body.H8.Item_Flag.Count() < NH) {
         // Every corner of the hexahedra is written below: their list is not cleared first.
         body.H8.Poly.Resize_Unset(static_cast<int>(8 * NH));
-        body.H8.Item_Flag.Resize(static_cast<int>(NH));
         std::fill_n(body.H8.Item_Flag.Data(), body.H8.Item_Flag.Count(), 0);
+        body.H8.Item_Flag.Resize(static_cast<int>(NH));
     }
 
     xyz = body.V3.XYZ.Data();

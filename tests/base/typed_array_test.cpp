@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -152,4 +154,38 @@ TEST(Typed_Array, OversizedRequestStopsWithoutChangingTheArray) {
     EXPECT_THROW(Array_Resize_R8(a, 0x7FFFFFFF), Fatal_Stop_Error);
     EXPECT_EQ(a.Count(), 2);
     EXPECT_EQ(a(1), 4);
+}
+
+// Plain element kinds take their storage from the C allocator; storage given back and handed out
+// again (small lists from the heap, large ones mapped afresh) must still come back cleared, also for
+// a record of numbers, and a copy must hold every value.
+TEST(Typed_Array, ReusedStorageComesBackCleared) {
+    struct Plain_Record {
+        double X;
+        std::int32_t N;
+        std::int8_t F;
+    };
+    static_assert(Typed_Array_Plain_Element<Plain_Record> && !Typed_Array_Plain_Element<Fixed_Text<4>>);
+    for (int n : {3, 1000, 300000, 5000000}) {
+        SCOPED_TRACE(n);
+        for (int round = 0; round < 2; ++round) {
+            Array_R8 values;
+            Typed_Array<Plain_Record> records;
+            values.Resize(n);
+            records.Resize(n / 2 + 1);
+            EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](double v) { return v == 0.0; }));
+            EXPECT_TRUE(std::all_of(records.begin(), records.end(), [](const Plain_Record& r) {
+                return r.X == 0.0 && r.N == 0 && r.F == 0;
+            }));
+            std::fill(values.begin(), values.end(), -1.5);
+            std::fill(records.begin(), records.end(), Plain_Record{2.5, -7, 3});
+            values.Resize(n + n / 3 + 1); // grown: the kept values stay, the new ones are cleared
+            EXPECT_EQ(values(n), -1.5);
+            EXPECT_EQ(values(n + 1), 0.0);
+            EXPECT_EQ(values(values.Upper()), 0.0);
+            const Typed_Array<Plain_Record> copy = records;
+            EXPECT_EQ(copy(copy.Upper()).N, -7);
+            EXPECT_EQ(copy(copy.Upper()).X, 2.5);
+        } // freed here, so the second round is handed the same storage again
+    }
 }
