@@ -21,11 +21,23 @@ const int ISO_HEXA_CELLS[6][4] = {{1, 2, 3, 7}, {1, 3, 4, 7}, {1, 4, 8, 7},
 
 namespace {
 
-// The cut pattern of each set of cut edges (bit e - 1 for edge e), nullptr where none.
+// Elements per run: a hexahedron's six cells take about half a microsecond, so that runs of this many
+// spread even a body of 10^4 elements over the threads at little cost for starting them.
+constexpr std::int64_t ISO_SURFACE_GRAIN = 1024;
+
+// For each side assignment of a cell's four corners (bit k set: corner k + 1 at or above the level)
+// the edges it cuts (bit e - 1 for edge e) and their cut pattern, nullptr where none is cut.
 struct ISO_Case_Table {
-    const Tet_Cut_Case* Of[64] = {};
+    int Mask[16] = {};
+    const Tet_Cut_Case* Of[16] = {};
     constexpr ISO_Case_Table() {
-        for (const Tet_Cut_Case& c : TET_CUT_CASES) Of[c.Mask] = &c;
+        for (int above = 0; above < 16; ++above) {
+            for (int e = 0; e < 6; ++e)
+                if (((above >> TET_CUT_EDGES[e][0]) & 1) != ((above >> TET_CUT_EDGES[e][1]) & 1))
+                    Mask[above] |= 1 << e;
+            for (const Tet_Cut_Case& c : TET_CUT_CASES)
+                if (c.Mask == Mask[above]) Of[above] = &c;
+        }
     }
 };
 constexpr ISO_Case_Table ISO_CASES;
@@ -39,16 +51,15 @@ struct ISO_Section {
     const double* X(int i) const { return Cut[Corner[i]].X; }
 };
 
-// The section of the cell with nodes `node` and values `value` at the level (which lies within its
-// values); with `coordinates` false only the count and the nodes of the corners are found.
+// The section of the cell with nodes `node` and values `value` at the level, `above` the corners at
+// or above it (ISO_CASES); with `coordinates` false only the count and the nodes of the corners are
+// found.
 template <bool coordinates>
 void ISO_Surface_Cut(const ISO_Body_Field& field, const std::int32_t* node, const double* value, double level,
-                     ISO_Section& s) {
-    int mask = 0; // bit k: edge k + 1 cut
-    for (int e = 0; e < 6; ++e)
-        if ((value[TET_CUT_EDGES[e][0]] >= level) != (value[TET_CUT_EDGES[e][1]] >= level)) mask |= 1 << e;
+                     int above, ISO_Section& s) {
+    const int mask = ISO_CASES.Mask[above];
     s.m = 0;
-    const Tet_Cut_Case* hit = ISO_CASES.Of[mask];
+    const Tet_Cut_Case* hit = ISO_CASES.Of[above];
     if (hit == nullptr) return;
     int n = 0;
     for (int e = 0; e < 6; ++e) {
@@ -81,23 +92,11 @@ void ISO_Surface_Cut(const ISO_Body_Field& field, const std::int32_t* node, cons
     if (s.m < 3) s.m = 0;
 }
 
-// The cell's sections at every level within its values, handed to the sink in level order. Levels
-// in ascending order end the search at the first one above the cell.
-template <bool coordinates, class Sink>
-void ISO_Surface_Levels(const ISO_Body_Field& field, const std::int32_t* node, const double* value,
-                        std::int32_t nlevel, bool ascending, Sink& sink) {
-    double lo = HUGE_VAL, hi = -HUGE_VAL;
-    for (int k = 0; k < 4; ++k) lo = std::min(lo, value[k]), hi = std::max(hi, value[k]);
-    if (!(hi > lo)) return;
-    ISO_Section s;
-    for (std::int32_t i = 1; i <= nlevel; ++i) {
-        const double level = PST.Level[i];
-        if (ascending && level > hi) return;
-        if (!(level > lo && level <= hi)) continue;
-        ISO_Surface_Cut<coordinates>(field, node, value, level, s);
-        if (s.m > 0) sink.Section(s, level);
-    }
-}
+// A level within an element's values and the element's corners at or above it (bit k: corner k + 1).
+struct ISO_Element_Level {
+    double Level;
+    unsigned Above;
+};
 
 // The element's nodes when every one is usable with a finite value; with its values and value range.
 bool ISO_Surface_Element(const ISO_Body_Field& field, const std::int32_t* poly, int corners, double* value,
@@ -113,18 +112,47 @@ bool ISO_Surface_Element(const ISO_Body_Field& field, const std::int32_t* poly, 
     return true;
 }
 
-// Whether some level lies within lo < level <= hi.
-bool ISO_Surface_Any_Level(double lo, double hi, std::int32_t nlevel) {
-    for (std::int32_t i = 1; i <= nlevel; ++i)
-        if (PST.Level[i] > lo && PST.Level[i] <= hi) return true;
-    return false;
+// The levels lo < level <= hi of an element with `corners` values in level order, each with the
+// corners at or above it; their count. Levels in ascending order end the search at the first one above
+// the element. A cell of the element is cut by just those of them it has corners on both sides of.
+int ISO_Surface_Element_Levels(const double* value, int corners, double lo, double hi, std::int32_t nlevel,
+                               bool ascending, ISO_Element_Level* levels) {
+    int n = 0;
+    for (std::int32_t i = 1; i <= nlevel; ++i) {
+        const double level = PST.Level[i];
+        if (ascending && level > hi) break;
+        if (!(level > lo && level <= hi)) continue;
+        unsigned above = 0;
+        for (int k = 0; k < corners; ++k) above |= static_cast<unsigned>(value[k] >= level) << k;
+        levels[n++] = {level, above};
+    }
+    return n;
 }
 
-// Whether the iso values ascend (none decreasing), so that a cell's search may stop above it.
+// Whether the iso values ascend (none decreasing), so that an element's search may stop above it.
 bool ISO_Surface_Ascending(std::int32_t nlevel) {
     for (std::int32_t i = 1; i < nlevel; ++i)
         if (!(PST.Level[i] <= PST.Level[i + 1])) return false;
     return true;
+}
+
+// The sections of the cell with corners `cell` (from 1) of the element with nodes `poly` and values
+// `value` at the element's levels, handed to the sink in level order.
+template <bool coordinates, class Sink>
+void ISO_Surface_Cell(const ISO_Body_Field& field, const std::int32_t* poly, const double* value,
+                      const int* cell, const ISO_Element_Level* levels, int nlevel, Sink& sink) {
+    const std::int32_t node[4] = {poly[cell[0] - 1], poly[cell[1] - 1], poly[cell[2] - 1], poly[cell[3] - 1]};
+    const double v[4] = {value[cell[0] - 1], value[cell[1] - 1], value[cell[2] - 1], value[cell[3] - 1]};
+    ISO_Section s;
+    for (int i = 0; i < nlevel; ++i) {
+        const unsigned a = levels[i].Above;
+        const int above =
+            static_cast<int>(((a >> (cell[0] - 1)) & 1) | (((a >> (cell[1] - 1)) & 1) << 1) |
+                             (((a >> (cell[2] - 1)) & 1) << 2) | (((a >> (cell[3] - 1)) & 1) << 3));
+        if (above == 0 || above == 15) continue; // the level outside the cell's values
+        ISO_Surface_Cut<coordinates>(field, node, v, levels[i].Level, above, s);
+        if (s.m > 0) sink.Section(s, levels[i].Level);
+    }
 }
 
 // The sections of elements begin .. end - 1 in order, the tetrahedra numbered 0 .. ntet - 1 and the
@@ -132,25 +160,23 @@ bool ISO_Surface_Ascending(std::int32_t nlevel) {
 template <bool coordinates, class Sink>
 void ISO_Surface_Walk(const Model& body, const ISO_Body_Field& field, std::int32_t ntet, std::int64_t begin,
                       std::int64_t end, std::int32_t nlevel, bool ascending, Sink& sink) {
+    static constexpr int whole[4] = {1, 2, 3, 4};
     double lo, hi, value[8];
+    std::vector<ISO_Element_Level> levels(static_cast<std::size_t>(std::max(nlevel, 1)));
     for (std::int64_t e = begin; e < end; ++e) {
-        if (e < ntet) {
-            const std::int32_t* poly = body.T4.Poly.At(static_cast<int>(4 * e + 1));
-            if (ISO_Surface_Element(field, poly, 4, value, lo, hi))
-                ISO_Surface_Levels<coordinates>(field, poly, value, nlevel, ascending, sink);
+        const bool tet = e < ntet;
+        const std::int32_t* poly = tet ? body.T4.Poly.At(static_cast<int>(4 * e + 1))
+                                       : body.H8.Poly.At(static_cast<int>(8 * (e - ntet) + 1));
+        const int corners = tet ? 4 : 8;
+        if (!ISO_Surface_Element(field, poly, corners, value, lo, hi)) continue;
+        const int n = ISO_Surface_Element_Levels(value, corners, lo, hi, nlevel, ascending, levels.data());
+        if (n == 0) continue;
+        if (tet) {
+            ISO_Surface_Cell<coordinates>(field, poly, value, whole, levels.data(), n, sink);
             continue;
         }
-        const std::int32_t* poly = body.H8.Poly.At(static_cast<int>(8 * (e - ntet) + 1));
-        if (!ISO_Surface_Element(field, poly, 8, value, lo, hi) || !(hi > lo) ||
-            !ISO_Surface_Any_Level(lo, hi, nlevel))
-            continue;
-        for (const int* cell : ISO_HEXA_CELLS) {
-            const std::int32_t node[4] = {poly[cell[0] - 1], poly[cell[1] - 1], poly[cell[2] - 1],
-                                          poly[cell[3] - 1]};
-            const double v[4] = {value[cell[0] - 1], value[cell[1] - 1], value[cell[2] - 1],
-                                 value[cell[3] - 1]};
-            ISO_Surface_Levels<coordinates>(field, node, v, nlevel, ascending, sink);
-        }
+        for (const int* cell : ISO_HEXA_CELLS)
+            ISO_Surface_Cell<coordinates>(field, poly, value, cell, levels.data(), n, sink);
     }
 }
 
@@ -221,7 +247,8 @@ void ISO_Surface_Grow(Group& g, std::int32_t& capacity, const std::vector<std::i
 }
 
 // Writes the sections of one run into room already made, from point First_Point + 1 and triangle
-// First_Facet + 1 on.
+// First_Facet + 1 on. The normals of the triangles are worked out a batch at a time after their
+// corners (Normals), so that the square roots and divisions of many triangles overlap.
 struct ISO_Write_Sink {
     double* XYZ;
     double* Value;
@@ -231,6 +258,7 @@ struct ISO_Write_Sink {
     double* Normal;
     std::int32_t nPoint;
     std::int32_t nFacet;
+    std::int32_t nNormal = nFacet; // triangles with their normal
     std::int32_t Append(const double* x, double level) {
         const std::int32_t p = ++nPoint;
         double* xyz = XYZ + 3 * (p - 1);
@@ -241,16 +269,23 @@ struct ISO_Write_Sink {
         return p;
     }
     void Facet(std::int32_t a, std::int32_t b, std::int32_t c) {
-        const std::int32_t k = ++nFacet;
-        std::int32_t* corner = Corner + 3 * (k - 1);
+        std::int32_t* corner = Corner + 3 * nFacet++;
         corner[0] = a, corner[1] = b, corner[2] = c;
-        Tri_Unit_Normal(XYZ + 3 * (a - 1), XYZ + 3 * (b - 1), XYZ + 3 * (c - 1), Normal + 3 * (k - 1));
+    }
+    // The normals of the triangles written since the last call.
+    void Normals() {
+        for (std::int32_t k = nNormal; k < nFacet; ++k) {
+            const std::int32_t* c = Corner + 3 * k;
+            Tri_Unit_Normal(XYZ + 3 * (c[0] - 1), XYZ + 3 * (c[1] - 1), XYZ + 3 * (c[2] - 1), Normal + 3 * k);
+        }
+        nNormal = nFacet;
     }
     void Section(const ISO_Section& s, double level) {
         std::int32_t number[4];
         for (int i = 0; i < s.m; ++i) number[i] = Append(s.X(i), level);
         Facet(number[0], number[1], number[2]);
         if (s.m == 4) Facet(number[0], number[2], number[3]);
+        if (nFacet - nNormal >= 256) Normals();
     }
 };
 
@@ -278,9 +313,9 @@ void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
     // would make is followed from those counts (a run within the room left needs no closer look, one
     // that outgrows it is followed section by section), so that the lists grow at once to the size
     // they would end at. The runs then write their sections side by side, each from its place.
-    const int runs = Parallel_Run_Count(elements, 8192);
+    const int runs = Parallel_Run_Count(elements, ISO_SURFACE_GRAIN);
     std::vector<ISO_Total_Sink> totals(static_cast<std::size_t>(runs));
-    Parallel_Runs(elements, 8192, [&](int r, std::int64_t b, std::int64_t e) {
+    Parallel_Runs(elements, ISO_SURFACE_GRAIN, [&](int r, std::int64_t b, std::int64_t e) {
         ISO_Surface_Walk<false>(body, field, ntet, b, e, nlevel, ascending,
                                 totals[static_cast<std::size_t>(r)]);
     });
@@ -323,7 +358,7 @@ void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
                      ISO_Surface_List<Array_R8>{&f.Value, 3, 0, 0},
                      ISO_Surface_List<Array_I4>{&f.List, 1, 0, 0},
                      ISO_Surface_List<Array_R8>{&f.Value2, 3, 3 * f0, 3 * f1});
-    Parallel_Runs(elements, 8192, [&](int r, std::int64_t b, std::int64_t e) {
+    Parallel_Runs(elements, ISO_SURFACE_GRAIN, [&](int r, std::int64_t b, std::int64_t e) {
         ISO_Write_Sink write{p.XYZ.Data(),
                              p.Normal.Data(),
                              p.List1.Data(),
@@ -333,6 +368,7 @@ void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record) {
                              first_point[static_cast<std::size_t>(r)],
                              first_facet[static_cast<std::size_t>(r)]};
         ISO_Surface_Walk<true>(body, field, ntet, b, e, nlevel, ascending, write);
+        write.Normals();
     });
     p.nPoint = points.Count;
     f.nFacet = facets.Count;

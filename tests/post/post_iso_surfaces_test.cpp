@@ -133,6 +133,24 @@ template <class T> std::string Iso_Surface_Test_Differ(const Typed_Array<T>& a, 
     return "";
 }
 
+// Every count, capacity and list of two records, bit for bit.
+void Iso_Surface_Test_Same(const ISO_Record& got, const ISO_Record& want) {
+    EXPECT_EQ(got.Point.nPoint, want.Point.nPoint);
+    EXPECT_EQ(got.Point.nPoint2, want.Point.nPoint2);
+    EXPECT_EQ(got.Point.kPoint, want.Point.kPoint);
+    EXPECT_EQ(got.Facet.nFacet, want.Facet.nFacet);
+    EXPECT_EQ(got.Facet.nFacet2, want.Facet.nFacet2);
+    EXPECT_EQ(got.Facet.kFacet, want.Facet.kFacet);
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.XYZ, want.Point.XYZ), "") << "XYZ";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.Normal, want.Point.Normal), "") << "values";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List1, want.Point.List1), "") << "List1";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List2, want.Point.List2), "") << "List2";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Corner, want.Facet.Corner), "") << "corners";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value2, want.Facet.Value2), "") << "normals";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value, want.Facet.Value), "") << "Value";
+    EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.List, want.Facet.List), "") << "List";
+}
+
 } // namespace
 
 // One tetrahedron (0,0,0), (1,0,0), (0,1,0), (0,0,1) at the level 5 (legend 0 to 10, one band).
@@ -375,7 +393,9 @@ TEST(Pst_ISO_Surface_Body, IsoSurfaceDisplayPreparesLinesThenSurfaces) {
 // The surfaces of bodies of every kind are the ones appending section by section gives, bit for bit
 // in every list, count and capacity: hexahedra and tetrahedra of a curved field, both in one body,
 // levels through nodes and along layers of them, iso values out of order and repeated, spoilt elements among
-// good ones, and records that already hold points (small growth steps, lists longer than their capacity).
+// good ones, records that already hold points (small growth steps, lists longer than their capacity) and
+// records emptied for the next step after a cut (the storage kept: room enough, stale entries beyond the
+// counts, too little room).
 TEST(Pst_ISO_Surface_Body, SurfacesAreThoseOfAppendingSectionBySectionBitForBit) {
     Iso_Surface_Test_Reset reset;
     const auto curved = [](const double* x) {
@@ -384,14 +404,27 @@ TEST(Pst_ISO_Surface_Body, SurfacesAreThoseOfAppendingSectionBySectionBitForBit)
     struct Case {
         const char* Name;
         std::function<void(Model&)> Build;
-        std::function<void(ISO_Record&)> Before; // the record's state before the call
+        std::function<void(const Model&, ISO_Record&)> Before; // the record's state before the call
     };
     const auto block = [&](Model& m, bool tets) {
         iso_test::Block(m, 5, 4, 3, 0.25, tets);
         iso_test::Field(m, curved);
         iso_test::Legend(m.Value_Min, m.Value_Max, 11);
     };
-    const auto none = [](ISO_Record&) {};
+    const auto none = [](const Model&, ISO_Record&) {};
+    // The record emptied as before each step after a cut of the body, or of a block of d^3 elements
+    // of the same kind.
+    const auto emptied_after = [&](int d) {
+        return [d, curved](const Model& m, ISO_Record& r) {
+            Model other;
+            if (d > 0) {
+                iso_test::Block(other, d, d, d, 1.0 / d, m.T4.nPoly > 0);
+                iso_test::Field(other, curved);
+            }
+            Iso_Surface_Test_Reference(d > 0 ? other : m, r);
+            ISO_Clear_Record(r);
+        };
+    };
     const std::vector<Case> cases = {
         {"hexahedra", [&](Model& m) { block(m, false); }, none},
         {"tetrahedra", [&](Model& m) { block(m, true); }, none},
@@ -438,19 +471,23 @@ TEST(Pst_ISO_Surface_Body, SurfacesAreThoseOfAppendingSectionBySectionBitForBit)
              block(m, false);
              m.E2.nEdge = 1;
          },
-         [](ISO_Record& r) {
+         [](const Model&, ISO_Record& r) {
              ISO_Grow_Lines(r.Point, 6);
              r.Point.kPoint = 6, r.Point.nPoint = 5;
              for (int i = 1; i <= 18; ++i) r.Point.XYZ(i) = i;
          }},
         {"lists longer than their capacity", [&](Model& m) { block(m, true); },
-         [](ISO_Record& r) {
+         [](const Model&, ISO_Record& r) {
              ISO_Grow_Lines(r.Point, 4000);
              ISO_Grow_Triangles(r.Facet, 3000);
              for (int i = 1; i <= 12000; ++i) r.Point.XYZ(i) = 0.5 * i;
              for (int i = 1; i <= 9000; ++i) r.Facet.Corner(i) = i;
              r.Point.kPoint = 3, r.Point.nPoint = 2, r.Facet.kFacet = 2, r.Facet.nFacet = 1;
          }},
+        {"emptied after a cut of the same body", [&](Model& m) { block(m, false); }, emptied_after(0)},
+        {"emptied after a cut of a larger body, stale entries beyond the counts",
+         [&](Model& m) { block(m, false); }, emptied_after(7)},
+        {"emptied after a cut of a smaller body, grown", [&](Model& m) { block(m, true); }, emptied_after(2)},
     };
     // Runs as short as one element, so that these small bodies are spread over the threads as large
     // ones are.
@@ -463,25 +500,43 @@ TEST(Pst_ISO_Surface_Body, SurfacesAreThoseOfAppendingSectionBySectionBitForBit)
             Model body;
             c.Build(body);
             ISO_Record got, want;
-            c.Before(got);
-            c.Before(want);
+            c.Before(body, got);
+            c.Before(body, want);
             Pst_ISO_Surface_Body(body, got);
             Iso_Surface_Test_Reference(body, want);
             ASSERT_GT(want.Facet.nFacet, 20);
-            EXPECT_EQ(got.Point.nPoint, want.Point.nPoint);
-            EXPECT_EQ(got.Point.nPoint2, want.Point.nPoint);
-            EXPECT_EQ(got.Point.kPoint, want.Point.kPoint);
-            EXPECT_EQ(got.Facet.nFacet, want.Facet.nFacet);
-            EXPECT_EQ(got.Facet.nFacet2, want.Facet.nFacet);
-            EXPECT_EQ(got.Facet.kFacet, want.Facet.kFacet);
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.XYZ, want.Point.XYZ), "") << "XYZ";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.Normal, want.Point.Normal), "") << "values";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List1, want.Point.List1), "") << "List1";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Point.List2, want.Point.List2), "") << "List2";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Corner, want.Facet.Corner), "") << "corners";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value2, want.Facet.Value2), "") << "normals";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.Value, want.Facet.Value), "") << "Value";
-            EXPECT_EQ(Iso_Surface_Test_Differ(got.Facet.List, want.Facet.List), "") << "List";
+            EXPECT_EQ(want.Point.nPoint2, want.Point.nPoint);
+            EXPECT_EQ(want.Facet.nFacet2, want.Facet.nFacet);
+            Iso_Surface_Test_Same(got, want);
+        }
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
+}
+
+// The post view cuts each step into the record it emptied (ISO_Clear_Record keeps the storage): cut
+// again for the same body, a record is bit for bit the one a new record gets, on one thread and several,
+// with runs of the default length and as short as one element.
+TEST(Pst_ISO_Surface_Body, CutAgainIntoTheEmptiedRecordGivesTheNewRecordsSurfaces) {
+    Iso_Surface_Test_Reset reset;
+    Model body;
+    iso_test::Block(body, 12, 11, 10, 0.1, false);
+    iso_test::Field(body,
+                    [](const double* x) { return x[0] + 2 * x[1] + 3 * x[2] + 0.2 * std::sin(7 * x[0]); });
+    iso_test::Legend(body.Value_Min, body.Value_Max, 11);
+    for (const bool short_runs : {false, true}) {
+        Set_Parallel_Short_Runs(short_runs);
+        for (const int threads : {1, 4}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads" + (short_runs ? ", short runs" : ""));
+            Set_Parallel_Threads(threads);
+            ISO_Record fresh, again;
+            Pst_ISO_Surface_Body(body, fresh);
+            for (int cut = 1; cut <= 3; ++cut) {
+                ISO_Clear_Record(again);
+                Pst_ISO_Surface_Body(body, again);
+            }
+            ASSERT_GT(fresh.Facet.nFacet, 1000);
+            Iso_Surface_Test_Same(again, fresh);
         }
     }
     Set_Parallel_Threads(0);
