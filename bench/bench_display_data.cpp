@@ -6,17 +6,21 @@
 //   bench_display_data                    times every kernel at the three sizes in this process
 //   bench_display_data --write FILE K N   writes body K (surface, hexa, tetra) of about N faces or
 //                                         elements as a binary legacy VTK file (for bench/compare_vtk.sh)
-//   bench_display_data --run FILE [-m] [-r RUNS] [-t THREADS]
+//   bench_display_data --run FILE [-m] [-n] [-r RUNS] [-t THREADS]
 //                                         reads such a file and prepares its iso lines (a surface) or
-//                                         iso surfaces (a volume) RUNS times (5), each into a new record,
-//                                         on THREADS threads (the default: the machine's, at most 8),
-//                                         printing the counts, the read's seconds and the kernel's best,
-//                                         median and first seconds (with -m also the lines' total length
-//                                         or the surfaces' total area), the read outside the kernel's time
+//                                         iso surfaces (a volume) RUNS times (5) on THREADS threads (the
+//                                         default: the machine's, at most 8): the first into a new
+//                                         record, each further one into the same record emptied as the
+//                                         post view empties it before each step (ISO_Clear_Record, the
+//                                         storage kept), or with -n each into a new record; printing the
+//                                         counts, the read's seconds and the kernel's best, median and
+//                                         first seconds (with -m also the lines' total length or the
+//                                         surfaces' total area), the read outside the kernel's time
 #include "base/parallel_parts.h"
 #include "iso_test_bodies.h"
 #include "post/post_contour_lines.h"
 #include "post/post_iso_surfaces.h"
+#include "post/post_step_data.h"
 #include "vtk_body_file.h"
 
 #include <algorithm>
@@ -70,11 +74,11 @@ double Display_Data_Measure(const ISO_Record& r, bool lines) {
     return sum;
 }
 
-// Runs the kernel of the body once: seconds, and the segments or triangles made (with their total
-// length or area when `measure` is given).
-double Display_Data_Run(const Model& m, long& made, double* measure = nullptr) {
+// Runs the kernel of the body once into the record, emptied first as before each step: seconds, and
+// the segments or triangles made (with their total length or area when `measure` is given).
+double Display_Data_Run(const Model& m, ISO_Record& r, long& made, double* measure = nullptr) {
     iso_test::Legend(m.Value_Min, m.Value_Max, 11);
-    ISO_Record r;
+    ISO_Clear_Record(r);
     const auto t0 = std::chrono::steady_clock::now();
     if (Display_Data_Surface(m)) {
         Pst_Contour_Body(m, r);
@@ -173,12 +177,14 @@ bool Display_Data_Read(const std::string& file, Model& m) {
 
 // The --run mode: reads the file, then times the kernel `runs` times.
 int Display_Data_Run_File(int argc, char** argv) {
-    bool measure = false;
+    bool measure = false, fresh = false;
     int runs = 5;
     for (int a = 3; a < argc; ++a) {
         const std::string arg = argv[a];
         if (arg == "-m") {
             measure = true;
+        } else if (arg == "-n") {
+            fresh = true;
         } else if ((arg == "-r" || arg == "-t") && a + 1 < argc) {
             const int v = std::max(1, std::atoi(argv[++a]));
             if (arg == "-r")
@@ -200,14 +206,19 @@ int Display_Data_Run_File(int argc, char** argv) {
     long made = 0;
     double total = 0;
     std::vector<double> seconds;
-    for (int k = 0; k < runs; ++k)
-        seconds.push_back(Display_Data_Run(m, made, measure && k + 1 == runs ? &total : nullptr));
+    ISO_Record kept;
+    for (int k = 0; k < runs; ++k) {
+        ISO_Record fresh_record;
+        seconds.push_back(Display_Data_Run(m, fresh ? fresh_record : kept, made,
+                                           measure && k + 1 == runs ? &total : nullptr));
+    }
     const double first = seconds.front();
     std::sort(seconds.begin(), seconds.end());
     const bool lines = Display_Data_Surface(m);
-    std::printf("%s %ld, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads)",
-                lines ? "segments" : "triangles", made, read, seconds.front(), seconds[seconds.size() / 2],
-                first, runs, Parallel_Threads());
+    std::printf(
+        "%s %ld, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads, %s)",
+        lines ? "segments" : "triangles", made, read, seconds.front(), seconds[seconds.size() / 2], first,
+        runs, Parallel_Threads(), fresh ? "each into a new record" : "one record emptied between runs");
     if (measure) std::printf(", %s %.6f", lines ? "length" : "area", total);
     std::printf("\n");
     return 0;
@@ -225,7 +236,10 @@ int main(int argc, char** argv) {
             Display_Data_Body(m, kind, n);
             long made = 0;
             double best = 1e300;
-            for (int k = 0; k < 3; ++k) best = std::min(best, Display_Data_Run(m, made));
+            for (int k = 0; k < 3; ++k) {
+                ISO_Record r;
+                best = std::min(best, Display_Data_Run(m, r, made));
+            }
             const long cells = Display_Data_Surface(m) ? m.T3.nFace : m.T4.nPoly + m.H8.nPoly;
             std::printf("%-7s %8ld %s: %8.4f s (%.1f ns per element), %ld %s\n", kind, cells,
                         Display_Data_Surface(m) ? "faces" : "elements", best, 1e9 * best / cells, made,
