@@ -5,12 +5,16 @@
 # hexahedra (iso surfaces), of about 10^4, 10^5 and 10^6 faces or elements. "bench_display_data
 # --write" writes each body as a binary legacy VTK file; ours ("bench_display_data --run FILE") and
 # VTK (a vtkUnstructuredGridReader and a vtkContourFilter at the same 11 values, first + i (last -
-# first) / 12 over the body's values) each read it, then cut it five times, each time into a new
-# record or output, timing the cut alone (inside Python after the import and the read). Both run in
-# turn, three rounds; printed are the median of the rounds' median seconds and the best of their best
-# seconds on each side with their ratios, and each side's last line: counts (segments or triangles),
-# read, best, median and first kernel seconds (ours with the threads it ran on) and the lines' total
-# length or the surfaces' total area. The start-up of Python with the import of vtk is printed apart.
+# first) / 12 over the body's values) each read it, then cut it five times, timing the cut alone
+# (inside Python after the import and the read). Ours cuts first into a new record, then into the same
+# record emptied as the post view empties it before each step (the storage kept); VTK updates its filter
+# again, its output's arrays made anew in the memory its allocator took back from the last output.
+# Ours also runs with each cut into a new record (every cut mapping fresh memory), printed apart. All
+# run in turn, three rounds; printed are the median of the rounds' median seconds and the best of their
+# best seconds on each side with their ratios, the median of ours into new records with its ratio, and
+# each side's last line: counts (segments or triangles), read, best, median and first kernel seconds
+# (ours with the threads it ran on) and the lines' total length or the surfaces' total area. The
+# start-up of Python with the import of vtk is printed apart.
 # Counts, lengths and areas agree for triangles and tetrahedra; VTK cuts a hexahedron by its own
 # marching-cubes table and merges the points its cells share, we cut six tetrahedra per hexahedron
 # and give each section its own points, so there the triangle counts differ by method and the areas
@@ -131,7 +135,7 @@ f.ComputeScalarsOff()
 f.ComputeNormalsOff()
 seconds = []
 for _ in range(runs):
-    f.Modified()  # cut again into a new output, as ours cuts into a new record each time
+    f.Modified()  # cut again, the output's arrays made anew
     t0 = time.perf_counter()
     f.Update()
     seconds.append(time.perf_counter() - t0)
@@ -166,23 +170,27 @@ for kind in surface tetra hexa; do
     for n in 10000 100000 1000000; do
         file="$work/${kind}_$n.vtk"
         made=$("$bench" --write "$file" "$kind" "$n")
-        ours_median=() ours_best=() vtk_median=() vtk_best=()
+        ours_median=() ours_best=() vtk_median=() vtk_best=() new_median=()
         for round in $(seq "$rounds"); do
             measure=()
             [ "$round" = "$rounds" ] && measure=(-m)
             ours=$("$bench" --run "$file" -r "$runs" "${measure[@]}")
             theirs=$("$python" "$work/contour.py" "$file" "$runs" "${measure[@]}")
+            fresh=$("$bench" --run "$file" -r "$runs" -n)
             ours_median+=("$(echo "$ours" | field median)")
             ours_best+=("$(echo "$ours" | field "kernel best")")
             vtk_median+=("$(echo "$theirs" | field median)")
             vtk_best+=("$(echo "$theirs" | field "kernel best")")
+            new_median+=("$(echo "$fresh" | field median)")
         done
         a=$(printf '%s\n' "${ours_median[@]}" | median)
         b=$(printf '%s\n' "${vtk_median[@]}" | median)
         c=$(printf '%s\n' "${ours_best[@]}" | sort -n | head -1)
         d=$(printf '%s\n' "${vtk_best[@]}" | sort -n | head -1)
-        echo "$made: kernel median ours $a s, vtk $b s, ours / vtk $(ratio "$a" "$b"); best ours $c s, vtk $d s, ours / vtk $(ratio "$c" "$d")"
+        e=$(printf '%s\n' "${new_median[@]}" | median)
+        echo "$made: kernel median ours $a s, vtk $b s, ours / vtk $(ratio "$a" "$b"); best ours $c s, vtk $d s, ours / vtk $(ratio "$c" "$d"); ours into new records: median $e s, ours / vtk $(ratio "$e" "$b")"
         echo "  ours $ours"
         echo "  vtk  $theirs"
+        echo "  ours $fresh"
     done
 done
