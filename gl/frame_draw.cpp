@@ -212,21 +212,16 @@ void Send(const Frame_List& list, GLenum mode, int from, int count, int base, La
 }
 
 // Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
-// up for rasterising, until the commands are flushed, and keeps what it flushed until its threads have
-// drawn it: a large item goes in pieces of this size, each flushed as soon as it is sent, so that the
-// renderer's threads draw one piece while the next is set up. Every PIECES_IN_FLIGHT pieces the draw
-// waits until they are drawn, so that it never holds more than that many (about 80 MB less at 10^6
-// triangles than the whole item, and no growth when its threads are slow to drain flushed pieces).
-// Waiting after every piece kept the memory as low but left the threads idle while each piece was
-// set up, and the caller idle while it was drawn. The pieces draw the same pixels: they end on whole
-// primitives and the depth test orders them alike.
+// up for rasterising, until the commands are flushed: a large item goes in pieces of this size, each
+// flushed as soon as it is sent, so that the renderer's threads draw one piece while the next is set
+// up, and the renderer holds only the pieces it has not drawn yet (it bounds how many it keeps queued
+// itself, so the draw never waits for it: a wait for every piece, or every second, left its threads
+// idle while the next was set up, for no memory saved). The pieces draw the same pixels: they end on
+// whole primitives and the depth test orders them alike.
 constexpr int DRAW_PIECE = 3 * 32768;
-constexpr int PIECES_IN_FLIGHT = 2;
 
-// One draw item outside selection mode; the arrays start at vertex `base`. `flushed` counts the
-// pieces of the frame flushed since the last wait, over the items.
-void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, int& flushed,
-                 Late_Writer* writer) {
+// One draw item outside selection mode; the arrays start at vertex `base`.
+void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_Writer* writer) {
     const GLenum mode = Mode_Of(item.Primitive);
     if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
         Send(list, mode, item.First, item.Count, base, writer);
@@ -235,12 +230,7 @@ void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, int& 
     const int end = item.First + item.Count;
     for (int from = item.First; from < end; from += DRAW_PIECE) {
         Send(list, mode, from, std::min(DRAW_PIECE, end - from), base, writer);
-        if (++flushed < PIECES_IN_FLIGHT) {
-            glFlush();
-        } else {
-            glFinish();
-            flushed = 0;
-        }
+        glFlush();
     }
 }
 
@@ -269,7 +259,6 @@ void Draw_List(const Frame_List& list, Late_Writer* writer) {
     if (!list.Names.empty()) glGetIntegerv(GL_RENDER_MODE, &render_mode);
     const bool named = render_mode == GL_SELECT;
     std::size_t next_names = 0;
-    int flushed = 0;
     for (const Frame_Item& item : list.Items) {
         switch (item.What) {
         case Frame_Item::Kind::Draw:
@@ -297,7 +286,7 @@ void Draw_List(const Frame_List& list, Late_Writer* writer) {
                 }
                 Draw_Named(list, item, base, next_names);
             } else {
-                Draw_Pieces(list, item, base, flushed, writer);
+                Draw_Pieces(list, item, base, writer);
             }
             break;
         case Frame_Item::Kind::Enable:
