@@ -1,0 +1,101 @@
+// The files of the JPEG writer, held by their lengths and hashes: the entropy coder, the symbol
+// counts and the output buffer may be made faster, never change a byte. The figures are those of the
+// writer of 2026 (bit by bit, one symbol at a time), on pictures of sides that are and are not
+// multiples of 8 and 16, smooth, edged and noisy (many coded 0xFF bytes and codes of 16 bits), for
+// the program's one setting and for the grey and subsampled plans the encoder also codes.
+#include "export/jpeg_encoder.h"
+#include "export/jpeg_file.h"
+#include "jpeg_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace jpeg_fixture;
+
+Rgb Coder_Noise(std::int32_t x, std::int32_t y) {
+    const unsigned h = static_cast<unsigned>(x * 7919 + y * 104729) * 2654435761u;
+    return {static_cast<int>(h >> 24), static_cast<int>((h >> 16) & 255), static_cast<int>((h >> 8) & 255)};
+}
+Rgb Coder_Smooth(std::int32_t x, std::int32_t y) {
+    return {(x * 3 + y) % 256, (y * 2 + 40) % 256, (x + 2 * y) / 3 % 256};
+}
+// Flat fields with thin dark lines and a few lone dots: long zero runs and isolated coefficients.
+Rgb Coder_Lines(std::int32_t x, std::int32_t y) {
+    if (x % 23 == 5 || y % 31 == 7) return {20, 20, 30};
+    if ((x * 13 + y * 7) % 97 == 0) return {250, 10, 10};
+    return {230, 235, 240};
+}
+// Colour bands with hard edges and shading across them, as a contour plot has.
+Rgb Coder_Bands(std::int32_t x, std::int32_t y) {
+    const int band = (x + 2 * y) / 9 % 6;
+    static const Rgb colours[6] = {{0, 0, 255},   {0, 160, 255}, {0, 255, 120},
+                                   {200, 255, 0}, {255, 140, 0}, {255, 0, 0}};
+    const Rgb c = colours[band];
+    const int shade = (x * y) % 40;
+    return {std::min(255, c.R + shade), std::min(255, c.G + shade), std::min(255, c.B + shade)};
+}
+
+std::uint64_t Coder_Hash(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (std::uint8_t b : bytes) h = (h ^ b) * 1099511628211ull;
+    return h;
+}
+
+// The file of a picture in the encoder configured by the six sampling factors (the grey plan when the
+// chrominance factors are 0).
+std::vector<std::uint8_t> Coder_File(const Picture_Buffer& p, const int (&f)[6]) {
+    JPEG_Free();
+    JPEG_Init_Tables();
+    JPEG_Set_Components(f[0], f[1], f[2], f[3], f[4], f[5]);
+    JPEG_Set_Quality(92);
+    std::int32_t w = p.Width, h = p.Height;
+    JPEG_Load_Bitmap(0, p, w, h);
+    JPEG_Build_File();
+    std::vector<std::uint8_t> b(JPEG_Encoder.Out.begin(), JPEG_Encoder.Out.begin() + JPEG_Encoder.nOut);
+    JPEG_Free();
+    return b;
+}
+
+TEST(Jpeg_Coder, FilesKeepEveryByte) {
+    using Colour = Rgb (*)(std::int32_t, std::int32_t);
+    const struct Case {
+        const char* what;
+        int f[6]; // sampling factors; all 1 is the program's setting
+        std::int32_t w, h, bpp;
+        Colour colour;
+        std::size_t length;
+        std::uint64_t hash;
+    } cases[] = {
+        {"1 x 1", {1, 1, 1, 1, 1, 1}, 1, 1, 24, Coder_Smooth, 368, 6473658493238477054ull},
+        {"noise 7 x 5", {1, 1, 1, 1, 1, 1}, 7, 5, 24, Coder_Noise, 491, 11388851841079890750ull},
+        {"noise 16 x 16", {1, 1, 1, 1, 1, 1}, 16, 16, 32, Coder_Noise, 837, 10643608050760059730ull},
+        {"noise 203 x 37", {1, 1, 1, 1, 1, 1}, 203, 37, 24, Coder_Noise, 14817, 15281096683168564464ull},
+        {"noise 640 x 48", {1, 1, 1, 1, 1, 1}, 640, 48, 24, Coder_Noise, 53749, 9961626211643518935ull},
+        {"smooth 8 x 8", {1, 1, 1, 1, 1, 1}, 8, 8, 24, Coder_Smooth, 378, 458790322345423054ull},
+        {"smooth 129 x 67", {1, 1, 1, 1, 1, 1}, 129, 67, 32, Coder_Smooth, 2340, 4602499125538861619ull},
+        {"lines 17 x 9", {1, 1, 1, 1, 1, 1}, 17, 9, 24, Coder_Lines, 514, 3176575174479253282ull},
+        {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48553, 18063086208425671416ull},
+        {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2615, 15803934066989348816ull},
+        {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47720, 13054053406959925749ull},
+        {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 811, 9484840165909791414ull},
+        {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4645, 4392858414335961627ull},
+        {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1699, 15996201335749778444ull},
+        {"2 x 2 bands 97 x 51", {2, 2, 1, 1, 1, 1}, 97, 51, 24, Coder_Bands, 4702, 12458398752166989097ull},
+        {"2 x 1 lines 41 x 9", {2, 1, 1, 1, 1, 1}, 41, 9, 24, Coder_Lines, 616, 6224398746600753833ull},
+        {"1 x 2 smooth 7 x 30", {1, 2, 1, 1, 1, 1}, 7, 30, 24, Coder_Smooth, 401, 11573231143842120979ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Picture_Buffer p = Jpeg_Picture(c.w, c.h, c.colour, c.bpp);
+        const std::vector<std::uint8_t> b = Coder_File(p, c.f);
+        EXPECT_EQ(b.size(), c.length);
+        EXPECT_EQ(Coder_Hash(b), c.hash);
+    }
+}
+
+} // namespace
