@@ -649,9 +649,11 @@ bool JPEG_Allow_AVX2(bool on) {
 void* JPEG_Coef_Allocate(std::size_t bytes) {
     constexpr std::size_t huge = std::size_t{2} << 20;
     void* p = nullptr;
-    if (bytes >= 2 * huge) {
-        p = std::aligned_alloc(huge, (bytes + huge - 1) / huge * huge);
-        if (p != nullptr) madvise(p, bytes, MADV_HUGEPAGE); // a refusal only costs the page faults
+    if (bytes >= huge) {
+        // Whole huge pages, so that the last one is not left to small pages.
+        const std::size_t whole = (bytes + huge - 1) / huge * huge;
+        p = std::aligned_alloc(huge, whole);
+        if (p != nullptr) madvise(p, whole, MADV_HUGEPAGE); // a refusal only costs the page faults
     } else {
         p = std::malloc(bytes == 0 ? 1 : bytes);
     }

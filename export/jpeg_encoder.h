@@ -22,9 +22,10 @@
 void* JPEG_Coef_Allocate(std::size_t bytes);
 void JPEG_Coef_Release(void* p) noexcept;
 
-// The storage of a picture's coefficients: tens of megabytes that the loader writes whole once, so
-// new elements are left as they come (not zeroed first), and a block of 4 MiB or more is asked for in
-// huge pages where the system gives them, which spares most of the page faults of fresh memory.
+// The storage of a picture's coefficients: megabytes that the loader writes whole once, so new
+// elements are left as they come (not zeroed first), and a block of 2 MiB (one huge page) or more is
+// asked for in whole huge pages where the system gives them, which spares most of the page faults of
+// fresh memory.
 template <class T> struct JPEG_Coef_Allocator {
     using value_type = T;
     JPEG_Coef_Allocator() = default;
@@ -99,8 +100,9 @@ void JPEG_Free();
 // The number of significant bits of |value| (0 for 0, 16 for 32768 and above): the same as the
 // Category table below 256, and one instruction, since the coder asks for every coefficient.
 inline std::int32_t JPEG_Category(const std::int32_t& value) {
-    const std::uint32_t a =
-        value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    // |value| without a branch: the signs of coefficients follow no pattern a predictor could learn.
+    const std::uint32_t sign = static_cast<std::uint32_t>(value >> 31);
+    const std::uint32_t a = (static_cast<std::uint32_t>(value) ^ sign) - sign;
     const std::int32_t bits = static_cast<std::int32_t>(std::bit_width(a));
     return bits < 16 ? bits : 16;
 }

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 struct JPEG_Scan_Range {
@@ -80,56 +84,116 @@ void JPEG_Visit_Scan(const std::vector<std::int32_t>& components, const JPEG_Sca
             }
 }
 
-// The output position grows through JPEG_Out_Room; bits are gathered in an accumulator and stored a
-// byte at a time, a coded 0xFF followed by 0x00.
+// Bits gathered in a 64-bit word, the oldest highest, and stored eight bytes at a time straight into
+// Out: big-endian at once when none of the eight is 0xFF, else byte by byte with a 0x00 after each
+// 0xFF. Room in Out is made once a block (Room), for the most bits a block can have.
 class JPEG_Bit_Writer {
 public:
     JPEG_Bit_Writer() {
         JPEG_Encoder.Bit_Buffer = 0;
         JPEG_Encoder.Bit_Mask = 128;
+        Take_Out();
     }
-    // The low `length` bits of value, top bit first.
-    void Put(std::uint32_t value, int length) {
-        if (length <= 0) return;
-        acc_ = (acc_ << length) | (value & ((1u << length) - 1u));
-        bits_ += length;
-        while (bits_ >= 8) {
-            bits_ -= 8;
-            Store(static_cast<std::uint8_t>(acc_ >> bits_));
+    // Room for one block: at most 65 codes with their extra bits of 32 bits each, every byte stuffed,
+    // and the word that waits.
+    void Room() {
+        if (end_ - at_ < BLOCK_ROOM) {
+            JPEG_Encoder.nOut = static_cast<std::int32_t>(at_ - JPEG_Encoder.Out.data());
+            JPEG_Out_Room(BLOCK_ROOM);
+            Take_Out();
         }
-        acc_ &= (std::uint64_t{1} << bits_) - 1;
     }
-    // Fills the last byte with 1-bits.
+    // `bits` (below 2^length), top bit first; length at most 32. The word may keep stale bits above
+    // its valid ones: every word stored is filled to its 64 bits by shifts that push those out.
+    void Put(std::uint64_t bits, int length) {
+        free_ -= length;
+        if (free_ >= 0) {
+            acc_ = (acc_ << length) | bits;
+            return;
+        }
+        const int over = -free_;
+        Store((acc_ << (length - over)) | (bits >> over));
+        acc_ = bits;
+        free_ += 64;
+    }
+    // Fills the last byte with 1-bits and stores the bytes that wait; Out's length is then nOut.
     void Flush() {
-        if (bits_ > 0) Put((1u << (8 - bits_)) - 1u, 8 - bits_);
+        const int pad = (free_ & 7);
+        Put((1u << pad) - 1u, pad);
+        for (int shift = 56 - free_; shift >= 0; shift -= 8)
+            Store_Byte(static_cast<std::uint8_t>(acc_ >> shift));
+        acc_ = 0;
+        free_ = 64;
+        JPEG_Encoder.nOut = static_cast<std::int32_t>(at_ - JPEG_Encoder.Out.data());
         JPEG_Encoder.Bit_Buffer = 0;
         JPEG_Encoder.Bit_Mask = 128;
     }
 
 private:
-    void Store(std::uint8_t byte) {
-        JPEG_Encoder_Record& J = JPEG_Encoder;
-        if (static_cast<std::size_t>(J.nOut) + 2 > J.Out.size()) JPEG_Out_Room(2);
-        J.Out[J.nOut++] = byte;
-        if (byte == 0xFF) J.Out[J.nOut++] = 0;
+    static constexpr std::ptrdiff_t BLOCK_ROOM = 1024;
+    void Take_Out() {
+        at_ = JPEG_Encoder.Out.data() + JPEG_Encoder.nOut;
+        end_ = JPEG_Encoder.Out.data() + JPEG_Encoder.Out.size();
+    }
+    void Store_Byte(std::uint8_t byte) {
+        *at_++ = byte;
+        if (byte == 0xFF) *at_++ = 0;
+    }
+    void Store(std::uint64_t word) {
+        constexpr std::uint64_t ones = 0x0101010101010101ull, tops = 0x8080808080808080ull;
+        if ((~(word + ones) & word & tops) == 0) { // no byte is 0xFF
+            const std::uint64_t big =
+                std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
+            std::memcpy(at_, &big, sizeof big);
+            at_ += sizeof big;
+            return;
+        }
+        for (int shift = 56; shift >= 0; shift -= 8) Store_Byte(static_cast<std::uint8_t>(word >> shift));
     }
     std::uint64_t acc_ = 0;
-    int bits_ = 0;
+    int free_ = 64; // bits of acc_ not yet holding code
+    std::uint8_t* at_ = nullptr;
+    std::uint8_t* end_ = nullptr;
 };
 
-inline void JPEG_Put_Code(JPEG_Bit_Writer& bw, const JPEG_Huff_Table& t, int symbol) {
-    if (t.Code_Mask[symbol] != 0) bw.Put(static_cast<std::uint32_t>(t.Code[symbol]), t.Code_Len[symbol] + 1);
+// A table's codes as the coder takes them: per symbol the code and its length, 0 where the symbol
+// has none (its code is then left out, its extra bits are not).
+struct JPEG_Coder_Codes {
+    std::uint32_t Code[256];
+    std::uint8_t Length[256];
+};
+
+JPEG_Coder_Codes JPEG_Coder_Codes_Of(const JPEG_Huff_Table& t) {
+    JPEG_Coder_Codes c;
+    for (int s = 0; s < 256; ++s) {
+        const bool coded = t.Code_Mask[s] != 0;
+        c.Code[s] = coded ? static_cast<std::uint32_t>(t.Code[s]) : 0u;
+        c.Length[s] = static_cast<std::uint8_t>(coded ? t.Code_Len[s] + 1 : 0);
+    }
+    return c;
 }
 
-// The extra bits of a value of category c: the value itself when positive, value - 1 when negative.
-inline void JPEG_Put_Extra(JPEG_Bit_Writer& bw, std::int32_t v, std::int32_t c) {
-    bw.Put(static_cast<std::uint32_t>(v > 0 ? v : v - 1), c);
+// The extra bits of a value of category c: the value itself when positive, value - 1 when negative,
+// in c bits.
+inline std::uint64_t JPEG_Extra_Bits(std::int32_t v, std::int32_t c) {
+    return static_cast<std::uint32_t>(v + (v >> 31)) & ((1u << c) - 1u);
 }
 
-// Codes one block (or a dummy block: DC difference 0, every AC coefficient 0).
 // Bit k set for each AC coefficient block[k] (k = 1 .. 63) that is not zero: the coders walk the set
 // bits, the zero runs being the gaps between them.
 std::uint64_t JPEG_AC_Nonzero(const std::int16_t* block) {
+#if defined(__SSE2__)
+    // Sixteen coefficients at a time: the lanes equal to zero, packed to bytes, their top bits.
+    const __m128i zero = _mm_setzero_si128();
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * i + 8));
+        const __m128i zeros = _mm_packs_epi16(_mm_cmpeq_epi16(a, zero), _mm_cmpeq_epi16(b, zero));
+        mask |= std::uint64_t{~static_cast<std::uint32_t>(_mm_movemask_epi8(zeros)) & 0xFFFFu} << (16 * i);
+    }
+    return mask & ~std::uint64_t{1};
+#else
     std::uint64_t mask = 0;
     if constexpr (std::endian::native == std::endian::little) {
         // Four coefficients a word: the top bit of each 16-bit lane is set where the lane is not zero,
@@ -146,40 +210,44 @@ std::uint64_t JPEG_AC_Nonzero(const std::int16_t* block) {
     }
     for (int k = 1; k < 64; ++k) mask |= std::uint64_t{block[k] != 0} << k;
     return mask;
+#endif
 }
 
-void JPEG_Code_Block(JPEG_Bit_Writer& bw, const std::int16_t* block, std::int32_t& previous_dc,
-                     const JPEG_Huff_Table& dc, const JPEG_Huff_Table& ac) {
+// Codes one block (or a dummy block: DC difference 0, every AC coefficient 0): each symbol's code
+// and its extra bits in one put.
+void JPEG_Code_Block(JPEG_Bit_Writer& writer, const std::int16_t* block, std::int32_t& previous_dc,
+                     const JPEG_Coder_Codes& dc, const JPEG_Coder_Codes& ac) {
+    // A copy of the writer that no stored byte can alias, so that its word and count stay in
+    // registers.
+    JPEG_Bit_Writer bw = writer;
+    bw.Room();
     if (block == nullptr) {
-        JPEG_Put_Code(bw, dc, 0);
-        JPEG_Put_Code(bw, ac, 0x00);
+        bw.Put(dc.Code[0], dc.Length[0]);
+        bw.Put(ac.Code[0x00], ac.Length[0x00]);
+        writer = bw;
         return;
     }
     const std::int32_t v = block[0];
     const std::int32_t diff = v - previous_dc;
     previous_dc = v;
-    if (diff == 0) {
-        JPEG_Put_Code(bw, dc, 0);
-    } else {
-        const std::int32_t c = JPEG_Category(diff);
-        JPEG_Put_Code(bw, dc, c);
-        JPEG_Put_Extra(bw, diff, c);
-    }
+    const std::int32_t d = JPEG_Category(diff);
+    bw.Put(std::uint64_t{dc.Code[d]} << d | JPEG_Extra_Bits(diff, d), dc.Length[d] + d);
     int last = 0;
     for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
         const int k = __builtin_ctzll(mask);
         int run = k - last - 1;
         while (run > 15) {
-            JPEG_Put_Code(bw, ac, 0xF0);
+            bw.Put(ac.Code[0xF0], ac.Length[0xF0]);
             run -= 16;
         }
         const std::int32_t a = block[k];
         const std::int32_t c = JPEG_Category(a);
-        JPEG_Put_Code(bw, ac, 16 * run + c);
-        JPEG_Put_Extra(bw, a, c);
+        const std::int32_t s = 16 * run + c;
+        bw.Put(std::uint64_t{ac.Code[s]} << c | JPEG_Extra_Bits(a, c), ac.Length[s] + c);
         last = k;
     }
-    if (last < 63) JPEG_Put_Code(bw, ac, 0x00);
+    if (last < 63) bw.Put(ac.Code[0x00], ac.Length[0x00]);
+    writer = bw;
 }
 
 void JPEG_Out_Bytes(std::initializer_list<std::int32_t> bytes) {
@@ -326,17 +394,19 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
     }
 
     std::int64_t estimate = 0;
-    auto build = [&](const std::vector<std::int64_t>& counts, JPEG_Huff_Table& table) {
+    auto build = [&](const std::vector<std::int64_t>& counts, JPEG_Huff_Table& table, bool is_ac) {
         JPEG_Build_Huff_Table(counts, table);
+        // Each symbol's code and its extra bits: the DC symbol is the category, an AC symbol's low
+        // four bits are.
         std::int64_t bits = 0;
         for (int s = 0; s < 256; ++s)
-            if (counts[s] != 0) bits += counts[s] * (table.Code_Len[s] + J.Category[s]);
+            if (counts[s] != 0) bits += counts[s] * (table.Code_Len[s] + 1 + (is_ac ? s & 15 : s));
         estimate += (bits + 7) / 8;
     };
     for (int t = 0; t < 4; ++t)
-        if (dc_used[t]) build(dc_counts[t], J.DC_Huff[t]);
+        if (dc_used[t]) build(dc_counts[t], J.DC_Huff[t], false);
     for (int t = 0; t < 4; ++t)
-        if (ac_used[t]) build(ac_counts[t], J.AC_Huff[t]);
+        if (ac_used[t]) build(ac_counts[t], J.AC_Huff[t], true);
     return static_cast<std::int32_t>(std::min<std::int64_t>(estimate, 0x7FFFFFFF));
 }
 
@@ -366,12 +436,15 @@ void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::ve
                       const std::int32_t& last) {
     JPEG_Encoder_Record& J = JPEG_Encoder;
     std::vector<std::int32_t> previous(components.size(), 0);
+    std::vector<JPEG_Coder_Codes> dc_codes, ac_codes;
+    for (const JPEG_Huff_Table& t : J.DC_Huff) dc_codes.push_back(JPEG_Coder_Codes_Of(t));
+    for (const JPEG_Huff_Table& t : J.AC_Huff) ac_codes.push_back(JPEG_Coder_Codes_Of(t));
     for (const JPEG_Scan_Range& scan : JPEG_Group_Scans(components, first, last)) {
         JPEG_Scan_Header(components, dc_tables, ac_tables, scan);
         for (std::int32_t k = scan.First; k <= scan.Last; ++k) previous[k] = 0;
         JPEG_Bit_Writer bw;
         JPEG_Visit_Scan(components, scan, [&](std::int32_t k, const std::int16_t* block) {
-            JPEG_Code_Block(bw, block, previous[k], J.DC_Huff[dc_tables[k]], J.AC_Huff[ac_tables[k]]);
+            JPEG_Code_Block(bw, block, previous[k], dc_codes[dc_tables[k]], ac_codes[ac_tables[k]]);
         });
         bw.Flush();
     }
