@@ -7,6 +7,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+#if __has_include(<sys/platform/x86.h>)
+#include <sys/platform/x86.h>
+#endif
 #endif
 
 #include <algorithm>
@@ -31,12 +34,13 @@ constexpr std::uint8_t JPEG_STANDARD_CHROMA[64] = {
 
 bool jpeg_encoder_allocations_fail = false;
 
-void JPEG_Make_Zigzag(std::vector<std::int32_t>& zz) {
-    zz.assign(64, 0);
+// The zig-zag index of each place (row * 8 + column) of a block.
+constexpr std::array<std::uint8_t, 64> JPEG_Standard_Zigzag() {
+    std::array<std::uint8_t, 64> zz{};
     int r = 0, c = 0;
     bool up = true; // moving up-right
     for (int k = 0; k < 64; ++k) {
-        zz[r * 8 + c] = k;
+        zz[r * 8 + c] = static_cast<std::uint8_t>(k);
         if (up) {
             if (c == 7) {
                 ++r;
@@ -61,6 +65,12 @@ void JPEG_Make_Zigzag(std::vector<std::int32_t>& zz) {
             }
         }
     }
+    return zz;
+}
+constexpr std::array<std::uint8_t, 64> JPEG_STANDARD_ZIGZAG = JPEG_Standard_Zigzag();
+
+void JPEG_Make_Zigzag(std::vector<std::int32_t>& zz) {
+    zz.assign(JPEG_STANDARD_ZIGZAG.begin(), JPEG_STANDARD_ZIGZAG.end());
 }
 
 void JPEG_Set_Hmax_Vmax() {
@@ -442,52 +452,78 @@ __attribute__((target("avx2"))) inline void JPEG_Transpose_8_AVX2(JPEG_Float_Lan
     }
 }
 
-// Eight coefficients of zig-zag order gathered from the rows of a block (16-bit lanes): the byte
-// shuffles of each row that holds some of them.
+// The byte shuffles that put a quantised block into zig-zag order (the standard one, which
+// JPEG_Make_Zigzag gives). The block comes as eight sources of eight 16-bit lanes: source
+// 2 (c / 2) + (r >= 4) holds rows r % 4 of columns c and c + 1, lane 4 (c % 2) + r % 4. Output o
+// gets zig-zag places 8 o ... 8 o + 7 from the sources that hold some of them (26 in all).
 struct JPEG_Zigzag_Gather {
-    std::int32_t Rows = 0;
-    std::int32_t Row[8] = {};
-    __m128i Mask[8] = {};
-};
-struct JPEG_Zigzag_Shuffles {
-    JPEG_Zigzag_Gather Out[8];
+    alignas(16) std::int8_t Mask[8][8][16] = {};
+    bool Used[8][8] = {};
 };
 
-// The shuffles of zig-zag table zz (block index to zig-zag index).
-__attribute__((target("avx2"))) JPEG_Zigzag_Shuffles JPEG_Zigzag_Shuffles_Of(const std::uint8_t* zz) {
-    std::int32_t from[64]; // zig-zag index to block index
-    for (int i = 0; i < 64; ++i) from[zz[i]] = i;
-    JPEG_Zigzag_Shuffles z;
-    for (int o = 0; o < 8; ++o) {
-        JPEG_Zigzag_Gather& g = z.Out[o];
-        for (int r = 0; r < 8; ++r) {
-            alignas(16) std::int8_t bytes[16];
-            bool used = false;
-            for (int l = 0; l < 8; ++l) {
-                const int i = from[8 * o + l];
-                const bool here = i / 8 == r;
-                used = used || here;
-                bytes[2 * l] = static_cast<std::int8_t>(here ? 2 * (i % 8) : -1);
-                bytes[2 * l + 1] = static_cast<std::int8_t>(here ? 2 * (i % 8) + 1 : -1);
+constexpr JPEG_Zigzag_Gather JPEG_Zigzag_Gather_Of() {
+    JPEG_Zigzag_Gather g;
+    std::int32_t from[64] = {}; // zig-zag index to block index
+    for (int i = 0; i < 64; ++i) from[JPEG_STANDARD_ZIGZAG[i]] = i;
+    for (int o = 0; o < 8; ++o)
+        for (int l = 0; l < 8; ++l) {
+            const int r = from[8 * o + l] / 8, c = from[8 * o + l] % 8;
+            for (int source = 0; source < 8; ++source) {
+                const bool here = source == 2 * (c / 2) + (r >= 4 ? 1 : 0);
+                const int lane = 4 * (c % 2) + r % 4;
+                g.Used[o][source] = g.Used[o][source] || here;
+                g.Mask[o][source][2 * l] = static_cast<std::int8_t>(here ? 2 * lane : -1);
+                g.Mask[o][source][2 * l + 1] = static_cast<std::int8_t>(here ? 2 * lane + 1 : -1);
             }
-            if (!used) continue;
-            g.Row[g.Rows] = r;
-            g.Mask[g.Rows++] = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes));
         }
+    return g;
+}
+constexpr JPEG_Zigzag_Gather JPEG_ZIGZAG_GATHER = JPEG_Zigzag_Gather_Of();
+
+template <int O, int Source>
+__attribute__((target("avx2"), always_inline)) inline __m128i JPEG_Zigzag_Part(const __m128i* source,
+                                                                               __m128i out) {
+    if constexpr (JPEG_ZIGZAG_GATHER.Used[O][Source]) {
+        const __m128i mask =
+            _mm_load_si128(reinterpret_cast<const __m128i*>(JPEG_ZIGZAG_GATHER.Mask[O][Source]));
+        return _mm_or_si128(out, _mm_shuffle_epi8(source[Source], mask));
     }
-    return z;
+    return out;
+}
+
+template <int O, std::size_t... Source>
+__attribute__((target("avx2"), always_inline)) inline void
+JPEG_Zigzag_Store_Part(const __m128i* source, std::int16_t* coef, std::index_sequence<Source...>) {
+    __m128i out = _mm_setzero_si128();
+    ((out = JPEG_Zigzag_Part<O, static_cast<int>(Source)>(source, out)), ...);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(coef + 8 * O), out);
+}
+
+template <std::size_t... O>
+__attribute__((target("avx2"), always_inline)) inline void
+JPEG_Zigzag_Store(const __m128i* source, std::int16_t* coef, std::index_sequence<O...>) {
+    (JPEG_Zigzag_Store_Part<static_cast<int>(O)>(source, coef, std::make_index_sequence<8>{}), ...);
 }
 
 // The blocks of one block row (eight rows of cw8 converted values) transformed and quantised, a row
 // of a block in eight lanes: per lane the very steps of the four-lane code, so the same coefficients.
-// mult: the 64 multipliers in the block's order; last gets the last block's rounded transform.
+// The row pass leaves the block transposed (a column in eight lanes), and so it is quantised and
+// gathered into zig-zag order. mult: the 64 multipliers in the block's order; last gets the last
+// block's rounded transform.
 __attribute__((target("avx2"))) void JPEG_Block_Row_AVX2(const std::int32_t* strip, std::int32_t cw8,
-                                                         const std::int32_t* mult, const std::uint8_t* zz,
-                                                         std::int16_t* coef, std::int32_t* last) {
-    JPEG_Lanes_8 mult_rows[8];
-    for (int r = 0; r < 8; ++r) std::memcpy(&mult_rows[r], mult + 8 * r, sizeof mult_rows[r]);
-    const JPEG_Zigzag_Shuffles zigzag = JPEG_Zigzag_Shuffles_Of(zz);
-    for (std::int32_t j = 0; j < cw8 / 8; ++j, coef += 64) {
+                                                         const std::int32_t* mult, std::int16_t* coef,
+                                                         std::int32_t* last) {
+    __m256i mult_columns[8];
+    for (int c = 0; c < 8; ++c) {
+        alignas(32) std::int32_t column[8];
+        for (int r = 0; r < 8; ++r) column[r] = mult[8 * r + c];
+        mult_columns[c] = _mm256_load_si256(reinterpret_cast<const __m256i*>(column));
+    }
+    const __m256 magnitude = _mm256_castsi256_ps(_mm256_set1_epi32(0x7FFFFFFF));
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256i half_14 = _mm256_set1_epi32(1 << 13), half_19 = _mm256_set1_epi32(1 << 18);
+    const std::int32_t blocks = cw8 / 8;
+    for (std::int32_t j = 0; j < blocks; ++j, coef += 64) {
         JPEG_Float_Lanes_8 f[8];
         for (int r = 0; r < 8; ++r) {
             JPEG_Lanes_8 v;
@@ -496,38 +532,51 @@ __attribute__((target("avx2"))) void JPEG_Block_Row_AVX2(const std::int32_t* str
         }
         JPEG_FDCT_1D(f);
         JPEG_Transpose_8_AVX2(f);
-        JPEG_FDCT_1D(f); // the row pass, on the transposed block
-        JPEG_Transpose_8_AVX2(f);
-        __m128i q[8];
-        for (int r = 0; r < 8; ++r) {
-            const JPEG_Float_Lanes_8 half =
-                f[r] < 0.0f ? JPEG_Float_Lanes_8{} - 0.5f : JPEG_Float_Lanes_8{} + 0.5f;
-            const JPEG_Lanes_8 m = __builtin_convertvector(f[r] + half, JPEG_Lanes_8);
-            if (j + 1 == cw8 / 8) std::memcpy(last + 8 * r, &m, sizeof m);
-            // JPEG_Round_Div by 2^14, the product, JPEG_Round_Div by 2^19.
-            const JPEG_Lanes_8 ms = m >> 31;
-            const JPEG_Lanes_8 a = (((m ^ ms) - ms + (1 << 13)) >> 14 ^ ms) - ms;
-            const JPEG_Lanes_8 p = a * mult_rows[r], ps = p >> 31;
-            const JPEG_Lanes_8 v = (((p ^ ps) - ps + (1 << 18)) >> 19 ^ ps) - ps;
-            // To 16 bits: the quotients lie far inside them, so the saturation never acts.
-            const __m256i v16 =
-                _mm256_packs_epi32(reinterpret_cast<__m256i>(v), reinterpret_cast<__m256i>(v));
-            q[r] = _mm_unpacklo_epi64(_mm256_castsi256_si128(v16), _mm256_extracti128_si256(v16, 1));
+        JPEG_FDCT_1D(f); // the row pass, on the transposed block: f[c] is column c
+        if (j + 1 == blocks) {
+            JPEG_Float_Lanes_8 t[8];
+            std::memcpy(t, f, sizeof t);
+            JPEG_Transpose_8_AVX2(t);
+            for (int r = 0; r < 8; ++r) {
+                const JPEG_Float_Lanes_8 h =
+                    t[r] < 0.0f ? JPEG_Float_Lanes_8{} - 0.5f : JPEG_Float_Lanes_8{} + 0.5f;
+                const JPEG_Lanes_8 m = __builtin_convertvector(t[r] + h, JPEG_Lanes_8);
+                std::memcpy(last + 8 * r, &m, sizeof m);
+            }
         }
-        // Into zig-zag order, eight coefficients at a time from the rows that hold them.
-        for (int o = 0; o < 8; ++o) {
-            const JPEG_Zigzag_Gather& g = zigzag.Out[o];
-            __m128i out = _mm_shuffle_epi8(q[g.Row[0]], g.Mask[0]);
-            for (int k = 1; k < g.Rows; ++k)
-                out = _mm_or_si128(out, _mm_shuffle_epi8(q[g.Row[k]], g.Mask[k]));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(coef + 8 * o), out);
+        // Per lane the value v rounded to m (halves away from zero), JPEG_Round_Div of m by 2^14, the
+        // product and JPEG_Round_Div by 2^19, taken on magnitudes: |m| = trunc(|v| + 1/2) exactly, as
+        // the negative sum is the positive one negated, and the quotient then gets v's sign.
+        __m256i q[8];
+        for (int c = 0; c < 8; ++c) {
+            const __m256 v = reinterpret_cast<__m256>(f[c]);
+            const __m256i m = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_and_ps(v, magnitude), half));
+            const __m256i a = _mm256_srli_epi32(_mm256_add_epi32(m, half_14), 14);
+            const __m256i p = _mm256_mullo_epi32(a, mult_columns[c]);
+            q[c] = _mm256_sign_epi32(_mm256_srli_epi32(_mm256_add_epi32(p, half_19), 19),
+                                     _mm256_castps_si256(v));
         }
+        // To 16 bits, two columns at a time: the quotients lie far inside them, so the saturation
+        // never acts. Rows 0-3 of both in the low half, rows 4-7 in the high.
+        __m128i source[8];
+        for (int k = 0; k < 4; ++k) {
+            const __m256i pair = _mm256_packs_epi32(q[2 * k], q[2 * k + 1]);
+            source[2 * k] = _mm256_castsi256_si128(pair);
+            source[2 * k + 1] = _mm256_extracti128_si256(pair, 1);
+        }
+        JPEG_Zigzag_Store(source, coef, std::make_index_sequence<8>{});
     }
 }
 
+// Asked of the C library where it tells (it has read the processor at the start anyway); the
+// compiler's own test runs the CPUID instruction at every start, which a virtual machine traps.
 const bool jpeg_has_avx2 = [] {
+#if __has_include(<sys/platform/x86.h>)
+    return CPU_FEATURE_ACTIVE(AVX2);
+#else
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
+#endif
 }();
 bool jpeg_use_avx2 = jpeg_has_avx2;
 #endif
@@ -575,6 +624,11 @@ void JPEG_Load_Component_Rows(const std::int32_t& progress, Row_At row_at, const
     std::int32_t mult_block[64];
     for (int i = 0; i < 64; ++i) mult_lanes[i / 4][i % 4] = mult_block[i] = mult[zz[i]];
 
+#if defined(__x86_64__) && defined(__GNUC__)
+    // The AVX2 code gathers the standard zig-zag order, which the record holds unless a caller
+    // changed it.
+    const bool wide = jpeg_use_avx2 && std::equal(zz, zz + 64, JPEG_STANDARD_ZIGZAG.begin());
+#endif
     // One block row of converted values, eight rows of cw8.
     std::vector<std::int32_t> strip(static_cast<std::size_t>(cw8) * 8);
     JPEG_Lanes m[16] = {};
@@ -596,10 +650,10 @@ void JPEG_Load_Component_Rows(const std::int32_t& progress, Row_At row_at, const
             for (std::int32_t x = drawn; x < cw8; ++x) v[x] = v[drawn - 1];
         }
 #if defined(__x86_64__) && defined(__GNUC__)
-        if (jpeg_use_avx2) {
+        if (wide) {
             if (cw8 < 8) continue;
             std::int32_t block[64];
-            JPEG_Block_Row_AVX2(strip.data(), cw8, mult_block, zz, coef, block);
+            JPEG_Block_Row_AVX2(strip.data(), cw8, mult_block, coef, block);
             std::memcpy(m, block, sizeof m);
             coef += static_cast<std::size_t>(cw8 / 8) * 64;
             transformed = true;

@@ -314,6 +314,8 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
                 const Picture_Buffer p = Jpeg_Picture(z.w, z.h, c.colour, z.bpp);
                 std::int32_t w = z.w, h = z.h;
                 JPEG_Load_Bitmap(0, p, w, h);
+                // The work block keeps the transform of the last block loaded (the last component's).
+                const std::vector<std::int32_t> loaded_block = JPEG_Encoder.Block;
                 const int across = w / 8, blocks = across * (h / 8);
                 const int weights[3][3] = {
                     {19595, 38470, 7471}, {-11059, -21709, 32768}, {32768, -27439, -5329}};
@@ -331,6 +333,9 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
                                     weights[index][2] * px.B - (index == 0 ? 8388608 : 0);
                             }
                         JPEG_FDCT();
+                        if (index == 2 && b == blocks - 1) {
+                            EXPECT_EQ(JPEG_Encoder.Block, loaded_block);
+                        }
                         std::int16_t expected[64];
                         JPEG_Quantize_Block(mult, expected);
                         for (int k = 0; k < 64; ++k)
