@@ -8,18 +8,21 @@
 #include "platform/offscreen_render_hook.h"
 #include "platform/safe_file.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 namespace {
 
 // Reads one header number of a PPM file at `at`, skipping blanks and comments; -1 when there is none.
-long Picture_Encode_Header_Number(const std::string& bytes, std::size_t& at) {
+long Picture_Encode_Header_Number(std::string_view bytes, std::size_t& at) {
     while (at < bytes.size()) {
         if (bytes[at] == '#') {
             while (at < bytes.size() && bytes[at] != '\n') ++at;
@@ -38,38 +41,42 @@ long Picture_Encode_Header_Number(const std::string& bytes, std::size_t& at) {
     return digits == 0 ? -1 : value;
 }
 
+// One row of red, green, blue pixels as blue, green, red.
+void Picture_Encode_Swap_Row(const std::uint8_t* from, std::size_t pixels, std::uint8_t* to) {
+    for (std::size_t x = 0; x < pixels; ++x, from += 3, to += 3) {
+        to[0] = from[2];
+        to[1] = from[1];
+        to[2] = from[0];
+    }
+}
+
 // The PPM file as a 24-bit picture (rows bottom first, blue, green, red); false with a message when
-// the file is no binary 8-bit PPM or is shorter than its size says. The rows are read straight into
-// the picture and turned round in place, as a tool that streams its input would read them.
+// the file is no binary 8-bit PPM or is shorter than its size says. The file is mapped, not read
+// through a buffer: each row goes from the system's copy of the file straight to its place in the
+// picture, in one pass.
 bool Picture_Encode_Read_PPM(const char* path, Picture_Buffer& picture) {
-    std::FILE* in = std::fopen(path, "rb");
-    if (in == nullptr) {
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) {
         std::fprintf(stderr, "%s: cannot be opened\n", path);
         return false;
     }
-    // The header: the magic number, three numbers and one blank, at most a few hundred bytes with
-    // comments; read a byte at a time so that the pixels start where the file has them.
-    std::string header;
-    int numbers = 0;
-    bool in_number = false, in_comment = false;
-    for (int c; numbers < 4 && header.size() < 4096 && (c = std::fgetc(in)) != EOF;) {
-        header.push_back(static_cast<char>(c));
-        if (in_comment) {
-            in_comment = c != '\n';
-        } else if (c == '#') {
-            in_comment = true;
-        } else if (std::isspace(c)) {
-            if (in_number) ++numbers;
-            in_number = false;
-        } else {
-            in_number = true;
-        }
+    struct stat st {};
+    const std::size_t size =
+        ::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    void* map = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (map == MAP_FAILED) {
+        std::fprintf(stderr, "%s: not a binary PPM file\n", path);
+        return false;
     }
+    const std::string_view bytes(static_cast<const char*>(map), size);
+    // The header: the magic number, three numbers and one blank.
     std::size_t at = 2;
-    bool ok = numbers == 4 && header.compare(0, 2, "P6") == 0;
-    const long width = ok ? Picture_Encode_Header_Number(header, at) : -1;
-    const long height = ok ? Picture_Encode_Header_Number(header, at) : -1;
-    const long maximum = ok ? Picture_Encode_Header_Number(header, at) : -1;
+    bool ok = bytes.substr(0, 2) == "P6";
+    const long width = ok ? Picture_Encode_Header_Number(bytes, at) : -1;
+    const long height = ok ? Picture_Encode_Header_Number(bytes, at) : -1;
+    const long maximum = ok ? Picture_Encode_Header_Number(bytes, at) : -1;
+    ok = ok && maximum >= 0 && at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]));
     if (!ok) {
         std::fprintf(stderr, "%s: not a binary PPM file\n", path);
     } else if (width < 1 || height < 1 || maximum != 255 ||
@@ -77,18 +84,17 @@ bool Picture_Encode_Read_PPM(const char* path, Picture_Buffer& picture) {
                                     static_cast<std::int32_t>(height))) {
         std::fprintf(stderr, "%s: size or depth not taken\n", path);
         ok = false;
+    } else if ((bytes.size() - at - 1) / 3 / static_cast<std::size_t>(width) <
+               static_cast<std::size_t>(height)) {
+        std::fprintf(stderr, "%s: shorter than %ld x %ld pixels\n", path, width, height);
+        ok = false;
     }
     const std::size_t row = ok ? static_cast<std::size_t>(width) * 3 : 0;
-    for (long y = 0; ok && y < height; ++y) {
-        std::uint8_t* to = picture.Pixels.data() + picture.Row_Bytes * (height - 1 - y);
-        if (std::fread(to, 1, row, in) != row) {
-            std::fprintf(stderr, "%s: shorter than %ld x %ld pixels\n", path, width, height);
-            ok = false;
-            break;
-        }
-        for (std::size_t x = 0; x < row; x += 3) std::swap(to[x], to[x + 2]);
-    }
-    std::fclose(in);
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>(bytes.data() + at + 1);
+    for (long y = 0; ok && y < height; ++y)
+        Picture_Encode_Swap_Row(pixels + row * static_cast<std::size_t>(y), static_cast<std::size_t>(width),
+                                picture.Pixels.data() + picture.Row_Bytes * (height - 1 - y));
+    ::munmap(map, size);
     return ok;
 }
 
