@@ -27,7 +27,11 @@ template <std::size_t L> struct Fixed_Text {
     static constexpr std::size_t Length = L;
     char C[L];
 
-    Fixed_Text() { Clear(); }
+    // Constant where it can be, so that module records of texts are made with the program, not at
+    // its start.
+    constexpr Fixed_Text() : C{} {
+        for (std::size_t i = 1; i < L; ++i) C[i] = ' ';
+    }
     explicit Fixed_Text(std::string_view text) { Set(text); }
 
     void Clear() {

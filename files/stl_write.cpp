@@ -19,14 +19,17 @@ constexpr std::size_t HEADER_NAME_MAX = 54;
 namespace {
 
 // 10^k for k from -340 to 340, each the double nearest to it: the scales of the fast path of the
-// number fields.
-std::array<double, 681> Stl_Make_Powers_Of_Ten() {
-    std::array<double, 681> t{};
-    for (int k = -340; k <= 340; ++k)
-        t[static_cast<std::size_t>(k + 340)] = static_cast<double>(powl(10.0L, k));
-    return t;
+// number fields, at k + 340. Made at the first number written, not at every start of every program
+// that links the writer.
+const double* Stl_Powers_Of_Ten() {
+    static const std::array<double, 681> table = [] {
+        std::array<double, 681> t{};
+        for (int k = -340; k <= 340; ++k)
+            t[static_cast<std::size_t>(k + 340)] = static_cast<double>(powl(10.0L, k));
+        return t;
+    }();
+    return table.data();
 }
-const std::array<double, 681> STL_POWERS_OF_TEN = Stl_Make_Powers_Of_Ten();
 
 constexpr char STL_DIGIT_PAIRS[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -55,7 +58,7 @@ void Stl_Put_Figures(char* p, std::uint64_t m, int n) {
 // (within reach of a tie, or outside the normal range), so that to_chars decides those.
 bool Stl_Fast_Significand(double a, int digits, std::uint64_t& m, int& e) {
     if (!(a >= 1e-290 && a <= 1e290) || digits < 0 || digits > 13) return false;
-    const double* p10 = STL_POWERS_OF_TEN.data() + 340;
+    const double* p10 = Stl_Powers_Of_Ten() + 340;
     std::uint64_t bits;
     std::memcpy(&bits, &a, sizeof bits);
     const int e2 = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
@@ -97,7 +100,7 @@ void STL_Append_Real(std::string& out, double value, int digits, std::size_t wid
         char* p = out.data() + out.size() - len;
         if (value < 0) *p++ = '-';
         const auto unit =
-            static_cast<std::uint64_t>(STL_POWERS_OF_TEN[static_cast<std::size_t>(340 + digits)]);
+            static_cast<std::uint64_t>(Stl_Powers_Of_Ten()[static_cast<std::size_t>(340 + digits)]);
         *p++ = static_cast<char>('0' + m / unit);
         if (digits > 0) {
             *p++ = '.';
