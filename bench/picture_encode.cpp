@@ -13,6 +13,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__x86_64__) && defined(__GNUC__) && __has_include(<sys/platform/x86.h>)
+#include <immintrin.h>
+#include <sys/platform/x86.h>
+#define PICTURE_ENCODE_SSSE3 1
+#else
+#define PICTURE_ENCODE_SSSE3 0
+#endif
+
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -41,12 +49,33 @@ long Picture_Encode_Header_Number(std::string_view bytes, std::size_t& at) {
     return digits == 0 ? -1 : value;
 }
 
+#if PICTURE_ENCODE_SSSE3
+// The first pixels of a row five at a time on processors with SSSE3: one byte shuffle of sixteen
+// bytes, the last of which is the next step's first and is written again there. Returns how many
+// pixels it did; it leaves at least one to the plain loop, so it never reads past the row.
+__attribute__((target("ssse3"))) std::size_t Picture_Encode_Swap_SSSE3(const std::uint8_t* from,
+                                                                       std::size_t pixels, std::uint8_t* to) {
+    const __m128i turn = _mm_setr_epi8(2, 1, 0, 5, 4, 3, 8, 7, 6, 11, 10, 9, 14, 13, 12, 15);
+    std::size_t x = 0;
+    for (; x + 6 <= pixels; x += 5) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 3 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 3 * x), _mm_shuffle_epi8(bytes, turn));
+    }
+    return x;
+}
+#endif
+
 // One row of red, green, blue pixels as blue, green, red.
 void Picture_Encode_Swap_Row(const std::uint8_t* from, std::size_t pixels, std::uint8_t* to) {
-    for (std::size_t x = 0; x < pixels; ++x, from += 3, to += 3) {
-        to[0] = from[2];
-        to[1] = from[1];
-        to[2] = from[0];
+    std::size_t x = 0;
+#if PICTURE_ENCODE_SSSE3
+    static const bool ssse3 = CPU_FEATURE_ACTIVE(SSSE3);
+    if (ssse3) x = Picture_Encode_Swap_SSSE3(from, pixels, to);
+#endif
+    for (; x < pixels; ++x) {
+        to[3 * x] = from[3 * x + 2];
+        to[3 * x + 1] = from[3 * x + 1];
+        to[3 * x + 2] = from[3 * x];
     }
 }
 
