@@ -277,12 +277,13 @@ void JPEG_Free() {
     std::vector<std::uint8_t>().swap(J.Category);
     std::vector<std::int32_t>().swap(J.DCT_Scale);
     std::vector<std::int32_t>().swap(J.Zigzag);
-    std::vector<std::uint8_t>().swap(J.Out);
+    JPEG_Bytes().swap(J.Out);
     std::vector<std::int32_t>().swap(J.Block);
     std::vector<JPEG_Quant_Table>().swap(J.Quant);
     std::vector<JPEG_Huff_Table>().swap(J.DC_Huff);
     std::vector<JPEG_Huff_Table>().swap(J.AC_Huff);
     std::vector<JPEG_Component>().swap(J.Comp);
+    J.Symbols = JPEG_Symbols{};
     J.Precision = J.Height = J.Width = J.nComp = J.Hmax = J.Vmax = 0;
     J.Bit_Buffer = J.nOut = J.Bit_Mask = 0;
     J.Quality = 75;
@@ -302,6 +303,7 @@ void JPEG_Reset() {
     J.DC_Huff.assign(2, JPEG_Huff_Table{});
     J.AC_Huff.assign(2, JPEG_Huff_Table{});
     J.Comp.assign(2, JPEG_Component{});
+    J.Symbols = JPEG_Symbols{};
     J.Precision = J.Height = J.Width = J.nComp = J.Hmax = J.Vmax = 0;
     J.Bit_Buffer = J.nOut = J.Bit_Mask = 0;
     J.Quality = 0;
@@ -700,7 +702,7 @@ bool JPEG_Allow_AVX2(bool on) {
 #endif
 }
 
-void* JPEG_Coef_Allocate(std::size_t bytes) {
+void* JPEG_Store_Allocate(std::size_t bytes) {
     constexpr std::size_t huge = std::size_t{2} << 20;
     void* p = nullptr;
     if (bytes >= huge) {
@@ -715,7 +717,7 @@ void* JPEG_Coef_Allocate(std::size_t bytes) {
     return p;
 }
 
-void JPEG_Coef_Release(void* p) noexcept { std::free(p); }
+void JPEG_Store_Release(void* p) noexcept { std::free(p); }
 
 void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& picture, std::int32_t& width,
                       std::int32_t& height) {

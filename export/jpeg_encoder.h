@@ -18,27 +18,29 @@
 #include <utility>
 #include <vector>
 
-// The coefficient storage's memory (JPEG_Coef_Allocator below); throws std::bad_alloc.
-void* JPEG_Coef_Allocate(std::size_t bytes);
-void JPEG_Coef_Release(void* p) noexcept;
+// The memory of the coefficient stores and the file image (JPEG_Store_Allocator below); throws
+// std::bad_alloc.
+void* JPEG_Store_Allocate(std::size_t bytes);
+void JPEG_Store_Release(void* p) noexcept;
 
-// The storage of a picture's coefficients: megabytes that the loader writes whole once, so new
-// elements are left as they come (not zeroed first), and a block of 2 MiB (one huge page) or more is
-// asked for in whole huge pages where the system gives them, which spares most of the page faults of
-// fresh memory.
-template <class T> struct JPEG_Coef_Allocator {
+// The storage of a picture's coefficients and of its file image: megabytes that the loader and the
+// coder write whole before anything reads them, so new elements are left as they come (not zeroed
+// first), and a block of 2 MiB (one huge page) or more is asked for in whole huge pages where the
+// system gives them, which spares most of the page faults of fresh memory.
+template <class T> struct JPEG_Store_Allocator {
     using value_type = T;
-    JPEG_Coef_Allocator() = default;
-    template <class U> JPEG_Coef_Allocator(const JPEG_Coef_Allocator<U>&) noexcept {}
-    T* allocate(std::size_t n) { return static_cast<T*>(JPEG_Coef_Allocate(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t) noexcept { JPEG_Coef_Release(p); }
+    JPEG_Store_Allocator() = default;
+    template <class U> JPEG_Store_Allocator(const JPEG_Store_Allocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(JPEG_Store_Allocate(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t) noexcept { JPEG_Store_Release(p); }
     template <class U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
     template <class U, class... A> void construct(U* p, A&&... a) {
         ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
     }
-    template <class U> bool operator==(const JPEG_Coef_Allocator<U>&) const noexcept { return true; }
+    template <class U> bool operator==(const JPEG_Store_Allocator<U>&) const noexcept { return true; }
 };
-using JPEG_Coefficients = std::vector<std::int16_t, JPEG_Coef_Allocator<std::int16_t>>;
+using JPEG_Coefficients = std::vector<std::int16_t, JPEG_Store_Allocator<std::int16_t>>;
+using JPEG_Bytes = std::vector<std::uint8_t, JPEG_Store_Allocator<std::uint8_t>>;
 
 struct JPEG_Component {
     std::int32_t ID = 0; // identifier in the frame and scan headers: index + 1 once loaded
@@ -62,6 +64,17 @@ struct JPEG_Huff_Table {
     std::array<std::int32_t, 256> Code{};      // per symbol: the code; -1 without a code
 };
 
+// The symbols of a counting pass in coding order (export/jpeg_huffman.h), so that the coding pass
+// only looks up their codes: one word a symbol, its table slot (2 k for the DC table of the scan's
+// k-th component, 2 k + 1 for its AC table) in bits 29-31, the symbol in bits 21-28, its number of
+// extra bits in 16-20 and those bits in 0-15; held in blocks of 2 MiB.
+struct JPEG_Symbols {
+    std::vector<std::int32_t> Plan; // the scan plan they were counted for
+    std::vector<std::int64_t> Per_Scan;
+    std::vector<std::vector<std::uint32_t, JPEG_Store_Allocator<std::uint32_t>>> Blocks;
+    std::vector<std::size_t> Used; // words used of each block
+};
+
 // The record's arrays stay empty until JPEG_Init_Tables makes them; the 8 x 8 tables are indexed
 // [row * 8 + column].
 struct JPEG_Encoder_Record {
@@ -81,13 +94,14 @@ struct JPEG_Encoder_Record {
     std::vector<JPEG_Huff_Table> DC_Huff;  // 4 tables
     std::vector<JPEG_Huff_Table> AC_Huff;  // 4 tables
     std::vector<std::int32_t> Block;       // 8 x 8 work block of the transform
-    std::vector<std::uint8_t> Out;         // the file image under construction
+    JPEG_Bytes Out;                        // the file image under construction
     std::vector<std::int32_t> Zigzag;      // 8 x 8: zig-zag index of (row, column)
     std::vector<std::int32_t> DCT_Scale;   // 8 x 8: 16384 f(r) f(c), rounded
     std::vector<std::uint8_t> Category;    // 256: significant bits of n
     std::vector<std::int32_t> Bit_Top;     // 32: Bit_Top(k) = 2^(k - 1), k = 1 ... 31
     std::vector<std::uint8_t> Base_Luma;   // 64: the standard luminance table, zig-zag order
     std::vector<std::uint8_t> Base_Chroma; // 64: the standard chrominance table, zig-zag order
+    JPEG_Symbols Symbols;                  // of the last counting pass, until its coding pass
 };
 
 extern JPEG_Encoder_Record JPEG_Encoder;

@@ -173,11 +173,50 @@ JPEG_Coder_Codes JPEG_Coder_Codes_Of(const JPEG_Huff_Table& t) {
     return c;
 }
 
-// The extra bits of a value of category c: the value itself when positive, value - 1 when negative,
-// in c bits.
-inline std::uint64_t JPEG_Extra_Bits(std::int32_t v, std::int32_t c) {
-    return static_cast<std::uint32_t>(v + (v >> 31)) & ((1u << c) - 1u);
+// The category of a DC difference or an AC coefficient: the significant bits of |v|. Both lie
+// below 2^16 in magnitude, where JPEG_Category's cap at 16 never acts; `Nonzero` for v != 0.
+template <bool Nonzero = false> inline std::int32_t JPEG_Bits(std::int32_t v) {
+    const std::uint32_t sign = static_cast<std::uint32_t>(v >> 31);
+    const std::uint32_t a = (static_cast<std::uint32_t>(v) ^ sign) - sign;
+    if constexpr (Nonzero) return 32 - __builtin_clz(a);
+    return static_cast<std::int32_t>(std::bit_width(a));
 }
+
+// A code followed by the extra bits of a value of category c: the value itself when positive, and
+// value - 1 in c bits, that is 2^c + value - 1, when negative, which is the code plus one at 2^c
+// and value - 1 added: no mask of c bits is needed.
+inline std::uint64_t JPEG_Code_And_Extra(std::uint32_t code, std::int32_t v, std::int32_t c) {
+    const std::int64_t sign = v >> 31;
+    return static_cast<std::uint64_t>(((std::int64_t{code} - sign) << c) + v + sign);
+}
+
+// The most words one block gives (its DC symbol, 63 AC symbols, an end of block) and the words of
+// a block of memory of symbols (2 MiB).
+constexpr std::int64_t JPEG_BLOCK_WORDS = 65;
+constexpr std::int64_t JPEG_SYMBOL_BLOCK = std::int64_t{1} << 19;
+
+// The word of a symbol of table slot `slot` (already in bits 29-31) with the c extra bits of v
+// (JPEG_Symbols).
+inline std::uint32_t JPEG_Symbol_Word(std::uint32_t slot, std::int32_t symbol, std::int32_t v,
+                                      std::int32_t c) {
+    const std::uint32_t extra = static_cast<std::uint32_t>(v + (v >> 31)) & (0xFFFFu >> (16 - c));
+    return slot | static_cast<std::uint32_t>(symbol) << 21 | static_cast<std::uint32_t>(c) << 16 | extra;
+}
+
+// What the symbols of a counting pass are kept for: the plan's lists and range.
+std::vector<std::int32_t> JPEG_Plan_Key(const std::vector<std::int32_t>& components,
+                                        const std::vector<std::int32_t>& dc_tables,
+                                        const std::vector<std::int32_t>& ac_tables, std::int32_t first,
+                                        std::int32_t last) {
+    std::vector<std::int32_t> key{first, last};
+    for (const std::vector<std::int32_t>* list : {&components, &dc_tables, &ac_tables}) {
+        key.push_back(static_cast<std::int32_t>(list->size()));
+        key.insert(key.end(), list->begin(), list->end());
+    }
+    return key;
+}
+
+bool jpeg_code_from_symbols = true;
 
 // Bit k set for each AC coefficient block[k] (k = 1 .. 63) that is not zero: the coders walk the set
 // bits, the zero runs being the gaps between them.
@@ -230,8 +269,8 @@ void JPEG_Code_Block(JPEG_Bit_Writer& writer, const std::int16_t* block, std::in
     const std::int32_t v = block[0];
     const std::int32_t diff = v - previous_dc;
     previous_dc = v;
-    const std::int32_t d = JPEG_Category(diff);
-    bw.Put(std::uint64_t{dc.Code[d]} << d | JPEG_Extra_Bits(diff, d), dc.Length[d] + d);
+    const std::int32_t d = JPEG_Bits(diff);
+    bw.Put(JPEG_Code_And_Extra(dc.Code[d], diff, d), dc.Length[d] + d);
     int last = 0;
     for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
         const int k = __builtin_ctzll(mask);
@@ -241,12 +280,31 @@ void JPEG_Code_Block(JPEG_Bit_Writer& writer, const std::int16_t* block, std::in
             run -= 16;
         }
         const std::int32_t a = block[k];
-        const std::int32_t c = JPEG_Category(a);
+        const std::int32_t c = JPEG_Bits<true>(a);
         const std::int32_t s = 16 * run + c;
-        bw.Put(std::uint64_t{ac.Code[s]} << c | JPEG_Extra_Bits(a, c), ac.Length[s] + c);
+        bw.Put(JPEG_Code_And_Extra(ac.Code[s], a, c), ac.Length[s] + c);
         last = k;
     }
     if (last < 63) bw.Put(ac.Code[0x00], ac.Length[0x00]);
+    writer = bw;
+}
+
+// Codes n words of JPEG_Symbols through the flat tables of the scan's slots (slot * 256 + symbol).
+void JPEG_Code_Words(JPEG_Bit_Writer& writer, const std::uint32_t* word, std::int64_t n,
+                     const std::uint32_t* code, const std::uint8_t* length) {
+    JPEG_Bit_Writer bw = writer; // in registers, as in JPEG_Code_Block
+    while (n > 0) {
+        bw.Room(); // a block's room holds 64 words
+        const std::int64_t batch = std::min<std::int64_t>(n, 64);
+        for (std::int64_t j = 0; j < batch; ++j) {
+            const std::uint32_t w = word[j];
+            const std::uint32_t at = w >> 21;
+            const std::int32_t c = static_cast<std::int32_t>(w >> 16 & 31);
+            bw.Put(std::uint64_t{code[at]} << c | (w & 0xFFFF), length[at] + c);
+        }
+        word += batch;
+        n -= batch;
+    }
     writer = bw;
 }
 
@@ -362,36 +420,80 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
     bool dc_used[4] = {}, ac_used[4] = {};
     std::vector<std::int32_t> previous(components.size(), 0);
 
+    // The symbols as they are counted, for the coding pass: blocks of memory of at most 2 MiB, each
+    // no larger than the blocks still to come could fill.
+    JPEG_Symbols symbols;
+    symbols.Plan = JPEG_Plan_Key(components, dc_tables, ac_tables, first, last);
+    std::int64_t blocks_left = 0;
+    for (std::int32_t k = first; k <= last; ++k)
+        blocks_left += static_cast<std::int64_t>(J.Comp[components[k]].Coef.size() / 64);
+    std::uint32_t *out = nullptr, *out_end = nullptr;
+    auto room = [&] {
+        if (out_end - out >= JPEG_BLOCK_WORDS) return;
+        if (!symbols.Blocks.empty())
+            symbols.Used.back() = static_cast<std::size_t>(out - symbols.Blocks.back().data());
+        const std::int64_t words =
+            std::min<std::int64_t>(JPEG_SYMBOL_BLOCK, JPEG_BLOCK_WORDS * (blocks_left + 2));
+        symbols.Blocks.emplace_back(static_cast<std::size_t>(words));
+        symbols.Used.push_back(0);
+        out = symbols.Blocks.back().data();
+        out_end = out + words;
+    };
+
     for (const JPEG_Scan_Range& scan : JPEG_Group_Scans(components, first, last)) {
         for (std::int32_t k = scan.First; k <= scan.Last; ++k) {
             previous[k] = 0;
             dc_used[dc_tables[k]] = true;
             ac_used[ac_tables[k]] = true;
         }
+        std::int64_t words = 0;
         JPEG_Visit_Scan(components, scan, [&](std::int32_t k, const std::int16_t* block) {
-            std::vector<std::int64_t>& dc = dc_counts[dc_tables[k]];
-            std::vector<std::int64_t>& ac = ac_counts[ac_tables[k]];
+            room();
+            std::int64_t* dc = dc_counts[dc_tables[k]].data();
+            std::int64_t* ac = ac_counts[ac_tables[k]].data();
+            const std::uint32_t dc_slot = static_cast<std::uint32_t>(2 * (k - scan.First)) << 29;
+            const std::uint32_t ac_slot = dc_slot + (1u << 29);
+            std::uint32_t* o = out;
             if (block == nullptr) {
                 ++dc[0];
                 ++ac[0x00];
-                return;
-            }
-            ++dc[JPEG_Category(block[0] - previous[k])];
-            previous[k] = block[0];
-            int last = 0;
-            for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
-                const int i = __builtin_ctzll(mask);
-                int run = i - last - 1;
-                while (run > 15) {
-                    ++ac[0xF0];
-                    run -= 16;
+                *o++ = dc_slot;
+                *o++ = ac_slot;
+            } else {
+                --blocks_left;
+                const std::int32_t diff = block[0] - previous[k];
+                previous[k] = block[0];
+                const std::int32_t d = JPEG_Bits(diff);
+                ++dc[d];
+                *o++ = JPEG_Symbol_Word(dc_slot, d, diff, d);
+                int last = 0;
+                for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
+                    const int i = __builtin_ctzll(mask);
+                    int run = i - last - 1;
+                    while (run > 15) {
+                        ++ac[0xF0];
+                        *o++ = ac_slot | 0xF0u << 21;
+                        run -= 16;
+                    }
+                    const std::int32_t a = block[i];
+                    const std::int32_t c = JPEG_Bits<true>(a);
+                    ++ac[16 * run + c];
+                    *o++ = JPEG_Symbol_Word(ac_slot, 16 * run + c, a, c);
+                    last = i;
                 }
-                ++ac[16 * run + JPEG_Category(block[i])];
-                last = i;
+                if (last < 63) {
+                    ++ac[0x00];
+                    *o++ = ac_slot;
+                }
             }
-            if (last < 63) ++ac[0x00];
+            words += o - out;
+            out = o;
         });
+        symbols.Per_Scan.push_back(words);
     }
+    if (!symbols.Blocks.empty())
+        symbols.Used.back() = static_cast<std::size_t>(out - symbols.Blocks.back().data());
+    J.Symbols = std::move(symbols);
 
     std::int64_t estimate = 0;
     auto build = [&](const std::vector<std::int64_t>& counts, JPEG_Huff_Table& table, bool is_ac) {
@@ -439,13 +541,48 @@ void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::ve
     std::vector<JPEG_Coder_Codes> dc_codes, ac_codes;
     for (const JPEG_Huff_Table& t : J.DC_Huff) dc_codes.push_back(JPEG_Coder_Codes_Of(t));
     for (const JPEG_Huff_Table& t : J.AC_Huff) ac_codes.push_back(JPEG_Coder_Codes_Of(t));
-    for (const JPEG_Scan_Range& scan : JPEG_Group_Scans(components, first, last)) {
+    const std::vector<JPEG_Scan_Range> scans = JPEG_Group_Scans(components, first, last);
+    // The symbols the counting pass kept for this plan, else every block from its coefficients.
+    JPEG_Symbols symbols = std::move(J.Symbols);
+    J.Symbols = JPEG_Symbols{};
+    const bool counted = jpeg_code_from_symbols && symbols.Per_Scan.size() == scans.size() &&
+                         symbols.Plan == JPEG_Plan_Key(components, dc_tables, ac_tables, first, last);
+    std::size_t block = 0, at = 0; // the next word of the symbols
+    for (std::size_t n = 0; n < scans.size(); ++n) {
+        const JPEG_Scan_Range& scan = scans[n];
         JPEG_Scan_Header(components, dc_tables, ac_tables, scan);
         for (std::int32_t k = scan.First; k <= scan.Last; ++k) previous[k] = 0;
         JPEG_Bit_Writer bw;
-        JPEG_Visit_Scan(components, scan, [&](std::int32_t k, const std::int16_t* block) {
-            JPEG_Code_Block(bw, block, previous[k], dc_codes[dc_tables[k]], ac_codes[ac_tables[k]]);
-        });
+        if (counted) {
+            std::vector<std::uint32_t> code(8 * 256, 0);
+            std::vector<std::uint8_t> length(8 * 256, 0);
+            for (std::int32_t k = scan.First; k <= scan.Last; ++k) {
+                const std::size_t slot = 2 * static_cast<std::size_t>(k - scan.First);
+                for (const auto& [table, offset] : {std::pair{&dc_codes[dc_tables[k]], slot},
+                                                    std::pair{&ac_codes[ac_tables[k]], slot + 1}}) {
+                    std::copy(table->Code, table->Code + 256, code.begin() + 256 * offset);
+                    std::copy(table->Length, table->Length + 256, length.begin() + 256 * offset);
+                }
+            }
+            for (std::int64_t left = symbols.Per_Scan[n]; left > 0;) {
+                const std::int64_t here =
+                    std::min<std::int64_t>(left, static_cast<std::int64_t>(symbols.Used[block] - at));
+                JPEG_Code_Words(bw, symbols.Blocks[block].data() + at, here, code.data(), length.data());
+                left -= here;
+                at += static_cast<std::size_t>(here);
+                if (at == symbols.Used[block]) ++block, at = 0;
+            }
+        } else {
+            JPEG_Visit_Scan(components, scan, [&](std::int32_t k, const std::int16_t* block) {
+                JPEG_Code_Block(bw, block, previous[k], dc_codes[dc_tables[k]], ac_codes[ac_tables[k]]);
+            });
+        }
         bw.Flush();
     }
+}
+
+bool JPEG_Code_From_Symbols(bool on) {
+    const bool was = jpeg_code_from_symbols;
+    jpeg_code_from_symbols = on;
+    return was;
 }

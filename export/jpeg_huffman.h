@@ -35,5 +35,10 @@ void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::ve
                       const std::vector<std::int32_t>& ac_tables, const std::int32_t& first,
                       const std::int32_t& last);
 
+// For tests only: off, the coding pass codes every block from its coefficients, as it does when no
+// counting pass was made for its plan; on (as the program runs), it codes the symbols the counting
+// pass kept. Returns the setting before.
+bool JPEG_Code_From_Symbols(bool on);
+
 // Makes room in Out for `count` more bytes at nOut (it grows by half as much again, at least 64 KiB).
 void JPEG_Out_Room(std::int64_t count);

@@ -5,6 +5,7 @@
 // the program's one setting and for the grey and subsampled plans the encoder also codes.
 #include "export/jpeg_encoder.h"
 #include "export/jpeg_file.h"
+#include "export/jpeg_huffman.h"
 #include "jpeg_fixture.h"
 
 #include <gtest/gtest.h>
@@ -61,40 +62,63 @@ std::vector<std::uint8_t> Coder_File(const Picture_Buffer& p, const int (&f)[6])
     return b;
 }
 
+using Colour = Rgb (*)(std::int32_t, std::int32_t);
+struct Coder_Case {
+    const char* what;
+    int f[6]; // sampling factors; all 1 is the program's setting
+    std::int32_t w, h, bpp;
+    Colour colour;
+    std::size_t length;
+    std::uint64_t hash;
+};
+const Coder_Case CODER_CASES[] = {
+    {"1 x 1", {1, 1, 1, 1, 1, 1}, 1, 1, 24, Coder_Smooth, 368, 6473658493238477054ull},
+    {"noise 7 x 5", {1, 1, 1, 1, 1, 1}, 7, 5, 24, Coder_Noise, 491, 11388851841079890750ull},
+    {"noise 16 x 16", {1, 1, 1, 1, 1, 1}, 16, 16, 32, Coder_Noise, 837, 10643608050760059730ull},
+    {"noise 203 x 37", {1, 1, 1, 1, 1, 1}, 203, 37, 24, Coder_Noise, 14817, 15281096683168564464ull},
+    {"noise 640 x 48", {1, 1, 1, 1, 1, 1}, 640, 48, 24, Coder_Noise, 53749, 9961626211643518935ull},
+    {"smooth 8 x 8", {1, 1, 1, 1, 1, 1}, 8, 8, 24, Coder_Smooth, 378, 458790322345423054ull},
+    {"smooth 129 x 67", {1, 1, 1, 1, 1, 1}, 129, 67, 32, Coder_Smooth, 2340, 4602499125538861619ull},
+    {"lines 17 x 9", {1, 1, 1, 1, 1, 1}, 17, 9, 24, Coder_Lines, 514, 3176575174479253282ull},
+    {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48553, 18063086208425671416ull},
+    {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2615, 15803934066989348816ull},
+    {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47720, 13054053406959925749ull},
+    {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 811, 9484840165909791414ull},
+    {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4645, 4392858414335961627ull},
+    {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1699, 15996201335749778444ull},
+    {"2 x 2 bands 97 x 51", {2, 2, 1, 1, 1, 1}, 97, 51, 24, Coder_Bands, 4702, 12458398752166989097ull},
+    {"2 x 1 lines 41 x 9", {2, 1, 1, 1, 1, 1}, 41, 9, 24, Coder_Lines, 616, 6224398746600753833ull},
+    {"1 x 2 smooth 7 x 30", {1, 2, 1, 1, 1, 1}, 7, 30, 24, Coder_Smooth, 401, 11573231143842120979ull},
+};
+
 TEST(Jpeg_Coder, FilesKeepEveryByte) {
-    using Colour = Rgb (*)(std::int32_t, std::int32_t);
-    const struct Case {
-        const char* what;
-        int f[6]; // sampling factors; all 1 is the program's setting
-        std::int32_t w, h, bpp;
-        Colour colour;
-        std::size_t length;
-        std::uint64_t hash;
-    } cases[] = {
-        {"1 x 1", {1, 1, 1, 1, 1, 1}, 1, 1, 24, Coder_Smooth, 368, 6473658493238477054ull},
-        {"noise 7 x 5", {1, 1, 1, 1, 1, 1}, 7, 5, 24, Coder_Noise, 491, 11388851841079890750ull},
-        {"noise 16 x 16", {1, 1, 1, 1, 1, 1}, 16, 16, 32, Coder_Noise, 837, 10643608050760059730ull},
-        {"noise 203 x 37", {1, 1, 1, 1, 1, 1}, 203, 37, 24, Coder_Noise, 14817, 15281096683168564464ull},
-        {"noise 640 x 48", {1, 1, 1, 1, 1, 1}, 640, 48, 24, Coder_Noise, 53749, 9961626211643518935ull},
-        {"smooth 8 x 8", {1, 1, 1, 1, 1, 1}, 8, 8, 24, Coder_Smooth, 378, 458790322345423054ull},
-        {"smooth 129 x 67", {1, 1, 1, 1, 1, 1}, 129, 67, 32, Coder_Smooth, 2340, 4602499125538861619ull},
-        {"lines 17 x 9", {1, 1, 1, 1, 1, 1}, 17, 9, 24, Coder_Lines, 514, 3176575174479253282ull},
-        {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48553, 18063086208425671416ull},
-        {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2615, 15803934066989348816ull},
-        {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47720, 13054053406959925749ull},
-        {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 811, 9484840165909791414ull},
-        {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4645, 4392858414335961627ull},
-        {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1699, 15996201335749778444ull},
-        {"2 x 2 bands 97 x 51", {2, 2, 1, 1, 1, 1}, 97, 51, 24, Coder_Bands, 4702, 12458398752166989097ull},
-        {"2 x 1 lines 41 x 9", {2, 1, 1, 1, 1, 1}, 41, 9, 24, Coder_Lines, 616, 6224398746600753833ull},
-        {"1 x 2 smooth 7 x 30", {1, 2, 1, 1, 1, 1}, 7, 30, 24, Coder_Smooth, 401, 11573231143842120979ull},
-    };
-    for (const Case& c : cases) {
+    for (const Coder_Case& c : CODER_CASES) {
         SCOPED_TRACE(c.what);
         const Picture_Buffer p = Jpeg_Picture(c.w, c.h, c.colour, c.bpp);
         const std::vector<std::uint8_t> b = Coder_File(p, c.f);
         EXPECT_EQ(b.size(), c.length);
         EXPECT_EQ(Coder_Hash(b), c.hash);
+    }
+}
+
+// The coding pass codes the symbols the counting pass kept; coded straight from the coefficients,
+// block by block, as it is for a plan that was not counted, the files are the same.
+TEST(Jpeg_Coder, TheCountedSymbolsCodeAsTheBlocksDo) {
+    std::vector<Coder_Case> cases(std::begin(CODER_CASES), std::end(CODER_CASES));
+    // More symbols than one block of memory holds (2^19), and a plan of two scans (luminance 4 x 4
+    // takes a scan of its own).
+    cases.push_back({"noise 1024 x 512", {1, 1, 1, 1, 1, 1}, 1024, 512, 24, Coder_Noise, 0, 0});
+    cases.push_back({"4 x 4 bands 75 x 45", {4, 4, 1, 1, 1, 1}, 75, 45, 24, Coder_Bands, 0, 0});
+    for (const Coder_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Picture_Buffer p = Jpeg_Picture(c.w, c.h, c.colour, c.bpp);
+        const bool was = JPEG_Code_From_Symbols(false);
+        const std::vector<std::uint8_t> direct = Coder_File(p, c.f);
+        JPEG_Code_From_Symbols(true);
+        const std::vector<std::uint8_t> counted = Coder_File(p, c.f);
+        JPEG_Code_From_Symbols(was);
+        ASSERT_FALSE(direct.empty());
+        EXPECT_EQ(counted, direct);
     }
 }
 
