@@ -702,22 +702,92 @@ bool JPEG_Allow_AVX2(bool on) {
 #endif
 }
 
-void* JPEG_Store_Allocate(std::size_t bytes) {
-    constexpr std::size_t huge = std::size_t{2} << 20;
-    void* p = nullptr;
-    if (bytes >= huge) {
-        // Whole huge pages, so that the last one is not left to small pages.
-        const std::size_t whole = (bytes + huge - 1) / huge * huge;
-        p = std::aligned_alloc(huge, whole);
-        if (p != nullptr) madvise(p, whole, MADV_HUGEPAGE); // a refusal only costs the page faults
-    } else {
-        p = std::malloc(bytes == 0 ? 1 : bytes);
+namespace {
+
+constexpr std::size_t JPEG_HUGE_PAGE = std::size_t{2} << 20;
+
+// `bytes` in whole huge pages where the system gives them (a refusal only costs the page faults);
+// nullptr when the memory cannot be had.
+void* JPEG_Huge_Pages(std::size_t bytes) {
+    const std::size_t whole = (bytes + JPEG_HUGE_PAGE - 1) / JPEG_HUGE_PAGE * JPEG_HUGE_PAGE;
+    void* p = std::aligned_alloc(JPEG_HUGE_PAGE, whole);
+    if (p != nullptr) madvise(p, whole, MADV_HUGEPAGE);
+    return p;
+}
+
+// One block for the coefficient stores of a picture whose components each take less than a huge
+// page but together half of one or more (a picture of a few hundred thousand pixels): open while
+// the picture loads, so that only its stores are taken from it, and given back when the last of
+// them is.
+struct JPEG_Store_Arena {
+    std::uint8_t* Base = nullptr;
+    std::size_t Size = 0;
+    std::size_t Used = 0;
+    std::int64_t Live = 0; // stores taken and not given back
+    bool Open = false;
+};
+JPEG_Store_Arena jpeg_arena;
+
+bool JPEG_In_Arena(const void* p) {
+    const auto at = reinterpret_cast<std::uintptr_t>(p),
+               base = reinterpret_cast<std::uintptr_t>(jpeg_arena.Base);
+    return jpeg_arena.Base != nullptr && at >= base && at < base + jpeg_arena.Size;
+}
+
+void JPEG_Drop_Arena_If_Unused() {
+    if (jpeg_arena.Base == nullptr || jpeg_arena.Live != 0 || jpeg_arena.Open) return;
+    std::free(jpeg_arena.Base);
+    jpeg_arena = JPEG_Store_Arena{};
+}
+
+// Opens an arena of `bytes` for the stores of the picture being loaded (none for 0, or while stores
+// of an earlier picture are still held elsewhere); closes it when the load ends.
+class JPEG_Arena_Of_Load {
+public:
+    explicit JPEG_Arena_Of_Load(std::size_t bytes) {
+        JPEG_Drop_Arena_If_Unused();
+        if (bytes == 0 || jpeg_arena.Base != nullptr) return;
+        void* p = JPEG_Huge_Pages(bytes);
+        if (p == nullptr) return; // each store then asks on its own
+        jpeg_arena = JPEG_Store_Arena{static_cast<std::uint8_t*>(p), bytes, 0, 0, true};
     }
+    ~JPEG_Arena_Of_Load() {
+        jpeg_arena.Open = false;
+        JPEG_Drop_Arena_If_Unused();
+    }
+    JPEG_Arena_Of_Load(const JPEG_Arena_Of_Load&) = delete;
+    JPEG_Arena_Of_Load& operator=(const JPEG_Arena_Of_Load&) = delete;
+};
+
+// A component's store in bytes, kept to whole cache lines in an arena.
+std::size_t JPEG_Store_Bytes(std::size_t coefficients) {
+    return (coefficients * sizeof(std::int16_t) + 63) & ~std::size_t{63};
+}
+
+} // namespace
+
+void* JPEG_Store_Allocate(std::size_t bytes) {
+    JPEG_Store_Arena& a = jpeg_arena;
+    const std::size_t taken = (bytes + 63) & ~std::size_t{63};
+    if (a.Open && a.Size - a.Used >= taken && bytes > 0) {
+        void* p = a.Base + a.Used;
+        a.Used += taken;
+        ++a.Live;
+        return p;
+    }
+    void* p = bytes >= JPEG_HUGE_PAGE ? JPEG_Huge_Pages(bytes) : std::malloc(bytes == 0 ? 1 : bytes);
     if (p == nullptr) throw std::bad_alloc();
     return p;
 }
 
-void JPEG_Store_Release(void* p) noexcept { std::free(p); }
+void JPEG_Store_Release(void* p) noexcept {
+    if (JPEG_In_Arena(p)) {
+        --jpeg_arena.Live;
+        JPEG_Drop_Arena_If_Unused();
+        return;
+    }
+    std::free(p);
+}
 
 void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& picture, std::int32_t& width,
                       std::int32_t& height) {
@@ -747,6 +817,20 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
         Log_Write_Values("allocatation error", {static_cast<double>(image_size)});
         throw;
     }
+
+    // The stores of an earlier picture go first; this picture's share an arena where each is smaller
+    // than a huge page and all together are at least half of one.
+    std::size_t stores = 0, largest = 0;
+    for (JPEG_Component& comp : J.Comp) {
+        JPEG_Coefficients().swap(comp.Coef);
+        const std::int32_t cw = static_cast<std::int32_t>(static_cast<double>(J.Width) * comp.H / J.Hmax);
+        const std::int32_t ch = static_cast<std::int32_t>(static_cast<double>(J.Height) * comp.V / J.Vmax);
+        if (cw < 1 || ch < 1) continue;
+        const std::size_t bytes = JPEG_Store_Bytes(static_cast<std::size_t>((cw + 7) & ~7) * ((ch + 7) & ~7));
+        stores += bytes;
+        largest = std::max(largest, bytes);
+    }
+    const JPEG_Arena_Of_Load arena(largest < JPEG_HUGE_PAGE && stores >= JPEG_HUGE_PAGE / 2 ? stores : 0);
 
     const std::int32_t src_pixel = picture.Bits_Per_Pixel == 32 ? 4 : 3;
     std::int32_t drawn_w = -1, drawn_h = -1;

@@ -421,7 +421,8 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
     std::vector<std::int32_t> previous(components.size(), 0);
 
     // The symbols as they are counted, for the coding pass: blocks of memory of at most 2 MiB, each
-    // no larger than the blocks still to come could fill.
+    // no larger than the blocks still to come could fill. The first is made for eight words a block
+    // (most pictures need fewer), so that a small picture does not take a whole huge page.
     JPEG_Symbols symbols;
     symbols.Plan = JPEG_Plan_Key(components, dc_tables, ac_tables, first, last);
     std::int64_t blocks_left = 0;
@@ -432,8 +433,9 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
         if (out_end - out >= JPEG_BLOCK_WORDS) return;
         if (!symbols.Blocks.empty())
             symbols.Used.back() = static_cast<std::size_t>(out - symbols.Blocks.back().data());
+        const std::int64_t per_block = symbols.Blocks.empty() ? 8 : JPEG_BLOCK_WORDS;
         const std::int64_t words =
-            std::min<std::int64_t>(JPEG_SYMBOL_BLOCK, JPEG_BLOCK_WORDS * (blocks_left + 2));
+            std::min<std::int64_t>(JPEG_SYMBOL_BLOCK, per_block * blocks_left + 2 * JPEG_BLOCK_WORDS);
         symbols.Blocks.emplace_back(static_cast<std::size_t>(words));
         symbols.Used.push_back(0);
         out = symbols.Blocks.back().data();

@@ -1,8 +1,9 @@
 // The files of the JPEG writer, held by their lengths and hashes: the entropy coder, the symbol
-// counts and the output buffer may be made faster, never change a byte. The figures are those of the
-// writer of 2026 (bit by bit, one symbol at a time), on pictures of sides that are and are not
-// multiples of 8 and 16, smooth, edged and noisy (many coded 0xFF bytes and codes of 16 bits), for
-// the program's one setting and for the grey and subsampled plans the encoder also codes.
+// counts, the coefficient stores and the output buffer may be made faster, never change a byte. The
+// figures are those of the writer of 2026 (bit by bit, one symbol at a time), on pictures of sides
+// that are and are not multiples of 8 and 16, smooth, edged and noisy (many coded 0xFF bytes, codes
+// of up to 15 bits), for the program's one setting and for the grey and subsampled plans the
+// encoder also codes.
 #include "export/jpeg_encoder.h"
 #include "export/jpeg_file.h"
 #include "export/jpeg_huffman.h"
@@ -83,6 +84,10 @@ const Coder_Case CODER_CASES[] = {
     {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48553, 18063086208425671416ull},
     {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2615, 15803934066989348816ull},
     {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47720, 13054053406959925749ull},
+    // Stores of a picture that share one block of memory (each under 2 MiB, together over 1 MiB), and
+    // more symbols than one block of them holds (2^19).
+    {"bands 640 x 480", {1, 1, 1, 1, 1, 1}, 640, 480, 24, Coder_Bands, 444479, 7863153313776707496ull},
+    {"noise 1024 x 512", {1, 1, 1, 1, 1, 1}, 1024, 512, 24, Coder_Noise, 911037, 6826878593727169594ull},
     {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 811, 9484840165909791414ull},
     {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4645, 4392858414335961627ull},
     {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1699, 15996201335749778444ull},
@@ -105,9 +110,7 @@ TEST(Jpeg_Coder, FilesKeepEveryByte) {
 // block by block, as it is for a plan that was not counted, the files are the same.
 TEST(Jpeg_Coder, TheCountedSymbolsCodeAsTheBlocksDo) {
     std::vector<Coder_Case> cases(std::begin(CODER_CASES), std::end(CODER_CASES));
-    // More symbols than one block of memory holds (2^19), and a plan of two scans (luminance 4 x 4
-    // takes a scan of its own).
-    cases.push_back({"noise 1024 x 512", {1, 1, 1, 1, 1, 1}, 1024, 512, 24, Coder_Noise, 0, 0});
+    // A plan of two scans: luminance 4 x 4 takes a scan of its own.
     cases.push_back({"4 x 4 bands 75 x 45", {4, 4, 1, 1, 1, 1}, 75, 45, 24, Coder_Bands, 0, 0});
     for (const Coder_Case& c : cases) {
         SCOPED_TRACE(c.what);

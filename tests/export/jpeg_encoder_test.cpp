@@ -386,6 +386,36 @@ TEST_F(Jpeg_Encoder_Test, ThePicturesRowsGiveTheCoefficientsOfItsPaddedSamples) 
     }
 }
 
+// The stores of a picture of a few hundred thousand pixels share one block of memory: a store kept
+// past the encoder's release keeps its coefficients, and the next picture, which cannot have that
+// block, still gets the coefficients it would have had alone.
+TEST_F(Jpeg_Encoder_Test, AStoreKeptPastTheReleaseKeepsItsCoefficients) {
+    const auto shaded = [](int x, int y) { return Rgb{(3 * x + y) % 256, (x * y) % 256, (2 * y) % 256}; };
+    const auto load = [](const Picture_Buffer& p) {
+        JPEG_Free();
+        JPEG_Init_Tables();
+        JPEG_Set_Components(1, 1, 1, 1, 1, 1);
+        JPEG_Set_Quality(92);
+        std::int32_t w = p.Width, h = p.Height;
+        JPEG_Load_Bitmap(0, p, w, h);
+    };
+    const Picture_Buffer first = Jpeg_Picture(512, 384, shaded),
+                         second = Jpeg_Picture(512, 384, Jpeg_Mid_Grey);
+    load(second);
+    const std::vector<std::int16_t> second_alone(JPEG_Encoder.Comp[1].Coef.begin(),
+                                                 JPEG_Encoder.Comp[1].Coef.end());
+    load(first);
+    const std::vector<std::int16_t> first_y(JPEG_Encoder.Comp[0].Coef.begin(),
+                                            JPEG_Encoder.Comp[0].Coef.end());
+    JPEG_Coefficients kept;
+    kept.swap(JPEG_Encoder.Comp[0].Coef);
+    load(second);
+    EXPECT_EQ(std::vector<std::int16_t>(JPEG_Encoder.Comp[1].Coef.begin(), JPEG_Encoder.Comp[1].Coef.end()),
+              second_alone);
+    JPEG_Free();
+    EXPECT_EQ(std::vector<std::int16_t>(kept.begin(), kept.end()), first_y);
+}
+
 TEST_F(Jpeg_Encoder_Test, ProgressCoversThePicturesShareOfTheBar) {
     Scoped_Hook_Recorder hooks;
     JPEG_Set_Components(1, 1, 1, 1, 1, 1);
