@@ -400,18 +400,46 @@ inline void JPEG_Convert_Row(const std::uint8_t* s, std::int32_t count, const JP
 
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same row eight pixels at a time on processors with AVX2: the same integer products and sums,
-// so the same values. The loads stop where they would read past the row's last pixel.
+// so the same values. Two products of 16-bit samples and weights summed per lane (vpmaddwd) take
+// the place of three 32-bit products: the largest weight, which need not fit in 16 bits, is split
+// in two halves, one paired with each of the other two weights. The loads stop where they would
+// read past the row's last pixel.
 template <int Pixel>
 __attribute__((target("avx2"))) void JPEG_Convert_Row_AVX2(const std::uint8_t* s, std::int32_t count,
                                                            const JPEG_Conversion& w, std::int32_t* v) {
-    // Bytes of four pixels spread to 32-bit lanes (-1 gives zero): blue, green and red each.
-    const __m128i take_b = Pixel == 3
-                               ? _mm_setr_epi8(0, -1, -1, -1, 3, -1, -1, -1, 6, -1, -1, -1, 9, -1, -1, -1)
-                               : _mm_setr_epi8(0, -1, -1, -1, 4, -1, -1, -1, 8, -1, -1, -1, 12, -1, -1, -1);
-    const __m256i spread_b = _mm256_broadcastsi128_si256(take_b);
-    const __m256i spread_g = _mm256_add_epi8(spread_b, _mm256_set1_epi32(1));
-    const __m256i spread_r = _mm256_add_epi8(spread_b, _mm256_set1_epi32(2));
-    const __m256i wr = _mm256_set1_epi32(w.R), wg = _mm256_set1_epi32(w.G), wb = _mm256_set1_epi32(w.B);
+    // Red, green and blue: weight and byte in the pixel; the split one last.
+    std::int32_t weight[3] = {w.R, w.G, w.B}, at[3] = {2, 1, 0};
+    const int split = std::abs(w.R) >= std::abs(w.G) && std::abs(w.R) >= std::abs(w.B) ? 0
+                      : std::abs(w.G) >= std::abs(w.B)                                 ? 1
+                                                                                       : 2;
+    std::swap(weight[split], weight[2]);
+    std::swap(at[split], at[2]);
+    const std::int32_t half = weight[2] / 2, other_half = weight[2] - half;
+    const auto fits = [](std::int32_t x) { return x >= -32768 && x <= 32767; };
+    if (!fits(weight[0]) || !fits(weight[1]) || !fits(half) || !fits(other_half)) {
+        JPEG_Convert_Row<Pixel>(s, count, w, v);
+        return;
+    }
+    // Per 32-bit lane of four pixels a lane: the first sample in its low 16 bits, the split one in
+    // its high 16 bits (-1 gives zero bytes).
+    alignas(16) std::int8_t take[2][16];
+    for (int pair = 0; pair < 2; ++pair)
+        for (int i = 0; i < 4; ++i) {
+            take[pair][4 * i] = static_cast<std::int8_t>(Pixel * i + at[pair]);
+            take[pair][4 * i + 1] = -1;
+            take[pair][4 * i + 2] = static_cast<std::int8_t>(Pixel * i + at[2]);
+            take[pair][4 * i + 3] = -1;
+        }
+    const __m256i take_0 =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(take[0])));
+    const __m256i take_1 =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(take[1])));
+    // The pairs' weights, the first in the low 16 bits, the half of the split one in the high.
+    const std::int32_t pair_0 = static_cast<std::int32_t>(static_cast<std::uint32_t>(weight[0] & 0xFFFF) |
+                                                          static_cast<std::uint32_t>(half) << 16);
+    const std::int32_t pair_1 = static_cast<std::int32_t>(static_cast<std::uint32_t>(weight[1] & 0xFFFF) |
+                                                          static_cast<std::uint32_t>(other_half) << 16);
+    const __m256i weights_0 = _mm256_set1_epi32(pair_0), weights_1 = _mm256_set1_epi32(pair_1);
     const __m256i offset = _mm256_set1_epi32(w.Offset);
     // Two loads of 16 bytes, 4 Pixel bytes apart: 3 pixels read 4 bytes beyond the eighth pixel.
     const std::int32_t last = Pixel == 3 ? count - 10 : count - 8;
@@ -420,12 +448,8 @@ __attribute__((target("avx2"))) void JPEG_Convert_Row_AVX2(const std::uint8_t* s
         const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
         const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * Pixel));
         const __m256i px = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
-        const __m256i b = _mm256_shuffle_epi8(px, spread_b);
-        const __m256i g = _mm256_shuffle_epi8(px, spread_g);
-        const __m256i r = _mm256_shuffle_epi8(px, spread_r);
-        const __m256i sum =
-            _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
-                             _mm256_mullo_epi32(wb, b));
+        const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(px, take_0), weights_0),
+                                             _mm256_madd_epi16(_mm256_shuffle_epi8(px, take_1), weights_1));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), _mm256_sub_epi32(sum, offset));
     }
     JPEG_Convert_Row<Pixel>(s, count - x, w, v + x);
