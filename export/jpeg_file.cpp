@@ -98,7 +98,7 @@ void JPEG_Build_File() {
     const std::int32_t estimate = JPEG_Optimize_Huffman(components, dc_tables, ac_tables, 0, last);
     JPEG_Bytes().swap(J.Out);
     // The estimate leaves out the headers and the zero bytes after coded 0xFF bytes; the coder makes
-    // room where these need more (fresh memory is written twice, so no more than needed is asked).
+    // room where these need more (a growth copies the file so far, so a little more is asked).
     J.Out.resize(static_cast<std::size_t>(estimate) + static_cast<std::size_t>(estimate) / 16 + 4096);
     J.nOut = 0;
     JPEG_Write_Marker(0xD8);

@@ -1,6 +1,7 @@
 // Huffman tables made for each picture and the entropy coding of its scans. A first pass counts the
-// symbols the coding pass will emit from the stored coefficients, builds code lengths limited to 16
-// bits and the canonical codes; the second pass codes the blocks through the bit writer into the
+// symbols the coding pass will emit from the stored coefficients, keeping them in the record's
+// Symbols, and builds code lengths limited to 16 bits and the canonical codes; the second pass codes
+// the kept symbols (or, for a plan not counted, the blocks) through the bit writer into the
 // encoder's Out buffer (export/jpeg_encoder.h), stuffing a 0 after every coded 0xFF byte. There are
 // no restart intervals.
 //
@@ -18,8 +19,9 @@
 // (`counts` has 257 entries; the last, the reserved symbol, is overwritten).
 void JPEG_Build_Huff_Table(std::vector<std::int64_t> counts, JPEG_Huff_Table& table);
 
-// Counts the symbols of every scan of the plan, fills the DC and AC tables the plan uses and
-// returns an estimate of the coded size in bytes.
+// Counts the symbols of every scan of the plan and keeps them for JPEG_Write_Scans, fills the DC and
+// AC tables the plan uses and returns the size of the coded data in bytes, the stuffed zeros and
+// fill bits left out.
 std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
                                    const std::vector<std::int32_t>& dc_tables,
                                    const std::vector<std::int32_t>& ac_tables, const std::int32_t& first,
@@ -30,7 +32,7 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
 void JPEG_Write_DHT(std::int32_t start, std::int32_t t, std::int32_t is_ac);
 
 // Groups the listed components into scans and codes each: header and entropy-coded data, ending on a
-// byte boundary.
+// byte boundary. Releases the kept symbols.
 void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::vector<std::int32_t>& dc_tables,
                       const std::vector<std::int32_t>& ac_tables, const std::int32_t& first,
                       const std::int32_t& last);
