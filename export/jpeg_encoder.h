@@ -26,7 +26,8 @@ void JPEG_Store_Release(void* p) noexcept;
 // The storage of a picture's coefficients and of its file image: megabytes that the loader and the
 // coder write whole before anything reads them, so new elements are left as they come (not zeroed
 // first), and a block of 2 MiB (one huge page) or more is asked for in whole huge pages where the
-// system gives them, which spares most of the page faults of fresh memory.
+// system gives them, which spares most of the page faults of fresh memory. While a picture loads,
+// stores too small for a huge page each may share one block (JPEG_Load_Bitmap).
 template <class T> struct JPEG_Store_Allocator {
     using value_type = T;
     JPEG_Store_Allocator() = default;
@@ -67,7 +68,7 @@ struct JPEG_Huff_Table {
 // The symbols of a counting pass in coding order (export/jpeg_huffman.h), so that the coding pass
 // only looks up their codes: one word a symbol, its table slot (2 k for the DC table of the scan's
 // k-th component, 2 k + 1 for its AC table) in bits 29-31, the symbol in bits 21-28, its number of
-// extra bits in 16-20 and those bits in 0-15; held in blocks of 2 MiB.
+// extra bits in 16-20 and those bits in 0-15; held in blocks of at most 2 MiB.
 struct JPEG_Symbols {
     std::vector<std::int32_t> Plan; // the scan plan they were counted for
     std::vector<std::int64_t> Per_Scan;
