@@ -19,7 +19,9 @@ void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t
 // The same with Floyd-Steinberg error diffusion: rows from the last of the buffer to the first,
 // alternating direction (odd row numbers right to left); the difference between the colour wanted and
 // the colour given passes 7/16 on along the row and 3/16, 5/16, 1/16 to the next row processed.
-// Returns false, mapping nothing, when its work rows cannot be had.
+// Wide rows are cut into segments mapped on several threads (base/parallel_parts.h), with the indices
+// of one pass along each row whatever the number of threads. Returns false, mapping nothing, when its
+// work rows cannot be had.
 bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
                                  std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
                                  std::int32_t n, std::int32_t bin_step, std::int32_t progress);
@@ -33,3 +35,7 @@ void Palette_Map_Nearest_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, s
 bool Palette_Map_Floyd_Steinberg_Zero_Cache(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes,
                                             std::int32_t rows, const std::uint8_t* palette,
                                             std::uint16_t* cache, std::int32_t n, std::int32_t progress);
+
+// For tests only: off, the diffusion keeps to the code of every x86-64 processor even where AVX2 runs;
+// on, it takes the AVX2 code where the processor has it (the same indices). Returns whether it has.
+bool Palette_Map_Allow_AVX2(bool on);

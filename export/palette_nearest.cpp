@@ -259,6 +259,28 @@ void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t
     table.Count.assign(32 * 32 * 32, 0);
     table.Coarse.assign(8 * 8 * 8, {});
     table.Items.clear();
+    table.Block.assign(32 * 32 * 32, -1);
+    table.Blocks.clear();
+}
+
+std::int32_t Palette_Nearest_Table_Make_Block(Palette_Nearest_Table& table, std::int32_t cell) {
+    const std::size_t at = static_cast<std::size_t>(cell);
+    if (table.Block[at] != -1) return table.Block[at];
+    if (table.First[at] < 0) Palette_Nearest_Table_List(table, cell);
+    const std::int32_t listed = table.Count[at];
+    if (listed > 8) return table.Block[at] = PALETTE_NO_BLOCK;
+    Palette_Nearest_Block block;
+    const std::int32_t* group = table.Items.data() + table.First[at];
+    for (std::int32_t c = 0; c < 8; ++c) {
+        // Group c / 4, lane c % 4: reds, greens, blues, indices.
+        const std::int32_t* g = group + 16 * (c / 4) + c % 4;
+        const bool real = c < listed;
+        const std::int32_t red = real ? g[0] : -512, green = real ? g[4] : -512, blue = real ? g[8] : -512;
+        block.Red_Green[c] = (red & 0xFFFF) | green << 16;
+        block.Blue_Index[c] = (blue & 0xFFFF) | (real ? g[12] : 0) << 16;
+    }
+    table.Blocks.push_back(block);
+    return table.Block[at] = static_cast<std::int32_t>(table.Blocks.size() - 1);
 }
 
 std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,

@@ -36,6 +36,15 @@ void Palette_Nearest_Search(const std::int16_t colour[3], std::int16_t out_colou
                             const std::uint8_t* palette, std::int32_t n, std::int16_t& index,
                             std::int32_t& flag);
 
+// The candidates of a cell of the table below laid out to be compared eight at a time: per lane the
+// candidate's red | green << 16 and blue | index << 16, as 16-bit halves; lanes beyond the candidates
+// hold a colour of levels -512, farther from every colour than any palette entry.
+struct alignas(32) Palette_Nearest_Block {
+    std::int32_t Red_Green[8];
+    std::int32_t Blue_Index[8];
+};
+constexpr std::int32_t PALETTE_NO_BLOCK = -2;
+
 // The same answers as Palette_Nearest_Search for colours of levels 0 .. 255, found among a few
 // candidates: the colour cube in cells of 8 x 8 x 8 levels, each listing every entry that is the
 // nearest, or one of the nearest, of some colour inside it (an entry nearer to the cell's farthest
@@ -51,6 +60,10 @@ struct Palette_Nearest_Table {
     std::vector<std::int32_t> Items; // per group: 4 reds, 4 greens, 4 blues, 4 0-based indices
     // 512 cells of 32 levels: their candidates, empty until made.
     std::vector<std::vector<std::int16_t>> Coarse;
+    // 32768 cells: the cell's block in Blocks when it has at most eight candidates, -1 until made,
+    // PALETTE_NO_BLOCK where it has more.
+    std::vector<std::int32_t> Block;
+    std::vector<Palette_Nearest_Block> Blocks;
 };
 
 // Readies the table for a palette in Palette_Sort's order, already filed into the grid; no lists yet.
@@ -59,3 +72,7 @@ void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t
 // The 0-based index Palette_Nearest_Search gives the colour (levels 0 .. 255); -1 for an empty palette.
 std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,
                                          std::int32_t blue);
+
+// Makes the list of cell `cell` (red's cell fastest, as in First) where it is not made yet, and its block
+// where it has at most eight candidates; returns Block[cell]. The palette is not empty.
+std::int32_t Palette_Nearest_Table_Make_Block(Palette_Nearest_Table& table, std::int32_t cell);

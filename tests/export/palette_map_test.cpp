@@ -1,5 +1,6 @@
 // Pixels to palette indices: the nearest colour, and Floyd-Steinberg error diffusion judged by what a
 // viewer sees (flat areas keep their mean colour, exact colours stay exact).
+#include "base/parallel_parts.h"
 #include "export/palette_grid.h"
 #include "export/palette_map.h"
 #include "export/palette_nearest.h"
@@ -7,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -128,6 +133,81 @@ TEST_F(Palette_Map, ProgressIsReportedRowByRow) {
     std::vector<int> codes;
     for (const Recorded_Progress& p : hooks.Progress_Calls) codes.push_back(p.Code);
     EXPECT_EQ(codes, (std::vector<int>{40, 70, 100, 10, 40, 70}));
+}
+
+TEST_F(Palette_Map, DiffusionGivesTheSameIndicesOnAnyNumberOfThreadsAndEitherCode) {
+    // Wide rows are cut into segments mapped side by side and mapped again where they start; the
+    // indices must be those of one pass along the row: on one thread and on several (segments of a
+    // few pixels, shorter than the runs' start before them), with the AVX2 code and without, on
+    // smooth and on noisy pictures, of one row, one column and rows narrower than the threads.
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    std::vector<std::array<std::uint8_t, 3>> spread, greys;
+    for (int e = 0; e < 254; ++e) {
+        const std::uint32_t v = next();
+        spread.push_back({std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)});
+    }
+    // Every grey twice: colours halfway between two greys are as near to four entries.
+    for (int g = 8; g < 248; g += 16)
+        for (int twice = 0; twice < 2; ++twice)
+            greys.push_back({std::uint8_t(g), std::uint8_t(g), std::uint8_t(g)});
+    const struct {
+        int w, h;
+        bool noisy;
+    } pictures[] = {{1, 1, true},   {1, 40, true},   {300, 1, false}, {300, 1, true}, {3, 50, true},
+                    {17, 9, false}, {200, 12, true}, {700, 6, false}, {700, 6, true}};
+    const bool has_avx2 = Palette_Map_Allow_AVX2(true);
+    for (const auto* palette : {&spread, &greys}) {
+        Prepare(*palette);
+        for (const auto& pic : pictures) {
+            SCOPED_TRACE(std::to_string(pic.w) + " x " + std::to_string(pic.h) +
+                         (pic.noisy ? " noisy" : " smooth") + (palette == &greys ? ", greys" : ", spread"));
+            const int stride = 3 * pic.w + 1;
+            const std::vector<std::uint8_t> source = Buffer(pic.w, pic.h, stride, [&](int x, int y) {
+                if (pic.noisy) {
+                    const std::uint32_t v = next();
+                    return std::array<std::uint8_t, 3>{std::uint8_t(v >> 8), std::uint8_t(v >> 16),
+                                                       std::uint8_t(v >> 24)};
+                }
+                return std::array<std::uint8_t, 3>{std::uint8_t(255 * x / std::max(pic.w - 1, 1)),
+                                                   std::uint8_t(255 * y / std::max(pic.h - 1, 1)),
+                                                   std::uint8_t((3 * x + 5 * y) % 256)};
+            });
+            std::vector<std::uint8_t> first;
+            std::vector<int> first_codes;
+            for (const int threads : {1, 2, 3, 8})
+                for (const bool avx2 : {false, true}) {
+                    if (avx2 && !has_avx2) continue;
+                    SCOPED_TRACE(std::to_string(threads) + (avx2 ? " threads, AVX2" : " threads"));
+                    Set_Parallel_Threads(threads);
+                    Set_Parallel_Short_Runs(threads > 1);
+                    Palette_Map_Allow_AVX2(avx2);
+                    std::vector<std::uint8_t> px = source;
+                    Scoped_Hook_Recorder hooks;
+                    ASSERT_TRUE(Palette_Map_Floyd_Steinberg(px.data(), stride, 3 * pic.w, pic.h,
+                                                            palette_.data(), cache_.data(), 256, 2,
+                                                            threads % 2));
+                    std::vector<std::uint8_t> indices;
+                    for (int y = 0; y < pic.h; ++y)
+                        indices.insert(indices.end(), px.begin() + y * stride,
+                                       px.begin() + y * stride + pic.w);
+                    std::vector<int> codes;
+                    for (const Recorded_Progress& p : hooks.Progress_Calls) codes.push_back(p.Code);
+                    if (first.empty()) {
+                        first = indices;
+                        first_codes = codes;
+                    }
+                    EXPECT_EQ(indices, first);
+                    // With progress, every row is reported, in order, from the calling thread.
+                    if (threads % 2 == 1) {
+                        EXPECT_EQ(codes, first_codes);
+                    }
+                }
+        }
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
+    Palette_Map_Allow_AVX2(true);
 }
 
 } // namespace
