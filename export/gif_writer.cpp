@@ -130,11 +130,6 @@ void GIF_Reset_Table() {
     const std::int32_t m = s.Bits < 2 ? 2 : s.Bits;
     s.Clear_Code = 1 << m;
     s.End_Code = s.Clear_Code + 1;
-    for (std::int32_t c = 0; c < s.Clear_Code; ++c) {
-        s.Suffix[c] = static_cast<std::uint8_t>(c);
-        s.Child[c] = GIF_NONE;
-        s.Sibling[c] = GIF_NONE;
-    }
     s.Next_Code = s.Clear_Code + 2;
     s.Width = m + 1;
     s.Largest = (1 << (m + 1)) - 1;
@@ -183,49 +178,65 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
     GIF_Reset_Table();
     GIF_Put_Code(out, s.Clear_Code);
     const std::uint32_t wrap = static_cast<std::uint32_t>(s.Clear_Code - 1);
-    // The extension of code c by pixel p at extension[256 c + p] (GIF_NONE when there is none yet): the
-    // same answer as the walk of Child and Sibling, found in one look-up. made[e] is where code e was
-    // filed, so that a table reset clears only those places.
+    const std::uint32_t clear = static_cast<std::uint32_t>(s.Clear_Code), first_code = clear + 2;
+    // The extension of code c by pixel p at extension[4096 p + c] (GIF_NONE when there is none yet),
+    // filed by pixel: the strings of the few pixels of one part of a picture lie close together. made[e]
+    // is where code e was filed, so that a table reset clears only those places.
     std::vector<std::uint16_t> extension(4096 * 256, GIF_NONE);
     std::vector<std::uint32_t> made(4096, 0);
+    // The codes to write, each with its width (code | width << 16), written a batch at a time.
+    constexpr std::size_t BATCH = 4096;
+    std::vector<std::uint32_t> codes(BATCH + 2);
+    std::size_t n = 0;
+    auto write = [&] {
+        for (std::size_t k = 0; k < n; ++k) {
+            s.Width = static_cast<std::int32_t>(codes[k] >> 16);
+            GIF_Put_Code(out, static_cast<std::int32_t>(codes[k] & 0xFFFF));
+        }
+        n = 0;
+    };
+    // The width of the code written while `next` is the next code to make: the table bits plus one,
+    // one more at each power of two reached, at most 12.
+    auto width_at = [](std::uint32_t next) {
+        return static_cast<std::uint32_t>(32 - __builtin_clz(next - 1));
+    };
+    std::uint32_t next = first_code, prefix = 0;
     bool first = true;
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = pixels + y * stride;
-        for (std::int32_t x = 0; x < width; ++x) {
+        std::int32_t x = 0;
+        if (first && width > 0) {
+            prefix = row[0] & wrap;
+            first = false;
+            x = 1;
+        }
+        for (; x < width; ++x) {
             const std::uint32_t p = row[x] & wrap; // the clear code is a power of two
-            if (first) {
-                s.Prefix = static_cast<std::int32_t>(p);
-                first = false;
-                continue;
-            }
-            const std::uint32_t place = 256 * static_cast<std::uint32_t>(s.Prefix) + p;
-            const std::uint16_t c = extension[place];
+            const std::uint32_t place = p << 12 | prefix;
+            const std::uint32_t c = extension[place];
             if (c != GIF_NONE) {
-                s.Prefix = c;
+                prefix = c;
                 continue;
             }
-            GIF_Put_Code(out, s.Prefix);
-            if (s.Next_Code > 4095) {
-                GIF_Put_Code(out, s.Clear_Code);
-                for (std::int32_t e = s.Clear_Code + 2; e < s.Next_Code; ++e) extension[made[e]] = GIF_NONE;
-                GIF_Reset_Table();
+            codes[n++] = prefix | width_at(next) << 16;
+            if (next == 4096) {
+                // The table is full: the clear code, and the table of the root codes.
+                codes[n++] = clear | 12u << 16;
+                for (std::uint32_t e = first_code; e < 4096; ++e) extension[made[e]] = GIF_NONE;
+                next = first_code;
             } else {
-                if (s.Next_Code > s.Largest) {
-                    ++s.Width;
-                    s.Largest = 2 * s.Largest + 1;
-                }
-                const std::int32_t e = s.Next_Code++;
-                s.Suffix[e] = static_cast<std::uint8_t>(p);
-                s.Child[e] = GIF_NONE;
-                s.Sibling[e] = s.Child[s.Prefix];
-                s.Child[s.Prefix] = static_cast<std::uint16_t>(e);
-                extension[place] = static_cast<std::uint16_t>(e);
-                made[static_cast<std::size_t>(e)] = place;
+                extension[place] = static_cast<std::uint16_t>(next);
+                made[next++] = place;
             }
-            s.Prefix = static_cast<std::int32_t>(p);
+            prefix = p;
+            if (n >= BATCH) write();
         }
     }
-    if (!first) GIF_Put_Code(out, s.Prefix);
-    GIF_Put_Code(out, s.End_Code);
+    if (!first) codes[n++] = prefix | width_at(next) << 16;
+    codes[n++] = static_cast<std::uint32_t>(s.End_Code) | width_at(next) << 16;
+    write();
+    s.Next_Code = static_cast<std::int32_t>(next);
+    s.Prefix = static_cast<std::int32_t>(prefix);
+    s.Largest = (1 << s.Width) - 1;
     GIF_Flush_Block(out);
 }

@@ -9,8 +9,8 @@
 // being palette entry min(j, n); the palette must hold entries 0 .. min(n, 2^bits - 1). Pixel values
 // at or above the LZW clear code wrap modulo it.
 //
-// The writer's string table, bit packer and table bits are process-wide: one GIF is written at a
-// time, on the user-interface thread.
+// The writer's code state, bit packer and table bits are process-wide: one GIF is written at a time,
+// on the user-interface thread.
 #pragma once
 
 #include <cstdint>
@@ -24,10 +24,7 @@ constexpr std::int32_t GIF_MAX_SIDE = 65535;
 
 // The process-wide state of the writer.
 struct GIF_Writer_State {
-    std::int32_t Bits = 8;       // colour-table bits of the picture being written
-    std::uint8_t Suffix[4096];   // the pixel that ends each code's string
-    std::uint16_t Child[4096];   // the newest one-pixel extension of a code's string, 4096 none
-    std::uint16_t Sibling[4096]; // the next extension of the same prefix, 4096 none
+    std::int32_t Bits = 8; // colour-table bits of the picture being written
     std::int32_t Clear_Code = 256, End_Code = 257, Next_Code = 258, Width = 9, Largest = 511;
     std::uint32_t Accumulator = 0; // bits not yet in whole bytes
     std::int32_t Held = 0;         // bits held in the accumulator
@@ -79,7 +76,7 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
                         std::int32_t height);
 
 // The steps of the encoder: a code at the current width into the sub-blocks, the last partial
-// sub-block, and the table reset to its root codes.
+// sub-block, and the code state reset to the root codes.
 void GIF_Put_Code(std::string& out, std::int32_t code);
 void GIF_Flush_Block(std::string& out);
 void GIF_Reset_Table();

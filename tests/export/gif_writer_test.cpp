@@ -123,4 +123,45 @@ TEST_F(Gif_Writer, IndexPicturesDecodeToTheirIndices) {
     }
 }
 
+// Index pictures whose files were made by the coder before it was rewritten for speed: its bytes stay
+// the same through any change meant only to make it faster (the string table filling and reset at 12
+// bits many times, strings of every length, small tables, values that wrap).
+TEST_F(Gif_Writer, TheCodedBytesStayTheSame) {
+    const std::vector<std::uint8_t> pal = Gif_Writer_Distinct_Palette();
+    const struct Case {
+        const char* what;
+        std::int32_t w, h, n, stride_pad;
+        bool ramp;                  // pixel values: a ramp across and down, or 0, plus
+        std::uint32_t seed, spread; // a random offset of 0 .. spread - 1
+        std::size_t bytes;
+        std::uint64_t fnv;
+    } cases[] = {
+        {"random, 256 colours", 300, 200, 256, 0, false, 7, 256, 83263, 0x4a3801c0624316a0ull},
+        {"dithered ramp", 640, 90, 256, 5, true, 11, 6, 52795, 0xd1b60857d33feeedull},
+        {"random, 4 colours, padded rows", 97, 61, 4, 3, false, 13, 4, 1847, 0xdeb5cbe9c75f2082ull},
+        {"random, 2 colours", 64, 64, 1, 0, false, 17, 2, 708, 0x9c42d0d44afbc4e2ull},
+        {"one colour", 400, 400, 256, 0, false, 19, 1, 1494, 0x11a78ce3991b06ddull},
+        {"values above the table wrap", 8, 3, 3, 0, true, 23, 8, 68, 0x748042f3f5032f92ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::int64_t stride = c.w + c.stride_pad;
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(stride * c.h), 0xEE);
+        std::uint32_t state = c.seed;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                state = state * 1664525u + 1013904223u;
+                const std::uint32_t ramp = c.ramp ? static_cast<std::uint32_t>(x / 3 + y) : 0;
+                px[static_cast<std::size_t>(y * stride + x)] =
+                    static_cast<std::uint8_t>((ramp + (state >> 16) % c.spread) & 255);
+            }
+        std::string out;
+        GIF_Write_Picture(out, px.data(), pal.data(), c.n, stride, c.w, c.h);
+        std::uint64_t fnv = 0xcbf29ce484222325ull; // FNV-1a of the file
+        for (const char b : out) fnv = (fnv ^ static_cast<std::uint8_t>(b)) * 0x100000001b3ull;
+        EXPECT_EQ(out.size(), c.bytes);
+        EXPECT_EQ(fnv, c.fnv);
+    }
+}
+
 } // namespace
