@@ -111,6 +111,7 @@ struct Palette_Map_Diffusion {
     Palette_Map_Floats Given[256];               // the colour of each index, blue, green, red, 0
     Palette_Map_Floats Given_Along[256];         // the same times 7 / 16
     std::vector<Palette_Nearest_Table> Tables;   // one per part: they fill their cells as they go
+    Palette_Nearest_Blocks Blocks;               // shared by the parts
     std::unique_ptr<std::atomic<bool>[]> Mapped; // per parity and segment: its first run is done
     std::atomic<std::int32_t> Final[2] = {0, 0}; // per parity: the segments final, in the row's order
     std::atomic<std::int32_t> Rows_Done{0};      // rows final, in the order of mapping
@@ -186,19 +187,21 @@ inline std::int32_t Palette_Map_Block_Index(const Palette_Nearest_Block& b, std:
 // places the colour cache gives them, else the entry Palette_Nearest_Table_Index gives, found in the
 // cell's block where it has one and one candidate is the nearest. The cache itself is not read: the
 // colours wanted rarely repeat, and pictures of millions of colours would wait on its memory.
-inline std::int32_t Palette_Map_Table_Index(Palette_Nearest_Table& table, std::int32_t red,
-                                            std::int32_t green, std::int32_t blue) {
+inline std::int32_t Palette_Map_Table_Index(Palette_Nearest_Table& table, Palette_Nearest_Blocks& blocks,
+                                            std::int32_t red, std::int32_t green, std::int32_t blue) {
     if ((red | green | blue) == 0) return 0;
     if ((red & green & blue) == 255 && table.n > 255) return 255;
 #if defined(__SSE2__)
     const std::int32_t cell = (red >> 3) | (green >> 3) << 5 | (blue >> 3) << 10;
-    std::int32_t block = table.Block[static_cast<std::size_t>(cell)];
-    if (block == -1) block = Palette_Nearest_Table_Make_Block(table, cell);
-    if (block >= 0) {
+    std::uint8_t state = blocks.State[static_cast<std::size_t>(cell)].load(std::memory_order_acquire);
+    if (state == 0) state = Palette_Nearest_Blocks_Fill(blocks, table, cell);
+    if (state == PALETTE_BLOCK_MADE) {
         const std::int32_t index =
-            Palette_Map_Block_Index(table.Blocks[static_cast<std::size_t>(block)], red, green, blue);
+            Palette_Map_Block_Index(blocks.Block[static_cast<std::size_t>(cell)], red, green, blue);
         if (index >= 0) return index;
     }
+#else
+    (void)blocks;
 #endif
     return Palette_Nearest_Table_Index(table, red, green, blue);
 }
@@ -243,7 +246,8 @@ Palette_Map_Diffuse_Run_Body(Palette_Map_Diffusion& d, Palette_Nearest_Table& ta
             c = c > 255 ? Palette_Map_Ints{} + 255 : c;
         }
         // An empty palette gives index 255 and the colour wanted.
-        const std::int32_t index = table.n < 1 ? 255 : Palette_Map_Table_Index(table, c[2], c[1], c[0]);
+        const std::int32_t index =
+            table.n < 1 ? 255 : Palette_Map_Table_Index(table, d.Blocks, c[2], c[1], c[0]);
         const Palette_Map_Floats wanted = __builtin_convertvector(c, Palette_Map_Floats);
         e = table.n >= 1 ? wanted - d.Given[index] : Palette_Map_Floats{};
         // The same as e * 7 / 16, every term exact, with the product of the colour wanted made while
@@ -343,13 +347,19 @@ void Palette_Map_Diffuse_Advance(Palette_Map_Diffusion& d, Palette_Nearest_Table
     }
 }
 
-// Waits until row i may start (every row before it final); false when a part failed. A row takes
-// some microseconds: the wait spins for about as long before it sleeps.
-bool Palette_Map_Diffuse_Wait(Palette_Map_Diffusion& d, std::int32_t i) {
+// Takes the next segment, counted from the step's first row, once its row may start (every row before
+// it final); -1 when the step's segments are all taken or a part failed. A segment is taken only when
+// it can be mapped at once, so a thread the system holds back keeps none from the others. A row takes
+// some microseconds: a thread waits about as long before it sleeps.
+std::int64_t Palette_Map_Diffuse_Take(Palette_Map_Diffusion& d, std::int32_t first_row, std::int64_t items) {
+    std::int64_t item = d.Next_Item.load();
     for (int spin = 0;; ++spin) {
+        if (d.Failed.load() || item >= items) return -1;
         const std::int32_t done = d.Rows_Done.load(std::memory_order_acquire);
-        if (d.Failed.load()) return false;
-        if (done >= i) return true;
+        if (first_row + item / d.Segments <= done) {
+            if (d.Next_Item.compare_exchange_weak(item, item + 1)) return item;
+            continue;
+        }
         if (spin < 2000) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
@@ -357,20 +367,18 @@ bool Palette_Map_Diffuse_Wait(Palette_Map_Diffusion& d, std::int32_t i) {
         } else {
             d.Rows_Done.wait(done);
         }
+        item = d.Next_Item.load();
     }
 }
 
-// One part: takes the segments of rows first_row .. in order, row by row, and maps them.
+// One part: takes the segments of the rows of a step in order, row by row, and maps them.
 void Palette_Map_Diffuse_Part(Palette_Map_Diffusion& d, int part, std::int32_t first_row,
                               std::int64_t items) {
     Palette_Nearest_Table& table = d.Tables[static_cast<std::size_t>(part)];
     try {
-        for (;;) {
-            const std::int64_t item = d.Next_Item.fetch_add(1);
-            if (item >= items) return;
+        for (std::int64_t item; (item = Palette_Map_Diffuse_Take(d, first_row, items)) >= 0;) {
             const std::int32_t i = first_row + static_cast<std::int32_t>(item / d.Segments);
             const std::int32_t k = static_cast<std::int32_t>(item % d.Segments);
-            if (!Palette_Map_Diffuse_Wait(d, i)) return;
             const std::int32_t from = Palette_Map_Segment_Begin(d, k);
             Palette_Map_Diffuse_Run(d, table, i, std::max(0, from - d.Warm),
                                     Palette_Map_Segment_Begin(d, k + 1), from, Palette_Map_Floats{}, false);
@@ -412,6 +420,7 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
         d.No_Errors.assign(static_cast<std::size_t>(d.W) + 2, Palette_Map_Floats{});
         d.Tables.resize(static_cast<std::size_t>(d.Segments));
         for (Palette_Nearest_Table& table : d.Tables) Palette_Nearest_Table_Make(table, palette, n);
+        Palette_Nearest_Blocks_Make(d.Blocks);
         d.Mapped = std::make_unique<std::atomic<bool>[]>(2 * static_cast<std::size_t>(d.Segments));
     } catch (const std::bad_alloc&) {
         return false;

@@ -259,17 +259,30 @@ void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t
     table.Count.assign(32 * 32 * 32, 0);
     table.Coarse.assign(8 * 8 * 8, {});
     table.Items.clear();
-    table.Block.assign(32 * 32 * 32, -1);
-    table.Blocks.clear();
 }
 
-std::int32_t Palette_Nearest_Table_Make_Block(Palette_Nearest_Table& table, std::int32_t cell) {
+void Palette_Nearest_Blocks_Make(Palette_Nearest_Blocks& blocks) {
+    blocks.State = std::make_unique<std::atomic<std::uint8_t>[]>(32 * 32 * 32);
+    blocks.Block = std::make_unique_for_overwrite<Palette_Nearest_Block[]>(32 * 32 * 32);
+}
+
+std::uint8_t Palette_Nearest_Blocks_Fill(Palette_Nearest_Blocks& blocks, Palette_Nearest_Table& table,
+                                         std::int32_t cell) {
     const std::size_t at = static_cast<std::size_t>(cell);
-    if (table.Block[at] != -1) return table.Block[at];
-    if (table.First[at] < 0) Palette_Nearest_Table_List(table, cell);
+    std::uint8_t state = 0;
+    if (!blocks.State[at].compare_exchange_strong(state, PALETTE_BLOCK_MAKING)) return state;
+    try {
+        if (table.First[at] < 0) Palette_Nearest_Table_List(table, cell);
+    } catch (...) {
+        blocks.State[at].store(0);
+        throw;
+    }
     const std::int32_t listed = table.Count[at];
-    if (listed > 8) return table.Block[at] = PALETTE_NO_BLOCK;
-    Palette_Nearest_Block block;
+    if (listed > 8) {
+        blocks.State[at].store(PALETTE_BLOCK_NONE);
+        return PALETTE_BLOCK_NONE;
+    }
+    Palette_Nearest_Block& block = blocks.Block[at];
     const std::int32_t* group = table.Items.data() + table.First[at];
     for (std::int32_t c = 0; c < 8; ++c) {
         // Group c / 4, lane c % 4: reds, greens, blues, indices.
@@ -279,8 +292,8 @@ std::int32_t Palette_Nearest_Table_Make_Block(Palette_Nearest_Table& table, std:
         block.Red_Green[c] = (red & 0xFFFF) | green << 16;
         block.Blue_Index[c] = (blue & 0xFFFF) | (real ? g[12] : 0) << 16;
     }
-    table.Blocks.push_back(block);
-    return table.Block[at] = static_cast<std::int32_t>(table.Blocks.size() - 1);
+    blocks.State[at].store(PALETTE_BLOCK_MADE, std::memory_order_release);
+    return PALETTE_BLOCK_MADE;
 }
 
 std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,

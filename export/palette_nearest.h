@@ -4,7 +4,9 @@
 // (export/palette_grid.h), and then searched once per new colour through the colour-to-index cache.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Entries of the colour-to-index cache: 256 x 256 x 256 signed 16-bit indices, red varying fastest;
@@ -43,7 +45,6 @@ struct alignas(32) Palette_Nearest_Block {
     std::int32_t Red_Green[8];
     std::int32_t Blue_Index[8];
 };
-constexpr std::int32_t PALETTE_NO_BLOCK = -2;
 
 // The same answers as Palette_Nearest_Search for colours of levels 0 .. 255, found among a few
 // candidates: the colour cube in cells of 8 x 8 x 8 levels, each listing every entry that is the
@@ -60,11 +61,16 @@ struct Palette_Nearest_Table {
     std::vector<std::int32_t> Items; // per group: 4 reds, 4 greens, 4 blues, 4 0-based indices
     // 512 cells of 32 levels: their candidates, empty until made.
     std::vector<std::vector<std::int16_t>> Coarse;
-    // 32768 cells: the cell's block in Blocks when it has at most eight candidates, -1 until made,
-    // PALETTE_NO_BLOCK where it has more.
-    std::vector<std::int32_t> Block;
-    std::vector<Palette_Nearest_Block> Blocks;
 };
+
+// The blocks of the table's cells (32768, red's cell fastest, as in First) for the cells of at most
+// eight candidates, shared by the threads that map one picture: a cell's block is made once, by the
+// first thread that asks for it, from the list of its own table; meanwhile the others search theirs.
+struct Palette_Nearest_Blocks {
+    std::unique_ptr<std::atomic<std::uint8_t>[]> State; // per cell: 0 until made, then one below
+    std::unique_ptr<Palette_Nearest_Block[]> Block;
+};
+constexpr std::uint8_t PALETTE_BLOCK_MADE = 1, PALETTE_BLOCK_NONE = 2, PALETTE_BLOCK_MAKING = 3;
 
 // Readies the table for a palette in Palette_Sort's order, already filed into the grid; no lists yet.
 void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t* palette, std::int32_t n);
@@ -73,6 +79,12 @@ void Palette_Nearest_Table_Make(Palette_Nearest_Table& table, const std::uint8_t
 std::int16_t Palette_Nearest_Table_Index(Palette_Nearest_Table& table, std::int32_t red, std::int32_t green,
                                          std::int32_t blue);
 
-// Makes the list of cell `cell` (red's cell fastest, as in First) where it is not made yet, and its block
-// where it has at most eight candidates; returns Block[cell]. The palette is not empty.
-std::int32_t Palette_Nearest_Table_Make_Block(Palette_Nearest_Table& table, std::int32_t cell);
+// Readies the blocks, none made yet.
+void Palette_Nearest_Blocks_Make(Palette_Nearest_Blocks& blocks);
+
+// Makes the block of cell `cell` from the table's list (made where it is not yet) when no thread has
+// begun it; returns the cell's state then: PALETTE_BLOCK_MADE, PALETTE_BLOCK_NONE where the cell has
+// more than eight candidates, or PALETTE_BLOCK_MAKING while another thread makes it. The palette is
+// not empty.
+std::uint8_t Palette_Nearest_Blocks_Fill(Palette_Nearest_Blocks& blocks, Palette_Nearest_Table& table,
+                                         std::int32_t cell);
