@@ -1,7 +1,9 @@
 // GIF files of rendered pictures, single and animated, as giflib's and PIL's decoders read them:
 // the blocks, the palettes, the exact colours of small pictures, transparency, frame delays, and
 // pictures that are refused or whose file cannot be written.
+#include "base/parallel_parts.h"
 #include "export/gif_picture.h"
+#include "export/palette_map.h"
 #include "model/shell/file_names.h"
 #include "tests/export/gif_fixture.h"
 
@@ -234,6 +236,59 @@ TEST_F(Gif_Picture, ADitheredPictureGivesTheGoldenFileByteForByte) {
     EXPECT_EQ(bytes.size(), 6408u);
     EXPECT_EQ(fnv, 0x407bd7ddfd21db7eull);
     EXPECT_EQ(Count(Dump(Path("golden.gif")), "\trgb "), 256);
+}
+
+// Dithered pictures, smooth and noisy, of one row, one column, rows narrower than the threads and
+// wider ones: the files are the same byte for byte on one thread and on several (rows cut into
+// segments of a few pixels), with the AVX2 code of the dithering and without.
+TEST_F(Gif_Picture, DitheredFilesAreTheSameOnAnyNumberOfThreads) {
+    const struct {
+        int w, h;
+        bool noisy;
+    } pictures[] = {{2000, 1, false}, {1, 2000, true}, {3, 700, true},
+                    {50, 41, false},  {300, 40, true}, {1000, 5, false}};
+    const bool has_avx2 = Palette_Map_Allow_AVX2(true);
+    for (const auto& pic : pictures) {
+        SCOPED_TRACE(std::to_string(pic.w) + " x " + std::to_string(pic.h) +
+                     (pic.noisy ? " noisy" : " smooth"));
+        const Picture_Buffer p = Gif_Test_Picture(pic.w, pic.h, 24, [&](int x, int y) -> Gif_Test_RGB {
+            if (pic.noisy) {
+                const std::uint32_t s = (static_cast<std::uint32_t>(x) * 73856093u) ^
+                                        (static_cast<std::uint32_t>(y) * 19349663u) ^ 0x5bd1e995u;
+                const std::uint32_t v = s * 2654435761u;
+                return {std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+            }
+            const int t = x + y;
+            return {std::uint8_t(255 * t / (pic.w + pic.h)), std::uint8_t(7 * t),
+                    std::uint8_t(13 * x + 5 * y)};
+        });
+        // More than 1024 colours and more than 254 blocks of 2 x 2 x 2: a palette by box splitting, dithered.
+        std::set<std::uint32_t> colours, blocks;
+        for (int y = 0; y < pic.h; ++y)
+            for (int x = 0; x < pic.w; ++x) {
+                const std::uint8_t* b = p.Pixels.data() + (pic.h - 1 - y) * p.Row_Bytes + 3 * x;
+                colours.insert(b[0] | b[1] << 8 | b[2] << 16);
+                blocks.insert((b[0] | b[1] << 8 | b[2] << 16) & 0xFEFEFEu);
+            }
+        ASSERT_GT(colours.size(), 1024u);
+        ASSERT_GT(blocks.size(), 254u);
+        std::string first;
+        for (const int threads : {1, 2, 5})
+            for (const bool avx2 : {true, false}) {
+                if (!avx2 && !has_avx2) continue;
+                SCOPED_TRACE(std::to_string(threads) + (avx2 ? " threads" : " threads, no AVX2"));
+                Set_Parallel_Threads(threads);
+                Set_Parallel_Short_Runs(threads > 1);
+                Palette_Map_Allow_AVX2(avx2);
+                ASSERT_EQ(Save(Path("d.gif"), p), 0);
+                const std::string bytes = Read(Path("d.gif"));
+                if (first.empty()) first = bytes;
+                EXPECT_EQ(bytes, first);
+            }
+    }
+    Set_Parallel_Threads(0);
+    Set_Parallel_Short_Runs(false);
+    Palette_Map_Allow_AVX2(true);
 }
 
 TEST_F(Gif_Picture, TransparentMakesIndex255Transparent) {
