@@ -108,8 +108,8 @@ struct Palette_Map_Diffusion {
     // the row is final and no longer read. The row before the first is all 0.
     std::vector<Palette_Map_Floats> Errors[2], No_Errors;
     std::vector<std::uint8_t> Indices[2];
-    Palette_Map_Floats Given[256];               // the colour of each index, blue, green, red, 0
-    Palette_Map_Floats Given_Along[256];         // the same times 7 / 16
+    Palette_Map_Floats Given[256] = {};          // the colour of each index, blue, green, red, 0
+    Palette_Map_Floats Given_Along[256] = {};    // the same times 7 / 16
     std::vector<Palette_Nearest_Table> Tables;   // one per part: they fill their cells as they go
     Palette_Nearest_Blocks Blocks;               // shared by the parts
     std::unique_ptr<std::atomic<bool>[]> Mapped; // per parity and segment: its first run is done
@@ -426,8 +426,8 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
         return false;
     }
     for (std::int32_t k = 0; k < 2 * d.Segments; ++k) d.Mapped[k].store(false);
-    for (std::int32_t k = 0; k < 256; ++k) {
-        const std::uint8_t* p = palette + 3 * std::min(k, std::max(n - 1, 0));
+    for (std::int32_t k = 0; k < std::min(n, 256); ++k) {
+        const std::uint8_t* p = palette + 3 * k;
         d.Given[k] = Palette_Map_Floats{float(p[2]), float(p[1]), float(p[0]), 0.0f};
         d.Given_Along[k] = d.Given[k] * (7.0f / 16.0f);
     }
