@@ -162,12 +162,23 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
                 counts[colours[c]] = 0;
             }
             for (std::size_t c = 0; c < colours.size(); ++c) add(colours[c], taken[c]);
+            // Pixels of one block in a row of the picture count at once: a smooth picture has long runs,
+            // and each count is then not read back while its last addition is still being stored.
+            const std::uint8_t* const bgr = out.Pixels.data();
+            std::uint32_t run_cell = 0, run = 0;
             for (; p < pixels; ++p) {
-                const std::uint8_t* bgr = out.Pixels.data() + 3 * p;
-                const std::uint32_t cell = bgr[2] | std::uint32_t{bgr[1]} << 8 | std::uint32_t{bgr[0]} << 16;
+                const std::uint8_t* b = bgr + 3 * p;
+                const std::uint32_t cell = b[2] | std::uint32_t{b[1]} << 8 | std::uint32_t{b[0]} << 16;
                 if (cell == 0 || cell == 0xFFFFFF) continue;
-                add(cell, 1);
+                if (run > 0 && (cell & 0xFEFEFEu) == (run_cell & 0xFEFEFEu)) {
+                    ++run;
+                    continue;
+                }
+                if (run > 0) add(run_cell, run);
+                run_cell = cell;
+                run = 1;
             }
+            if (run > 0) add(run_cell, run);
             colours.swap(corners);
             std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
             if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
