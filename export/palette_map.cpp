@@ -11,6 +11,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE__)
@@ -350,7 +351,7 @@ void Palette_Map_Diffuse_Advance(Palette_Map_Diffusion& d, Palette_Nearest_Table
 // Takes the next segment, counted from the step's first row, once its row may start (every row before
 // it final); -1 when the step's segments are all taken or a part failed. A segment is taken only when
 // it can be mapped at once, so a thread the system holds back keeps none from the others. A row takes
-// some microseconds: a thread waits about as long before it sleeps.
+// some microseconds: a thread waits about as long, giving way to other threads, before it sleeps.
 std::int64_t Palette_Map_Diffuse_Take(Palette_Map_Diffusion& d, std::int32_t first_row, std::int64_t items) {
     std::int64_t item = d.Next_Item.load();
     for (int spin = 0;; ++spin) {
@@ -360,10 +361,12 @@ std::int64_t Palette_Map_Diffuse_Take(Palette_Map_Diffusion& d, std::int32_t fir
             if (d.Next_Item.compare_exchange_weak(item, item + 1)) return item;
             continue;
         }
-        if (spin < 2000) {
+        if (spin < 100) {
 #if defined(__x86_64__) || defined(__i386__)
             __builtin_ia32_pause();
 #endif
+        } else if (spin < 2000) {
+            std::this_thread::yield(); // a busy machine runs another thread meanwhile
         } else {
             d.Rows_Done.wait(done);
         }
