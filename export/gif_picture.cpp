@@ -183,7 +183,7 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
             std::fill(out.Palette, out.Palette + 768, std::uint8_t{0});
             if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
                 bin_step = 2;
-                Palette_Box_Split(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, progress);
+                Palette_Box_Split(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, progress, &colours);
                 dither = true;
             } else {
                 for (std::size_t c = 0; c < colours.size(); ++c) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // A box of the colour cube, bounds inclusive, red, green, blue.
 struct Palette_Box {
@@ -23,6 +24,14 @@ std::int32_t Palette_Box_Stats(Palette_Box& box, const std::uint16_t* histogram,
 // Fills up to n palette entries (red, green, blue bytes) with the representatives of the boxes,
 // highest priority first; entries beyond the boxes found stay as they are. With `progress` non-zero
 // the cutting reports 0 .. 10 per cent. A box that cannot be cut further ends the cutting with the
-// log line "nSub > 7", its level and the number of boxes.
+// log line "nSub > 7", its level and the number of boxes. `occupied`, when given, lists every cell
+// whose count is not 0 (red | green << 8 | blue << 16, in any order): where they are few, the first
+// octants read those instead of scanning the histogram (the same palette).
 void Palette_Box_Split(const std::uint16_t* histogram, std::uint8_t* palette, std::int32_t n,
-                       std::int32_t step, std::int32_t progress);
+                       std::int32_t step, std::int32_t progress,
+                       const std::vector<std::uint32_t>* occupied = nullptr);
+
+// For tests only: off, every box is examined by scanning the histogram; on (as at the start), a box
+// cut from one already examined reads only that one's occupied cells (the same palette). Returns the
+// setting before.
+bool Palette_Box_Allow_Lists(bool on);

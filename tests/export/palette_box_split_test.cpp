@@ -147,4 +147,50 @@ TEST(Palette_Box, EdgePalettes) {
     }
 }
 
+TEST(Palette_Box, BoxesReadFromTheirBoxesCellsGiveThePaletteOfTheScan) {
+    // A box cut from one already examined reads that one's occupied cells instead of scanning the
+    // histogram, and the cube's octants the cells listed: the same palette and the same log on sparse
+    // and dense histograms, on the even levels the GIF writer counts and off them, at steps whose
+    // octants' levels are and are not their box's.
+    const struct {
+        const char* what;
+        int cells, step;
+        bool even, clustered;
+    } cases[] = {{"sparse even cells, step 2", 40000, 2, true, false},
+                 {"a smooth band of even cells, step 2", 30000, 2, true, true},
+                 {"dense cells, odd ones too, step 2", 400000, 2, false, false},
+                 {"sparse cells, odd ones too, step 2", 20000, 2, false, false},
+                 {"step 1", 20000, 1, false, true},
+                 {"step 3", 20000, 3, false, false},
+                 {"step 4", 20000, 4, false, true},
+                 {"ten colours", 10, 2, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t seed = 977;
+        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        std::vector<std::uint16_t> h(256u * 256u * 256u, 0);
+        std::vector<std::uint32_t> occupied; // as the writer lists them: in the order met
+        for (int k = 0; k < c.cells; ++k) {
+            int r = next() >> 24, g = next() >> 24, b = next() >> 24;
+            if (c.clustered) b = std::min((r + g) / 2 + static_cast<int>(next() >> 29), 255); // near a plane
+            if (c.even) r &= 254, g &= 254, b &= 254;
+            const std::uint32_t cell = static_cast<std::uint32_t>(r | g << 8 | b << 16);
+            std::uint16_t& count = h[static_cast<std::size_t>(r + 256 * g + 65536 * b)];
+            if (count == 0) occupied.push_back(cell);
+            count = static_cast<std::uint16_t>(1 + (next() >> 20));
+        }
+        std::vector<std::uint8_t> listed(768, 3), scanned(768, 3);
+        std::vector<std::string> listed_log, scanned_log;
+        Log_Capture(&listed_log);
+        Palette_Box_Split(h.data(), listed.data(), 256, c.step, 0, &occupied);
+        Log_Capture(&scanned_log);
+        const bool was = Palette_Box_Allow_Lists(false);
+        Palette_Box_Split(h.data(), scanned.data(), 256, c.step, 0);
+        Palette_Box_Allow_Lists(was);
+        Log_Capture(nullptr);
+        EXPECT_EQ(listed, scanned);
+        EXPECT_EQ(listed_log, scanned_log);
+    }
+}
+
 } // namespace
