@@ -336,182 +336,225 @@ float Get_F32(const char* p) {
     return f;
 }
 
-// The corners of a binary file's facets merged through one table that all threads search at once.
-// Each point of the table keeps the lowest-numbered corner met there, so that the first corner met
-// at a point is the same whatever the thread count and whatever order the threads come in. The
-// facets come a run at a time: while a run is searched, the triangle list holds for each of its
-// corners the slot of its point; once the run is searched, its points new to the table are numbered
-// in the order of their first corners, each slot then keeps its point's vertex number, and the
-// triangle list the vertex numbers 1, 2, ... in the order first met.
-class Corner_Table {
+// The corners of a binary file's facets merged into points, numbered 1, 2, ... in the order of their
+// first corners, each point keeping the coordinates of its first corner (-0 and 0 are one point).
+// A run of facets is taken in parts of a fixed size: each part's corners are merged on their own, on
+// the threads, through a small table that stays in the cache (most corners of a mesh's facets are
+// met again a few facets later); then the points of the parts, in order, are searched in the table of
+// all points on one thread, which numbers the new ones in the order met.
+class Corner_Numbering {
 public:
-    explicit Corner_Table(std::int64_t expected) {
+    // Facets of one part: its corners' table stays in the cache.
+    static constexpr std::int64_t PART = 4096;
+
+    // For about `expected` points, in runs of up to `run` facets; the points go into xyz (three
+    // coordinates each, grown as needed).
+    Corner_Numbering(std::int64_t expected, std::int64_t run, Array_R4& xyz)
+        : xyz_(xyz),
+          first_(std::make_unique_for_overwrite<std::uint16_t[]>(3 * static_cast<std::size_t>(run))),
+          count_in_part_(static_cast<std::size_t>(Parts(run)), 0), vertex_(3 * PART + 1, 0) {
         Empty_Slots(Power_Of_Two(2 * static_cast<std::size_t>(expected) + 64));
     }
 
-    static std::uint64_t Hash(const std::uint32_t* key) {
+    std::int32_t Count() const { return count_; }
+
+    // The parts of a run of n facets.
+    static int Parts(std::int64_t n) { return static_cast<int>((n + PART - 1) / PART); }
+
+    // Merges the corners of part r of a run of n facets (facets: its 50-byte facets) that become
+    // triangles k + 1 .. k + n, on any thread: face (of the model, three per triangle from triangle
+    // 1) receives the number of each corner's point within the part.
+    void Merge_Part(int r, const char* facets, std::int64_t n, std::int64_t k, std::int32_t* face) {
+        std::uint16_t* first = first_.get() + 3 * PART * r;
+        std::uint32_t count = 0;
+        thread_local Part_Table table;
+        table.Begin();
+        const std::int64_t b = r * PART, e = std::min(n, b + PART);
+        for (std::int64_t i = b; i < e; ++i) {
+            const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
+            std::int32_t* f = face + 3 * (k + i);
+            for (int j = 0; j < 3; ++j) {
+                std::uint32_t key[3];
+                for (int q = 0; q < 3; ++q) key[q] = Key_Of(Get_U32(rec + 12 * j + 4 * q));
+                const std::uint32_t before = count;
+                f[j] = table.Number(key, Hash(key), count);
+                if (count != before) first[before] = static_cast<std::uint16_t>(3 * (i - b) + j);
+            }
+        }
+        count_in_part_[static_cast<std::size_t>(r)] = count;
+    }
+
+    // Once every part of the run is merged: the corners take their vertex numbers, the points new to
+    // the table numbered in the order met. On one thread.
+    void Settle(const char* facets, std::int64_t n, std::int64_t k, std::int32_t* face) {
+        constexpr std::uint32_t AHEAD = 16; // slots fetched ahead of their search
+        std::uint32_t hash[AHEAD];
+        for (int r = 0; r < Parts(n); ++r) {
+            const std::uint16_t* first = first_.get() + 3 * PART * r;
+            const std::int64_t b = r * PART, e = std::min(n, b + PART);
+            const char* part = facets + 50 * static_cast<std::size_t>(b) + 12;
+            auto bits = [&](std::uint32_t j, std::uint32_t* out) {
+                const char* at = part + 50 * static_cast<std::size_t>(first[j] / 3) + 12 * (first[j] % 3);
+                for (int q = 0; q < 3; ++q) out[q] = Get_U32(at + 4 * q);
+            };
+            auto look_ahead = [&](std::uint32_t j) {
+                std::uint32_t u[3], key[3];
+                bits(j, u);
+                for (int q = 0; q < 3; ++q) key[q] = Key_Of(u[q]);
+                hash[j % AHEAD] = Hash(key);
+                __builtin_prefetch(slots_.get() + (hash[j % AHEAD] & (size_ - 1)));
+            };
+            const std::uint32_t points = count_in_part_[static_cast<std::size_t>(r)];
+            for (std::uint32_t j = 0; j < std::min(points, AHEAD); ++j) look_ahead(j);
+            for (std::uint32_t j = 0; j < points; ++j) {
+                std::uint32_t u[3];
+                bits(j, u);
+                const std::uint32_t h = hash[j % AHEAD];
+                if (j + AHEAD < points) look_ahead(j + AHEAD);
+                vertex_[j + 1] = Find(u, h);
+            }
+            for (std::int64_t c = 3 * (k + b); c < 3 * (k + e); ++c)
+                face[c] = vertex_[static_cast<std::size_t>(face[c])];
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint32_t key[3];
+        std::int32_t vertex; // 0: empty
+    };
+
+    // The points of one part: an open-addressing table whose slots carry the part's stamp, so that a
+    // new part finds it empty without clearing it.
+    struct Part_Table {
+        static constexpr int BITS = 15; // twice the corners of a part, and more
+        struct Entry {
+            std::uint32_t key[3];
+            std::uint32_t mark; // stamp << 16 | number in the part
+        };
+        std::vector<Entry> entry = std::vector<Entry>(std::size_t(1) << BITS, Entry{{0, 0, 0}, 0});
+        std::uint32_t stamp = 0;
+
+        void Begin() {
+            if (++stamp == 0x10000) {
+                std::fill(entry.begin(), entry.end(), Entry{{0, 0, 0}, 0});
+                stamp = 1;
+            }
+        }
+        // The number (from 1) in the part of the point key (of hash h); a new point is numbered
+        // n + 1, and n counts it.
+        std::int32_t Number(const std::uint32_t* key, std::uint32_t h, std::uint32_t& n) {
+            constexpr std::size_t MASK = (std::size_t(1) << BITS) - 1;
+            for (std::size_t q = h & MASK;; q = (q + 1) & MASK) {
+                Entry& s = entry[q];
+                if ((s.mark >> 16) != stamp) {
+                    std::copy_n(key, 3, s.key);
+                    s.mark = stamp << 16 | ++n;
+                    return static_cast<std::int32_t>(n);
+                }
+                if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2])
+                    return static_cast<std::int32_t>(s.mark & 0xFFFFu);
+            }
+        }
+    };
+    static_assert(3 * PART < 0x10000 && 6 * PART <= (std::int64_t(1) << Part_Table::BITS));
+
+    // The bits of a coordinate as a key: -0 is 0.
+    static std::uint32_t Key_Of(std::uint32_t u) { return (u & 0x7FFFFFFFu) == 0 ? 0u : u; }
+    static std::uint32_t Hash(const std::uint32_t* key) {
         const std::uint64_t a = key[0], b = key[1], c = key[2];
         std::uint64_t h = (a | b << 32) * 0x9E3779B97F4A7C15ULL;
         h ^= (c + 0x632BE59BD9B4E019ULL) * 0xC2B2AE3D27D4EB4FULL;
         h ^= h >> 29;
         h *= 0xBF58476D1CE4E5B9ULL;
         h ^= h >> 32;
-        return h;
+        return static_cast<std::uint32_t>(h);
     }
-
-    // The bits of a point as a key: -0 is 0.
-    static void Key(const float* p, std::uint32_t* key) {
-        for (int q = 0; q < 3; ++q) {
-            std::uint32_t u;
-            std::memcpy(&u, p + q, sizeof u);
-            key[q] = (u & 0x7FFFFFFFu) == 0 ? 0u : u;
-        }
-    }
-
-    // How many corners, up to `corners`, the table takes in the next run, each perhaps a new point,
-    // the table grown when it would take too few: called between runs, on one thread.
-    std::int64_t Room_For(std::int64_t corners) {
-        constexpr std::int64_t LEAST = 3 * 4096;
-        const auto room = [&] {
-            return static_cast<std::int64_t>(3 * size_ / 4) - static_cast<std::int64_t>(points_);
-        };
-        if (room() < std::min(corners, LEAST)) Grow(points_ + static_cast<std::size_t>(corners));
-        return std::min(corners, room());
-    }
-
-    void Fetch(std::uint64_t h) const { __builtin_prefetch(slots_.get() + (h & (size_ - 1))); }
-    void Fetch_Slot(std::int32_t q) const { __builtin_prefetch(slots_.get() + q); }
-
-    // The slot of the point `key` (of hash h) met at corner c, taken for it when the point is new;
-    // a point met in this run keeps the lowest corner met there. CANDIDATE is added when c was the
-    // lowest corner of the point when it was searched: only then can c be its first corner. Safe on
-    // any number of threads.
-    static constexpr std::uint32_t CANDIDATE = 1u << 30;
-    std::uint32_t Find(const std::uint32_t* key, std::uint64_t h, std::uint32_t c) {
-        const std::size_t mask = size_ - 1;
-        for (std::size_t q = h & mask;;) {
-            Slot& s = slots_[q];
-            std::atomic_ref<std::uint32_t> value(s.value);
-            std::uint32_t v = value.load(std::memory_order_acquire);
-            if (v == EMPTY) {
-                if (!value.compare_exchange_strong(v, BUSY, std::memory_order_acquire)) continue;
-                std::copy_n(key, 3, s.key);
-                value.store(c, std::memory_order_release);
-                return static_cast<std::uint32_t>(q) | CANDIDATE;
-            }
-            // A slot being taken by another thread: its key is written in a moment.
-            for (int spin = 0; v == BUSY; ++spin) {
-                if (spin > 64) std::this_thread::yield();
-                v = value.load(std::memory_order_acquire);
-            }
-            if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2]) {
-                while (v < NUMBERED && c < v) {
-                    if (value.compare_exchange_weak(v, c, std::memory_order_relaxed))
-                        return static_cast<std::uint32_t>(q) | CANDIDATE;
-                }
-                return static_cast<std::uint32_t>(q);
-            }
-            q = (q + 1) & mask;
-        }
-    }
-
-    // Once a run is searched: true when corner c, whose point is in slot q, is the first corner of
-    // that point, new in this run.
-    bool Is_First(std::int32_t q, std::int64_t c) const {
-        return slots_[static_cast<std::size_t>(q)].value == static_cast<std::uint32_t>(c);
-    }
-    // Gives the point in slot q its vertex number.
-    void Number(std::int32_t q, std::int32_t vertex) {
-        slots_[static_cast<std::size_t>(q)].value = NUMBERED | static_cast<std::uint32_t>(vertex);
-    }
-    // The vertex number of the point in slot q, once its first corner is numbered.
-    std::int32_t Vertex(std::int32_t q) const {
-        return static_cast<std::int32_t>(slots_[static_cast<std::size_t>(q)].value & ~NUMBERED);
-    }
-    void Add_Points(std::int64_t n) { points_ += static_cast<std::size_t>(n); }
-
-private:
     static std::size_t Power_Of_Two(std::size_t n) {
         std::size_t size = 64;
         while (size < n) size *= 2;
         return size;
     }
-    // The table for `points` points at half load, the points it holds kept.
-    void Grow(std::size_t points) {
+
+    // The vertex number of the point of a corner (its coordinates' bits, of hash h); a point not met
+    // before is numbered next and keeps these coordinates.
+    std::int32_t Find(const std::uint32_t* bits, std::uint32_t h) {
+        const std::uint32_t key[3] = {Key_Of(bits[0]), Key_Of(bits[1]), Key_Of(bits[2])};
+        const std::size_t mask = size_ - 1;
+        for (std::size_t q = h & mask;; q = (q + 1) & mask) {
+            Slot& s = slots_[q];
+            if (s.vertex == 0) {
+                if (2 * (static_cast<std::size_t>(count_) + 1) > size_) {
+                    Grow();
+                    return Find(bits, h);
+                }
+                std::copy_n(key, 3, s.key);
+                s.vertex = ++count_;
+                if (3 * std::int64_t(count_) > xyz_.Count())
+                    xyz_.Resize_Unset(
+                        static_cast<int>(std::max<std::int64_t>(6 * std::int64_t(count_), 3 * 4096)));
+                std::memcpy(xyz_.Data() + 3 * static_cast<std::size_t>(count_ - 1), bits, 12);
+                return s.vertex;
+            }
+            if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2]) return s.vertex;
+        }
+    }
+    // A table of twice the slots, the points kept.
+    void Grow() {
         const std::unique_ptr<Slot[]> old = std::move(slots_);
         const std::size_t old_size = size_;
-        Empty_Slots(Power_Of_Two(2 * points));
+        Empty_Slots(2 * old_size);
         const std::size_t mask = size_ - 1;
         for (std::size_t i = 0; i < old_size; ++i) {
             const Slot& s = old[i];
-            if (s.value == EMPTY) continue;
+            if (s.vertex == 0) continue;
             std::size_t q = Hash(s.key) & mask;
-            while (slots_[q].value != EMPTY) q = (q + 1) & mask;
+            while (slots_[q].vertex != 0) q = (q + 1) & mask;
             slots_[q] = s;
         }
     }
-
-    // Values of a slot: a corner number (below NUMBERED), a vertex number with NUMBERED set, or
-    // one of these two.
-    static constexpr std::uint32_t EMPTY = 0xFFFFFFFFu, BUSY = 0xFFFFFFFEu, NUMBERED = 0x80000000u;
-    struct Slot {
-        std::uint32_t key[3];
-        std::uint32_t value; // EMPTY in a new table
-    };
     // A new table of n empty slots, cleared on all threads (its pages are mapped in as they are
     // first written, and that cost is spread too).
     void Empty_Slots(std::size_t n) {
-        slots_.reset(new Slot[n]);
+        slots_ = std::make_unique_for_overwrite<Slot[]>(n);
         size_ = n;
         Parallel_Runs(static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
-            std::fill(slots_.get() + b, slots_.get() + e, Slot{{0, 0, 0}, EMPTY});
+            std::fill(slots_.get() + b, slots_.get() + e, Slot{{0, 0, 0}, 0});
         });
     }
+
+    Array_R4& xyz_;                            // the distinct points, in the order first met
+    std::unique_ptr<std::uint16_t[]> first_;   // per part (3 PART entries): the first corner of each point
+    std::vector<std::uint32_t> count_in_part_; // the points of each part
+    std::vector<std::int32_t> vertex_;         // of the points of the part being settled, from 1
     std::unique_ptr<Slot[]> slots_;
     std::size_t size_ = 0;
-    std::size_t points_ = 0;
+    std::int32_t count_ = 0;
 };
-
-// Points one thread searched in the table lately, each with the corner it searched there (one
-// entry per hash, the last one met). A corner at a point that the thread searched for an earlier
-// corner of the same part of a run is not the first corner of its point and needs no search: most
-// corners of a mesh's facets are met again a few facets later.
-struct Recent_Points {
-    static constexpr int BITS = 12;
-    struct Entry {
-        std::uint32_t key[3];
-        std::uint32_t corner;
-    };
-    std::uint64_t run = 0; // the run the entries belong to
-    Entry entry[std::size_t(1) << BITS];
-
-    // The entry for the point of hash h.
-    Entry& At(std::uint64_t h) { return entry[h >> (64 - BITS)]; }
-    // Entries of an earlier run, of this model or another, go.
-    void Begin(std::uint64_t run_number) {
-        if (run == run_number) return;
-        run = run_number;
-        for (Entry& e : entry) e.corner = 0xFFFFFFFFu;
-    }
-};
-
-// A number for each run of facets read, never given twice in the process.
-std::uint64_t New_Run_Number() {
-    static std::atomic<std::uint64_t> next{0};
-    return ++next;
-}
 
 // Fills one model from the facets of a binary file, a run of facets at a time: facet k (from 0)
 // becomes triangle k + 1 with the normal of its corners, its corners stored as Model_Filler stores
-// them. Decoding, normals and the merge of equal corners are spread over the threads.
+// them. Decoding and normals, and the merge of the corners within parts of the run, are spread over
+// the threads; the points of the parts are then numbered on one.
 class Binary_Filler {
 public:
-    Binary_Filler(STL_Model& m, STL_Corners corners) : m_(m), merged_(corners == STL_Corners::Merged) {
-        if (merged_) {
-            const std::int64_t expected = std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16;
-            table_ = std::make_unique<Corner_Table>(expected);
-            xyz_.reserve(3 * static_cast<std::size_t>(expected));
-        }
+    // Runs of up to `run` facets.
+    Binary_Filler(STL_Model& m, STL_Corners corners, std::int32_t run)
+        : m_(m), merged_(corners == STL_Corners::Merged) {
+        if (!merged_) return;
+        // The vertex lists for the points expected, made before the work lists so that these are
+        // freed together, then cut or grown to the points found.
+        expected_ = static_cast<int>(std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16);
+        m.V3.XYZ.Free();
+        m.V3.XYZ.Resize_Unset(3 * expected_);
+        m.V3.Edge.Free();
+        m.V3.Edge.Alloc(expected_);
+        m.V3.Face.Free();
+        m.V3.Face.Alloc(expected_);
+        m.V3.Type.Free();
+        m.V3.Type.Resize_Unset(expected_);
+        numbering_.emplace(expected_, std::min<std::int64_t>(run, std::max<std::int64_t>(m.T3.nFace, 1)),
+                           m.V3.XYZ);
     }
 
     STL_Model& Model() { return m_; }
@@ -524,110 +567,58 @@ public:
         return room - k;
     }
 
-    // How many facets, up to n, the next run takes (merged corners: as many as the table has room
-    // for, at least a few thousand).
-    std::int32_t Run_Length(std::int32_t n) {
-        if (!merged_) return n;
-        return static_cast<std::int32_t>(
-            std::max<std::int64_t>(table_->Room_For(3 * std::int64_t(n)) / 3, 1));
-    }
-
-    // Decodes the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their
+    // Reads the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their
     // normals and types into the model, and their corners (own corners: as vertices; merged corners:
-    // searched in the table). Returns the first corner (from 0, in the run) that is not finite, -1
-    // when all are. Nothing is stored for facets past the room nor for a facet with a corner that is
-    // not finite. Merge then finishes the merged corners of the run.
+    // merged within the parts of the run, numbered with the next run or at Finish). Returns the first
+    // corner (from 0, in the run) that is not finite, -1 when all are. Nothing is stored for facets
+    // past the room; a facet with a corner that is not finite may be stored in part (the file is
+    // refused then).
     std::int64_t Decode(const char* facets, std::int32_t n, std::int64_t k) {
         const std::int64_t room = std::clamp<std::int64_t>(Room(k), 0, n);
-        parts_ = Parallel_Run_Count(n, 4096);
-        const std::uint64_t run_number = New_Run_Number();
-        std::vector<std::int64_t> bad(static_cast<std::size_t>(parts_), -1);
-        Parallel_Parts(parts_, [&](int r) {
-            const std::int64_t b = Parallel_Run_Begin(n, parts_, r), e = Parallel_Run_Begin(n, parts_, r + 1);
-            thread_local std::unique_ptr<Recent_Points> recent_points;
-            if (merged_ && !recent_points) recent_points = std::make_unique<Recent_Points>();
-            if (merged_) recent_points->Begin(run_number);
-            const auto part_first = static_cast<std::uint32_t>(3 * (k + b));
-            // A block of facets at a time: decoded and their points' slots fetched, then searched
-            // once the next block is decoded, so that the slots have come from memory by then.
-            constexpr std::int64_t BLOCK = 16;
-            std::uint32_t keys[2][9 * BLOCK];
-            std::uint64_t hashes[2][3 * BLOCK];
-            std::int32_t* face = m_.T3.Face.Data();
-            // The corners of the block decoded before (from `waiting`, up to `waiting_end`) to search.
-            std::int64_t waiting = -1, waiting_end = 0;
-            auto search = [&](const std::uint32_t* key, const std::uint64_t* hash) {
-                for (std::int64_t c = 0; c < 3 * (waiting_end - waiting); ++c) {
-                    const auto g = static_cast<std::uint32_t>(3 * (k + waiting) + c);
-                    if (face[g] == static_cast<std::int32_t>(g))
-                        face[g] = static_cast<std::int32_t>(table_->Find(key + 3 * c, hash[c], g));
-                }
-            };
-            for (std::int64_t from = b; from < e; from += BLOCK) {
-                const std::int64_t to = std::min(e, from + BLOCK);
-                const int buffer = static_cast<int>((from - b) / BLOCK) & 1;
-                std::uint32_t* key = keys[buffer];
-                std::uint64_t* hash = hashes[buffer];
-                for (std::int64_t i = from; i < to; ++i) {
-                    const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
-                    float w[9];
-                    for (int q = 0; q < 9; ++q) w[q] = Get_F32(rec + 4 * q);
-                    for (int q = 0; q < 9; ++q)
-                        if (!std::isfinite(w[q])) {
-                            bad[static_cast<std::size_t>(r)] = 3 * i + q / 3;
-                            return;
-                        }
-                    if (i >= room) continue;
-                    const std::size_t t = static_cast<std::size_t>(k + i);
-                    if (merged_) {
-                        for (int j = 0; j < 3; ++j) {
-                            const std::int64_t c = 3 * (i - from) + j;
-                            Corner_Table::Key(w + 3 * j, key + 3 * c);
-                            hash[c] = Corner_Table::Hash(key + 3 * c);
-                        }
-                    }
-                    double p[9];
-                    for (int q = 0; q < 9; ++q) p[q] = w[q];
-                    double nrm[3];
-                    Tri_Unit_Normal(p, p + 3, p + 6, nrm);
-                    float* norm = m_.T3.Norm.Data() + 3 * t;
-                    for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
-                    m_.T3.Type.Data()[t] = 1;
-                    if (!merged_) {
-                        std::copy_n(w, 9, m_.V3.XYZ.Data() + 9 * t);
-                        std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
-                        std::int32_t* own = face + 3 * t;
-                        for (int j = 0; j < 3; ++j) {
-                            vtype[j] = 1;
-                            own[j] = static_cast<std::int32_t>(3 * t + j + 1);
-                        }
-                    }
-                }
-                if (!merged_) continue;
-                // A corner at a point searched for an earlier corner of the part names that corner
-                // (negated, from -1); any other the slot of its point.
-                const std::int64_t last = std::min(to, room);
-                for (std::int64_t c = 0; c < 3 * (last - from); ++c) {
-                    Recent_Points::Entry& seen = recent_points->At(hash[c]);
-                    const std::uint32_t* point = key + 3 * c;
-                    const auto g = static_cast<std::uint32_t>(3 * (k + from) + c);
-                    if (seen.corner >= part_first && seen.corner < g && seen.key[0] == point[0] &&
-                        seen.key[1] == point[1] && seen.key[2] == point[2]) {
-                        face[g] = -static_cast<std::int32_t>(seen.corner) - 1;
-                        continue;
-                    }
-                    table_->Fetch(hash[c]);
-                    std::copy_n(point, 3, seen.key);
-                    seen.corner = g;
-                    face[g] = static_cast<std::int32_t>(g); // searched after the next block
-                }
-                if (waiting >= 0) search(keys[1 - buffer], hashes[1 - buffer]);
-                waiting = from;
-                waiting_end = std::max(last, from);
+        std::int32_t* face = m_.T3.Face.Data();
+        const int parts = Corner_Numbering::Parts(n);
+        std::vector<std::int64_t> bad(static_cast<std::size_t>(parts), -1);
+        // The corners merged within the parts, then numbered on one thread while the others decode
+        // the normals.
+        if (merged_)
+            Parallel_Parts(Corner_Numbering::Parts(room),
+                           [&](int r) { numbering_->Merge_Part(r, facets, room, k, face); });
+        const int first = merged_ ? 1 : 0;
+        Parallel_Parts(parts + first, [&](int part) {
+            if (part < first) {
+                numbering_->Settle(facets, room, k, face);
+                return;
             }
-            if (waiting >= 0) {
-                const int buffer = static_cast<int>((waiting - b) / BLOCK) & 1;
-                search(keys[buffer], hashes[buffer]);
+            const int r = part - first;
+            const std::int64_t b = r * Corner_Numbering::PART,
+                               e = std::min<std::int64_t>(n, b + Corner_Numbering::PART);
+            for (std::int64_t i = b; i < e; ++i) {
+                const char* rec = facets + 50 * static_cast<std::size_t>(i) + 12;
+                float w[9];
+                for (int q = 0; q < 9; ++q) w[q] = Get_F32(rec + 4 * q);
+                for (int q = 0; q < 9; ++q)
+                    if (!std::isfinite(w[q])) {
+                        bad[static_cast<std::size_t>(r)] = 3 * i + q / 3;
+                        return;
+                    }
+                if (i >= room) continue;
+                const std::size_t t = static_cast<std::size_t>(k + i);
+                double p[9];
+                for (int q = 0; q < 9; ++q) p[q] = w[q];
+                double nrm[3];
+                Tri_Unit_Normal(p, p + 3, p + 6, nrm);
+                float* norm = m_.T3.Norm.Data() + 3 * t;
+                for (int j = 0; j < 3; ++j) norm[j] = static_cast<float>(nrm[j]);
+                m_.T3.Type.Data()[t] = 1;
+                if (!merged_) {
+                    std::copy_n(w, 9, m_.V3.XYZ.Data() + 9 * t);
+                    std::int32_t* vtype = m_.V3.Type.Data() + 3 * t;
+                    std::int32_t* own = face + 3 * t;
+                    for (int j = 0; j < 3; ++j) {
+                        vtype[j] = 1;
+                        own[j] = static_cast<std::int32_t>(3 * t + j + 1);
+                    }
+                }
             }
         });
         for (std::int64_t b : bad)
@@ -635,73 +626,25 @@ public:
         return -1;
     }
 
-    // Numbers the points that the n decoded facets (of bytes `facets`, triangles k + 1 .. k + n)
-    // bring to the table, in the order of their first corners, with the coordinates of those
-    // corners; then every corner of the run takes its point's vertex number. The corners are taken
-    // in the parts Decode searched them in.
-    void Merge(const char* facets, std::int64_t k, std::int32_t n) {
-        if (!merged_) return;
-        std::int32_t* face = m_.T3.Face.Data();
-        const std::int64_t first = 3 * k;
-        auto begin = [&](int r) { return first + 3 * Parallel_Run_Begin(n, parts_, r); };
-        // A corner that may be the first of its point is marked in its entry (CANDIDATE, which
-        // Decode gave); the mark stays on the first corners only while the points are counted.
-        constexpr std::int32_t FIRST = static_cast<std::int32_t>(Corner_Table::CANDIDATE);
-        constexpr std::int64_t AHEAD = 16; // slots fetched ahead of their use
-        std::vector<std::int64_t> before(static_cast<std::size_t>(parts_) + 1, 0);
-        Parallel_Parts(parts_, [&](int r) {
-            std::int64_t firsts = 0;
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
-                if (c + AHEAD < c_end && face[c + AHEAD] >= 0 && (face[c + AHEAD] & FIRST) != 0)
-                    table_->Fetch_Slot(face[c + AHEAD] & ~FIRST);
-                if (face[c] < 0 || (face[c] & FIRST) == 0) continue;
-                if (table_->Is_First(face[c] & ~FIRST, c))
-                    ++firsts;
-                else
-                    face[c] &= ~FIRST;
-            }
-            before[static_cast<std::size_t>(r) + 1] = firsts;
-        });
-        for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
-        const std::int64_t added = before[static_cast<std::size_t>(parts_)];
-        xyz_.resize(3 * (static_cast<std::size_t>(count_ + added)));
-        // A first corner then holds its vertex number, still marked, so that its slot is not read
-        // again below.
-        Parallel_Parts(parts_, [&](int r) {
-            auto number = static_cast<std::int32_t>(count_ + before[static_cast<std::size_t>(r)]);
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
-                if (face[c] < 0 || (face[c] & FIRST) == 0) continue;
-                ++number;
-                const char* at = facets + 50 * static_cast<std::size_t>((c - first) / 3) + 12 +
-                                 12 * static_cast<std::size_t>((c - first) % 3);
-                float* out = xyz_.data() + 3 * static_cast<std::size_t>(number - 1);
-                for (int q = 0; q < 3; ++q) out[q] = Get_F32(at + 4 * q);
-                table_->Number(face[c] & ~FIRST, number);
-                face[c] = number | FIRST;
-            }
-        });
-        // A corner that names an earlier corner of its part comes after it.
-        Parallel_Parts(parts_, [&](int r) {
-            for (std::int64_t c = begin(r), c_end = begin(r + 1); c < c_end; ++c) {
-                if (c + AHEAD < c_end && face[c + AHEAD] >= 0 && (face[c + AHEAD] & FIRST) == 0)
-                    table_->Fetch_Slot(face[c + AHEAD]);
-                const std::int32_t f = face[c];
-                face[c] = f < 0 ? face[-f - 1] : (f & FIRST) != 0 ? f & ~FIRST : table_->Vertex(f);
-            }
-        });
-        count_ += static_cast<std::int32_t>(added);
-        table_->Add_Points(added);
-    }
-
     // The counts after k stored triangles; merged corners get their vertex lists here.
     void Finish(std::int32_t k) {
         if (merged_) {
-            New_Vertex_Lists(m_.V3, count_);
-            Parallel_Runs(3 * static_cast<std::int64_t>(count_), 65536,
-                          [&](int, std::int64_t b, std::int64_t e) {
-                              std::copy(xyz_.data() + b, xyz_.data() + e, m_.V3.XYZ.Data() + b);
-                          });
-            m_.V3.nXYZ = count_;
+            const std::int32_t count = numbering_->Count();
+            numbering_.reset();
+            // The vertex lists as New_Vertex_Lists gives them: cleared, every type 1.
+            STL_Model_V3& v = m_.V3;
+            v.XYZ.Truncate(3 * count);
+            if (count > expected_) {
+                v.Edge.Resize(count);
+                v.Face.Resize(count);
+                v.Type.Resize_Unset(count);
+            } else {
+                v.Edge.Truncate(count);
+                v.Face.Truncate(count);
+                v.Type.Truncate(count);
+            }
+            if (count > 0) Parallel_Fill(v.Type.Data(), count, 1);
+            v.nXYZ = count;
         }
         Set_Read_Counts(m_, k, merged_);
     }
@@ -709,10 +652,8 @@ public:
 private:
     STL_Model& m_;
     bool merged_;
-    std::unique_ptr<Corner_Table> table_;
-    std::vector<float> xyz_; // merged: the distinct points, in the order first met
-    std::int32_t count_ = 0;
-    int parts_ = 1; // the parts of the run being read
+    std::optional<Corner_Numbering> numbering_;
+    int expected_ = 0;
 };
 
 // True when the size of the file is exactly that of an 80-byte header followed by one or more
@@ -983,8 +924,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
     std::int32_t k = 0;
     std::int64_t before = 0; // the facets of the blocks before this one
     std::optional<Binary_Filler> model;
-    // Facets are taken a run at a time; each run is decoded and its corners searched in parallel,
-    // then its new points numbered.
+    // Facets are taken a run at a time; each run is decoded on the threads, then its points numbered.
     constexpr std::int32_t RUN = 262144;
     while (file.Position() < file.Size()) {
         ++block;
@@ -997,7 +937,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
             return;
         }
         if (STL.Join == 0 || !model) {
-            model.emplace(STL.Model(m), corners);
+            model.emplace(STL.Model(m), corners, RUN);
             k = 0;
         }
         const std::uint32_t u = Get_U32(count);
@@ -1009,7 +949,7 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
         }
         STL_Percent percent(c);
         for (std::int32_t run = 0, n = 0; run < c; run += n) {
-            n = model->Run_Length(std::min(RUN, c - run));
+            n = std::min(RUN, c - run);
             const std::uint64_t bytes_left = file.Size() - file.Position();
             const char* facets = file.Take(50 * static_cast<std::size_t>(n));
             if (facets == nullptr) {
@@ -1043,7 +983,6 @@ void STL_Read_Binary(STL_Stream& file, std::int32_t& row, STL_Corners corners) {
                 row = -(row + 5 * (run + static_cast<std::int32_t>(room)) + 1);
                 return;
             }
-            model->Merge(facets, k, n);
             k += n;
             const std::int32_t f = run + n;
             percent.Show(f);

@@ -12,7 +12,9 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -337,6 +339,50 @@ TEST_F(STL_Parallel_Test, MergedCornersMatchTheSequentialMerge) {
             binary.norm = text.norm;
             EXPECT_TRUE(binary == text) << threads << " threads";
         }
+    }
+}
+
+// A file longer than one run of facets read at a time, whose points come back in later runs and once
+// as -0 where they were 0: each point is numbered at its first corner and keeps that corner's
+// coordinates, as a walk over the corners in file order numbers them, on any thread count.
+TEST_F(STL_Parallel_Test, MergedCornersAreNumberedInFileOrderAcrossRuns) {
+    std::mt19937 random(5);
+    std::vector<float> pool(3 * 200000);
+    for (float& v : pool) v = static_cast<float>(std::uniform_int_distribution<int>(-1000, 1000)(random));
+    std::uniform_int_distribution<int> pick(0, 199999);
+    Facets facets(300000);
+    for (auto& t : facets)
+        for (int j = 0; j < 3; ++j) {
+            const int at = pick(random);
+            for (int q = 0; q < 3; ++q) {
+                const float v = pool[3 * at + q];
+                t[3 * j + q] = v == 0.0f && pick(random) % 2 == 0 ? -0.0f : v;
+            }
+        }
+    // The walk in file order: -0 and 0 one point, the coordinates of the first corner kept.
+    std::vector<float> xyz;
+    std::vector<std::int32_t> face;
+    {
+        std::map<std::array<float, 3>, std::int32_t> number;
+        for (const auto& t : facets)
+            for (int j = 0; j < 3; ++j) {
+                std::array<float, 3> key{};
+                for (int q = 0; q < 3; ++q) key[q] = t[3 * j + q] == 0.0f ? 0.0f : t[3 * j + q];
+                const auto [at, added] = number.emplace(key, static_cast<std::int32_t>(number.size()) + 1);
+                if (added) xyz.insert(xyz.end(), t.begin() + 3 * j, t.begin() + 3 * j + 3);
+                face.push_back(at->second);
+            }
+    }
+    const std::string path = Write(Binary_File(facets));
+    for (const int threads : {1, 3, 8}) {
+        Set_Parallel_Threads(threads);
+        ASSERT_TRUE(STL_Read_Models(path, STL_Corners::Merged));
+        const Stl_Parallel_Snapshot read = Stl_Parallel_Take(STL.Model(1));
+        STL_Clear(STL);
+        ASSERT_EQ(read.xyz.size(), xyz.size()) << threads << " threads";
+        EXPECT_EQ(std::memcmp(read.xyz.data(), xyz.data(), xyz.size() * sizeof(float)), 0)
+            << threads << " threads: the coordinates differ in their bits";
+        EXPECT_EQ(read.face, face) << threads << " threads";
     }
 }
 
