@@ -305,11 +305,11 @@ bool Read_Pipeline(std::string_view path) {
     for (int m = 1; m <= STL.nModel; ++m) {
         STL_Model& model = STL.Model(m);
         Set_Progress(999, "STL Topology Info. Assigning...");
-        STL_Compact(model, true);
+        const bool sides_opposite = STL_Compact(model, true);
         Set_Progress(PROGRESS_CLOSE);
 
         Set_Progress(999, "STL CCW Sorting...");
-        STL_Orient_Model(model);
+        STL_Orient_Model(model, sides_opposite);
         Set_Progress(PROGRESS_CLOSE);
 
         Set_Progress(999, "STL Outline Info. Extracting...");

@@ -284,10 +284,11 @@ namespace {
 // (the few edges at one vertex) is then put in order, equal pairs kept in raw order. The triangle
 // slots and the first two triangles on each edge are set on the way; the raw edges of further
 // triangles on an edge are added to `further`, in raw order. number and single (first and second)
-// are left alone when null. False, with nothing changed, when the vertex numbers spread too wide for
-// the buckets.
+// are left alone when null. opposite, when given, is set to whether the first two triangles on each
+// edge run it in opposite directions. False, with nothing changed, when the vertex numbers spread too
+// wide for the buckets.
 bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::vector<int>& further,
-                  const std::function<void()>& size_lists) {
+                  const std::function<void()>& size_lists, bool* opposite) {
     const std::int32_t* face = s.Face.Data();
     const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
     const int runs = Parallel_Run_Count(n, 65536);
@@ -313,9 +314,13 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
         a = std::min(x, y);
         b = std::max(x, y);
     };
+    // The raw edge (from 0) with, in the top bit, whether its triangle runs it from the higher
+    // vertex down.
+    constexpr std::uint32_t DOWN = 0x80000000u;
     struct Entry {
         std::int32_t high;
-        int edge; // raw edge, from 0
+        std::uint32_t code;
+        int Edge() const { return static_cast<int>(code & ~DOWN); }
     };
     Stl_Compact_Key_Buckets<Entry> buckets(
         n, spread,
@@ -325,7 +330,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
         },
         [&](std::int64_t e) {
             const std::int32_t x = face[e], y = face[e % 3 == 2 ? e - 2 : e + 1];
-            return Entry{std::max(x, y), static_cast<int>(e)};
+            return Entry{std::max(x, y), static_cast<std::uint32_t>(e) | (x > y ? DOWN : 0u)};
         },
         [](const Entry& x, const Entry& y) { return x.high < y.high; },
         s.Face_Edge.Data()); // the slots are written only once the buckets are made
@@ -334,9 +339,11 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
     std::int32_t* sides = s.Edge_Face.Data();
     std::int32_t* slot = s.Face_Edge.Data();
     std::vector<std::vector<int>> more(static_cast<std::size_t>(buckets.Parts()));
+    std::vector<std::uint8_t> same_way(static_cast<std::size_t>(buckets.Parts()), 0);
     const int groups = buckets.Number_Runs([&](int r, int groups, bool count_only) {
         const int from = groups;
-        int met = 0; // triangles met on the present edge
+        int met = 0;                 // triangles met on the present edge
+        std::uint32_t first_way = 0; // the way the first of them runs it
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
             Entry* b = buckets.Bucket(k);
             Entry* e = buckets.Bucket(k + 1);
@@ -346,6 +353,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
                     groups += starts;
                     continue;
                 }
+                const int raw = p->Edge();
                 if (starts) {
                     edge[2 * groups] = static_cast<std::int32_t>(lo + k);
                     edge[2 * groups + 1] = p->high;
@@ -353,21 +361,24 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
                     if (single != nullptr) single[groups] = 1;
                     ++groups;
                     met = 0;
+                    first_way = p->code & DOWN;
                 } else if (single != nullptr) {
                     single[groups - 1] = 0;
                 }
-                if (number != nullptr) number[p->edge] = groups;
-                slot[p->edge] = groups;
+                if (number != nullptr) number[raw] = groups;
+                slot[raw] = groups;
                 // The raw edges of an edge come in raw order, so in triangle order.
                 if (met < 2)
-                    sides[2 * (groups - 1) + met] = p->edge / 3 + 1;
+                    sides[2 * (groups - 1) + met] = raw / 3 + 1;
                 else
-                    more[static_cast<std::size_t>(r)].push_back(p->edge);
+                    more[static_cast<std::size_t>(r)].push_back(raw);
+                if (met == 1 && (p->code & DOWN) == first_way) same_way[static_cast<std::size_t>(r)] = 1;
                 ++met;
             }
         }
         return groups - from;
     });
+    if (opposite != nullptr) *opposite = std::find(same_way.begin(), same_way.end(), 1) == same_way.end();
     // The rows after the distinct ones keep the raw edges there, as the grouping of the rows leaves them.
     if (!s.Spare_Rows_Unset)
         Parallel_Runs(n - groups, 65536, [&](int, std::int64_t b, std::int64_t e) {
@@ -421,8 +432,9 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
     // One edge per distinct pair: first(e) becomes the distinct number of raw edge e.
     Set_Progress(95);
     std::vector<int> further; // raw edges (from 0) of the triangles past the first two on an edge
+    if (s.Opposite_Sides != nullptr) *s.Opposite_Sides = false;
     if (nf >= 1 && Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(),
-                                further, size_lists)) {
+                                further, size_lists, s.Opposite_Sides)) {
         Set_Progress(100);
         Parallel_Runs(s.nEdge, 65536, [&](int, std::int64_t b, std::int64_t e) {
             std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 1);
@@ -656,7 +668,7 @@ void Last_Item_At(std::int32_t* list, int count, const std::int32_t* rows, int n
 
 } // namespace
 
-void STL_Compact(STL_Model& model, bool distinct_corners) {
+bool STL_Compact(STL_Model& model, bool distinct_corners) {
     STL_Model_V3& v = model.V3;
     STL_Model_E2& e = model.E2;
     STL_Model_T3& t = model.T3;
@@ -666,7 +678,7 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     model.nMulti = model.nNull = model.nOpen = 0;
     v.nXYZ = std::max(v.nXYZ, 0);
     t.nFace = std::max(t.nFace, 0);
-    if (v.nXYZ == 0 && t.nFace == 0) return;
+    if (v.nXYZ == 0 && t.nFace == 0) return false;
     Fatal_Check(v.XYZ.Count() >= 3 * v.nXYZ && v.Edge.Count() >= v.nXYZ && v.Face.Count() >= v.nXYZ &&
                     v.Type.Count() >= v.nXYZ,
                 "STL_Compact: vertex lists shorter than nXYZ");
@@ -750,6 +762,8 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
         e.Edge.Count() < 6 * read_faces || e.Face.Count() < 6 * read_faces || e.Type.Count() < 3 * read_faces;
     STL_Surface_Lists lists{t.Face, t.Edge,  t.nFace,      e.Edge,      e.Face,
                             e.Type, e.nEdge, model.nMulti, short_edges, true};
+    bool opposite = false;
+    lists.Opposite_Sides = &opposite;
     if (short_edges) lists.Size_Edge_Lists = [&] { Size_Edges(e, 3 * t.nFace, 3 * t.nFace); };
     STL_Build_Edges(
         lists, first, second,
@@ -773,4 +787,5 @@ void STL_Compact(STL_Model& model, bool distinct_corners) {
     Log_Write_Values("Model.V3.nXYZ -STL_Compact", {double(v.nXYZ)});
     Log_Write_Values("Model.E2.nEdge-STL_Compact", {double(e.nEdge)});
     Log_Write_Values("Model.T3.nFace-STL_Compact", {double(t.nFace)});
+    return opposite;
 }

@@ -22,8 +22,10 @@ constexpr std::int32_t STL_EDGE_NONMANIFOLD = 9001;
 // third triangle are marked STL_EDGE_NONMANIFOLD and counted in nMulti; nNull and nOpen become 0.
 // distinct_corners says that no two vertices have equal coordinates and that every vertex is the
 // corner of a triangle (equal corners were made one while reading), which spares the searches for
-// them; the result is the same.
-void STL_Compact(STL_Model& model, bool distinct_corners = false);
+// them; the result is the same. Returns true when the first two triangles on each edge are found to
+// run it in opposite directions (false where the building of the edges could not tell): what
+// STL_Orient_Model needs to know of the model as it is left here.
+bool STL_Compact(STL_Model& model, bool distinct_corners = false);
 
 // Puts the corners f[0], f[1], f[2] of one triangle into ascending order and returns its orientation
 // sign: +1 when the corners ran as a rotation of the ascending order, -1 otherwise. Triangles on the
@@ -65,6 +67,9 @@ struct STL_Surface_Lists {
     // made: those then take the memory freed before, and the edge lists fresh memory, mapped in only
     // as far as they are written.
     std::function<void()> Size_Edge_Lists = {};
+    // When given: set to true when the first two triangles met on each edge run it in opposite
+    // directions, as the building of the edges finds it (false where it cannot tell).
+    bool* Opposite_Sides = nullptr;
 };
 
 // Edges of the triangles 1..nFace: one per distinct vertex pair, sorted, each linked to the first two

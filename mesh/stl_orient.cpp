@@ -86,14 +86,15 @@ public:
             i = g;
         }
     }
-    void Join(int a, int b) {
+    // True when the join made two pieces one.
+    bool Join(int a, int b) {
         for (;;) {
             a = Find(a);
             b = Find(b);
-            if (a == b) return;
+            if (a == b) return false;
             if (a < b) std::swap(a, b);
             int expected = a;
-            if (Parent(a).compare_exchange_strong(expected, b, std::memory_order_relaxed)) return;
+            if (Parent(a).compare_exchange_strong(expected, b, std::memory_order_relaxed)) return true;
         }
     }
 
@@ -297,13 +298,33 @@ void STL_Orient_Spread(const STL_Model& model, Array_I1& Orient_Flag, int seed) 
     }
 }
 
-void STL_Orient_Model(STL_Model& model) {
-    if (!Orientable(model)) return;
+namespace {
+
+// The triangles joined across the edges' sides, on the threads: the number of joins that made two
+// pieces one (the pieces are then the triangle count less these).
+int Join_Sides(const STL_Model& model, Pieces& pieces) {
+    const int nf = model.T3.nFace, ne = model.E2.nEdge;
+    const std::int32_t* sides = model.E2.Face.Data();
+    const int runs = Parallel_Run_Count(ne, 65536);
+    std::vector<int> joins(static_cast<std::size_t>(runs), 0);
+    Parallel_Parts(runs, [&](int r) {
+        int count = 0;
+        for (std::int64_t e = Parallel_Run_Begin(ne, runs, r), e_end = Parallel_Run_Begin(ne, runs, r + 1);
+             e < e_end; ++e) {
+            const int f1 = sides[2 * e], f2 = sides[2 * e + 1];
+            if (f1 >= 1 && f1 <= nf && f2 >= 1 && f2 <= nf) count += pieces.Join(f1, f2);
+        }
+        joins[static_cast<std::size_t>(r)] = count;
+    });
+    int total = 0;
+    for (const int j : joins) total += j;
+    return total;
+}
+
+// Seed and spread once it is known whether the triangles on each shared edge run it in opposite
+// directions (pieces then holds them joined across those edges; one_piece: all in one).
+void Orient_Model(STL_Model& model, Pieces* pieces, bool one_piece) {
     const int nf = model.T3.nFace;
-    // Mostly the surface is consistent already: the spread's outcome then follows from the pieces,
-    // found in one pass in triangle order instead of a walk that jumps about the lists.
-    Pieces pieces(nf);
-    const bool consistent = Consistent_Pieces(model, pieces);
     Array_I1 Orient_Flag;
     Orient_Flag.Resize(nf);
     int seed = 0;
@@ -312,7 +333,7 @@ void STL_Orient_Model(STL_Model& model) {
         if (seed != 0) break;
     }
     if (seed == 0) return;
-    if (!consistent) {
+    if (pieces == nullptr) {
         STL_Orient_Spread(model, Orient_Flag, seed);
     } else {
         // The seed's piece takes the seed's turn: none, or all turned when the seed was turned
@@ -329,7 +350,7 @@ void STL_Orient_Model(STL_Model& model) {
             for (int j = 0; j < 3; ++j)
                 if (dc[j] == c[s] && dc[(j + 1) % 3] == c[(s + 1) % 3]) turn = -1;
         }
-        const int root = pieces.Find(seed);
+        const int root = one_piece ? 0 : pieces->Find(seed);
         // The triangles of the seed's piece take its turn, counted per run for the progress.
         const int runs = Parallel_Run_Count(nf, 65536);
         std::vector<int> in_run(static_cast<std::size_t>(runs), 0);
@@ -338,7 +359,7 @@ void STL_Orient_Model(STL_Model& model) {
             for (std::int64_t k = Parallel_Run_Begin(nf, runs, r) + 1,
                               k_end = Parallel_Run_Begin(nf, runs, r + 1);
                  k <= k_end; ++k) {
-                if (k == seed || pieces.Find(static_cast<int>(k)) != root) continue;
+                if (k == seed || (!one_piece && pieces->Find(static_cast<int>(k)) != root)) continue;
                 Orient_Flag(static_cast<int>(k)) = static_cast<std::int8_t>(turn);
                 ++count;
             }
@@ -359,6 +380,29 @@ void STL_Orient_Model(STL_Model& model) {
         for (std::int64_t k = b + 1; k <= e; ++k)
             if (Orient_Flag(static_cast<int>(k)) == -1) Turn_Triangle(model, static_cast<int>(k));
     });
+}
+
+} // namespace
+
+void STL_Orient_Model(STL_Model& model) {
+    if (!Orientable(model)) return;
+    // Mostly the surface is consistent already: the spread's outcome then follows from the pieces,
+    // found in one pass in triangle order instead of a walk that jumps about the lists.
+    Pieces pieces(model.T3.nFace);
+    const bool consistent = Consistent_Pieces(model, pieces);
+    Orient_Model(model, consistent ? &pieces : nullptr, false);
+}
+
+void STL_Orient_Model(STL_Model& model, bool sides_opposite) {
+    if (!Orientable(model)) return;
+    if (!sides_opposite) {
+        Orient_Model(model, nullptr, false);
+        return;
+    }
+    // The links of a compacted model agree both ways: only the pieces are to be found.
+    Pieces pieces(model.T3.nFace);
+    const bool one_piece = Join_Sides(model, pieces) == model.T3.nFace - 1;
+    Orient_Model(model, &pieces, one_piece);
 }
 
 void STL_Orient_By_Volume(STL_Model& model) {

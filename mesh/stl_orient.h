@@ -28,6 +28,10 @@ void STL_Orient_Spread(const STL_Model& model, Array_I1& Orient_Flag, int seed);
 // seed, spreads from it and turns every triangle marked -1. Nothing turns when no seed is found, and
 // nothing happens to a model with non-manifold or open edges, or without vertices or triangles.
 void STL_Orient_Model(STL_Model& model);
+// The same for a model just compacted, given what STL_Compact returned: whether the first two
+// triangles on each edge run it in opposite directions. The result is the same; the compaction's
+// finding spares the check of every triangle's neighbours.
+void STL_Orient_Model(STL_Model& model, bool sides_opposite);
 
 // Turns every triangle (T3.Type 0 or more) of the model and negates Volume when the volume is
 // negative: the surface then faces inwards. Models with non-manifold or open edges, or without

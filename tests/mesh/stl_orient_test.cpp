@@ -9,6 +9,7 @@
 
 #include "base/parallel_parts.h"
 #include "base/vector.h"
+#include "mesh/stl_compact.h"
 #include "platform/recorder.h"
 #include "stl_mesh_fixture.h"
 
@@ -345,27 +346,47 @@ TEST(Stl_Orient, LargeTorusIsMadeConsistentWithoutRecursion) {
     EXPECT_EQ(rec.Progress_Calls.back().Code, 99);
 }
 
+// The same triangles, edge slots and normals after two turns of one model, with the same progress.
+void Expect_Same_Turn(const STL_Model& a, const std::vector<Recorded_Progress>& a_progress,
+                      const STL_Model& b, const std::vector<Recorded_Progress>& b_progress) {
+    EXPECT_EQ(Faces(a), Faces(b));
+    for (int i = 1; i <= 3 * a.T3.nFace; ++i) {
+        EXPECT_EQ(a.T3.Edge(i), b.T3.Edge(i)) << i;
+        EXPECT_EQ(a.T3.Norm(i), b.T3.Norm(i)) << i;
+    }
+    ASSERT_EQ(a_progress.size(), b_progress.size());
+    for (std::size_t k = 0; k < b_progress.size(); ++k) EXPECT_EQ(a_progress[k].Code, b_progress[k].Code);
+}
+
+// Surfaces already consistent (outward, inward so that the seed is turned, several shells) and ones
+// that are not; opposite: whether the triangles on each edge run it in opposite directions.
+struct Orient_Case {
+    const char* what;
+    STL_Model model;
+    bool opposite;
+};
+std::vector<Orient_Case> Orient_Cases() {
+    std::set<int> all, some, cube;
+    for (int t = 1; t <= 2 * 12 * 12; ++t) all.insert(t);
+    for (int t = 1; t <= 12; ++t) cube.insert(t);
+    for (int t = 1; t <= 2 * 12 * 12; t += 7) some.insert(t);
+    return {
+        {"outward", Torus(12, {}), true},
+        {"inward", Torus(12, all), true},
+        {"some turned", Torus(12, some), false},
+        {"outward cube beside an inward one", Join(Orient_Cube(), Orient_Cube(cube, 2, 3, -5, 0)), true},
+        {"inward cube above an outward one", Join(Orient_Cube(cube), Orient_Cube({}, 2, 3, -5, 0)), true},
+        {"cube with one triangle turned", Orient_Cube({5}), false},
+    };
+}
+
 // The model turns exactly as the seed in the first direction that gives one, the step-by-step spread
 // from it and the turn of the triangles flagged -1 turn it, with the same progress, on any thread
 // count: on surfaces already consistent (outward, inward so that the seed is turned, several shells)
 // and on ones that are not.
 TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
-    std::set<int> all, some, cube;
-    for (int t = 1; t <= 2 * 12 * 12; ++t) all.insert(t);
-    for (int t = 1; t <= 12; ++t) cube.insert(t);
-    for (int t = 1; t <= 2 * 12 * 12; t += 7) some.insert(t);
-    struct Case {
-        const char* what;
-        STL_Model model;
-    };
-    const std::vector<Case> cases = {
-        {"outward", Torus(12, {})},
-        {"inward", Torus(12, all)},
-        {"some turned", Torus(12, some)},
-        {"outward cube beside an inward one", Join(Orient_Cube(), Orient_Cube(cube, 2, 3, -5, 0))},
-        {"inward cube above an outward one", Join(Orient_Cube(cube), Orient_Cube({}, 2, 3, -5, 0))},
-    };
-    for (const Case& c : cases) {
+    const std::vector<Orient_Case> cases = Orient_Cases();
+    for (const Orient_Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The step-by-step turn on one thread.
         Set_Parallel_Threads(1);
@@ -395,14 +416,34 @@ TEST(Stl_Orient, ModelTurnsAsTheSeedAndTheStepwiseSpread) {
             STL_Model whole = c.model;
             Scoped_Hook_Recorder whole_rec;
             STL_Orient_Model(whole);
-            EXPECT_EQ(Faces(whole), Faces(steps));
-            for (int i = 1; i <= 3 * whole.T3.nFace; ++i) {
-                EXPECT_EQ(whole.T3.Edge(i), steps.T3.Edge(i)) << i;
-                EXPECT_EQ(whole.T3.Norm(i), steps.T3.Norm(i)) << i;
-            }
-            ASSERT_EQ(whole_rec.Progress_Calls.size(), steps_progress.size());
-            for (std::size_t k = 0; k < steps_progress.size(); ++k)
-                EXPECT_EQ(whole_rec.Progress_Calls[k].Code, steps_progress[k].Code);
+            Expect_Same_Turn(whole, whole_rec.Progress_Calls, steps, steps_progress);
+        }
+        Set_Parallel_Threads(0);
+        Set_Parallel_Short_Runs(false);
+    }
+}
+
+// A model just compacted turns the same whether the orientation checks every triangle's neighbours
+// or takes the compaction's finding that the triangles on each edge run it in opposite directions,
+// on any thread count; the finding holds exactly for the consistent surfaces.
+TEST(Stl_Orient, CompactionsFindingTurnsTheModelAsTheCheckDoes) {
+    const std::vector<Orient_Case> cases = Orient_Cases();
+    for (const Orient_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const int threads : {1, 3, 8}) {
+            SCOPED_TRACE(threads);
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            STL_Model checked = c.model;
+            const bool opposite = STL_Compact(checked);
+            EXPECT_EQ(opposite, c.opposite);
+            STL_Model found = checked;
+            Scoped_Hook_Recorder checked_rec;
+            STL_Orient_Model(checked);
+            const std::vector<Recorded_Progress> checked_progress = checked_rec.Progress_Calls;
+            Scoped_Hook_Recorder found_rec;
+            STL_Orient_Model(found, opposite);
+            Expect_Same_Turn(found, found_rec.Progress_Calls, checked, checked_progress);
         }
         Set_Parallel_Threads(0);
         Set_Parallel_Short_Runs(false);
