@@ -118,6 +118,9 @@ public:
     }
     // The entries of key k (from 0) start at Bucket(k) and end at Bucket(k + 1).
     Entry* Bucket(std::int64_t k) { return entries_.get() + start_[static_cast<std::size_t>(k)]; }
+    bool Empty(std::int64_t k) const {
+        return start_[static_cast<std::size_t>(k)] == start_[static_cast<std::size_t>(k) + 1];
+    }
 
     // Numbers runs of equal entries across the buckets in key order: groups(r, true) counts the runs
     // of part r; then visit(r, first group number of the part, false) walks them with the numbers.
@@ -146,14 +149,51 @@ private:
     std::unique_ptr<Entry[]> entries_;
 };
 
+// The highest item (from 1) at each vertex, found while items ordered by their lowest vertex are
+// numbered bucket by bucket: a vertex whose bucket holds items is last met there (every item that
+// holds it otherwise has a lower vertex, so a lower number); one whose bucket is empty takes the
+// highest item that names it. last(x - 1) for the vertices x from lo on; no other vertex.
+template <class Entry> class Stl_Compact_Last_At {
+public:
+    // The buckets hold the keys 0 .. spread - 1 (vertices lo ..); vertices up to top are met as
+    // other vertices of items (those past the buckets start from no item).
+    Stl_Compact_Last_At(std::int32_t* last, std::int64_t lo, std::int64_t spread, std::int64_t top,
+                        const Stl_Compact_Key_Buckets<Entry>& buckets)
+        : last_(last), lo_(lo), spread_(spread), buckets_(buckets) {
+        if (last_ != nullptr)
+            for (std::int64_t x = lo + spread; x <= top; ++x) last_[x - 1] = 0;
+    }
+    // While the runs are counted: an empty bucket k starts from no item.
+    void Count(std::int64_t k) {
+        if (last_ != nullptr && buckets_.Empty(k)) last_[lo_ + k - 1] = 0;
+    }
+    // While they are numbered: item (from 1) names vertex x besides its lowest one.
+    void Other(std::int32_t x, int item) {
+        if (last_ == nullptr || (x - lo_ < spread_ && !buckets_.Empty(x - lo_))) return;
+        std::atomic_ref<std::int32_t> at(last_[x - 1]);
+        std::int32_t old = at.load(std::memory_order_relaxed);
+        while (old < item && !at.compare_exchange_weak(old, item, std::memory_order_relaxed)) {
+        }
+    }
+    // The items of bucket k end with the item `item` (from 1).
+    void Bucket_End(std::int64_t k, int item) {
+        if (last_ != nullptr && !buckets_.Empty(k)) last_[lo_ + k - 1] = item;
+    }
+
+private:
+    std::int32_t* last_;
+    std::int64_t lo_, spread_;
+    const Stl_Compact_Key_Buckets<Entry>& buckets_;
+};
+
 // The groups of equal rows among the n canonical triangles face (lowest corner first, from lo to hi),
 // as the grouping of the rows gives them: the distinct rows packed to the front in ascending order,
 // first(j) the group of triangle j with the sign it holds, second(g) 1 for a group of one triangle.
 // The triangles go into buckets by their lowest corner, in triangle order, carrying the other two;
 // each bucket is then put in order, equal rows kept in triangle order.
 // Returns the group count, or 0, with nothing changed, when the corners spread too wide for buckets.
-int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi, Array_I4& first,
-                     Array_I4& second) {
+int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi, std::int64_t top,
+                     Array_I4& first, Array_I4& second, std::int32_t* last_at) {
     const std::int64_t spread = hi - lo + 1;
     if (spread > 4 * static_cast<std::int64_t>(n) + 65536) return 0;
     struct Entry {
@@ -170,12 +210,14 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
         [](const Entry& x, const Entry& y) { return x.Before(y); });
     int* number = first.Data();
     int* single = second.Data();
+    Stl_Compact_Last_At<Entry> last(last_at, lo, spread, top, buckets);
     // The rows behind the entries are read no more: the packed rows may overwrite them.
     return buckets.Number_Runs([&](int r, int groups, bool count_only) {
         const int from = groups;
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
             Entry* b = buckets.Bucket(k);
             Entry* e = buckets.Bucket(k + 1);
+            if (count_only) last.Count(k);
             for (Entry* p = b; p < e; ++p) {
                 const bool starts = p == b || p[-1].mid != p->mid || p[-1].high != p->high;
                 if (count_only) {
@@ -189,11 +231,14 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
                     f[2] = p->high;
                     single[groups] = 1;
                     ++groups;
+                    last.Other(p->mid, groups);
+                    last.Other(p->high, groups);
                 } else {
                     single[groups - 1] = 0;
                 }
                 number[p->row] = number[p->row] < 0 ? -groups : groups;
             }
+            if (!count_only) last.Bucket_End(k, groups);
         }
         return groups - from;
     });
@@ -201,34 +246,40 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
 
 } // namespace
 
-int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last) {
     if (n < 1) return 0;
     const int runs = Parallel_Run_Count(n, 65536);
-    std::vector<std::int64_t> low(static_cast<std::size_t>(runs)), high(static_cast<std::size_t>(runs));
+    std::vector<std::int64_t> low(static_cast<std::size_t>(runs)), high(static_cast<std::size_t>(runs)),
+        highest(static_cast<std::size_t>(runs));
     int* number = first.Data();
     int* single = second.Data();
     Parallel_Parts(runs, [&](int r) {
         const int b = static_cast<int>(Parallel_Run_Begin(n, runs, r)),
                   e = static_cast<int>(Parallel_Run_Begin(n, runs, r + 1));
-        std::int64_t l = INT64_MAX, h = INT64_MIN;
+        std::int64_t l = INT64_MAX, h = INT64_MIN, t = INT64_MIN;
         for (int j = b; j < e; ++j) {
             std::int32_t* f = face + 3 * static_cast<std::ptrdiff_t>(j);
             number[j] = (j + 1) * STL_Canonical_Triangle(f);
             single[j] = 0;
             l = std::min<std::int64_t>(l, f[0]);
             h = std::max<std::int64_t>(h, f[0]);
+            t = std::max<std::int64_t>(t, f[2]);
         }
         low[static_cast<std::size_t>(r)] = l;
         high[static_cast<std::size_t>(r)] = h;
+        highest[static_cast<std::size_t>(r)] = t;
     });
     const std::int64_t lo = *std::min_element(low.begin(), low.end());
     const std::int64_t hi = *std::max_element(high.begin(), high.end());
+    const std::int64_t top = *std::max_element(highest.begin(), highest.end());
     Set_Progress(85);
     int groups = n, singles = 0;
     if (n == 1) {
         second(1) = 1; // the grouping leaves a single row as it is
     } else {
-        groups = Bucket_Triangles(face, n, lo, hi, first, second);
+        groups =
+            Bucket_Triangles(face, n, lo, hi, top, first, second, last != nullptr ? last->List : nullptr);
+        if (last != nullptr) last->Found = groups != 0;
         if (groups == 0) {
             groups = n;
             Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), face, groups, singles, 3);
@@ -237,8 +288,9 @@ int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& se
     return groups;
 }
 
-int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
-    const int groups = STL_Group_Triangles(face, n, first, second);
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
+                                 STL_Last_At* last) {
+    const int groups = STL_Group_Triangles(face, n, first, second, last);
     // The last member of each group in triangle order represents it, with that member's orientation.
     int* number = first.Data();
     int* group = second.Data();
@@ -288,7 +340,7 @@ namespace {
 // edge run it in opposite directions. False, with nothing changed, when the vertex numbers spread too
 // wide for the buckets.
 bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::vector<int>& further,
-                  const std::function<void()>& size_lists, bool* opposite) {
+                  const std::function<void()>& size_lists, bool* opposite, std::int32_t* last_at) {
     const std::int32_t* face = s.Face.Data();
     const std::int64_t n = 3 * static_cast<std::int64_t>(nf);
     const int runs = Parallel_Run_Count(n, 65536);
@@ -340,6 +392,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
     std::int32_t* slot = s.Face_Edge.Data();
     std::vector<std::vector<int>> more(static_cast<std::size_t>(buckets.Parts()));
     std::vector<std::uint8_t> same_way(static_cast<std::size_t>(buckets.Parts()), 0);
+    Stl_Compact_Last_At<Entry> last(last_at, lo, spread, hi, buckets);
     const int groups = buckets.Number_Runs([&](int r, int groups, bool count_only) {
         const int from = groups;
         int met = 0;                 // triangles met on the present edge
@@ -347,6 +400,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
             Entry* b = buckets.Bucket(k);
             Entry* e = buckets.Bucket(k + 1);
+            if (count_only) last.Count(k);
             for (Entry* p = b; p < e; ++p) {
                 const bool starts = p == b || p[-1].high != p->high;
                 if (count_only) {
@@ -362,6 +416,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
                     ++groups;
                     met = 0;
                     first_way = p->code & DOWN;
+                    last.Other(p->high, groups);
                 } else if (single != nullptr) {
                     single[groups - 1] = 0;
                 }
@@ -375,6 +430,7 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
                 if (met == 1 && (p->code & DOWN) == first_way) same_way[static_cast<std::size_t>(r)] = 1;
                 ++met;
             }
+            if (!count_only) last.Bucket_End(k, groups);
         }
         return groups - from;
     });
@@ -433,8 +489,10 @@ void STL_Build_Edges(STL_Surface_Lists& s, Array_I4& first, Array_I4& second,
     Set_Progress(95);
     std::vector<int> further; // raw edges (from 0) of the triangles past the first two on an edge
     if (s.Opposite_Sides != nullptr) *s.Opposite_Sides = false;
-    if (nf >= 1 && Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(),
-                                further, size_lists, s.Opposite_Sides)) {
+    if (nf >= 1 &&
+        Bucket_Edges(s, nf, unused ? nullptr : first.Data(), unused ? nullptr : second.Data(), further,
+                     size_lists, s.Opposite_Sides, s.Last_Edge != nullptr ? s.Last_Edge->List : nullptr)) {
+        if (s.Last_Edge != nullptr) s.Last_Edge->Found = true;
         Set_Progress(100);
         Parallel_Runs(s.nEdge, 65536, [&](int, std::int64_t b, std::int64_t e) {
             std::fill(s.Edge_Type.Data() + b, s.Edge_Type.Data() + e, 1);
@@ -568,8 +626,9 @@ void Merge_Corners(STL_Model_V3& v, float& tol, bool distinct, Array_I4& first) 
 
 // Vertices that no triangle uses go (a dropped facet leaves none behind); the others keep their
 // order. first is work storage of nXYZ entries. all_used says that every vertex is known to be a
-// corner of a triangle kept, which spares the search.
-void Drop_Unused_Vertices(STL_Model& model, Array_I4& first, bool all_used) {
+// corner of a triangle kept, which spares the search. True when vertices were dropped (the others
+// then have new numbers).
+bool Drop_Unused_Vertices(STL_Model& model, Array_I4& first, bool all_used) {
     STL_Model_V3& v = model.V3;
     STL_Model_T3& t = model.T3;
     const std::int64_t corners = 3 * static_cast<std::int64_t>(t.nFace);
@@ -577,7 +636,7 @@ void Drop_Unused_Vertices(STL_Model& model, Array_I4& first, bool all_used) {
     std::int32_t* face = t.Face.Data();
     if (all_used) {
         Parallel_Fill(v.Type.Data(), v.nXYZ, 1);
-        return;
+        return false;
     }
     Parallel_Runs(v.nXYZ, 65536,
                   [&](int, std::int64_t b, std::int64_t e) { std::fill(used + b, used + e, 0); });
@@ -605,6 +664,7 @@ void Drop_Unused_Vertices(STL_Model& model, Array_I4& first, bool all_used) {
     Parallel_Runs(v.nXYZ, 65536, [&](int, std::int64_t b, std::int64_t e) {
         std::fill(v.Type.Data() + b, v.Type.Data() + e, 1);
     });
+    return !all;
 }
 
 // list(x) = the largest i for which x is one of the `per` entries of item i (from 1), items in
@@ -727,7 +787,10 @@ bool STL_Compact(STL_Model& model, bool distinct_corners) {
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(t.nFace)});
 
     // Triangles on the same three vertices become one, with orientation and normal of the last.
-    const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second);
+    // The highest triangle at each vertex is found by the grouping on the way, and the highest edge
+    // by the edge building, unless vertices are dropped in between.
+    STL_Last_At last_face{v.Face.Data()}, last_edge{v.Edge.Data()};
+    const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second, &last_face);
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
         // The normals as they were, kept in the triangles' edge slots (3 nFace entries, written
@@ -748,7 +811,7 @@ bool STL_Compact(STL_Model& model, bool distinct_corners) {
     t.nFace = distinct;
     // Read with distinct corners, every vertex is the corner of a facet; while no triangle is dropped,
     // each group of merged vertices and each set of repeated triangles keeps its corners in use.
-    Drop_Unused_Vertices(model, first, distinct_corners && all_kept);
+    if (Drop_Unused_Vertices(model, first, distinct_corners && all_kept)) last_face.Found = false;
     Set_Progress(90);
 
     // Room for three edges per triangle read (the import leaves the edge lists to this step). Lists
@@ -764,6 +827,7 @@ bool STL_Compact(STL_Model& model, bool distinct_corners) {
                             e.Type, e.nEdge, model.nMulti, short_edges, true};
     bool opposite = false;
     lists.Opposite_Sides = &opposite;
+    lists.Last_Edge = &last_edge;
     if (short_edges) lists.Size_Edge_Lists = [&] { Size_Edges(e, 3 * t.nFace, 3 * t.nFace); };
     STL_Build_Edges(
         lists, first, second,
@@ -781,8 +845,8 @@ bool STL_Compact(STL_Model& model, bool distinct_corners) {
 
     // One edge and one triangle per vertex: the highest-numbered ones (every vertex is on a triangle
     // now, and no edge or triangle is deleted).
-    Last_Item_At(v.Edge.Data(), v.nXYZ, e.Edge.Data(), e.nEdge, 2);
-    Last_Item_At(v.Face.Data(), v.nXYZ, t.Face.Data(), t.nFace, 3);
+    if (!last_edge.Found) Last_Item_At(v.Edge.Data(), v.nXYZ, e.Edge.Data(), e.nEdge, 2);
+    if (!last_face.Found) Last_Item_At(v.Face.Data(), v.nXYZ, t.Face.Data(), t.nFace, 3);
 
     Log_Write_Values("Model.V3.nXYZ -STL_Compact", {double(v.nXYZ)});
     Log_Write_Values("Model.E2.nEdge-STL_Compact", {double(e.nEdge)});

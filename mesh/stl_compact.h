@@ -33,17 +33,30 @@ bool STL_Compact(STL_Model& model, bool distinct_corners = false);
 // third entries of a form of sign -1 restores the orientation.
 int STL_Canonical_Triangle(std::int32_t* f);
 
+// The highest item (triangle or edge number) at each vertex, as a grouping or edge building finds it
+// on the way: List holds one entry per vertex (vertex x at List[x - 1]) and receives, for every
+// vertex from the lowest corner to the highest, the highest item that holds it; Found says that it
+// did (where the building takes another way, List is left alone).
+struct STL_Last_At {
+    std::int32_t* List = nullptr;
+    bool Found = false;
+};
+
 // Groups the n triangles of face (three vertex numbers per row) that have the same three vertices.
 // Each row is put into ascending form, then the rows are sorted and one row per group is packed to the
 // front. Returns the group count G. first(j) becomes the group of triangle j signed with its
 // orientation sign; second(g), g = 1..G, is 1 for a group of one triangle, 0 for a larger one. first
-// and second hold at least n entries. Shows the progress 85 between the sort and the grouping.
-int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
+// and second hold at least n entries. Shows the progress 85 between the sort and the grouping. last,
+// when given, receives the highest group at each vertex.
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
+                        STL_Last_At* last = nullptr);
 
 // STL_Group_Triangles followed by the choice of one triangle per group: the highest-numbered member.
 // Rows 1..G then hold each group's vertices in the orientation of that member, and first(g) is the
-// member's number signed with its orientation sign. Returns G.
-int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
+// member's number signed with its orientation sign. Returns G. last, when given, receives the highest
+// group at each vertex.
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
+                                 STL_Last_At* last = nullptr);
 
 // The lists of a triangle surface whose edges are built: the triangle group's corners and edge slots,
 // the edge group's end vertices, sides and types, and the non-manifold counter.
@@ -70,6 +83,8 @@ struct STL_Surface_Lists {
     // When given: set to true when the first two triangles met on each edge run it in opposite
     // directions, as the building of the edges finds it (false where it cannot tell).
     bool* Opposite_Sides = nullptr;
+    // When given: the highest edge at each vertex.
+    STL_Last_At* Last_Edge = nullptr;
 };
 
 // Edges of the triangles 1..nFace: one per distinct vertex pair, sorted, each linked to the first two
