@@ -102,12 +102,6 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
     // Each pass below works edge by edge, on every thread: an edge's result depends only on its own
     // triangles, and the sums are counts, so the outline is the same on any number of threads.
     const int runs = Parallel_Run_Count(n, 32768);
-    auto each_run = [&](const auto& work) {
-        Parallel_Parts(runs, [&](int r) {
-            work(static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
-                 static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1);
-        });
-    };
     // The sum of count(b, e) over the runs of edges b .. e - 1.
     auto sum_runs = [&](const auto& count) {
         std::vector<std::int64_t> part(static_cast<std::size_t>(runs), 0);
@@ -121,55 +115,59 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         return total;
     };
 
-    // Dihedral angles; an edge with one triangle keeps pi.
-    const auto interior = static_cast<int>(sum_runs([&](int b, int e) {
-        std::int64_t count = 0;
-        for (int k = b; k < e; ++k) {
-            if (type[k - 1] < 1) continue;
-            angle[k - 1] = A::PI;
-            const int f1 = side(k, 1), f2 = side(k, 2);
-            if (f1 == 0 || f2 == 0) continue;
-            Real d = A::Dot(normal(f1), normal(f2));
-            d = std::copysign(std::min(std::fabs(d), Real(1)), d);
-            // Most edges of a model of plane faces lie between triangles of one normal: acos(1) is 0.
-            angle[k - 1] = d == Real(1) ? Real(0) : std::acos(d);
-            if (T3.Type(f1) == SURFACE_OUTLINE_FLAT_PAIR_TYPE &&
-                T3.Type(f2) == SURFACE_OUTLINE_FLAT_PAIR_TYPE)
-                angle[k - 1] = 0;
-            ++count;
-        }
-        return count;
-    }));
-    progress.Show(50);
-
-    // Feature angle of this model: from the sharpest angle down until more than one interior edge in
-    // twenty is sharper, testing at 60 degrees or below only. A model with few sharp edges takes 30.
+    // Dihedral angles; an edge with one triangle keeps pi. Each run also keeps the bounds of its
+    // angles and the angles above 0, the only ones the feature angle's counts below can take in.
     std::vector<Real> low(static_cast<std::size_t>(runs), A::HUGE),
         high(static_cast<std::size_t>(runs), -A::HUGE);
+    std::vector<std::vector<Real>> bent(static_cast<std::size_t>(runs));
+    std::vector<std::int64_t> paired(static_cast<std::size_t>(runs), 0);
     Parallel_Parts(runs, [&](int r) {
+        std::int64_t count = 0;
         Real lo = A::HUGE, hi = -A::HUGE;
+        std::vector<Real>& above = bent[static_cast<std::size_t>(r)];
         for (int k = static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
                  k_end = static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1;
              k < k_end; ++k) {
             if (type[k - 1] < 1) continue;
-            lo = std::min(lo, angle[k - 1]);
-            hi = std::max(hi, angle[k - 1]);
+            angle[k - 1] = A::PI;
+            const int f1 = side(k, 1), f2 = side(k, 2);
+            if (f1 != 0 && f2 != 0) {
+                Real d = A::Dot(normal(f1), normal(f2));
+                d = std::copysign(std::min(std::fabs(d), Real(1)), d);
+                // Most edges of a model of plane faces lie between triangles of one normal: acos(1) is 0.
+                angle[k - 1] = d == Real(1) ? Real(0) : std::acos(d);
+                if (T3.Type(f1) == SURFACE_OUTLINE_FLAT_PAIR_TYPE &&
+                    T3.Type(f2) == SURFACE_OUTLINE_FLAT_PAIR_TYPE)
+                    angle[k - 1] = 0;
+                ++count;
+            }
+            const Real a = angle[k - 1];
+            lo = std::min(lo, a);
+            hi = std::max(hi, a);
+            if (a != Real(0)) above.push_back(a);
         }
         low[static_cast<std::size_t>(r)] = lo;
         high[static_cast<std::size_t>(r)] = hi;
+        paired[static_cast<std::size_t>(r)] = count;
     });
+    std::int64_t interior_count = 0;
+    for (const std::int64_t c : paired) interior_count += c;
+    const auto interior = static_cast<int>(interior_count);
+    progress.Show(50);
+
+    // Feature angle of this model: from the sharpest angle down until more than one interior edge in
+    // twenty is sharper, testing at 60 degrees or below only. A model with few sharp edges takes 30.
+    // The thresholds tested lie above 0, so the angles above 0 hold every edge that counts.
     Real min_angle = A::HUGE, max_angle = -A::HUGE;
     for (int r = 0; r < runs; ++r) {
         min_angle = std::min(min_angle, low[static_cast<std::size_t>(r)]);
         max_angle = std::max(max_angle, high[static_cast<std::size_t>(r)]);
     }
     auto sharper_than = [&](Real t) {
-        return static_cast<Real>(static_cast<int>(sum_runs([&](int b, int e) {
-            std::int64_t count = 0;
-            for (int k = b; k < e; ++k)
-                if (type[k - 1] >= 1 && angle[k - 1] > t) ++count;
-            return count;
-        })));
+        std::int64_t count = 0;
+        for (const std::vector<Real>& above : bent)
+            for (const Real a : above) count += a > t;
+        return static_cast<Real>(static_cast<int>(count));
     };
     const Real deg60 = A::Rad(60), deg30 = A::Rad(30);
     const Real goal = Real(0.05) * static_cast<Real>(interior);
@@ -192,19 +190,35 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         feature = t;
     }
 
+    // Defects: open edges, and the edges of triangles without a normal. Marks above 9000 stay, so a
+    // triangle is counted once, at the first of its edges examined here. The marks depend on the order
+    // of the edges, so they are made on one thread, and only when the search on all threads (while
+    // the outline edges are marked) finds one.
+    auto no_normal = [&](int f) {
+        const Real* nrm = normal(f);
+        return std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < A::EPS;
+    };
+    auto examined = [&](int k) {
+        return !(type[k - 1] < 1 || type[k - 1] > SURFACE_OUTLINE_LAST_REMARKED_TYPE ||
+                 angle[k - 1] < A::EPS);
+    };
+
     // Outline edges: sharper than the feature angle, or bent more than the sizes of the two triangles
-    // allow (a small triangle beside a large one marks a corner even at a gentle bend).
-    each_run([&](int b, int e) {
+    // allow (a small triangle beside a large one marks a corner even at a gentle bend). Each edge
+    // marked here with an angle of at least EPS is one the defects below examine.
+    const std::int64_t defects = sum_runs([&](int b, int e) {
+        std::int64_t found = 0;
         for (int k = b; k < e; ++k) {
             if (type[k - 1] < 1 || type[k - 1] > SURFACE_OUTLINE_LAST_REMARKED_TYPE) continue;
             type[k - 1] = 1;
             const Real a = angle[k - 1];
             if (a < A::EPS) continue;
+            const int f1 = side(k, 1), f2 = side(k, 2);
+            if (found == 0 && (f1 == 0 || f2 == 0 || no_normal(f1) || no_normal(f2))) found = 1;
             if (a >= feature) {
                 type[k - 1] = 2;
                 continue;
             }
-            const int f1 = side(k, 1), f2 = side(k, 2);
             if (f1 == 0 || f2 == 0) continue;
             const Real d = A::Dot(normal(f1), normal(f2));
             Real area1, area2, side1, side2;
@@ -219,29 +233,11 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
             if (side_max >= A::EPS && Bends_Beyond_Size_Ratio(std::min(side1, side2), side_max, d))
                 type[k - 1] = 2;
         }
+        return found;
     });
 
     if (2LL * n == 3LL * nf) progress.Show(100);
 
-    // Defects: open edges, and the edges of triangles without a normal. Marks above 9000 stay, so a
-    // triangle is counted once, at the first of its edges examined here. The marks depend on the order
-    // of the edges, so they are made on one thread, and only when the search on all threads finds one.
-    auto no_normal = [&](int f) {
-        const Real* nrm = normal(f);
-        return std::max({std::fabs(nrm[0]), std::fabs(nrm[1]), std::fabs(nrm[2])}) < A::EPS;
-    };
-    auto examined = [&](int k) {
-        return !(type[k - 1] < 1 || type[k - 1] > SURFACE_OUTLINE_LAST_REMARKED_TYPE ||
-                 angle[k - 1] < A::EPS);
-    };
-    const std::int64_t defects = sum_runs([&](int b, int e) {
-        for (int k = b; k < e; ++k) {
-            if (!examined(k)) continue;
-            const int f1 = side(k, 1), f2 = side(k, 2);
-            if (f1 == 0 || f2 == 0 || no_normal(f1) || no_normal(f2)) return std::int64_t(1);
-        }
-        return std::int64_t(0);
-    });
     if (defects == 0) {
         progress.Show(50);
         progress.Show(100);

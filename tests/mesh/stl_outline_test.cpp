@@ -210,6 +210,19 @@ TEST(Stl_Outline, FeatureAngleFromTheSpreadOfAngles) {
     }
 }
 
+// Where every bend is gentle the search for the feature angle goes below 30 degrees, and the count
+// of the bends above each threshold decides where it stops: 10 of 25 degrees are more than one in
+// twenty, so the threshold stays just below 25 degrees and the 20-degree bends are not outline edges.
+TEST(Stl_Outline, FeatureAngleCountsTheGentleBends) {
+    std::vector<double> deg;
+    deg.insert(deg.end(), 10, 25.0);
+    deg.insert(deg.end(), 10, 20.0);
+    deg.insert(deg.end(), 80, 2.0);
+    STL_Model m = Bent_Edges(deg);
+    STL_Outline(m);
+    for (int e = 1; e <= m.E2.nEdge; ++e) EXPECT_EQ(m.E2.Type(e), deg[e - 1] == 25.0 ? 2 : 1) << deg[e - 1];
+}
+
 // A large triangle (2, 1, 3) in z = 0 and a partner (1, 2, 4) on the edge 1-2, turned up about that
 // edge by the bend; the partner's height is the given fraction of the large triangle's.
 STL_Model Hinge(double height, double bend_degrees) {
