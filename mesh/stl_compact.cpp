@@ -193,25 +193,27 @@ private:
 // each bucket is then put in order, equal rows kept in triangle order.
 // Returns the group count, or 0, with nothing changed, when the corners spread too wide for buckets.
 int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi, std::int64_t top,
-                     Array_I4& first, Array_I4& second, std::int32_t* last_at) {
+                     Array_I4& first, Array_I4& second, std::int32_t* last_at, bool choose,
+                     std::int32_t* spare) {
     const std::int64_t spread = hi - lo + 1;
     if (spread > 4 * static_cast<std::int64_t>(n) + 65536) return 0;
     struct Entry {
         std::int32_t mid, high;
-        int row; // from 0
+        int member; // the triangle (from 1) signed with its orientation sign
         bool Before(const Entry& o) const { return mid != o.mid ? mid < o.mid : high < o.high; }
     };
+    int* number = first.Data();
+    int* single = second.Data();
     Stl_Compact_Key_Buckets<Entry> buckets(
         n, spread, [&](std::int64_t j) { return face[3 * j] - lo; },
         [&](std::int64_t j) {
             const std::int32_t* f = face + 3 * j;
-            return Entry{f[1], f[2], static_cast<int>(j)};
+            return Entry{f[1], f[2], number[j]};
         },
-        [](const Entry& x, const Entry& y) { return x.Before(y); });
-    int* number = first.Data();
-    int* single = second.Data();
+        [](const Entry& x, const Entry& y) { return x.Before(y); }, spare);
     Stl_Compact_Last_At<Entry> last(last_at, lo, spread, top, buckets);
-    // The rows behind the entries are read no more: the packed rows may overwrite them.
+    // The rows behind the entries are read no more: the packed rows may overwrite them, and so may
+    // the choice of the members (the entries carry the orientation signs).
     return buckets.Number_Runs([&](int r, int groups, bool count_only) {
         const int from = groups;
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
@@ -229,14 +231,23 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
                     f[0] = static_cast<std::int32_t>(lo + k);
                     f[1] = p->mid;
                     f[2] = p->high;
-                    single[groups] = 1;
+                    if (!choose) single[groups] = 1;
                     ++groups;
                     last.Other(p->mid, groups);
                     last.Other(p->high, groups);
-                } else {
+                } else if (!choose) {
                     single[groups - 1] = 0;
                 }
-                number[p->row] = number[p->row] < 0 ? -groups : groups;
+                if (!choose) {
+                    const int row = std::abs(p->member) - 1;
+                    number[row] = p->member < 0 ? -groups : groups;
+                } else if (p + 1 == e || p[1].mid != p->mid || p[1].high != p->high) {
+                    // The last member of the group in triangle order represents it, turned its way.
+                    number[groups - 1] = p->member;
+                    if (p->member < 0)
+                        std::swap(face[3 * std::ptrdiff_t(groups - 1)],
+                                  face[3 * std::ptrdiff_t(groups - 1) + 2]);
+                }
             }
             if (!count_only) last.Bucket_End(k, groups);
         }
@@ -244,9 +255,12 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
     });
 }
 
-} // namespace
-
-int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last) {
+// STL_Group_Triangles; with choose, where the buckets apply (chosen then set), the choice of the
+// members as STL_Merge_Repeated_Triangles makes it is made on the way, and second is left unset.
+// spare, when given, is work storage of n entries.
+int Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last,
+                    bool choose, std::int32_t* spare, bool& chosen) {
+    chosen = false;
     if (n < 1) return 0;
     const int runs = Parallel_Run_Count(n, 65536);
     std::vector<std::int64_t> low(static_cast<std::size_t>(runs)), high(static_cast<std::size_t>(runs)),
@@ -277,9 +291,10 @@ int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& se
     if (n == 1) {
         second(1) = 1; // the grouping leaves a single row as it is
     } else {
-        groups =
-            Bucket_Triangles(face, n, lo, hi, top, first, second, last != nullptr ? last->List : nullptr);
+        groups = Bucket_Triangles(face, n, lo, hi, top, first, second, last != nullptr ? last->List : nullptr,
+                                  choose, spare);
         if (last != nullptr) last->Found = groups != 0;
+        chosen = choose && groups != 0;
         if (groups == 0) {
             groups = n;
             Group_Equal_Rows_Hashed_I4(first.Data(), second.Data(), face, groups, singles, 3);
@@ -288,9 +303,22 @@ int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& se
     return groups;
 }
 
-int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
-                                 STL_Last_At* last) {
-    const int groups = STL_Group_Triangles(face, n, first, second, last);
+} // namespace
+
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last) {
+    bool chosen = false;
+    return Group_Triangles(face, n, first, second, last, false, nullptr, chosen);
+}
+
+namespace {
+
+// STL_Merge_Repeated_Triangles; with choose, the members are chosen while the triangles are grouped
+// where that can be, and second is then left unset. spare, when given, is work storage of n entries.
+int Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last,
+                             bool choose, std::int32_t* spare) {
+    bool chosen = false;
+    const int groups = Group_Triangles(face, n, first, second, last, choose, spare, chosen);
+    if (chosen) return groups;
     // The last member of each group in triangle order represents it, with that member's orientation.
     int* number = first.Data();
     int* group = second.Data();
@@ -325,6 +353,13 @@ int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Arr
             if (number[g] < 0) std::swap(face[3 * g], face[3 * g + 2]);
     });
     return groups;
+}
+
+} // namespace
+
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
+                                 STL_Last_At* last) {
+    return Merge_Repeated_Triangles(face, n, first, second, last, false, nullptr);
 }
 
 namespace {
@@ -790,7 +825,9 @@ bool STL_Compact(STL_Model& model, bool distinct_corners) {
     // The highest triangle at each vertex is found by the grouping on the way, and the highest edge
     // by the edge building, unless vertices are dropped in between.
     STL_Last_At last_face{v.Face.Data()}, last_edge{v.Edge.Data()};
-    const int distinct = STL_Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second, &last_face);
+    // The triangles' edge slots serve the grouping as work storage (they are written whole later).
+    const int distinct =
+        Merge_Repeated_Triangles(t.Face.Data(), t.nFace, first, second, &last_face, true, t.Edge.Data());
     Log_Write_Values("STL_Compact-Model.T3.nFace", {double(distinct)});
     if (t.nFace > 0) {
         // The normals as they were, kept in the triangles' edge slots (3 nFace entries, written
