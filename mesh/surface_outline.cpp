@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/parallel_parts.h"
@@ -124,7 +125,7 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
     Parallel_Parts(runs, [&](int r) {
         std::int64_t count = 0;
         Real lo = A::HUGE, hi = -A::HUGE;
-        std::vector<Real>& above = bent[static_cast<std::size_t>(r)];
+        std::vector<Real> above; // kept apart from the other runs' lists while it grows
         for (int k = static_cast<int>(Parallel_Run_Begin(n, runs, r)) + 1,
                  k_end = static_cast<int>(Parallel_Run_Begin(n, runs, r + 1)) + 1;
              k < k_end; ++k) {
@@ -149,6 +150,7 @@ template <class A, class Model> void Outline(Model& model, const char* warning) 
         low[static_cast<std::size_t>(r)] = lo;
         high[static_cast<std::size_t>(r)] = hi;
         paired[static_cast<std::size_t>(r)] = count;
+        bent[static_cast<std::size_t>(r)] = std::move(above);
     });
     std::int64_t interior_count = 0;
     for (const std::int64_t c : paired) interior_count += c;
