@@ -427,7 +427,7 @@ private:
     // The points of one part: an open-addressing table whose slots carry the part's stamp, so that a
     // new part finds it empty without clearing it.
     struct Part_Table {
-        static constexpr int BITS = 15; // twice the corners of a part, and more
+        static constexpr int BITS = 14; // a third more than the corners of a part
         struct Entry {
             std::uint32_t key[3];
             std::uint32_t mark; // stamp << 16 | number in the part
@@ -457,7 +457,7 @@ private:
             }
         }
     };
-    static_assert(3 * PART < 0x10000 && 6 * PART <= (std::int64_t(1) << Part_Table::BITS));
+    static_assert(3 * PART < 0x10000 && 4 * PART <= (std::int64_t(1) << Part_Table::BITS));
 
     // The bits of a coordinate as a key: -0 is 0.
     static std::uint32_t Key_Of(std::uint32_t u) { return (u & 0x7FFFFFFFu) == 0 ? 0u : u; }
