@@ -17,6 +17,20 @@ int Parallel_Threads();
 // the processors of the machine but no more than eight.
 void Set_Parallel_Threads(int n);
 
+// While it lives, the default thread count (not one set by Set_Parallel_Threads) is at most n (1 to
+// eight): for a step too small to gain from more threads than that, whose parts then cost only their
+// starting. On the thread that runs the steps.
+class Parallel_Default_Cap {
+public:
+    explicit Parallel_Default_Cap(int n);
+    ~Parallel_Default_Cap();
+    Parallel_Default_Cap(const Parallel_Default_Cap&) = delete;
+    Parallel_Default_Cap& operator=(const Parallel_Default_Cap&) = delete;
+
+private:
+    int before_;
+};
+
 // For tests: when set, runs are cut as short as one item, so that small inputs are spread over the
 // threads as large ones are.
 void Set_Parallel_Short_Runs(bool on);

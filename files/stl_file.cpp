@@ -299,6 +299,13 @@ template <class Work> bool Clearing_On_Stop(Work&& work) {
 }
 
 bool Read_Pipeline(std::string_view path) {
+    // One thread for each 131,072 facets a binary file of this size holds (a text file holds fewer):
+    // the steps of a smaller model gain less from a thread than it costs to start its parts.
+    struct stat st {};
+    const std::uint64_t bytes = ::stat(File_Path_Text(path).c_str(), &st) == 0
+                                    ? static_cast<std::uint64_t>(std::max<off_t>(st.st_size, 0))
+                                    : 0;
+    const Parallel_Default_Cap cap(static_cast<int>(std::clamp<std::uint64_t>(bytes / (50 * 131072), 1, 8)));
     // Equal corners are made one while reading, which spares the compaction that step.
     if (!STL_Read_Models(path, STL_Corners::Merged)) return false;
 
