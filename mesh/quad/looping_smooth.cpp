@@ -1,7 +1,6 @@
 #include "mesh/quad/looping_smooth.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -466,14 +465,14 @@ void Note_Move(int n) {
 
 std::uint64_t Moved_At(int n) { return n < int(moved_at.size()) ? moved_at[n] : 0; }
 
-// The sweeps' memory of nodes whose checked move found no improvement: the node's whole input to
-// that decision (its ring in order, the corners, stored angles and shapes of the ring's
-// quadrilaterals, the coordinates, kinds and target sizes of the ring's nodes). A node met again
-// with the same input gets the same answer without the angle tests being run again. The input is
-// known to be the same without looking when neither the connectivity changed nor a node of the
-// ring moved since it was kept (a move refreshes only the measures of the mover's own ring);
-// otherwise the ring is walked and its input compared in full. Only the sweeps of one smoothing
-// pass use a memory.
+// The sweeps' memory of nodes whose checked move found no improvement, with the nodes of the ring
+// it was made on. The node's input to that decision (its ring, the corners, stored angles and shapes
+// of the ring's quadrilaterals, the coordinates, kinds and target sizes of the ring's nodes) is the
+// same while neither the connectivity changed nor a node of the ring moved since it was kept (a move
+// refreshes only the measures of the mover's own ring), and the same input gets the same answer, so
+// the angle tests are not run again. Otherwise the node is tested afresh: comparing the whole input
+// instead found it unchanged in none of the die sections' checks, and cost some 7 % of the
+// sweeps' instructions. Only the sweeps of one smoothing pass use a memory.
 class Unmoved_Memory {
 public:
     enum Kind : std::uint64_t { PLAIN = 1, ANGLE = 2 };
@@ -489,75 +488,29 @@ public:
         return true;
     }
 
-    // Builds the input of node n in the ring lv for a sweep of the given kind; true when it equals
-    // the input remembered for n (which then counts as checked now).
-    bool Same(Kind kind, int n, const LV_Record& lv) {
-        key.clear();
-        Push(kind);
-        Push(std::uint64_t(std::uint32_t(Looping.V2.Edge(n))));
-        Push(std::uint64_t(lv.nList));
-        Push(std::uint64_t(lv.Open));
-        Push_Point(n);
-        for (int j = 1; j <= lv.nList; ++j) {
-            const int q = lv.Face(j);
-            const int b = lv.Node(2 * j - 1);
-            Push(std::uint64_t(std::uint32_t(q)));
-            Push(std::uint64_t(std::uint32_t(b)));
-            Push(std::uint64_t(std::uint32_t(lv.Node(2 * j))));
-            Push(std::bit_cast<std::uint64_t>(lv.Aspect(j)));
-            if (b >= 1) {
-                Push(std::uint64_t(std::uint32_t(Looping.V2.Type(b))));
-                Push(std::bit_cast<std::uint64_t>(Looping.V2.Size(b)));
-            }
-            if (q < 1) continue;
-            for (int k = 4 * q - 3; k <= 4 * q; ++k) {
-                const int v = Looping.Q4.Face(k);
-                Push(std::uint64_t(std::uint32_t(v)));
-                Push(std::bit_cast<std::uint64_t>(Looping.Q4.Angle(k)));
-                if (v >= 1) Push_Point(v);
-            }
-        }
-        if (n >= int(entries.size()) || entries[n].Key != key) return false;
-        Stamp(entries[n]);
-        return true;
-    }
-
-    // Remembers the input last built by Same as node n's, with the nodes of its ring lv.
-    void Keep(int n, const LV_Record& lv) {
+    // Remembers that node n's checked move in a sweep of this kind found nothing on its ring lv.
+    void Keep(Kind kind, int n, const LV_Record& lv) {
         if (n >= int(entries.size())) entries.resize(std::size_t(n) + 1);
         Entry& e = entries[n];
-        e.Kind = key.empty() ? 0 : key.front();
-        e.Key = key;
+        e.Kind = kind;
         e.Nodes.clear();
         e.Nodes.push_back(n);
         for (int k = 1; k <= 2 * lv.nList; ++k) {
             if (lv.Node(k) > 0) e.Nodes.push_back(lv.Node(k));
         }
-        Stamp(e);
+        e.Moves = move_count;
+        e.Edits = edit_count;
     }
 
 private:
     struct Entry {
         std::uint64_t Kind = 0;
-        std::uint64_t Moves = 0; // move count when last known unchanged
+        std::uint64_t Moves = 0; // move count when kept
         std::uint64_t Edits = 0; // connectivity changes then
-        std::vector<std::uint64_t> Key;
-        std::vector<int> Nodes; // the node and its ring's nodes
+        std::vector<int> Nodes;  // the node and its ring's nodes
     };
 
-    static void Stamp(Entry& e) {
-        e.Moves = move_count;
-        e.Edits = edit_count;
-    }
-    void Push(std::uint64_t v) { key.push_back(v); }
-    void Push_Point(int v) {
-        const double* p = XY(v);
-        Push(std::bit_cast<std::uint64_t>(p[0]));
-        Push(std::bit_cast<std::uint64_t>(p[1]));
-    }
-
     std::vector<Entry> entries; // by node
-    std::vector<std::uint64_t> key;
 
 public:
     Declined_Offers Offers; // the pass's declined swap offers
@@ -645,12 +598,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             continue;
         }
         if (q < 0.0001) Flag_Neighbourhood(n, lv);
-        // A checked move that found nothing before finds nothing again on the same input.
         const bool checked = Looping.V2.Mark(n) > 0;
-        if (checked && memory != nullptr && memory->Same(Unmoved_Memory::PLAIN, n, lv)) {
-            Raise_Counter(n);
-            continue;
-        }
         double target[2] = {0, 0};
         double W = 0;
         Centroid_Target(n, lv, false, target, W);
@@ -679,7 +627,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
                 continue;
             }
             if (result == 0) {
-                if (memory != nullptr) memory->Keep(n, lv);
+                if (memory != nullptr) memory->Keep(Unmoved_Memory::PLAIN, n, lv);
                 Raise_Counter(n);
                 continue;
             }
@@ -725,10 +673,6 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             Flag_Neighbourhood(n, lv);
             continue;
         }
-        if (memory != nullptr && memory->Same(Unmoved_Memory::ANGLE, n, lv)) {
-            Raise_Counter(n);
-            continue;
-        }
         const double* P = XY(n);
         double S[2] = {0, 0};
         for (int k = 1; k <= 2 * lv.nList - 1; k += 2) {
@@ -762,7 +706,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             continue;
         }
         if (result == 0) {
-            if (memory != nullptr) memory->Keep(n, lv);
+            if (memory != nullptr) memory->Keep(Unmoved_Memory::ANGLE, n, lv);
             Raise_Counter(n);
             continue;
         }
