@@ -1,7 +1,10 @@
 #include "mesh/quad/looping_build.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
+#include "base/parallel_parts.h"
 #include "base/vector.h"
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_compress.h"
@@ -12,6 +15,8 @@
 #include "mesh/quad/looping_utilities.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+
+bool Looping_Split_Foresight = true;
 
 namespace {
 
@@ -48,6 +53,64 @@ void Load_Current_Loop(int m, int count) {
     }
 }
 
+// Split searches of the pass's short loops made ahead, side by side on the threads, where one loop
+// after another would leave the threads idle (a long loop spreads its own search over them). A
+// search depends on nothing but its loop's copy, so the answer found ahead on the copy a loop still
+// has when its turn comes is the answer the search gives then; a loop whose copy changed meanwhile
+// is searched afresh.
+struct Foreseen_Split {
+    bool Ready = false;
+    Looping_Loop_Copy Loop;
+    Looping_Split_Found Found;
+};
+std::vector<Foreseen_Split> foreseen; // by loop number, for the loops of the pass
+
+// Whether loop m of count N may need a split search that runs on one thread.
+bool Short_Loop(int m, int N) {
+    const Looping_SV_Group& sv = Looping.SV;
+    if (sv.Loop(3 * m - 2) < 0 || N < 6) return false;
+    const std::int64_t pairs = static_cast<std::int64_t>(N - 2) * (N - 1) / 2;
+    return pairs < Looping_Split_Parallel_Pairs;
+}
+
+// Searches the short loops among loops 1 .. last ahead.
+void Foresee_Splits(int last) {
+    foreseen.clear();
+    if (!Looping_Split_Foresight || Parallel_Threads() < 2) return;
+    const Looping_SV_Group& sv = Looping.SV;
+    std::vector<int> loops;
+    for (int m = 1; m <= last; ++m)
+        if (Short_Loop(m, sv.Loop(3 * m))) loops.push_back(m);
+    if (loops.size() < 2) return;
+    foreseen.resize(static_cast<std::size_t>(last) + 1);
+    Parallel_Parts(static_cast<int>(loops.size()), [&](int k) {
+        const int m = loops[static_cast<std::size_t>(k)];
+        thread_local Looping_L2_Group l2;
+        Looping_Load_Loop(sv, m, l2);
+        if (l2.nList != sv.Loop(3 * m)) return;
+        Foreseen_Split& f = foreseen[static_cast<std::size_t>(m)];
+        try {
+            Looping_Loop_Copy_Load(l2, f.Loop);
+            f.Found = Looping_Search_Split(f.Loop);
+            f.Ready = true;
+        } catch (...) {
+            // Searched again in turn, where a failure has its place.
+        }
+    });
+}
+
+// Looping_Find_Split on the current loop, loop m, taking the answer found ahead where it holds.
+void Find_Split(int m, int& i, int& j) {
+    Looping_Loop_Copy loop;
+    Looping_Loop_Copy_Load(loop);
+    const std::size_t k = static_cast<std::size_t>(m);
+    if (k < foreseen.size() && foreseen[k].Ready && Looping_Loop_Copy_Same(foreseen[k].Loop, loop)) {
+        Looping_Split_Found_Apply(foreseen[k].Found, i, j, Split_Angles, Split_Areas);
+        return;
+    }
+    Looping_Split_Found_Apply(Looping_Search_Split(loop), i, j, Split_Angles, Split_Areas);
+}
+
 // Cuts loop m (count N) in two, or closes it by a mapped fill; a loop for which no cut is found is
 // given up and clears status.
 Loop_Step Split_Loop(int m, int N, int& status, bool& just_compressed) {
@@ -67,7 +130,7 @@ Loop_Step Split_Loop(int m, int N, int& status, bool& just_compressed) {
         j = p2;
         Looping_Pair_Search(i, j, p3, p4, Split_Angles, Split_Areas);
     }
-    if (i == 0 || j == 0) Looping_Find_Split(i, j, Split_Angles, Split_Areas);
+    if (i == 0 || j == 0) Find_Split(m, i, j);
     if (i == 0 || j == 0) {
         // The loop cannot be cut: it is given up, and the mesh will have a hole there.
         Log_Write_Values("** error ** nLoop, nList", {double(m), double(N)});
@@ -110,6 +173,7 @@ void Looping_Build_Loops(int& status) {
     bool just_compressed = false;
     for (;;) {
         const int last = sv.nLoop;
+        Foresee_Splits(last);
         int splits = 0;
         bool restart = false, stop = false;
         for (int m = 1; m <= last && !restart && !stop; ++m) {
@@ -163,6 +227,7 @@ void Looping_Build_Loops(int& status) {
         if (restart) continue;
         if (splits == 0) break;
     }
+    foreseen = std::vector<Foreseen_Split>();
     Log_Write_Values("Looping.SV.nLoop", {double(sv.nLoop), double(sv.kLoop)});
     Log_Write_Values("Looping.SV.nList", {double(sv.nList), double(sv.kList)});
 }

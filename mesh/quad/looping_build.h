@@ -16,3 +16,7 @@
 // a loop whose entries lie outside the entry list, or a cut that the split search or the cut chain
 // hands back inconsistent stops through Fatal_Stop.
 void Looping_Build_Loops(int& status);
+
+// Whether the split searches of a pass's short loops are made ahead, side by side on the threads of
+// the parallel steps (the mesh is the same either way). Tests change it.
+extern bool Looping_Split_Foresight;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "base/box_test.h"
 #include "base/parallel_parts.h"
@@ -188,23 +189,34 @@ void Looping_Split_Score(int kind, int stage, const double* angles, const double
 // ---------------------------------------------------------------------------------------------
 // Loop copy and grid
 
-void Looping_Loop_Copy_Load(Looping_Loop_Copy& loop) {
-    const int n = Looping.L2.nList;
+void Looping_Loop_Copy_Load(const Looping_L2_Group& l2, Looping_Loop_Copy& loop) {
+    const int n = l2.nList;
     loop.N = n;
-    loop.Type = Looping.L2.Type;
-    loop.Area = Looping.L2.Loop_Area;
+    loop.Type = l2.Type;
+    loop.Area = l2.Loop_Area;
     loop.XY.assign(2 * static_cast<size_t>(n + 2), 0.0);
     loop.Size.assign(static_cast<size_t>(n + 2), 0.0);
     loop.Angle.assign(static_cast<size_t>(n + 2), 0.0);
     if (n < 1) return;
     for (int k = 0; k <= n + 1; ++k) {
         const int p = k == 0 ? n : (k == n + 1 ? 1 : k);
-        const int node = Looping.L2.Node(p);
+        const int node = l2.Node(p);
         loop.XY[2 * k] = Looping.V2.XY(2 * node - 1);
         loop.XY[2 * k + 1] = Looping.V2.XY(2 * node);
         loop.Size[k] = Looping.V2.Size(node);
-        loop.Angle[k] = Looping.L2.Area(p);
+        loop.Angle[k] = l2.Area(p);
     }
+}
+
+void Looping_Loop_Copy_Load(Looping_Loop_Copy& loop) { Looping_Loop_Copy_Load(Looping.L2, loop); }
+
+bool Looping_Loop_Copy_Same(const Looping_Loop_Copy& a, const Looping_Loop_Copy& b) {
+    auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
+        return x.size() == y.size() &&
+               (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
+    };
+    return a.N == b.N && a.Type == b.Type && std::memcmp(&a.Area, &b.Area, sizeof a.Area) == 0 &&
+           same(a.XY, b.XY) && same(a.Size, b.Size) && same(a.Angle, b.Angle);
 }
 
 bool Looping_Edge_Grid::Build(const Looping_Loop_Copy& loop) {

@@ -62,6 +62,11 @@ struct Looping_Loop_Copy {
 };
 // Fills the copy from Looping.L2 and Looping.V2.
 void Looping_Loop_Copy_Load(Looping_Loop_Copy& loop);
+// The same from the loop l2 (loaded by Looping_Load_Loop) and Looping.V2.
+struct Looping_L2_Group;
+void Looping_Loop_Copy_Load(const Looping_L2_Group& l2, Looping_Loop_Copy& loop);
+// True when the two copies hold the same loop bit for bit.
+bool Looping_Loop_Copy_Same(const Looping_Loop_Copy& a, const Looping_Loop_Copy& b);
 
 // A uniform grid over the loop's box holding each loop edge (by its first position k, the edge
 // k -> k + 1) and each node in the cells it reaches. Built once per loop; the queries visit only the

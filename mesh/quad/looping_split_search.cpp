@@ -354,9 +354,8 @@ namespace {
 constexpr std::int64_t PAIRS_PER_PART = 1024;
 } // namespace
 
-void Looping_Find_Split(int& i, int& j, double* angles, double* areas) {
-    Looping_Loop_Copy loop;
-    Looping_Loop_Copy_Load(loop);
+Looping_Split_Found Looping_Search_Split(const Looping_Loop_Copy& loop) {
+    Looping_Split_Found found;
     const int n = loop.N;
     const int type = loop.Type == 0 ? 0 : 1;
     const bool graded = Density.Graded != 0;
@@ -372,8 +371,6 @@ void Looping_Find_Split(int& i, int& j, double* angles, double* areas) {
         for (int k = 1; k <= n; ++k) S = std::min(S, loop.Size[k]);
     }
     if (L < EPS_R8) S = L = 1.0;
-    i = 0;
-    j = 0;
 
     if (n - 2 > 0) {
         Split_Search search;
@@ -452,24 +449,46 @@ void Looping_Find_Split(int& i, int& j, double* angles, double* areas) {
             if (!chosen || !(r.Cost > chosen->Cost)) chosen = &r;
         }
         if (chosen) {
-            i = chosen->I;
-            j = chosen->J;
-            for (int k = 0; k < 4; ++k) angles[k] = chosen->Angles[k];
+            found.I = chosen->I;
+            found.J = chosen->J;
+            found.Angles_Set = true;
+            for (int k = 0; k < 4; ++k) found.Angles[k] = chosen->Angles[k];
             if (type == 0) {
-                areas[0] = chosen->Areas[0];
-                areas[1] = chosen->Areas[1];
+                found.Areas_Set = true;
+                found.Areas[0] = chosen->Areas[0];
+                found.Areas[1] = chosen->Areas[1];
             }
         }
     }
 
     if (type == 1) {
-        if (i > 0) {
-            const double B = Sub_Loop_Area(loop, i, j);
-            areas[0] = B;
-            areas[1] = loop.Area - B;
+        found.Areas_Set = true;
+        if (found.I > 0) {
+            const double B = Sub_Loop_Area(loop, found.I, found.J);
+            found.Areas[0] = B;
+            found.Areas[1] = loop.Area - B;
         } else {
-            areas[0] = 0.0;
-            areas[1] = loop.Area;
+            found.Areas[0] = 0.0;
+            found.Areas[1] = loop.Area;
         }
     }
+    return found;
+}
+
+void Looping_Split_Found_Apply(const Looping_Split_Found& found, int& i, int& j, double* angles,
+                               double* areas) {
+    i = found.I;
+    j = found.J;
+    if (found.Angles_Set)
+        for (int k = 0; k < 4; ++k) angles[k] = found.Angles[k];
+    if (found.Areas_Set) {
+        areas[0] = found.Areas[0];
+        areas[1] = found.Areas[1];
+    }
+}
+
+void Looping_Find_Split(int& i, int& j, double* angles, double* areas) {
+    Looping_Loop_Copy loop;
+    Looping_Loop_Copy_Load(loop);
+    Looping_Split_Found_Apply(Looping_Search_Split(loop), i, j, angles, areas);
 }

@@ -13,8 +13,10 @@
 #include "base/parallel_parts.h"
 #include "base/predicate_2d.h"
 #include "base/vector.h"
+#include "looping_regions.h"
 #include "looping_split_search_fixture.h"
 #include "mesh/bucket_grid.h"
+#include "mesh/quad/looping_build.h"
 #include "mesh/quad/looping_run.h"
 #include "mesh/quad/looping_split_cost.h"
 
@@ -77,10 +79,10 @@ TEST(Looping_Split_Search, LShapeSplitsAtItsReflexCorner) {
     const Split s = Find();
     EXPECT_EQ(s.i, 3);
     EXPECT_EQ(s.j, 9);
-    EXPECT_NEAR(s.angles[0], H, 1e-12);  // at (1, 0), towards (0.5, 0)
+    EXPECT_NEAR(s.angles[0], H, 1e-12);     // at (1, 0), towards (0.5, 0)
     EXPECT_NEAR(s.angles[1], PI_R8, 1e-12); // at (1, 1), on to (1, 1.5)
-    EXPECT_NEAR(s.angles[2], H, 1e-12);  // at (1, 1), the square's corner
-    EXPECT_NEAR(s.angles[3], H, 1e-12);  // at (1, 0), the square's corner
+    EXPECT_NEAR(s.angles[2], H, 1e-12);     // at (1, 1), the square's corner
+    EXPECT_NEAR(s.angles[3], H, 1e-12);     // at (1, 0), the square's corner
     EXPECT_NEAR(s.areas[0], 1.0, 1e-12);
     EXPECT_NEAR(s.areas[1], 2.0, 1e-12);
     Expect_Consistent(s);
@@ -391,6 +393,7 @@ struct Thread_Reset {
         Set_Parallel_Threads(0);
         Set_Parallel_Short_Runs(false);
         Looping_Split_Parallel_Pairs = pairs;
+        Looping_Split_Foresight = true;
     }
 };
 
@@ -483,60 +486,85 @@ TEST(Looping_Split_Search, SameSplitOnAnyThreadCount) {
 
 namespace {
 
+// The mesh of the whole construction: node coordinates, quadrilateral corners and kinds.
+struct Constructed_Mesh {
+    std::vector<double> XY;
+    std::vector<int> Face, Type;
+};
+
+// Constructs the mesh of the closed boundary xy (counter-clockwise) with node size h.
+Constructed_Mesh Construct(const std::vector<double>& xy, double h) {
+    std::vector<looping_regions::Plane_Point> boundary;
+    for (std::size_t k = 0; k + 1 < xy.size(); k += 2) boundary.push_back({xy[k], xy[k + 1]});
+    looping_regions::Fill_WPCS(boundary);
+    Bucket_Clear(Bucket);
+    Density.Graded = 1;
+    Density.BD = h;
+    Constructed_Mesh m;
+    EXPECT_EQ(Looping_Run_Construction(), 1);
+    const int nodes = Looping.V2.nXYZ, quads = Looping.Q4.nFace;
+    m.XY.assign(Looping.V2.XY.Data(), Looping.V2.XY.Data() + 2 * nodes);
+    m.Face.assign(Looping.Q4.Face.Data(), Looping.Q4.Face.Data() + 4 * quads);
+    m.Type.assign(Looping.Q4.Type.Data(), Looping.Q4.Type.Data() + quads);
+    WPCS_Clear(WPCS);
+    Density.BD = DENSITY_BD_UNSET;
+    return m;
+}
+
+void Expect_Same_Mesh(const Constructed_Mesh& a, const Constructed_Mesh& b) {
+    EXPECT_TRUE(a.XY == b.XY); // exact comparison of every coordinate
+    EXPECT_EQ(a.Face, b.Face);
+    EXPECT_EQ(a.Type, b.Type);
+}
+
+// The boundary of Test_Loops()[k] with a node less where its count is odd.
+std::vector<double> Even_Loop(int k) {
+    std::vector<double> xy = Test_Loops()[static_cast<std::size_t>(k)];
+    if (xy.size() / 2 % 2 != 0) xy.erase(xy.begin() + 2, xy.begin() + 4);
+    return xy;
+}
+
 // The whole construction of the die section (boundary spacing about 2) gives the same
 // mesh bit for bit whether its searches run on one thread or are spread over eight: node
 // coordinates, quadrilateral corners and kinds.
 TEST(Looping_Split_Search, WholeMeshIsTheSameOnAnyThreadCount) {
     Split_Fixture_Reset reset;
     Thread_Reset thread_reset;
-    std::vector<double> xy = Test_Loops()[3];
-    xy.erase(xy.begin() + 2, xy.begin() + 4); // a node less on the bottom side: an even count
-    const int n = static_cast<int>(xy.size() / 2);
-    ASSERT_EQ(n % 2, 0);
-    struct Mesh {
-        std::vector<double> XY;
-        std::vector<int> Face, Type;
-    };
-    auto run = [&]() {
-        WPCS_Clear(WPCS);
-        WPCS_Resize_V2(WPCS, n);
-        WPCS_Resize_E2(WPCS.E2, n);
-        WPCS.V2.nXYZ = WPCS.V2.kXYZ = n;
-        WPCS.E2.nEdge = WPCS.E2.kEdge = n;
-        for (int k = 1; k <= n; ++k) {
-            const int next = k % n + 1;
-            WPCS.V2.XY(2 * k - 1) = xy[2 * k - 2];
-            WPCS.V2.XY(2 * k) = xy[2 * k - 1];
-            WPCS.V2.Type(k) = 1;
-            WPCS.V2.Node(2 * k - 1) = k == 1 ? n : k - 1;
-            WPCS.V2.Node(2 * k) = next;
-            WPCS.E2.Edge(2 * k - 1) = k;
-            WPCS.E2.Edge(2 * k) = next;
-            WPCS.E2.Type(k) = 1;
-        }
-        Bucket_Clear(Bucket);
-        Density.Graded = 1;
-        Density.BD = 2.0;
-        Mesh m;
-        EXPECT_EQ(Looping_Run_Construction(), 1);
-        const int nodes = Looping.V2.nXYZ, quads = Looping.Q4.nFace;
-        m.XY.assign(Looping.V2.XY.Data(), Looping.V2.XY.Data() + 2 * nodes);
-        m.Face.assign(Looping.Q4.Face.Data(), Looping.Q4.Face.Data() + 4 * quads);
-        m.Type.assign(Looping.Q4.Type.Data(), Looping.Q4.Type.Data() + quads);
-        return m;
-    };
+    const std::vector<double> xy = Even_Loop(3);
     Set_Parallel_Threads(1);
-    const Mesh one = run();
+    const Constructed_Mesh one = Construct(xy, 2.0);
     ASSERT_GT(one.Type.size(), 100u);
     Set_Parallel_Threads(8);
     Set_Parallel_Short_Runs(true);
     Looping_Split_Parallel_Pairs = 0;
-    const Mesh eight = run();
-    EXPECT_TRUE(one.XY == eight.XY); // exact comparison of every coordinate
-    EXPECT_EQ(one.Face, eight.Face);
-    EXPECT_EQ(one.Type, eight.Type);
-    WPCS_Clear(WPCS);
-    Density.BD = DENSITY_BD_UNSET;
+    Expect_Same_Mesh(one, Construct(xy, 2.0));
+}
+
+// The construction searches the short loops of each pass ahead, side by side, and takes those
+// answers as each loop's turn comes: the mesh is bit for bit the one of searches made in turn on
+// one thread, with the long loops searched in turn (spread or not) or ahead as well.
+TEST(Looping_Split_Search, LoopsSearchedAheadGiveTheMeshOfSearchesInTurn) {
+    Split_Fixture_Reset reset;
+    Thread_Reset thread_reset;
+    const struct {
+        int loop;
+        double h;
+    } cases[] = {{2, 0.3}, {3, 2.0}, {4, 0.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loop);
+        const std::vector<double> xy = Even_Loop(c.loop);
+        Set_Parallel_Threads(1);
+        Looping_Split_Foresight = false;
+        const Constructed_Mesh in_turn = Construct(xy, c.h);
+        ASSERT_GT(in_turn.Type.size(), 100u);
+        Looping_Split_Foresight = true;
+        Expect_Same_Mesh(in_turn, Construct(xy, c.h)); // one thread: nothing searched ahead
+        Set_Parallel_Threads(8);
+        Expect_Same_Mesh(in_turn, Construct(xy, c.h));
+        Looping_Split_Parallel_Pairs = INT_MAX; // every loop searched ahead, each on one thread
+        Expect_Same_Mesh(in_turn, Construct(xy, c.h));
+        Looping_Split_Parallel_Pairs = thread_reset.pairs;
+    }
 }
 
 } // namespace
