@@ -65,10 +65,22 @@ struct Foreseen_Split {
 };
 std::vector<Foreseen_Split> foreseen; // by loop number, for the loops of the pass
 
+// Whether a loop of six nodes of the given type and angles (six) is closed by the template rather
+// than cut: always without a reflex corner, with one while every angle stays below 216 degrees.
+bool Six_Node_Closes(int type, const double* angle) {
+    if (type == 0) return true;
+    return type == 1 && *std::max_element(angle, angle + 6) < Deg_To_Rad_R8(216.0);
+}
+
 // Whether loop m of count N may need a split search that runs on one thread.
 bool Short_Loop(int m, int N) {
     const Looping_SV_Group& sv = Looping.SV;
-    if (sv.Loop(3 * m - 2) < 0 || N < 6) return false;
+    const int type = sv.Loop(3 * m - 2);
+    if (type < 0 || N < 6) return false;
+    if (N == 6) {
+        const int s = sv.Loop(3 * m - 1);
+        if (s < 1 || s + 5 > sv.Angle.Count() || Six_Node_Closes(type, sv.Angle.At(s))) return false;
+    }
     const std::int64_t pairs = static_cast<std::int64_t>(N - 2) * (N - 1) / 2;
     return pairs < Looping_Split_Parallel_Pairs;
 }
@@ -169,7 +181,6 @@ Loop_Step Split_Loop(int m, int N, int& status, bool& just_compressed) {
 void Looping_Build_Loops(int& status) {
     status = 1;
     Looping_SV_Group& sv = Looping.SV;
-    const double wide_six = Deg_To_Rad_R8(216.0);
     bool just_compressed = false;
     for (;;) {
         const int last = sv.nLoop;
@@ -193,12 +204,7 @@ void Looping_Build_Loops(int& status) {
             }
             if (count == 6 && (type == 0 || type == 1)) {
                 Load_Current_Loop(m, count);
-                bool close = type == 0;
-                if (type == 1) {
-                    const double* angle = Looping.L2.Area.At(1);
-                    close = *std::max_element(angle, angle + 6) < wide_six;
-                }
-                if (close) {
+                if (Six_Node_Closes(type, Looping.L2.Area.At(1))) {
                     int done = 0;
                     Looping_Six_Node_Fill(done);
                     if (done != 1) Fatal_Stop("Six-node loop not closed (Looping_Build_Loops)");
