@@ -362,8 +362,9 @@ void Trial_Corner_Values(const Trial_Quad& t, int n, const double* T, bool full,
 }
 
 // Laplace_Q4_Angle_Test with node n at T against the present deviations now, on the ring as
-// trial_ring holds it.
-void Angle_Trial(const double* T, const Angle_Deviations& now, int& result) {
+// trial_ring holds it. Without folds_matter only a result of 1 counts: once the deviations have
+// decided against the move, 0 comes back without the fold test of the remaining quadrilaterals.
+void Angle_Trial(const double* T, const Angle_Deviations& now, bool folds_matter, int& result) {
     const int n = trial_ring.Node;
     result = -1;
     double sum_trial = 0, max_trial = 0;
@@ -373,6 +374,10 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, int& result) {
     const double count = 3.0 * trial_ring.Entries;
     bool decided = false;
     for (const Trial_Quad& t : trial_ring.Quads) {
+        if (decided && !folds_matter) {
+            result = 0;
+            return;
+        }
         double a[3];
         Trial_Corner_Values(t, n, T, !decided, a);
         if (!decided) {
@@ -413,7 +418,8 @@ bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
 }
 
 // The checked move of P towards target: full, half, third step, the first that the angle test
-// accepts. Returns the last test result; on 1 the step taken is in D.
+// accepts. Returns the last test result (only the third step's tells a fold from no improvement);
+// on 1 the step taken is in D.
 int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
     const double* P = XY(n);
     const double full[2] = {target[0] - P[0], target[1] - P[1]};
@@ -424,7 +430,7 @@ int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
         D[0] = full[0] / k;
         D[1] = full[1] / k;
         const double T[2] = {P[0] + D[0], P[1] + D[1]};
-        Angle_Trial(T, now, result);
+        Angle_Trial(T, now, k == 3, result);
         if (result == 1) break;
     }
     return result;
@@ -809,7 +815,7 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
 void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result) {
     const Angle_Deviations now = Angle_Present(n, lv);
     trial_ring.Prepare(n, lv);
-    Angle_Trial(T, now, result);
+    Angle_Trial(T, now, true, result);
 }
 
 void Laplace_Q4_Distorted(const LV_Record& lv, int& result) {
