@@ -20,15 +20,15 @@ struct Angle_Leg {
 };
 
 // The leg from `from` towards `to`: the difference over its length (HUGE_R8 when the sum of squares
-// overflows, 0 when it is not a number).
+// overflows, 0 when it is not a number). The length is never negative nor a number that is not one,
+// so "significant" (Compare_Real8_Tol(0, l, 1021) == -1) is l > EPS_R8: below 1 the tolerance is
+// EPS_R8, and every length from 1 on lies above its tolerance.
 inline Angle_Leg Angle_Leg_Towards(const double* to, const double* from) {
     Angle_Leg leg;
     const double ex = to[0] - from[0], ey = to[1] - from[1];
     const double s = ex * ex + ey * ey;
     const double l = s > HUGE_R8 ? HUGE_R8 : std::sqrt(s > 0 ? s : 0.0);
-    int r = 0;
-    Compare_Real8_Tol(0.0, l, 1021, r);
-    leg.Ok = r == -1;
+    leg.Ok = l > EPS_R8;
     if (leg.Ok) {
         const double k = 1.0 / l;
         leg.U[0] = ex * k;

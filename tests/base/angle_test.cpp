@@ -238,6 +238,10 @@ TEST(VertexAngle, StraightLineFormEqualsTheVectorKernelBitForBit) {
     corners.push_back({0, 0, 0, 0, 1, 0});
     corners.push_back({t, 0, 0, 0, 0, 1});
     corners.push_back({t * 1.0000001, 0, 0, 0, 0, 1});
+    corners.push_back({std::nextafter(t, 0.0), 0, 0, 0, 0, 1}); // the legs on both sides of the threshold
+    corners.push_back({std::nextafter(t, 1.0), 0, 0, 0, 0, 1});
+    corners.push_back({0, std::nextafter(t, 1.0), 0, 0, 1, 0});
+    corners.push_back({std::nextafter(1.0, 0.0), 0, 0, 0, 0, 1});
     corners.push_back({-1, 0, 0, 0, 1, 0});
     corners.push_back({1, 0, 0, 0, 1, 0});
     corners.push_back({1, 0, 0, 0, 1, 1e-14});
