@@ -24,6 +24,16 @@ inline void Compare_Real8_Tol(double a, double b, int n, int& r) {
     r = d > h ? 1 : d < -h ? -1 : 0;
 }
 
+// Compare_Real8_Tol(a, 0.0, 1021, r) giving r == 1, for every a (not a number and infinities
+// included), without the comparison: below 1 in magnitude the tolerance is 2042 spacings of 1, and
+// every a from 1 on lies above its own tolerance.
+inline bool Real8_Beyond_Zero_Tol(double a) { return a > 2042.0 * 0x1p-52; }
+
+// Compare_Real8_Tol(a, pi, 1021, r) giving r == -1 (pi the double 3.141592653589793), for every a:
+// while |a| <= pi the tolerance is 2042 spacings of pi (of 2); beyond, a - pi is either positive or
+// below -2 pi, whatever the tolerance.
+inline bool Real8_Short_Of_Pi_Tol(double a) { return a - 3.141592653589793 < -2042.0 * 0x1p-51; }
+
 // The same in single precision: s is the spacing of floats at max(|a|, |b|, 1), and the difference
 // is taken in single precision. With n = 125 and both values below 2 in magnitude, h is the
 // single-precision tolerance EPS_R4 (2.9802322e-05) used for STL data.

@@ -253,11 +253,11 @@ int Tol_Compare(double a, double b) {
     return r;
 }
 
-bool Folded_Corner(double a) { return Tol_Compare(a, 0.0) != 1 || Tol_Compare(a, PI_R8) != -1; }
+bool Folded_Corner(double a) { return !Real8_Beyond_Zero_Tol(a) || !Real8_Short_Of_Pi_Tol(a); }
 
 bool Folded_Corners(const double* a) {
     const double lo = std::min({a[0], a[1], a[2]}), hi = std::max({a[0], a[1], a[2]});
-    return Tol_Compare(lo, 0.0) != 1 || Tol_Compare(hi, PI_R8) != -1;
+    return !Real8_Beyond_Zero_Tol(lo) || !Real8_Short_Of_Pi_Tol(hi);
 }
 
 // Whether one of the corners in slots s of quadrilateral q, proper now (by its stored angle), folds

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/vector.h"
 
@@ -128,4 +129,42 @@ TEST(Compare_Real8_Tol, AgreesWithTheSpacingFromFrexp) {
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+// The shortcuts for "beyond 0" and "short of pi" give the comparison's answers on every kind of value:
+// both sides of each threshold, the magnitudes where the tolerance doubles, infinities and not a
+// number.
+TEST(Compare_Real8_Tol, ShortcutsAgainstZeroAndPiGiveItsAnswers) {
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  EPS_R8,
+                                  2 * EPS_R8,
+                                  1.0,
+                                  2.0,
+                                  PI_R8,
+                                  4.0,
+                                  -1.0,
+                                  -2.0,
+                                  -PI_R8,
+                                  -4.0,
+                                  1e300,
+                                  -1e300,
+                                  inf,
+                                  -inf,
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (const double t : {EPS_R8, 1.0, 2.0, PI_R8 - 2 * EPS_R8, PI_R8, 4.0, -PI_R8, -4.0}) {
+        double up = t, down = t;
+        for (int k = 0; k < 4; ++k) {
+            up = std::nextafter(up, inf);
+            down = std::nextafter(down, -inf);
+            values.push_back(up);
+            values.push_back(down);
+        }
+    }
+    for (int k = -2000; k <= 2000; ++k) values.push_back(k * 0.0025);
+    for (const double a : values) {
+        EXPECT_EQ(Real8_Beyond_Zero_Tol(a), Compare(a, 0.0, 1021) == 1) << a;
+        EXPECT_EQ(Real8_Short_Of_Pi_Tol(a), Compare(a, PI_R8, 1021) == -1) << a;
+    }
 }
