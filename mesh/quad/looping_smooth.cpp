@@ -119,6 +119,8 @@ void Offer_Swap(int e, int& count, Declined_Offers* declined) {
             declined->Note(e);
             return;
         }
+        Looping_Swap_Edge_Offered(e, count);
+        return;
     }
     Looping_Swap_Edge(0, e, count);
 }

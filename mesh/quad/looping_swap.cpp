@@ -367,7 +367,11 @@ bool Looping_Swap_Offer_Declined(int e) {
     return !Doublet_Between(e, P) && Valence_Rules_Decline(e, P);
 }
 
-void Looping_Swap_Edge(int mode, int e, int& count) {
+namespace {
+
+// Looping_Swap_Edge; rules_passed: the valence rules of mode 0 are known not to decline the swap
+// where there is no doublet (Looping_Swap_Offer_Declined gave false).
+void Swap_Edge(int mode, int e, int& count, bool rules_passed) {
     if (e < 1 || e > Looping.E2.nEdge || Looping.E2.Type(e) != 0) return;
     const Cascade_Scope cascade;
     const int P = Looping.E2.Face(2 * e - 1);
@@ -375,6 +379,7 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
     // A doublet at an end of the edge between two quadrilaterals away from the boundary is removed
     // instead of swapped.
     if (mode == 0 && Doublet_Between(e, P)) {
+        rules_passed = false; // the offer asked no rules where it met the doublet
         const int u = Looping.E2.Edge(2 * e - 1), w = Looping.E2.Edge(2 * e);
         const int Q = Looping.E2.Face(2 * e);
         int done = 0;
@@ -386,7 +391,7 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
         if (done == 1) return;
     }
 
-    if (mode == 0 && Valence_Rules_Decline(e, P)) return;
+    if (mode == 0 && !rules_passed && Valence_Rules_Decline(e, P)) return;
 
     const Looping_Quad_View a = Looping_View_Quad(P, Looping_Quad_Edge_Slot(P, e));
     const int N1 = a.Q[1];
@@ -519,6 +524,12 @@ void Looping_Swap_Edge(int mode, int e, int& count) {
         Looping_Swap_Edge(0, edge, depth);
     }
 }
+
+} // namespace
+
+void Looping_Swap_Edge(int mode, int e, int& count) { Swap_Edge(mode, e, count, false); }
+
+void Looping_Swap_Edge_Offered(int e, int& count) { Swap_Edge(0, e, count, true); }
 
 void Looping_Swap_Pass(int& count) {
     count = 0;

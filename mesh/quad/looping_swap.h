@@ -37,6 +37,10 @@ void Looping_Swap_Edge(int mode, int e, int& count);
 // changes (node moves do not touch it).
 bool Looping_Swap_Offer_Declined(int e);
 
+// Looping_Swap_Edge(0, e, count) right after Looping_Swap_Offer_Declined(e) gave false, with nothing
+// changed since: the valence rules that answer already asked are not asked again.
+void Looping_Swap_Edge_Offered(int e, int& count);
+
 // Sweeps over all interior edges whose end nodes have at least three quadrilaterals, offering each
 // with mode 0, while a sweep swaps something, at most 10 sweeps; one log line "nC1" per sweep with
 // the sweep number and its swaps. count = the swaps made.
