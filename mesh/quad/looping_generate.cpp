@@ -110,6 +110,7 @@ void Improve(int phase) {
 void Looping_Mesh_Generate(double value, int& status) {
     (void)value; // the boundary set-up takes its loops from WPCS alone
     status = 0;
+    const Extent_Area_Memo_Scope memo;
     Set_Progress(999, "Internal Mesh Generation using Looping Method...");
     if (Looping_Load_Boundary() != 1) return;
     Density_At_Nodes(1, Looping.V2.nXYZ);

@@ -1,8 +1,11 @@
 #include "mesh/quad/looping_numerics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/angle.h"
 #include "base/vector.h"
@@ -51,18 +54,99 @@ double Size_At(const double* xy, int k, const char* routine) {
     return size;
 }
 
-// Condition-number measure (kinds 0, 3 and the unknown ones).
-double Condition_Quality(const double* L, const double* theta) {
+// Condition-number measure (kinds 0, 3 and the unknown ones) from the sines of the corner angles.
+double Condition_Quality_Sines(const double* L, const double* sine) {
     double t[4];
     double m = HUGE_R8;
     for (int k = 0; k < 4; ++k) {
         const double a = L[k], b = L[(k + 3) % 4];
-        t[k] = std::sin(theta[k]) * a * b;
+        t[k] = sine[k] * a * b;
         if (std::abs(t[k]) > EPS_R8) t[k] = (a * a + b * b) / t[k];
         m = std::min(m, t[k]);
     }
     if (m < EPS_R8) return m;
     return std::min(8.0 / (t[0] + t[1] + t[2] + t[3]), 1.0);
+}
+
+double Condition_Quality(const double* L, const double* theta) {
+    const double sine[4] = {std::sin(theta[0]), std::sin(theta[1]), std::sin(theta[2]), std::sin(theta[3])};
+    return Condition_Quality_Sines(L, sine);
+}
+
+// A corner angle of a quadrilateral and its sine with the points before, at and after the corner
+// they were taken from.
+struct Corner_Memo {
+    double Points[6] = {};
+    double Angle = 0, Sine = 0;
+    bool Set = false, Has_Sine = false;
+};
+std::vector<Corner_Memo> corner_memo; // by corner slot - 1
+int memo_scopes = 0;
+
+bool Same_Bits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool Same_Points(const double* memo, const double* p, const double* q, const double* r) {
+    return Same_Bits(memo[2], q[0]) && Same_Bits(memo[3], q[1]) && Same_Bits(memo[0], p[0]) &&
+           Same_Bits(memo[1], p[1]) && Same_Bits(memo[4], r[0]) && Same_Bits(memo[5], r[1]);
+}
+
+void Memo_Corner(Corner_Memo& m, const double* p, const double* q, const double* r, double angle) {
+    m.Points[0] = p[0];
+    m.Points[1] = p[1];
+    m.Points[2] = q[0];
+    m.Points[3] = q[1];
+    m.Points[4] = r[0];
+    m.Points[5] = r[1];
+    m.Angle = angle;
+    m.Set = true;
+    m.Has_Sine = false;
+}
+
+void Reserve_Memo(int slot) {
+    if (corner_memo.size() < static_cast<std::size_t>(slot))
+        corner_memo.resize(std::max(static_cast<std::size_t>(slot), 2 * corner_memo.size()));
+}
+
+// The corner angles (Quad_Corner_Angles) of the quadrilateral of corners P[0..3] and their sines,
+// taken from the memory of its corner slots first - 1 .. first + 2 where their points are unchanged.
+void Corner_Angles_Sines(const double* const* P, int first, double* angle, double* sine) {
+    if (memo_scopes == 0) {
+        Quad_Corner_Angles(P[0], P[1], P[2], P[3], angle);
+        for (int i = 0; i < 4; ++i) sine[i] = std::sin(angle[i]);
+        return;
+    }
+    Reserve_Memo(first + 3);
+    Corner_Memo* memo = corner_memo.data() + first - 1;
+    bool known[4];
+    bool all = true;
+    for (int i = 0; i < 4; ++i) {
+        known[i] = memo[i].Set && Same_Points(memo[i].Points, P[(i + 3) % 4], P[i], P[(i + 1) % 4]);
+        all = all && known[i];
+    }
+    if (!all) {
+        // As Quad_Corner_Angles: the four sides' legs serve both their corners.
+        Angle_Leg s[4];
+        for (int i = 0; i < 4; ++i) s[i] = Angle_Leg_Towards(P[(i + 1) % 4], P[i]);
+        for (int i = 0; i < 4; ++i) {
+            if (known[i]) continue;
+            const double* p = P[(i + 3) % 4];
+            const double* q = P[i];
+            const double* r = P[(i + 1) % 4];
+            Corner_Memo& m = memo[i];
+            Memo_Corner(m, p, q, r, Vertex_Angle_Legs(1, Angle_Leg_Reversed(s[(i + 3) % 4]), s[i], p, q, r));
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        Corner_Memo& m = memo[i];
+        if (!m.Has_Sine) {
+            m.Sine = std::sin(m.Angle);
+            m.Has_Sine = true;
+        }
+        angle[i] = m.Angle;
+        sine[i] = m.Sine;
+    }
 }
 
 } // namespace
@@ -178,7 +262,8 @@ void Extent_Area(int q1, int q2) {
         Quad_Signed_Area(P[0], P[1], P[2], P[3], area);
         q4.Area(q) = area;
         double* angle = q4.Angle.At(4 * q - 3);
-        Quad_Corner_Angles(P[0], P[1], P[2], P[3], angle);
+        double sine[4];
+        Corner_Angles_Sines(P, 4 * q - 3, angle, sine);
         if (area < EPS_R8) {
             q4.Aext(q) = 0;
         } else {
@@ -196,10 +281,20 @@ void Extent_Area(int q1, int q2) {
             else
                 Vec_Dist_R8(P[i], P[(i + 1) % 4], L[i], 2);
         }
-        double quality = 0;
-        Quad_Quality(0, L, angle, quality);
-        q4.Aspect(q) = quality;
+        q4.Aspect(q) = Condition_Quality_Sines(L, sine); // Quad_Quality kind 0
     }
+}
+
+void Extent_Area_Memo_Note(int slot, const double* p, const double* q, const double* r, double angle) {
+    if (memo_scopes == 0 || slot < 1) return;
+    Reserve_Memo(slot);
+    Memo_Corner(corner_memo[static_cast<std::size_t>(slot) - 1], p, q, r, angle);
+}
+
+Extent_Area_Memo_Scope::Extent_Area_Memo_Scope() { ++memo_scopes; }
+
+Extent_Area_Memo_Scope::~Extent_Area_Memo_Scope() {
+    if (--memo_scopes == 0) corner_memo = std::vector<Corner_Memo>();
 }
 
 void Extent_Area_Looping(double s1, double s2, double s3, double s4, double A, double& x) {

@@ -55,6 +55,23 @@ void Extent_Edge_Remesh(double s1, double s2, double L, double& x);
 // from the edge lengths Looping.E2.Leng of its four edges (a side whose edge number lies outside the
 // edge lists, as before the topology rebuild, is measured between its corners).
 void Extent_Area(int q1, int q2);
+
+// While one lives, Extent_Area keeps every corner's angle and its sine with the three points they
+// were taken from, by corner slot, and takes them again, bit for bit the same, where a corner's
+// points are still those: a node's move leaves the corner opposite to it in each of its
+// quadrilaterals as it was, and a measure of the whole mesh most corners. The last one to end lets
+// the memory go.
+// With a memory kept: the angle of corner slot `slot` (Looping.Q4.Angle's index) is angle, bit for bit
+// what Vertex_Angle(1, p, q, r) gives for the corner q between p and r, as a caller that has just
+// taken it knows.
+void Extent_Area_Memo_Note(int slot, const double* p, const double* q, const double* r, double angle);
+class Extent_Area_Memo_Scope {
+public:
+    Extent_Area_Memo_Scope();
+    ~Extent_Area_Memo_Scope();
+    Extent_Area_Memo_Scope(const Extent_Area_Memo_Scope&) = delete;
+    Extent_Area_Memo_Scope& operator=(const Extent_Area_Memo_Scope&) = delete;
+};
 // x := the extent of one quadrilateral of area A with corner sizes s1 .. s4 (same rules and texts).
 void Extent_Area_Looping(double s1, double s2, double s3, double s4, double A, double& x);
 

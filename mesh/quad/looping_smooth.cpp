@@ -301,6 +301,7 @@ struct Trial_Quad {
     bool Plain;
     const double *O, *M, *X;
     Angle_Leg MO, XO;
+    double Angles[3]; // the full angles of the moving slots at the last trial that took them
 };
 
 struct Trial_Ring {
@@ -375,13 +376,14 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, bool folds_matter
     // from there on only the fold test is asked, which mostly needs no arc cosine.
     const double count = 3.0 * trial_ring.Entries;
     bool decided = false;
-    for (const Trial_Quad& t : trial_ring.Quads) {
+    for (Trial_Quad& t : trial_ring.Quads) {
         if (decided && !folds_matter) {
             result = 0;
             return;
         }
         double a[3];
         Trial_Corner_Values(t, n, T, !decided, a);
+        if (!decided) std::copy(a, a + 3, t.Angles);
         if (!decided) {
             for (int i = 0; i < 3; ++i) {
                 const double d = std::fabs(a[i] - RIGHT) / RIGHT;
@@ -405,6 +407,20 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, bool folds_matter
     const int r_max = Tol_Compare(now.Max, max_trial);
     const int r_mean = Tol_Compare(sum_now, sum_trial);
     if (r_max == 1 && r_mean == 1) result = 1;
+}
+
+// After a checked move of node n that the last trial accepted (so that it took every angle): the
+// moving corners' angles, which the measures of the ring's quadrilaterals take again, noted with
+// their points for Extent_Area.
+void Note_Accepted_Angles(int n) {
+    const double* T = XY(n);
+    for (const Trial_Quad& t : trial_ring.Quads) {
+        if (t.Plain) continue;
+        const int base = 4 * t.Face - 4;
+        Extent_Area_Memo_Note(base + t.Slots[0], t.O, t.M, T, t.Angles[0]);
+        Extent_Area_Memo_Note(base + t.Slots[1], t.M, T, t.X, t.Angles[1]);
+        Extent_Area_Memo_Note(base + t.Slots[2], T, t.X, t.O, t.Angles[2]);
+    }
 }
 
 // Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring that is proper now folds at T.
@@ -642,6 +658,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] += D[0];
             P[1] += D[1];
             Note_Move(n);
+            Note_Accepted_Angles(n);
             Looping_Smooth_Refresh(n, lv);
             Laplace_Q4_Settle(n, lv, D);
         }
@@ -722,6 +739,7 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
         Pm[0] += D[0];
         Pm[1] += D[1];
         Note_Move(n);
+        Note_Accepted_Angles(n);
         Looping_Smooth_Refresh(n, lv);
         Laplace_Q4_Settle(n, lv, D);
         if (first != last && q < 0.99) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -353,5 +355,72 @@ TEST(Looping_Corner_Legs, LegsGiveVertexAngleBitForBit) {
             ASSERT_EQ(std::bit_cast<std::uint64_t>(shared[i]), std::bit_cast<std::uint64_t>(library))
                 << k << " " << i;
         }
+    }
+}
+
+// Extent_Area with its memory of corner angles gives the measures of Extent_Area without it, bit
+// for bit: over a grid of quadrilaterals measured, then with interior nodes moved (the corners they
+// leave as they were are taken from the memory), with angles noted for a moved node's corners, and
+// with the quadrilaterals' corners turned in their slots (the memory's points no longer fit).
+TEST_F(Looping_Numerics, AngleMemoryGivesTheMeasuresTakenAfresh) {
+    auto grid = []() {
+        std::vector<double> xy;
+        for (int j = 0; j < 4; ++j)
+            for (int i = 0; i < 4; ++i)
+                xy.insert(xy.end(), {i + 0.1 * std::sin(3.0 * i + j), j + 0.07 * i * j});
+        Nodes(xy);
+        std::vector<int> corners, edges;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                const int a = 4 * j + i + 1;
+                corners.insert(corners.end(), {a, a + 1, a + 5, a + 4});
+                edges.insert(edges.end(), {0, 0, 0, 0});
+            }
+        Quads(corners, edges);
+        Density_At_Nodes(1, 16);
+    };
+    struct Measures {
+        std::vector<double> values;
+        void Take() {
+            for (int q = 1; q <= Looping.Q4.nFace; ++q) {
+                values.insert(values.end(), {Looping.Q4.Area(q), Looping.Q4.Aext(q), Looping.Q4.Aspect(q)});
+                for (int k = 4 * q - 3; k <= 4 * q; ++k) values.push_back(Looping.Q4.Angle(k));
+            }
+        }
+    };
+    auto run = [&](bool memo) {
+        std::vector<Measures> steps(4);
+        std::unique_ptr<Extent_Area_Memo_Scope> scope;
+        if (memo) scope = std::make_unique<Extent_Area_Memo_Scope>();
+        grid();
+        Extent_Area(1, 9);
+        steps[0].Take();
+        Looping.V2.XY(2 * 6 - 1) += 0.13; // node 6 moves: the corners opposite to it stay
+        Looping.V2.XY(2 * 11) -= 0.05;
+        Extent_Area(1, 9);
+        steps[1].Take();
+        Looping.V2.XY(2 * 7) += 0.02; // node 7 in quadrilateral 2 (slots 5 .. 8), at slot 7
+        double angle = 0;
+        const double* p = Looping.V2.XY.At(2 * 3 - 1);
+        const double* q = Looping.V2.XY.At(2 * 7 - 1);
+        const double* r = Looping.V2.XY.At(2 * 6 - 1);
+        Vertex_Angle(1, p, q, r, angle);
+        Extent_Area_Memo_Note(7, p, q, r, angle);
+        Extent_Area(1, 9);
+        steps[2].Take();
+        for (int s = 1; s <= 4 * 9; s += 4)
+            std::rotate(Looping.Q4.Face.At(s), Looping.Q4.Face.At(s + 1), Looping.Q4.Face.At(s + 4));
+        Extent_Area(1, 9);
+        steps[3].Take();
+        return steps;
+    };
+    const std::vector<Measures> plain = run(false), memo = run(true);
+    for (std::size_t k = 0; k < plain.size(); ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(plain[k].values.size(), memo[k].values.size());
+        for (std::size_t i = 0; i < plain[k].values.size(); ++i)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(plain[k].values[i]),
+                      std::bit_cast<std::uint64_t>(memo[k].values[i]))
+                << i;
     }
 }
