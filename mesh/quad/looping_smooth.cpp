@@ -409,9 +409,9 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, bool folds_matter
     if (r_max == 1 && r_mean == 1) result = 1;
 }
 
-// After a checked move of node n that the last trial accepted (so that it took every angle): the
-// moving corners' angles, which the measures of the ring's quadrilaterals take again, noted with
-// their points for Extent_Area.
+// After a move of node n to where the last trial took every angle (a checked move it accepted, a
+// free move whose fold test took them in full): the moving corners' angles, which the measures of
+// the ring's quadrilaterals take again, noted with their points for Extent_Area.
 void Note_Accepted_Angles(int n) {
     const double* T = XY(n);
     for (const Trial_Quad& t : trial_ring.Quads) {
@@ -424,12 +424,15 @@ void Note_Accepted_Angles(int n) {
 }
 
 // Laplace_Q4_Angle_Test(n, lv, T) == -1: a corner of the ring that is proper now folds at T.
-// Only the fold test is asked, so the deviations are not summed and most corners need no arc cosine.
-bool Move_Would_Fold(int n, const LV_Record& lv, const double* T) {
+// Only the fold test is asked, so the deviations are not summed and most corners need no arc cosine;
+// with full, the corners' angles themselves are taken (the fold test gives the same answer on them),
+// kept for Note_Accepted_Angles when nothing folds.
+bool Move_Would_Fold(int n, const LV_Record& lv, const double* T, bool full = false) {
     trial_ring.Prepare(n, lv);
-    for (const Trial_Quad& t : trial_ring.Quads) {
+    for (Trial_Quad& t : trial_ring.Quads) {
         double a[3];
-        Trial_Corner_Values(t, n, T, false, a);
+        Trial_Corner_Values(t, n, T, full, a);
+        if (full) std::copy(a, a + 3, t.Angles);
         if (Folds_Proper_Corner(t.Face, t.Slots, a)) return true;
     }
     return false;
@@ -634,7 +637,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
         if (!checked) {
             // A free move is taken without the deviation test, but never one that folds a corner of
             // the ring that is proper now: that would hand an inverted element to the analysis.
-            if (Move_Would_Fold(n, lv, target)) {
+            if (Move_Would_Fold(n, lv, target, true)) {
                 Flag_Neighbourhood(n, lv);
                 continue;
             }
@@ -642,6 +645,7 @@ void Plain_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             P[0] = target[0];
             P[1] = target[1];
             Note_Move(n);
+            Note_Accepted_Angles(n);
             Looping_Smooth_Refresh(n, lv);
         } else {
             double D[2];
