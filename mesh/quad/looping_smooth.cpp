@@ -271,26 +271,6 @@ bool Folds_Proper_Corner(int q, const int* s, const double* a) {
     return false;
 }
 
-Angle_Deviations Angle_Present(int n, const LV_Record& lv) {
-    Angle_Deviations now;
-    for (int j = 1; j <= lv.nList; ++j) {
-        const int q = lv.Face(j);
-        if (q < 1) continue;
-        const int c = Corner_Of(q, n);
-        if (c == 0) continue;
-        int s[3];
-        Moving_Slots(c, s);
-        double a[3];
-        for (int i = 0; i < 3; ++i) {
-            a[i] = Looping.Q4.Angle(4 * q - 4 + s[i]);
-            const double d = std::fabs(a[i] - RIGHT) / RIGHT;
-            now.Sum += d;
-            now.Max = std::max(now.Max, d);
-        }
-    }
-    return now;
-}
-
 // The quadrilaterals of the ring lv that a move of node n changes, read once for all the trials of
 // one move: per quadrilateral its corner slot of n, the three moving slots, the corners before (M),
 // after (X) and opposite (O) the node, and the legs M -> O and X -> O, which no trial changes. A
@@ -308,11 +288,13 @@ struct Trial_Ring {
     int Node = 0;
     int Entries = 0; // lv.nList
     std::vector<Trial_Quad> Quads;
+    Angle_Deviations Now; // the moving corners' deviations as they are
 
     void Prepare(int n, const LV_Record& lv) {
         Node = n;
         Entries = lv.nList;
         Quads.clear();
+        Now = Angle_Deviations();
         for (int j = 1; j <= lv.nList; ++j) {
             const int q = lv.Face(j);
             if (q < 1) continue;
@@ -322,6 +304,11 @@ struct Trial_Ring {
             t.Face = q;
             t.Corner = c;
             Moving_Slots(c, t.Slots);
+            for (int i = 0; i < 3; ++i) {
+                const double d = std::fabs(Looping.Q4.Angle(4 * q - 4 + t.Slots[i]) - RIGHT) / RIGHT;
+                Now.Sum += d;
+                Now.Max = std::max(Now.Max, d);
+            }
             const int m = Looping.Q4.Face(4 * q - 4 + t.Slots[0]);
             const int x = Looping.Q4.Face(4 * q - 4 + t.Slots[2]);
             const int o = Looping.Q4.Face(4 * q - 4 + (c + 1) % 4 + 1);
@@ -444,8 +431,8 @@ bool Move_Would_Fold(int n, const LV_Record& lv, const double* T, bool full = fa
 int Checked_Move(int n, LV_Record& lv, const double* target, double* D) {
     const double* P = XY(n);
     const double full[2] = {target[0] - P[0], target[1] - P[1]};
-    const Angle_Deviations now = Angle_Present(n, lv);
     trial_ring.Prepare(n, lv);
+    const Angle_Deviations now = trial_ring.Now;
     int result = -1;
     for (int k = 1; k <= 3; ++k) {
         D[0] = full[0] / k;
@@ -837,8 +824,8 @@ void Laplace_Q4_Smoothing_Centroid_Based(LV_Record& lv, int first, int last, int
 }
 
 void Laplace_Q4_Angle_Test(int n, const LV_Record& lv, const double* T, int& result) {
-    const Angle_Deviations now = Angle_Present(n, lv);
     trial_ring.Prepare(n, lv);
+    const Angle_Deviations now = trial_ring.Now;
     Angle_Trial(T, now, true, result);
 }
 
