@@ -420,7 +420,7 @@ public:
 
 private:
     struct Slot {
-        std::uint32_t key[3];
+        std::uint32_t hash;  // of the point's key
         std::int32_t vertex; // 0: empty
     };
 
@@ -477,7 +477,8 @@ private:
     }
 
     // The vertex number of the point of a corner (its coordinates' bits, of hash h); a point not met
-    // before is numbered next and keeps these coordinates.
+    // before is numbered next and keeps these coordinates. A slot whose hash matches is compared with
+    // its vertex's coordinates.
     std::int32_t Find(const std::uint32_t* bits, std::uint32_t h) {
         const std::uint32_t key[3] = {Key_Of(bits[0]), Key_Of(bits[1]), Key_Of(bits[2])};
         const std::size_t mask = size_ - 1;
@@ -488,7 +489,7 @@ private:
                     Grow();
                     return Find(bits, h);
                 }
-                std::copy_n(key, 3, s.key);
+                s.hash = h;
                 s.vertex = ++count_;
                 if (3 * std::int64_t(count_) > xyz_.Count())
                     xyz_.Resize_Unset(
@@ -496,7 +497,11 @@ private:
                 std::memcpy(xyz_.Data() + 3 * static_cast<std::size_t>(count_ - 1), bits, 12);
                 return s.vertex;
             }
-            if (s.key[0] == key[0] && s.key[1] == key[1] && s.key[2] == key[2]) return s.vertex;
+            if (s.hash != h) continue;
+            std::uint32_t at[3];
+            std::memcpy(at, xyz_.Data() + 3 * static_cast<std::size_t>(s.vertex - 1), 12);
+            if (Key_Of(at[0]) == key[0] && Key_Of(at[1]) == key[1] && Key_Of(at[2]) == key[2])
+                return s.vertex;
         }
     }
     // A table of twice the slots, the points kept.
@@ -508,7 +513,7 @@ private:
         for (std::size_t i = 0; i < old_size; ++i) {
             const Slot& s = old[i];
             if (s.vertex == 0) continue;
-            std::size_t q = Hash(s.key) & mask;
+            std::size_t q = s.hash & mask;
             while (slots_[q].vertex != 0) q = (q + 1) & mask;
             slots_[q] = s;
         }
@@ -519,7 +524,7 @@ private:
         slots_ = std::make_unique_for_overwrite<Slot[]>(n);
         size_ = n;
         Parallel_Runs(static_cast<std::int64_t>(n), 65536, [&](int, std::int64_t b, std::int64_t e) {
-            std::fill(slots_.get() + b, slots_.get() + e, Slot{{0, 0, 0}, 0});
+            std::fill(slots_.get() + b, slots_.get() + e, Slot{0, 0});
         });
     }
 
