@@ -205,34 +205,38 @@ void STL_Range(STL_Model& model) {
 
 void STL_Volume(STL_Model& model) {
     // Summed in double precision: the terms of a body far from the origin cancel each other, and a
-    // single-precision sum over many triangles could come out with the wrong sign. The terms are
-    // worked out on the threads and summed in triangle order, so that the sum does not depend on
-    // the thread count.
+    // single-precision sum over many triangles could come out with the wrong sign. The terms of a
+    // block of triangles are worked out on the threads and summed in triangle order, so that the sum
+    // does not depend on the thread count; one block's terms are held at a time.
     const int n = model.T3.nFace;
     const float* xyz = model.V3.XYZ.Data();
     const std::int32_t* face = model.T3.Face.Data();
     const std::int32_t* type = model.T3.Type.Data();
     STL_Percent percent(n);
-    std::vector<double> term(static_cast<std::size_t>(std::max(n, 0)));
-    Parallel_Runs(n, 65536, [&](int, std::int64_t b, std::int64_t e) {
-        for (std::int64_t f = b; f < e; ++f) {
-            if (type[f] <= 0) {
-                term[static_cast<std::size_t>(f)] = 0.0;
-                continue;
-            }
-            const float* a = xyz + 3 * (face[3 * f] - 1);
-            const float* p = xyz + 3 * (face[3 * f + 1] - 1);
-            const float* c = xyz + 3 * (face[3 * f + 2] - 1);
-            const double cx = double(a[1]) * p[2] - double(a[2]) * p[1];
-            const double cy = double(a[2]) * p[0] - double(a[0]) * p[2];
-            const double cz = double(a[0]) * p[1] - double(a[1]) * p[0];
-            term[static_cast<std::size_t>(f)] = cx * c[0] + cy * c[1] + cz * c[2];
-        }
-    });
+    constexpr int BLOCK = 65536;
+    std::vector<double> term(static_cast<std::size_t>(std::clamp(n, 0, BLOCK)));
     double v = 0.0;
-    for (int f = 0; f < n; ++f) {
-        if (type[f] > 0) v += term[static_cast<std::size_t>(f)];
-        if ((f & 0xFFFF) == 0xFFFF) percent.Show(f + 1);
+    for (int from = 0; from < n; from += BLOCK) {
+        const int count = std::min(BLOCK, n - from);
+        Parallel_Runs(count, 16384, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t i = b; i < e; ++i) {
+                const std::int64_t f = from + i;
+                if (type[f] <= 0) {
+                    term[static_cast<std::size_t>(i)] = 0.0;
+                    continue;
+                }
+                const float* a = xyz + 3 * (face[3 * f] - 1);
+                const float* p = xyz + 3 * (face[3 * f + 1] - 1);
+                const float* c = xyz + 3 * (face[3 * f + 2] - 1);
+                const double cx = double(a[1]) * p[2] - double(a[2]) * p[1];
+                const double cy = double(a[2]) * p[0] - double(a[0]) * p[2];
+                const double cz = double(a[0]) * p[1] - double(a[1]) * p[0];
+                term[static_cast<std::size_t>(i)] = cx * c[0] + cy * c[1] + cz * c[2];
+            }
+        });
+        for (int i = 0; i < count; ++i)
+            if (type[from + i] > 0) v += term[static_cast<std::size_t>(i)];
+        percent.Show(from + count);
     }
     percent.Show(n);
     model.Volume = v / 6.0;
