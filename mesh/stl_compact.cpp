@@ -106,9 +106,17 @@ public:
             }
         });
         start_[static_cast<std::size_t>(spread)] = static_cast<int>(items);
+        // Each bucket put in order, and the runs of equal entries of each part counted meanwhile.
+        runs_.assign(static_cast<std::size_t>(parts_), 0);
         Parallel_Parts(parts_, [&](int r) {
-            for (std::int64_t k = Key_Begin(r), e = Key_Begin(r + 1); k < e; ++k)
-                Sort_Bucket(Bucket(k), Bucket(k + 1), before);
+            int runs = 0;
+            for (std::int64_t k = Key_Begin(r), e = Key_Begin(r + 1); k < e; ++k) {
+                Entry* b = Bucket(k);
+                Entry* end = Bucket(k + 1);
+                Sort_Bucket(b, end, before);
+                for (Entry* p = b; p < end; ++p) runs += p == b || before(p[-1], *p);
+            }
+            runs_[static_cast<std::size_t>(r)] = runs;
         });
     }
 
@@ -122,13 +130,12 @@ public:
         return start_[static_cast<std::size_t>(k)] == start_[static_cast<std::size_t>(k) + 1];
     }
 
-    // Numbers runs of equal entries across the buckets in key order: groups(r, true) counts the runs
-    // of part r; then visit(r, first group number of the part, false) walks them with the numbers.
+    // Numbers runs of equal entries (equal by the order the buckets were put in) across the buckets
+    // in key order: visit(r, first group number of the part) walks those of part r with the numbers.
     template <class Visit> int Number_Runs(const Visit& visit) {
         std::vector<int> before(static_cast<std::size_t>(parts_) + 1, 0);
-        Parallel_Parts(parts_, [&](int r) { before[static_cast<std::size_t>(r) + 1] = visit(r, 0, true); });
-        for (int r = 0; r < parts_; ++r) before[r + 1] += before[r];
-        Parallel_Parts(parts_, [&](int r) { visit(r, before[static_cast<std::size_t>(r)], false); });
+        for (int r = 0; r < parts_; ++r) before[r + 1] = before[r] + runs_[static_cast<std::size_t>(r)];
+        Parallel_Parts(parts_, [&](int r) { visit(r, before[static_cast<std::size_t>(r)]); });
         return before[static_cast<std::size_t>(parts_)];
     }
 
@@ -147,6 +154,7 @@ private:
     int parts_;
     std::vector<int> start_;
     std::unique_ptr<Entry[]> entries_;
+    std::vector<int> runs_; // per part: the runs of equal entries
 };
 
 // The highest item (from 1) at each vertex, found while items ordered by their lowest vertex are
@@ -160,12 +168,13 @@ public:
     Stl_Compact_Last_At(std::int32_t* last, std::int64_t lo, std::int64_t spread, std::int64_t top,
                         const Stl_Compact_Key_Buckets<Entry>& buckets)
         : last_(last), lo_(lo), spread_(spread), buckets_(buckets) {
-        if (last_ != nullptr)
-            for (std::int64_t x = lo + spread; x <= top; ++x) last_[x - 1] = 0;
-    }
-    // While the runs are counted: an empty bucket k starts from no item.
-    void Count(std::int64_t k) {
-        if (last_ != nullptr && buckets_.Empty(k)) last_[lo_ + k - 1] = 0;
+        if (last_ == nullptr) return;
+        // A vertex of an empty bucket, or past the buckets, starts from no item.
+        Parallel_Runs(spread, 65536, [&](int, std::int64_t b, std::int64_t e) {
+            for (std::int64_t k = b; k < e; ++k)
+                if (buckets_.Empty(k)) last_[lo_ + k - 1] = 0;
+        });
+        for (std::int64_t x = lo + spread; x <= top; ++x) last_[x - 1] = 0;
     }
     // While they are numbered: item (from 1) names vertex x besides its lowest one.
     void Other(std::int32_t x, int item) {
@@ -214,18 +223,12 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
     Stl_Compact_Last_At<Entry> last(last_at, lo, spread, top, buckets);
     // The rows behind the entries are read no more: the packed rows may overwrite them, and so may
     // the choice of the members (the entries carry the orientation signs).
-    return buckets.Number_Runs([&](int r, int groups, bool count_only) {
-        const int from = groups;
+    return buckets.Number_Runs([&](int r, int groups) {
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
             Entry* b = buckets.Bucket(k);
             Entry* e = buckets.Bucket(k + 1);
-            if (count_only) last.Count(k);
             for (Entry* p = b; p < e; ++p) {
                 const bool starts = p == b || p[-1].mid != p->mid || p[-1].high != p->high;
-                if (count_only) {
-                    groups += starts;
-                    continue;
-                }
                 if (starts) {
                     std::int32_t* f = face + 3 * std::ptrdiff_t(groups);
                     f[0] = static_cast<std::int32_t>(lo + k);
@@ -249,9 +252,8 @@ int Bucket_Triangles(std::int32_t* face, int n, std::int64_t lo, std::int64_t hi
                                   face[3 * std::ptrdiff_t(groups - 1) + 2]);
                 }
             }
-            if (!count_only) last.Bucket_End(k, groups);
+            last.Bucket_End(k, groups);
         }
-        return groups - from;
     });
 }
 
@@ -428,20 +430,14 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
     std::vector<std::vector<int>> more(static_cast<std::size_t>(buckets.Parts()));
     std::vector<std::uint8_t> same_way(static_cast<std::size_t>(buckets.Parts()), 0);
     Stl_Compact_Last_At<Entry> last(last_at, lo, spread, hi, buckets);
-    const int groups = buckets.Number_Runs([&](int r, int groups, bool count_only) {
-        const int from = groups;
+    const int groups = buckets.Number_Runs([&](int r, int groups) {
         int met = 0;                 // triangles met on the present edge
         std::uint32_t first_way = 0; // the way the first of them runs it
         for (std::int64_t k = buckets.Key_Begin(r); k < buckets.Key_Begin(r + 1); ++k) {
             Entry* b = buckets.Bucket(k);
             Entry* e = buckets.Bucket(k + 1);
-            if (count_only) last.Count(k);
             for (Entry* p = b; p < e; ++p) {
                 const bool starts = p == b || p[-1].high != p->high;
-                if (count_only) {
-                    groups += starts;
-                    continue;
-                }
                 const int raw = p->Edge();
                 if (starts) {
                     edge[2 * groups] = static_cast<std::int32_t>(lo + k);
@@ -465,9 +461,8 @@ bool Bucket_Edges(STL_Surface_Lists& s, int nf, int* number, int* single, std::v
                 if (met == 1 && (p->code & DOWN) == first_way) same_way[static_cast<std::size_t>(r)] = 1;
                 ++met;
             }
-            if (!count_only) last.Bucket_End(k, groups);
+            last.Bucket_End(k, groups);
         }
-        return groups - from;
     });
     if (opposite != nullptr) *opposite = std::find(same_way.begin(), same_way.end(), 1) == same_way.end();
     // The rows after the distinct ones keep the raw edges there, as the grouping of the rows leaves them.
