@@ -86,13 +86,18 @@ public:
             i = g;
         }
     }
-    // True when the join made two pieces one.
-    bool Join(int a, int b) {
+    // True when the join made two pieces one. alone: no other thread joins meanwhile, so the link
+    // needs no atomic exchange.
+    bool Join(int a, int b, bool alone = false) {
         for (;;) {
             a = Find(a);
             b = Find(b);
             if (a == b) return false;
             if (a < b) std::swap(a, b);
+            if (alone) {
+                Parent(a).store(b, std::memory_order_relaxed);
+                return true;
+            }
             int expected = a;
             if (Parent(a).compare_exchange_strong(expected, b, std::memory_order_relaxed)) return true;
         }
@@ -306,13 +311,15 @@ int Join_Sides(const STL_Model& model, Pieces& pieces) {
     const int nf = model.T3.nFace, ne = model.E2.nEdge;
     const std::int32_t* sides = model.E2.Face.Data();
     const int runs = Parallel_Run_Count(ne, 65536);
+    // On one thread the runs are taken one after another.
+    const bool alone = runs == 1 || Parallel_Threads() == 1;
     std::vector<int> joins(static_cast<std::size_t>(runs), 0);
     Parallel_Parts(runs, [&](int r) {
         int count = 0;
         for (std::int64_t e = Parallel_Run_Begin(ne, runs, r), e_end = Parallel_Run_Begin(ne, runs, r + 1);
              e < e_end; ++e) {
             const int f1 = sides[2 * e], f2 = sides[2 * e + 1];
-            if (f1 >= 1 && f1 <= nf && f2 >= 1 && f2 <= nf) count += pieces.Join(f1, f2);
+            if (f1 >= 1 && f1 <= nf && f2 >= 1 && f2 <= nf) count += pieces.Join(f1, f2, alone);
         }
         joins[static_cast<std::size_t>(r)] = count;
     });
