@@ -28,7 +28,7 @@ inline Angle_Leg Angle_Leg_Towards(const double* to, const double* from) {
     const double ex = to[0] - from[0], ey = to[1] - from[1];
     const double s = ex * ex + ey * ey;
     const double l = s > HUGE_R8 ? HUGE_R8 : std::sqrt(s > 0 ? s : 0.0);
-    leg.Ok = l > EPS_R8;
+    leg.Ok = Real8_Beyond_Zero_Tol(l);
     if (leg.Ok) {
         const double k = 1.0 / l;
         leg.U[0] = ex * k;

@@ -16,7 +16,9 @@ constexpr int MOST_THREADS = 64;
 constexpr int DEFAULT_MOST = 8;
 
 std::atomic<int> chosen_threads{0};
-std::atomic<int> default_cap{DEFAULT_MOST};
+// The cap of the default count, for the thread that sets it only: another thread's steps, and the
+// decisions its routines take from the count, keep theirs.
+thread_local int default_cap = DEFAULT_MOST;
 std::atomic<bool> short_runs{false};
 
 // Set inside a part, so that a nested call runs on its own thread.
@@ -129,17 +131,17 @@ int Parallel_Threads() {
         if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
         return static_cast<int>(std::thread::hardware_concurrency());
     }();
-    return std::clamp(std::min(available, default_cap.load()), 1, DEFAULT_MOST);
+    return std::clamp(std::min(available, default_cap), 1, DEFAULT_MOST);
 }
 
 void Set_Parallel_Short_Runs(bool on) { short_runs.store(on); }
 
 void Set_Parallel_Threads(int n) { chosen_threads.store(n <= 0 ? 0 : std::min(n, MOST_THREADS)); }
 
-Parallel_Default_Cap::Parallel_Default_Cap(int n) : before_(default_cap.load()) {
-    default_cap.store(std::clamp(n, 1, DEFAULT_MOST));
+Parallel_Default_Cap::Parallel_Default_Cap(int n) : before_(default_cap) {
+    default_cap = std::clamp(n, 1, DEFAULT_MOST);
 }
-Parallel_Default_Cap::~Parallel_Default_Cap() { default_cap.store(before_); }
+Parallel_Default_Cap::~Parallel_Default_Cap() { default_cap = before_; }
 
 void Parallel_Parts(int parts, const std::function<void(int)>& work) {
     if (parts <= 0) return;

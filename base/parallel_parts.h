@@ -19,7 +19,8 @@ void Set_Parallel_Threads(int n);
 
 // While it lives, the default thread count (not one set by Set_Parallel_Threads) is at most n (1 to
 // eight): for a step too small to gain from more threads than that, whose parts then cost only their
-// starting. On the thread that runs the steps.
+// starting. For the thread that makes it only: the steps other threads start at the same time keep
+// their count.
 class Parallel_Default_Cap {
 public:
     explicit Parallel_Default_Cap(int n);

@@ -137,14 +137,19 @@ bool Display_Data_Read(const std::string& file, Model& m) {
     for (long i = 1; i <= 3 * n; ++i) m.V3.XYZ(int(i)) = Display_Data_Get_Big<double>(p);
     line();
     std::istringstream(line()) >> word >> cells >> size;
-    if (word != "CELLS" || cells <= 0 || size % cells != 0 || !need(4 * size)) return false;
+    if (word != "CELLS" || cells <= 0 || cells > 100000000 || size % cells != 0 || !need(4 * size))
+        return false;
     const int corners = int(size / cells) - 1;
     if (corners != 3 && corners != 4 && corners != 8) return false;
     Array_I4& list = corners == 3 ? m.T3.Face : corners == 4 ? m.T4.Poly : m.H8.Poly;
     list.Alloc(int(cells * corners));
     for (long c = 0, k = 1; c < cells; ++c) {
         if (Display_Data_Get_Big<std::int32_t>(p) != corners) return false;
-        for (int j = 0; j < corners; ++j) list(int(k++)) = Display_Data_Get_Big<std::int32_t>(p) + 1;
+        for (int j = 0; j < corners; ++j) {
+            const std::int32_t node = Display_Data_Get_Big<std::int32_t>(p);
+            if (node < 0 || node >= n) return false; // a corner naming no point of the file
+            list(int(k++)) = node + 1;
+        }
     }
     if (corners == 3) {
         m.T3.nFace = int(cells);
@@ -158,6 +163,7 @@ bool Display_Data_Read(const std::string& file, Model& m) {
     }
     line();
     line();
+    if (!need(4 * cells)) return false;
     p += 4 * cells; // cell types: one kind
     line();
     line();

@@ -30,7 +30,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <unistd.h>

@@ -12,8 +12,8 @@
 #include "platform/log.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -21,7 +21,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -492,8 +491,10 @@ private:
                 s.hash = h;
                 s.vertex = ++count_;
                 if (3 * std::int64_t(count_) > xyz_.Count())
-                    xyz_.Resize_Unset(
-                        static_cast<int>(std::max<std::int64_t>(6 * std::int64_t(count_), 3 * 4096)));
+                    xyz_.Resize_Unset(std::max(
+                        Group_Length(3, count_),
+                        static_cast<int>(std::min<std::int64_t>(
+                            std::max<std::int64_t>(6 * std::int64_t(count_), 3 * 4096), INT_MAX / 3 * 3))));
                 std::memcpy(xyz_.Data() + 3 * static_cast<std::size_t>(count_ - 1), bits, 12);
                 return s.vertex;
             }
@@ -551,7 +552,7 @@ public:
         // freed together, then cut or grown to the points found.
         expected_ = static_cast<int>(std::max<std::int64_t>(m.T3.nFace, 0) / 2 + 16);
         m.V3.XYZ.Free();
-        m.V3.XYZ.Resize_Unset(3 * expected_);
+        m.V3.XYZ.Resize_Unset(Group_Length(3, expected_));
         m.V3.Edge.Free();
         m.V3.Edge.Alloc(expected_);
         m.V3.Face.Free();
@@ -574,7 +575,7 @@ public:
 
     // Reads the n facets of a run (50 bytes each) that become triangles k + 1 .. k + n: their
     // normals and types into the model, and their corners (own corners: as vertices; merged corners:
-    // merged within the parts of the run, numbered with the next run or at Finish). Returns the first
+    // merged within the parts of the run, then numbered in the table of all points). Returns the first
     // corner (from 0, in the run) that is not finite, -1 when all are. Nothing is stored for facets
     // past the room; a facet with a corner that is not finite may be stored in part (the file is
     // refused then).

@@ -370,8 +370,8 @@ void Angle_Trial(const double* T, const Angle_Deviations& now, bool folds_matter
         }
         double a[3];
         Trial_Corner_Values(t, n, T, !decided, a);
-        if (!decided) std::copy(a, a + 3, t.Angles);
         if (!decided) {
+            std::copy(a, a + 3, t.Angles);
             for (int i = 0; i < 3; ++i) {
                 const double d = std::fabs(a[i] - RIGHT) / RIGHT;
                 sum_trial += d;

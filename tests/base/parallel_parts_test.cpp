@@ -1,5 +1,5 @@
 // The thread count of the parallel steps: a cap on the default count for small steps leaves a count
-// that was set explicitly alone and ends with its scope.
+// that was set explicitly alone, holds for its own thread only and ends with its scope.
 #include "base/parallel_parts.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +30,10 @@ TEST(Parallel_Parts, DefaultCapLimitsOnlyTheDefaultThreadCount) {
         int elsewhere = 0;
         Parallel_Parts(16, [&](int) { elsewhere += std::this_thread::get_id() != caller; });
         EXPECT_EQ(elsewhere, 0);
+        // Another thread's steps, started meanwhile, keep the machine's count.
+        int other = 0;
+        std::thread([&] { other = Parallel_Threads(); }).join();
+        EXPECT_EQ(other, machine);
     }
     EXPECT_EQ(Parallel_Threads(), machine);
 }
