@@ -108,14 +108,17 @@ bool Picture_Encode_Read_PPM(const char* path, Picture_Buffer& picture) {
     ok = ok && maximum >= 0 && at < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[at]));
     if (!ok) {
         std::fprintf(stderr, "%s: not a binary PPM file\n", path);
-    } else if (width < 1 || height < 1 || maximum != 255 ||
-               !Picture_Buffer_Make(picture, 24, static_cast<std::int32_t>(width),
-                                    static_cast<std::int32_t>(height))) {
+    } else if (width < 1 || height < 1 || maximum != 255) {
         std::fprintf(stderr, "%s: size or depth not taken\n", path);
         ok = false;
     } else if ((bytes.size() - at - 1) / 3 / static_cast<std::size_t>(width) <
                static_cast<std::size_t>(height)) {
+        // Before the picture is made: a short file that names a huge size takes no room for it.
         std::fprintf(stderr, "%s: shorter than %ld x %ld pixels\n", path, width, height);
+        ok = false;
+    } else if (!Picture_Buffer_Make(picture, 24, static_cast<std::int32_t>(width),
+                                    static_cast<std::int32_t>(height))) {
+        std::fprintf(stderr, "%s: size or depth not taken\n", path);
         ok = false;
     }
     const std::size_t row = ok ? static_cast<std::size_t>(width) * 3 : 0;

@@ -102,7 +102,6 @@ void Palette_Map_Nearest_Over(std::uint8_t* pixels, std::int32_t stride, std::in
 struct Palette_Map_Diffusion {
     std::uint8_t* Pixels = nullptr;
     std::int32_t Stride = 0, W = 0, Rows = 0;
-    const std::uint8_t* Palette = nullptr;
     std::int32_t Segments = 1, Warm = 0;
     // Per row (by the parity of its place in the order of mapping): each pixel's error, blue, green,
     // red, 0 (pixel x at x + 1, a 0 on either side), and its index, put in place in the buffer once
@@ -355,8 +354,10 @@ void Palette_Map_Diffuse_Advance(Palette_Map_Diffusion& d, Palette_Nearest_Table
 std::int64_t Palette_Map_Diffuse_Take(Palette_Map_Diffusion& d, std::int32_t first_row, std::int64_t items) {
     std::int64_t item = d.Next_Item.load();
     for (int spin = 0;; ++spin) {
-        if (d.Failed.load() || item >= items) return -1;
+        // The rows done before the failure flag: a part that fails raises the count to wake the
+        // others only after it set the flag, so a count seen raised comes with the flag seen set.
         const std::int32_t done = d.Rows_Done.load(std::memory_order_acquire);
+        if (d.Failed.load() || item >= items) return -1;
         if (first_row + item / d.Segments <= done) {
             if (d.Next_Item.compare_exchange_weak(item, item + 1)) return item;
             continue;
@@ -408,7 +409,6 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
     d.Stride = stride;
     d.W = row_bytes / 3;
     d.Rows = rows;
-    d.Palette = palette;
     // Segments of at least a few hundred pixels, one per thread; each starts at most a quarter of its
     // length early (runs from different errors meet within a few dozen pixels).
     constexpr std::int64_t SEGMENT_PIXELS = 256;
