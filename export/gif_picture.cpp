@@ -21,6 +21,10 @@ constexpr std::int32_t GIF_EXACT_COLOURS = 254; // besides black and white
 // bands, edges and their blends) keeps 254 of its colours, the rest shown as the nearest of them; past
 // it the palette comes from box splitting, with dithering.
 constexpr std::size_t GIF_FREQUENT_COLOURS = 1024;
+// Lloyd passes over the blocks that move the box representatives to the means of the blocks nearest
+// them: on noise and smooth ramps each of the first few lowers the error markedly, and a pass takes
+// a few milliseconds on the threads.
+constexpr std::int32_t GIF_REFINE_PASSES = 8;
 
 // Empties the palette grid however the picture ends.
 struct GIF_Grid_Scope {
@@ -184,6 +188,8 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
             if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
                 bin_step = 2;
                 Palette_Box_Split(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, progress, &colours);
+                Palette_Box_Refine(counts, colours, out.Palette, GIF_PALETTE_SIZE, bin_step,
+                                   GIF_REFINE_PASSES);
                 dither = true;
             } else {
                 for (std::size_t c = 0; c < colours.size(); ++c) {

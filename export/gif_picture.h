@@ -3,7 +3,8 @@
 // index 0 and white at 255: its exact colours when it has at most 254 besides black and white, else
 // the colours merged in 2 x 2 x 2 blocks; when those still number 255 or more, a picture of at most
 // 1024 colours keeps 254 of them, chosen by count and distance (the rest shown as the nearest of them,
-// no dithering), and any other gets a palette by box splitting with Floyd-Steinberg dithering. With the
+// no dithering), and any other gets a palette by box splitting, moved by a few Lloyd passes to the
+// weighted means of the blocks nearest each entry, with Floyd-Steinberg dithering. With the
 // Transparent background (File_Names.Background below 0, the view drawn on white) index 255 is transparent.
 //
 // Both write into an open Replacing_File, which the caller commits, and return 0 when written, the

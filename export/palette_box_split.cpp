@@ -1,9 +1,13 @@
 #include "export/palette_box_split.h"
+#include "base/parallel_parts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -271,4 +275,214 @@ bool Palette_Box_Allow_Lists(bool on) {
     const bool was = palette_box_lists;
     palette_box_lists = on;
     return was;
+}
+
+namespace {
+
+// The refinement's grid: cells of 16 x 16 x 16 levels, numbered so that the eight of each cell of
+// 32 x 32 x 32 levels come one after the other: coarse cell (red's fastest) x 8 + the octant (red
+// bit 0, green bit 1, blue bit 2).
+constexpr std::int32_t PALETTE_REFINE_CELLS = 16 * 16 * 16;
+
+std::int32_t Palette_Refine_Grid_Cell(std::uint32_t c) {
+    const std::uint32_t r = (c & 255) >> 4, g = (c >> 8 & 255) >> 4, b = (c >> 16 & 255) >> 4;
+    const std::uint32_t coarse = (r >> 1) + 8 * (g >> 1) + 64 * (b >> 1);
+    return static_cast<std::int32_t>(coarse << 3 | (r & 1) | (g & 1) << 1 | (b & 1) << 2);
+}
+
+// A histogram cell to place: its position (twice its middle level, red | green << 10 | blue << 20)
+// and its count.
+struct Palette_Refine_Point {
+    std::uint32_t Where, Weight;
+};
+
+// The weighted sums of one run of grid cells: per entry the count and count x position (twice the
+// level) along each axis.
+struct Palette_Refine_Sums {
+    std::vector<std::int64_t> Weight, Sum[3];
+    explicit Palette_Refine_Sums(std::size_t n) : Weight(n, 0) {
+        for (std::vector<std::int64_t>& s : Sum) s.assign(n, 0);
+    }
+};
+
+// Palette entries at twice their levels, by axis, in ascending entry order. Levels and squared
+// distances (at most 3 x 511^2) are exact in single precision, which the comparisons run side by side in.
+struct Palette_Refine_Set {
+    std::int32_t Count = 0;
+    float Level[3][256];
+    std::int32_t Entry[256];
+};
+
+// The entries of `from` that can be the nearest of a point of the box lo .. hi (twice the levels):
+// those no farther from the box than the nearest entry's far side. A smaller box inside this one
+// finds its own among these.
+void Palette_Refine_Candidates(const float lo[3], const float hi[3], const Palette_Refine_Set& from,
+                               Palette_Refine_Set& to) {
+    const std::int32_t m = from.Count;
+    float near[256], far[256];
+    for (std::int32_t e = 0; e < m; ++e) {
+        far[e] = near[e] = 0.0f;
+        for (int a = 0; a < 3; ++a) {
+            const float c = from.Level[a][e];
+            const float f = std::max(c - lo[a], hi[a] - c);
+            const float d = std::max(lo[a] - c, 0.0f) + std::max(c - hi[a], 0.0f);
+            far[e] += f * f;
+            near[e] += d * d;
+        }
+    }
+    // The least far side, compared as the bits of the (non-negative) distances.
+    std::int32_t least = INT32_MAX;
+    for (std::int32_t e = 0; e < m; ++e) least = std::min(least, std::bit_cast<std::int32_t>(far[e]));
+    const float nearest_far = std::bit_cast<float>(least);
+    std::int32_t k = 0;
+    for (std::int32_t e = 0; e < m; ++e) {
+        if (near[e] > nearest_far) continue;
+        for (int a = 0; a < 3; ++a) to.Level[a][k] = from.Level[a][e];
+        to.Entry[k++] = from.Entry[e];
+    }
+    to.Count = k;
+}
+
+// The box of a grid cell, or with `coarse` of its cell of 32 levels, in twice the levels.
+void Palette_Refine_Box(std::int32_t g, bool coarse, float lo[3], float hi[3]) {
+    const std::int32_t c = g >> 3;
+    for (int a = 0; a < 3; ++a) {
+        const std::int32_t side = coarse ? 64 : 32;
+        const std::int32_t low = 64 * (c >> (3 * a) & 7) + (coarse ? 0 : 32 * (g >> a & 1));
+        lo[a] = static_cast<float>(low);
+        hi[a] = static_cast<float>(low + side - 1);
+    }
+}
+
+// Adds the points of a grid cell to the sums of their nearest entries among its candidates (of equal
+// distances the lower entry). The points go a block at a time, each candidate compared with the whole
+// block.
+void Palette_Refine_Cell(const Palette_Refine_Point* points, std::size_t count,
+                         const Palette_Refine_Set& candidates, Palette_Refine_Sums& sums) {
+    constexpr std::size_t BLOCK = 32;
+    const std::int32_t k = candidates.Count;
+    float pr[BLOCK], pg[BLOCK], pb[BLOCK], best_d[BLOCK];
+    std::int32_t best[BLOCK];
+    for (std::size_t first = 0; first < count; first += BLOCK) {
+        const std::size_t m = std::min(BLOCK, count - first);
+        for (std::size_t p = 0; p < m; ++p) {
+            const std::uint32_t where = points[first + p].Where;
+            pr[p] = static_cast<float>(where & 1023);
+            pg[p] = static_cast<float>(where >> 10 & 1023);
+            pb[p] = static_cast<float>(where >> 20);
+        }
+        for (std::size_t p = m; p < BLOCK; ++p) pr[p] = pg[p] = pb[p] = 0.0f;
+        for (std::size_t p = 0; p < BLOCK; ++p) {
+            best_d[p] = 1e30f;
+            best[p] = 0;
+        }
+        for (std::int32_t c = 0; c < k; ++c) {
+            const float cr = candidates.Level[0][c], cg = candidates.Level[1][c], cb = candidates.Level[2][c];
+            const std::int32_t e = candidates.Entry[c];
+            for (std::size_t p = 0; p < BLOCK; ++p) {
+                const float dr = pr[p] - cr, dg = pg[p] - cg, db = pb[p] - cb;
+                const float d = dr * dr + dg * dg + db * db;
+                const std::int32_t nearer = -static_cast<std::int32_t>(d < best_d[p]);
+                best_d[p] = std::min(d, best_d[p]);
+                best[p] = (best[p] & ~nearer) | (e & nearer);
+            }
+        }
+        for (std::size_t p = 0; p < m; ++p) {
+            const std::int32_t e = best[p];
+            const std::int64_t w = points[first + p].Weight;
+            sums.Weight[e] += w;
+            sums.Sum[0][e] += w * static_cast<std::int64_t>(pr[p]);
+            sums.Sum[1][e] += w * static_cast<std::int64_t>(pg[p]);
+            sums.Sum[2][e] += w * static_cast<std::int64_t>(pb[p]);
+        }
+    }
+}
+
+} // namespace
+
+void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::uint32_t>& cells,
+                        std::uint8_t* palette, std::int32_t n, std::int32_t step, std::int32_t passes) {
+    if (n < 3 || n > 256 || passes < 1 || step < 1 || step > 2 || cells.empty()) return;
+    std::fill(palette + 3 * (n - 2), palette + 3 * (n - 1), std::uint8_t{0});
+    std::fill(palette + 3 * (n - 1), palette + 3 * n, std::uint8_t{255});
+    // The cells as points, filed by grid cell: each run of the list counts its grid cells, and then
+    // puts its points in its own places of each grid cell's stretch.
+    const std::int64_t listed = static_cast<std::int64_t>(cells.size());
+    const int runs = Parallel_Run_Count(listed, 65536);
+    std::vector<std::uint32_t> place(static_cast<std::size_t>(runs) * PALETTE_REFINE_CELLS, 0);
+    auto run_cells = [&](int r, auto&& take) {
+        for (std::int64_t i = Parallel_Run_Begin(listed, runs, r);
+             i < Parallel_Run_Begin(listed, runs, r + 1); ++i)
+            take(cells[static_cast<std::size_t>(i)]);
+    };
+    Parallel_Parts(runs, [&](int r) {
+        std::uint32_t* counts = place.data() + static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS;
+        run_cells(r, [&](std::uint32_t c) { ++counts[Palette_Refine_Grid_Cell(c)]; });
+    });
+    std::vector<std::uint32_t> start(PALETTE_REFINE_CELLS + 1, 0);
+    std::uint32_t at = 0;
+    for (std::int32_t g = 0; g < PALETTE_REFINE_CELLS; ++g) {
+        start[g] = at;
+        for (int r = 0; r < runs; ++r) {
+            std::uint32_t& place_of_run = place[static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS + g];
+            const std::uint32_t c = place_of_run;
+            place_of_run = at;
+            at += c;
+        }
+    }
+    start[PALETTE_REFINE_CELLS] = at;
+    std::vector<Palette_Refine_Point> points(at);
+    const std::uint32_t middle = static_cast<std::uint32_t>(step - 1);
+    Parallel_Parts(runs, [&](int r) {
+        std::uint32_t* next = place.data() + static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS;
+        run_cells(r, [&](std::uint32_t c) {
+            const std::uint32_t where = (2 * (c & 255) + middle) | (2 * (c >> 8 & 255) + middle) << 10 |
+                                        (2 * (c >> 16 & 255) + middle) << 20;
+            points[next[Palette_Refine_Grid_Cell(c)]++] = {where, histogram[c]};
+        });
+    });
+    std::vector<std::int32_t> grid; // the grid cells holding points
+    for (std::int32_t g = 0; g < PALETTE_REFINE_CELLS; ++g)
+        if (start[g + 1] > start[g]) grid.push_back(g);
+    const std::int64_t cell_runs = Parallel_Run_Count(static_cast<std::int64_t>(grid.size()), 16);
+    Palette_Refine_Set every;
+    every.Count = n;
+    for (std::int32_t pass = 0; pass < passes; ++pass) {
+        for (std::int32_t e = 0; e < n; ++e) {
+            for (int a = 0; a < 3; ++a) every.Level[a][e] = static_cast<float>(2 * palette[3 * e + a]);
+            every.Entry[e] = e;
+        }
+        std::vector<Palette_Refine_Sums> sums(static_cast<std::size_t>(cell_runs),
+                                              Palette_Refine_Sums(static_cast<std::size_t>(n)));
+        Parallel_Runs(
+            static_cast<std::int64_t>(grid.size()), 16, [&](int run, std::int64_t b, std::int64_t e) {
+                auto coarse = std::make_unique<Palette_Refine_Set>();
+                auto fine = std::make_unique<Palette_Refine_Set>();
+                std::int32_t coarse_of = -1;
+                for (std::int64_t i = b; i < e; ++i) {
+                    const std::int32_t g = grid[static_cast<std::size_t>(i)];
+                    float lo[3], hi[3];
+                    if (g >> 3 != coarse_of) {
+                        coarse_of = g >> 3;
+                        Palette_Refine_Box(g, true, lo, hi);
+                        Palette_Refine_Candidates(lo, hi, every, *coarse);
+                    }
+                    Palette_Refine_Box(g, false, lo, hi);
+                    Palette_Refine_Candidates(lo, hi, *coarse, *fine);
+                    Palette_Refine_Cell(points.data() + start[g], start[g + 1] - start[g], *fine, sums[run]);
+                }
+            });
+        for (std::int32_t e = 0; e < n - 2; ++e) {
+            std::int64_t w = 0, s[3] = {0, 0, 0};
+            for (const Palette_Refine_Sums& part : sums) {
+                w += part.Weight[e];
+                for (int a = 0; a < 3; ++a) s[a] += part.Sum[a][e];
+            }
+            if (w == 0) continue;
+            // The mean of twice the levels, halved and rounded half up.
+            for (int a = 0; a < 3; ++a)
+                palette[3 * e + a] =
+                    static_cast<std::uint8_t>(std::min<std::int64_t>((s[a] + w) / (2 * w), 255));
+        }
+    }
 }

@@ -137,6 +137,23 @@ TEST_F(Gif_Picture, TheNumberOfColoursChoosesThePalette) {
              return {std::uint8_t(x), std::uint8_t(4 * y), std::uint8_t(255 - x / 2)};
          },
          nullptr, 30.0},
+        // The box representatives alone gave 24.7 dB: the Lloyd passes spread the entries over the cube.
+        {"noise: the palette moved to its colours", 64, 48,
+         [](int x, int y) -> Gif_Test_RGB {
+             const std::uint32_t v = ((static_cast<std::uint32_t>(x) * 73856093u) ^
+                                      (static_cast<std::uint32_t>(y) * 19349663u) ^ 0x5bd1e995u) *
+                                     2654435761u;
+             return {std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+         },
+         nullptr, 25.5},
+        // The box representatives alone gave 30.4 dB.
+        {"ramps across, down and out from the centre", 160, 120,
+         [](int x, int y) -> Gif_Test_RGB {
+             const double out = 2.5 * std::sqrt(double((x - 80) * (x - 80) + (y - 60) * (y - 60)));
+             return {std::uint8_t(x * 255 / 159), std::uint8_t(255 - y * 255 / 119),
+                     std::uint8_t(std::min(static_cast<int>(out), 255))};
+         },
+         nullptr, 31.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -233,8 +250,8 @@ TEST_F(Gif_Picture, ADitheredPictureGivesTheGoldenFileByteForByte) {
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::uint64_t fnv = 0xcbf29ce484222325ull; // FNV-1a of the file
     for (const char b : bytes) fnv = (fnv ^ static_cast<std::uint8_t>(b)) * 0x100000001b3ull;
-    EXPECT_EQ(bytes.size(), 6408u);
-    EXPECT_EQ(fnv, 0x407bd7ddfd21db7eull);
+    EXPECT_EQ(bytes.size(), 6414u);
+    EXPECT_EQ(fnv, 0xf961dff3d35713ecull);
     EXPECT_EQ(Count(Dump(Path("golden.gif")), "\trgb "), 256);
 }
 

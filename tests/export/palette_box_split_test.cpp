@@ -1,5 +1,6 @@
-// The palette by box splitting: a box's representative and spread, and the palette the cutting
-// leaves for histograms whose colours are known.
+// The palette by box splitting: a box's representative and spread, the palette the cutting leaves
+// for histograms whose colours are known, and the Lloyd passes that move it to its colours.
+#include "base/parallel_parts.h"
 #include "export/palette_box_split.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -190,6 +191,195 @@ TEST(Palette_Box, BoxesReadFromTheirBoxesCellsGiveThePaletteOfTheScan) {
         Log_Capture(nullptr);
         EXPECT_EQ(listed, scanned);
         EXPECT_EQ(listed_log, scanned_log);
+    }
+}
+
+// The free entries of a palette of n entries (the last two black and white) after the passes.
+std::vector<std::array<int, 3>> Palette_Box_Refined(const Palette_Box_Cells& cells,
+                                                    const std::vector<std::array<int, 3>>& start, int step,
+                                                    int passes) {
+    const std::vector<std::uint16_t> h = Palette_Box_Histogram(cells);
+    std::vector<std::uint32_t> listed;
+    for (const auto& [c, w] : cells)
+        listed.push_back(static_cast<std::uint32_t>(c[0] | c[1] << 8 | c[2] << 16));
+    const int n = static_cast<int>(start.size()) + 2;
+    std::vector<std::uint8_t> palette(3 * static_cast<std::size_t>(n), 77);
+    for (std::size_t e = 0; e < start.size(); ++e)
+        for (int a = 0; a < 3; ++a) palette[3 * e + a] = static_cast<std::uint8_t>(start[e][a]);
+    Palette_Box_Refine(h.data(), listed, palette.data(), n, step, passes);
+    EXPECT_EQ(std::vector<std::uint8_t>(palette.end() - 6, palette.end()),
+              (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255}));
+    std::vector<std::array<int, 3>> got;
+    for (std::size_t e = 0; e < start.size(); ++e)
+        got.push_back({palette[3 * e], palette[3 * e + 1], palette[3 * e + 2]});
+    return got;
+}
+
+TEST(Palette_Box, RefiningMovesEachEntryToTheWeightedMeanOfItsNearestCells) {
+    const struct Case {
+        const char* what;
+        Palette_Box_Cells cells;
+        std::vector<std::array<int, 3>> start, end;
+        int step, passes;
+    } cases[] = {
+        {"two clusters, counts weigh",
+         {{{58, 60, 60}, 3}, {{62, 60, 60}, 1}, {{180, 100, 40}, 1}, {{184, 104, 44}, 1}},
+         {{70, 70, 70}, {170, 90, 50}},
+         {{59, 60, 60}, {182, 102, 42}},
+         1,
+         1},
+        // (100.5 + 104.5) / 2 = 102.5 rounds up; the entry without cells stays.
+        {"step 2: a block stands at the middle of its levels",
+         {{{100, 100, 100}, 1}, {{104, 100, 100}, 1}},
+         {{90, 90, 90}, {200, 20, 20}},
+         {{103, 101, 101}, {200, 20, 20}},
+         2,
+         1},
+        {"cells nearest black go to black",
+         {{{6, 6, 6}, 50}, {{120, 120, 120}, 1}},
+         {{40, 40, 40}},
+         {{120, 120, 120}},
+         1,
+         1},
+        {"cells nearest white go to white",
+         {{{250, 251, 249}, 50}, {{150, 160, 170}, 1}},
+         {{200, 200, 200}},
+         {{150, 160, 170}},
+         1,
+         1},
+        // 105 lies halfway between 100 and 110.
+        {"a cell halfway between two entries goes to the lower entry",
+         {{{95, 100, 100}, 1}, {{105, 100, 100}, 1}, {{115, 100, 100}, 1}},
+         {{100, 100, 100}, {110, 100, 100}},
+         {{100, 100, 100}, {115, 100, 100}},
+         1,
+         1},
+        // After the first pass (73, 200) and (200, 128, 128): 140 goes over to the upper entry.
+        {"a second pass takes the cells the first moved nearer",
+         {{{40, 128, 128}, 1},
+          {{50, 128, 128}, 1},
+          {{60, 128, 128}, 1},
+          {{140, 128, 128}, 1},
+          {{200, 128, 128}, 1}},
+         {{100, 128, 128}, {240, 128, 128}},
+         {{50, 128, 128}, {170, 128, 128}},
+         1,
+         2},
+        {"cells on the cube's faces",
+         {{{0, 255, 0}, 2}, {{255, 0, 0}, 2}, {{0, 0, 255}, 2}, {{16, 239, 15}, 2}},
+         {{30, 200, 30}, {200, 30, 30}, {30, 30, 200}},
+         {{8, 247, 8}, {255, 0, 0}, {0, 0, 255}},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Palette_Box_Refined(c.cells, c.start, c.step, c.passes), c.end);
+    }
+}
+
+// A plain form of the passes: every cell compared with every entry.
+void Palette_Box_Refine_Plain(const std::vector<std::uint16_t>& h, const std::vector<std::uint32_t>& cells,
+                              std::vector<std::uint8_t>& palette, int step, int passes) {
+    const int n = static_cast<int>(palette.size() / 3);
+    std::fill(palette.end() - 6, palette.end() - 3, std::uint8_t{0});
+    std::fill(palette.end() - 3, palette.end(), std::uint8_t{255});
+    for (int pass = 0; pass < passes; ++pass) {
+        std::vector<std::array<std::int64_t, 4>> sums(static_cast<std::size_t>(n), {0, 0, 0, 0});
+        for (const std::uint32_t c : cells) {
+            const std::int64_t p[3] = {2 * (c & 255) + step - 1, 2 * (c >> 8 & 255) + step - 1,
+                                       2 * (c >> 16 & 255) + step - 1};
+            int best = 0;
+            std::int64_t best_d = -1;
+            for (int e = 0; e < n; ++e) {
+                std::int64_t d = 0;
+                for (int a = 0; a < 3; ++a)
+                    d += (p[a] - 2 * palette[3 * e + a]) * (p[a] - 2 * palette[3 * e + a]);
+                if (best_d < 0 || d < best_d) best_d = d, best = e;
+            }
+            const std::int64_t w = h[c];
+            for (int a = 0; a < 3; ++a) sums[best][a] += w * p[a];
+            sums[best][3] += w;
+        }
+        for (int e = 0; e < n - 2; ++e)
+            if (sums[e][3] > 0)
+                for (int a = 0; a < 3; ++a)
+                    palette[3 * e + a] = static_cast<std::uint8_t>(
+                        std::min<std::int64_t>((sums[e][a] + sums[e][3]) / (2 * sums[e][3]), 255));
+    }
+}
+
+// The squared error of the cells shown as their nearest entries, weighted by their counts.
+double Palette_Box_Error(const std::vector<std::uint16_t>& h, const std::vector<std::uint32_t>& cells,
+                         const std::vector<std::uint8_t>& palette) {
+    double error = 0;
+    for (const std::uint32_t c : cells) {
+        std::int64_t best = -1;
+        for (std::size_t e = 0; 3 * e < palette.size(); ++e) {
+            std::int64_t d = 0;
+            for (int a = 0; a < 3; ++a) {
+                const std::int64_t v = static_cast<std::int64_t>(c >> (8 * a) & 255) - palette[3 * e + a];
+                d += v * v;
+            }
+            if (best < 0 || d < best) best = d;
+        }
+        error += static_cast<double>(h[c]) * static_cast<double>(best);
+    }
+    return error;
+}
+
+TEST(Palette_Box, RefiningGivesThePlainPassesOnAnyNumberOfThreadsAndLowersTheError) {
+    // The candidates of the grid cells, the runs of cells on the threads and the order of the list do
+    // not change the palette: that of the plain passes, whose error falls from pass to pass.
+    const struct {
+        const char* what;
+        int cells, step;
+        bool clustered;
+    } cases[] = {{"dense even cells, step 2", 300000, 2, false},
+                 {"a band of cells near a plane, step 2", 30000, 2, true},
+                 {"sparse cells, step 1", 3000, 1, false},
+                 {"a band, step 1", 20000, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t seed = 4711;
+        auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+        std::vector<std::uint16_t> h(256u * 256u * 256u, 0);
+        std::vector<std::uint32_t> cells;
+        for (int k = 0; k < c.cells; ++k) {
+            int r = next() >> 24, g = next() >> 24, b = next() >> 24;
+            if (c.clustered) b = std::min((r + g) / 2 + static_cast<int>(next() >> 28), 255);
+            if (c.step == 2) r &= 254, g &= 254, b &= 254;
+            const std::uint32_t cell = static_cast<std::uint32_t>(r | g << 8 | b << 16);
+            std::uint16_t& count = h[cell];
+            if (count == 0) cells.push_back(cell);
+            count = static_cast<std::uint16_t>(1 + (next() >> 22));
+        }
+        std::vector<std::uint8_t> start(768, 0);
+        Palette_Box_Split(h.data(), start.data(), 256, c.step, 0, &cells);
+        std::vector<std::uint8_t> plain = start;
+        double error = Palette_Box_Error(h, cells, std::vector<std::uint8_t>(start.begin(), start.end()));
+        const double unrefined = error;
+        for (int pass = 1; pass <= 3; ++pass) {
+            Palette_Box_Refine_Plain(h, cells, plain, c.step, 1);
+            const double now = Palette_Box_Error(h, cells, plain);
+            EXPECT_LE(now, error) << "pass " << pass;
+            error = now;
+        }
+        EXPECT_LT(error, 0.9 * unrefined);
+        for (const int threads : {1, 2, 5}) {
+            SCOPED_TRACE(std::to_string(threads) + " threads");
+            Set_Parallel_Threads(threads);
+            Set_Parallel_Short_Runs(threads > 1);
+            std::vector<std::uint8_t> palette = start;
+            Palette_Box_Refine(h.data(), cells, palette.data(), 256, c.step, 3);
+            EXPECT_EQ(palette, plain);
+            std::vector<std::uint32_t> turned(cells.rbegin(), cells.rend());
+            palette = start;
+            Palette_Box_Refine(h.data(), turned, palette.data(), 256, c.step, 3);
+            EXPECT_EQ(palette, plain) << "the list the other way round";
+        }
+        Set_Parallel_Threads(0);
+        Set_Parallel_Short_Runs(false);
     }
 }
 
