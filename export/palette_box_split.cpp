@@ -4,9 +4,11 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -290,20 +292,21 @@ std::int32_t Palette_Refine_Grid_Cell(std::uint32_t c) {
     return static_cast<std::int32_t>(coarse << 3 | (r & 1) | (g & 1) << 1 | (b & 1) << 2);
 }
 
-// A histogram cell to place: its position (twice its middle level, red | green << 10 | blue << 20)
-// and its count.
-struct Palette_Refine_Point {
-    std::uint32_t Where, Weight;
+// The histogram's cells as points: twice their middle levels (red | green << 10 | blue << 20) and
+// their counts. Each grid cell's points take a stretch of whole blocks, the places beyond its points
+// of count 0 at level 0.
+constexpr std::uint32_t PALETTE_REFINE_BLOCK = 8;
+struct Palette_Refine_Points {
+    std::vector<std::uint32_t> Where, Weight;
 };
 
-// The weighted sums of one run of grid cells: per entry the count and count x position (twice the
-// level) along each axis.
-struct Palette_Refine_Sums {
-    std::vector<std::int64_t> Weight, Sum[3];
-    explicit Palette_Refine_Sums(std::size_t n) : Weight(n, 0) {
-        for (std::vector<std::int64_t>& s : Sum) s.assign(n, 0);
-    }
-};
+// Four points or distances, compared side by side; a block is two of them.
+using Palette_Refine_Floats = float __attribute__((vector_size(16)));
+using Palette_Refine_Ints = std::int32_t __attribute__((vector_size(16)));
+
+// The weighted sums of one run of grid cells: per entry count x position (twice the level) along
+// each axis, and the count.
+using Palette_Refine_Sums = std::vector<std::array<std::int64_t, 4>>;
 
 // Palette entries at twice their levels, by axis, in ascending entry order. Levels and squared
 // distances (at most 3 x 511^2) are exact in single precision, which the comparisons run side by side in.
@@ -354,46 +357,50 @@ void Palette_Refine_Box(std::int32_t g, bool coarse, float lo[3], float hi[3]) {
     }
 }
 
-// Adds the points of a grid cell to the sums of their nearest entries among its candidates (of equal
-// distances the lower entry). The points go a block at a time, each candidate compared with the whole
-// block.
-void Palette_Refine_Cell(const Palette_Refine_Point* points, std::size_t count,
+// Adds the points of a grid cell (from `first`, `count` of them, a multiple of the block) to the sums
+// of their nearest entries among its candidates (of equal distances the lower entry). Each candidate
+// is compared with a block of points side by side.
+void Palette_Refine_Cell(const Palette_Refine_Points& points, std::size_t first, std::size_t count,
                          const Palette_Refine_Set& candidates, Palette_Refine_Sums& sums) {
-    constexpr std::size_t BLOCK = 32;
+    static_assert(PALETTE_REFINE_BLOCK == 8, "a block is two groups of four");
     const std::int32_t k = candidates.Count;
-    float pr[BLOCK], pg[BLOCK], pb[BLOCK], best_d[BLOCK];
-    std::int32_t best[BLOCK];
-    for (std::size_t first = 0; first < count; first += BLOCK) {
-        const std::size_t m = std::min(BLOCK, count - first);
-        for (std::size_t p = 0; p < m; ++p) {
-            const std::uint32_t where = points[first + p].Where;
-            pr[p] = static_cast<float>(where & 1023);
-            pg[p] = static_cast<float>(where >> 10 & 1023);
-            pb[p] = static_cast<float>(where >> 20);
-        }
-        for (std::size_t p = m; p < BLOCK; ++p) pr[p] = pg[p] = pb[p] = 0.0f;
-        for (std::size_t p = 0; p < BLOCK; ++p) {
-            best_d[p] = 1e30f;
-            best[p] = 0;
+    for (std::size_t at = first; at < first + count; at += PALETTE_REFINE_BLOCK) {
+        Palette_Refine_Ints where[2], level[2][3], best[2];
+        Palette_Refine_Floats p[2][3], best_d[2];
+        std::memcpy(where, points.Where.data() + at, sizeof where);
+        for (int h = 0; h < 2; ++h) {
+            for (int a = 0; a < 3; ++a) {
+                level[h][a] = where[h] >> (10 * a) & 1023;
+                p[h][a] = __builtin_convertvector(level[h][a], Palette_Refine_Floats);
+            }
+            best_d[h] = Palette_Refine_Floats{} + 1e30f;
+            best[h] = Palette_Refine_Ints{};
         }
         for (std::int32_t c = 0; c < k; ++c) {
             const float cr = candidates.Level[0][c], cg = candidates.Level[1][c], cb = candidates.Level[2][c];
             const std::int32_t e = candidates.Entry[c];
-            for (std::size_t p = 0; p < BLOCK; ++p) {
-                const float dr = pr[p] - cr, dg = pg[p] - cg, db = pb[p] - cb;
-                const float d = dr * dr + dg * dg + db * db;
-                const std::int32_t nearer = -static_cast<std::int32_t>(d < best_d[p]);
-                best_d[p] = std::min(d, best_d[p]);
-                best[p] = (best[p] & ~nearer) | (e & nearer);
+            for (int h = 0; h < 2; ++h) {
+                const Palette_Refine_Floats dr = p[h][0] - cr, dg = p[h][1] - cg, db = p[h][2] - cb;
+                const Palette_Refine_Floats d = dr * dr + dg * dg + db * db;
+                const Palette_Refine_Ints nearer = d < best_d[h];
+                best_d[h] = nearer ? d : best_d[h];
+                best[h] = nearer ? e : best[h];
             }
         }
-        for (std::size_t p = 0; p < m; ++p) {
-            const std::int32_t e = best[p];
-            const std::int64_t w = points[first + p].Weight;
-            sums.Weight[e] += w;
-            sums.Sum[0][e] += w * static_cast<std::int64_t>(pr[p]);
-            sums.Sum[1][e] += w * static_cast<std::int64_t>(pg[p]);
-            sums.Sum[2][e] += w * static_cast<std::int64_t>(pb[p]);
+        std::int32_t entry[8], r[8], g[8], b[8];
+        std::memcpy(entry, best, sizeof entry);
+        for (int h = 0; h < 2; ++h) {
+            std::memcpy(r + 4 * h, &level[h][0], 16);
+            std::memcpy(g + 4 * h, &level[h][1], 16);
+            std::memcpy(b + 4 * h, &level[h][2], 16);
+        }
+        for (std::uint32_t q = 0; q < PALETTE_REFINE_BLOCK; ++q) {
+            std::array<std::int64_t, 4>& sum = sums[static_cast<std::size_t>(entry[q])];
+            const std::int64_t w = points.Weight[at + q];
+            sum[0] += w * r[q];
+            sum[1] += w * g[q];
+            sum[2] += w * b[q];
+            sum[3] += w;
         }
     }
 }
@@ -429,16 +436,20 @@ void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::u
             place_of_run = at;
             at += c;
         }
+        at = (at + PALETTE_REFINE_BLOCK - 1) / PALETTE_REFINE_BLOCK * PALETTE_REFINE_BLOCK;
     }
     start[PALETTE_REFINE_CELLS] = at;
-    std::vector<Palette_Refine_Point> points(at);
+    Palette_Refine_Points points;
+    points.Where.assign(at, 0);
+    points.Weight.assign(at, 0);
     const std::uint32_t middle = static_cast<std::uint32_t>(step - 1);
     Parallel_Parts(runs, [&](int r) {
         std::uint32_t* next = place.data() + static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS;
         run_cells(r, [&](std::uint32_t c) {
-            const std::uint32_t where = (2 * (c & 255) + middle) | (2 * (c >> 8 & 255) + middle) << 10 |
-                                        (2 * (c >> 16 & 255) + middle) << 20;
-            points[next[Palette_Refine_Grid_Cell(c)]++] = {where, histogram[c]};
+            const std::uint32_t p = next[Palette_Refine_Grid_Cell(c)]++;
+            points.Where[p] = (2 * (c & 255) + middle) | (2 * (c >> 8 & 255) + middle) << 10 |
+                              (2 * (c >> 16 & 255) + middle) << 20;
+            points.Weight[p] = histogram[c];
         });
     });
     std::vector<std::int32_t> grid; // the grid cells holding points
@@ -453,7 +464,7 @@ void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::u
             every.Entry[e] = e;
         }
         std::vector<Palette_Refine_Sums> sums(static_cast<std::size_t>(cell_runs),
-                                              Palette_Refine_Sums(static_cast<std::size_t>(n)));
+                                              Palette_Refine_Sums(static_cast<std::size_t>(n), {0, 0, 0, 0}));
         Parallel_Runs(
             static_cast<std::int64_t>(grid.size()), 16, [&](int run, std::int64_t b, std::int64_t e) {
                 auto coarse = std::make_unique<Palette_Refine_Set>();
@@ -469,14 +480,14 @@ void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::u
                     }
                     Palette_Refine_Box(g, false, lo, hi);
                     Palette_Refine_Candidates(lo, hi, *coarse, *fine);
-                    Palette_Refine_Cell(points.data() + start[g], start[g + 1] - start[g], *fine, sums[run]);
+                    Palette_Refine_Cell(points, start[g], start[g + 1] - start[g], *fine, sums[run]);
                 }
             });
         for (std::int32_t e = 0; e < n - 2; ++e) {
             std::int64_t w = 0, s[3] = {0, 0, 0};
             for (const Palette_Refine_Sums& part : sums) {
-                w += part.Weight[e];
-                for (int a = 0; a < 3; ++a) s[a] += part.Sum[a][e];
+                w += part[e][3];
+                for (int a = 0; a < 3; ++a) s[a] += part[e][a];
             }
             if (w == 0) continue;
             // The mean of twice the levels, halved and rounded half up.
