@@ -188,8 +188,7 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
             if (colours.size() > static_cast<std::size_t>(GIF_EXACT_COLOURS)) {
                 bin_step = 2;
                 Palette_Box_Split(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, progress, &colours);
-                Palette_Box_Refine(counts, colours, out.Palette, GIF_PALETTE_SIZE, bin_step,
-                                   GIF_REFINE_PASSES);
+                Palette_Box_Refine(counts, out.Palette, GIF_PALETTE_SIZE, bin_step, GIF_REFINE_PASSES);
                 dither = true;
             } else {
                 for (std::size_t c = 0; c < colours.size(); ++c) {

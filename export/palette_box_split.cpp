@@ -286,12 +286,6 @@ namespace {
 // bit 0, green bit 1, blue bit 2).
 constexpr std::int32_t PALETTE_REFINE_CELLS = 16 * 16 * 16;
 
-std::int32_t Palette_Refine_Grid_Cell(std::uint32_t c) {
-    const std::uint32_t r = (c & 255) >> 4, g = (c >> 8 & 255) >> 4, b = (c >> 16 & 255) >> 4;
-    const std::uint32_t coarse = (r >> 1) + 8 * (g >> 1) + 64 * (b >> 1);
-    return static_cast<std::int32_t>(coarse << 3 | (r & 1) | (g & 1) << 1 | (b & 1) << 2);
-}
-
 // The histogram's cells as points: twice their middle levels (red | green << 10 | blue << 20) and
 // their counts. Each grid cell's points take a stretch of whole blocks, the places beyond its points
 // of count 0 at level 0.
@@ -407,50 +401,63 @@ void Palette_Refine_Cell(const Palette_Refine_Points& points, std::size_t first,
 
 } // namespace
 
-void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::uint32_t>& cells,
-                        std::uint8_t* palette, std::int32_t n, std::int32_t step, std::int32_t passes) {
-    if (n < 3 || n > 256 || passes < 1 || step < 1 || step > 2 || cells.empty()) return;
+void Palette_Box_Refine(const std::uint16_t* histogram, std::uint8_t* palette, std::int32_t n,
+                        std::int32_t step, std::int32_t passes) {
+    if (n < 3 || n > 256 || passes < 1 || step < 1 || step > 2) return;
     std::fill(palette + 3 * (n - 2), palette + 3 * (n - 1), std::uint8_t{0});
     std::fill(palette + 3 * (n - 1), palette + 3 * n, std::uint8_t{255});
-    // The cells as points, filed by grid cell: each run of the list counts its grid cells, and then
-    // puts its points in its own places of each grid cell's stretch.
-    const std::int64_t listed = static_cast<std::int64_t>(cells.size());
-    const int runs = Parallel_Run_Count(listed, 65536);
-    std::vector<std::uint32_t> place(static_cast<std::size_t>(runs) * PALETTE_REFINE_CELLS, 0);
-    auto run_cells = [&](int r, auto&& take) {
-        for (std::int64_t i = Parallel_Run_Begin(listed, runs, r);
-             i < Parallel_Run_Begin(listed, runs, r + 1); ++i)
-            take(cells[static_cast<std::size_t>(i)]);
-    };
-    Parallel_Parts(runs, [&](int r) {
-        std::uint32_t* counts = place.data() + static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS;
-        run_cells(r, [&](std::uint32_t c) { ++counts[Palette_Refine_Grid_Cell(c)]; });
-    });
-    std::vector<std::uint32_t> start(PALETTE_REFINE_CELLS + 1, 0);
-    std::uint32_t at = 0;
-    for (std::int32_t g = 0; g < PALETTE_REFINE_CELLS; ++g) {
-        start[g] = at;
-        for (int r = 0; r < runs; ++r) {
-            std::uint32_t& place_of_run = place[static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS + g];
-            const std::uint32_t c = place_of_run;
-            place_of_run = at;
-            at += c;
-        }
-        at = (at + PALETTE_REFINE_BLOCK - 1) / PALETTE_REFINE_BLOCK * PALETTE_REFINE_BLOCK;
-    }
-    start[PALETTE_REFINE_CELLS] = at;
-    Palette_Refine_Points points;
-    points.Where.assign(at, 0);
-    points.Weight.assign(at, 0);
+    // The occupied cells of each grid cell as points, read from the histogram grid cell by grid cell
+    // (rows of a few cells at a time, not one cell wherever a list of them puts it): first how many,
+    // then the points themselves, each grid cell's in its stretch.
     const std::uint32_t middle = static_cast<std::uint32_t>(step - 1);
-    Parallel_Parts(runs, [&](int r) {
-        std::uint32_t* next = place.data() + static_cast<std::size_t>(r) * PALETTE_REFINE_CELLS;
-        run_cells(r, [&](std::uint32_t c) {
-            const std::uint32_t p = next[Palette_Refine_Grid_Cell(c)]++;
-            points.Where[p] = (2 * (c & 255) + middle) | (2 * (c >> 8 & 255) + middle) << 10 |
-                              (2 * (c >> 16 & 255) + middle) << 20;
-            points.Weight[p] = histogram[c];
-        });
+    auto scan = [&](std::int32_t g, auto&& take) {
+        std::int32_t lo[3];
+        for (int a = 0; a < 3; ++a) lo[a] = 32 * (g >> 3 >> (3 * a) & 7) + 16 * (g >> a & 1);
+        for (std::int32_t b = lo[2]; b < lo[2] + 16; b += step)
+            for (std::int32_t gl = lo[1]; gl < lo[1] + 16; gl += step) {
+                const std::uint16_t* row = histogram + 256 * gl + 65536 * b;
+                for (std::int32_t r = lo[0]; r < lo[0] + 16; r += step)
+                    take(static_cast<std::uint32_t>(r | gl << 8 | b << 16), row[r]);
+            }
+    };
+    std::vector<std::uint32_t> start(PALETTE_REFINE_CELLS + 1, 0);
+    Parallel_Runs(PALETTE_REFINE_CELLS, 64, [&](int, std::int64_t b, std::int64_t e) {
+        for (std::int64_t g = b; g < e; ++g) {
+            std::uint32_t held = 0;
+            scan(static_cast<std::int32_t>(g), [&](std::uint32_t, std::uint16_t w) { held += w != 0; });
+            start[static_cast<std::size_t>(g)] = held;
+        }
+    });
+    std::uint32_t at = 0;
+    for (std::int32_t g = 0; g <= PALETTE_REFINE_CELLS; ++g) {
+        const std::uint32_t held = g < PALETTE_REFINE_CELLS ? start[g] : 0;
+        start[g] = at;
+        at += (held + PALETTE_REFINE_BLOCK - 1) / PALETTE_REFINE_BLOCK * PALETTE_REFINE_BLOCK;
+    }
+    if (at == 0) return;
+    Palette_Refine_Points points;
+    points.Where.resize(at);
+    points.Weight.resize(at);
+    Parallel_Runs(PALETTE_REFINE_CELLS, 64, [&](int, std::int64_t b, std::int64_t e) {
+        std::vector<std::uint32_t> where(4096), weight(4096); // a grid cell's cells at step 1
+        for (std::int64_t g = b; g < e; ++g) {
+            // Every cell is written, an empty one where the next cell goes; the places left over
+            // after the last point are emptied.
+            const std::uint32_t next = start[static_cast<std::size_t>(g)];
+            const std::uint32_t end = start[static_cast<std::size_t>(g) + 1];
+            if (next == end) continue;
+            std::uint32_t k = 0;
+            scan(static_cast<std::int32_t>(g), [&](std::uint32_t c, std::uint16_t w) {
+                where[k] = (2 * (c & 255) + middle) | (2 * (c >> 8 & 255) + middle) << 10 |
+                           (2 * (c >> 16 & 255) + middle) << 20;
+                weight[k] = w;
+                k += w != 0;
+            });
+            std::copy(where.begin(), where.begin() + k, points.Where.begin() + next);
+            std::copy(weight.begin(), weight.begin() + k, points.Weight.begin() + next);
+            std::fill(points.Where.begin() + next + k, points.Where.begin() + end, 0u);
+            std::fill(points.Weight.begin() + next + k, points.Weight.begin() + end, 0u);
+        }
     });
     std::vector<std::int32_t> grid; // the grid cells holding points
     for (std::int32_t g = 0; g < PALETTE_REFINE_CELLS; ++g)

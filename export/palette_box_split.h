@@ -33,14 +33,13 @@ void Palette_Box_Split(const std::uint16_t* histogram, std::uint8_t* palette, st
                        const std::vector<std::uint32_t>* occupied = nullptr);
 
 // Moves the first n - 2 palette entries (the box representatives) by `passes` weighted Lloyd passes
-// over the histogram's occupied cells (`step` 1, or 2 where a cell counts the 2 x 2 x 2 levels from
-// it and stands at their middle): each cell goes to its nearest entry,
-// black and white (the last two entries, set here) included, and each of the moved entries becomes
-// the mean of its cells, weighted by their counts, rounded; an entry without cells stays. The passes
-// run on the threads, with integer sums, so the palette is the same on any number of them. `cells`
-// lists every cell whose count is not 0 (red | green << 8 | blue << 16, in any order).
-void Palette_Box_Refine(const std::uint16_t* histogram, const std::vector<std::uint32_t>& cells,
-                        std::uint8_t* palette, std::int32_t n, std::int32_t step, std::int32_t passes);
+// over the histogram's occupied cells (`step` 1, or 2 where the cells of even levels count the 2 x 2
+// x 2 levels from them and stand at their middle): each cell goes to its nearest entry, black and
+// white (the last two entries, set here) included, and each of the moved entries becomes the mean of
+// its cells, weighted by their counts, rounded; an entry without cells stays. The passes run on the
+// threads, with integer sums, so the palette is the same on any number of them.
+void Palette_Box_Refine(const std::uint16_t* histogram, std::uint8_t* palette, std::int32_t n,
+                        std::int32_t step, std::int32_t passes);
 
 // For tests only: off, every box is examined by scanning the histogram; on (as at the start), a box
 // cut from one already examined reads only that one's occupied cells (the same palette). Returns the

@@ -199,14 +199,11 @@ std::vector<std::array<int, 3>> Palette_Box_Refined(const Palette_Box_Cells& cel
                                                     const std::vector<std::array<int, 3>>& start, int step,
                                                     int passes) {
     const std::vector<std::uint16_t> h = Palette_Box_Histogram(cells);
-    std::vector<std::uint32_t> listed;
-    for (const auto& [c, w] : cells)
-        listed.push_back(static_cast<std::uint32_t>(c[0] | c[1] << 8 | c[2] << 16));
     const int n = static_cast<int>(start.size()) + 2;
     std::vector<std::uint8_t> palette(3 * static_cast<std::size_t>(n), 77);
     for (std::size_t e = 0; e < start.size(); ++e)
         for (int a = 0; a < 3; ++a) palette[3 * e + a] = static_cast<std::uint8_t>(start[e][a]);
-    Palette_Box_Refine(h.data(), listed, palette.data(), n, step, passes);
+    Palette_Box_Refine(h.data(), palette.data(), n, step, passes);
     EXPECT_EQ(std::vector<std::uint8_t>(palette.end() - 6, palette.end()),
               (std::vector<std::uint8_t>{0, 0, 0, 255, 255, 255}));
     std::vector<std::array<int, 3>> got;
@@ -329,8 +326,8 @@ double Palette_Box_Error(const std::vector<std::uint16_t>& h, const std::vector<
 }
 
 TEST(Palette_Box, RefiningGivesThePlainPassesOnAnyNumberOfThreadsAndLowersTheError) {
-    // The candidates of the grid cells, the runs of cells on the threads and the order of the list do
-    // not change the palette: that of the plain passes, whose error falls from pass to pass.
+    // Neither the candidates of the grid cells nor the runs of grid cells on the threads change the
+    // palette: that of the plain passes, whose error falls from pass to pass.
     const struct {
         const char* what;
         int cells, step;
@@ -371,12 +368,8 @@ TEST(Palette_Box, RefiningGivesThePlainPassesOnAnyNumberOfThreadsAndLowersTheErr
             Set_Parallel_Threads(threads);
             Set_Parallel_Short_Runs(threads > 1);
             std::vector<std::uint8_t> palette = start;
-            Palette_Box_Refine(h.data(), cells, palette.data(), 256, c.step, 3);
+            Palette_Box_Refine(h.data(), palette.data(), 256, c.step, 3);
             EXPECT_EQ(palette, plain);
-            std::vector<std::uint32_t> turned(cells.rbegin(), cells.rend());
-            palette = start;
-            Palette_Box_Refine(h.data(), turned, palette.data(), 256, c.step, 3);
-            EXPECT_EQ(palette, plain) << "the list the other way round";
         }
         Set_Parallel_Threads(0);
         Set_Parallel_Short_Runs(false);
