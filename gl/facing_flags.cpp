@@ -39,7 +39,9 @@ int Flag_List(Array_I1& show, int n) {
 
 void Fill_Flags(Array_I1& show, int n, std::int8_t value) {
     n = Flag_List(show, n);
-    std::fill(show.Data(), show.Data() + n, value);
+    std::int8_t* flags = show.Data();
+    // The vertex and edge lists of a large body are cleared on every refresh: over the cores.
+    Parallel_For(n, [=](int, int b, int e) { std::fill(flags + b, flags + e, value); });
 }
 
 // Faces of one group that the lists really hold.

@@ -134,30 +134,26 @@ bool One_Color(const Frame_List& list, int first, int count) {
 }
 
 // Writes the late fills of a list (gl/frame_list.h) on a thread of its own, with the helper threads
-// of the parallel ranges, in vertex order, while the draw sends the vertices already written: the
-// draw waits only for the pieces of the vertices it is about to send. Everything is written when the
-// writer is destroyed.
+// of the parallel ranges, in vertex order, while the draw sends the vertices already written. Each
+// piece is claimed once, by whichever thread reaches it first: the draw, when it is about to send
+// vertices of a piece no thread has taken yet, writes that piece itself instead of waiting for a
+// helper to be woken and scheduled (the first pieces of a frame, a helper held up on a busy
+// machine). Everything is written when the writer is destroyed.
 class Late_Writer {
 public:
     Late_Writer(Frame_List& list, std::vector<std::shared_ptr<const Frame_Late_Fill>> fills)
-        : fills_(std::move(fills)) {
+        : list_(list), fills_(std::move(fills)) {
         for (const auto& fill : fills_)
             for (int p = 0; p < fill->Pieces(); ++p)
                 pieces_.push_back({fill.get(), p, fill->Piece_Begin(p), fill->Piece_Begin(p + 1)});
         std::sort(pieces_.begin(), pieces_.end(),
                   [](const Piece& a, const Piece& b) { return a.Begin < b.Begin; });
-        done_ = std::make_unique<std::atomic<bool>[]>(pieces_.size());
-        Frame_List* to = &list;
-        thread_ = std::thread([this, to] {
+        state_ = std::make_unique<std::atomic<int>[]>(pieces_.size());
+        thread_ = std::thread([this] {
             const int n = static_cast<int>(pieces_.size());
-            Parallel_Run(n, n, [this, to](int, int b, int e) {
-                for (int k = b; k < e; ++k) {
-                    const Piece& piece = pieces_[static_cast<std::size_t>(k)];
-                    piece.Fill->Write(*to, piece.Index);
-                    std::lock_guard<std::mutex> lock(mutex_);
-                    done_[static_cast<std::size_t>(k)].store(true);
-                    written_.notify_all();
-                }
+            Parallel_Run(n, n, [this](int, int b, int e) {
+                for (int k = b; k < e; ++k)
+                    if (Claim(k)) Write(k);
             });
         });
     }
@@ -172,10 +168,15 @@ public:
         if (k != pieces_.begin()) --k;
         for (; k != pieces_.end() && k->Begin < end; ++k) {
             if (k->End <= first) continue;
-            std::atomic<bool>& done = done_[static_cast<std::size_t>(k - pieces_.begin())];
-            if (done.load()) continue;
+            const int i = static_cast<int>(k - pieces_.begin());
+            std::atomic<int>& state = state_[static_cast<std::size_t>(i)];
+            if (state.load() == WRITTEN) continue;
+            if (Claim(i)) {
+                Write(i);
+                continue;
+            }
             std::unique_lock<std::mutex> lock(mutex_);
-            written_.wait(lock, [&done] { return done.load(); });
+            written_.wait(lock, [&state] { return state.load() == WRITTEN; });
         }
     }
 
@@ -185,9 +186,25 @@ private:
         int Index;
         int Begin, End;
     };
+    static constexpr int FREE = 0, TAKEN = 1, WRITTEN = 2;
+
+    // Whether the calling thread is the first to take piece k.
+    bool Claim(int k) {
+        int free = FREE;
+        return state_[static_cast<std::size_t>(k)].compare_exchange_strong(free, TAKEN);
+    }
+    void Write(int k) {
+        const Piece& piece = pieces_[static_cast<std::size_t>(k)];
+        piece.Fill->Write(list_, piece.Index);
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_[static_cast<std::size_t>(k)].store(WRITTEN);
+        written_.notify_all();
+    }
+
+    Frame_List& list_;
     std::vector<std::shared_ptr<const Frame_Late_Fill>> fills_;
     std::vector<Piece> pieces_;
-    std::unique_ptr<std::atomic<bool>[]> done_;
+    std::unique_ptr<std::atomic<int>[]> state_;
     std::mutex mutex_;
     std::condition_variable written_;
     std::thread thread_;

@@ -121,7 +121,8 @@ public:
     // The count pass; returns the edges kept.
     int Count() {
         pieces_ = Parallel_Pieces(n_);
-        kept_.resize(static_cast<std::size_t>(n_));
+        // Every entry is written below: the list is not cleared first.
+        kept_.reset(new char[static_cast<std::size_t>(std::max(n_, 0))]);
         before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
             int count = 0;
@@ -197,7 +198,7 @@ private:
     std::int32_t min_type_;
     bool cull_;
     int pieces_ = 1, first_ = 0;
-    std::vector<char> kept_;
+    std::unique_ptr<char[]> kept_;
     std::vector<int> before_;
     float normal_[3] = {};
     std::uint8_t rgba_[4] = {};

@@ -193,7 +193,8 @@ public:
     // The count pass: the state of every face and what each piece keeps; returns the faces kept.
     int Count() {
         pieces_ = Parallel_Pieces(n_);
-        states_.resize(static_cast<std::size_t>(n_));
+        // Every state is written below: the list is not cleared first.
+        states_.reset(new std::int8_t[static_cast<std::size_t>(std::max(n_, 0))]);
         before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         changes_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
@@ -273,7 +274,7 @@ private:
     int n_;
     Face_Send_Rule<Group> rule_;
     int pieces_ = 1, first_ = 0;
-    std::vector<std::int8_t> states_;
+    std::unique_ptr<std::int8_t[]> states_;
     std::vector<int> before_;
     std::vector<char> changes_;
 };

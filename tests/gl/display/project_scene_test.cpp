@@ -10,6 +10,7 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
+#include "gl/parallel_ranges.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
 #include "model/dxf/autoedit_state.h"
@@ -26,9 +27,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -669,6 +672,58 @@ TEST_F(Project_Scene, ProjectWindowShowsACubeOnScreen) {
     EXPECT_EQ(pixel(-1.9, -1.9), (std::array<int, 3>{255, 255, 255}));
 }
 
+// Holds every helper thread of the parallel ranges in a job of its own until released (when `on`), so
+// that other work meanwhile runs on its caller alone.
+class Helpers_Held {
+public:
+    explicit Helpers_Held(bool on) {
+        if (!on) return;
+        holder_ = std::thread([this] {
+            const int pieces = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+            Parallel_Run(pieces * PARALLEL_MIN_ITEMS, pieces, [this](int, int, int) {
+                started_.fetch_add(1);
+                while (!release_.load()) std::this_thread::yield();
+            });
+        });
+        // The job is under way once its first piece runs.
+        while (started_.load() == 0) std::this_thread::yield();
+    }
+    Helpers_Held(const Helpers_Held&) = delete;
+    Helpers_Held& operator=(const Helpers_Held&) = delete;
+    ~Helpers_Held() { Release(); }
+    void Release() {
+        release_.store(true);
+        if (holder_.joinable()) holder_.join();
+    }
+
+private:
+    std::atomic<int> started_{0};
+    std::atomic<bool> release_{false};
+    std::thread holder_;
+};
+
+// An orbit frame against its reference: the body and its lines are there, and every pixel is the same.
+void Expect_Same_Orbit_Frame(const QImage& ours, const QImage& reference, std::int16_t mode) {
+    // The corner of the view lies outside the body.
+    const QRgb background = reference.pixel(0, 0);
+    int covered = 0, lit = 0, dark = 0, differ = 0;
+    for (int y = 0; y < reference.height(); ++y)
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
+            covered += b != background;
+            lit += b != background && qGreen(b) > qRed(b);
+            dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
+            differ += a != b;
+        }
+    EXPECT_GT(covered, 240 * 240 / 3); // the body
+    EXPECT_GT(dark, 200);              // its lines
+    // Lit faces between the outline edges (the mesh lines cover the faces of this fine mesh).
+    if (mode == MODEL_SHOW_FACES_EDGES) {
+        EXPECT_GT(lit, 240 * 240 / 8);
+    }
+    EXPECT_EQ(differ, 0) << differ << " pixels differ";
+}
+
 // Orbit steps of a body too large for one draw call, in both shaded modes: the frame drawn while its
 // faces are written as the draw reaches them is the frame of the same scene emitted whole first,
 // pixel for pixel.
@@ -709,31 +764,20 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
             ASSERT_GT(triangles, 32768u) << "the faces fit one draw call";
 
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            PRJ_Draw_Scene(id);
-            const QImage ours = context.Image();
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Frame_Draw(static_cast<const Frame_List&>(whole));
             const QImage reference = context.Image();
             EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-
-            // The corner of the view lies outside the body.
-            const QRgb background = reference.pixel(0, 0);
-            int covered = 0, lit = 0, dark = 0, differ = 0;
-            for (int y = 0; y < reference.height(); ++y)
-                for (int x = 0; x < reference.width(); ++x) {
-                    const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
-                    covered += b != background;
-                    lit += b != background && qGreen(b) > qRed(b);
-                    dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
-                    differ += a != b;
-                }
-            EXPECT_GT(covered, 240 * 240 / 3); // the body
-            EXPECT_GT(dark, 200);              // its lines
-            // Lit faces between the outline edges (the mesh lines cover the faces of this fine mesh).
-            if (mode == MODEL_SHOW_FACES_EDGES) {
-                EXPECT_GT(lit, 240 * 240 / 8);
+            // With the helper threads free, and held by another job, so that the draw writes the
+            // pieces the late writer has not reached yet itself.
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "helpers held" : "helpers free");
+                Helpers_Held hold(held);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                PRJ_Draw_Scene(id);
+                const QImage ours = context.Image();
+                hold.Release();
+                Expect_Same_Orbit_Frame(ours, reference, mode);
             }
-            EXPECT_EQ(differ, 0) << differ << " pixels differ";
         }
     }
 }
