@@ -61,9 +61,11 @@ std::int8_t Face_Flag(const double* n, const double v[3]) {
 // Spreads the face flags of one group to the vertices and edges of its faces. A vertex or edge ends
 // up FACING_FRONT when some face around it is not back-facing, FACING_BACK when all its faces face
 // away: a face that is not back-facing stores FACING_FRONT, a back face stores FACING_BACK only over
-// FACING_NONE (the cleared value). Both orders of two faces give the same result, so the pieces of a
-// large body store through relaxed atomics and agree; an entry that already holds its value is left
-// alone, so that its cache line stays clean for the cores that read it.
+// FACING_NONE (the cleared value). The back faces of a group spread first and the others after them,
+// each in a pass of its own, so that the stores of one pass all carry the same value: the pieces of
+// a large body then agree through plain (relaxed atomic) loads and stores, without a locked
+// exchange. An entry that already holds its value is left alone, so that its cache line stays clean
+// for the cores that read it.
 template <class Group> struct Face_Spread {
     static constexpr int C = Group::CORNERS;
     const std::int32_t* corners = nullptr;
@@ -86,8 +88,7 @@ template <class Group> struct Face_Spread {
         if (!back) {
             if (now != FACING_FRONT) at.store(FACING_FRONT, std::memory_order_relaxed);
         } else if (now == FACING_NONE) {
-            std::int8_t none = FACING_NONE;
-            at.compare_exchange_strong(none, FACING_BACK, std::memory_order_relaxed);
+            at.store(FACING_BACK, std::memory_order_relaxed);
         }
     }
 
@@ -102,10 +103,10 @@ template <class Group> struct Face_Spread {
     }
 };
 
-// The flag of every face of one group from its normal (FACING_NONE for an inactive face) and its
-// spread to the vertices and edges, in one pass. Large bodies are split over the cores
-// (gl/parallel_ranges.h): each face writes only its own flag. The face flags beyond the faces the lists
-// hold are cleared.
+// The flag of every face of one group from its normal (FACING_NONE for an inactive face) with the
+// spread of the back faces to the vertices and edges, then the spread of the other faces. Large
+// bodies are split over the cores (gl/parallel_ranges.h): each face writes only its own flag. The face
+// flags beyond the faces the lists hold are cleared.
 template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[3]) {
     const int n = Face_Count(g);
     const int held = Flag_List(g.Show, g.nFace);
@@ -120,8 +121,12 @@ template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[
         for (int i = b; i < e; ++i) {
             const std::int8_t flag = type[i] > 0 ? Face_Flag(norm + 3 * i, view) : FACING_NONE;
             show[i] = flag;
-            spread.Face(i, flag == FACING_BACK);
+            if (flag == FACING_BACK) spread.Face(i, true);
         }
+    });
+    Parallel_For(n, [=, &spread](int, int b, int e) {
+        for (int i = b; i < e; ++i)
+            if (show[i] != FACING_BACK) spread.Face(i, false);
     });
 }
 
