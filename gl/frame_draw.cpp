@@ -102,7 +102,20 @@ bool One_Color_Here(const Frame_List& list, int first, int count) {
     const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(first);
     std::uint32_t head;
     std::memcpy(&head, c, 4);
-    for (int i = 1; i < count; ++i) {
+    // The draw's own thread feeds the renderer: the colours are compared a block at a time, each
+    // block without a branch per vertex (so that the compiler can vectorise it).
+    constexpr int BLOCK = 64;
+    int i = 0;
+    for (; i + BLOCK <= count; i += BLOCK) {
+        std::uint32_t differ = 0;
+        for (int k = 0; k < BLOCK; ++k) {
+            std::uint32_t x;
+            std::memcpy(&x, c + 4 * static_cast<std::size_t>(i + k), 4);
+            differ |= x ^ head;
+        }
+        if (differ != 0) return false;
+    }
+    for (; i < count; ++i) {
         std::uint32_t x;
         std::memcpy(&x, c + 4 * static_cast<std::size_t>(i), 4);
         if (x != head) return false;
@@ -161,13 +174,23 @@ public:
     Late_Writer& operator=(const Late_Writer&) = delete;
     ~Late_Writer() { thread_.join(); }
 
-    // Returns once vertices first .. end - 1 are written.
-    void Wait(int first, int end) {
+    // Returns once vertices first .. end - 1 are written: the colour they all have when late pieces
+    // that are written in one colour each, the same one, cover them all, else nullptr (their colours
+    // are then to be read from the list).
+    const std::uint8_t* Wait(int first, int end) {
         auto k = std::upper_bound(pieces_.begin(), pieces_.end(), first,
                                   [](int v, const Piece& p) { return v < p.Begin; });
         if (k != pieces_.begin()) --k;
+        const std::uint8_t* color = nullptr;
+        bool one = true;
+        int covered = first;
         for (; k != pieces_.end() && k->Begin < end; ++k) {
             if (k->End <= first) continue;
+            const std::uint8_t* c = k->Fill->One_Color(k->Index);
+            one = one && c != nullptr && k->Begin <= covered &&
+                  (color == nullptr || std::memcmp(color, c, 4) == 0);
+            if (color == nullptr) color = c;
+            covered = std::max(covered, k->End);
             const int i = static_cast<int>(k - pieces_.begin());
             std::atomic<int>& state = state_[static_cast<std::size_t>(i)];
             if (state.load() == WRITTEN) continue;
@@ -178,6 +201,7 @@ public:
             std::unique_lock<std::mutex> lock(mutex_);
             written_.wait(lock, [&state] { return state.load() == WRITTEN; });
         }
+        return one && covered >= end ? color : nullptr;
     }
 
 private:
@@ -210,18 +234,21 @@ private:
     std::thread thread_;
 };
 
-// Before vertices are sent: waits for those still being written, when the list has late fills.
-void Ready(Late_Writer* writer, int first, int count) {
-    if (writer != nullptr) writer->Wait(first, first + count);
+// Before vertices are sent: waits for those still being written, when the list has late fills; the
+// colour of them all when the late pieces say they share one (Late_Writer::Wait).
+const std::uint8_t* Ready(Late_Writer* writer, int first, int count) {
+    return writer != nullptr ? writer->Wait(first, first + count) : nullptr;
 }
 
 // Sends vertices from..from + count - 1 of the list (the arrays start at vertex `base`), in the
 // item's one colour where it has one.
 void Send(const Frame_List& list, GLenum mode, int from, int count, int base, Late_Writer* writer) {
-    Ready(writer, from, count);
-    if (One_Color_Here(list, from, count)) {
+    const std::uint8_t* one = Ready(writer, from, count);
+    if (one == nullptr && One_Color_Here(list, from, count))
+        one = list.Color.data() + 4 * static_cast<std::size_t>(from);
+    if (one != nullptr) {
         glDisableClientState(GL_COLOR_ARRAY);
-        glColor4ubv(list.Color.data() + 4 * static_cast<std::size_t>(from));
+        glColor4ubv(one);
     } else {
         glEnableClientState(GL_COLOR_ARRAY);
     }

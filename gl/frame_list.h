@@ -37,6 +37,10 @@ public:
     virtual int Pieces() const = 0;
     virtual int Piece_Begin(int p) const = 0;
     virtual void Write(Frame_List& list, int p) const = 0;
+    // The colour (red, green, blue, alpha) that Write gives every vertex of piece p, when they all get
+    // the same one; nullptr when they may differ. The draw then sends the piece in that colour
+    // without reading its colours back.
+    virtual const std::uint8_t* One_Color(int) const { return nullptr; }
 };
 
 // The allocator of the per-vertex arrays: entries added by resize are left unset instead of zeroed,

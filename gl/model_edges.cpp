@@ -152,6 +152,8 @@ public:
     bool Tex() const { return tex_; }
 
     int Pieces() const override { return pieces_; }
+    // Both ends of every edge take the colour given when the fill was placed.
+    const std::uint8_t* One_Color(int) const override { return rgba_; }
     int Piece_Begin(int p) const override { return first_ + 2 * before_[static_cast<std::size_t>(p)]; }
     void Write(Frame_List& list, int p) const override {
         int b = 0, e = 0;

@@ -222,6 +222,11 @@ public:
     bool Changed() const { return n_ > 0 && changes_[static_cast<std::size_t>(pieces_)] != 0; }
 
     int Pieces() const override { return n_ > 0 ? pieces_ : 0; }
+    // Plain corners without grey or hatched faces all take the caller's colour.
+    const std::uint8_t* One_Color(int) const override {
+        const bool one = pass_.Data == Corner_Data::Plain && !pass_.Grey_Back && !pass_.Hatch;
+        return one ? pass_.Caller : nullptr;
+    }
     int Piece_Begin(int p) const override { return first_ + before_[static_cast<std::size_t>(p)] * V; }
     void Write(Frame_List& list, int p) const override {
         int b = 0, e = 0;

@@ -743,10 +743,19 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
     const double box[6] = {-1.2, -1.2, 1.2, 1.2, -10, 10};
     std::memcpy(view.View_Box, box, sizeof box);
     GL_Set_Default_State(id, 0);
-    for (const std::int16_t mode : {MODEL_SHOW_FACES_EDGES, MODEL_SHOW_FACES_VALUE_EDGES}) {
+    // Each mode in the body's one colour and with its hatch pattern (faces of two colours).
+    struct Case {
+        std::int16_t Mode;
+        std::uint8_t Hatch;
+    };
+    for (const Case c : {Case{MODEL_SHOW_FACES_EDGES, 0}, Case{MODEL_SHOW_FACES_VALUE_EDGES, 0},
+                         Case{MODEL_SHOW_FACES_EDGES, 1}}) {
+        const std::int16_t mode = c.Mode;
         body.Display_Word = Model_Word(mode, -1);
+        body.Hatch = c.Hatch;
         for (int step = 0; step < 4; ++step) {
-            SCOPED_TRACE("mode " + std::to_string(mode) + ", step " + std::to_string(step));
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", hatch " + std::to_string(c.Hatch) + ", step " +
+                         std::to_string(step));
             // A drag of 37 pixels to the right and 11 up, then the release's facing refresh.
             Mouse_Drag.P1[0] = 100, Mouse_Drag.P1[1] = 100;
             Mouse_Drag.P2[0] = 137, Mouse_Drag.P2[1] = 89;
