@@ -39,9 +39,19 @@ int Flag_List(Array_I1& show, int n) {
 
 void Fill_Flags(Array_I1& show, int n, std::int8_t value) {
     n = Flag_List(show, n);
-    std::int8_t* flags = show.Data();
-    // The vertex and edge lists of a large body are cleared on every refresh: over the cores.
-    Parallel_For(n, [=](int, int b, int e) { std::fill(flags + b, flags + e, value); });
+    std::fill(show.Data(), show.Data() + n, value);
+}
+
+// The vertex and edge flags := FACING_NONE, both lists in one run over the cores (a large body's are
+// cleared on every refresh).
+void Clear_Vertex_Edge_Flags(Model& m) {
+    const int nv = Flag_List(m.V3.Show, m.V3.nXYZ), ne = Flag_List(m.E2.Show, m.E2.nEdge);
+    std::int8_t* vertex = m.V3.Show.Data();
+    std::int8_t* edge = m.E2.Show.Data();
+    Parallel_For(nv + ne, [=](int, int b, int e) {
+        if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
+        if (e > nv) std::fill(edge + std::max(b, nv) - nv, edge + e - nv, FACING_NONE);
+    });
 }
 
 // Faces of one group that the lists really hold.
@@ -159,8 +169,7 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
     if (!Scene_Window_Valid(id)) return;
     double v[3];
     View_Direction(id, v);
-    Fill_Flags(m.V3.Show, m.V3.nXYZ, FACING_NONE);
-    Fill_Flags(m.E2.Show, m.E2.nEdge, FACING_NONE);
+    Clear_Vertex_Edge_Flags(m);
     Group_Face_Flags(m, m.T3, v);
     Group_Face_Flags(m, m.Q4, v);
 }
