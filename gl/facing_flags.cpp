@@ -50,7 +50,7 @@ void Clear_Vertex_Edge_Flags(Model& m) {
     std::int8_t* edge = m.E2.Show.Data();
     Parallel_For(nv + ne, [=](int, int b, int e) {
         if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
-        if (e > nv) std::fill(edge + std::max(b, nv) - nv, edge + e - nv, FACING_NONE);
+        if (e > nv) std::fill(edge + (std::max(b, nv) - nv), edge + (e - nv), FACING_NONE);
     });
 }
 
