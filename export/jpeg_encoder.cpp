@@ -2,14 +2,12 @@
 
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/processor_features.h"
 
 #include <sys/mman.h>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
-#if __has_include(<sys/platform/x86.h>)
-#include <sys/platform/x86.h>
-#endif
 #endif
 
 #include <algorithm>
@@ -594,16 +592,7 @@ __attribute__((target("avx2"))) void JPEG_Block_Row_AVX2(const std::int32_t* str
     }
 }
 
-// Asked of the C library where it tells (it has read the processor at the start anyway); the
-// compiler's own test runs the CPUID instruction at every start, which a virtual machine traps.
-const bool jpeg_has_avx2 = [] {
-#if __has_include(<sys/platform/x86.h>)
-    return CPU_FEATURE_ACTIVE(AVX2);
-#else
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-#endif
-}();
+const bool jpeg_has_avx2 = OS_Processor_Has_AVX2();
 bool jpeg_use_avx2 = jpeg_has_avx2;
 #endif
 

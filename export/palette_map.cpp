@@ -2,6 +2,7 @@
 #include "base/parallel_parts.h"
 #include "export/palette_nearest.h"
 #include "platform/hooks.h"
+#include "platform/processor_features.h"
 
 #include <algorithm>
 #include <atomic>
@@ -278,10 +279,7 @@ __attribute__((target("avx2"))) void Palette_Map_Diffuse_Run_AVX2(Palette_Map_Di
     Palette_Map_Diffuse_Run_Body(d, table, i, from, to, keep, e, until_same);
 }
 
-const bool palette_map_has_avx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
+const bool palette_map_has_avx2 = OS_Processor_Has_AVX2();
 bool palette_map_use_avx2 = palette_map_has_avx2;
 #endif
 
