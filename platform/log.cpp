@@ -1,6 +1,7 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,11 +13,15 @@ namespace {
 std::FILE* log_file = nullptr;
 std::string log_path;
 std::vector<std::string>* capture = nullptr;
+// Lines come from the worker threads of parallel steps too (a stop inside one): each is written
+// whole, and the file and the capture are changed by one thread at a time.
+std::mutex log_mutex;
 
 } // namespace
 
 bool Log_Open(const std::string& folder, const char* name) {
     Log_Close();
+    const std::lock_guard<std::mutex> lock(log_mutex);
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path += '/';
     path += name;
@@ -27,6 +32,7 @@ bool Log_Open(const std::string& folder, const char* name) {
 }
 
 void Log_Close() {
+    const std::lock_guard<std::mutex> lock(log_mutex);
     if (log_file) std::fclose(log_file);
     log_file = nullptr;
     log_path.clear();
@@ -37,6 +43,7 @@ bool Log_Is_Open() { return log_file != nullptr; }
 const std::string& Log_Path() { return log_path; }
 
 void Log_Write(std::string_view line) {
+    const std::lock_guard<std::mutex> lock(log_mutex);
     if (capture) capture->emplace_back(line);
     if (!log_file) return;
     std::fwrite(line.data(), 1, line.size(), log_file);
@@ -55,7 +62,10 @@ void Log_Write_Values(std::string_view label, std::initializer_list<double> valu
 
 void Log_Label(std::string_view label, int mode) { Log_Write_Values(label, {static_cast<double>(mode)}); }
 
-void Log_Capture(std::vector<std::string>* sink) { capture = sink; }
+void Log_Capture(std::vector<std::string>* sink) {
+    const std::lock_guard<std::mutex> lock(log_mutex);
+    capture = sink;
+}
 
 std::string Write_Log_Dump(const std::string& stem, std::string_view text, std::string_view extension) {
     const std::string name = stem + "." + std::string(extension);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -107,6 +111,44 @@ TEST(Program_Log, ReplacesTheOldLogAndWritesCrLfLines) {
     Log_Close();
     EXPECT_FALSE(Log_Is_Open());
     Log_Write("dropped");
+}
+
+// A stop inside a parallel step writes its line from a worker thread while others may write theirs.
+TEST(Program_Log, LinesFromSeveralThreadsComeWhole) {
+    Scratch_Folder scratch;
+    ASSERT_TRUE(Log_Open(scratch.Path()));
+    std::vector<std::string> captured;
+    Log_Capture(&captured);
+    constexpr int THREADS = 8, LINES = 400;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < THREADS; ++t)
+        writers.emplace_back([t] {
+            for (int i = 0; i < LINES; ++i)
+                Log_Write("thread " + std::to_string(t) + " line " + std::to_string(i) + " of the stop");
+        });
+    for (std::thread& w : writers) w.join();
+    Log_Capture(nullptr);
+    Log_Close();
+    std::ifstream in(scratch.Path() + "kolvan.log", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    // Every line once, ended by its own CR LF, and each thread's in its order.
+    std::vector<int> next(THREADS, 0);
+    std::istringstream lines(text.str());
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        ASSERT_FALSE(line.empty());
+        ASSERT_EQ(line.back(), '\r') << line;
+        line.pop_back();
+        int t = -1, i = -1;
+        char tail[32] = {};
+        ASSERT_EQ(std::sscanf(line.c_str(), "thread %d line %d of the %31s", &t, &i, tail), 3) << line;
+        ASSERT_TRUE(t >= 0 && t < THREADS) << line;
+        EXPECT_EQ(i, next[t]++) << line;
+        EXPECT_STREQ(tail, "stop") << line;
+    }
+    EXPECT_EQ(count, THREADS * LINES);
+    EXPECT_EQ(captured.size(), static_cast<std::size_t>(THREADS * LINES));
 }
 
 TEST(Program_Log, ReportsAFolderItCannotWriteTo) {
