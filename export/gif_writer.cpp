@@ -130,9 +130,7 @@ void GIF_Reset_Table() {
     const std::int32_t m = s.Bits < 2 ? 2 : s.Bits;
     s.Clear_Code = 1 << m;
     s.End_Code = s.Clear_Code + 1;
-    s.Next_Code = s.Clear_Code + 2;
     s.Width = m + 1;
-    s.Largest = (1 << (m + 1)) - 1;
 }
 
 void GIF_Put_Code(std::string& out, std::int32_t code) {
@@ -235,8 +233,5 @@ void GIF_Write_LZW_Data(std::string& out, const std::uint8_t* pixels, std::int64
     if (!first) codes[n++] = prefix | width_at(next) << 16;
     codes[n++] = static_cast<std::uint32_t>(s.End_Code) | width_at(next) << 16;
     write();
-    s.Next_Code = static_cast<std::int32_t>(next);
-    s.Prefix = static_cast<std::int32_t>(prefix);
-    s.Largest = (1 << s.Width) - 1;
     GIF_Flush_Block(out);
 }

@@ -25,12 +25,11 @@ constexpr std::int32_t GIF_MAX_SIDE = 65535;
 // The process-wide state of the writer.
 struct GIF_Writer_State {
     std::int32_t Bits = 8; // colour-table bits of the picture being written
-    std::int32_t Clear_Code = 256, End_Code = 257, Next_Code = 258, Width = 9, Largest = 511;
+    std::int32_t Clear_Code = 256, End_Code = 257, Width = 9;
     std::uint32_t Accumulator = 0; // bits not yet in whole bytes
     std::int32_t Held = 0;         // bits held in the accumulator
     std::uint8_t Buffer[260];      // the data sub-block being filled
     std::int32_t Index = 0;        // 0-based: the partly filled byte of Buffer
-    std::int32_t Prefix = 0;       // the code of the string being matched
 };
 extern GIF_Writer_State GIF_Writer;
 
