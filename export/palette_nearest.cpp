@@ -285,12 +285,17 @@ std::uint8_t Palette_Nearest_Blocks_Fill(Palette_Nearest_Blocks& blocks, Palette
     Palette_Nearest_Block& block = blocks.Block[at];
     const std::int32_t* group = table.Items.data() + table.First[at];
     for (std::int32_t c = 0; c < 8; ++c) {
-        // Group c / 4, lane c % 4: reds, greens, blues, indices.
-        const std::int32_t* g = group + 16 * (c / 4) + c % 4;
-        const bool real = c < listed;
-        const std::int32_t red = real ? g[0] : -512, green = real ? g[4] : -512, blue = real ? g[8] : -512;
+        std::int32_t red = -512, green = -512, blue = -512, index = 0;
+        if (c < listed) {
+            // Group c / 4, lane c % 4: reds, greens, blues, indices. A list of at most four has one group.
+            const std::int32_t* g = group + 16 * (c / 4) + c % 4;
+            red = g[0];
+            green = g[4];
+            blue = g[8];
+            index = g[12];
+        }
         block.Red_Green[c] = (red & 0xFFFF) | green << 16;
-        block.Blue_Index[c] = (blue & 0xFFFF) | (real ? g[12] : 0) << 16;
+        block.Blue_Index[c] = (blue & 0xFFFF) | index << 16;
     }
     blocks.State[at].store(PALETTE_BLOCK_MADE, std::memory_order_release);
     return PALETTE_BLOCK_MADE;
