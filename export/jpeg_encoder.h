@@ -112,13 +112,20 @@ extern JPEG_Encoder_Record JPEG_Encoder;
 void JPEG_Init_Tables();
 // Releases every array and resets the scalars (Quality 75).
 void JPEG_Free();
-// The number of significant bits of |value| (0 for 0, 16 for 32768 and above): the same as the
-// Category table below 256, and one instruction, since the coder asks for every coefficient.
-inline std::int32_t JPEG_Category(const std::int32_t& value) {
+// The number of significant bits of |value| (0 for 0), uncapped: the category of a DC difference
+// or an AC coefficient, both below 2^16 in magnitude, which the coder asks for every coefficient.
+// `Nonzero` where value is known not to be 0, which spares the test for 0.
+template <bool Nonzero = false> inline std::int32_t JPEG_Significant_Bits(std::int32_t value) {
     // |value| without a branch: the signs of coefficients follow no pattern a predictor could learn.
     const std::uint32_t sign = static_cast<std::uint32_t>(value >> 31);
     const std::uint32_t a = (static_cast<std::uint32_t>(value) ^ sign) - sign;
-    const std::int32_t bits = static_cast<std::int32_t>(std::bit_width(a));
+    if constexpr (Nonzero) return 32 - __builtin_clz(a);
+    return static_cast<std::int32_t>(std::bit_width(a));
+}
+// The number of significant bits of |value| (0 for 0, 16 for 32768 and above): the same as the
+// Category table below 256.
+inline std::int32_t JPEG_Category(const std::int32_t& value) {
+    const std::int32_t bits = JPEG_Significant_Bits(value);
     return bits < 16 ? bits : 16;
 }
 // Fills Bit_Top as JPEG_Init_Tables does (test helper).

@@ -173,15 +173,6 @@ JPEG_Coder_Codes JPEG_Coder_Codes_Of(const JPEG_Huff_Table& t) {
     return c;
 }
 
-// The category of a DC difference or an AC coefficient: the significant bits of |v|. Both lie
-// below 2^16 in magnitude, where JPEG_Category's cap at 16 never acts; `Nonzero` for v != 0.
-template <bool Nonzero = false> inline std::int32_t JPEG_Bits(std::int32_t v) {
-    const std::uint32_t sign = static_cast<std::uint32_t>(v >> 31);
-    const std::uint32_t a = (static_cast<std::uint32_t>(v) ^ sign) - sign;
-    if constexpr (Nonzero) return 32 - __builtin_clz(a);
-    return static_cast<std::int32_t>(std::bit_width(a));
-}
-
 // A code followed by the extra bits of a value of category c: the value itself when positive, and
 // value - 1 in c bits, that is 2^c + value - 1, when negative, which is the code plus one at 2^c
 // and value - 1 added: no mask of c bits is needed.
@@ -269,7 +260,7 @@ void JPEG_Code_Block(JPEG_Bit_Writer& writer, const std::int16_t* block, std::in
     const std::int32_t v = block[0];
     const std::int32_t diff = v - previous_dc;
     previous_dc = v;
-    const std::int32_t d = JPEG_Bits(diff);
+    const std::int32_t d = JPEG_Significant_Bits(diff);
     bw.Put(JPEG_Code_And_Extra(dc.Code[d], diff, d), dc.Length[d] + d);
     int last = 0;
     for (std::uint64_t mask = JPEG_AC_Nonzero(block); mask != 0; mask &= mask - 1) {
@@ -280,7 +271,7 @@ void JPEG_Code_Block(JPEG_Bit_Writer& writer, const std::int16_t* block, std::in
             run -= 16;
         }
         const std::int32_t a = block[k];
-        const std::int32_t c = JPEG_Bits<true>(a);
+        const std::int32_t c = JPEG_Significant_Bits<true>(a);
         const std::int32_t s = 16 * run + c;
         bw.Put(JPEG_Code_And_Extra(ac.Code[s], a, c), ac.Length[s] + c);
         last = k;
@@ -465,7 +456,7 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
                 --blocks_left;
                 const std::int32_t diff = block[0] - previous[k];
                 previous[k] = block[0];
-                const std::int32_t d = JPEG_Bits(diff);
+                const std::int32_t d = JPEG_Significant_Bits(diff);
                 ++dc[d];
                 *o++ = JPEG_Symbol_Word(dc_slot, d, diff, d);
                 int last = 0;
@@ -478,7 +469,7 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
                         run -= 16;
                     }
                     const std::int32_t a = block[i];
-                    const std::int32_t c = JPEG_Bits<true>(a);
+                    const std::int32_t c = JPEG_Significant_Bits<true>(a);
                     ++ac[16 * run + c];
                     *o++ = JPEG_Symbol_Word(ac_slot, 16 * run + c, a, c);
                     last = i;
