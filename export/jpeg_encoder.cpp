@@ -331,6 +331,12 @@ void JPEG_Set_Components(const std::int32_t& hY, const std::int32_t& vY, const s
     JPEG_Set_Hmax_Vmax();
 }
 
+JPEG_Samples JPEG_Component_Samples(const JPEG_Component& comp) {
+    const JPEG_Encoder_Record& J = JPEG_Encoder;
+    return {static_cast<std::int32_t>(static_cast<double>(J.Width) * comp.H / J.Hmax),
+            static_cast<std::int32_t>(static_cast<double>(J.Height) * comp.V / J.Vmax)};
+}
+
 void JPEG_Set_Multipliers(const std::int32_t& t) {
     JPEG_Encoder_Record& J = JPEG_Encoder;
     if (t < 0 || t >= static_cast<std::int32_t>(J.Quant.size())) return;
@@ -836,8 +842,7 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
     std::size_t stores = 0, largest = 0;
     for (JPEG_Component& comp : J.Comp) {
         JPEG_Coefficients().swap(comp.Coef);
-        const std::int32_t cw = static_cast<std::int32_t>(static_cast<double>(J.Width) * comp.H / J.Hmax);
-        const std::int32_t ch = static_cast<std::int32_t>(static_cast<double>(J.Height) * comp.V / J.Vmax);
+        const auto [cw, ch] = JPEG_Component_Samples(comp);
         if (cw < 1 || ch < 1) continue;
         const std::size_t bytes = JPEG_Store_Bytes(static_cast<std::size_t>((cw + 7) & ~7) * ((ch + 7) & ~7));
         stores += bytes;
@@ -850,8 +855,7 @@ void JPEG_Load_Bitmap(const std::int32_t& progress, const Picture_Buffer& pictur
     for (std::int32_t i = 0; i < J.nComp; ++i) {
         JPEG_Component& comp = J.Comp[i];
         comp.ID = i + 1;
-        const std::int32_t cw = static_cast<std::int32_t>(static_cast<double>(J.Width) * comp.H / J.Hmax);
-        const std::int32_t ch = static_cast<std::int32_t>(static_cast<double>(J.Height) * comp.V / J.Vmax);
+        const auto [cw, ch] = JPEG_Component_Samples(comp);
         const std::int32_t cw8 = (cw + 7) & ~7;
         const std::int32_t ch8 = (ch + 7) & ~7;
         if (cw < 1 || ch < 1) {

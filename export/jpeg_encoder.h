@@ -137,6 +137,12 @@ void JPEG_Reset();
 // non-zero, else one grey component of factors 1 x 1. IDs stay 0 until the picture is loaded.
 void JPEG_Set_Components(const std::int32_t& hY, const std::int32_t& vY, const std::int32_t& hCb,
                          const std::int32_t& vCb, const std::int32_t& hCr, const std::int32_t& vCr);
+// A component's samples across and down: the picture's size (Width, Height) scaled by its sampling
+// factors against the largest; less than 1 where it gets none.
+struct JPEG_Samples {
+    std::int32_t Across = 0, Down = 0;
+};
+JPEG_Samples JPEG_Component_Samples(const JPEG_Component& comp);
 // Scales the standard tables into Quant 0 and 1 by the quality (1 ... 100; any other value is 75)
 // and derives their multipliers.
 void JPEG_Set_Quality(const std::int32_t& quality);

@@ -64,7 +64,7 @@ void JPEG_Visit_Scan(const std::vector<std::int32_t>& components, const JPEG_Sca
     std::vector<Scan_Component> in_scan;
     for (std::int32_t k = scan.First; k <= scan.Last; ++k) {
         const JPEG_Component& c = J.Comp[components[k]];
-        const std::int64_t cw = static_cast<std::int64_t>(static_cast<double>(J.Width) * c.H / J.Hmax);
+        const std::int64_t cw = JPEG_Component_Samples(c).Across;
         in_scan.push_back({&c, (cw + 7) / 8, static_cast<std::int64_t>(c.Coef.size() / 64)});
     }
     for (std::int64_t mr = 0; mr < mcu_rows; ++mr)
