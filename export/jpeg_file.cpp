@@ -4,6 +4,7 @@
 #include "export/jpeg_huffman.h"
 #include "export/picture_capture.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -98,8 +99,10 @@ void JPEG_Build_File() {
     const std::int32_t estimate = JPEG_Optimize_Huffman(components, dc_tables, ac_tables, 0, last);
     JPEG_Bytes().swap(J.Out);
     // The estimate leaves out the headers and the zero bytes after coded 0xFF bytes; the coder makes
-    // room where these need more (a growth copies the file so far, so a little more is asked).
-    J.Out.resize(static_cast<std::size_t>(estimate) + static_cast<std::size_t>(estimate) / 16 + 4096);
+    // room where these need more (a growth copies the file so far, so a little more is asked). Out
+    // stays within what nOut counts, so that the coder's room check sees every byte of it.
+    J.Out.resize(static_cast<std::size_t>(
+        std::min(JPEG_MOST_OUT, std::int64_t{estimate} + std::int64_t{estimate} / 16 + 4096)));
     J.nOut = 0;
     JPEG_Write_Marker(0xD8);
     JPEG_Write_APP0();

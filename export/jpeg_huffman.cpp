@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <new>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -319,8 +320,10 @@ void JPEG_Scan_Header(const std::vector<std::int32_t>& components, const std::ve
 void JPEG_Out_Room(std::int64_t count) {
     JPEG_Encoder_Record& J = JPEG_Encoder;
     const std::int64_t need = std::int64_t{J.nOut} + count;
+    if (need > JPEG_MOST_OUT) throw std::bad_alloc();
     if (need > static_cast<std::int64_t>(J.Out.size()))
-        J.Out.resize(static_cast<std::size_t>(need + std::max<std::int64_t>(need / 2, 65536)));
+        J.Out.resize(static_cast<std::size_t>(
+            std::min(JPEG_MOST_OUT, need + std::max<std::int64_t>(need / 2, 65536))));
 }
 
 void JPEG_Build_Huff_Table(std::vector<std::int64_t> freq, JPEG_Huff_Table& table) {
@@ -502,7 +505,7 @@ std::int32_t JPEG_Optimize_Huffman(const std::vector<std::int32_t>& components,
         if (dc_used[t]) build(dc_counts[t], J.DC_Huff[t], false);
     for (int t = 0; t < 4; ++t)
         if (ac_used[t]) build(ac_counts[t], J.AC_Huff[t], true);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(estimate, 0x7FFFFFFF));
+    return static_cast<std::int32_t>(std::min(estimate, JPEG_MOST_OUT));
 }
 
 void JPEG_Write_DHT(std::int32_t start, std::int32_t t, std::int32_t is_ac) {

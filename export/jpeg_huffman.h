@@ -42,5 +42,10 @@ void JPEG_Write_Scans(const std::vector<std::int32_t>& components, const std::ve
 // pass kept. Returns the setting before.
 bool JPEG_Code_From_Symbols(bool on);
 
-// Makes room in Out for `count` more bytes at nOut (it grows by half as much again, at least 64 KiB).
+// The longest file the encoder makes: nOut counts it in 32 bits.
+constexpr std::int64_t JPEG_MOST_OUT = 0x7FFFFFFF;
+
+// Makes room in Out for `count` more bytes at nOut (it grows by half as much again, at least 64 KiB,
+// never past JPEG_MOST_OUT). Throws std::bad_alloc, as when memory runs out, where the file would
+// pass JPEG_MOST_OUT bytes.
 void JPEG_Out_Room(std::int64_t count);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -123,6 +124,20 @@ TEST(Jpeg_Coder, TheCountedSymbolsCodeAsTheBlocksDo) {
         ASSERT_FALSE(direct.empty());
         EXPECT_EQ(counted, direct);
     }
+}
+
+// nOut counts the file in 32 bits: room that would take it past them is refused, as memory that
+// cannot be had, and the writers then return -1; granted, nOut would count round to a negative length
+// and the coder would write before the buffer.
+TEST(Jpeg_Coder, RoomPastWhatTheFilesLengthCountsIsRefused) {
+    JPEG_Free();
+    JPEG_Init_Tables();
+    JPEG_Encoder.nOut = static_cast<std::int32_t>(JPEG_MOST_OUT - 100);
+    EXPECT_THROW(JPEG_Out_Room(1024), std::bad_alloc);
+    JPEG_Encoder.nOut = static_cast<std::int32_t>(JPEG_MOST_OUT - 1024);
+    JPEG_Out_Room(1024); // the last bytes it counts
+    EXPECT_EQ(JPEG_Encoder.Out.size(), static_cast<std::size_t>(JPEG_MOST_OUT));
+    JPEG_Free();
 }
 
 } // namespace
