@@ -156,9 +156,15 @@ class Late_Writer {
 public:
     Late_Writer(Frame_List& list, std::vector<std::shared_ptr<const Frame_Late_Fill>> fills)
         : list_(list), fills_(std::move(fills)) {
+        // A piece without vertices (a run of faces none of which is kept) is left out: nothing waits
+        // for it, and the pieces left start at distinct vertices, so that the search in Wait finds the
+        // piece holding a vertex (an empty piece sorted after the piece starting where it does would
+        // hide that piece from the search, and the draw would send its vertices unwritten).
         for (const auto& fill : fills_)
-            for (int p = 0; p < fill->Pieces(); ++p)
-                pieces_.push_back({fill.get(), p, fill->Piece_Begin(p), fill->Piece_Begin(p + 1)});
+            for (int p = 0; p < fill->Pieces(); ++p) {
+                const int begin = fill->Piece_Begin(p), end = fill->Piece_Begin(p + 1);
+                if (begin < end) pieces_.push_back({fill.get(), p, begin, end});
+            }
         std::sort(pieces_.begin(), pieces_.end(),
                   [](const Piece& a, const Piece& b) { return a.Begin < b.Begin; });
         state_ = std::make_unique<std::atomic<int>[]>(pieces_.size());

@@ -5,6 +5,7 @@
 #include "gl/frame_draw.h"
 #include "gl/frame_list.h"
 #include "gl/gl_state.h"
+#include "helpers_held.h"
 #include "offscreen_context.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 
 #include <QImage>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -309,6 +313,95 @@ TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
         EXPECT_LT(dark, lit);             // and the faces between them
         EXPECT_EQ(differ, 0) << differ << " of " << lit << " pixels differ";
     }
+}
+
+// A late fill of one triangle per draw item, each after a piece without vertices that starts where it
+// does: pieces 2j (empty) and 2j + 1 (triangle j, in a cell of a grid of five columns) both begin at
+// vertex 3j. A piece written on another thread than the draw's is written after a pause, so that a
+// draw that neither waits for a piece nor writes it itself sends its vertices still unwritten.
+class Paused_Triangle_Fill final : public Frame_Late_Fill {
+public:
+    Paused_Triangle_Fill(int triangles, std::thread::id draw) : n_(triangles), draw_(draw) {}
+    int Pieces() const override { return 2 * n_; }
+    int Piece_Begin(int p) const override { return 3 * (p / 2); }
+    void Write(Frame_List& list, int p) const override {
+        if (p % 2 == 0) return;
+        if (std::this_thread::get_id() != draw_) std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        const int j = p / 2;
+        const float x = -1.0f + 0.4f * static_cast<float>(j % 5),
+                    y = -1.0f + 0.5f * static_cast<float>(j / 5);
+        const float corner[9] = {x + 0.05f, y + 0.05f, 0, x + 0.35f, y + 0.05f, 0, x + 0.05f, y + 0.45f, 0};
+        for (int k = 0; k < 3; ++k) {
+            const std::size_t v = 3 * static_cast<std::size_t>(j) + static_cast<std::size_t>(k);
+            for (int i = 0; i < 3; ++i) {
+                list.Vertex[3 * v + i] = corner[3 * k + i];
+                list.Normal[3 * v + i] = i == 2 ? 1.0f : 0.0f;
+            }
+            const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(10 * j),
+                                          static_cast<std::uint8_t>(250 - 10 * j), 100, 255};
+            for (int i = 0; i < 4; ++i) list.Color[4 * v + i] = rgba[i];
+        }
+    }
+
+private:
+    int n_;
+    std::thread::id draw_;
+};
+
+// The list of the fill's triangles, each a draw item of its own, its vertices cleared (unwritten
+// triangles are degenerate and light no pixel).
+Frame_List Paused_Triangle_List(int triangles) {
+    Frame_List list;
+    const std::size_t vertices = 3 * static_cast<std::size_t>(triangles);
+    list.Vertex.assign(3 * vertices, 0.0f);
+    list.Normal.assign(3 * vertices, 0.0f);
+    list.Color.assign(4 * vertices, 0);
+    for (int j = 0; j < triangles; ++j) {
+        Frame_Item item;
+        item.Primitive = Frame_Primitive::Triangles;
+        item.First = 3 * j;
+        item.Count = 3;
+        list.Items.push_back(item);
+    }
+    return list;
+}
+
+// Late pieces without vertices among the others, sorted among them by where they begin: the draw
+// still sends every piece only once it is written, its frame that of the list written first. The
+// helper threads are held, so that the late writer writes on one thread, paused before each piece.
+TEST(Frame_Draw, LatePiecesWithoutVerticesHoldNoPieceBack) {
+    constexpr int TRIANGLES = 20;
+    Offscreen_Context context;
+    ASSERT_TRUE(Begin_Frame(context, 0, 0, 1.1));
+    glDisable(GL_LIGHTING);
+    const auto fill = std::make_shared<Paused_Triangle_Fill>(TRIANGLES, std::this_thread::get_id());
+
+    Frame_List whole = Paused_Triangle_List(TRIANGLES);
+    for (int p = 0; p < fill->Pieces(); ++p) fill->Write(whole, p);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Frame_Draw(static_cast<const Frame_List&>(whole));
+    const QImage reference = context.Image();
+
+    Frame_List late = Paused_Triangle_List(TRIANGLES);
+    late.Allow_Late_Fills(true);
+    late.Add_Late_Fill(fill);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    {
+        Helpers_Held hold(true);
+        Frame_Draw(late);
+    }
+    const QImage ours = context.Image();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    EXPECT_TRUE(late.Vertex == whole.Vertex && late.Color == whole.Color); // every piece written by the end
+
+    int lit = 0, differ = 0;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            lit += reference.pixel(x, y) != qRgb(255, 255, 255);
+            differ += ours.pixel(x, y) != reference.pixel(x, y);
+        }
+    EXPECT_GT(lit, TRIANGLES * 400); // every triangle of the reference
+    EXPECT_EQ(differ, 0) << differ << " of " << lit << " pixels differ";
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
-#include "gl/parallel_ranges.h"
 #include "gl/view_navigation.h"
 #include "gl/view_render.h"
+#include "helpers_held.h"
 #include "model/dxf/autoedit_state.h"
 #include "model/records/measure_tool.h"
 #include "model/records/tool_module.h"
@@ -27,11 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -671,36 +669,6 @@ TEST_F(Project_Scene, ProjectWindowShowsACubeOnScreen) {
     // Outside the cube: the flat white background.
     EXPECT_EQ(pixel(-1.9, -1.9), (std::array<int, 3>{255, 255, 255}));
 }
-
-// Holds every helper thread of the parallel ranges in a job of its own until released (when `on`), so
-// that other work meanwhile runs on its caller alone.
-class Helpers_Held {
-public:
-    explicit Helpers_Held(bool on) {
-        if (!on) return;
-        holder_ = std::thread([this] {
-            const int pieces = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
-            Parallel_Run(pieces * PARALLEL_MIN_ITEMS, pieces, [this](int, int, int) {
-                started_.fetch_add(1);
-                while (!release_.load()) std::this_thread::yield();
-            });
-        });
-        // The job is under way once its first piece runs.
-        while (started_.load() == 0) std::this_thread::yield();
-    }
-    Helpers_Held(const Helpers_Held&) = delete;
-    Helpers_Held& operator=(const Helpers_Held&) = delete;
-    ~Helpers_Held() { Release(); }
-    void Release() {
-        release_.store(true);
-        if (holder_.joinable()) holder_.join();
-    }
-
-private:
-    std::atomic<int> started_{0};
-    std::atomic<bool> release_{false};
-    std::thread holder_;
-};
 
 // An orbit frame against its reference: the body and its lines are there, and every pixel is the same.
 void Expect_Same_Orbit_Frame(const QImage& ours, const QImage& reference, std::int16_t mode) {
