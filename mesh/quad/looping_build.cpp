@@ -98,15 +98,16 @@ void Foresee_Splits(int last) {
     Parallel_Parts(static_cast<int>(loops.size()), [&](int k) {
         const int m = loops[static_cast<std::size_t>(k)];
         thread_local Looping_L2_Group l2;
-        Looping_Load_Loop(sv, m, l2);
-        if (l2.nList != sv.Loop(3 * m)) return;
         Foreseen_Split& f = foreseen[static_cast<std::size_t>(m)];
         try {
+            Looping_Load_Loop(sv, m, l2);
+            if (l2.nList != sv.Loop(3 * m)) return;
             Looping_Loop_Copy_Load(l2, f.Loop);
             f.Found = Looping_Search_Split(f.Loop);
             f.Ready = true;
         } catch (...) {
-            // Searched again in turn, where a failure has its place.
+            // Read and searched again in turn, where a failure (no room for the copy, say) has its
+            // place: none stops the pass from a worker thread ahead of the loops before it.
         }
     });
 }
