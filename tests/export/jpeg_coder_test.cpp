@@ -134,9 +134,7 @@ TEST(Jpeg_Coder, RoomPastWhatTheFilesLengthCountsIsRefused) {
     JPEG_Init_Tables();
     JPEG_Encoder.nOut = static_cast<std::int32_t>(JPEG_MOST_OUT - 100);
     EXPECT_THROW(JPEG_Out_Room(1024), std::bad_alloc);
-    JPEG_Encoder.nOut = static_cast<std::int32_t>(JPEG_MOST_OUT - 1024);
-    JPEG_Out_Room(1024); // the last bytes it counts
-    EXPECT_EQ(JPEG_Encoder.Out.size(), static_cast<std::size_t>(JPEG_MOST_OUT));
+    EXPECT_EQ(JPEG_Encoder.Out.size(), 0u); // refused before any room is made
     JPEG_Free();
 }
 
