@@ -86,6 +86,9 @@ template <class T> class Typed_Array {
 
 public:
     using Element = T;
+    // The most elements a list holds: the byte size of any request fits an unsigned 32-bit number.
+    static constexpr int Most_Count =
+        static_cast<int>(std::min<std::uint64_t>(0xFFFFFFFFull / sizeof(T), 0x7FFFFFFF));
 
     Typed_Array() = default;
     Typed_Array(const Typed_Array& other) { *this = other; }
@@ -233,8 +236,7 @@ public:
 private:
     // Storage of n elements, cleared or left unset.
     static Storage New_Storage(int n, bool cleared = true) {
-        // The byte size of any request must fit an unsigned 32-bit number.
-        if (static_cast<std::uint64_t>(n) * sizeof(T) > 0xFFFFFFFFull)
+        if (static_cast<std::uint64_t>(n) > static_cast<std::uint64_t>(Most_Count))
             Fatal_Stop("Out of memory (Typed_Array)");
         const auto count = static_cast<std::size_t>(n);
         if constexpr (Typed_Array_Plain_Element<T>) {

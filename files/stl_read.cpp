@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -491,10 +490,10 @@ private:
                 s.hash = h;
                 s.vertex = ++count_;
                 if (3 * std::int64_t(count_) > xyz_.Count())
-                    xyz_.Resize_Unset(std::max(
-                        Group_Length(3, count_),
-                        static_cast<int>(std::min<std::int64_t>(
-                            std::max<std::int64_t>(6 * std::int64_t(count_), 3 * 4096), INT_MAX / 3 * 3))));
+                    xyz_.Resize_Unset(std::max(Group_Length(3, count_),
+                                               static_cast<int>(std::min<std::int64_t>(
+                                                   std::max<std::int64_t>(6 * std::int64_t(count_), 3 * 4096),
+                                                   Array_R4::Most_Count / 3 * 3))));
                 std::memcpy(xyz_.Data() + 3 * static_cast<std::size_t>(count_ - 1), bits, 12);
                 return s.vertex;
             }
