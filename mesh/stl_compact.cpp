@@ -307,9 +307,9 @@ int Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second
 
 } // namespace
 
-int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second, STL_Last_At* last) {
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
     bool chosen = false;
-    return Group_Triangles(face, n, first, second, last, false, nullptr, chosen);
+    return Group_Triangles(face, n, first, second, nullptr, false, nullptr, chosen);
 }
 
 namespace {
@@ -359,9 +359,8 @@ int Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I
 
 } // namespace
 
-int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
-                                 STL_Last_At* last) {
-    return Merge_Repeated_Triangles(face, n, first, second, last, false, nullptr);
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second) {
+    return Merge_Repeated_Triangles(face, n, first, second, nullptr, false, nullptr);
 }
 
 namespace {

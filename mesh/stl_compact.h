@@ -46,17 +46,13 @@ struct STL_Last_At {
 // Each row is put into ascending form, then the rows are sorted and one row per group is packed to the
 // front. Returns the group count G. first(j) becomes the group of triangle j signed with its
 // orientation sign; second(g), g = 1..G, is 1 for a group of one triangle, 0 for a larger one. first
-// and second hold at least n entries. Shows the progress 85 between the sort and the grouping. last,
-// when given, receives the highest group at each vertex.
-int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
-                        STL_Last_At* last = nullptr);
+// and second hold at least n entries. Shows the progress 85 between the sort and the grouping.
+int STL_Group_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
 
 // STL_Group_Triangles followed by the choice of one triangle per group: the highest-numbered member.
 // Rows 1..G then hold each group's vertices in the orientation of that member, and first(g) is the
-// member's number signed with its orientation sign. Returns G. last, when given, receives the highest
-// group at each vertex.
-int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second,
-                                 STL_Last_At* last = nullptr);
+// member's number signed with its orientation sign. Returns G.
+int STL_Merge_Repeated_Triangles(std::int32_t* face, int n, Array_I4& first, Array_I4& second);
 
 // The lists of a triangle surface whose edges are built: the triangle group's corners and edge slots,
 // the edge group's end vertices, sides and types, and the non-manifold counter.
