@@ -264,29 +264,48 @@ void Open_QUELM2D_Q2DSRF(std::string_view path_text) {
     Q2DSRF_Close(unit);
 }
 
+namespace {
+
+// Every block and section the loaded step's record table names, with its length in words.
+std::vector<Result_Step_Block> Q2DSRF_Step_Blocks(const Q2DSRF_Unit& unit) {
+    const Q2DSRF_Step_Header& h = unit.Head;
+    std::vector<Result_Step_Block> blocks = {
+        {2, 40},
+        {3, h.NE_Words},
+        {4, 10},
+        {5, 20},
+        {6, 20},
+        {7, 10},
+        {8, 104},
+        {11, 1},
+        {12, unit.Steps.JVERSION >= 20 ? 10 : 8},
+        {13, 4 * Q2DSRF_RANGE_PAIRS},
+        {22, 30},
+        {501, 12},
+        {503, 4 * static_cast<std::int64_t>(std::max(h.NUMEL, 0))},
+        // The die real and integer tables.
+        {301, 2 * std::max<std::int64_t>(0, static_cast<std::int64_t>(h.R[2]) - h.R[1])},
+        {601, std::max<std::int64_t>(0, static_cast<std::int64_t>(h.I[2]) - h.I[1])}};
+    if (unit.Steps.JVERSION >= 12) blocks.push_back({701, h.Die_Info_Old ? 11 : 41});
+    if (h.Die_Info_Old || (h.DIEINFO[2] > 0 && h.DIEINFO[22] > 0))
+        blocks.push_back({702, h.Die_Info_Old ? 60 : 240});
+    Result_Add_Family(blocks, h.N, 40, 100, 2);
+    Result_Add_Family(blocks, h.NE, h.NE_Words, 200, 2);
+    if (h.NQ_Loaded) Result_Add_Family(blocks, h.NQ, 30, 150, 2);
+    Result_Add_Family(blocks, h.C, 20, 400, 1);
+    Result_Add_Die_Meshes(blocks, h.DIEINFO, 4, 4);
+    return blocks;
+}
+
+} // namespace
+
 bool Q2DSRF_Step_In_File(Q2DSRF_Unit& unit, std::int32_t entry) {
-    if (!Result_Records_Measure(unit)) return false;
     if (entry < 2 || entry > unit.Steps.nEntry || entry > static_cast<std::int32_t>(unit.Steps.Table.size()))
         return false;
-    if (!Q2DSRF_Run_Fits(unit, unit.Steps.Table[static_cast<std::size_t>(entry - 1)], Q2DSRF_TABLE_WORDS))
-        return false;
-    if (unit.Head.Entry != entry) return true; // a table not read names no section
-    struct Q2DSRF_Family_Span {
-        Q2DSRF_Family Family;
-        int Last;
-        int Words; // per value
-    };
-    const Q2DSRF_Family_Span spans[] = {
-        {Q2DSRF_Family::N, 39, 2}, {Q2DSRF_Family::NQ, 29, 2}, {Q2DSRF_Family::C, 19, 1}};
-    for (const Q2DSRF_Family_Span& span : spans)
-        for (int k = 1; k <= span.Last; ++k) {
-            const std::int64_t length = Q2DSRF_Section_Length(unit, span.Family, k);
-            const std::int32_t record = Q2DSRF_Section_Record(unit, span.Family, k);
-            // A section without a record is refused by its reader; it is not one still to come.
-            if (length <= 0 || record <= 0) continue;
-            if (!Q2DSRF_Run_Fits(unit, record, length * span.Words)) return false;
-        }
-    return true;
+    const bool loaded = unit.Head.Entry == entry;
+    return Result_Step_In_File(unit, unit.Steps.Table[static_cast<std::size_t>(entry - 1)],
+                               Q2DSRF_TABLE_WORDS, loaded, unit.Head.Table,
+                               loaded ? Q2DSRF_Step_Blocks(unit) : std::vector<Result_Step_Block>{});
 }
 
 void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {

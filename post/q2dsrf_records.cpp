@@ -118,6 +118,7 @@ bool Q2DSRF_Read_Die_Info(Q2DSRF_Unit& unit) {
                                                                    "0", Number(Q2DSRF_DIE_MESH_LIMIT)}));
     const bool rest_empty = std::all_of(t + 12, t + 42, [](std::int32_t v) { return v == 0; });
     if (t[1] <= 5 && (t[2] <= 0 || t[22] <= 0) && rest_empty) {
+        h.Die_Info_Old = true;
         for (int j = 0; j < 5; ++j) {
             t[22 + j] = t[7 + j];
             t[7 + j] = 0;

@@ -96,6 +96,7 @@ struct Q2DSRF_Step_Header {
     // it on reading, and all of it is 0 below version 12.
     std::int32_t DIEINFO[42] = {};
     std::int32_t DIEDATA[241] = {};
+    bool Die_Info_Old = false; // the file holds the older form (11-word DIEINFO, 60-word DIEDATA)
 
     std::int32_t N_Record(int k) const { return Table[100 + k]; }
     std::int32_t C_Record(int k) const { return Table[400 + k]; }

@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -233,28 +234,46 @@ std::vector<std::int32_t> Q3DSRF_Decode_Step_Kinds(const std::int32_t* kinds, st
     return Result_Decode_Step_Kinds(kinds, n, version < 20);
 }
 
+namespace {
+
+// Every block and section the loaded step's record table names, with its length in words.
+std::vector<Result_Step_Block> Q3DSRF_Step_Blocks(Q3DSRF_Unit& unit) {
+    const Q3DSRF_Step_Tables& h = unit.Head;
+    const bool die_table = unit.Dir.JVERSION >= 14;
+    std::vector<Result_Step_Block> blocks = {{2, 40},  {3, h.NE_Words},
+                                             {4, 10},  {5, 20},
+                                             {6, 20},  {7, 10},
+                                             {8, 4},   {11, die_table ? 4 : 3},
+                                             {12, 10}, {13, 4 * Q3DSRF_RANGE_PAIRS},
+                                             {15, 2},  {22, 30}};
+    if (die_table) blocks.push_back({701, h.Die_Table_Old ? 11 : 41});
+    if (h.Die_Table[1] > 0) blocks.push_back({702, h.Die_Table_Old ? 60 : 240});
+    // NQ is loaded by the porous readers only: read here without a word, as it names sections too.
+    std::int32_t nq[31] = {};
+    if (h.NQ_Loaded) {
+        std::copy(std::begin(h.NQ), std::end(h.NQ), nq);
+    } else if (std::int32_t record = h.Table[22], io = 0; record >= 1 && Q3DSRF_Run_Fits(unit, record, 30)) {
+        Q3DSRF_Record_IO(unit, record, nq + 1, 30, 2, io);
+        if (io != 1) std::fill(std::begin(nq), std::end(nq), 0);
+    }
+    Result_Add_Family(blocks, h.N, 40, 100, 2);
+    Result_Add_Family(blocks, h.NE, h.NE_Words, 200, 2);
+    Result_Add_Family(blocks, nq, 30, 150, 2);
+    Result_Add_Family(blocks, h.D, 10, 300, 2);
+    Result_Add_Family(blocks, h.W5, 20, 400, 1);
+    Result_Add_Family(blocks, h.W6, 20, 500, 1);
+    Result_Add_Family(blocks, h.E, 10, 600, 1);
+    if (h.Die_Table_Loaded) Result_Add_Die_Meshes(blocks, h.Die_Table, 6, 8);
+    return blocks;
+}
+
+} // namespace
+
 bool Q3DSRF_Step_In_File(Q3DSRF_Unit& unit, std::int32_t entry) {
-    if (!Result_Records_Measure(unit)) return false;
     if (entry < 2 || entry > unit.Dir.nEntry) return false;
-    if (!Q3DSRF_Run_Fits(unit, unit.Dir.Table[entry], Q3DSRF_TABLE_WORDS)) return false;
-    if (unit.Head.Entry != entry) return true; // a table not read names no section
-    struct Family_Span {
-        Q3DSRF_Family Family;
-        int Last;
-        int Words; // per value
-    };
-    const Family_Span spans[] = {{Q3DSRF_Family::N, 39, 2},  {Q3DSRF_Family::NE, unit.Head.NE_Words - 1, 2},
-                                 {Q3DSRF_Family::D, 9, 2},   {Q3DSRF_Family::W5, 19, 1},
-                                 {Q3DSRF_Family::W6, 19, 1}, {Q3DSRF_Family::E, 9, 1}};
-    for (const Family_Span& span : spans)
-        for (int k = 1; k <= span.Last; ++k) {
-            const std::int64_t length = Q3DSRF_Section_Length(unit, span.Family, k);
-            const std::int32_t record = Q3DSRF_Section_Record(unit, span.Family, k);
-            // A section without a record is refused by its reader; it is not one still to come.
-            if (length <= 0 || record <= 0) continue;
-            if (!Q3DSRF_Run_Fits(unit, record, length * span.Words)) return false;
-        }
-    return true;
+    const bool loaded = unit.Head.Entry == entry;
+    return Result_Step_In_File(unit, unit.Dir.Table[entry], Q3DSRF_TABLE_WORDS, loaded, unit.Head.Table,
+                               loaded ? Q3DSRF_Step_Blocks(unit) : std::vector<Result_Step_Block>{});
 }
 
 void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {

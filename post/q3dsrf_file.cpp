@@ -147,6 +147,7 @@ bool Q3DSRF_Read_Die_Table(Q3DSRF_Unit& unit, std::int32_t step) {
     }
     const bool rest_empty = std::all_of(t + 12, t + 42, [](std::int32_t v) { return v == 0; });
     const bool old_form = t[1] <= 5 && (t[2] <= 0 || t[22] <= 0) && rest_empty;
+    h.Die_Table_Old = old_form;
     if (old_form) {
         for (int j = 0; j < 5; ++j) {
             t[22 + j] = t[7 + j];

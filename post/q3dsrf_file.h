@@ -94,6 +94,7 @@ struct Q3DSRF_Step_Tables {
     std::int32_t Die_Table[42] = {};
     std::int32_t Die_Block[241] = {};
     bool Die_Table_Loaded = false;
+    bool Die_Table_Old = false; // the file holds the old form (11-word table, 60-word die block)
 };
 
 // Families of sections named by the pointer tables.

@@ -7,6 +7,7 @@
 #include "post/q2dsrf_texts.h"
 #include "post/result_access.h"
 
+#include <algorithm>
 #include <string>
 
 bool Result_Being_Written(const Result_Record_File& file, std::string_view path) {
@@ -16,6 +17,42 @@ bool Result_Being_Written(const Result_Record_File& file, std::string_view path)
 Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end) {
     if (read && fits) return Result_Entry_State::Whole;
     return !fits || past_end ? Result_Entry_State::Cut : Result_Entry_State::Refused;
+}
+
+void Result_Add_Family(std::vector<Result_Step_Block>& blocks, const std::int32_t* pointers, int entries,
+                       int base, int per_value) {
+    for (int k = 1; k < entries; ++k) {
+        const std::int64_t values = static_cast<std::int64_t>(pointers[k + 1]) - pointers[k];
+        if (values > 0) blocks.push_back({base + k, values * per_value});
+    }
+}
+
+void Result_Add_Die_Meshes(std::vector<Result_Step_Block>& blocks, const std::int32_t* t, int node_words,
+                           int element_words) {
+    const int meshes = std::clamp(t[1], 0, 20);
+    for (int j = 1; j <= meshes; ++j) {
+        const std::int64_t nodes = std::max(t[1 + j], 0), elements = std::max(t[21 + j], 0);
+        blocks.push_back({705 + 5 * j, nodes * node_words});
+        blocks.push_back({706 + 5 * j, nodes * 2});
+        blocks.push_back({746 + 5 * j, elements * element_words});
+    }
+}
+
+bool Result_Step_In_File(Result_Record_File& file, std::int32_t table_record, int table_words, bool loaded,
+                         const std::int32_t* table, const std::vector<Result_Step_Block>& blocks) {
+    if (!Result_Records_Measure(file) || !Result_Run_Fits(file, table_record, table_words)) return false;
+    if (!loaded) return true;
+    // The words each table word's block needs: the longest block named there (two meshes may share a
+    // word), at least one for any word that names a record.
+    std::vector<std::int64_t> needed(static_cast<std::size_t>(table_words) + 1, 1);
+    for (const Result_Step_Block& b : blocks)
+        if (b.Word >= 1 && b.Word <= table_words)
+            needed[static_cast<std::size_t>(b.Word)] =
+                std::max(needed[static_cast<std::size_t>(b.Word)], b.Words);
+    for (int w = 1; w <= table_words; ++w)
+        if (table[w] >= 1 && !Result_Run_Fits(file, table[w], needed[static_cast<std::size_t>(w)]))
+            return false;
+    return true;
 }
 
 Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,

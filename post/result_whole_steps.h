@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How one directory entry lies in the file, as its read found it.
 enum class Result_Entry_State {
@@ -45,6 +46,34 @@ bool Result_Being_Written(const Result_Record_File& file, std::string_view path)
 // they and what they name lie in the file, `past_end` whether the read was refused for a block past
 // the end of the file.
 Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end);
+
+// A block or section that a step's record table names: the table word (1-based) that holds its first
+// record, and its length in words.
+struct Result_Step_Block {
+    int Word;
+    std::int64_t Words;
+};
+
+// The sections of a pointer-table family: section k (1 .. entries - 1) spans pointers[k + 1] -
+// pointers[k] values (`pointers` 1-based) of `per_value` words from record-table word base + k. A
+// table that runs backwards names no values there (its reader refuses the section).
+void Result_Add_Family(std::vector<Result_Step_Block>& blocks, const std::int32_t* pointers, int entries,
+                       int base, int per_value);
+
+// The die temperature meshes of a die table `t` (1-based: [1] the meshes, at most 20; [1 + j] the
+// nodes and [21 + j] the elements of mesh j): node coordinates at record-table word 705 + 5j
+// (`node_words` per node), temperatures at 706 + 5j (one real per node), elements at 746 + 5j
+// (`element_words` per element).
+void Result_Add_Die_Meshes(std::vector<Result_Step_Block>& blocks, const std::int32_t* t, int node_words,
+                           int element_words);
+
+// Whether a step lies in the file whole, the one rule of both readers: its record table of
+// `table_words` words at record `table_record` and, when that table is the one loaded in `table`
+// (1-based; `loaded`), every block the table names: each of `blocks` for its length, and every other
+// word that names a record for at least the first word there, so that no block of the step is left
+// unchecked. A table not loaded names no block. The file is measured again first.
+bool Result_Step_In_File(Result_Record_File& file, std::int32_t table_record, int table_words, bool loaded,
+                         const std::int32_t* table, const std::vector<Result_Step_Block>& blocks);
 
 // Walks the directory entries n, n - 1, ... 2 of the open file at `path`: `read(entry)` loads the
 // entry's tables and tells how it lies in the file. The walk stops at the first whole entry.

@@ -112,6 +112,9 @@ struct Q2D_Test_Step {
     std::optional<std::int32_t> NUMNP;      // STEPHEAD word 1; none: the node count of N section 1
     std::optional<std::int32_t> NUMEL;      // STEPHEAD word 2; none: the element count of Elements
     std::optional<std::int32_t> Body_Count; // die count word; none: the number of dies
+    // A RECTAB word whose block is written again after every other block of the step and named
+    // there, so that a file cut inside that copy ends inside that block (0: none).
+    int Last_Word = 0;
 };
 
 // The flow net of the reference state, stored once per file in the global block that follows the
@@ -193,7 +196,22 @@ public:
         }
         ok_ = ok_ && std::fwrite(out.data(), 1, out.size(), f_) == out.size();
         count_ += static_cast<std::int32_t>(n);
+        records_of_[first] = static_cast<std::int32_t>(n);
         return first;
+    }
+    // Appends a copy of the block written at `first`; its new first record (0 for no such block).
+    std::int32_t Copy(std::int32_t first) {
+        const auto it = records_of_.find(first);
+        if (it == records_of_.end()) return 0;
+        std::vector<char> bytes(static_cast<std::size_t>(it->second) * static_cast<std::size_t>(bytes_));
+        ok_ = ok_ && std::fseek(f_, static_cast<long>(first - 1) * bytes_, SEEK_SET) == 0 &&
+              std::fread(bytes.data(), 1, bytes.size(), f_) == bytes.size() &&
+              std::fseek(f_, 0, SEEK_END) == 0 &&
+              std::fwrite(bytes.data(), 1, bytes.size(), f_) == bytes.size();
+        const std::int32_t copy = count_ + 1;
+        count_ += it->second;
+        records_of_[copy] = it->second;
+        return copy;
     }
     std::int32_t Block_Reals(const std::vector<double>& reals) {
         std::vector<std::int32_t> words(reals.size() * 2);
@@ -218,6 +236,7 @@ private:
     std::int32_t bytes_;
     std::int32_t count_ = 0;
     bool ok_ = true;
+    std::map<std::int32_t, std::int32_t> records_of_; // first record -> records of each block
 };
 
 inline void Put_Real(std::vector<double>& row, int p, double v) { row[static_cast<std::size_t>(p - 1)] = v; }
@@ -414,7 +433,7 @@ inline void Write_Flow_Net(Records& rec, const Q2D_Test_File& file, const Q2D_Te
 inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& file, std::size_t count,
                                 const std::function<Q2D_Test_Step(std::size_t)>& step_of) {
     using namespace q2d_test;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = std::fopen(path.c_str(), "w+b");
     if (!f) return false;
     Records rec(f, file.Record_Bytes);
     const std::int32_t version = file.Version.value_or(file.Current_Layout ? 60 : 59);
@@ -512,6 +531,10 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
         table[6] = rec.Block(B);                                                                    // word 7
         table[7] = rec.Block(head);                                                                 // word 8
         table[10] = rec.Block({st.Body_Count.value_or(static_cast<std::int32_t>(st.Dies.size()))}); // word 11
+        if (st.Last_Word >= 1 && st.Last_Word <= 1000 &&
+            table[static_cast<std::size_t>(st.Last_Word - 1)] > 0)
+            table[static_cast<std::size_t>(st.Last_Word - 1)] =
+                rec.Copy(table[static_cast<std::size_t>(st.Last_Word - 1)]);
         Put_Words(table, st.Table_Words);
         rec.Put(table_first, table);
         dir[e] = st.Number;         // word 1 + e

@@ -308,6 +308,13 @@ void Q3D_Writer_Lay_Step(Q3D_Writer_Layout& layout, const Q3D_Test_File& file, c
             layout.Reals(mesh.Temperature.data(), static_cast<std::int64_t>(mesh.Temperature.size()));
     }
 
+    if (step.Last_Word >= 1 && step.Last_Word <= Q3D_Writer_Table_Words && placed[step.Last_Word] > 0)
+        for (std::size_t b = table_block; b < layout.Blocks.size(); ++b)
+            if (layout.Blocks[b].Record == placed[step.Last_Word]) {
+                placed[step.Last_Word] = layout.Take(Q3D_Writer_Block(layout.Blocks[b]));
+                break;
+            }
+
     auto& table = layout.Blocks[table_block].Own;
     for (int w = 1; w <= Q3D_Writer_Table_Words; ++w) table[static_cast<std::size_t>(w - 1)] = placed[w];
     for (const auto& [w, value] : step.Table_Override) {

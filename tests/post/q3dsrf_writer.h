@@ -48,6 +48,9 @@ struct Q3D_Test_Step {
     // entries (family, k) -> value, header count words.
     std::map<int, std::int32_t> Table_Override;
     std::map<std::pair<int, int>, std::int32_t> Pointer_Override; // (family as int, k)
+    // A record-table word whose block is laid again after every other block of the step and named
+    // there, so that a file cut inside that copy ends inside that block (0: none).
+    int Last_Word = 0;
 };
 
 // The flow grid of the lead-in (versions 19 and later end the lead-in with the grid header). Without

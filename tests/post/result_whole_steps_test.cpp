@@ -389,3 +389,150 @@ TEST(Result_Whole_Steps, AnUnknownVersionIsTold) {
         std::filesystem::remove(path);
     }
 }
+
+namespace {
+
+// A step of each reader that names a block of every kind: sections of each pointer-table family, the
+// die tables, a die temperature mesh with its temperatures, and every fixed block.
+Q3D_Test_Step Whole_Steps_Rich_3D(int s) {
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+    Q3D_Test_Step step = Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s);
+    step.N[18] = std::vector<double>(8, 0.1 * s);
+    step.NQ[11] = std::vector<double>(8, 1.0);
+    step.NE[13] = {0.5};
+    step.D[1] = std::vector<double>(12, 0.0);
+    step.E[1] = std::vector<std::int32_t>(4, 0);
+    Q3D_Test_Die_Mesh die;
+    die.XYZ = {0, 0, 2, 1, 0, 2, 0, 1, 2, 0, 0, 3};
+    die.Temperature = {20, 21, 22, 23};
+    die.Tetra = {1, 2, 3, 4, 1, 1, 1, 1};
+    step.Die_Meshes = {die, die};
+    return step;
+}
+
+Q2D_Test_Step Whole_Steps_Rich_2D(int s) {
+    Q2D_Test_Step step;
+    step.Number = 10 * s;
+    step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+    step.Elements = {1, 2, 3, 4};
+    step.Time = {0.5 * s, 0, 0, 0, 0};
+    step.N_Sections[18] = {0.1, 0.2, 0.3, 0.4};
+    step.NQ_Sections[11] = {1, 1, 1, 1};
+    step.C_Sections[2] = {1, 1, 1, 1};
+    step.Ranges.assign(60, 0.0);
+    step.Dies = {Q2D_Test_Rectangle_Die(0, 1, 2, 2)};
+    Q2D_Test_Die_Mesh die;
+    die.XY = {0, 1, 2, 1, 2, 2, 0, 2};
+    die.Temperature = {20, 21, 22, 23};
+    die.Quads = {1, 2, 3, 4};
+    step.Die_Meshes = {die, die};
+    return step;
+}
+
+// Word `i` (from 1) of the block at record `record` of a file of 256-byte records.
+std::int32_t Whole_Steps_Word(const std::string& path, std::int64_t record, std::int64_t i) {
+    std::ifstream in(path, std::ios::binary);
+    in.seekg((record - 1) * 256 + 4 * (i - 1));
+    std::int32_t w = 0;
+    in.read(reinterpret_cast<char*>(&w), 4);
+    return in ? w : 0;
+}
+
+} // namespace
+
+// A step is whole only when every block its record table names lies in the file. Each step of three
+// is cut in turn inside the last record of its last block, for a block of every kind (the block laid
+// again at the end of the step and named there): the steps before it show, and the user is told
+// that the file ends inside that step.
+TEST(Result_Whole_Steps, AStepCutInItsLastBlockOfAnyKindIsNotWhole) {
+    struct Kind {
+        const char* Name;
+        int Word;
+    };
+    const Kind kinds_3d[] = {
+        {"coordinates N 1", 101},     {"effective strain N 18", 118},
+        {"porous NQ 11", 161},        {"element NE 13", 213},
+        {"die reals D 1", 301},       {"node flags W5 2", 402},
+        {"connectivity W6 3", 503},   {"die integers E 1", 601},
+        {"die mesh 2 nodes", 715},    {"die mesh 2 temperatures", 716},
+        {"die mesh 2 elements", 756}, {"die mesh 1 temperatures", 711},
+        {"pointer table N", 2},       {"header counts", 8},
+        {"step header", 12},          {"range table", 13},
+        {"Mother Ring counts", 15},   {"pointer table NQ", 22},
+        {"die table", 701},           {"die block", 702},
+    };
+    const Kind kinds_2d[] = {
+        {"coordinates N 1", 101},
+        {"effective strain N 18", 118},
+        {"porous NQ 11", 161},
+        {"boundary BC 2", 402},
+        {"die real table", 301},
+        {"die integer table", 601},
+        {"analysis block", 501},
+        {"connectivity", 503},
+        {"die mesh 2 nodes", 715},
+        {"die mesh 2 temperatures", 716},
+        {"die mesh 2 quadrilaterals", 756},
+        {"die mesh 1 temperatures", 711},
+        {"index table N", 2},
+        {"die block A", 4},
+        {"die block B", 7},
+        {"STEPHEAD", 8},
+        {"die count word", 11},
+        {"STEPTIME", 12},
+        {"RANGES", 13},
+        {"index table NQ", 22},
+        {"DIEINFO", 701},
+        {"DIEDATA", 702},
+    };
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        const bool three_d = std::string_view(reader.Extension) == "q3dsrf";
+        const auto& kinds = three_d ? std::vector<Kind>(std::begin(kinds_3d), std::end(kinds_3d))
+                                    : std::vector<Kind>(std::begin(kinds_2d), std::end(kinds_2d));
+        for (const Kind& kind : kinds)
+            for (int cut = 1; cut <= 3; ++cut) {
+                SCOPED_TRACE(std::string(reader.Name) + ", " + kind.Name + " of step " +
+                             std::to_string(10 * cut));
+                const std::string path = Whole_Steps_Path(reader, "last_block_" + std::to_string(kind.Word) +
+                                                                      "_" + std::to_string(cut));
+                // The record table of each step, and the block cut, as the test file lays them.
+                std::int64_t table[4] = {}, block = 0;
+                if (three_d) {
+                    Q3D_Test_File file;
+                    for (int s = 1; s <= 3; ++s) file.Steps.push_back(Whole_Steps_Rich_3D(s));
+                    file.Steps[static_cast<std::size_t>(cut - 1)].Last_Word = kind.Word;
+                    ASSERT_TRUE(Q3D_Test_Write(path, file));
+                    for (int s = 1; s <= 3; ++s) table[s] = Q3D_Test_Table_Record(file, s);
+                } else {
+                    Q2D_Test_File file;
+                    for (int s = 1; s <= 3; ++s) file.Steps.push_back(Whole_Steps_Rich_2D(s));
+                    file.Steps[static_cast<std::size_t>(cut - 1)].Last_Word = kind.Word;
+                    ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+                    for (int s = 1; s <= 3; ++s)
+                        table[s] = Whole_Steps_Word(path, 2, 501 + s); // STEPDIR 500 + entry
+                }
+                block = Whole_Steps_Word(path, table[cut], kind.Word);
+                ASSERT_GT(block, table[cut]);
+                // The block's last record: the one before the next step's record table, or the file's last.
+                const std::int64_t last =
+                    cut < 3 ? table[cut + 1] - 1 : static_cast<std::int64_t>(Whole_Steps_Size(path) / 256);
+                ASSERT_GE(last, block);
+                std::filesystem::resize_file(path, static_cast<std::uintmax_t>((last - 1) * 256 + 1));
+
+                Whole_Steps_Reset(path);
+                Scoped_Hook_Recorder hooks;
+                ASSERT_TRUE(reader.Open(path));
+                std::vector<int> shown;
+                for (int s = 1; s < cut; ++s) shown.push_back(10 * s);
+                EXPECT_EQ(Whole_Steps_List(), shown);
+                // Every kind is tried, whatever an earlier one gave.
+                EXPECT_EQ(hooks.Boxes.size(), 1u);
+                if (!hooks.Boxes.empty())
+                    EXPECT_EQ(hooks.Boxes[0].Text.rfind(
+                                  "The result file ends inside step " + std::to_string(10 * cut) + ":", 0),
+                              0u)
+                        << hooks.Boxes[0].Text;
+                std::filesystem::remove(path);
+            }
+    }
+}
