@@ -320,9 +320,13 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
     std::int32_t status = 0;
     Q2DSRF_Check_Capacity(unit, status);
     if (status < 0) {
-        // A file too short to hold its directory is one a solver has only begun; one that holds it
-        // and is refused (a version the reader does not know, a directory that is none) is told.
-        if (!unit.Past_End) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        // A file too short to hold its directory is one a solver is still writing, or one left cut
+        // (told, with nothing shown); one that holds it and is refused (a version the reader does not
+        // know, a directory that is none) is told as malformed.
+        if (!unit.Past_End)
+            Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        else if (Result_Directory_Cut(unit, unit.Reported, unit.Quiet, unit.State_Path, unit.Fault))
+            Q2DSRF_Driver_Defer();
         Q2DSRF_Reset_Result();
         return;
     }

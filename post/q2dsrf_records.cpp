@@ -18,6 +18,28 @@ bool Q2DSRF_Refuse_Past_End(Q2DSRF_Unit& unit, std::string text) {
     return Q2DSRF_Refuse(unit, std::move(text));
 }
 
+// The directory score (Result_Directory_Score) of the 1521 words `dir` (1-based) read from record
+// `first` on.
+std::int64_t Q2DSRF_Words_Score(const Q2DSRF_Unit& unit, const std::vector<std::int32_t>& dir,
+                                std::int64_t first) {
+    const std::int32_t n = std::clamp(dir[1], 0, Q2DSRF_STEP_CAPACITY);
+    std::vector<std::int32_t> tables;
+    for (std::int32_t i = 2; i <= n; ++i) tables.push_back(dir[static_cast<std::size_t>(500 + i)]);
+    return Result_Directory_Score(unit, first + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS, n, tables,
+                                  Q2DSRF_TABLE_WORDS);
+}
+
+// Whether the older directory `dir` at record 1 stands against the current layout's at record 2.
+bool Q2DSRF_Older_Directory_Stands(Q2DSRF_Unit& unit, const std::vector<std::int32_t>& dir) {
+    const std::int64_t older = Q2DSRF_Words_Score(unit, dir, 1);
+    if (older < 0) return false;
+    std::vector<std::int32_t> current(Q2DSRF_DIRECTORY_WORDS + 1, 0);
+    std::int32_t record = 2, io = 0;
+    if (!Q2DSRF_Run_Fits(unit, 2, Q2DSRF_DIRECTORY_WORDS)) return true;
+    Q2DSRF_Record_IO(unit, record, current.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
+    return io != 1 || Q2DSRF_Words_Score(unit, current, 2) <= older;
+}
+
 // The key record and the step directory under the unit's record length, by the layout rule: keyed
 // when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused),
 // else older with the version in directory word 1001. False, Fault set, when a record cannot be read
@@ -47,6 +69,10 @@ bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
     const bool known = store.Keyed ? store.JVERSION == Q2DSRF_KEYED_VERSION
                                    : store.JVERSION >= 0 && store.JVERSION <= Q2DSRF_NEWEST_OLDER_VERSION;
     if (!known) return Q2DSRF_Refuse(unit, Q3DSRF_Text(Q3DSRF_TEXT_VERSION, {Number(store.JVERSION)}));
+    // A header of the current layout with an older version is read as an older file only when record 1
+    // is the more plausible directory; else the file is damaged rather than a directory of stray words.
+    if (!store.Keyed && (key[0] % 100 == 1 || key[0] % 100 == 2) && !Q2DSRF_Older_Directory_Stands(unit, dir))
+        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_HEADER_VERSION, {Number(key[1])}));
     store.nEntry_File = dir[1];
     store.nEntry = std::clamp(dir[1], 0, Q2DSRF_STEP_CAPACITY);
     for (std::int32_t i = 1; i <= store.nEntry; ++i) {
@@ -58,24 +84,16 @@ bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
     return true;
 }
 
-// How plausible the directory is under a record length: -1 when it cannot be read, names an unknown
-// version or names steps none of whose record tables lies in the file after the directory; else above
-// all the number of entries whose table does, then the fewer entries whose table does not, then
-// whether it holds an entry at all. (A file of 1024-byte records read as 256 bytes finds the unused
-// rest of record 1 where its directory should be, and the other way round a directory of scattered
-// words whose record numbers point nowhere.)
-std::int64_t Q2DSRF_Directory_Score(Q2DSRF_Unit& unit, std::int32_t record_bytes) {
-    unit.Record_Bytes = record_bytes;
+// How plausible the directory is under the unit's record length (Result_Directory_Score); -1 when
+// it cannot be read or names a version this reader does not know.
+std::int64_t Q2DSRF_Directory_Score(Q2DSRF_Unit& unit) {
     Q2DSRF_Step_Store store;
     if (!Q2DSRF_Read_Layout(unit, store)) return -1;
     const std::int64_t after = store.Directory_Record + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS;
-    std::int64_t fit = 0, miss = 0;
-    for (std::int32_t i = 2; i <= store.nEntry; ++i) {
-        const std::int32_t table = store.Table[static_cast<std::size_t>(i - 1)];
-        (table > after && Q2DSRF_Run_Fits(unit, table, Q2DSRF_TABLE_WORDS) ? fit : miss) += 1;
-    }
-    if (store.nEntry >= 2 && fit == 0) return -1;
-    return fit * 2048 + (Q2DSRF_STEP_CAPACITY - miss) * 2 + (store.nEntry >= 1 ? 1 : 0);
+    std::vector<std::int32_t> tables;
+    for (std::int32_t i = 2; i <= store.nEntry; ++i)
+        tables.push_back(store.Table[static_cast<std::size_t>(i - 1)]);
+    return Result_Directory_Score(unit, after, store.nEntry, tables, Q2DSRF_TABLE_WORDS);
 }
 
 // Reads a fixed block of the step from the record that RECTAB word `word` names.
@@ -196,9 +214,7 @@ int Q2DSRF_Open(std::string_view path, Q2DSRF_Unit& unit, int& error) {
     if (opened != 1) return opened;
     unit.State_Path = std::string(path);
     // The record length: the one under which the directory is the more plausible (256 on a tie).
-    const std::int64_t small = Q2DSRF_Directory_Score(unit, 256);
-    const std::int64_t large = Q2DSRF_Directory_Score(unit, 1024);
-    unit.Record_Bytes = large > small ? 1024 : 256;
+    Result_Choose_Record_Bytes(unit, [&unit](Result_Record_File&) { return Q2DSRF_Directory_Score(unit); });
     unit.Fault.clear();
     return 1;
 }

@@ -131,6 +131,15 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "ステップ目録には %1 個の項目があるとされていますが、ファイルにあるのは最初の %2 ステップだけです。"
       "それらだけを表示します。",
       "스텝 목록에는 항목이 %1개라고 되어 있지만 파일에는 처음 %2개 스텝만 있습니다. 그 스텝만 제공합니다."}},
+    {Q2DSRF_TEXT_HEADER_VERSION,
+     {"The header of the file names the current layout (version 60) but gives version %1: the file is "
+      "damaged.",
+      "文件头表明为当前格式（版本 60），但给出的版本为 %1：文件已损坏。",
+      "檔案標頭表明為目前格式（版本 60），但給出的版本為 %1：檔案已損壞。",
+      "ファイルのヘッダーは現在の形式（バージョン 60）を示していますが、バージョンは %1 "
+      "です。ファイルが壊れて"
+      "います。",
+      "파일 헤더는 현재 형식(버전 60)을 나타내지만 버전은 %1입니다. 파일이 손상되었습니다."}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

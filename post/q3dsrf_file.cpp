@@ -53,7 +53,7 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
             unit_system = key[3];
         }
     }
-    if (version < 1 || version > Q3DSRF_NEWEST_VERSION)
+    if (version > Q3DSRF_NEWEST_VERSION)
         return Q3DSRF_Refuse(unit, Q3DSRF_Text(Q3DSRF_TEXT_VERSION, {Q3DSRF_Number(version)}));
     dir.Keyed = keyed;
     dir.Wide = version >= 18;
@@ -96,17 +96,17 @@ bool Q3DSRF_Load_Directory(Q3DSRF_Unit& unit) {
     return true;
 }
 
-// How many of the directory's record tables lie in the file under a record length; -1 when the
-// directory itself cannot be read under it.
-std::int64_t Q3DSRF_Layout_Score(Q3DSRF_Unit& unit, std::int32_t record_bytes) {
-    unit.Record_Bytes = record_bytes;
+// How plausible the directory is under the unit's record length (Result_Directory_Score); -1 when
+// it cannot be read under it.
+std::int64_t Q3DSRF_Layout_Score(Q3DSRF_Unit& unit) {
     Q3DSRF_Directory dir;
     std::vector<std::int32_t> words;
     if (!Q3DSRF_Read_Layout(unit, dir, words)) return -1;
-    std::int64_t fit = 0;
-    for (std::int32_t i = 2; i <= dir.nEntry; ++i)
-        fit += Q3DSRF_Run_Fits(unit, dir.Table[i], Q3DSRF_TABLE_WORDS);
-    return fit;
+    const std::int32_t count = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
+    const std::int64_t after = dir.Directory_Record + (count - 1) / RESULT_RECORD_WORDS;
+    std::vector<std::int32_t> tables;
+    for (std::int32_t i = 2; i <= dir.nEntry; ++i) tables.push_back(dir.Table[i]);
+    return Result_Directory_Score(unit, after, dir.nEntry, tables, Q3DSRF_TABLE_WORDS);
 }
 
 // Reads a fixed block of the step from the record that record-table word `word` names.
@@ -253,9 +253,7 @@ int Q3DSRF_Open(std::string_view path, Q3DSRF_Unit& unit, int& error) {
     if (opened != 1) return opened;
     unit.State_Path = std::string(path);
     // The record length: the one under which the directory and its record tables lie in the file.
-    const std::int64_t small = Q3DSRF_Layout_Score(unit, 256);
-    const std::int64_t large = Q3DSRF_Layout_Score(unit, 1024);
-    unit.Record_Bytes = large > small ? 1024 : 256;
+    Result_Choose_Record_Bytes(unit, [&unit](Result_Record_File&) { return Q3DSRF_Layout_Score(unit); });
     unit.Fault.clear();
     return 1;
 }

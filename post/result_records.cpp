@@ -171,3 +171,16 @@ Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, st
                                std::vector<std::int32_t>& values) {
     return Result_Read_Values(file, record, count, values);
 }
+
+std::int64_t Result_Directory_Score(const Result_Record_File& file, std::int64_t after, std::int32_t entries,
+                                    const std::vector<std::int32_t>& tables, std::int32_t table_words) {
+    std::int64_t fit = 0, placed = 0, previous = after;
+    for (const std::int32_t table : tables) {
+        if (table <= previous) continue;
+        previous = table;
+        ++placed;
+        fit += Result_Run_Fits(file, table, table_words);
+    }
+    if (!tables.empty() && placed == 0) return -1;
+    return fit * (std::int64_t{1} << 20) + placed * 1024 + (entries >= 1 ? 1 : 0);
+}

@@ -53,6 +53,33 @@ double Result_Records_Read_Seconds();
 // True when a run of `count` words starting at record `record` lies wholly inside the file.
 bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::int64_t count);
 
+// How plausible a step directory read under one record length is, for the choice between the two:
+// -1 when it lists steps none of whose record tables (`tables`, those of entries 2 .. n) lies after
+// the directory's last record `after` in ascending order (the scattered words a file of the other
+// record length gives); else above all the tables that lie in the file, then those in place that the
+// file does not reach yet (a file cut short), then whether the directory holds an entry at all.
+std::int64_t Result_Directory_Score(const Result_Record_File& file, std::int64_t after, std::int32_t entries,
+                                    const std::vector<std::int32_t>& tables, std::int32_t table_words);
+
+// Sets the file's record length to the one under which `score` (a directory score as above, -1
+// when the directory cannot be read under the length set, with Past_End set when the file does not
+// reach its end) is the higher, 256 on a tie and unless 1024 places a step's record table. A
+// directory the file does not reach yet under 1024 is one still being written when 256 finds a
+// directory that is none.
+template <class Score> void Result_Choose_Record_Bytes(Result_Record_File& file, Score score) {
+    file.Record_Bytes = 256;
+    const std::int64_t small = score(file);
+    const bool small_short = file.Past_End;
+    file.Record_Bytes = 1024;
+    const std::int64_t large = score(file);
+    const bool large_short = file.Past_End;
+    // 1024 only for a directory that places a step table (a stepless one is no better than refusal).
+    bool large_wins = large > small && large > 1;
+    if (large < 0 && large_short && small < 0 && !small_short) large_wins = true;
+    file.Record_Bytes = large_wins ? 1024 : 256;
+    file.Past_End = false;
+}
+
 // Moves `count` words between `words` and consecutive records from `record` on, 64 words a record,
 // and advances `record` past the run. Mode 2 reads; the file is open for reading only, so any other
 // mode transfers nothing and fails. status 1 when every record was transferred; 0 at the first that

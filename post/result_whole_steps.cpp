@@ -110,6 +110,16 @@ void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view p
         Result_Cut_Text(path, shown(whole.Cut_Entry), whole.Newest - 1, shown(2), shown(whole.Newest)));
 }
 
+bool Result_Directory_Cut(Result_Record_File& file, std::set<std::string>& told, bool quiet,
+                          std::string_view path, std::string_view fault) {
+    if (Result_Being_Written(file, path)) return true;
+    std::string text(fault);
+    text += "\r" + Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP_SHOWN) + "\r\rfile : ";
+    text += path;
+    Result_Tell_Once(told, quiet, text);
+    return false;
+}
+
 void Result_Tell_Once(std::set<std::string>& told, bool quiet, const std::string& text) {
     if (quiet || !told.insert(text).second) return;
     // Whole, not cut to the message record's length: the path at its end names the file.

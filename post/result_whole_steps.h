@@ -92,6 +92,12 @@ void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view p
                      const Result_Whole_Steps& whole,
                      const std::function<std::int32_t(std::int32_t)>& number);
 
+// For a file whose directory runs past its end (`fault` says where): while the file is being written
+// nothing is told and true is answered (look again later); else the user is told once, for each state
+// of the file, where it ends and that nothing can be shown.
+bool Result_Directory_Cut(Result_Record_File& file, std::set<std::string>& told, bool quiet,
+                          std::string_view path, std::string_view fault);
+
 // Shows `text` in a warning box unless `told` holds it already (a message shown once for each
 // state of a file) or `quiet`.
 void Result_Tell_Once(std::set<std::string>& told, bool quiet, const std::string& text);

@@ -203,22 +203,29 @@ TEST(Q3DSRF_Layout, KeyRecordAgainstPlainDirectory) {
         EXPECT_EQ(unit.Dir.JVERSION, 17);
         std::filesystem::remove(path);
     }
+    // A version past the newest is refused; version 0 and any below it are plain directories read
+    // as the oldest files are.
     for (int version : {21, 0, -3}) {
         Q3DF_Layout layout;
         layout.Version = version;
         Q3DF_Image image = Q3DF_Build(layout);
-        if (version < 20) {
-            // Plain directories with a version that is none.
-            image.Put(16, 41, version);
-        }
+        if (version < 20) image.Put(16, 41, version); // word 1001 of a plain directory
         const std::string path = image.Write("unknown");
         Q3DSRF_Unit unit;
         Q3DF_Open(unit, path);
         std::int32_t status = -9;
         Q3DSRF_Check_Capacity(unit, status);
-        EXPECT_EQ(status, -1) << version;
-        EXPECT_EQ(unit.Fault, "The file is of version " + std::to_string(version) +
-                                  ", which this program does not read.");
+        if (version > 20) {
+            EXPECT_EQ(status, -1) << version;
+            EXPECT_EQ(unit.Fault, "The file is of version " + std::to_string(version) +
+                                      ", which this program does not read.");
+        } else {
+            EXPECT_EQ(status, 0) << version;
+            EXPECT_EQ(unit.Fault, "") << version;
+            EXPECT_EQ(unit.Dir.JVERSION, version);
+            EXPECT_FALSE(unit.Dir.Keyed);
+            EXPECT_FALSE(unit.Dir.Wide);
+        }
         std::filesystem::remove(path);
     }
 }

@@ -289,7 +289,7 @@ TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
     }
 }
 
-// The lead-in as the versions lay it out: version 18 has no grid header and reads the grid by the
+// The lead-in as the versions lay it out: versions 18 and below have no grid header and reads the grid by the
 // counts an earlier read left (none on a first read); version 20 blocks of 0 words take no record,
 // and an index beyond the 102-word block refuses the grid. A grid that is not read leaves the record
 // empty and the position read says once per file that there are no flow-line results.
@@ -303,6 +303,10 @@ TEST_F(Flow_File_Test, LeadInBlocksOfEachVersion) {
     } cases[] = {
         {"version 18, no counts", 18, 0, 0, 0, 0, false},
         {"version 18, counts from before", 18, 0, 0, 0, 1, true},
+        // Version 0 and any below it: the oldest lead-ins (one word first in version 0).
+        {"version 0, no counts", 0, 0, 0, 0, 0, false},
+        {"version 0, counts from before", 0, 0, 0, 0, 1, true},
+        {"version -1, counts from before", -1, 0, 0, 0, 1, true},
         {"version 20, empty variable blocks", 20, 0, 0, 0, 0, true},
         {"version 20, index 2", 20, 2, 5, 70, 0, true},
         {"version 20, index 50", 20, 50, 1, 65, 0, true},

@@ -331,7 +331,7 @@ TEST(Result_Whole_Steps, ToldInTheUsersLanguage) {
 }
 
 // A result of a version the reader does not know opens as an empty view and says why, as the step
-// import does; a file too short to hold its directory (a solver that has only begun) says nothing.
+// import does; a file too short to hold its directory, that nothing writes, says where it ends.
 TEST(Result_Whole_Steps, AnUnknownVersionIsTold) {
     struct Case {
         const char* Name;
@@ -366,7 +366,7 @@ TEST(Result_Whole_Steps, AnUnknownVersionIsTold) {
              out.write(reinterpret_cast<const char*>(key), sizeof key);
              return static_cast<bool>(out);
          },
-         "q3dsrf", "", Q3DSRF_Open_Result},
+         "q3dsrf", "The step directory runs past the end of the file (record 2).", Q3DSRF_Open_Result},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -535,4 +535,132 @@ TEST(Result_Whole_Steps, AStepCutInItsLastBlockOfAnyKindIsNotWhole) {
                 std::filesystem::remove(path);
             }
     }
+}
+
+// A file that ends before its first step (inside the directory, or after it inside the header blocks
+// that precede the steps) shows nothing. While the program's job on it runs or another process holds
+// a write lock on it, nothing is told; once nothing writes it, the user is told once where it ends
+// and that nothing can be shown. A 3-D file of 1024-byte records cut inside its directory is such a
+// file, not one of an unknown version.
+TEST(Result_Whole_Steps, AFileEndingBeforeItsFirstStepIsToldOnceNothingWritesIt) {
+    struct Case {
+        const char* Name;
+        const char* Extension;
+        std::function<bool(const std::string&)> Write;
+        std::uintmax_t Cut;
+        std::string Told; // the first line
+        std::function<bool(std::string_view)> Open;
+    };
+    const auto three_steps_2d = [](Q2D_Test_File file) {
+        for (int s = 1; s <= 3; ++s) {
+            Q2D_Test_Step step;
+            step.Number = 10 * s;
+            step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+            step.Elements = {1, 2, 3, 4};
+            file.Steps.push_back(step);
+        }
+        return file;
+    };
+    Q2D_Test_File with_header;
+    with_header.History = Q2D_Test_History{};
+    const Q2D_Test_File header_2d = three_steps_2d(with_header);
+    Q3D_Test_File v17;
+    v17.Version = 17;
+    v17.Record_Bytes = 1024;
+    for (int s = 1; s <= 3; ++s)
+        v17.Steps.push_back(Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 10 * s, 0.5 * s));
+    const auto write_2d = [&](const std::string& path) { return Q2D_Write_Test_File(path, header_2d); };
+    const auto write_3d = [&](const std::string& path) { return Q3D_Test_Write(path, v17); };
+    const Case cases[] = {
+        {"2-D, inside the history blocks after the directory", "q2dsrf", write_2d, 100000,
+         "The result file ends inside step 10: the solver did not finish writing it.", Q2DSRF_Open_Result},
+        {"2-D, inside the directory", "q2dsrf", write_2d, 5000,
+         "The step directory runs past the end of the file (record 2).", Q2DSRF_Open_Result},
+        {"3-D of 1024-byte records, inside the directory", "q3dsrf", write_3d, 7061,
+         "The step directory runs past the end of the file (record 1).", Q3DSRF_Open_Result},
+        {"3-D of 1024-byte records, inside the first record table", "q3dsrf", write_3d, 26000,
+         "The result file ends inside step 10: the solver did not finish writing it.", Q3DSRF_Open_Result},
+    };
+    enum class Writer { Job, Lock, None };
+    for (const Case& c : cases)
+        for (const Writer who : {Writer::Job, Writer::Lock, Writer::None}) {
+            SCOPED_TRACE(std::string(c.Name) + (who == Writer::Job    ? ", job running"
+                                                : who == Writer::Lock ? ", write lock"
+                                                                      : ""));
+            const std::string path =
+                (std::filesystem::temp_directory_path() /
+                 ("whole_steps_" + std::to_string(::getpid()) + "_header_" + std::to_string(&c - cases) +
+                  "_" + std::to_string(static_cast<int>(who)) + "." + c.Extension))
+                    .string();
+            ASSERT_TRUE(c.Write(path));
+            ASSERT_GT(Whole_Steps_Size(path), c.Cut);
+            std::filesystem::resize_file(path, c.Cut);
+            Whole_Steps_Reset(path);
+            Scoped_Hook_Recorder hooks;
+            std::unique_ptr<Whole_Steps_Lock_Holder> lock;
+            std::unique_ptr<Whole_Steps_Job> job;
+            if (who == Writer::Lock) {
+                lock = std::make_unique<Whole_Steps_Lock_Holder>(path);
+                ASSERT_TRUE(lock->Locked());
+            }
+            if (who == Writer::Job) job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_RUNNING);
+            ASSERT_TRUE(c.Open(path));
+            EXPECT_EQ(PST.Step.nStep, 0);
+            EXPECT_EQ(PST.nWPCS, 0);
+            if (who != Writer::None) {
+                EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+                continue;
+            }
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text,
+                      c.Told + "\rNo step before it is whole: nothing can be shown.\r\rfile : " + path);
+            std::filesystem::remove(path);
+        }
+}
+
+// A 2-D header of the current layout that gives a version below 60 is a damaged file: one message,
+// nothing listed. An older file whose first words happen to read as such a header (2 entries, the
+// initial step 0) is read as the older file it is.
+TEST(Result_Whole_Steps, ACurrentHeaderWithAnOlderVersionIsDamaged) {
+    const auto steps = [](Q2D_Test_File& file) {
+        for (int s = 1; s <= 3; ++s) {
+            Q2D_Test_Step step;
+            step.Number = 10 * s;
+            step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+            step.Elements = {1, 2, 3, 4};
+            step.Time = {0.5 * s, 0, 0, 0};
+            file.Steps.push_back(step);
+        }
+    };
+    for (const std::int32_t version : {21, 0, 59, -1}) {
+        SCOPED_TRACE(version);
+        Q2D_Test_File file;
+        file.Version = version;
+        steps(file);
+        const std::string path =
+            Whole_Steps_Path(WHOLE_STEPS_READERS[1], "header_" + std::to_string(version + 10));
+        ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        Whole_Steps_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        ASSERT_TRUE(Q2DSRF_Open_Result(path));
+        EXPECT_EQ(PST.Step.nStep, 0);
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, "severe : Q2DSRF file is illegal\r\rfile : " + path +
+                                           "\r\rThe header of the file names the current layout (version 60) "
+                                           "but gives version " +
+                                           std::to_string(version) + ": the file is damaged.");
+        std::filesystem::remove(path);
+    }
+    Q2D_Test_File older;
+    older.Current_Layout = false;
+    steps(older);
+    older.Steps.resize(1); // word 1: 2 entries, word 2: the initial step 0
+    const std::string path = Whole_Steps_Path(WHOLE_STEPS_READERS[1], "header_older");
+    ASSERT_TRUE(Q2D_Write_Test_File(path, older));
+    Whole_Steps_Reset(path);
+    Scoped_Hook_Recorder hooks;
+    ASSERT_TRUE(Q2DSRF_Open_Result(path));
+    EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10}));
+    EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+    std::filesystem::remove(path);
 }
