@@ -151,6 +151,8 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
                                      : Result_Missing_Step_Text(step, path));
         return false;
     }
+    // The heading names the step chosen, also when its bodies are refused below.
+    PST.Time = unit.Head.Time[1];
     // A step whose coordinates are no finite numbers leaves the bodies held as they are.
     if (!Q2DSRF_Step_Coordinates_Finite(unit)) {
         Q2DSRF_Close(unit);

@@ -134,6 +134,8 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
         Q3DSRF_Report_Once(unit, Result_Missing_Step_Text(step, path));
         return;
     }
+    // The heading names the step chosen, also when its bodies are refused below.
+    PST.Time = unit.Head.Header[1];
     // A step whose counts or coordinates are refused leaves the bodies held as they are.
     if (!Q3DSRF_Step_Bodies_Readable(unit)) {
         Q3DSRF_Close(unit);

@@ -143,7 +143,7 @@ TEST_F(Q3DSRF_Step_Refusal, CoordinatesThatAreNoFiniteNumbersRefuseTheStep) {
             EXPECT_EQ(PST.WPCS(1).Range[1], 1.0);
             ASSERT_EQ(PST.nLDIE, 1); // step 20's die
             EXPECT_EQ(PST.LDIE(1).Range[0], 5.0);
-            EXPECT_EQ(PST.Time, 2.0);
+            EXPECT_EQ(PST.Time, 1.0); // the heading names the step chosen
             for (int i = 1; i <= 3 * PST.WPCS(1).V3.nXYZ; ++i)
                 ASSERT_TRUE(std::isfinite(PST.WPCS(1).V3.XYZ(i)));
         }
@@ -248,7 +248,7 @@ TEST_F(Q3DSRF_Step_Refusal, CountsBelowZeroRefuseTheStep) {
         Show(path, 1, 5);
         EXPECT_EQ(PST.nWPCS, 1);
         EXPECT_EQ(PST.WPCS(1).V3.nXYZ, 8);
-        EXPECT_EQ(PST.Time, 2.0);
+        EXPECT_EQ(PST.Time, 1.0); // the heading names the step chosen
         ASSERT_EQ(boxes.Boxes.size(), 1u);
         EXPECT_NE(boxes.Boxes[0].Text.find(c.Told), std::string::npos) << boxes.Boxes[0].Text;
     }

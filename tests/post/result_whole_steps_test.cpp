@@ -664,3 +664,47 @@ TEST(Result_Whole_Steps, ACurrentHeaderWithAnOlderVersionIsDamaged) {
     EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
     std::filesystem::remove(path);
 }
+
+// A step refused when shown (its coordinate section's pointer table runs backwards) keeps the bodies
+// held, and the heading gives the time of the step chosen, not that of the step shown before.
+TEST(Result_Whole_Steps, ARefusedStepShowsItsOwnTime) {
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        SCOPED_TRACE(reader.Name);
+        const std::string path = Whole_Steps_Path(reader, "refused_time");
+        if (std::string_view(reader.Extension) == "q3dsrf") {
+            Q3D_Test_File file;
+            const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+            file.Steps = {Q3D_Test_Mesh_Step(mesh, 10, 2.9), Q3D_Test_Mesh_Step(mesh, 20, 4.1),
+                          Q3D_Test_Mesh_Step(mesh, 30, 5.0)};
+            file.Steps[1].Pointer_Override[{static_cast<int>(Q3D_Test_Family::N), 2}] = -5; // N(2) < N(1)
+            ASSERT_TRUE(Q3D_Test_Write(path, file));
+        } else {
+            Q2D_Test_File file;
+            for (const double t : {2.9, 4.1, 5.0}) {
+                Q2D_Test_Step step;
+                step.Number = 10 * (static_cast<int>(file.Steps.size()) + 1);
+                step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+                step.Elements = {1, 2, 3, 4};
+                step.Time = {t, 0, 0, 0, 0};
+                file.Steps.push_back(step);
+            }
+            file.Steps[1].N_Words[2] = -5; // N(2) < N(1)
+            ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+        }
+        Whole_Steps_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        ASSERT_TRUE(reader.Open(path));
+        ASSERT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20, 30}));
+        for (const int current : {1, 2}) {
+            PST.Step.Current = current;
+            PST.Variable = Model_Word(-5, 0);
+            if (std::string_view(reader.Extension) == "q3dsrf")
+                Read_QUELM3D_Q3DSRF(path, "R");
+            else
+                Read_QUELM2D_Q2DSRF(path, "R");
+        }
+        EXPECT_EQ(PST.Time, 4.1);
+        EXPECT_FALSE(hooks.Boxes.empty());
+        std::filesystem::remove(path);
+    }
+}
