@@ -73,10 +73,11 @@ void Graph_Draw_Time_Step(std::int32_t window, std::int32_t overlay, Frame_List&
     Graph_Readout_Extremes(y, vmin, vmax);
     History_Graph_Readouts(g, vmin, vmax, list);
     if (n >= 1)
-        for (std::int32_t c = 1; c <= curves; ++c)
-            History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, PST.Time),
-                                 Graph_Map_Y(g.Plot, g.Y, Graph_Marker_Value(x, y, PST.Time)),
+        for (std::int32_t c = 1; c <= curves; ++c) {
+            const Graph_Marker_Point at = Graph_Marker_At(g.X, x, y, {}, 0, PST.Time);
+            History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, at.X), Graph_Map_Y(g.Plot, g.Y, at.Y),
                                  Graph_Curve_Color(c), list);
+        }
     History_Graph_End(g, list);
 }
 
@@ -102,9 +103,13 @@ void Graph_Draw_Body_Curves(std::int32_t window, std::int32_t overlay, const PST
         return c <= dies ? Graph_Curve_Color(c) : HISTORY_GRAPH_WHITE;
     };
     const std::vector<std::int32_t> xs = History_Graphs_Xs(g, x);
+    // Every curve starts from no load at no stroke: the plot's origin, or above it where loads below
+    // zero take the axis down.
+    const std::pair<std::int32_t, std::int32_t> origin{History_Graph_Pixel(Graph_Map_X(g.Plot, g.X, 0.0)),
+                                                       History_Graph_Pixel(Graph_Map_Y(g.Plot, g.Y, 0.0))};
     for (std::int32_t c = 1; c <= curves; ++c) {
         const std::vector<std::int32_t> ys = History_Graphs_Ys(g, all.subspan(std::size_t(c - 1) * n, n));
-        History_Graph_Points points{{History_Graph_Pixel(g.Plot.Left), History_Graph_Pixel(g.Plot.Bottom)}};
+        History_Graph_Points points{origin};
         for (std::int32_t i = 0; i < n; ++i) points.emplace_back(xs[i], ys[i]);
         History_Graph_Curve(g, points, colour(c), list);
     }
@@ -115,9 +120,9 @@ void Graph_Draw_Body_Curves(std::int32_t window, std::int32_t overlay, const PST
     const std::span<const std::int32_t> stages = History_Graphs_Stages(r.Step, n);
     const std::int32_t stage = History_Graphs_Shown_Stage();
     for (std::int32_t c = 1; c <= curves; ++c) {
-        const double v =
-            Graph_Marker_Value_Staged(x, all.subspan(std::size_t(c - 1) * n, n), stages, stage, PST.Time);
-        History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, PST.Time), Graph_Map_Y(g.Plot, g.Y, v), colour(c),
+        const Graph_Marker_Point at =
+            Graph_Marker_At(g.X, x, all.subspan(std::size_t(c - 1) * n, n), stages, stage, PST.Time);
+        History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, at.X), Graph_Map_Y(g.Plot, g.Y, at.Y), colour(c),
                              list);
     }
     History_Graph_End(g, list);
@@ -149,8 +154,8 @@ void Graph_Draw_Volume_Change(std::int32_t window, std::int32_t overlay, Frame_L
     const std::span<const std::int32_t> stages = History_Graphs_Stages(r.Step, n);
     const std::int32_t stage = History_Graphs_Shown_Stage();
     for (std::int32_t c = 1; c <= curves; ++c) {
-        const double v = Graph_Marker_Value_Staged(x, y, stages, stage, PST.Time);
-        History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, PST.Time), History_Graphs_Volume_Y(g, v),
+        const Graph_Marker_Point at = Graph_Marker_At(g.X, x, y, stages, stage, PST.Time);
+        History_Graph_Marker(g, Graph_Map_X(g.Plot, g.X, at.X), History_Graphs_Volume_Y(g, at.Y),
                              Graph_Curve_Color(c), list);
     }
     History_Graph_End(g, list);

@@ -249,6 +249,16 @@ double Graph_Marker_Value_Staged(std::span<const double> x, std::span<const doub
     return v;
 }
 
+Graph_Marker_Point Graph_Marker_At(const Graph_Axis& abscissa, std::span<const double> x,
+                                   std::span<const double> y, std::span<const std::int32_t> stages,
+                                   std::int32_t stage, double tau) {
+    const double value = Graph_Marker_Value_Staged(x, y, stages, stage, tau);
+    const std::size_t n = std::min(x.size(), y.size());
+    // The same tests, in the same order, as pick the last point's value.
+    if (n > 0 && !(tau < x[0] + GRAPH_TOL) && tau > x[n - 1] - GRAPH_TOL) return {x[n - 1], value};
+    return {std::max(tau, abscissa.Low), value};
+}
+
 bool Graph_History_Titles(std::int32_t code, std::int32_t node_element_curves, std::int32_t versus_time,
                           std::string& title, std::string& units) {
     struct Graph_Title_Row {

@@ -115,6 +115,19 @@ const std::uint8_t* Graph_Curve_Color(std::int32_t curve);
 double Graph_Marker_Value_Staged(std::span<const double> x, std::span<const double> y,
                                  std::span<const std::int32_t> stages, std::int32_t stage, double tau);
 
+// Where the marker of the shown step stands on a curve of points (x, y), in the curve's units: at the
+// step time tau, with the curve's value there (Graph_Marker_Value_Staged). A step past the curve's
+// last point (a dwelling or cooling step after the stroke, a history that ends before the result)
+// takes that point's value and is marked on that point itself, so that the marker stays on the
+// curve and inside the plot rather than beyond it, over the readouts and the legend; nor does it
+// stand left of the abscissa's low end.
+struct Graph_Marker_Point {
+    double X = 0.0, Y = 0.0;
+};
+Graph_Marker_Point Graph_Marker_At(const Graph_Axis& abscissa, std::span<const double> x,
+                                   std::span<const double> y, std::span<const std::int32_t> stages,
+                                   std::int32_t stage, double tau);
+
 // Title and units line of a history graph by its code (115 to 123); false for any other code. The
 // node / element graph (122) reads "vs. STEP" only while both its curves are held and it is drawn
 // against the step number.

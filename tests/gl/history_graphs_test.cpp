@@ -454,8 +454,10 @@ TEST_F(History_Graphs, DieCurvesLegendsColoursAndNegativeValues) {
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(curves[c].rgb, colours[c]) << c;
         ASSERT_EQ(curves[c].xy.size(), 3u);
-        // From the plot origin, straight to each point.
-        EXPECT_EQ(curves[c].xy[0], (History_Point{std::trunc(p.Left), std::trunc(p.Bottom)}));
+        // From no load at no stroke (above the plot's corner, which stands for a load of -4), straight
+        // to each point.
+        EXPECT_EQ(curves[c].xy[0], (History_Point{std::trunc(p.Left), std::trunc(Graph_Map_Y(p, y, 0.0))}));
+        EXPECT_GT(curves[c].xy[0][1], std::trunc(p.Bottom));
         for (int i = 0; i < 2; ++i) {
             EXPECT_EQ(curves[c].xy[i + 1][0], std::trunc(Graph_Map_X(p, x, i + 1.0)));
             EXPECT_EQ(curves[c].xy[i + 1][1], std::trunc(Graph_Map_Y(p, y, v[2 * c + i])));
@@ -519,18 +521,64 @@ TEST_F(History_Graphs, DieMarkerStaysInTheShownStage) {
     PST.Step.Stage_Word(1) = Model_Word(1, 0);
     PST.Step.Stage_Word(2) = Model_Word(2, 0);
     const Graph_Plot_Rect p = Plot();
+    const Graph_Axis x = Graph_Axis_Setup(0.0, 3.0);
     const Graph_Axis y = Graph_Axis_Setup(0.0, 30.0);
+    // `at`: the abscissa marked, the step's time but for a time before the axis (its left end) or
+    // after the last point (that point).
     struct Case {
         int current;
-        double time, value;
-    } cases[] = {{2, 1.5, 20.0}, {1, 1.5, 10.0}, {2, 2.5, 25.0},
-                 {1, 0.5, 5.0},  {2, -1.0, 0.0}, {1, 9.0, 30.0}};
+        double time, at, value;
+    } cases[] = {{2, 1.5, 1.5, 20.0}, {1, 1.5, 1.5, 10.0}, {2, 2.5, 2.5, 25.0},
+                 {1, 0.5, 0.5, 5.0},  {2, -1.0, 0.0, 0.0}, {1, 9.0, 3.0, 30.0}};
     for (const Case& c : cases) {
         PST.Step.Current = c.current;
         PST.Time = c.time;
         const std::vector<History_Marker> markers = History_Markers(Draw());
         ASSERT_EQ(markers.size(), 1u);
-        EXPECT_EQ(markers[0].tip[1], std::trunc(Graph_Map_Y(p, y, c.value))) << c.current << " " << c.time;
+        EXPECT_EQ(markers[0].tip, (History_Point{std::trunc(Graph_Map_X(p, x, c.at)),
+                                                 std::trunc(Graph_Map_Y(p, y, c.value))}))
+            << c.current << " " << c.time;
+    }
+}
+
+// A shown step past the history's last point (a step at 0.4 of a history that ends at 0.2: a
+// dwelling or cooling step after the stroke) is marked on that point, the end of the curve drawn,
+// inside the plot, not beyond it over the readouts and the legend; a step within the history keeps
+// its own abscissa. Every family of curves that marks the step's time.
+TEST_F(History_Graphs, AStepPastTheHistoryIsMarkedOnTheEndOfItsCurve) {
+    PST.nUDIE = 1;
+    PST.nLoad_Curves = 1;
+    History_Fill(PST.Load_History.X, {0.1, 0.2});
+    History_Fill(PST.Load_History.V, {5.0, 8.0});
+    PST.Load_History.nRow = 2;
+    PST.nTime_Step_Curves = 1;
+    History_Fill(PST.Time_Step_History.X, {0.1, 0.2});
+    History_Fill(PST.Time_Step_History.DT, {0.1, 0.1});
+    PST.Time_Step_History.nRow = 2;
+    PST.nVolume_Curves = 1;
+    History_Fill(PST.Volume_History.X, {0.1, 0.2});
+    History_Fill(PST.Volume_History.V, {0.1, -0.2});
+    PST.Volume_History.nRow = 2;
+    const Graph_Plot_Rect p = Plot();
+    const Graph_Axis x = Graph_Axis_Setup(0.0, 0.2);
+    ASSERT_DOUBLE_EQ(x.Top, 0.2); // the axis ends at the history's last point
+    for (const int code : {116, 123, 121}) {
+        Code(code);
+        for (const double time : {0.4, 0.2 + 1e-9, 1e6}) {
+            SCOPED_TRACE(std::to_string(code) + " at " + std::to_string(time));
+            PST.Time = time;
+            const Frame_List list = Draw();
+            const std::vector<History_Strip> curves = History_Curves(list);
+            const std::vector<History_Marker> markers = History_Markers(list);
+            ASSERT_EQ(curves.size(), 1u);
+            ASSERT_EQ(markers.size(), 1u);
+            EXPECT_EQ(markers[0].tip, curves[0].xy.back());
+            EXPECT_EQ(markers[0].tip[0], std::trunc(p.Right));
+        }
+        PST.Time = 0.15;
+        const std::vector<History_Marker> markers = History_Markers(Draw());
+        ASSERT_EQ(markers.size(), 1u);
+        EXPECT_EQ(markers[0].tip[0], std::trunc(Graph_Map_X(p, x, 0.15))) << code;
     }
 }
 
