@@ -1,6 +1,7 @@
 #include "post/post_pane_layout.h"
 
 #include "mesh/model_record.h"
+#include "model/post_view/graph_axes.h"
 #include "model/post_view/post_services.h"
 #include "model/post_view/window_state_menu.h"
 #include "model/records/post_record.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -253,29 +255,13 @@ std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image) {
 
 double Pst_History_Value(const Array_R8& x, const Array_R8& y, std::int32_t offset, const Array_I4* s,
                          std::int32_t n, double time, std::int32_t stage) {
-    // Times closer than this to a point count as at the point.
-    constexpr double near = 4.5341508325691393e-13;
     if (n <= 0) return 0.0;
-    if (time < x(1) + near) return y(offset + 1);
-    if (time > x(n) - near) return y(offset + n);
-    const auto word = [s](std::int32_t i) { return s && i <= s->Count() ? (*s)(i) : 0; };
-    double value = 0.0;
-    for (std::int32_t i = 1; i < n; ++i) {
-        const std::int32_t a = word(i), b = word(i + 1);
-        if (!((a == 0 && b == 0) || (a == stage && b == stage))) continue;
-        const double x0 = x(i), x1 = x(i + 1), y0 = y(offset + i), y1 = y(offset + i + 1);
-        if (time < x0 - near) {
-            value = y0;
-            continue;
-        }
-        if (time > x1 + near) {
-            value = y1;
-            continue;
-        }
-        if (std::fabs(x1 - x0) < 1e-10) return std::fabs(x1 - time) <= std::fabs(time - x0) ? y1 : y0;
-        return y0 + (y1 - y0) * std::clamp((time - x0) / (x1 - x0), 0.0, 1.0);
-    }
-    return value;
+    // The value the graph marks at the shown step, so that the readout and the marker agree.
+    const auto m = static_cast<std::size_t>(n);
+    const std::span<const std::int32_t> stages =
+        s ? std::span<const std::int32_t>(s->Data(), std::min<std::size_t>(m, std::max(0, s->Count())))
+          : std::span<const std::int32_t>();
+    return Graph_Marker_Value_Staged({x.At(1), m}, {y.At(offset + 1), m}, stages, stage, time);
 }
 
 std::string Pst_Status_Text() {
