@@ -253,4 +253,52 @@ sys.exit(1 if auditor.has_errors else 0)
     return rc;
 }
 
+// A LINE or TEXT entity of a drawing as ezdxf reads it: a LINE from (X1, Y1) to (X2, Y2), a TEXT at
+// (X1, Y1).
+struct Dxf_Read_Entity {
+    std::string Type, Layer, Text;
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+};
+
+// The LINE and TEXT entities of a DXF file in file order, as ezdxf reads them after its audit; a
+// failed audit or any other entity fails the test.
+inline std::vector<Dxf_Read_Entity> Dxf_Ezdxf_Entities(const fs::path& file) {
+    static constexpr const char* READ = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print('error', e.code, e.message)
+for e in doc.modelspace():
+    if e.dxftype() == 'LINE':
+        print('LINE', e.dxf.layer, '%.17g %.17g %.17g %.17g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+    elif e.dxftype() == 'TEXT':
+        print('TEXT', e.dxf.layer, '%.17g %.17g' % (e.dxf.insert.x, e.dxf.insert.y), e.dxf.text)
+    else:
+        print('other', e.dxftype())
+sys.exit(1 if auditor.has_errors else 0)
+)";
+    const fs::path out = file.parent_path() / "entities.txt";
+    const int rc = Test_Run_Program({"/usr/bin/python3", "-c", READ, file.string()}, out.string());
+    const std::string report = Dxf_Read_File(out);
+    EXPECT_EQ(rc, 0) << report;
+    std::vector<Dxf_Read_Entity> entities;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Dxf_Read_Entity e;
+        words >> e.Type >> e.Layer;
+        if (e.Type == "LINE") {
+            words >> e.X1 >> e.Y1 >> e.X2 >> e.Y2;
+        } else if (e.Type == "TEXT") {
+            words >> e.X1 >> e.Y1;
+            std::getline(words >> std::ws, e.Text);
+        } else {
+            ADD_FAILURE() << "unexpected: " << line;
+            continue;
+        }
+        entities.push_back(e);
+    }
+    return entities;
+}
+
 } // namespace dxf_export_fixture

@@ -15,7 +15,6 @@
 #include "model/records/model_arrays.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
-#include "tests/run_program.h"
 
 #include <gtest/gtest.h>
 
@@ -164,33 +163,12 @@ struct Drawing_Folder {
 // The LINE entities of a DXF file as ezdxf reads them, in file order; a failed audit or another
 // entity fails the test.
 std::vector<Drawing_Piece> Drawing_File_Lines(const fs::path& file) {
-    static constexpr const char* READ = R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-for e in auditor.errors: print('error', e.code, e.message)
-for e in doc.modelspace():
-    if e.dxftype() == 'LINE':
-        print('LINE %.17g %.17g %.17g %.17g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
-    else:
-        print('other', e.dxftype())
-sys.exit(1 if auditor.has_errors else 0)
-)";
-    const fs::path out = file.parent_path() / "lines.txt";
-    const int rc = Test_Run_Program({"/usr/bin/python3", "-c", READ, file.string()}, out.string());
-    const std::string report = dxf_export_fixture::Dxf_Read_File(out);
-    EXPECT_EQ(rc, 0) << report;
     std::vector<Drawing_Piece> lines;
-    std::istringstream in(report);
-    std::string word;
-    while (in >> word) {
-        if (word == "LINE") {
-            Drawing_Piece p{};
-            in >> p[0] >> p[1] >> p[2] >> p[3];
-            lines.push_back(p);
-        } else {
-            ADD_FAILURE() << "unexpected: " << word;
-            std::getline(in, word);
-        }
+    for (const dxf_export_fixture::Dxf_Read_Entity& e : dxf_export_fixture::Dxf_Ezdxf_Entities(file)) {
+        if (e.Type == "LINE")
+            lines.push_back({e.X1, e.Y1, e.X2, e.Y2});
+        else
+            ADD_FAILURE() << "unexpected: " << e.Type << " " << e.Text;
     }
     return lines;
 }
