@@ -25,7 +25,8 @@ inline Q2D_Test_Step Fake_Q2D_Solver_Step(int n, int s) {
 
 // What the --upset option adds, as an upsetting leaves it: the effective strain of node i of the
 // strip at step s, growing with the stroke and from the strip's left end to its right so that a
-// contour shows bands; the stroke and the upper die's load (kgf) at step s.
+// contour shows bands; the stroke (the strip's loss of height) and the upper die's load (kgf) at
+// step s.
 inline double Fake_Q2D_Solver_Strain(int n, int s, int i) {
     return 0.05 * s * (1.0 + static_cast<double>(i) / n);
 }
@@ -33,9 +34,11 @@ inline double Fake_Q2D_Solver_Stroke(int s) { return 0.05 * s; }
 inline double Fake_Q2D_Solver_Load(int s) { return 1000.0 * s * s; }
 
 // Step s with the effective strain of each node, the strain range of the run so far and the two
-// plates.
+// plates; its time is the stroke it has reached, the measure a forming run counts its steps and its
+// load history in.
 inline Q2D_Test_Step Fake_Q2D_Solver_Upset_Step(int n, int s) {
     Q2D_Test_Step step = Fake_Q2D_Solver_Step(n, s);
+    step.Time[0] = Fake_Q2D_Solver_Stroke(s);
     for (int row = 0; row < 2; ++row)
         for (int i = 0; i <= n; ++i) step.N_Sections[18].push_back(Fake_Q2D_Solver_Strain(n, s, i));
     step.Ranges.assign(60, 0.0);
