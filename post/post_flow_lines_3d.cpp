@@ -532,11 +532,18 @@ bool Flow_Legend_Ends(double& v1, double& vn) {
 
 bool Flow_Cut_Triangle(const double* const P[3], const double v[3], double L, double out[6]) {
     int points = 0;
+    // The corner the first point lies on, -1 when it lies inside its side.
+    int first_corner = -1;
     for (int e = 0; e < 3 && points < 2; ++e) {
         const int a = e, b = (e + 1) % 3;
         const double va = v[a], vb = v[b];
         if (L < std::min(va, vb) || L > std::max(va, vb) || std::abs(vb - va) < FLOW3D_TOL) continue;
         const double r = (L - va) / (vb - va);
+        const int corner = r == 0.0 ? a : r == 1.0 ? b : -1;
+        // A level through a corner meets both sides there: that corner is one point, and the crossing
+        // of the side across from it (when there is one) the other.
+        if (points == 1 && corner >= 0 && corner == first_corner) continue;
+        if (points == 0) first_corner = corner;
         double d[3];
         Vec_Sub_R8(P[b], P[a], d, 3);
         Vec_Combine_R8(P[a], 1.0, d, r, out + 3 * points, 3);

@@ -40,7 +40,10 @@ bool Flow_Legend_Ends(double& v1, double& vn);
 // The crossing of one triangle by level L, shared with the flow lines of the cutting-plane sections:
 // corners P[0..2] with values v[0..2]; the sides (1, 2), (2, 3), (3, 1) in this order each give a point
 // when L lies between their end values (ends included) and those differ by at least EPS_R8, at
-// A + r (B - A) with r = (L - va) / (vb - va). The first two points go to out[0..5]; false with fewer.
+// A + r (B - A) with r = (L - va) / (vb - va). A level through a corner counts that corner once (the
+// second side through it gives no second point), so a level through a corner and across the side
+// opposite gives the segment from the corner to that side, and one touching a corner alone gives
+// none. The first two points go to out[0..5]; false with fewer.
 bool Flow_Cut_Triangle(const double* const P[3], const double v[3], double L, double out[6]);
 
 // The entries of an evenly spaced table of levels `L` (ascending or descending) that lie in lo .. hi,

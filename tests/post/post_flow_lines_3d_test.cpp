@@ -98,26 +98,46 @@ protected:
 } // namespace
 
 TEST_F(Flow_Lines_3D, LinearParameterGivesStraightWholeLinesOnePerLevel) {
-    // A tilted plane z = x / 2 over 0 <= x <= 4, 0 <= y <= 3; direction 1 the parameter x / 4,
-    // direction 2 y / 3.
+    // A tilted plane z = x / 2 over 0 <= x <= 4, 0 <= y <= 3; the shown direction's parameter x / 4,
+    // y / 3, or (x / 4 + y / 3) / 2, whose levels on a square grid run through grid points across the
+    // cells from corner to corner (in half of the triangles the level meets the second corner from
+    // both sides there and crosses the side opposite: the line goes on through them).
     struct Case {
         const char* name;
         int nx, ny;
         int direction; // 0 or 1
         std::int32_t count;
         int lines;
+        double (*parameter)(const double* x);
+        // The coordinate a line runs across, and where line l (from 1) of `count` ends in it.
+        int other;
+        std::array<double, 2> (*ends)(int l, int count);
+    };
+    const auto along_x = [](const double* x) { return x[0] / 4; };
+    const auto along_y = [](const double* x) { return x[1] / 3; };
+    const auto across = [](const double* x) { return (x[0] / 4 + x[1] / 3) / 2; };
+    const auto over_y = [](int, int) { return std::array<double, 2>{0.0, 3.0}; };
+    const auto over_x = [](int, int) { return std::array<double, 2>{0.0, 4.0}; };
+    // On the 6 x 6 grid level l / 6 runs through the grid points (i, j) with i + j = 2 l.
+    const auto corner_to_corner = [](int l, int) {
+        return std::array<double, 2>{4.0 / 6 * std::max(0, 2 * l - 6), 4.0 / 6 * std::min(2 * l, 6)};
     };
     const Case cases[] = {
-        {"levels through node columns", 8, 5, 0, 4, 3},        {"levels between node columns", 7, 5, 0, 4, 3},
-        {"two lines give the middle", 7, 6, 1, 2, 1},          {"one line gives none", 8, 5, 0, 1, 0},
-        {"the default count gives 31 lines", 9, 4, 0, 32, 31},
+        {"levels through node columns", 8, 5, 0, 4, 3, along_x, 1, over_y},
+        {"levels between node columns", 7, 5, 0, 4, 3, along_x, 1, over_y},
+        {"two lines give the middle", 7, 6, 1, 2, 1, along_y, 0, over_x},
+        {"one line gives none", 8, 5, 0, 1, 0, along_x, 1, over_y},
+        {"the default count gives 31 lines", 9, 4, 0, 32, 31, along_x, 1, over_y},
+        {"levels through grid points across the cells", 6, 6, 0, 6, 5, across, 0, corner_to_corner},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Flow_Lines_Test_Grid grid;
         grid.Patch({0, 0, 0}, {4.0 / c.nx, 0, 2.0 / c.nx}, {0, 3.0 / c.ny, 0}, c.nx, c.ny, 1000);
-        grid.Store([](const Flow_Lines_Test_Point& p) {
-            return Flow_Lines_Test_Point{p[0] / 4, p[1] / 3, 0.5};
+        grid.Store([&c](const Flow_Lines_Test_Point& p) {
+            Flow_Lines_Test_Point v{p[0] / 4, p[1] / 3, 0.5};
+            v[c.direction] = c.parameter(p.data());
+            return v;
         });
         PST_Flow_3D& f = PST.Flow3D;
         f.Horizontal = c.direction == 0, f.Vertical = c.direction == 1, f.Rotational = 0;
@@ -129,26 +149,26 @@ TEST_F(Flow_Lines_3D, LinearParameterGivesStraightWholeLinesOnePerLevel) {
         ASSERT_EQ(static_cast<int>(lines.size()), c.lines);
         EXPECT_EQ(r.Point.nPoint2, r.Point.nPoint);
         EXPECT_EQ(r.Segment.nSegment2, r.Segment.nSegment);
-        const double span = c.direction == 0 ? 4.0 : 3.0, across = c.direction == 0 ? 3.0 : 4.0;
-        const int along = c.direction, other = 1 - c.direction;
         std::vector<int> seen(static_cast<std::size_t>(r.Point.nPoint) + 1, 0);
         for (std::size_t l = 0; l < lines.size(); ++l) {
-            const double level = span * (l + 1.0) / c.count;
+            const double level = (l + 1.0) / c.count;
             double lo = 1e9, hi = -1e9;
             for (const std::int32_t p : lines[l]) {
                 ASSERT_GE(p, 1);
                 ASSERT_LE(p, r.Point.nPoint);
                 ++seen[p];
                 const double* x = Flow_Lines_Test_XYZ(r, p);
-                EXPECT_NEAR(x[along], level, 1e-12);
+                EXPECT_NEAR(c.parameter(x), level, 2.5e-13);
                 EXPECT_NEAR(x[2], x[0] / 2, 1e-12);
-                lo = std::min(lo, x[other]), hi = std::max(hi, x[other]);
+                lo = std::min(lo, x[c.other]), hi = std::max(hi, x[c.other]);
             }
             // Whole: from one side of the grid to the other.
-            EXPECT_NEAR(lo, 0.0, 1e-12);
-            EXPECT_NEAR(hi, across, 1e-12);
+            const std::array<double, 2> ends = c.ends(static_cast<int>(l) + 1, c.count);
+            EXPECT_NEAR(lo, ends[0], 1e-12);
+            EXPECT_NEAR(hi, ends[1], 1e-12);
         }
-        // Merged: every point lies on exactly one line, once.
+        // Merged: every point lies on exactly one line, once (a corner that a level only touches
+        // leaves no point behind).
         for (std::int32_t p = 1; p <= r.Point.nPoint; ++p) EXPECT_EQ(seen[p], 1) << "point " << p;
         for (std::int32_t s = 1; s <= r.Segment.nSegment; ++s) {
             EXPECT_EQ(r.Segment.List1(s), 1000);
