@@ -24,6 +24,7 @@
 #include "post/post_variable_tree.h"
 #include "tests/gl/graph_markers.h"
 #include "tests/gl/halo_texts.h"
+#include "tests/shots.h"
 #include "ui/post_view/post_pane.h"
 #include "ui/post_view/section_plane_dialog.h"
 #include "ui/post_view/tracking_dialog.h"
@@ -306,16 +307,18 @@ std::array<double, 3> Upset_Carry(const double* x, int from, int to) {
 }
 
 // The flow lines chosen in the variable tree: the lines of the grid the solver laid on the billet's
-// mid-plane, on the grid's positions the solver wrote for the shown step, in the plane z = 5 inside
-// the pressed billet's mid-section; the lines of the first step carried by the upset's motion are
-// those of the last, and the window draws them where they are.
+// front face, on the grid's positions the solver wrote for the shown step, on the pressed billet's
+// front face; the lines of the first step carried by the upset's motion are those of the last, and
+// the window draws them where they are, seen on the billet in the front view (they used to lie inside
+// it, hidden by its faces: an empty white box under the heading).
 TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
     Choose_Variable(10);
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the flow lines said: " << box.Text;
     EXPECT_EQ(Model_Word_Low(PST.Variable), 10);
-    ASSERT_EQ(PST.Flow3D.nPoint2, (POST_SIZE + 1) * (POST_SIZE + 1));
-    ASSERT_EQ(PST.Flow3D.nTria, 2 * POST_SIZE * POST_SIZE);
+    const int cells = Fake_Q3D_Upset_Grid_Cells(POST_SIZE);
+    ASSERT_EQ(PST.Flow3D.nPoint2, (cells + 1) * (cells + 1));
+    ASSERT_EQ(PST.Flow3D.nTria, 2 * cells * cells);
     const std::vector<double>& grid = written_.Steps.back().N.at(36);
     for (int i = 0; i < 3 * PST.Flow3D.nPoint2; ++i) EXPECT_DOUBLE_EQ(PST.Flow3D.Point2(i + 1), grid[i]) << i;
 
@@ -325,13 +328,48 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     const int s = RUN_STEPS;
     const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s;
     const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    const double front = 5.0 + 5.0 * spread;
     for (int p = 1; p <= iso.Point.nPoint; ++p) {
         const double* x = iso.Point.XYZ.At(3 * p - 2);
         SCOPED_TRACE("flow point " + std::to_string(p));
-        EXPECT_NEAR(x[2], 5.0, 1e-9);
+        EXPECT_NEAR(x[2], front, 1e-9);
         EXPECT_GE(x[1], -1e-9);
         EXPECT_LE(x[1], height + 1e-9);
         EXPECT_LE(std::abs(x[0] - 5.0), 5.0 * spread + 1e-9);
+    }
+
+    // On the screen: black lines across the billet's front face, at the segments' middles, with the
+    // face's light grey between them (a pixel of the face away from every line).
+    {
+        const QImage image = Grab();
+        shots::Save_Picture(QPixmap::fromImage(image), "forming_3d_flow_lines");
+        const auto dark = [](QRgb c) { return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96; };
+        const auto light = [](QRgb c) { return qRed(c) > 160 && qGreen(c) > 160 && qBlue(c) > 160; };
+        const double corner_lo[3] = {5.0 - 5.0 * spread, 0.0, front},
+                     corner_hi[3] = {5.0 + 5.0 * spread, height, front};
+        const QPoint a = Pixel_Of(corner_lo), b = Pixel_Of(corner_hi);
+        const QRect face = QRect(a, b).normalized().adjusted(4, 4, -4, -4);
+        ASSERT_GT(face.width(), 40);
+        ASSERT_GT(face.height(), 20);
+        int inside = 0, drawn = 0;
+        for (int e = 1; e <= iso.Segment.nSegment; ++e) {
+            const double* p = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e - 1) - 2);
+            const double* q = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e) - 2);
+            const double m[3] = {(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
+            const QPoint at = Pixel_Of(m);
+            if (!face.contains(at)) continue;
+            ++inside;
+            bool seen = false;
+            for (int dy = -1; dy <= 1 && !seen; ++dy)
+                for (int dx = -1; dx <= 1 && !seen; ++dx) seen = dark(image.pixel(at + QPoint(dx, dy)));
+            drawn += seen ? 1 : 0;
+        }
+        ASSERT_GT(inside, 100);
+        EXPECT_GE(drawn, inside * 95 / 100) << drawn << " of " << inside << " segment middles drawn black";
+        int face_light = 0;
+        for (int y = face.top(); y <= face.bottom(); ++y)
+            for (int x = face.left(); x <= face.right(); ++x) face_light += light(image.pixel(x, y)) ? 1 : 0;
+        EXPECT_GT(face_light, face.width() * face.height() / 3) << "the billet's face between the lines";
     }
     // The lines follow the material: those of the first step, carried by the upset's motion to the
     // last, are the lines of the last step.

@@ -41,8 +41,9 @@ inline Q3D_Test_File Fake_Q3D_Solver_File(std::int32_t version, std::int32_t rec
 // y = 0 and pressed by the upper plate FAKE_Q3D_UPSET_STROKE a step, its sides bulging so that its
 // volume stays. The file holds what the post view needs of a forming run: the surface nodes flagged,
 // the two plates as die surfaces where the step leaves them, the load of both plates over the stroke
-// in the lead-in, and a flow grid on the billet's mid-plane z = 5 moving with it. Each step's time
-// is its stroke, the measure a 3-D forming run counts its steps in.
+// in the lead-in, and a flow grid on the billet's front face z = 10 moving with it: on the face, not
+// inside the billet, so that the front view shows its flow lines on the opaque billet. Each step's
+// time is its stroke, the measure a 3-D forming run counts its steps in.
 inline constexpr double FAKE_Q3D_UPSET_EDGE = 10.0;
 inline constexpr double FAKE_Q3D_UPSET_STROKE = 1.0;
 // The plates: x and z over [-10, 20], 2 thick; the upper one touches the billet's top at every step.
@@ -68,12 +69,18 @@ inline double Fake_Q3D_Upset_Strain(const double* p, int s) {
 // The load of each plate (N, the unit system of the file) at the stroke of step s: growing with it.
 inline double Fake_Q3D_Upset_Load(int s) { return 98100.0 * s * (1.0 + 0.25 * s); }
 
-// The flow grid's initial points: (n + 1) x (n + 1) on the mid-plane, x fastest.
+// The flow grid over the front face of a billet of n x n x n hexahedra: m x m cells, four along each
+// side of an element face, so that its lines are cut finer than the billet's mesh.
+inline int Fake_Q3D_Upset_Grid_Cells(int n) { return 4 * n; }
+
+// The flow grid's initial points: (m + 1) x (m + 1) on the front face (at the z of the billet's nodes
+// there), x fastest.
 inline std::vector<double> Fake_Q3D_Upset_Grid_Points(int n) {
     std::vector<double> xyz;
-    const double h = FAKE_Q3D_UPSET_EDGE / n;
-    for (int j = 0; j <= n; ++j)
-        for (int i = 0; i <= n; ++i) xyz.insert(xyz.end(), {h * i, h * j, FAKE_Q3D_UPSET_EDGE / 2});
+    const int m = Fake_Q3D_Upset_Grid_Cells(n);
+    const double h = FAKE_Q3D_UPSET_EDGE / m, front = FAKE_Q3D_UPSET_EDGE / n * n;
+    for (int j = 0; j <= m; ++j)
+        for (int i = 0; i <= m; ++i) xyz.insert(xyz.end(), {h * i, h * j, front});
     return xyz;
 }
 
@@ -118,13 +125,14 @@ inline Q3D_Test_File Fake_Q3D_Upset_Head(std::int32_t version, std::int32_t reco
     head.Grid.Present = true;
     head.Grid.Lead_In = Q3D_Test_Load_Lead_In(version, history);
     head.Grid.XYZ = Fake_Q3D_Upset_Grid_Points(n);
-    for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) {
+    const int m = Fake_Q3D_Upset_Grid_Cells(n);
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i < m; ++i) {
             // Two triangles a cell (the fourth word 0), as the flow lines cut them, clockwise seen
-            // from +z: the plane faces +z in the reader's order (c, b, a).
-            const std::int32_t a = 1 + i + (n + 1) * j;
+            // from +z: the plane faces +z (the front view) in the reader's order (c, b, a).
+            const std::int32_t a = 1 + i + (m + 1) * j;
             head.Grid.Cells.insert(head.Grid.Cells.end(),
-                                   {a, a + n + 2, a + 1, 0, a, a + n + 1, a + n + 2, 0});
+                                   {a, a + m + 2, a + 1, 0, a, a + m + 1, a + m + 2, 0});
         }
     return head;
 }
