@@ -142,6 +142,12 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
     Busy_Mark busy;
     std::int32_t status = 0;
     Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Driver_File_Step(unit, step), status);
+    if (status != 1 && unit.Past_End && Result_Being_Written(unit, path)) {
+        // The file changed under a solver still writing it: what is shown stays until it is whole.
+        Q2DSRF_Close(unit);
+        Q2DSRF_Driver_Pending = true;
+        return false;
+    }
     if (status != 1) {
         Result_Empty_Shown_Step();
         Q2DSRF_Close(unit);

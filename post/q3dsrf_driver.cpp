@@ -128,6 +128,12 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     Busy_Mark busy;
     std::int32_t status = 0;
     Q3DSRF_Read_Step_Directory(unit, Q3DSRF_File_Step_Number(unit, step), status);
+    if (status == 0 && unit.Past_End && Result_Being_Written(unit, path)) {
+        // The file changed under a solver still writing it: what is shown stays until it is whole.
+        Q3DSRF_Close(unit);
+        Q3DSRF_Driver_Pending = true;
+        return;
+    }
     if (status == 0) {
         Result_Empty_Shown_Step();
         Q3DSRF_Close(unit);

@@ -708,3 +708,31 @@ TEST(Result_Whole_Steps, ARefusedStepShowsItsOwnTime) {
         std::filesystem::remove(path);
     }
 }
+
+// A shown step read again while the program's solver job rewrites the file (the step no longer
+// whole in it) keeps what is shown and tells nothing; once nothing writes the file, the step that
+// cannot be read is told.
+TEST(Result_Whole_Steps, AStepReadWhileItsSolverRewritesItKeepsWhatIsShown) {
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        SCOPED_TRACE(reader.Name);
+        const std::string path = Whole_Steps_Path(reader, "rewritten");
+        ASSERT_TRUE(reader.Write(path, 3));
+        Whole_Steps_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        ASSERT_TRUE(reader.Open(path));
+        ASSERT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20, 30}));
+        Whole_Steps_Show_Last();
+        ASSERT_EQ(PST.nWPCS, 1);
+        Whole_Steps_Write_Cut(reader, path, 3, 3);
+        {
+            Whole_Steps_Job job(path, JOB_RUN_RUNNING);
+            Whole_Steps_Show_Last();
+            EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+            EXPECT_EQ(PST.nWPCS, 1);
+            EXPECT_EQ(PST.Time, 1.5);
+        }
+        Whole_Steps_Show_Last();
+        EXPECT_FALSE(hooks.Boxes.empty());
+        std::filesystem::remove(path);
+    }
+}
