@@ -736,3 +736,27 @@ TEST(Result_Whole_Steps, AStepReadWhileItsSolverRewritesItKeepsWhatIsShown) {
         std::filesystem::remove(path);
     }
 }
+
+// 3-D files of version 0 and of any version below it are plain files of the oldest layouts: opened as
+// the post view opens them, their steps show, the newest read whole, and nothing is told.
+TEST(Result_Whole_Steps, ThreeDFilesOfVersionZeroAndBelowAreRead) {
+    for (const std::int32_t version : {0, -1, -7}) {
+        SCOPED_TRACE(version);
+        Q3D_Test_File file;
+        file.Version = version;
+        const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+        for (int s = 1; s <= 2; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
+        const std::string path =
+            Whole_Steps_Path(WHOLE_STEPS_READERS[0], "version_" + std::to_string(version + 10));
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        Whole_Steps_Reset(path);
+        Scoped_Hook_Recorder hooks;
+        ASSERT_TRUE(Q3DSRF_Open_Result(path));
+        EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20}));
+        EXPECT_EQ(PST.JVERSION, version);
+        EXPECT_EQ(PST.nWPCS, 1);
+        EXPECT_EQ(PST.Time, 1.0);
+        EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+        std::filesystem::remove(path);
+    }
+}
