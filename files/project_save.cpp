@@ -376,11 +376,15 @@ void Project_Post_Step_Empty() {
     CUT_Reset(CUT);
 }
 
-void Project_Post_Data_Empty() {
+void Project_Run_Post_Empty() {
     Project_Post_Step_Empty();
     PST_Free_PROC(PST.PROC);
-    PST_Reset_Result_File(PST);
     Pst_Clear_Pick();
+}
+
+void Project_Post_Data_Empty() {
+    Project_Run_Post_Empty();
+    PST_Reset_Result_File(PST);
 }
 
 std::string Project_Saved_Caption(std::string_view program_caption, bool two_d) {

@@ -102,8 +102,9 @@ void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     JOB_Delete_Job_File(job);
 
     if (PRJ.Process.First_Step == 1) {
-        // An initial run rewrites the result from its start: nothing of the old one stays shown.
-        Project_Post_Data_Empty();
+        // An initial run rewrites the result from its start: nothing of the old one stays shown, and
+        // the watch follows the new one from its first step.
+        Project_Run_Post_Empty();
         Pst_Step_Label();
         Measure_Reset();
         Color_Set_Defaults(1);

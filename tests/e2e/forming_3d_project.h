@@ -258,20 +258,17 @@ protected:
 
         ASSERT_NO_FATAL_FAILURE(Check_Then_Run());
 
-        // The idle work follows the job; the post-processing pane is opened_ once the result has its
-        // first step, while the solver still writes, and the watch brings every later step.
-        const std::string result = folder_ + "Upset.q3dsrf";
+        // The idle work follows the job; the post-processing pane shows itself once the result has its
+        // first whole step, while the solver still writes, and the watch brings every later step.
+        ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < end) {
             Idle_Work();
             QCoreApplication::processEvents();
             if (overall_.empty() || overall_.back() != JOB.Job.Overall) overall_.push_back(JOB.Job.Overall);
-            if (!opened_ && JOB.Job.RunState == JOB_RUN_RUNNING && fs::exists(result) &&
-                fs::file_size(result) > 4096) {
-                // View, Post Processing: the pane shows the project's result, watched from then on.
-                ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
-                Toggle_Tool_Window_Command(3);
+            if (!opened_ && Pane_Exists(WINDOW_POSTPROCESSING) && Pane_Visible(WINDOW_POSTPROCESSING)) {
                 opened_ = true;
+                opened_running_ = JOB.Job.RunState == JOB_RUN_RUNNING;
             }
             if (opened_ && (shown_.empty() || shown_.back() != PST.Step.nStep))
                 shown_.push_back(PST.Step.nStep);
@@ -308,7 +305,8 @@ protected:
     std::string solver_options_;      // given to the fake 3-D solver
     std::vector<int> overall_;        // the job's overall progress as the monitor changed it
     std::vector<std::int32_t> shown_; // the steps of the result post-processing had, as they changed
-    bool opened_ = false;
+    bool opened_ = false;             // the post-processing pane showed itself
+    bool opened_running_ = false;     // while the job ran
 };
 
 // The rows of an exported table (CSV or TECPLOT) that hold four numbers: x, y, z and the value.

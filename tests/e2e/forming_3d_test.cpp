@@ -57,9 +57,10 @@ TEST_F(Forming_3D_Project, TheCheckPassesAndTheRunIsFollowedToItsEnd) {
     EXPECT_EQ(overall_.back(), 100);
     EXPECT_TRUE(std::is_sorted(overall_.begin(), overall_.end()));
     EXPECT_GE(overall_.size(), 3u) << "the monitor showed the progress on the way";
-    ASSERT_TRUE(opened_);
+    ASSERT_TRUE(opened_) << "the post-processing pane never showed the result";
+    EXPECT_TRUE(opened_running_) << "the pane showed the result only once the job had ended";
     ASSERT_FALSE(shown_.empty());
-    EXPECT_LT(shown_.front(), RUN_STEPS) << "opened while the solver wrote";
+    EXPECT_LT(shown_.front(), RUN_STEPS) << "shown while the solver wrote";
     EXPECT_EQ(shown_.back(), RUN_STEPS);
     EXPECT_TRUE(std::is_sorted(shown_.begin(), shown_.end()));
     EXPECT_EQ(PST.Step.Current, RUN_STEPS);

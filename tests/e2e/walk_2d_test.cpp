@@ -235,8 +235,8 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     EXPECT_GE(overall.size(), 2u) << "the monitor showed the run only at its end";
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the run said: " << box.Text;
 
-    // View, Tool Windows, Post Processing: every step listed, the last shown.
-    Toggle_Tool_Window_Command(3);
+    // The post-processing pane has shown itself with the run's result: every step listed, the last
+    // shown.
     const auto shown = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (PST.Step.nStep < WALK_2D_STEPS && std::chrono::steady_clock::now() < shown) {
         Idle_Work();
@@ -248,6 +248,7 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     for (int s = 1; s <= WALK_2D_STEPS; ++s) EXPECT_EQ(PST.Step.Step_Number(s), 10 * s);
     Post_Pane* pane = Post_Pane_Current();
     ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(Pane_Visible(WINDOW_POSTPROCESSING));
     ASSERT_EQ(pane->Steps()->rowCount(), WALK_2D_STEPS);
     // The tree offers the strain as its current row; the mesh alone is shown until a row is clicked.
     ASSERT_NO_FATAL_FAILURE(Click_Variable(pane, "None"));

@@ -6,6 +6,8 @@
 
 #include <QTableWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,20 +40,28 @@ protected:
     }
 };
 
-// View, Tool Windows, Post Processing once the monitor shows 100 %: the pane lists every step the
-// solver wrote and shows the last one (it used to stay empty, the result being taken as read).
+// The post pane that showed itself during the run, hidden and shown again with View, Tool Windows,
+// Post Processing once the monitor shows 100 %: it lists every step the solver wrote and shows the
+// last one (it used to stay empty, the result being taken as read).
 TEST_F(Walk_3D, ThePostPaneOpenedAfterTheRunListsItsStepsAndShowsTheLast) {
     ASSERT_NO_FATAL_FAILURE(Build_Project());
     ASSERT_NO_FATAL_FAILURE(Run_To_The_End());
-    ASSERT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
+    const auto idle_until = [](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Idle_Work();
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    };
+    idle_until([] { return Pane_Exists(WINDOW_POSTPROCESSING); });
+    ASSERT_TRUE(Pane_Exists(WINDOW_POSTPROCESSING)) << "the run's result did not show itself";
+    Toggle_Tool_Window_Command(3);
+    EXPECT_FALSE(Pane_Visible(WINDOW_POSTPROCESSING));
 
     Toggle_Tool_Window_Command(3);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (PST.Step.nStep < RUN_STEPS && std::chrono::steady_clock::now() < end) {
-        Idle_Work();
-        QCoreApplication::processEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    EXPECT_TRUE(Pane_Visible(WINDOW_POSTPROCESSING));
+    idle_until([] { return PST.Step.nStep >= RUN_STEPS; });
     EXPECT_EQ(PST.Step.nStep, RUN_STEPS);
     EXPECT_EQ(PST.Step.Current, RUN_STEPS);
     Post_Pane* pane = Post_Pane_Current();

@@ -649,12 +649,15 @@ TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThe
         calls.clear();
         PRJ.Process.First_Step = first_step;
         PST.File.Set("/old/result.q3dsrf");
+        PST.File_Loaded = 1;
         PST_Resize_PROC(PST.PROC, 2);
         PST.Pick.Node = Model_Word(1001, 0);
         PST.Pick.Aux = 17;
         ASSERT_EQ(Run(), 1);
         const bool emptied = first_step == 1;
-        EXPECT_EQ(PST.File.View().empty(), emptied) << first_step;
+        // Either run keeps the result watched, so that the post view follows what the solver writes.
+        EXPECT_EQ(PST.File.View(), "/old/result.q3dsrf") << first_step;
+        EXPECT_EQ(PST.File_Loaded, 1) << first_step;
         EXPECT_EQ(PST.nPROC, emptied ? 0 : 2) << first_step;
         EXPECT_EQ(PST.PROC.Count(), emptied ? 0 : 2) << first_step;
         EXPECT_EQ(PST.Pick.Node, emptied ? 0 : Model_Word(1001, 0)) << first_step;
@@ -668,7 +671,7 @@ TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThe
     Result_Set_Pane_Sinks(sinks_before);
     MDI_Init(MDI);
     PST_Free_PROC(PST.PROC);
-    PST.File.Clear();
+    PST_Reset_Result_File(PST);
 }
 
 } // namespace

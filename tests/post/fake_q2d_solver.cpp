@@ -3,13 +3,14 @@
 // record and directory rewritten last so that the step shows only once complete.
 //
 //   fake_q2d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] [--size N] [--record-bytes B]
-//                   [--upset]
+//                   [--upset] [--no-result]
 //
 // PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
 // and before the directory (or, with --directory-first, after a directory that already lists the
 // step and before its records: a torn step while the lock is held). --size N: a strip of N
 // quadrilaterals' width (default 2). --upset: every node with its effective strain, the two plates
-// that press it and the load history of the steps written.
+// that press it and the load history of the steps written. --no-result: ends at once without writing
+// anything, as a solver that reports success but wrote no result.
 #include "fake_q2d_solver.h"
 #include "fake_solver_process.h"
 
@@ -28,7 +29,7 @@ namespace {
 
 int Fake_Q2D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q2d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
-                         "[--size N] [--record-bytes B] [--upset]\n");
+                         "[--size N] [--record-bytes B] [--upset] [--no-result]\n");
     return 2;
 }
 
@@ -72,7 +73,7 @@ int main(int argc, char** argv) {
     const int steps = std::atoi(argv[2]);
     const long pause = std::atol(argv[3]);
     long hold = 0;
-    bool directory_first = false, upset = false;
+    bool directory_first = false, upset = false, no_result = false;
     int size = 2, record_bytes = 256;
     for (int a = 4; a < argc; ++a) {
         const std::string opt = argv[a];
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
             directory_first = true;
         else if (opt == "--upset")
             upset = true;
+        else if (opt == "--no-result")
+            no_result = true;
         else if (opt == "--hold" && has_value)
             hold = std::atol(argv[++a]);
         else if (opt == "--size" && has_value)
@@ -92,6 +95,7 @@ int main(int argc, char** argv) {
     }
     if (steps < 0 || size < 1 || (record_bytes != 256 && record_bytes != 1024))
         return Fake_Q2D_Solver_Usage();
+    if (no_result) return 0;
 
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0644);
     if (fd < 0) {

@@ -3,13 +3,14 @@
 // directory rewritten last so that the step shows only once complete.
 //
 //   fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] [--size N] [--version V]
-//                   [--record-bytes B] [--upset]
+//                   [--record-bytes B] [--upset] [--no-result]
 //
 // PAUSE_MS between steps, outside the lock; --hold MS inside the lock, after the step's records
 // and before the directory (or, with --directory-first, after a directory that already lists the
 // step and before its records: a torn step while the lock is held). --size N: N x N x N
 // hexahedra (default 2). --upset: the billet upset between two plates (Fake_Q3D_Upset_File),
-// version 19 or later (the lead-in with its flow grid).
+// version 19 or later (the lead-in with its flow grid). --no-result: ends at once without writing
+// anything, as a solver that reports success but wrote no result.
 #include "fake_q3d_solver.h"
 #include "fake_solver_process.h"
 
@@ -27,7 +28,7 @@ namespace {
 
 int Fake_Q3D_Solver_Usage() {
     std::fprintf(stderr, "usage: fake_q3d_solver PATH STEPS PAUSE_MS [--hold MS] [--directory-first] "
-                         "[--size N] [--version V] [--record-bytes B] [--upset]\n");
+                         "[--size N] [--version V] [--record-bytes B] [--upset] [--no-result]\n");
     return 2;
 }
 
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     const int steps = std::atoi(argv[2]);
     const long pause = std::atol(argv[3]);
     long hold = 0;
-    bool directory_first = false, upset = false;
+    bool directory_first = false, upset = false, no_result = false;
     int size = 2, version = 20, record_bytes = 256;
     for (int a = 4; a < argc; ++a) {
         const std::string opt = argv[a];
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
             directory_first = true;
         else if (opt == "--upset")
             upset = true;
+        else if (opt == "--no-result")
+            no_result = true;
         else if (opt == "--hold" && has_value)
             hold = std::atol(argv[++a]);
         else if (opt == "--size" && has_value)
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     }
     if (steps < 0 || size < 1 || (record_bytes != 256 && record_bytes != 1024) || (upset && version < 19))
         return Fake_Q3D_Solver_Usage();
+    if (no_result) return 0;
 
     Q3D_Test_Writer writer;
     if (!writer.Create(path)) {
