@@ -14,6 +14,7 @@
 #include "files/q3dscf_writer.h"
 #include "files/q3dsif_access.h"
 #include "files/q3dsif_writer.h"
+#include "files/result_file_access.h"
 #include "model/assembly/pm2d_build.h"
 #include "model/assembly/q3dscf_from_tree.h"
 #include "model/assembly/q3dsif_from_tree.h"
@@ -380,6 +381,9 @@ void Project_Run_Post_Empty() {
     Project_Post_Step_Empty();
     PST_Free_PROC(PST.PROC);
     Pst_Clear_Pick();
+    // The result as it lies before the solver starts is the old one: the watch reads the file again
+    // only once the solver has written it.
+    Result_File_Keep_Time();
 }
 
 void Project_Post_Data_Empty() {

@@ -117,9 +117,9 @@ bool Project_Result_Moved();
 // step directory, the shown variable (with the step time), the iso-line and the section records and
 // the picked node.
 void Project_Post_Data_Empty();
-// The same but for the result-file reference, which stays as it was, watched: what a run that
-// rewrites the result from its start empties, so that the watch follows the result as the run's
-// solver writes it anew.
+// The same but for the result-file reference, which stays, watched from the file's next write on
+// (its present write time kept): what a run that rewrites the result from its start empties, so that
+// the watch follows the result as the run's solver writes it anew and never reads the old one again.
 void Project_Run_Post_Empty();
 // The same but for the result-file reference: what a result reader empties when the file it reads
 // holds no step to show.

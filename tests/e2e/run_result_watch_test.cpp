@@ -138,9 +138,14 @@ TEST_P(Run_Result_Watch, ARunAgainWithTheResultOpenIsFollowedToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(Expect_Newest_Step_Shown(c.First_Nodes)) << Said(first);
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the first run said: " << box.Text;
 
+    // Run again a while after the last look at the result, the watch due at the first idle pass,
+    // which comes before the solver has started writing.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     ASSERT_NO_FATAL_FAILURE(Run(c.Again));
-    EXPECT_EQ(Pane_Rows(), 0) << "the old result's steps stay listed";
-    EXPECT_EQ(PST.nWPCS, 0) << "the old result's body stays shown";
+    Idle_Work();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Pane_Rows(), 0) << "the old result's steps are listed";
+    EXPECT_EQ(PST.nWPCS, 0) << "the old result's body is shown";
     const std::vector<Shown> again = Follow(All_Steps_Listed);
     ASSERT_NO_FATAL_FAILURE(Expect_Newest_Step_Shown(c.Again_Nodes)) << Said(again);
     EXPECT_TRUE(std::any_of(again.begin(), again.end(),
