@@ -377,18 +377,27 @@ void Project_Post_Step_Empty() {
     CUT_Reset(CUT);
 }
 
-void Project_Run_Post_Empty() {
+namespace {
+
+// What both emptyings of the shown result's data share: all of it but the result-file reference.
+void Project_Post_Shown_Empty() {
     Project_Post_Step_Empty();
     PST_Free_PROC(PST.PROC);
     Pst_Clear_Pick();
-    // The result as it lies before the solver starts is the old one: the watch reads the file again
-    // only once the solver has written it.
-    Result_File_Keep_Time();
 }
 
+} // namespace
+
 void Project_Post_Data_Empty() {
-    Project_Run_Post_Empty();
+    Project_Post_Shown_Empty();
     PST_Reset_Result_File(PST);
+}
+
+void Project_Run_Post_Empty() {
+    Project_Post_Shown_Empty();
+    // The file as it lies before the solver starts is the old result: the watch reads it again only
+    // once the solver has written it.
+    Result_File_Keep_Time();
 }
 
 std::string Project_Saved_Caption(std::string_view program_caption, bool two_d) {

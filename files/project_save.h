@@ -117,13 +117,14 @@ bool Project_Result_Moved();
 // step directory, the shown variable (with the step time), the iso-line and the section records and
 // the picked node.
 void Project_Post_Data_Empty();
-// The same but for the result-file reference, which stays, watched from the file's next write on
-// (its present write time kept): what a run that rewrites the result from its start empties, so that
-// the watch follows the result as the run's solver writes it anew and never reads the old one again.
-void Project_Run_Post_Empty();
 // The same but for the result-file reference: what a result reader empties when the file it reads
 // holds no step to show.
 void Project_Post_Step_Empty();
+// Project_Post_Data_Empty but for the result-file reference, which stays, watched from the file's
+// next write on (its present write time kept): what a run that rewrites the result from its start
+// empties, so that the watch follows the result as the run's solver writes it anew and never reads
+// the old one again.
+void Project_Run_Post_Empty();
 
 // The frame caption after a save: the project file's name up to its last "." (empty without one),
 // " - ", the program caption and " 2D" or " 3D".
