@@ -42,9 +42,11 @@ bool Legend_Local_In_User_Mode(std::int32_t code) {
 
 // The finite ends of a body's ranges. A local end that is not finite (or a range of no values, the
 // least above the greatest) is taken again from the body's finite values, 0 .. 0 when it holds none;
-// a run end that is not finite becomes the body's local end. Both are written back, so that the
-// contour lines and every other user of the body's range meet finite numbers. False when the body
-// holds no finite value in a range that needed it.
+// a run end that is not finite becomes the body's local end, and so do both ends of a run range of
+// no values (the least above the greatest, as a reader that takes the step's own range leaves it
+// for a step without a finite value). Both are written back, so that the contour lines and every
+// other user of the body's range meet finite numbers. False when the body holds no finite value in
+// a range that needed it.
 bool Legend_Finite_Body(Model& m) {
     bool found = true;
     if (!std::isfinite(m.Value_Min) || !std::isfinite(m.Value_Max) || m.Value_Min > m.Value_Max) {
@@ -59,6 +61,7 @@ bool Legend_Finite_Body(Model& m) {
     }
     if (!std::isfinite(m.Range_Min)) m.Range_Min = m.Value_Min;
     if (!std::isfinite(m.Range_Max)) m.Range_Max = m.Value_Max;
+    if (m.Range_Min > m.Range_Max) m.Range_Min = m.Value_Min, m.Range_Max = m.Value_Max;
     return found;
 }
 

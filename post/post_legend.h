@@ -19,8 +19,9 @@
 //   its Value_Min / Value_Max, its global pair Range_Min / Range_Max);
 // - a value that is not finite is left out: a body's local end that is not finite (or a range of
 //   no values) is taken again from its finite node values (0 .. 0 without any, and the body then
-//   adds nothing to the local range), a run end that is not finite becomes the body's local end,
-//   and both are written back to the body; a user end that is not finite is the local one;
+//   adds nothing to the local range), a run end that is not finite becomes the body's local end
+//   (both ends for a run range whose low end lies above its high end), and both are written back to
+//   the body; a user end that is not finite is the local one;
 // - the ends are the local, global or user range by PST.Contour_Mode[k]; codes 90, 91 and 106..111
 //   take the local range in user mode too; another mode leaves them 0;
 // - the inner stops, bands and labels are spread evenly between the ends (Color_Set_Defaults 2).

@@ -49,7 +49,8 @@ void Q2DSRF_Read_Plastic_Region(Q2DSRF_Unit& unit, std::int32_t, std::int32_t) {
     double* value = body->R1.Val1.Data();
     double* mark = body->R1.Val2.Data();
     for (std::int64_t i = 0; i < n; ++i) {
-        const double v = !(value[i] < limit) ? 1.0 : 0.0;
+        const double v =
+            Result_Finite_Rule(value[i], [limit](double rate) { return !(rate < limit) ? 1.0 : 0.0; });
         value[i] = v;
         std::fill_n(mark + 3 * i, 3, v);
     }

@@ -4,8 +4,9 @@
 // of the node it shows (the step read gives both).
 //
 // The plastic region (code 14) runs right after the strain-rate reader has put the effective strain
-// rate into the workpiece body: a node whose rate reaches the step's limit (or is not a number) is
-// plastic, value 1 and vector (1, 1, 1), else 0; legend 0 .. 1. The limit of the shown step comes
+// rate into the workpiece body: a node whose rate reaches the step's limit is plastic, value 1 and
+// vector (1, 1, 1), else 0; a node whose rate has no value (no finite number, post/q3dsrf_values.h)
+// keeps it as its value and vector; legend 0 .. 1. The limit of the shown step comes
 // from the shared history blocks of the reader state, found by the step's directory entry k: real
 // 9992 + 16k of the newer block for files of version 60 and above, real 5000 + 8k of the older block
 // below (the blocks the history readers fill for those versions); 0.0001 when the step is not in

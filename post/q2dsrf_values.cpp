@@ -51,14 +51,10 @@ Result_Section Q2DSRF_Field_Read(Q2DSRF_Unit& unit, Model& body, Q2DSRF_Family f
 void Q2DSRF_Field_Range(Model& body, std::int64_t n) {
     const double* v = body.R1.Val1.Data();
     const std::int64_t m = std::min<std::int64_t>(std::max<std::int64_t>(n, 0), body.R1.Val1.Count());
-    double lo = HUGE_R8, hi = -HUGE_R8;
-    for (std::int64_t i = 0; i < m; ++i) {
-        if (!std::isfinite(v[i])) continue;
-        lo = std::min(lo, v[i]);
-        hi = std::max(hi, v[i]);
-    }
-    body.Value_Min = lo;
-    body.Value_Max = hi;
+    Q3DSRF_Value_Range range;
+    for (std::int64_t i = 0; i < m; ++i) range.Add(v[i]);
+    body.Value_Min = range.Min;
+    body.Value_Max = range.Max;
 }
 
 void Q2DSRF_Range_Pair(const Q2DSRF_Unit& unit, int p, bool floor_zero, double& low, double& high) {

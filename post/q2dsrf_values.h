@@ -34,7 +34,8 @@ std::int32_t Q2DSRF_Copy_Count(std::int32_t copy_word);
 Model* Q2DSRF_Field_Start(const Q2DSRF_Unit& unit);
 
 // Reads section k of a family, a values per node, and takes value b of each of the n nodes into the
-// body (Q3DSRF_Field_Take: raised to 0 when negative with `floor_zero`, the range from `start_min`).
+// body (Q3DSRF_Field_Take: raised to 0 when negative with `floor_zero`, a value that is no finite
+// number kept as it is (post/q3dsrf_values.h), the range from `start_min`).
 // Anything but Read clears the field (Q3DSRF_Field_Clear); so does a pick b outside 1 .. a.
 Result_Section Q2DSRF_Field_Read(Q2DSRF_Unit& unit, Model& body, Q2DSRF_Family family, int k, std::int32_t a,
                                  std::int32_t b, std::string_view check, bool floor_zero, double start_min);
@@ -42,7 +43,8 @@ Result_Section Q2DSRF_Field_Read(Q2DSRF_Unit& unit, Model& body, Q2DSRF_Family f
 // Value_Min / Value_Max of the body: the least and greatest of its first n values that are finite.
 void Q2DSRF_Field_Range(Model& body, std::int64_t n);
 
-// Pair p (1 .. 30) of RANGES; each end raised to 0 when negative with `floor_zero`; 0 .. 0 outside.
+// Pair p (1 .. 30) of RANGES; each end raised to 0 when negative with `floor_zero`, an end that is no
+// finite number kept as it is (Result_Range_Pair); 0 .. 0 outside.
 void Q2DSRF_Range_Pair(const Q2DSRF_Unit& unit, int p, bool floor_zero, double& low, double& high);
 // Pair p of RANGES as the legend range of every workpiece body.
 void Q2DSRF_Set_Workpiece_Pair(const Q2DSRF_Unit& unit, int p, bool floor_zero);

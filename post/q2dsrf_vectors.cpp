@@ -142,7 +142,7 @@ void Q2DSRF_Store_Arrows(Model& body, const double* uw, std::int64_t n) {
         vec[3 * i] = u;
         vec[3 * i + 1] = w;
         vec[3 * i + 2] = 0.0;
-        val[i] = std::sqrt(std::max(u * u + w * w, 0.0));
+        val[i] = Result_Vector_Length(u, w, 0.0);
         range.Add(val[i]);
     }
     body.Value_Min = range.Min;
@@ -191,7 +191,7 @@ void Vector_Read_Signed_Field(Q2DSRF_Unit& unit, int section, std::string_view c
     Q3DSRF_Value_Range range;
     for (std::int64_t i = 0; i < n; ++i) {
         const double u = uw[2 * i], w = uw[2 * i + 1];
-        double v = std::sqrt(std::max(u * u + w * w, 0.0));
+        double v = Result_Vector_Length(u, w, 0.0);
         if (w < 0.0) v = -v;
         if (force && loop[static_cast<std::size_t>(i)] < 1) v = 0.0;
         val[i] = v;

@@ -159,7 +159,8 @@ void Wear_Finish_Bodies(Model_Array& bodies, std::int32_t count) {
             std::max<std::int64_t>(0, std::min<std::int64_t>(m.R1.nVal, m.R1.Val2.Count() / 4));
         double* vec = m.R1.Val2.Data();
         double top = 0.0;
-        for (std::int64_t p = 0; p < np; ++p) top = std::max(top, vec[4 * p + 3]);
+        for (std::int64_t p = 0; p < np; ++p)
+            if (std::isfinite(vec[4 * p + 3])) top = std::max(top, vec[4 * p + 3]);
         m.Value_Min = 0.0;
         m.Value_Max = top;
         for (std::int64_t p = 0; p < np; ++p)
@@ -197,8 +198,10 @@ void Q2DSRF_Die_Wear_Field(Q2DSRF_Unit& unit, std::int32_t c) {
     Wear_Finish_Bodies(PST.UDIE, PST.nUDIE);
     Wear_Finish_Bodies(PST.LDIE, PST.nLDIE);
     if (c == 1) {
-        Wear_Legend(PST.UDIE, PST.nUDIE, unit.Range_Table[47], unit.Range_Table[48]);
-        Wear_Legend(PST.LDIE, PST.nLDIE, unit.Range_Table[47], unit.Range_Table[48]);
+        double low = 0, high = 0;
+        Q2DSRF_Range_Pair(unit, 24, false, low, high);
+        Wear_Legend(PST.UDIE, PST.nUDIE, low, high);
+        Wear_Legend(PST.LDIE, PST.nLDIE, low, high);
     }
     Q2DSRF_Copy_Step_Time(unit);
 }

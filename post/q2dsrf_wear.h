@@ -21,9 +21,10 @@ constexpr std::int32_t Q2DSRF_WEAR_POINT_LIMIT = 100;
 
 // The die wear field of the loaded step over the die bodies that stand (Q2DSRF_Read_Dies builds them
 // from the same tables and says what is wrong with them): reads the die tables, lays the wear points
-// over the bodies, scales each arrow by its wear, sets each body's range 0 .. its largest wear and,
-// with c = 1, the legend range of every die body from the run's wear range. A step without die parts
-// or die tables, or whose tables cannot be read, leaves no die bodies.
+// over the bodies, scales each arrow by its wear, sets each body's range 0 .. its largest finite wear
+// (a wear that is no finite number is no value and gets no arrow, post/q3dsrf_values.h) and, with
+// c = 1, the legend range of every die body from the run's wear range (RANGES pair 24). A step
+// without die parts or die tables, or whose tables cannot be read, leaves no die bodies.
 void Q2DSRF_Die_Wear_Field(Q2DSRF_Unit& unit, std::int32_t c);
 
 // Lays the wear points of rows 1 .. n of the die tables (real row of part i at (i - 1) * r_len, integer

@@ -27,10 +27,7 @@ void Nodal_Put_Mark(double* slots, double mark) {
     }
 }
 
-double Nodal_Length(const double* w) {
-    const double s = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
-    return s > 0.0 ? std::sqrt(s) : 0.0;
-}
+double Nodal_Length(const double* w) { return Result_Vector_Length(w[0], w[1], w[2]); }
 
 } // namespace
 
@@ -595,7 +592,7 @@ void Q3DSRF_Mark_Plastic_Region(Q3DSRF_Unit&, std::int32_t&, std::int32_t&) {
     double* val = body->R1.Val1.Data();
     double* weight = body->R1.Val2.Data();
     for (std::int64_t i = 0; i < n; ++i) {
-        const double f = val[i] < 0.0001 ? 0.0 : 1.0;
+        const double f = Result_Finite_Rule(val[i], [](double rate) { return rate < 0.0001 ? 0.0 : 1.0; });
         val[i] = f;
         weight[3 * i] = weight[3 * i + 1] = weight[3 * i + 2] = f;
     }

@@ -20,6 +20,8 @@ void Q3DSRF_Read_Interfacial_Stress(Q3DSRF_Unit& unit, std::int32_t& values, std
 void Q3DSRF_Read_Underfill(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
 void Q3DSRF_Read_Die_Contact(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
 void Q3DSRF_Read_Folding(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
+// The effective strain rates the strain reader left become the region: 1 (plastic) from 0.0001 on,
+// else 0; a rate without a value (post/q3dsrf_values.h) stays as it is; legend 0 .. 1.
 void Q3DSRF_Mark_Plastic_Region(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
 void Q3DSRF_Read_Velocity(Q3DSRF_Unit& unit, std::int32_t& values, std::int32_t& component);
 
@@ -44,6 +46,7 @@ Q3DSRF_Value_Range Q3DSRF_Die_Velocity_Values(std::int64_t n, const std::int32_t
                                               const std::int32_t* ndie, const double* velocity, double* val,
                                               double* vec);
 
+// The magnitudes below have no value (are not finite) where a component of the vector has none.
 // Signed magnitude of the interfacial stress F: |F|, negative when F(2) < 0.
 double Q3DSRF_Interfacial_Magnitude(const double* f);
 // Signed magnitude of the nodal force F of a node with flag `flag` and three condition codes: 0 for

@@ -23,7 +23,10 @@ void Q3DSRF_Zero_Values(Model& body, std::int64_t n) {
 
 std::int32_t Q3DSRF_Rigid_Body_Count() { return PST.nUDIE + PST.nLDIE + PST.nSYMM; }
 
-double Q3DSRF_Hardness(double strain) { return 84.9 * std::pow(std::max(strain, 0.0), 0.4) + 120.8; }
+double Q3DSRF_Hardness(double strain) {
+    return Result_Finite_Rule(strain,
+                              [](double e) { return 84.9 * std::pow(std::max(e, 0.0), 0.4) + 120.8; });
+}
 
 namespace {
 

@@ -18,6 +18,7 @@
 
 #include "mesh/model_record.h"
 #include "post/q3dsrf_file.h"
+#include "post/q3dsrf_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,17 +41,6 @@ void Q3DSRF_Read_Crack_Possibility(Q3DSRF_Unit& unit, std::int32_t& values, std:
 
 // ---- The reader frame ----
 
-// Running minimum and maximum of the values a reader stores; a value that is not finite is left out.
-struct Q3DSRF_Value_Range {
-    double Min = std::numeric_limits<double>::max();
-    double Max = -std::numeric_limits<double>::max();
-    void Add(double v) {
-        if (!std::isfinite(v)) return;
-        Min = std::min(Min, v);
-        Max = std::max(Max, v);
-    }
-};
-
 // Sets the first `count` entries of a value list to v (never beyond the list).
 void Q3DSRF_Fill_List(Array_R8& list, std::int64_t count, double v);
 // The first 3 * n entries of both value lists 0 and the step range 0..0; the counts stay.
@@ -61,5 +51,6 @@ std::int32_t Q3DSRF_Rigid_Body_Count();
 
 // ---- Arithmetic of the scalar readers ----
 
-// Vickers hardness from the effective strain: 84.9 * max(strain, 0)^0.4 + 120.8.
+// Vickers hardness from the effective strain: 84.9 * max(strain, 0)^0.4 + 120.8; a strain that is no
+// finite number comes back as it is (no value).
 double Q3DSRF_Hardness(double strain);

@@ -75,13 +75,10 @@ bool Q3DSRF_Field_Read_Ring(Q3DSRF_Unit& unit, Model& body, int k, std::int32_t 
     Q3DSRF_Tensor_Zero_Field(body, n, true);
     double* value = body.R1.Val1.Data();
     Q3DSRF_Ring_Average(body.H8.Poly.Data(), nelem, unit.Reals.data(), n, value, body.R1.Val2.Data());
-    double lo = 0, hi = -HUGE_R8;
-    for (std::int32_t j = 0; j < n; ++j) {
-        lo = std::min(lo, value[j]);
-        hi = std::max(hi, value[j]);
-    }
-    body.Value_Min = lo;
-    body.Value_Max = hi;
+    Q3DSRF_Value_Range range{0.0, -HUGE_R8};
+    for (std::int32_t j = 0; j < n; ++j) range.Add(value[j]);
+    body.Value_Min = range.Min;
+    body.Value_Max = range.Max;
     return true;
 }
 
@@ -94,18 +91,14 @@ void Q3DSRF_Field_Clear(Model& body, std::int64_t n, bool weights) {
 void Q3DSRF_Field_Take(Model& body, const double* work, std::int64_t n, std::int32_t s, std::int32_t c,
                        bool floor_zero, double start_min) {
     double* value = body.R1.Val1.Data();
-    double lo = start_min, hi = -HUGE_R8;
+    Q3DSRF_Value_Range range{start_min, -HUGE_R8};
     const double* w = work + (c - 1);
     for (std::int64_t i = 0; i < n; ++i, w += s) {
-        double v = *w;
-        if (floor_zero && v < 0) v = 0;
-        value[i] = v;
-        if (!std::isfinite(v)) continue; // shown as no value, left out of the range
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+        value[i] = floor_zero ? Result_Floor_Zero(*w) : *w;
+        range.Add(value[i]);
     }
-    body.Value_Min = lo;
-    body.Value_Max = hi;
+    body.Value_Min = range.Min;
+    body.Value_Max = range.Max;
 }
 
 void Q3DSRF_Set_Workpiece_Ranges(double low, double high) {
@@ -142,6 +135,7 @@ void Q3DSRF_Ring_Average(const std::int32_t* poly, std::int64_t nelem, const dou
             weight[j - 1] += 1.0;
         }
     }
+    // An element without a value leaves its nodes without one.
     for (std::int32_t j = 0; j < nnode; ++j) value[j] = weight[j] < EPS_R8 ? 0.0 : value[j] / weight[j];
 }
 
@@ -252,8 +246,9 @@ void Q3DSRF_Principal_Directions(const double* t, const double* r, double* v) {
 double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
     const bool wants_vector = d >= 1 && d <= 3 && vector != nullptr;
     if (wants_vector) std::fill_n(vector, 3, 0.0);
+    if (d < 1 || d > 6) return 0.0;
     for (int i = 0; i < 6; ++i)
-        if (!std::isfinite(t[i])) return 0.0;
+        if (!std::isfinite(t[i])) return RESULT_NO_VALUE;
     const double xx = t[0], yy = t[1], zz = t[2], xy = t[3], yz = t[4], zx = t[5];
     // The mean and the von Mises value are functions of the components themselves: taken so they
     // need no roots, and the von Mises value keeps its digits under a large mean (the differences
@@ -273,7 +268,9 @@ double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
     double r[3] = {0, 0, 0};
     int count = 0;
     Solve_Cubic(coef, r, count);
-    if (count < 1 || !std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return 0.0;
+    if (count < 1) return 0.0;
+    // Components so large that their cubic overflows give no value.
+    if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return RESULT_NO_VALUE;
     for (int k = 0; k < count && k < 3; ++k) r[k] += m;
     switch (d) {
     case 1:
@@ -378,16 +375,14 @@ void Q3DSRF_Tensor_Principal(Q3DSRF_Unit& unit, std::int32_t s, std::int32_t d, 
     double* value = body->R1.Val1.Data();
     double* vector = d >= 1 && d <= 3 ? body->R1.Val2.Data() : nullptr;
     const double* t = unit.Reals.data();
-    double lo = HUGE_R8, hi = -HUGE_R8;
+    Q3DSRF_Value_Range range;
     for (std::int32_t i = 0; i < n; ++i, t += s) {
-        const double v = Q3DSRF_Tensor_Derived(t, d, vector != nullptr ? vector + 3 * i : nullptr);
-        value[i] = v;
-        lo = std::min(lo, v);
-        hi = std::max(hi, v);
+        value[i] = Q3DSRF_Tensor_Derived(t, d, vector != nullptr ? vector + 3 * i : nullptr);
+        range.Add(value[i]);
     }
-    body->Value_Min = lo;
-    body->Value_Max = hi;
-    Q3DSRF_Set_Workpiece_Ranges(lo, hi);
+    body->Value_Min = range.Min;
+    body->Value_Max = range.Max;
+    Q3DSRF_Set_Workpiece_Ranges(range.Min, range.Max);
     Q3DSRF_Copy_Step_Time(unit);
 }
 

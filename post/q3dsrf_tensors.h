@@ -41,7 +41,8 @@ void Q3DSRF_Read_Effective_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::
 // principal values), 6 the von Mises value sqrt(((r1-r2)^2 + (r2-r3)^2 + (r3-r1)^2) / 2); any other
 // d gives 0. For d = 1, 2, 3 `vector` (three doubles, may be nullptr) gets the principal direction
 // of the value scaled by its magnitude, its largest component positive; other d leave it alone. A
-// tensor with a component that is not finite gives 0 and a zero vector.
+// tensor with a component that has no value gives no value (RESULT_NO_VALUE, post/q3dsrf_values.h)
+// and a zero vector; a value too large to be finite is no value as well.
 double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector);
 
 // Unit principal directions of the symmetric tensor t for its principal values r[0..2] (any order,
@@ -53,8 +54,9 @@ void Q3DSRF_Principal_Directions(const double* t, const double* r, double* v);
 // Averages element values onto nodes: value e of element e (1..nelem) is added to each of the eight
 // nodes of hexahedron e of `poly` (node numbers from 1, eight per element; a number outside
 // 1..nnode, such as the 0 of an incomplete element, adds nothing; a node listed twice counts twice),
-// weight j counts the additions; then value j = sum / weight, or 0 for a node of no element. value
-// and weight hold nnode entries (node j at [j - 1]) and are overwritten.
+// weight j counts the additions; then value j = sum / weight, or 0 for a node of no element; a node
+// of an element without a value has none. value and weight hold nnode entries (node j at [j - 1])
+// and are overwritten.
 void Q3DSRF_Ring_Average(const std::int32_t* poly, std::int64_t nelem, const double* elem, std::int32_t nnode,
                          double* value, double* weight);
 
@@ -78,12 +80,14 @@ bool Q3DSRF_Field_Read_Ring(Q3DSRF_Unit& unit, Model& body, int k, std::int32_t 
 // values (and, with `weights`, weights) set to 0.
 void Q3DSRF_Field_Clear(Model& body, std::int64_t n, bool weights);
 // Value (i - 1) * s + c of `work` into value i, i = 1..n, raised to 0 when negative with
-// `floor_zero`; Value_Min / Value_Max follow the stored finite values from the starts given.
+// `floor_zero`, no value (not finite) kept as the file gives it; Value_Min / Value_Max follow the
+// stored values that are finite from the starts given (start_min and the least double).
 void Q3DSRF_Field_Take(Model& body, const double* work, std::int64_t n, std::int32_t s, std::int32_t c,
                        bool floor_zero, double start_min);
 // Legend range of every workpiece body.
 void Q3DSRF_Set_Workpiece_Ranges(double low, double high);
-// Pair p (1..30) of the result range table; each end raised to 0 when negative with `floor_zero`.
+// Pair p (1..30) of the result range table; each end raised to 0 when negative with `floor_zero`
+// (Result_Range_Pair: an end that is no number stays no value).
 void Q3DSRF_Range_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero, double& low, double& high);
 // Pair p of the range table as the legend range of every workpiece body.
 void Q3DSRF_Set_Workpiece_Pair(const Q3DSRF_Unit& unit, int p, bool floor_zero);

@@ -41,10 +41,6 @@ bool Q3DSRF_Reserve_Values(Model& body, std::int64_t n, std::int32_t copies) {
 void Result_Range_Pair(const double* table, int pairs, int p, bool floor_zero, double& low, double& high) {
     low = high = 0;
     if (p < 1 || p > pairs) return;
-    low = table[2 * p - 1];
-    high = table[2 * p];
-    if (floor_zero) {
-        low = std::max(low, 0.0);
-        high = std::max(high, 0.0);
-    }
+    low = floor_zero ? Result_Floor_Zero(table[2 * p - 1]) : table[2 * p - 1];
+    high = floor_zero ? Result_Floor_Zero(table[2 * p]) : table[2 * p];
 }

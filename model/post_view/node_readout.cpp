@@ -185,6 +185,10 @@ std::string Readout_Label(const Readout_Row& row) {
 
 bool Readout_Near_Zero(double v) { return std::abs(v) < 0.001; } // NaN is not near zero
 
+// A node's value is shown where the lists hold one that is a finite number; NaN and the infinities a
+// reader keeps for a node without a value read "no value", as the node is drawn in the no-value grey.
+bool Readout_Has_Value(const double* value) { return value != nullptr && std::isfinite(*value); }
+
 // The line for a node: the head, then the row's label and what follows it.
 std::string Readout_Line(const char* body_label, std::int32_t node, const Readout_Node& at,
                          const Readout_Row& row, bool no_value) {
@@ -197,11 +201,11 @@ std::string Readout_Line(const char* body_label, std::int32_t node, const Readou
         break;
     case Readout_Tail::Value:
         line += Readout_Label(row);
-        line += (no_value || !at.Value) ? READOUT_NO_VALUE : Readout_Number(*at.Value);
+        line += (no_value || !Readout_Has_Value(at.Value)) ? READOUT_NO_VALUE : Readout_Number(*at.Value);
         break;
     case Readout_Tail::Vector:
         line += Readout_Label(row);
-        if (no_value || !at.Value || !at.Vector) {
+        if (no_value || !Readout_Has_Value(at.Value) || !at.Vector) {
             line += READOUT_NO_VALUE;
             break;
         }

@@ -11,8 +11,9 @@
 // the picked body's kind a call builds a new line, shows the kept one again, shows nothing, or empties
 // the line and the bar. A pick that names no body or node of the shown step shows nothing and keeps
 // the status bar as it is. A value list that does not cover the picked node shows "no value" after
-// the variable's label; a section node under a porous variable (codes 75 to 78, which section cutting
-// does not interpolate) does the same.
+// the variable's label, and so does a value that is no finite number (a node without a value, drawn
+// in the no-value grey); a section node under a porous variable (codes 75 to 78, which section
+// cutting does not interpolate) does the same.
 #pragma once
 
 #include <cstdint>

@@ -180,6 +180,10 @@ TEST_F(PostLegend, ValuesThatAreNotFiniteAreLeftOutAndShowTheNoValueColour) {
         {"NaN run range", {1, 2, 3}, 1, 3, nan, 9, 1, 3, 1, 9},
         {"infinite run range", {1, 2, 3}, 1, 3, -inf, inf, 1, 3, 1, 3},
         {"NaN ends from a reader", {1, nan, 3}, nan, nan, nan, nan, 1, 3, 1, 3},
+        // A reader that takes the step's own range for the run leaves the least above the greatest
+        // when no node has a value: no run range, the legend takes the step's.
+        {"run range of no values", {1, 2, 3}, 1, 3, most, -most, 1, 3, 1, 3},
+        {"nothing finite, nor the run", {nan, inf, -inf}, most, -most, most, -most, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

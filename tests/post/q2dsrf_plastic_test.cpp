@@ -29,8 +29,9 @@ struct Q2D_Plastic_Case {
 // The limit strain rate of the shown step comes from the history blocks by the first directory
 // entry k with the step's number: real 9992 + 16k of the newer block from version 60 on, real
 // 5000 + 8k of the older block below; 0.0001 for a step the directory does not hold, 0 while the
-// blocks are not filled. A node whose effective rate reaches the limit, or is not a number, is
-// plastic: value 1, vector (1, 1, 1); the legend is 0 .. 1 on every workpiece body.
+// blocks are not filled. A node whose effective rate reaches the limit is plastic: value 1, vector
+// (1, 1, 1); one whose rate is no number has no value (NaN) and no vector; the legend is 0 .. 1 on
+// every workpiece body.
 TEST_F(Q2DSRF_Fields_Test, PlasticRegionWithAKnownLimit) {
     const Q2D_Plastic_Case cases[] = {
         {"newer block", 60, {0, 10, 20, 30}, 2, true, 0.7},
@@ -67,6 +68,12 @@ TEST_F(Q2DSRF_Fields_Test, PlasticRegionWithAKnownLimit) {
         const Model& body = PST.WPCS(2);
         for (int i = 0; i < 5; ++i) {
             const double rate = i == 0 ? 0.0 : rates[i];
+            if (std::isnan(rate)) {
+                EXPECT_TRUE(std::isnan(body.R1.Val1(i + 1))) << "node " << i + 1;
+                for (int k = 1; k <= 3; ++k)
+                    EXPECT_TRUE(std::isnan(body.R1.Val2(3 * i + k))) << "node " << i + 1;
+                continue;
+            }
             const double expected = !(rate < c.Limit) ? 1.0 : 0.0;
             EXPECT_EQ(body.R1.Val1(i + 1), expected) << "node " << i + 1;
             for (int k = 1; k <= 3; ++k) EXPECT_EQ(body.R1.Val2(3 * i + k), expected) << "node " << i + 1;

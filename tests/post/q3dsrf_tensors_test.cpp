@@ -159,17 +159,23 @@ TEST(Q3DSRF_Tensor_Derived, KnownValuesAndDirections) {
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(deep.data(), 6, vec), 100 * std::sqrt(3.0), 1e-9);
     EXPECT_EQ(Q3DSRF_Tensor_Derived(deep.data(), 4, vec), -1e8);
 
-    // A component that is not finite: 0 and a zero vector, for every d.
+    // A component that has no value (NaN, +inf, -inf): no value and a zero vector, for every d,
+    // never a number that would be coloured as one.
     const Tensor6 bad = {1, NAN, 0, 0, 0, 0};
     const Tensor6 inf = {INFINITY, 0, 0, 0, 0, 0};
+    const Tensor6 minus_inf = {0, 0, 0, 0, 0, -INFINITY};
     for (int d = 1; d <= 6; ++d) {
         vec[0] = vec[1] = vec[2] = 5;
-        EXPECT_EQ(Q3DSRF_Tensor_Derived(bad.data(), d, vec), 0.0);
-        EXPECT_EQ(Q3DSRF_Tensor_Derived(inf.data(), d, nullptr), 0.0);
+        EXPECT_TRUE(std::isnan(Q3DSRF_Tensor_Derived(bad.data(), d, vec))) << d;
+        EXPECT_TRUE(std::isnan(Q3DSRF_Tensor_Derived(inf.data(), d, nullptr))) << d;
+        EXPECT_TRUE(std::isnan(Q3DSRF_Tensor_Derived(minus_inf.data(), d, nullptr))) << d;
         if (d <= 3) {
             EXPECT_EQ(vec[0] + vec[1] + vec[2], 0.0);
         }
     }
+    // A derived value too large to be finite has none either.
+    const Tensor6 huge = {1e300, -1e300, 0, 0, 0, 0};
+    EXPECT_FALSE(std::isfinite(Q3DSRF_Tensor_Derived(huge.data(), 6, nullptr)));
 }
 
 TEST(Q3DSRF_Principal_Directions, OrthonormalEigenvectorsForRepeatedValues) {

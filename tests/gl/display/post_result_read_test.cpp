@@ -22,8 +22,8 @@ namespace {
 constexpr std::int32_t POST_READ_WINDOW = 1;
 
 // A block of 4 x 4 x 4 hexahedra of edge 5 in two steps; the effective stress of step s is s times
-// the node's x, but with `no_value` NaN at the top node (5, 10, 20) and +inf at (20, 10, 20).
-std::string Post_Read_Result(bool no_value = false) {
+// the node's x, but with `no_value` NaN at the top node (5, 10, 20) and `edge` at (20, 10, 20).
+std::string Post_Read_Result(bool no_value = false, double edge = HUGE_VAL) {
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("post_result_read_" + std::to_string(::getpid()) + ".q3dsrf"))
                                  .string();
@@ -36,7 +36,7 @@ std::string Post_Read_Result(bool no_value = false) {
             const double* p = &mesh.XYZ[3 * static_cast<std::size_t>(i)];
             stress[7 * i + 6] = s * p[0];
             if (no_value && p[1] == 10 && p[2] == 20 && (p[0] == 5 || p[0] == 20))
-                stress[7 * i + 6] = p[0] == 5 ? std::nan("") : HUGE_VAL;
+                stress[7 * i + 6] = p[0] == 5 ? std::nan("") : edge;
         }
         step.N[17] = stress;
         file.Steps.push_back(step);
@@ -166,12 +166,13 @@ TEST(Post_Result_Read, ARevolvedDieShowsItsOutsideFaces) {
     fixtures::Reset_Modules();
 }
 
-// The banded display of a result whose file holds no finite value at two nodes of the top face (NaN
-// and +inf): the quadrilaterals of the top face about them (four about the NaN inside, two about the
-// +inf on the edge) show the no-value grey, lit as the bands are, the other faces their bands' colours.
-TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
+namespace {
+
+// The banded display of the result with the NaN and `edge` at the top face, checked as the test below
+// says; `shot` names its picture.
+void Post_Read_Expect_No_Value_Bands(double edge, const char* shot) {
     fixtures::Reset_Modules();
-    const std::string path = Post_Read_Result(true);
+    const std::string path = Post_Read_Result(true, edge);
     PST.File.Set(path);
     ASSERT_TRUE(Q3DSRF_Open_Result(path));
     PST.Variable = Model_Word(-61, 0);
@@ -191,7 +192,7 @@ TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
     const Post_Window_Picture picture = Post_Window_Draw(POST_READ_WINDOW, -2, -2, 22, 22, 240, true);
     ASSERT_TRUE(picture.Made);
     const QImage& image = picture.Image;
-    shots::Save_Picture(QPixmap::fromImage(image), "post_result_bands_no_value");
+    shots::Save_Picture(QPixmap::fromImage(image), shot);
     EXPECT_EQ(picture.Error, static_cast<GLenum>(GL_NO_ERROR));
     auto at = [&](double x, double y) {
         return image.pixelColor(static_cast<int>(10 * (x + 2)), static_cast<int>(10 * (y + 2)));
@@ -227,6 +228,20 @@ TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
     Color_Map_Current = 0;
     Color_Set_Defaults(0);
     fixtures::Reset_Modules();
+}
+
+} // namespace
+
+// The banded display of a result whose file holds no finite value at two nodes of the top face (NaN,
+// and +inf or -inf): the quadrilaterals of the top face about them (four about the NaN inside, two
+// about the infinity on the edge) show the no-value grey, lit as the bands are, the other faces their
+// bands' colours. The -inf is no value as well, not the 0 an effective stress below 0 is shown as.
+TEST(Post_Result_Read, BandsShowTheNoValueGreyAboutNodesWithoutAFiniteValue) {
+    for (const auto& [edge, shot] : {std::pair{HUGE_VAL, "post_result_bands_no_value"},
+                                     std::pair{-HUGE_VAL, "post_result_bands_no_value_minus_inf"}}) {
+        SCOPED_TRACE(edge);
+        Post_Read_Expect_No_Value_Bands(edge, shot);
+    }
 }
 
 namespace {
