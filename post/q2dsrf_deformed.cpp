@@ -53,5 +53,7 @@ void Q2DSRF_Read_Deformed_Shape(Q2DSRF_Unit& unit) {
     const std::int64_t moved = std::min<std::int64_t>(n, body->V3.XYZ.Count() / 3);
     double* xyz = body->V3.XYZ.Data();
     const double* vec = body->R1.Val2.Data();
-    for (std::int64_t i = 0; i < 3 * moved; ++i) xyz[i] += f * vec[i];
+    // A displacement without a value (NaN, an infinity) moves the node by nothing.
+    for (std::int64_t i = 0; i < 3 * moved; ++i)
+        if (std::isfinite(vec[i])) xyz[i] += f * vec[i];
 }

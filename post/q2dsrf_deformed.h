@@ -6,7 +6,8 @@
 // scale makes the longest vector as long as a base length taken from the body's signed area of the
 // previous build (2-D kinds: the square root of a three-hundredth of it), doubled while a nodal
 // vector field is shown; a user-defined factor is kept. A step without the vectors, or whose vectors
-// cannot be read whole, leaves the nodes where they are.
+// cannot be read whole, leaves the nodes where they are; a vector component that is no number
+// (NaN, an infinity) moves its node by nothing along it and takes no part in the scale.
 #pragma once
 
 #include "mesh/model_record.h"

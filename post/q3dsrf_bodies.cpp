@@ -526,7 +526,8 @@ void Q3DSRF_Read_Displacement(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t r)
         double w[3], sum = 0;
         for (int j = 0; j < 3; ++j) {
             w[j] = T[j] * D[0] + T[j + 3] * D[1] + T[j + 6] * D[2];
-            if (std::isnan(w[j])) w[j] = 0;
+            // A displacement without a value (NaN, an infinity) moves the node by nothing.
+            if (!std::isfinite(w[j])) w[j] = 0;
             sum += w[j] * w[j];
         }
         for (int j = 0; j < 3; ++j) B.R1.Val2(static_cast<int>(3 * i) + 1 + j) = w[j];

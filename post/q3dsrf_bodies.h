@@ -33,5 +33,7 @@ bool Q3DSRF_Step_Counts_Readable(Q3DSRF_Unit& unit);
 // the die coordinates (Q3DSRF_Die_Coordinates_Finite). False with Fault set when one is refused, so
 // that the step is refused whole and the bodies held stay as they are.
 bool Q3DSRF_Step_Bodies_Readable(Q3DSRF_Unit& unit);
-// Moves the workpiece nodes by the step's displacements while the deformed shape is shown.
+// Moves the workpiece nodes by the step's displacements while the deformed shape is shown; a
+// component of a displacement turned into global axes that is no number (NaN, an infinity) counts
+// as 0.
 void Q3DSRF_Read_Displacement(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t r);

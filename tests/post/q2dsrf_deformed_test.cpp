@@ -111,6 +111,28 @@ TEST_F(Q2dvec_Test, DeformedShapeMovesTheNodesByTheScaledVectors) {
     }
 }
 
+// A velocity component that is no number (NaN, +inf, -inf at node 3's x) has no value: the node does
+// not move along it (it keeps a finite place), the automatic factor is taken from the longest finite
+// vector (node 2's 0.2: 10 / 0.2), and the other nodes move by it.
+TEST_F(Q2dvec_Test, DeformedShapeMovesNoNodeByAVelocityWithoutAValue) {
+    for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(none);
+        Q2dvec_Step st = Deformed_Step();
+        st.N[3][4] = none;
+        Load(st, "deformed_none");
+        Deformed_Place_Nodes(Body(), 30000);
+        PST.Kind = 2;
+        PST.Deformed_Switch = 1;
+        PST.Scale.Mode = 0;
+        PST.Variable = 40;
+        Q2DSRF_Read_Deformed_Shape(unit);
+        EXPECT_NEAR(PST.Scale.Factor, 50, 1e-12);
+        const double moved[9] = {5, 0, 0, 1, 10, 0, 1, 21, 0};
+        for (int j = 0; j < 9; ++j) EXPECT_NEAR(Body().V3.XYZ.Data()[j], moved[j], 1e-12) << j;
+        EXPECT_FALSE(std::isfinite(Val(2)));
+    }
+}
+
 // Cases in which the nodes stay where they are: the deformed shape off or the Mother Ring shown
 // (nothing changes), all vectors zero (the automatic factor 1), a step without nodal axes (the field
 // cleared), a short velocity section (refused with its box), an analysis kind that is no 2-D one.

@@ -703,4 +703,39 @@ TEST_F(Q3dsrfBodiesFile, DeformedShape) {
     EXPECT_TRUE(boxes.Boxes.empty());
 }
 
+// A displacement component that is no number (NaN, +inf, -inf at node 8's x) moves the node by
+// nothing (turned by the node's frame it leaves no global component known): every node keeps a
+// finite place, node 8 its own, and the automatic factor comes from the finite displacements (node
+// 2's 1).
+TEST_F(Q3dsrfBodiesFile, DeformedShapeMovesNoNodeByADisplacementWithoutAValue) {
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+    const double S = std::cbrt(8.0 / 50000) * std::sqrt(50000.0 / 8);
+    int i = 0;
+    for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(none);
+        Q3D_Test_File file = One_Step(mesh, 1);
+        std::vector<double> frames, moves(3 * mesh.NUMNP, 0.0);
+        for (int k = 1; k <= mesh.NUMNP; ++k) frames.insert(frames.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
+        moves[3] = 1;
+        moves[3 * 7] = none;
+        moves[3 * 7 + 2] = 0.5;
+        file.Steps[0].N[2] = frames;
+        file.Steps[0].N[3] = moves;
+        Load(file, 10, "deformed_none_" + std::to_string(i++));
+        PST.Deformed_Switch = 1;
+        PST.Scale.Mode = 0;
+        PST.Variable = Model_Word(40, 0);
+        Q3DSRF_Read_Header_Coordinates(unit);
+        ASSERT_EQ(PST.nWPCS, 1);
+        const Model& b = PST.WPCS(1);
+        EXPECT_NEAR(PST.Scale.Factor, S, 1e-12);
+        for (int k = 1; k <= 3 * mesh.NUMNP; ++k) EXPECT_TRUE(std::isfinite(b.V3.XYZ(k))) << k;
+        EXPECT_NEAR(b.V3.XYZ(4), 1 + S, 1e-12); // node 2 at (1, 0, 0) moves in x
+        EXPECT_EQ(b.V3.XYZ(22), 1);             // node 8 stays at (1, 2, 0)
+        EXPECT_EQ(b.V3.XYZ(23), 2);
+        EXPECT_EQ(b.V3.XYZ(24), 0);
+    }
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
 } // namespace
