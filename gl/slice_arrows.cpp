@@ -67,7 +67,8 @@ void GL_Section_Arrows(const Window_View& view, const CUT_Section& section, cons
         const std::int32_t kind = section.V3.Type(i);
         if (every_kind ? kind < 0 : kind <= 0) continue;
         const double value = section.IP.Scal(i);
-        if (std::abs(value) < threshold) continue;
+        // A point without a value (no finite number) has no arrow.
+        if (!std::isfinite(value) || std::abs(value) < threshold) continue;
         const double* p = section.V3.XYZ.At(3 * i - 2);
         const double* d = section.IP.Vect.At(3 * i - 2);
         double neck[3], tip[3];

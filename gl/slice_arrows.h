@@ -28,11 +28,12 @@ bool PST_Section_Glyph_Length(double& length);
 
 // The arrows of one section, into the list (lighting, depth test and shading are the caller's).
 // Nothing when the body's largest absolute value is below 0.001, or for an option other than "M" or
-// "S". Node i gets an arrow when its |value| is at least 0.001 of the largest and its kind is above 0,
-// or 0 and above for a body drawn by its edges (mode 4 and above) or transparent (transparency above
-// 0): tail at the node, neck at 0.7 and tip at 1.0 of the scaled vector f D (f = L / largest), shaft
-// radius 0.05 |v| f, head radius 0.15 |v| f, in the legend colour of its value; an arrow whose tail and
-// tip box lies beside the view rectangle (xmin, ymin, xmax, ymax of View_Box) is left out.
+// "S". A node without a value (no finite number) gets no arrow; node i gets one when its |value| is
+// at least 0.001 of the largest and its kind is above 0, or 0 and above for a body drawn by its
+// edges (mode 4 and above) or transparent (transparency above 0): tail at the node, neck at 0.7 and tip
+// at 1.0 of the scaled vector f D (f = L / largest), shaft radius 0.05 |v| f, head radius 0.15 |v| f, in the
+// legend colour of its value; an arrow whose tail and tip box lies beside the view rectangle (xmin, ymin,
+// xmax, ymax of View_Box) is left out.
 void GL_Section_Arrows(const Window_View& view, const CUT_Section& section, const Model& body,
                        std::int32_t mode, std::int32_t transparency, std::string_view option, double length,
                        Frame_List& list);

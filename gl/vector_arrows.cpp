@@ -195,7 +195,8 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
         const std::int32_t kind = body.V3.Type(t);
         if (inside_seen ? kind < 0 : (kind <= 0 || body.V3.Show(t) == 0)) continue;
         const double value = body.R1.Val1(t);
-        if (!(std::abs(value) >= threshold)) continue;
+        // A node without a value (no finite number) has no arrow.
+        if (!std::isfinite(value) || !(std::abs(value) >= threshold)) continue;
         Arrow_Job a;
         Arrow_Points(view, body.V3.XYZ.At(3 * t - 2), body.R1.Val2.At(3 * t - 2), f, a.P);
         if (!View_Points_In_Box(view, {a.P[0], a.P[2]})) continue;
@@ -224,7 +225,7 @@ void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int3
     jobs.clear();
     for (int i = 1; i <= n; ++i) {
         const double w = die.R1.Val2(4 * i);
-        if (!(std::abs(w) >= threshold)) continue;
+        if (!std::isfinite(w) || !(std::abs(w) >= threshold)) continue;
         Arrow_Job a;
         Arrow_Points(view, die.R1.Val1.At(3 * i - 2), die.R1.Val2.At(4 * i - 3), f, a.P);
         if (!View_Points_In_Box(view, {a.P[0], a.P[2]})) continue;

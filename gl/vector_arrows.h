@@ -34,20 +34,20 @@ double PST_Arrow_Length_Factor(int code);
 // magnitude m is the larger absolute value of Value_Min and Value_Max (nothing when below 1e-5), or 1
 // for the constraints 106, 109, 110, 111; s = W / m (PST_Arrow_Length with the variable's factor).
 // Shaft and head radii are 0.05 s |v| and 0.15 s |v|, for the constraints 0.075 s and 0.225 s. A node
-// gets an arrow when its |value| is at least 1e-5 m and, with display mode 4 or above or transparency
-// above 0, its kind is 0 or above; otherwise its kind is above 0 and it lies on a face (facing flag
-// not 0). Option "S" or "M" (trailing blanks ignored): each arrow in the legend colour of its value;
-// "T": each arrow takes the contour texture coordinate of its value. Another option, variable or
-// analysis kind draws nothing. Without a legend the arrows keep the colour the list had on entry (the
-// caller's body colour), or texture coordinate 0.
+// without a value (no finite number) gets none; another gets an arrow when its |value| is at least
+// 1e-5 m and, with display mode 4 or above or transparency above 0, its kind is 0 or above;
+// otherwise its kind is above 0 and it lies on a face (facing flag not 0). Option "S" or "M" (trailing blanks
+// ignored): each arrow in the legend colour of its value; "T": each arrow takes the contour texture
+// coordinate of its value. Another option, variable or analysis kind draws nothing. Without a legend the
+// arrows keep the colour the list had on entry (the caller's body colour), or texture coordinate 0.
 void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t mode,
                         std::int32_t transparency, std::string_view option, Frame_List& list);
 
 // One arrow per die-wear item of a die body: tail at the item's position Q, tip at Q + s U (U its
 // vector), with s = length / reference; radii 0.05 s |w| and 0.15 s |w| for the item's magnitude w.
 // Nothing when the reference value is below 1e-5; otherwise `reference` returns s, and items with |w|
-// below 1e-5 x the reference are left out. Colouring by the option as GL_PST_Node_Arrows, from w with
-// its sign. `mode` and `transparency` are not read.
+// below 1e-5 x the reference, or without a wear (no finite number), are left out. Colouring by the
+// option as GL_PST_Node_Arrows, from w with its sign. `mode` and `transparency` are not read.
 void GL_PST_Die_Wear_Arrows(const Window_View& view, const Model& die, std::int32_t mode,
                             std::int32_t transparency, std::string_view option, double length,
                             double& reference, Frame_List& list);

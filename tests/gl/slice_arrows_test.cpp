@@ -117,6 +117,27 @@ TEST_F(Slice_Arrows_Test, ArrowLengthColourAndSizeFollowTheValue) {
     EXPECT_TRUE(other.Vertex.empty());
 }
 
+// A section point without a value (NaN, +inf, -inf: next to a node without one) gets no arrow, even
+// with a vector of its own; the point beside it the arrow it gets alone.
+TEST_F(Slice_Arrows_Test, PointsWithoutAValueGetNoArrow) {
+    Model& body = Workpiece(0, 0, 0);
+    body.Value_Min = 0.0;
+    body.Value_Max = 0.5;
+    CUT_Section alone;
+    Fill_Section(alone, {{0, 0, 0, 1, 0.5, 1, 0, 0}}, 1);
+    Frame_List reference;
+    GL_Section_Arrows(*view_, alone, body, 1, -1, "M", 4.0, reference);
+    ASSERT_FALSE(reference.Vertex.empty());
+    for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(none);
+        CUT_Section s;
+        Fill_Section(s, {{0, 0, 0, 1, 0.5, 1, 0, 0}, {0, 5, 0, 1, none, 1, 0, 0}}, 1);
+        Frame_List list;
+        GL_Section_Arrows(*view_, s, body, 1, -1, "M", 4.0, list);
+        EXPECT_EQ(list.Vertex, reference.Vertex);
+    }
+}
+
 TEST_F(Slice_Arrows_Test, NodesDrawnByKindDisplayModeAndThreshold) {
     Model& body = Workpiece(0, 0, 0);
     body.Value_Max = 1.0;

@@ -247,6 +247,24 @@ TEST_F(Vector_Arrows_Test, ReferenceMagnitudeAndThreshold) {
     EXPECT_TRUE(Tip_At(constraint, 0, 4, 0));
 }
 
+// A node without a value (NaN, +inf, -inf as the reader keeps them) gets no arrow, even beside a
+// vector of its own; the node beside it the arrow it gets alone.
+TEST_F(Vector_Arrows_Test, NodesWithoutAValueGetNoArrow) {
+    PST.Variable = 12;
+    Frame_List reference;
+    GL_PST_Node_Arrows(*view_, Body({{0, 0, 0, 1, 1, 2, 2, 0, 0}}, 0, 2, 10.0), 1, 0, "S", reference);
+    ASSERT_TRUE(Tip_At(reference, 10, 0, 0));
+    for (const double none : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(none);
+        view_ = &Set_Up_View(); // the records afresh
+        PST.Variable = 12;
+        Model& b = Body({{0, 0, 0, 1, 1, 2, 2, 0, 0}, {0, 2, 0, 1, 1, none, 1, 0, 0}}, 0, 2, 10.0);
+        Frame_List list;
+        GL_PST_Node_Arrows(*view_, b, 1, 0, "S", list);
+        EXPECT_EQ(list.Vertex, reference.Vertex);
+    }
+}
+
 TEST_F(Vector_Arrows_Test, NodeFilterByDisplay) {
     struct Case {
         const char* what;
