@@ -1,7 +1,7 @@
 #include "jobs/process_check.h"
 
+#include "jobs/job_texts.h"
 #include "jobs/solver_children.h"
-#include "model/records/job_module.h"
 #include "platform/process.h"
 
 #include <array>
@@ -79,15 +79,6 @@ void Running(Job_Record& job) {
     job.End_Time.Clear();
 }
 
-void Ended(Job_Record& job, std::int32_t& refresh) {
-    job.RunState = JOB_RUN_ENDED;
-    job.State = JOB_STATE_SHOWN;
-    refresh = 1;
-    const std::string_view last = job.Message.View();
-    if (last.empty() || last == "Running...") job.Message.Set("Unknown...");
-    Forget_Handle(job);
-}
-
 // 1 taken for the solver, 0 not, -1 not to be told (another user's process whose executable is
 // hidden).
 int Identify(std::int32_t pid) {
@@ -103,6 +94,17 @@ int Identify(std::int32_t pid) {
 }
 
 } // namespace
+
+void Solver_Job_End(Job_Record& job, std::string_view unreported_log) {
+    job.RunState = JOB_RUN_ENDED;
+    job.State = JOB_STATE_SHOWN;
+    const std::string_view last = job.Message.View();
+    if (!unreported_log.empty())
+        job.Message.Set(Job_Text(JOB_TEXT_ENDED_UNREPORTED, unreported_log));
+    else if (last.empty() || last == "Running...")
+        job.Message.Set("Unknown...");
+    Forget_Handle(job);
+}
 
 std::int32_t Solver_Name_Check(std::int32_t pid) { return Identify(pid) == 1 ? 1 : 0; }
 
@@ -152,8 +154,12 @@ void Solver_Run_Time(std::int32_t& changed) {
     changed = 1;
 }
 
-void Solver_Process_Check(std::int32_t& refresh) {
+void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log) {
     Job_Record& job = JOB.Job;
+    const auto ended = [&] {
+        refresh = 1;
+        Solver_Job_End(job, unreported_log);
+    };
     if ((job.Process_Handle != 0 || job.Name_Checked != 0) && Checked_Pid() != job.ProcessId) {
         // The status file names another process: nothing checked of the old one holds for it.
         Forget_Handle(job);
@@ -176,13 +182,13 @@ void Solver_Process_Check(std::int32_t& refresh) {
     }
     refresh = 0;
     if (job.Process_Handle != 0) {
-        const int ended = Process_Ended(static_cast<int>(job.Process_Handle));
-        if (ended < 0) return;
-        if (ended == 1) return Ended(job, refresh);
+        const int gone = Process_Ended(static_cast<int>(job.Process_Handle));
+        if (gone < 0) return;
+        if (gone == 1) return ended();
         if (job.Name_Checked == 0) {
             if (Solver_Name_Check(job.ProcessId) == 0 ||
                 Process_Ended(static_cast<int>(job.Process_Handle)) != 0)
-                return Ended(job, refresh);
+                return ended();
             job.Name_Checked = 1;
             Checked_Pid() = job.ProcessId;
         }
@@ -193,13 +199,13 @@ void Solver_Process_Check(std::int32_t& refresh) {
         return;
     }
     const int pidfd = Process_Open(job.ProcessId);
-    if (pidfd < 0) return Ended(job, refresh);
+    if (pidfd < 0) return ended();
     job.Process_Handle = pidfd;
     Checked_Pid() = job.ProcessId;
     if (job.Name_Checked == 0) {
         const int identity = Identify(job.ProcessId);
         // The pidfd was opened first: a process that ended meanwhile is not taken for the one named.
-        if (Process_Ended(pidfd) != 0 || identity == 0) return Ended(job, refresh);
+        if (Process_Ended(pidfd) != 0 || identity == 0) return ended();
         if (identity < 0) {
             // Another user's process: shown as running, nothing kept to act on.
             Forget_Handle(job);

@@ -9,12 +9,22 @@
 // cannot be read counts as running for as long as the status file says nothing else.
 #pragma once
 
+#include "model/records/job_module.h"
+
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Sets RunState, State, Message, End_Time and the kept handle of JOB.Job; refresh 1 when the monitor
-// should be redrawn.
-void Solver_Process_Check(std::int32_t& refresh);
+// should be redrawn. `unreported_log` is given when the status file could not be read: a solver
+// found ended then has ended without reporting, and the job's message names that log.
+void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log = {});
+
+// Ends the job whose solver has gone before finishing: RunState 3, no longer polled, the kept handle
+// closed. With `unreported_log` its message says that the solver ended without reporting (naming the
+// log); else it keeps the solver's last message, or says "Unknown..." when that was empty or
+// "Running...".
+void Solver_Job_End(Job_Record& job, std::string_view unreported_log);
 
 // Rebuilds Elapsed from the kept process's CPU time when a whole second part of it grew; changed 1
 // then.

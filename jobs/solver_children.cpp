@@ -90,33 +90,48 @@ void Signal_Stray(const Stray& stray, int signal) {
     if (Stray_Alive(stray)) ::kill(stray.Pid, signal);
 }
 
-// The processes descended from the members of `group` that are in another group: each process
-// whose parent is a member or such a descendant, found by one walk of /proc before the group is
-// signalled (once its members have gone their children are the init process's).
-std::vector<Stray> Group_Strays(pid_t group) {
-    struct Entry {
-        pid_t Pid;
-        Process_Stat Stat;
-    };
-    std::vector<Entry> all;
+struct Process_Entry {
+    pid_t Pid;
+    Process_Stat Stat;
+};
+
+// Every process of the system above pid 1 that /proc shows, in one walk.
+std::vector<Process_Entry> Process_Table() {
+    std::vector<Process_Entry> all;
     if (DIR* d = ::opendir("/proc")) {
         while (const dirent* e = ::readdir(d)) {
             char* end = nullptr;
             const long pid = std::strtol(e->d_name, &end, 10);
             if (pid <= 1 || *end != '\0') continue;
-            Entry entry{static_cast<pid_t>(pid), {}};
+            Process_Entry entry{static_cast<pid_t>(pid), {}};
             if (Process_Read_Stat(entry.Pid, entry.Stat)) all.push_back(entry);
         }
         ::closedir(d);
     }
+    return all;
+}
+
+// Whether a process of the group `group` still runs: one that is no zombie.
+bool Group_Runs(pid_t group) {
+    if (!Process_Group_Exists(group)) return false;
+    for (const Process_Entry& e : Process_Table())
+        if (e.Stat.Group == group && e.Stat.State != 'Z') return true;
+    return false;
+}
+
+// The processes descended from the members of `group` that are in another group: each process
+// whose parent is a member or such a descendant, found by one walk of /proc before the group is
+// signalled (once its members have gone their children are the init process's).
+std::vector<Stray> Group_Strays(pid_t group) {
+    const std::vector<Process_Entry> all = Process_Table();
     std::unordered_set<pid_t> job;
-    for (const Entry& e : all)
+    for (const Process_Entry& e : all)
         if (e.Stat.Group == group) job.insert(e.Pid);
     if (job.empty()) return {};
     std::vector<Stray> strays;
     for (bool grew = true; grew;) {
         grew = false;
-        for (const Entry& e : all) {
+        for (const Process_Entry& e : all) {
             if (job.count(e.Pid) != 0 || job.count(e.Stat.Parent) == 0) continue;
             job.insert(e.Pid);
             grew = true;
@@ -207,16 +222,31 @@ bool Solver_Started_Group(pid_t group) {
 }
 
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path) {
+    // No process of its runs is left, the launcher's own or one it left in the background; the
+    // leader need not be reaped yet (a stop pins it until its grace is over).
+    std::string log = Solver_Job_Log(job_path);
+    if (log.empty() || Solver_Job_Run_Going(job_path)) return false;
+    log_path = std::move(log);
+    return true;
+}
+
+std::string Solver_Job_Log(std::string_view job_path) {
+    if (job_path.empty()) return {};
+    const auto& runs = State().Runs;
+    for (auto r = runs.rbegin(); r != runs.rend(); ++r)
+        if (r->Job_Path == job_path) return r->Log_Path;
+    for (const Ended_Run& e : State().Ended)
+        if (e.Job_Path == job_path) return e.Log_Path;
+    return {};
+}
+
+bool Solver_Job_Run_Going(std::string_view job_path) {
     if (job_path.empty()) return false;
     for (const Started_Run& r : State().Runs)
-        if (r.Job_Path == job_path) return false; // a later run of the job still goes
-    for (const Ended_Run& e : State().Ended)
-        if (e.Job_Path == job_path) {
-            // A solver the launcher left running in the background still belongs to the run.
-            if (Process_Group_Exists(e.Group)) return false;
-            log_path = e.Log_Path;
+        if (r.Job_Path == job_path && (Process_Ended(r.Child.Pidfd) == 0 || Group_Runs(r.Child.Pid)))
             return true;
-        }
+    for (const Ended_Run& e : State().Ended)
+        if (e.Job_Path == job_path && Group_Runs(e.Group)) return true;
     return false;
 }
 

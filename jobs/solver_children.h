@@ -34,11 +34,19 @@ pid_t Solver_Group_Of_Job(std::string_view job_path);
 // Whether `group` is the group of a run this program started whose leader is not reaped yet.
 bool Solver_Started_Group(pid_t group);
 
-// Whether the last run this program started for the job whose status file is `job_path` has ended
-// (its leader reaped and no process of its group left); `log_path` is then the file its output went
-// to. A solver that never writes its status file (a launcher missing or failing at once) is told
-// from one still starting so.
+// Whether the runs this program started for the job whose status file is `job_path` have ended (it
+// started one, and no process of any is left that is no zombie); `log_path` is then the file the
+// last one's output went to. A solver that never writes its status file (a launcher missing or
+// failing at once) is told from one still starting so.
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
+
+// The log of the last run this program started for the job whose status file is `job_path`, running
+// or ended; empty when it started none.
+std::string Solver_Job_Log(std::string_view job_path);
+
+// Whether a process of a run this program started for the job whose status file is `job_path` still
+// runs (is no zombie): its launcher, or a solver it left in the background.
+bool Solver_Job_Run_Going(std::string_view job_path);
 
 // Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
 // SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.

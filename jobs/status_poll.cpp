@@ -1,6 +1,5 @@
 #include "jobs/status_poll.h"
 
-#include "jobs/job_texts.h"
 #include "jobs/job_view.h"
 #include "jobs/process_check.h"
 #include "jobs/solver_children.h"
@@ -271,6 +270,63 @@ Job_Status_Read Job_Status_Parse(std::string_view text, Job_Status_Values& value
     return finish(Job_Status_Read::Complete);
 }
 
+namespace {
+
+// The Changed flags set anew from what the poll changed since `before`, the toolbar updated when
+// the run's state moved, the monitor redrawn when asked.
+void Finish_Poll(Job_Record& job, const Job_Record& before, bool redraw) {
+    std::uint8_t* f = job.Changed;
+    for (int i = 0; i < JOB_CHANGED_COUNT; ++i) f[i] = 0;
+    if (job.ProcessId != before.ProcessId) {
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) f[i] = 1;
+    } else if (job.RunState != before.RunState) {
+        for (int i : {0, 1, 2, 3, 8}) f[i] = 1;
+    }
+    if (!Same_Text(job.Case, before.Case)) f[JOB_CHANGED_FILE] = 1;
+    if (job.Overall != before.Overall) f[JOB_CHANGED_OVERALL] = 1;
+    if (job.Current != before.Current) f[JOB_CHANGED_CURRENT] = 1;
+    if (!Same_Text(job.Elapsed, before.Elapsed)) f[JOB_CHANGED_RUN_TIME] = 1;
+    if (job.Job_Size != before.Job_Size) f[JOB_CHANGED_SIZE_ROW] = f[JOB_CHANGED_SIZE_DETAILS] = 1;
+    if (job.Analysis_Type != before.Analysis_Type) f[JOB_CHANGED_ANALYSIS] = 1;
+    if (!Same_Text(job.Message, before.Message)) f[JOB_CHANGED_MESSAGE] = 1;
+    if (!Same_Text(job.Start_Time, before.Start_Time) || !Same_Text(job.End_Time, before.End_Time))
+        f[JOB_CHANGED_START_END] = 1;
+    if (!Same_Text(job.Folder, job.SolverPath)) {
+        f[JOB_CHANGED_PATH] = 1;
+        job.SolverPath = job.Folder;
+    }
+    if (job.RunState != before.RunState) Job_View_Toolbar_Update(0);
+    if (redraw) Job_View_Monitor_Refresh();
+}
+
+// A status file that cannot be read (missing, no regular file, refused): its write time forgotten, so
+// that it is read once it can be, and the solver's process tells whether the job goes on. While no
+// process is known the run started for the job tells it: still starting, or ended without ever
+// reporting. Whichever ends the job names the run's log.
+void Poll_Without_Status_File(Job_Record& job, const std::string& file) {
+    job.WriteTime = 0;
+    job.CPU_Time_Parts = Job_Time_Parts{};
+    if (job.State != JOB_STATE_POLLED) return;
+    const Job_Record before = job;
+    std::string log;
+    if (job.ProcessId == 0) {
+        if (!Solver_Job_Run_Ended(file, log)) {
+            for (std::uint8_t& flag : job.Changed) flag = 0;
+            return;
+        }
+        Solver_Job_End(job, log);
+        return Finish_Poll(job, before, true);
+    }
+    log = Solver_Job_Log(file);
+    // A job this program did not start: the log a run of its case writes.
+    if (log.empty()) log = std::string(job.Folder.View()) + std::string(job.Case.View()) + ".log";
+    std::int32_t refresh = 0;
+    Solver_Process_Check(refresh, log);
+    Finish_Poll(job, before, refresh != 0);
+}
+
+} // namespace
+
 void Solver_Status_Poll(std::string_view path, std::string_view mode) {
     if (mode != "U") return;
     Job_Record& job = JOB.Job;
@@ -282,32 +338,20 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
     struct stat st {};
     if (file.empty() || ::stat(file.c_str(), &st) != 0) {
         const int error = file.empty() ? ENOENT : errno;
-        job.WriteTime = 0;
-        job.CPU_Time_Parts = Job_Time_Parts{};
-        if (error == ENOENT && job.RunState == JOB_RUN_FROM_SAVE) job.State = JOB_STATE_NONE;
-        // The run started for the job has ended and never wrote its status file: the monitor says
-        // so instead of waiting at 0 % for a solver that is gone.
-        std::string log;
-        if (error == ENOENT && job.ProcessId == 0 && job.State == JOB_STATE_POLLED &&
-            Solver_Job_Run_Ended(file, log)) {
-            job.RunState = JOB_RUN_ENDED;
-            job.State = JOB_STATE_SHOWN;
-            job.Message.Set(Job_Text(JOB_TEXT_ENDED_UNREPORTED, log));
-            for (std::uint8_t& flag : job.Changed) flag = 0;
-            for (int i : {0, 1, 2, 3, 8}) job.Changed[i] = 1;
-            Job_View_Toolbar_Update(0);
-            Job_View_Monitor_Refresh();
+        if (error == ENOENT && job.RunState == JOB_RUN_FROM_SAVE) {
+            // The project has no run to watch.
+            job.WriteTime = 0;
+            job.CPU_Time_Parts = Job_Time_Parts{};
+            job.State = JOB_STATE_NONE;
+            return;
         }
-        return;
+        return Poll_Without_Status_File(job, file);
     }
     if (!S_ISREG(st.st_mode)) {
         // Something else stands in its place (a FIFO, a device, a folder): never opened, so the
         // poll cannot block; it is read once a solver has written a file there again.
-        job.WriteTime = 0;
-        job.CPU_Time_Parts = Job_Time_Parts{};
-        for (std::uint8_t& flag : job.Changed) flag = 0;
         Log_Refused(file, "it is no regular file");
-        return;
+        return Poll_Without_Status_File(job, file);
     }
     const std::int64_t write_time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 +
                                     static_cast<std::int64_t>(st.st_mtim.tv_nsec);
@@ -325,10 +369,7 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
         char small[4096];
         std::string large;
         std::string_view text;
-        if (!Read_Status_File(file, small, large, text)) {
-            for (std::uint8_t& flag : job.Changed) flag = 0;
-            return;
-        }
+        if (!Read_Status_File(file, small, large, text)) return Poll_Without_Status_File(job, file);
         // A last line without its end is the solver still writing it: read again at the next poll,
         // also when the solver ends it within the same tick of the file time. Found the same at the
         // next read (same write time, same length), the writer has left it so and it is whole.
@@ -359,28 +400,5 @@ void Solver_Status_Poll(std::string_view path, std::string_view mode) {
 
     std::int32_t refresh = 0;
     Solver_Process_Check(refresh);
-
-    std::uint8_t* f = job.Changed;
-    for (int i = 0; i < JOB_CHANGED_COUNT; ++i) f[i] = 0;
-    if (job.ProcessId != before.ProcessId) {
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 8}) f[i] = 1;
-    } else if (job.RunState != before.RunState) {
-        for (int i : {0, 1, 2, 3, 8}) f[i] = 1;
-    }
-    if (!Same_Text(job.Case, before.Case)) f[JOB_CHANGED_FILE] = 1;
-    if (job.Overall != before.Overall) f[JOB_CHANGED_OVERALL] = 1;
-    if (job.Current != before.Current) f[JOB_CHANGED_CURRENT] = 1;
-    if (!Same_Text(job.Elapsed, before.Elapsed)) f[JOB_CHANGED_RUN_TIME] = 1;
-    if (job.Job_Size != before.Job_Size) f[JOB_CHANGED_SIZE_ROW] = f[JOB_CHANGED_SIZE_DETAILS] = 1;
-    if (job.Analysis_Type != before.Analysis_Type) f[JOB_CHANGED_ANALYSIS] = 1;
-    if (!Same_Text(job.Message, before.Message)) f[JOB_CHANGED_MESSAGE] = 1;
-    if (!Same_Text(job.Start_Time, before.Start_Time) || !Same_Text(job.End_Time, before.End_Time))
-        f[JOB_CHANGED_START_END] = 1;
-    if (!Same_Text(job.Folder, job.SolverPath)) {
-        f[JOB_CHANGED_PATH] = 1;
-        job.SolverPath = job.Folder;
-    }
-
-    if (job.RunState != before.RunState) Job_View_Toolbar_Update(0);
-    if (complete || refresh != 0) Job_View_Monitor_Refresh();
+    Finish_Poll(job, before, complete || refresh != 0);
 }

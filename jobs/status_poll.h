@@ -11,9 +11,12 @@
 // line without its line end is the solver still writing it, is not taken, and has the file read
 // again at the next poll. A short file (the solver writing it) keeps what was read before its end.
 // Only a regular file is opened: anything else in its place (a FIFO, a device, a folder) is logged
-// once and left unread, so the poll never blocks. A hostile file (a value that is no number or does not fit,
-// a pid of 1 or below after a pid was known, a negative pid, a percentage outside 0-100, a negative size, an
-// analysis code outside 0-3) changes nothing and is written to the log once.
+// once and left unread, so the poll never blocks. While the file cannot be read (missing, no regular
+// file, refused) the solver's process is the truth: the job runs on while it lives and ends once it
+// has gone, saying the solver ended without reporting and naming the run's log. A hostile file (a
+// value that is no number or does not fit, a pid of 1 or below after a pid was known, a negative
+// pid, a percentage outside 0-100, a negative size, an analysis code outside 0-3) changes nothing
+// and is written to the log once.
 //
 // WriteTime holds the status file's st_mtim in nanoseconds since the epoch. It is only compared for
 // equality: any change of the write time, forward or back, has the file read again.

@@ -1,20 +1,36 @@
 // The job monitor in a real frame: Tools, Tool Windows, Job makes the pane on first use and then shows
 // and hides it, a run's show-only form never hides it, and the keys of its job list reach the pane
-// through the frame's key routing.
+// through the frame's key routing. A saved project run through the program's Run with a fake solver
+// of ours: a solver that ends while its status file cannot be read, as the pane shows it.
 #include "frame_fixture.h"
+#include "tests/model/project_3d_fixture.h"
+#include "tests/platform/settings_env.h"
 #include "tests/shots.h"
+#include "tests/ui/popup_test_helpers.h"
 
+#include "app/file_dialogs.h"
 #include "app/frame_layout.h"
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
+#include "app/save_project.h"
 #include "app/shell.h"
 #include "app/tool_commands.h"
+#include "files/batch_files.h"
 #include "jobs/job_view.h"
+#include "jobs/solver_children.h"
+#include "jobs/status_poll.h"
+#include "model/module_init.h"
+#include "model/project/shortcut_toolbar.h"
 #include "model/records/job_module.h"
 #include "model/records/online_module.h"
+#include "model/records/project_record.h"
 #include "model/shell/display_state.h"
+#include "model/shell/file_names.h"
+#include "platform/folders.h"
+#include "platform/process.h"
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_pane.h"
+#include "ui/project/shortcut_toolbar.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -24,9 +40,17 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -194,6 +218,140 @@ TEST_F(Job_Pane_Frame_Test, AJobRowStandsWholeInTheFreshPaneInEveryFont) {
     }
     QApplication::setFont(saved_font);
     Language_Index = saved_language;
+}
+
+// A project saved as Bolt.q3dprj in a folder of its own and run through the program's Run: the
+// check button's arrow, "Simulation: Run", then the button itself. Its solver is a fake one of ours
+// that the launcher beside the program runs in the project folder. The job clock is in the test's
+// hands, each idle pass half a second after the last.
+class Job_Run_Frame_Test : public Job_Pane_Frame_Test {
+protected:
+    void SetUp() override {
+        Job_Pane_Frame_Test::SetUp();
+        Init_Modules(1);
+        File_Names_Reset(0);
+        folder_ = Temp_Folder() + "job_run_frame_" + std::to_string(::getpid()) + "/";
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        Job_Set_Test_Clock([this] { return now_ms_; });
+    }
+    void TearDown() override {
+        for (pid_t group : groups_) Process_Signal_Group(group, SIGKILL);
+        for (int i = 0; i < 200 && Solver_Unreaped_Count() > 0; ++i) {
+            now_ms_ += 10000;
+            Solver_Idle_Work();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Job_Set_Test_Clock({});
+        Set_File_Dialog_Runner({});
+        Program_Wiring_Remove();
+        Job_Pane_Frame_Test::TearDown();
+        Init_Modules(1);
+        File_Names_Reset(0);
+        std::filesystem::remove_all(folder_);
+    }
+
+    // The frame with the project pane and its palette, the program's job manager, and the saved
+    // project whose fake solver is `solver` (a shell script run in the project folder).
+    Shortcut_Palette* Saved_Project(const std::string& solver) {
+        Make_Frame();
+        Program_Window_Wiring_Install();
+        PRJ_Init_Info(PRJ.Info);
+        PRJ.Info.Type = 3;
+        PRJ.Info.Simulation = 4;
+        project_3d_fixture::Add(project_3d_fixture::Start_Tree(), PRJ_ITEM_STAGE, 1);
+        PRJ.nMaterial = 1;
+        Set_File_Dialog_Runner([this](const File_Dialog_Request&) {
+            File_Dialog_Answer a;
+            a.Paths.push_back(folder_ + "Bolt.q3dprj");
+            a.Filter_Index = 1;
+            return a;
+        });
+        EXPECT_EQ(Save_Project(1), SAVE_SAVED);
+        // The launcher as the job tests have it, replaced whole, so that tests side by side share it.
+        const std::string launcher = Batch_Project_Launcher_Path(false);
+        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+        std::ofstream(fresh) << "exec /bin/sh ./fake_solver.sh\n";
+        std::filesystem::rename(fresh, launcher);
+        std::ofstream(folder_ + "fake_solver.sh")
+            << "status() {\n  printf '%s 1\\n%s %s\\n100\\n00:00:01\\nstart\\n\\n%s\\n' $$ \"$1\" \"$2\" "
+               "\"$3\" "
+               "> Bolt.q3djob.new\n  mv Bolt.q3djob.new Bolt.q3djob\n}\n"
+            << solver;
+        Pane_Create(WINDOW_PROJECT);
+        Pane_Show(WINDOW_PROJECT, true);
+        Relayout_Frame();
+        QCoreApplication::processEvents();
+        Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
+        EXPECT_NE(palette, nullptr);
+        return palette;
+    }
+    // "Simulation: Run" chosen from the check button's arrow, which runs it at once.
+    void Choose_Run(Shortcut_Palette* palette) {
+        Choose_Popup_Action_Later(0);
+        palette->Button(5157)->showMenu();
+        QCoreApplication::processEvents();
+        Keep_Group();
+    }
+    // The check button clicked, now showing Run.
+    void Click_Run(Shortcut_Palette* palette) {
+        QTest::mouseClick(palette->Button(5157), Qt::LeftButton, {}, QPoint(6, 6));
+        QCoreApplication::processEvents();
+        Keep_Group();
+    }
+    void Keep_Group() {
+        if (Solver_Current_Group() > 0) groups_.push_back(Solver_Current_Group());
+    }
+    // Idle passes of the program until `done` holds, at most 10 s.
+    bool Idle_Until(const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            now_ms_ += 500;
+            Idle_Work();
+            QCoreApplication::processEvents();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+    static QString Message_Cell(const Job_Monitor_Pane& pane) {
+        return pane.Detail_Model()->index(1, 2).data().toString();
+    }
+
+    Scoped_Settings_Env env_;
+    std::string folder_;
+    std::int64_t now_ms_ = 1000000;
+    std::vector<pid_t> groups_;
+};
+
+// A solver that ends after a FIFO took its status file's place: the job ends in the pane with the
+// message of a solver that ended without reporting, naming its log, and Stop and Pause go grey.
+TEST_F(Job_Run_Frame_Test, ASolverEndingWithoutAReadableStatusFileEndsTheJobInThePane) {
+    Shortcut_Palette* palette =
+        Saved_Project("status 40 50 'Step 4'\nwhile [ ! -f go ]; do sleep 0.02; done\nrm -f Bolt.q3djob\n"
+                      "mkfifo Bolt.q3djob\nwhile [ ! -f end ]; do sleep 0.02; done\nexit 0\n");
+    ASSERT_NE(palette, nullptr);
+    Choose_Run(palette);
+    Job_Monitor_Pane* pane = Job_Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(Idle_Until([] { return JOB.Job.ProcessId > 1 && JOB.Job.Overall == 40; }));
+    std::ofstream(folder_ + "go").flush();
+    ASSERT_TRUE(Idle_Until([this] {
+        struct stat st {};
+        return ::stat((folder_ + "Bolt.q3djob").c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }));
+    for (int i = 0; i < 3; ++i) Idle_Until([] { return true; });
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << "ended while its solver runs";
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+
+    std::ofstream(folder_ + "end").flush();
+    ASSERT_TRUE(Idle_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }))
+        << "the job stayed running after its solver ended";
+    EXPECT_EQ(Message_Cell(*pane).toStdString(),
+              "The solver ended without reporting its progress: see its output in " + folder_ + "Bolt.log");
+    EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
+    EXPECT_FALSE(pane->Toolbar_Action(1)->isEnabled());
+    EXPECT_TRUE(hooks_.Boxes.empty());
 }
 
 } // namespace

@@ -280,6 +280,61 @@ TEST_F(Solver_Process_Test, ARunEndingWithoutAStatusFileEndsTheJobAndNamesItsLog
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_SUCCESS; }));
 }
 
+// A solver that has reported and then ends while its status file cannot be read (removed, or a FIFO
+// or a folder in its place): the process is the truth, so the job ends, saying the solver ended
+// without reporting and naming the log, and Stop and Pause are put out; while the solver lives the
+// job runs on.
+TEST_F(Solver_Process_Test, ASolverEndingWhileItsStatusFileCannotBeReadEndsTheJob) {
+    const struct {
+        const char* name;
+        const char* replace; // what the solver leaves in its status file's place
+    } cases[] = {
+        {"missing", ":"},
+        {"FIFO", "mkfifo case1.q3djob"},
+        {"folder", "mkdir case1.q3djob"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(folder + "go");
+        std::filesystem::remove(folder + "end");
+        std::filesystem::remove_all(Status_Path());
+        Save_Case(
+            folder, "case1.sh",
+            std::string(STATUS_WRITER) + "status 40 50 'Step 4'\nwhile [ ! -f go ]; do sleep 0.02; done\n" +
+                "rm -f case1.q3djob\n" + c.replace + "\nwhile [ ! -f end ]; do sleep 0.02; done\nexit 0\n");
+        ASSERT_EQ(Run(), 1);
+        ASSERT_TRUE(Poll_Until([] { return JOB.Job.ProcessId > 1 && JOB.Job.Overall == 40; }));
+        ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+        Write(folder + "go", "");
+        ASSERT_TRUE(Wait_For([&] {
+            struct stat st {};
+            const bool gone = ::stat(Status_Path().c_str(), &st) != 0;
+            return std::string(c.replace) == ":" ? gone : !gone && !S_ISREG(st.st_mode);
+        }));
+        for (int i = 0; i < 5; ++i) Poll();
+        EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED) << "the job ended while its solver runs";
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+
+        const int toolbar_before = toolbar_updates;
+        Write(folder + "end", "");
+        ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }))
+            << "the job stayed running after its solver ended";
+        EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+        EXPECT_EQ(JOB.Job.Message.View(),
+                  "The solver ended without reporting its progress: see its output in " + folder +
+                      "case1.log");
+        EXPECT_EQ(JOB.Job.Overall, 40);
+        EXPECT_GT(toolbar_updates, toolbar_before) << "Stop and Pause stayed enabled";
+        EXPECT_EQ(JOB.Job.Changed[JOB_CHANGED_ICON], 1);
+        EXPECT_EQ(JOB.Job.Changed[JOB_CHANGED_MESSAGE], 1);
+        EXPECT_EQ(JOB.Job.Process_Handle, 0);
+        ASSERT_TRUE(Wait_For([] {
+            Solver_Idle_Work();
+            return Solver_Unreaped_Count() == 0;
+        }));
+    }
+}
+
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
     Save_Case(folder, "case1.sh", RUNNING);
     ASSERT_EQ(Run(), 1);
