@@ -32,6 +32,7 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
     {"After Stop these processes of the job still run: %1", "停止后该作业的以下进程仍在运行：%1",
      "停止後該作業的下列程序仍在執行：%1", "停止後もこのジョブの次のプロセスが動作しています：%1",
      "중지 후에도 작업의 다음 프로세스가 계속 실행 중입니다: %1"},
+    {"The job was stopped", "作业已停止", "作業已停止", "ジョブは停止されました", "작업이 중지되었습니다"},
 };
 
 int Column() {

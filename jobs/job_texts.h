@@ -15,6 +15,7 @@ enum Job_Text_Id : int {
     JOB_TEXT_ENDED_UNREPORTED,      // %1 the run's log file
     JOB_TEXT_LAUNCHER_MISSING,      // %1 the launcher's file name, %2 the folder it must stand in
     JOB_TEXT_STOP_SURVIVORS,        // %1 the processes left after a stop: "pid (name)", comma separated
+    JOB_TEXT_STOPPED,               // the job's message once its stopped solver has ended
     JOB_TEXT_COUNT
 };
 

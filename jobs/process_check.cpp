@@ -99,7 +99,9 @@ void Solver_Job_End(Job_Record& job, std::string_view unreported_log) {
     job.RunState = JOB_RUN_ENDED;
     job.State = JOB_STATE_SHOWN;
     const std::string_view last = job.Message.View();
-    if (!unreported_log.empty())
+    if (Solver_Job_Stopped(job.JobPath.View(), job.ProcessId))
+        job.Message.Set(Job_Text(JOB_TEXT_STOPPED));
+    else if (!unreported_log.empty())
         job.Message.Set(Job_Text(JOB_TEXT_ENDED_UNREPORTED, unreported_log));
     else if (last.empty() || last == "Running...")
         job.Message.Set("Unknown...");

@@ -21,9 +21,9 @@
 void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log = {});
 
 // Ends the job whose solver has gone before finishing: RunState 3, no longer polled, the kept handle
-// closed. With `unreported_log` its message says that the solver ended without reporting (naming the
-// log); else it keeps the solver's last message, or says "Unknown..." when that was empty or
-// "Running...".
+// closed. Its message says the job was stopped when the user stopped it (jobs/solver_children.h);
+// otherwise, with `unreported_log`, that the solver ended without reporting (naming the log); else it
+// keeps the solver's last message, or says "Unknown..." when that was empty or "Running...".
 void Solver_Job_End(Job_Record& job, std::string_view unreported_log);
 
 // Rebuilds Elapsed from the kept process's CPU time when a whole second part of it grew; changed 1

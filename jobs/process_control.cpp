@@ -76,5 +76,7 @@ bool Solver_Stop(const Job_Record& job, std::string& why) {
         why = std::string("the signal could not be sent: ") + std::strerror(error);
         return false;
     }
+    // The end the poll finds next is this stop's, and the job says so.
+    Solver_Note_Job_Stop(job.JobPath.View(), job.ProcessId);
     return true;
 }

@@ -21,5 +21,6 @@ pid_t Solver_Control_Group(const Job_Record& job, std::string& why);
 std::int32_t Solver_Suspend_Resume(const Job_Record& job, std::int32_t resume, std::string& why);
 
 // Starts the stop of the job's solver group (jobs/solver_children.h: SIGTERM now, SIGKILL after the
-// grace, exit code 0xDEADBEEF); returns at once. True when started, false with `why`.
+// grace, exit code 0xDEADBEEF) and notes the job as stopped, so that its end says so; returns at
+// once. True when started, false with `why`.
 bool Solver_Stop(const Job_Record& job, std::string& why);

@@ -53,8 +53,15 @@ struct Stray_Watch {
     std::int64_t Report_At = 0;
 };
 
+// A job stopped by the user: its status file and the process that file named then (0: none).
+struct Job_Stop {
+    std::string Job_Path;
+    std::int32_t Pid = 0;
+};
+
 struct Children {
     std::vector<Started_Run> Runs;
+    std::vector<Job_Stop> Job_Stops;
     std::vector<Pending_Stop> Stops;
     std::vector<Stray_Watch> Stray_Watches;
     std::vector<Ended_Run> Ended;
@@ -195,7 +202,10 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
         Log_Write("Solver_Start: " + failure);
         return false;
     }
-    if (!job_path.empty()) Forget_Ended(job_path);
+    if (!job_path.empty()) {
+        Forget_Ended(job_path);
+        std::erase_if(State().Job_Stops, [job_path](const Job_Stop& s) { return s.Job_Path == job_path; });
+    }
     State().Runs.push_back({child, std::string(job_path), log_path, false});
     Log_Write("Solver_Start: " + script + " started as process group " + std::to_string(child.Pid));
     return true;
@@ -247,6 +257,22 @@ bool Solver_Job_Run_Going(std::string_view job_path) {
             return true;
     for (const Ended_Run& e : State().Ended)
         if (e.Job_Path == job_path && Group_Runs(e.Group)) return true;
+    return false;
+}
+
+void Solver_Note_Job_Stop(std::string_view job_path, std::int32_t pid) {
+    if (job_path.empty()) return;
+    for (Job_Stop& s : State().Job_Stops) {
+        if (s.Job_Path != job_path) continue;
+        if (s.Pid != 0) s.Pid = pid; // a stop before any process was named covers the run's solver
+        return;
+    }
+    State().Job_Stops.push_back({std::string(job_path), pid});
+}
+
+bool Solver_Job_Stopped(std::string_view job_path, std::int32_t pid) {
+    for (const Job_Stop& s : State().Job_Stops)
+        if (s.Job_Path == job_path) return s.Pid == 0 || s.Pid == pid;
     return false;
 }
 

@@ -37,7 +37,7 @@ bool Solver_Started_Group(pid_t group);
 // Whether the runs this program started for the job whose status file is `job_path` have ended (it
 // started one, and no process of any is left that is no zombie); `log_path` is then the file the
 // last one's output went to. A solver that never writes its status file (a launcher missing or
-// failing at once) is told from one still starting so.
+// failing at once, or one stopped before its first report) is told from one still starting so.
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path);
 
 // The log of the last run this program started for the job whose status file is `job_path`, running
@@ -47,6 +47,14 @@ std::string Solver_Job_Log(std::string_view job_path);
 // Whether a process of a run this program started for the job whose status file is `job_path` still
 // runs (is no zombie): its launcher, or a solver it left in the background.
 bool Solver_Job_Run_Going(std::string_view job_path);
+
+// Notes that the job whose status file is `job_path` was stopped while the status file named the
+// process `pid` (0: none yet). The note holds until a run of the job starts again.
+void Solver_Note_Job_Stop(std::string_view job_path, std::int32_t pid);
+// Whether a stop of the job was noted since its last start, for the process `pid` its status file
+// now names: the one named when it was stopped, or any when none was named then (the solver of the
+// stopped run writing its status file while it ends).
+bool Solver_Job_Stopped(std::string_view job_path, std::int32_t pid);
 
 // Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
 // SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.

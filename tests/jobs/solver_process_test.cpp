@@ -335,6 +335,36 @@ TEST_F(Solver_Process_Test, ASolverEndingWhileItsStatusFileCannotBeReadEndsTheJo
     }
 }
 
+// Stop says the job was stopped, in the user's language, also when the solver had not reported yet
+// (its status file never written): the stop, not a failure to report, ended it. A later run of the
+// case that ends by itself is not taken for stopped.
+TEST_F(Solver_Process_Test, AJobStoppedBeforeItsFirstReportSaysItWasStopped) {
+    Language_Index = 4;
+    Save_Case(folder, "case1.sh",
+              std::string(STATUS_WRITER) +
+                  "while [ ! -f go ]; do sleep 0.02; done\nstatus 10 10 Running...\nsleep 30\n");
+    ASSERT_EQ(Run(), 1);
+    for (int i = 0; i < 5; ++i) {
+        Solver_Idle_Work();
+        Poll();
+    }
+    ASSERT_EQ(JOB.Job.ProcessId, 0);
+    const std::int64_t stopped_at = now_ms;
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_LT(now_ms - stopped_at, Solver_Stop_Grace_Ms()) << "the end waited for the stop's grace";
+    EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN);
+    EXPECT_EQ(JOB.Job.Message.View(), "ジョブは停止されました");
+    EXPECT_EQ(JOB.Job.Changed[JOB_CHANGED_MESSAGE], 1);
+
+    Save_Case(folder, "case1.sh", DYING);
+    ASSERT_TRUE(Wait_For([] { return !Solver_Job_Run_Going(JOB.Job.JobPath.View()); }));
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(JOB.Job.Message.View(), "Diverged at step 3");
+}
+
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
     Save_Case(folder, "case1.sh", RUNNING);
     ASSERT_EQ(Run(), 1);
@@ -371,7 +401,7 @@ TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
     EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
     EXPECT_LT(now_ms - stopped_at, Solver_Stop_Grace_Ms());
-    EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
+    EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
     // The group stays pinned (its leader unreaped) until the grace is over, for what may linger of it.
     Solver_Idle_Work();
     EXPECT_EQ(Solver_Unreaped_Count(), 1);
@@ -508,6 +538,7 @@ TEST_F(Solver_Process_Test, AnAdoptedSolverOfThisUserIsControlledByItsGroup) {
     JOB_Process_Command(JOB_COMMAND_STOP);
     EXPECT_TRUE(recorder.Boxes.empty());
     ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
     int status = 0;
     ASSERT_EQ(::waitpid(adopted.Pid, &status, 0), adopted.Pid);
     EXPECT_TRUE(WIFSIGNALED(status));
