@@ -16,6 +16,7 @@ enum Job_Text_Id : int {
     JOB_TEXT_LAUNCHER_MISSING,      // %1 the launcher's file name, %2 the folder it must stand in
     JOB_TEXT_STOP_SURVIVORS,        // %1 the processes left after a stop: "pid (name)", comma separated
     JOB_TEXT_STOPPED,               // the job's message once its stopped solver has ended
+    JOB_TEXT_CASE_RUNNING,          // %1 the case whose solver still runs
     JOB_TEXT_COUNT
 };
 

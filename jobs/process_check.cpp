@@ -108,6 +108,16 @@ void Solver_Job_End(Job_Record& job, std::string_view unreported_log) {
     Forget_Handle(job);
 }
 
+bool Solver_Process_Alive(const Job_Record& job) {
+    if (job.ProcessId <= 1) return false;
+    if (job.Process_Handle != 0) return Process_Ended(static_cast<int>(job.Process_Handle)) == 0;
+    const int pidfd = Process_Open(job.ProcessId);
+    if (pidfd < 0) return false;
+    const bool alive = Identify(job.ProcessId) != 0 && Process_Ended(pidfd) == 0;
+    Process_Close(pidfd);
+    return alive;
+}
+
 std::int32_t Solver_Name_Check(std::int32_t pid) { return Identify(pid) == 1 ? 1 : 0; }
 
 std::string Job_Run_Time_Text(std::int64_t cpu_100ns) {

@@ -26,6 +26,11 @@ void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log
 // keeps the solver's last message, or says "Unknown..." when that was empty or "Running...".
 void Solver_Job_End(Job_Record& job, std::string_view unreported_log);
 
+// Whether the process the job's status file names still runs as its solver: its kept handle says
+// so, or the pid names a live process taken for a solver (or one of another user that cannot be
+// told, which the job shows as running).
+bool Solver_Process_Alive(const Job_Record& job);
+
 // Rebuilds Elapsed from the kept process's CPU time when a whole second part of it grew; changed 1
 // then.
 void Solver_Run_Time(std::int32_t& changed);

@@ -4,6 +4,7 @@
 #include "files/project_save.h"
 #include "jobs/job_preview.h"
 #include "jobs/job_texts.h"
+#include "jobs/process_check.h"
 #include "jobs/solver_children.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/job_module.h"
@@ -55,6 +56,26 @@ void Online_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     acts.Online_Pane_Run();
 }
 
+// Whether the case that the project's result entry names is being solved: a run this program
+// started for it still has a process, or the job shows its solver running (a project opened while
+// its solver runs) and that process lives. Then the run is refused, saying so: a second solver would
+// write the same status and result files.
+bool Refuse_Run_While_Solving() {
+    const std::string job_path =
+        JOB_Status_File_Of(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
+    if (job_path.empty()) return false;
+    const Job_Record& job = JOB.Job;
+    const bool shown_running =
+        job.JobPath.View() == job_path && (job.RunState == JOB_RUN_NOT_READ ||
+                                           job.RunState == JOB_RUN_RUNNING || job.RunState == JOB_RUN_PAUSED);
+    if (!Solver_Job_Run_Going(job_path) && !(shown_running && Solver_Process_Alive(job))) return false;
+    const std::string_view name = Save_Entry(PROJECT_RESULT_ENTRY).Name.View();
+    const std::string case_name(name.substr(0, name.rfind('.')));
+    Log_Write("Solver_Run: " + job_path + " is still being solved, nothing started");
+    Job_Error_Box(Job_Text(JOB_TEXT_CASE_RUNNING, case_name));
+    return true;
+}
+
 } // namespace
 
 bool Solver_Run_Paths(std::string& script, std::string& folder, std::string& log, std::string& failure) {
@@ -80,7 +101,11 @@ void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     if (free < 0) return;
     if (Edition != 0) return Online_Run(dialog, result, acts);
 
+    // Refused before the save, which would rewrite the files the running solver reads; and again
+    // after it, for a first save that named a case being solved.
+    if (Refuse_Run_While_Solving()) return;
     if (!acts.Save_Project || acts.Save_Project() < 0) return;
+    if (Refuse_Run_While_Solving()) return;
     // A run that cannot start is refused before the job or the shown result is touched.
     std::string script, folder, log, failure;
     if (!Solver_Run_Paths(script, folder, log, failure)) {

@@ -27,14 +27,14 @@ std::function<void(Job_Process_Handle)>& Process_Close_Hook() {
 // The shortest input path that names a job: one character, a point and a three-letter extension.
 constexpr std::size_t JOB_INPUT_PATH_MIN = 5;
 
-// The status file of an input path: its last three characters replaced by "job".
-std::string Status_File_Of(std::string_view input) {
-    std::string path(input.substr(0, input.size() - 3));
+} // namespace
+
+std::string JOB_Status_File_Of(std::string_view input_path) {
+    if (input_path.size() < JOB_INPUT_PATH_MIN) return {};
+    std::string path(input_path.substr(0, input_path.size() - 3));
     path += "job";
     return path;
 }
-
-} // namespace
 
 Fixed_Text<JOB_TIME_LENGTH> Job_Elapsed_Zero() {
     Fixed_Text<JOB_TIME_LENGTH> text(std::string_view("           00:00:00"));
@@ -74,7 +74,7 @@ void JOB_Setup_Record(JOB_Module& module) {
     }
     job.State = JOB_STATE_POLLED;
     module.nJob = 1;
-    job.JobPath.Set(Status_File_Of(input));
+    job.JobPath.Set(JOB_Status_File_Of(input));
 
     const std::size_t slash = input.rfind('/');
     const std::size_t name_begin = slash == std::string_view::npos ? 0 : slash + 1;
@@ -97,7 +97,7 @@ void JOB_Setup_Record(JOB_Module& module) {
 void JOB_Delete_Job_File(Job_Record& job) {
     const std::string_view input = job.InputPath.View();
     if (input.size() < JOB_INPUT_PATH_MIN) return;
-    const std::string path = Status_File_Of(input);
+    const std::string path = JOB_Status_File_Of(input);
     job.JobPath.Set(path);
     if (::unlink(path.c_str()) == 0) return;
     const int error = errno;

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 constexpr int JOB_PATH_LENGTH = 261;
 constexpr int JOB_TIME_LENGTH = 20;
@@ -138,6 +140,10 @@ void JOB_Clear_Record(Job_Record& job);
 // three characters replaced by "job", Case = the text between the last '/' and the last '.', Folder =
 // InputPath up to and including the last '/', Message "Unknown..." and every Changed flag 1.
 void JOB_Setup_Record(JOB_Module& module);
+
+// The status file of the job whose input file is `input_path`: its last three characters replaced
+// by "job"; empty when the path has fewer than 5 characters (it names no job).
+std::string JOB_Status_File_Of(std::string_view input_path);
 
 // When InputPath has at least 5 characters, forms JobPath as JOB_Setup_Record does and deletes that
 // file, so that a status file of an earlier run is not taken for the new one. A missing file is no

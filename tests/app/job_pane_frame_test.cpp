@@ -1,7 +1,8 @@
 // The job monitor in a real frame: Tools, Tool Windows, Job makes the pane on first use and then shows
 // and hides it, a run's show-only form never hides it, and the keys of its job list reach the pane
 // through the frame's key routing. A saved project run through the program's Run with a fake solver
-// of ours: a solver that ends while its status file cannot be read, as the pane shows it.
+// of ours: a second Run while it runs, Stop, and a solver that ends while its status file cannot be
+// read, as the pane shows them.
 #include "frame_fixture.h"
 #include "tests/model/project_3d_fixture.h"
 #include "tests/platform/settings_env.h"
@@ -323,6 +324,51 @@ protected:
     std::int64_t now_ms_ = 1000000;
     std::vector<pid_t> groups_;
 };
+
+// A second Run while the case's solver runs is refused with a box and starts nothing: one solver
+// writes the case's files and Stop ends it. A stopped job says so, also after Update Process; once
+// the stopped solver has gone the case runs again.
+TEST_F(Job_Run_Frame_Test, ASecondRunIsRefusedAndAStoppedJobSaysSo) {
+    Shortcut_Palette* palette = Saved_Project("status 30 30 Running...\nwhile :; do sleep 0.05; done\n");
+    ASSERT_NE(palette, nullptr);
+    const pid_t earlier = Solver_Current_Group();
+    Choose_Run(palette);
+    const pid_t group = Solver_Current_Group();
+    ASSERT_NE(group, earlier) << "Run started no solver";
+    Job_Monitor_Pane* pane = Job_Pane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(Pane_Visible(WINDOW_JOB));
+    ASSERT_TRUE(Idle_Until([] { return JOB.Job.ProcessId > 1 && JOB.Job.Overall == 30; }));
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+    EXPECT_TRUE(hooks_.Boxes.empty());
+
+    Click_Run(palette);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text, "The solver of the case \"Bolt\" is still running: wait for its job to "
+                                    "end, or stop it in the Job Monitor, before running the case again");
+    EXPECT_EQ(Solver_Current_Group(), group) << "a second solver was started on the case";
+    EXPECT_TRUE(std::filesystem::exists(folder_ + "Bolt.q3djob"));
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+
+    pane->Toolbar_Action(0)->trigger(); // Stop
+    ASSERT_TRUE(Idle_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(Message_Cell(*pane).toStdString(), "The job was stopped");
+    EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
+    EXPECT_FALSE(pane->Toolbar_Action(1)->isEnabled());
+    Job_Process_Popup_Command(2); // Update Process: the job rebuilt from the project and its status file
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
+    EXPECT_EQ(Message_Cell(*pane).toStdString(), "The job was stopped");
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+
+    ASSERT_TRUE(Idle_Until([] { return !Solver_Job_Run_Going(JOB.Job.JobPath.View()); }));
+    Click_Run(palette);
+    EXPECT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_NE(Solver_Current_Group(), group);
+    ASSERT_TRUE(Idle_Until([] { return JOB.Job.ProcessId > 1 && JOB.Job.Overall == 30; }));
+    EXPECT_EQ(Message_Cell(*pane).toStdString(), "Running...");
+    EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled());
+}
 
 // A solver that ends after a FIFO took its status file's place: the job ends in the pane with the
 // message of a solver that ended without reporting, naming its log, and Stop and Pause go grey.

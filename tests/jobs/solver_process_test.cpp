@@ -158,6 +158,27 @@ protected:
         return false;
     }
 
+    // A solver left running by an earlier session of the program: named like one, in a session of
+    // its own, not started by this one; the job set up from the saved project, its status file naming
+    // that solver, polled once. Killed at the end with the runs.
+    Process_Child Adopt_Solver() {
+        std::filesystem::copy_file("/bin/sleep", folder + "Q3DFM_solver");
+        Write(folder + "adopted.sh", "exec \"" + folder + "Q3DFM_solver\" 30\n");
+        Process_Child adopted;
+        int error = 0;
+        std::string failure;
+        EXPECT_TRUE(Process_Spawn_Script("/bin/sh", folder + "adopted.sh", folder, folder + "adopted.log",
+                                         adopted, error, failure))
+            << failure;
+        if (adopted.Pid <= 0) return adopted;
+        groups.push_back(adopted.Pid);
+        EXPECT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == "Q3DFM_solver"; }));
+        Set_Up_Job(JOB_RUN_FROM_SAVE);
+        Write(Status_Path(), std::to_string(adopted.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+        Poll();
+        return adopted;
+    }
+
     int saves = 0;
     int panes_shown = 0;
 };
@@ -365,6 +386,74 @@ TEST_F(Solver_Process_Test, AJobStoppedBeforeItsFirstReportSaysItWasStopped) {
     EXPECT_EQ(JOB.Job.Message.View(), "Diverged at step 3");
 }
 
+// A second Run of a case whose solver still runs, paused or not, is refused with a box before
+// anything is saved or deleted: no second solver writes its files. Once the solver has ended the case
+// runs again. A solver the job shows running that this program did not start (a project opened while
+// it runs) refuses the Run as well while it lives.
+TEST_F(Solver_Process_Test, ASecondRunOfACaseBeingSolvedIsRefused) {
+    Save_Case(folder, "case1.sh",
+              std::string(STATUS_WRITER) + "status 30 30 Running...\n" +
+                  "while [ ! -f end ]; do sleep 0.02; done\nstatus 100 100 Finished\n");
+    ASSERT_EQ(Run(), 1);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.ProcessId > 1; }));
+    const pid_t group = Solver_Current_Group();
+    const std::int32_t solver = JOB.Job.ProcessId;
+    const auto refused = [&] {
+        recorder.Clear();
+        const int saves_before = saves;
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(saves, saves_before) << "saved under the running solver";
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text,
+                  "The solver of the case \"case1\" is still running: wait for its job to end, or stop it in "
+                  "the Job Monitor, before running the case again");
+        EXPECT_EQ(recorder.Boxes[0].Style, static_cast<int>(MB_TASKMODAL | MB_ICONERROR));
+        EXPECT_EQ(Solver_Unreaped_Count(), 1);
+        EXPECT_EQ(Solver_Current_Group(), group);
+        EXPECT_TRUE(std::filesystem::exists(Status_Path())) << "the running solver's status file was deleted";
+    };
+    {
+        SCOPED_TRACE("running");
+        refused();
+        EXPECT_EQ(JOB.Job.ProcessId, solver);
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    }
+    {
+        SCOPED_TRACE("paused");
+        JOB_Process_Command(JOB_COMMAND_PAUSE);
+        ASSERT_EQ(JOB.Job.RunState, JOB_RUN_PAUSED);
+        refused();
+        JOB_Process_Command(JOB_COMMAND_RESUME);
+    }
+
+    // Finished: the case runs again, the job set up afresh for the new run.
+    Write(folder + "end", "");
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_SUCCESS; }));
+    ASSERT_TRUE(Wait_For([] { return !Solver_Job_Run_Going(JOB.Job.JobPath.View()); }));
+    recorder.Clear();
+    ASSERT_EQ(Run(), 1);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    EXPECT_NE(Solver_Current_Group(), group);
+    EXPECT_EQ(JOB.Job.RunState, JOB_RUN_NOT_READ);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_SUCCESS; }));
+    ASSERT_TRUE(Wait_For([] { return !Solver_Job_Run_Going(JOB.Job.JobPath.View()); }));
+
+    const Process_Child adopted = Adopt_Solver();
+    ASSERT_GT(adopted.Pid, 0);
+    ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+    recorder.Clear();
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text.rfind("The solver of the case \"case1\" is still running", 0), 0u);
+    // Once it has gone the case runs, also before the job has been polled again.
+    ::kill(adopted.Pid, SIGKILL);
+    ASSERT_EQ(::waitpid(adopted.Pid, nullptr, 0), adopted.Pid);
+    Process_Close(adopted.Pidfd);
+    recorder.Clear();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(recorder.Boxes.empty());
+}
+
 TEST_F(Solver_Process_Test, PauseResumeAndStopActOnTheWholeGroup) {
     Save_Case(folder, "case1.sh", RUNNING);
     ASSERT_EQ(Run(), 1);
@@ -516,20 +605,8 @@ TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithout
 }
 
 TEST_F(Solver_Process_Test, AnAdoptedSolverOfThisUserIsControlledByItsGroup) {
-    // A solver left running by an earlier session of the program: named like one, in a session of
-    // its own, not started by this one.
-    std::filesystem::copy_file("/bin/sleep", folder + "Q3DFM_solver");
-    Write(folder + "adopted.sh", "exec \"" + folder + "Q3DFM_solver\" 30\n");
-    Process_Child adopted;
-    int error = 0;
-    std::string failure;
-    ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "adopted.sh", folder, folder + "adopted.log",
-                                     adopted, error, failure));
-    groups.push_back(adopted.Pid);
-    ASSERT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == "Q3DFM_solver"; }));
-    Set_Up_Job(JOB_RUN_FROM_SAVE);
-    Write(Status_Path(), std::to_string(adopted.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
-    Poll();
+    const Process_Child adopted = Adopt_Solver();
+    ASSERT_GT(adopted.Pid, 0);
     ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
     EXPECT_EQ(JOB.Job.Name_Checked, 1);
     JOB_Process_Command(JOB_COMMAND_PAUSE);
@@ -740,6 +817,8 @@ TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThe
         PST.Pick.Node = Model_Word(1001, 0);
         PST.Pick.Aux = 17;
         ASSERT_EQ(Run(), 1);
+        // The run has ended before the next: a case still being solved is not run again.
+        ASSERT_TRUE(Wait_For([] { return !Solver_Job_Run_Going(JOB.Job.JobPath.View()); }));
         const bool emptied = first_step == 1;
         // Either run keeps the result watched, so that the post view follows what the solver writes.
         EXPECT_EQ(PST.File.View(), "/old/result.q3dsrf") << first_step;
