@@ -352,21 +352,28 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
                    ? unit.Steps.Step[static_cast<std::size_t>(entry - 1)]
                    : 0;
     };
-    // The newest step whole, or the newest whole one before a step the file ends inside.
-    const Result_Whole_Steps whole =
-        Result_Find_Whole_Steps(unit, unit.State_Path, entries, [&unit, &listed](std::int32_t entry) {
+    // The newest step whole, or the newest whole one before a step the file ends inside or that is
+    // refused (its refusal kept to be told).
+    std::string refusal;
+    const Result_Whole_Steps whole = Result_Find_Whole_Steps(
+        unit, unit.State_Path, entries, [&unit, &listed, &refusal, entries](std::int32_t entry) {
             std::int32_t read = 0;
             Q2DSRF_Read_Step_Directory(unit, listed(entry), read);
-            return Result_Entry_State_Of(read == 1, Q2DSRF_Step_In_File(unit, entry), unit.Past_End);
+            const Result_Entry_State state =
+                Result_Entry_State_Of(read == 1, Q2DSRF_Step_In_File(unit, entry), unit.Past_End);
+            if (entry == entries) refusal = unit.Fault;
+            return state;
         });
     if (whole.What == Result_Whole_Steps::Outcome::Being_Written) {
         Q2DSRF_Driver_Defer();
         return;
     }
     if (whole.What == Result_Whole_Steps::Outcome::Refused) {
+        // Told as malformed; the whole steps before it are shown.
+        const std::string fault = unit.Fault;
+        unit.Fault = refusal;
         Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
-        Q2DSRF_Reset_Result();
-        return;
+        unit.Fault = fault;
     }
     Result_Tell_Cut(unit.Reported, unit.Quiet, unit.State_Path, whole, listed);
     const std::int32_t n = whole.Newest;

@@ -312,21 +312,28 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         Q3DSRF_Full_Reset();
         return;
     }
-    // The newest step whole, or the newest whole one before a step the file ends inside.
-    const Result_Whole_Steps whole =
-        Result_Find_Whole_Steps(unit, unit.State_Path, entries, [&unit](std::int32_t entry) {
+    // The newest step whole, or the newest whole one before a step the file ends inside or that is
+    // refused (its refusal kept to be told).
+    std::string refusal;
+    const Result_Whole_Steps whole = Result_Find_Whole_Steps(
+        unit, unit.State_Path, entries, [&unit, &refusal, entries](std::int32_t entry) {
             std::int32_t read = 0;
             Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[entry], read);
-            return Result_Entry_State_Of(read == 1, Q3DSRF_Step_In_File(unit, entry), unit.Past_End);
+            const Result_Entry_State state =
+                Result_Entry_State_Of(read == 1, Q3DSRF_Step_In_File(unit, entry), unit.Past_End);
+            if (entry == entries) refusal = unit.Fault;
+            return state;
         });
     if (whole.What == Result_Whole_Steps::Outcome::Being_Written) {
         Q3DSRF_Driver_Defer();
         return;
     }
     if (whole.What == Result_Whole_Steps::Outcome::Refused) {
+        // Told as malformed; the whole steps before it are shown.
+        const std::string fault = unit.Fault;
+        unit.Fault = refusal;
         Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
-        Q3DSRF_Full_Reset();
-        return;
+        unit.Fault = fault;
     }
     Result_Tell_Cut(unit.Reported, unit.Quiet, unit.State_Path, whole,
                     [&unit](std::int32_t entry) { return unit.Dir.Step[entry]; });

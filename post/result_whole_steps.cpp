@@ -61,10 +61,6 @@ Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string
     found.Newest = n;
     const Result_Entry_State newest = read(n);
     if (newest == Result_Entry_State::Whole) return found;
-    if (newest == Result_Entry_State::Refused) {
-        found.What = Result_Whole_Steps::Outcome::Refused;
-        return found;
-    }
     found.What = Result_Whole_Steps::Outcome::Being_Written;
     const std::int64_t size = file.Size;
     if (Result_Being_Written(file, path)) return found;
@@ -74,8 +70,12 @@ Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string
     // A file that changed meanwhile, or that another process began to write, is looked at again at
     // the next watch step rather than taken for one that stopped growing.
     if (!Result_Records_Measure(file) || file.Size != size || Result_Being_Written(file, path)) return found;
-    found.What = Result_Whole_Steps::Outcome::Cut;
     found.Newest = whole;
+    if (newest == Result_Entry_State::Refused) {
+        found.What = Result_Whole_Steps::Outcome::Refused;
+        return found;
+    }
+    found.What = Result_Whole_Steps::Outcome::Cut;
     found.Cut_Entry = whole + 1;
     Log_Write(" Result step list: the file ends inside entry " + std::to_string(found.Cut_Entry) + " " +
               std::string(path));

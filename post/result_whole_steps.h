@@ -29,7 +29,7 @@ enum class Result_Entry_State {
 struct Result_Whole_Steps {
     enum class Outcome {
         Whole,         // the newest entry is whole
-        Refused,       // the newest entry lies in the file and cannot be read
+        Refused,       // the newest entry lies in the file and cannot be read: Newest is the step shown
         Being_Written, // the newest entry is cut and the file is still being written: try later
         Cut,           // the newest entry is cut and nothing writes the file: Newest is the step shown
     };
@@ -76,7 +76,9 @@ bool Result_Step_In_File(Result_Record_File& file, std::int32_t table_record, in
                          const std::int32_t* table, const std::vector<Result_Step_Block>& blocks);
 
 // Walks the directory entries n, n - 1, ... 2 of the open file at `path`: `read(entry)` loads the
-// entry's tables and tells how it lies in the file. The walk stops at the first whole entry.
+// entry's tables and tells how it lies in the file. The walk stops at the first whole entry. A newest
+// entry that is not whole while the file is being written is left for later (Being_Written), also
+// one that is refused: a solver may not have filled it yet.
 Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,
                                            const std::function<Result_Entry_State(std::int32_t)>& read);
 

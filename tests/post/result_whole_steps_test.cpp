@@ -760,3 +760,65 @@ TEST(Result_Whole_Steps, ThreeDFilesOfVersionZeroAndBelowAreRead) {
         std::filesystem::remove(path);
     }
 }
+
+// The newest step lies in the file but is refused (its die table names more meshes than it holds):
+// once nothing writes the file, the whole steps before it show, the newest of them read whole, and
+// the user is told once that the file is malformed and why. While the program's job on the file
+// runs, the step may not be filled yet: nothing is told until the job has ended.
+TEST(Result_Whole_Steps, ARefusedNewestStepShowsTheWholeStepsBeforeIt) {
+    for (const Whole_Steps_Reader& reader : WHOLE_STEPS_READERS) {
+        const bool three_d = std::string_view(reader.Extension) == "q3dsrf";
+        for (const bool job_runs : {false, true}) {
+            SCOPED_TRACE(std::string(reader.Name) + (job_runs ? ", job running" : ""));
+            const std::string path =
+                Whole_Steps_Path(reader, std::string("refused_newest_") + (job_runs ? "job" : "none"));
+            std::string told;
+            if (three_d) {
+                Q3D_Test_File file;
+                const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
+                for (int s = 1; s <= 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
+                // Step 30's die table is the record of its Mother Ring counts: 25 meshes named.
+                file.Steps[2].NUMNPRING = 25;
+                file.Steps[2].Table_Override[701] = Q3D_Test_Block_Record(file, 3, 15);
+                ASSERT_TRUE(Q3D_Test_Write(path, file));
+                told = "Step 30: the die table names 25 die meshes, more than the 20 it holds.";
+            } else {
+                Q2D_Test_File file;
+                for (int s = 1; s <= 3; ++s) {
+                    Q2D_Test_Step step;
+                    step.Number = 10 * s;
+                    step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
+                    step.Elements = {1, 2, 3, 4};
+                    step.Time = {0.5 * s, 0, 0, 0, 0};
+                    file.Steps.push_back(step);
+                }
+                file.Steps[2].Die_Info_Words[1] = 25;
+                ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+                told = "Step 30: DIEINFO(1) is 25, outside 0 to 20.";
+            }
+            Whole_Steps_Reset(path);
+            Scoped_Hook_Recorder hooks;
+            {
+                std::unique_ptr<Whole_Steps_Job> job;
+                if (job_runs) job = std::make_unique<Whole_Steps_Job>(path, JOB_RUN_RUNNING);
+                ASSERT_TRUE(reader.Open(path));
+                if (job_runs) {
+                    EXPECT_TRUE(hooks.Boxes.empty()) << hooks.Boxes.front().Text;
+                    EXPECT_EQ(PST.Step.nStep, 0);
+                }
+            }
+            if (job_runs) {
+                Whole_Steps_Touch(path, 3000000);
+                reader.Watch(path, 100);
+            }
+            EXPECT_EQ(Whole_Steps_List(), (std::vector<int>{10, 20}));
+            Whole_Steps_Show_Last();
+            EXPECT_EQ(PST.nWPCS, 1);
+            EXPECT_EQ(PST.Time, 1.0);
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_EQ(hooks.Boxes[0].Text, std::string("severe : ") + (three_d ? "Q3DSRF" : "Q2DSRF") +
+                                               " file is illegal\r\rfile : " + path + "\r\r" + told);
+            std::filesystem::remove(path);
+        }
+    }
+}
