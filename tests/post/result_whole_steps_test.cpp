@@ -44,14 +44,16 @@ struct Whole_Steps_Reader {
     std::function<void(std::string_view path, std::uint32_t now)> Watch;
 };
 
-bool Whole_Steps_Write_3D(const std::string& path, int steps) {
+// The files of `steps` steps numbered 10, 20, ..., step k at time 0.5 k, the 3-D one a hexahedron, the
+// 2-D one a quadrilateral.
+Q3D_Test_File Whole_Steps_File_3D(int steps) {
     Q3D_Test_File file;
     const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
     for (int s = 1; s <= steps; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
-    return Q3D_Test_Write(path, file);
+    return file;
 }
 
-bool Whole_Steps_Write_2D(const std::string& path, int steps) {
+Q2D_Test_File Whole_Steps_File_2D(int steps) {
     Q2D_Test_File file;
     for (int s = 1; s <= steps; ++s) {
         Q2D_Test_Step step;
@@ -61,7 +63,15 @@ bool Whole_Steps_Write_2D(const std::string& path, int steps) {
         step.Time = {0.5 * s, 0, 0, 0, 0};
         file.Steps.push_back(step);
     }
-    return Q2D_Write_Test_File(path, file);
+    return file;
+}
+
+bool Whole_Steps_Write_3D(const std::string& path, int steps) {
+    return Q3D_Test_Write(path, Whole_Steps_File_3D(steps));
+}
+
+bool Whole_Steps_Write_2D(const std::string& path, int steps) {
+    return Q2D_Write_Test_File(path, Whole_Steps_File_2D(steps));
 }
 
 const Whole_Steps_Reader WHOLE_STEPS_READERS[] = {
@@ -551,24 +561,11 @@ TEST(Result_Whole_Steps, AFileEndingBeforeItsFirstStepIsToldOnceNothingWritesIt)
         std::string Told; // the first line
         std::function<bool(std::string_view)> Open;
     };
-    const auto three_steps_2d = [](Q2D_Test_File file) {
-        for (int s = 1; s <= 3; ++s) {
-            Q2D_Test_Step step;
-            step.Number = 10 * s;
-            step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
-            step.Elements = {1, 2, 3, 4};
-            file.Steps.push_back(step);
-        }
-        return file;
-    };
-    Q2D_Test_File with_header;
-    with_header.History = Q2D_Test_History{};
-    const Q2D_Test_File header_2d = three_steps_2d(with_header);
-    Q3D_Test_File v17;
+    Q2D_Test_File header_2d = Whole_Steps_File_2D(3);
+    header_2d.History = Q2D_Test_History{};
+    Q3D_Test_File v17 = Whole_Steps_File_3D(3);
     v17.Version = 17;
     v17.Record_Bytes = 1024;
-    for (int s = 1; s <= 3; ++s)
-        v17.Steps.push_back(Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 10 * s, 0.5 * s));
     const auto write_2d = [&](const std::string& path) { return Q2D_Write_Test_File(path, header_2d); };
     const auto write_3d = [&](const std::string& path) { return Q3D_Test_Write(path, v17); };
     const Case cases[] = {
@@ -622,21 +619,10 @@ TEST(Result_Whole_Steps, AFileEndingBeforeItsFirstStepIsToldOnceNothingWritesIt)
 // nothing listed. An older file whose first words happen to read as such a header (2 entries, the
 // initial step 0) is read as the older file it is.
 TEST(Result_Whole_Steps, ACurrentHeaderWithAnOlderVersionIsDamaged) {
-    const auto steps = [](Q2D_Test_File& file) {
-        for (int s = 1; s <= 3; ++s) {
-            Q2D_Test_Step step;
-            step.Number = 10 * s;
-            step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
-            step.Elements = {1, 2, 3, 4};
-            step.Time = {0.5 * s, 0, 0, 0};
-            file.Steps.push_back(step);
-        }
-    };
     for (const std::int32_t version : {21, 0, 59, -1}) {
         SCOPED_TRACE(version);
-        Q2D_Test_File file;
+        Q2D_Test_File file = Whole_Steps_File_2D(3);
         file.Version = version;
-        steps(file);
         const std::string path =
             Whole_Steps_Path(WHOLE_STEPS_READERS[1], "header_" + std::to_string(version + 10));
         ASSERT_TRUE(Q2D_Write_Test_File(path, file));
@@ -651,10 +637,8 @@ TEST(Result_Whole_Steps, ACurrentHeaderWithAnOlderVersionIsDamaged) {
                                            std::to_string(version) + ": the file is damaged.");
         std::filesystem::remove(path);
     }
-    Q2D_Test_File older;
+    Q2D_Test_File older = Whole_Steps_File_2D(1); // word 1: 2 entries, word 2: the initial step 0
     older.Current_Layout = false;
-    steps(older);
-    older.Steps.resize(1); // word 1: 2 entries, word 2: the initial step 0
     const std::string path = Whole_Steps_Path(WHOLE_STEPS_READERS[1], "header_older");
     ASSERT_TRUE(Q2D_Write_Test_File(path, older));
     Whole_Steps_Reset(path);
@@ -679,15 +663,9 @@ TEST(Result_Whole_Steps, ARefusedStepShowsItsOwnTime) {
             file.Steps[1].Pointer_Override[{static_cast<int>(Q3D_Test_Family::N), 2}] = -5; // N(2) < N(1)
             ASSERT_TRUE(Q3D_Test_Write(path, file));
         } else {
-            Q2D_Test_File file;
-            for (const double t : {2.9, 4.1, 5.0}) {
-                Q2D_Test_Step step;
-                step.Number = 10 * (static_cast<int>(file.Steps.size()) + 1);
-                step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
-                step.Elements = {1, 2, 3, 4};
-                step.Time = {t, 0, 0, 0, 0};
-                file.Steps.push_back(step);
-            }
+            Q2D_Test_File file = Whole_Steps_File_2D(3);
+            const double times[] = {2.9, 4.1, 5.0};
+            for (std::size_t s = 0; s < 3; ++s) file.Steps[s].Time[0] = times[s];
             file.Steps[1].N_Words[2] = -5; // N(2) < N(1)
             ASSERT_TRUE(Q2D_Write_Test_File(path, file));
         }
@@ -742,10 +720,8 @@ TEST(Result_Whole_Steps, AStepReadWhileItsSolverRewritesItKeepsWhatIsShown) {
 TEST(Result_Whole_Steps, ThreeDFilesOfVersionZeroAndBelowAreRead) {
     for (const std::int32_t version : {0, -1, -7}) {
         SCOPED_TRACE(version);
-        Q3D_Test_File file;
+        Q3D_Test_File file = Whole_Steps_File_3D(2);
         file.Version = version;
-        const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
-        for (int s = 1; s <= 2; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
         const std::string path =
             Whole_Steps_Path(WHOLE_STEPS_READERS[0], "version_" + std::to_string(version + 10));
         ASSERT_TRUE(Q3D_Test_Write(path, file));
@@ -774,24 +750,14 @@ TEST(Result_Whole_Steps, ARefusedNewestStepShowsTheWholeStepsBeforeIt) {
                 Whole_Steps_Path(reader, std::string("refused_newest_") + (job_runs ? "job" : "none"));
             std::string told;
             if (three_d) {
-                Q3D_Test_File file;
-                const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(1, 1, 1, 1.0);
-                for (int s = 1; s <= 3; ++s) file.Steps.push_back(Q3D_Test_Mesh_Step(mesh, 10 * s, 0.5 * s));
+                Q3D_Test_File file = Whole_Steps_File_3D(3);
                 // Step 30's die table is the record of its Mother Ring counts: 25 meshes named.
                 file.Steps[2].NUMNPRING = 25;
                 file.Steps[2].Table_Override[701] = Q3D_Test_Block_Record(file, 3, 15);
                 ASSERT_TRUE(Q3D_Test_Write(path, file));
                 told = "Step 30: the die table names 25 die meshes, more than the 20 it holds.";
             } else {
-                Q2D_Test_File file;
-                for (int s = 1; s <= 3; ++s) {
-                    Q2D_Test_Step step;
-                    step.Number = 10 * s;
-                    step.XY = {0, 0, 1, 0, 1, 1, 0, 1};
-                    step.Elements = {1, 2, 3, 4};
-                    step.Time = {0.5 * s, 0, 0, 0, 0};
-                    file.Steps.push_back(step);
-                }
+                Q2D_Test_File file = Whole_Steps_File_2D(3);
                 file.Steps[2].Die_Info_Words[1] = 25;
                 ASSERT_TRUE(Q2D_Write_Test_File(path, file));
                 told = "Step 30: DIEINFO(1) is 25, outside 0 to 20.";
