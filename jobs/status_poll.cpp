@@ -299,6 +299,16 @@ void Finish_Poll(Job_Record& job, const Job_Record& before, bool redraw) {
     if (redraw) Job_View_Monitor_Refresh();
 }
 
+// Whether a regular status file stands at `file` now and opens for reading (never blocking).
+bool Status_File_Came(const std::string& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 // A status file that cannot be read (missing, no regular file, refused): its write time forgotten, so
 // that it is read once it can be, and the solver's process tells whether the job goes on. While no
 // process is known the run started for the job tells it: still starting, or ended without ever
@@ -310,7 +320,9 @@ void Poll_Without_Status_File(Job_Record& job, const std::string& file) {
     const Job_Record before = job;
     std::string log;
     if (job.ProcessId == 0) {
-        if (!Solver_Job_Run_Ended(file, log)) {
+        // A solver that writes its first report and ends between the look at the file and the look at
+        // the run has reported: its file is read at the next poll.
+        if (!Solver_Job_Run_Ended(file, log) || Status_File_Came(file)) {
             for (std::uint8_t& flag : job.Changed) flag = 0;
             return;
         }
