@@ -2,6 +2,7 @@
 
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "post/history_texts.h"
 
 #include <cerrno>
 #include <charconv>
@@ -48,8 +49,6 @@ namespace {
 // the column.
 constexpr const char* TABLE_NODE_FIELD_TEXT[5] = {"node %1 (%2)", "节点 %1 (%2)", "節點 %1 (%2)",
                                                   "節点 %1 (%2)", "절점 %1 (%2)"};
-constexpr const char* TABLE_POINT_FIELD_TEXT[5] = {"point %1 (%2)", "点 %1 (%2)", "點 %1 (%2)", "点 %1 (%2)",
-                                                   "점 %1 (%2)"};
 
 } // namespace
 
@@ -58,7 +57,7 @@ std::string Table_Node_Field(long long node, std::string_view column) {
 }
 
 std::string Table_Point_Field(long long point, std::string_view column) {
-    return Text_Fill(Language_Text(TABLE_POINT_FIELD_TEXT, Language_Index), {std::to_string(point), column});
+    return PST_History_Text(PST_HISTORY_TEXT_POINT, {std::to_string(point), column});
 }
 
 Table_Sink::Table_Sink(Writer writer, std::size_t chunk) : writer_(std::move(writer)), chunk_(chunk) {

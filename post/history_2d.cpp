@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -55,8 +57,15 @@ bool PST_History_2D_Volume_Start(PST_Volume_History& record) {
     return !same || PST.Step.nStep >= 1;
 }
 
-// The filled rows become the one curve of the record, in per cent, of the result's file time.
-void PST_History_2D_Volume_Finish(PST_Volume_History& record, std::int32_t rows) {
+// The filled rows, checked as the file gave them, become the one curve of the record, in per cent, of
+// the result's file time; a value that is no finite number refuses the file and resets the record.
+void PST_History_2D_Volume_Finish(Q2DSRF_Unit& unit, PST_Volume_History& record, std::int32_t rows) {
+    std::string refused = PST_Volume_History_Not_Finite(record, rows);
+    if (!refused.empty()) {
+        PST_History_2D_Fault(unit, std::move(refused));
+        PST_Reset_Volume_History(record);
+        return;
+    }
     record.nRow = rows;
     PST.nVolume_Curves = 1;
     PST_History_2D_Volume_Percent(record);
@@ -215,7 +224,8 @@ void PST_Read_Time_Step_History_2D_V60(Q2DSRF_Unit& unit) {
     if (!PST_History_2D_Directory(unit, true) || !unit.Steps.Keyed ||
         !PST_History_2D_Blocks(unit, PST_HISTORY_2D_TIME_VALUES, rows, nullptr))
         return;
-    PST_Fill_Time_Step_History(unit.History_New.data(), rows);
+    std::string refused = PST_Fill_Time_Step_History(unit.History_New.data(), rows);
+    if (!refused.empty()) PST_History_2D_Fault(unit, std::move(refused));
 }
 
 void PST_Read_Volume_History_2D_V1(Q2DSRF_Unit& unit) {
@@ -237,7 +247,7 @@ void PST_Read_Volume_History_2D_V1(Q2DSRF_Unit& unit) {
         record.Step(i - 1) = unit.Steps.Kind[static_cast<std::size_t>(i - 1)];
         record.V(i - 1) = block[static_cast<std::size_t>(9001 + (i - 2))];
     }
-    PST_History_2D_Volume_Finish(record, n - 1);
+    PST_History_2D_Volume_Finish(unit, record, n - 1);
 }
 
 void PST_Read_Volume_History_2D_V60(Q2DSRF_Unit& unit) {
@@ -254,7 +264,7 @@ void PST_Read_Volume_History_2D_V60(Q2DSRF_Unit& unit) {
         record.V(k) = block[static_cast<std::size_t>(34000 + k - 1)];
         record.Step(k) = PST_History_2D_Word(block, 70000 + k - 1);
     }
-    PST_History_2D_Volume_Finish(record, rows);
+    PST_History_2D_Volume_Finish(unit, record, rows);
 }
 
 void PST_Filter_Load_History_2D() { PST_Filter_History(PST_Filter_Twin_Load()); }

@@ -18,10 +18,11 @@
 // while the result's last-write time and step count are unchanged. Every count and record number
 // taken from the file is checked against its block and the file: rows above the 1000 a block holds
 // (34000 time steps), more dies than a row's places (16, or 8 in the older load block), die blocks of
-// fewer than 174 reals or 7 integers, a block or record past the end of the file or a failed read
-// reset the record and show the malformed-file box once per file and reason. A directory of more
-// than 500 entries is cut to 500 with the capacity message. The older loads take the step words of
-// their rows from the steps the file holds, however many the post record lists.
+// fewer than 174 reals or 7 integers, a block or record past the end of the file, a failed read or a
+// value that is no finite number (post/history_read.h) reset the record and show the malformed-file
+// box once per file and reason. A directory of more than 500 entries is cut to 500 with the capacity
+// message. The older loads take the step words of their rows from the steps the file holds, however
+// many the post record lists.
 #pragma once
 
 #include "post/q2dsrf_records.h"

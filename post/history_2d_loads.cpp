@@ -6,11 +6,14 @@
 #include "model/records/post_record.h"
 #include "post/history_2d_blocks.h"
 #include "post/history_filter.h"
+#include "post/history_read.h"
 #include "post/history_texts.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,13 +65,20 @@ void PST_Die_History_Size(PST_Die_Reader& r, std::int32_t rows, bool clear) {
     r.Record.nRow = rows;
 }
 
-// The combined curve (of the die curves, filled already in the graph's units), Vmax and the file time.
-void PST_Die_History_Finish(PST_Die_Reader& r) {
+void PST_Die_History_Fail(PST_Die_Reader& r) { PST_History_Reset(r.Record, r.Curves); }
+
+// The strokes and die curves checked (filled already in the graph's units), then the combined curve,
+// Vmax and the file time; a value that is no finite number refuses the file and resets the record.
+void PST_Die_History_Finish(Q2DSRF_Unit& unit, PST_Die_Reader& r) {
+    std::string refused = PST_Die_History_Not_Finite(r.Code, r.Record);
+    if (!refused.empty()) {
+        PST_History_2D_Fault(unit, std::move(refused));
+        PST_Die_History_Fail(r);
+        return;
+    }
     PST_Combine_Die_Curves(r.Record, r.Curves, r.Twin.Rule);
     r.Record.File_Time = PST.File_Time;
 }
-
-void PST_Die_History_Fail(PST_Die_Reader& r) { PST_History_Reset(r.Record, r.Curves); }
 
 // The die places of a row against the result's die bodies.
 bool PST_Die_History_Slots(Q2DSRF_Unit& unit, std::int32_t slots) {
@@ -115,7 +125,7 @@ void PST_Die_History_V60(Q2DSRF_Unit& unit, const PST_Filter_Twin& twin, bool di
             for (std::int32_t k = 0; k < rows; ++k) curve[k] = factor * place[PST_HISTORY_2D_NEW_SLOTS * k];
         }
     }
-    PST_Die_History_Finish(r);
+    PST_Die_History_Finish(unit, r);
 }
 
 // The strokes of the file's steps (entries 2 .. n) and the step words of the rows by them: a row gets
@@ -190,7 +200,7 @@ void PST_Read_Load_History_2D_V1(Q2DSRF_Unit& unit) {
         PST_Die_History_Fail(r);
         return;
     }
-    PST_Die_History_Finish(r);
+    PST_Die_History_Finish(unit, r);
 }
 
 void PST_Read_Torque_History_2D_V1(Q2DSRF_Unit& unit) {
@@ -265,5 +275,5 @@ void PST_Read_Torque_History_2D_V1(Q2DSRF_Unit& unit) {
             record.V(s + (curve - 1) * rows) = factor * (code == 119 ? R[168] : code == 120 ? R[169] : 0.0);
         }
     }
-    PST_Die_History_Finish(r);
+    PST_Die_History_Finish(unit, r);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/records/history_curves.h"
+#include "post/history_filter.h"
 #include "post/q3dsrf_file.h"
 
 #include <algorithm>
@@ -71,3 +72,9 @@ void PST_History_3D_Abscissa(const PST_History_3D_Block& block, std::int32_t n, 
 // read or a count outside the layout has reset the record.
 bool PST_Die_History_3D_Begin(Q3DSRF_Unit& unit, PST_Die_History& record, std::int32_t& curves,
                               PST_History_3D_Block& block);
+
+// What they do after their values: the strokes and die curves checked as the file gave them (a
+// value that is no finite number refuses the file with the malformed-file box and resets the
+// record), then the combined curve by `rule` and the result's file time.
+void PST_Die_History_3D_Finish(Q3DSRF_Unit& unit, PST_Die_History& record, std::int32_t& curves,
+                               PST_Combined_Rule rule);

@@ -7,9 +7,12 @@
 #include "model/records/post_record.h"
 #include "post/history_3d_blocks.h"
 #include "post/history_filter.h"
+#include "post/history_read.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -51,8 +54,7 @@ void PST_Read_Load_History_3D_Any(Q3DSRF_Unit& unit) {
                 V[static_cast<std::int64_t>(c) * n + i] = row ? factor * row[c] : 0.0;
         }
     }
-    PST_Combine_Die_Curves(record, curves, PST_Combined_Rule::Load_Sum);
-    record.File_Time = PST.File_Time;
+    PST_Die_History_3D_Finish(unit, record, curves, PST_Combined_Rule::Load_Sum);
 }
 
 } // namespace
@@ -79,6 +81,19 @@ bool PST_Die_History_3D_Begin(Q3DSRF_Unit& unit, PST_Die_History& record, std::i
     record.nRow = block.Count;
     PST_History_3D_Abscissa(block, block.Count, record);
     return true;
+}
+
+void PST_Die_History_3D_Finish(Q3DSRF_Unit& unit, PST_Die_History& record, std::int32_t& curves,
+                               PST_Combined_Rule rule) {
+    const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+    std::string refused = PST_Die_History_Not_Finite(code, record);
+    if (!refused.empty()) {
+        PST_History_3D_Fault(unit, std::move(refused));
+        PST_History_Reset(record, curves);
+        return;
+    }
+    PST_Combine_Die_Curves(record, curves, rule);
+    record.File_Time = PST.File_Time;
 }
 
 void PST_Read_Load_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {

@@ -6,9 +6,12 @@
 #include "model/records/post_record.h"
 #include "platform/log.h"
 #include "post/history_3d_blocks.h"
+#include "post/history_read.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -70,6 +73,13 @@ void PST_Read_Volume_History_3D_Any(Q3DSRF_Unit& unit) {
     PST_History_3D_Abscissa(block, n, record);
     for (std::int32_t k = 1; k <= n; ++k)
         record.V(k) = block.Values[PST_Volume_Word_Of(block.Version) / 2 + k - 1];
+    // Checked as the file gave them: the limit of the percentages would make an infinity 100.
+    std::string refused = PST_Volume_History_Not_Finite(record, n);
+    if (!refused.empty()) {
+        PST_History_3D_Fault(unit, std::move(refused));
+        PST_History_Reset(record, curves);
+        return;
+    }
     PST_Volume_3D_Percent(record);
     record.Vmin = 0;
     record.Vmax = 0;

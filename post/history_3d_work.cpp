@@ -58,8 +58,7 @@ void PST_Read_Torque_History_3D_Any(Q3DSRF_Unit& unit) {
             for (std::int32_t c = 0; c < dies; ++c)
                 V[static_cast<std::int64_t>(c) * n + i] = factor * matrix[layout.Row_Reals * i + c];
     }
-    PST_Combine_Die_Curves(record, curves, PST_Combined_Rule::Mean);
-    record.File_Time = PST.File_Time;
+    PST_Die_History_3D_Finish(unit, record, curves, PST_Combined_Rule::Mean);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "post/history_read.h"
 
+#include "files/formatted_file.h"
+#include "model/post_view/graph_axes.h"
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
+#include "post/history_texts.h"
 
+#include <algorithm>
 #include <cmath>
 
 PST_History_Freshness PST_Time_Step_Freshness() {
@@ -14,7 +18,9 @@ PST_History_Freshness PST_Time_Step_Freshness() {
     return PST_History_Freshness::Read;
 }
 
-void PST_Fill_Time_Step_History(const double* values, std::int32_t m) {
+std::string PST_Fill_Time_Step_History(const double* values, std::int32_t m) {
+    std::string refused = PST_History_Not_Finite(123, "Stroke(s)", values, m);
+    if (!refused.empty()) return refused;
     PST_Time_Step_History& record = PST.Time_Step_History;
     PST_Grow_Time_Step_History(record, m);
     double previous = 0.0;
@@ -27,4 +33,39 @@ void PST_Fill_Time_Step_History(const double* values, std::int32_t m) {
     record.nRow = m;
     PST.nTime_Step_Curves = 1;
     record.File_Time = PST.File_Time;
+    return {};
+}
+
+std::string PST_History_Not_Finite(std::int32_t code, std::string_view column, const double* values,
+                                   std::int64_t n) {
+    for (std::int64_t k = 0; k < n; ++k) {
+        const double v = values[k];
+        if (std::isfinite(v)) continue;
+        std::string title, units;
+        Graph_History_Titles(code, 2, 1, title, units);
+        const std::string point = PST_History_Text(PST_HISTORY_TEXT_POINT, {std::to_string(k + 1), column});
+        // The value as the tables would have written it.
+        const char* found = std::isnan(v) ? "NAN" : v > 0 ? "INF" : "-INF";
+        return File_Field_Text(title, point, File_Expect_Text(FILE_EXPECT_FINITE_NUMBER), found);
+    }
+    return {};
+}
+
+std::string PST_Die_History_Not_Finite(std::int32_t code, const PST_Die_History& record) {
+    const std::int32_t n = std::max(record.nRow, 0);
+    if (record.X.Count() < n) return {};
+    std::string refused = PST_History_Not_Finite(code, "Stroke(s)", record.X.Data(), n);
+    const std::int32_t dies = PST.nUDIE + PST.nLDIE;
+    for (std::int32_t c = 1; c <= dies && refused.empty(); ++c) {
+        if (record.V.Count() < static_cast<std::int64_t>(c) * n) break;
+        refused = PST_History_Not_Finite(code, Graph_Die_Legend(c, PST.nUDIE, PST.nLDIE),
+                                         record.V.Data() + static_cast<std::int64_t>(c - 1) * n, n);
+    }
+    return refused;
+}
+
+std::string PST_Volume_History_Not_Finite(const PST_Volume_History& record, std::int32_t n) {
+    if (n < 1 || record.X.Count() < n || record.V.Count() < n) return {};
+    std::string refused = PST_History_Not_Finite(121, "Stroke(s)", record.X.Data(), n);
+    return refused.empty() ? PST_History_Not_Finite(121, "Volume Change(%)", record.V.Data(), n) : refused;
 }

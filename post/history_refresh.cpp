@@ -3,6 +3,7 @@
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "post/history_2d.h"
+#include "post/history_read.h"
 #include "post/q2dsrf_texts.h"
 #include "post/q3dsrf_file.h"
 #include "post/q3dsrf_history.h"
@@ -164,6 +165,21 @@ void History_Refresh_Take_Version(const Q3DSRF_Unit& unit) {
     PST.Unit = unit.Dir.Unit_System;
 }
 
+// The step times of the rows, checked as the file gave them for the history of `code`: false, with
+// the malformed-file box naming it, at the first that is no finite number.
+template <class Unit>
+bool History_Refresh_Times_Finite(Unit& unit, std::int32_t code,
+                                  const std::vector<History_Refresh_Row>& rows) {
+    std::vector<double> times;
+    times.reserve(rows.size());
+    for (const History_Refresh_Row& row : rows) times.push_back(row.Time);
+    std::string refused =
+        PST_History_Not_Finite(code, "Stroke(s)", times.data(), static_cast<std::int64_t>(times.size()));
+    if (refused.empty()) return true;
+    History_Refresh_Malformed(unit, std::move(refused));
+    return false;
+}
+
 // Rebuilds the abscissa of a node / element curve that holds one row per step of PST.Step from the
 // kept times or the step list; false when the record or the list does not hold the rows.
 bool History_Refresh_Abscissa(PST_Node_Element_History& h) {
@@ -194,7 +210,8 @@ template <class Unit> void History_Refresh_Node_Element(Unit& unit, std::int32_t
     const std::int32_t time_words =
         two_d && PST.JVERSION < 20 ? HISTORY_REFRESH_TIME_WORDS_OLD : HISTORY_REFRESH_TIME_WORDS;
     std::vector<History_Refresh_Row> rows;
-    if (dir.Step.size() < 2 || !History_Refresh_Rows(unit, dir, count_words, time_words, rows)) {
+    if (dir.Step.size() < 2 || !History_Refresh_Rows(unit, dir, count_words, time_words, rows) ||
+        !History_Refresh_Times_Finite(unit, 122, rows)) {
         PST_Reset_Node_Element_History(h);
         return;
     }
@@ -279,7 +296,8 @@ void PST_Read_Time_Step_History_2D_Old(Q2DSRF_Unit& unit) {
         return;
     }
     const History_Refresh_Directory dir = History_Refresh_Entries(unit);
-    if (dir.Step.size() < 2 || !History_Refresh_Rows(unit, dir, 0, time_words, rows)) {
+    if (dir.Step.size() < 2 || !History_Refresh_Rows(unit, dir, 0, time_words, rows) ||
+        !History_Refresh_Times_Finite(unit, 123, rows)) {
         PST_Reset_Time_Step_History(h);
         return;
     }

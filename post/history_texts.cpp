@@ -37,6 +37,7 @@ constexpr PST_History_Text_Row PST_HISTORY_ROWS[] = {
       "步驟 %1：每個模具的資料區塊有 %2 個實數和 %3 個整數，少於 174 和 7。",
       "ステップ %1: 各金型のブロックは実数 %2 個と整数 %3 個で、174 個と 7 個に足りません。",
       "스텝 %1: 각 금형 블록의 실수 %2개와 정수 %3개가 174개와 7개보다 적습니다."}},
+    {PST_HISTORY_TEXT_POINT, {"point %1 (%2)", "点 %1 (%2)", "點 %1 (%2)", "点 %1 (%2)", "점 %1 (%2)"}},
 };
 
 static_assert(std::size(PST_HISTORY_ROWS) == PST_HISTORY_TEXT_COUNT_TEXTS &&

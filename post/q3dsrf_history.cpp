@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 void PST_Read_Time_Step_History_3D(Q3DSRF_Unit& unit, std::int32_t, std::int32_t) {
@@ -47,7 +48,8 @@ void PST_Read_Time_Step_History_3D_Any(Q3DSRF_Unit& unit) {
     PST_History_3D_Block block;
     if (!PST_Read_History_3D_Block(unit, block)) return;
     if (!PST_History_3D_Counts_Fit(unit, block, PST_History_3D_Points(block.Version), 0, 0)) return;
-    PST_Fill_Time_Step_History(block.Values, block.Count);
+    std::string refused = PST_Fill_Time_Step_History(block.Values, block.Count);
+    if (!refused.empty()) PST_History_3D_Fault(unit, std::move(refused));
 }
 
 } // namespace

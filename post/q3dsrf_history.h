@@ -1,6 +1,7 @@
 // The run-wide curves of a 3-D result (loads against the stroke, torque, power and energy, volume
 // change, node and element counts, time step) as the step read names them by the history code, and
-// the passes over the load and torque curves.
+// the passes over the load and torque curves. Every reader refuses a value that is no finite number
+// as it refuses a block past the end of the file (post/history_read.h).
 #pragma once
 
 #include "post/q3dsrf_file.h"

@@ -6,6 +6,7 @@
 
 #include "fake_q2d_solver.h"
 #include "fake_q3d_solver.h"
+#include "history_3d_fixture.h"
 #include "q3dsrf_writer.h"
 
 #include "files/result_file_access.h"
@@ -26,6 +27,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -412,4 +415,113 @@ TEST_F(History_Refresh_Test, OldTimeStepsFromTimeZeroKeptWhileTheResultTimeStand
     EXPECT_DOUBLE_EQ(h.X(3), 2.0);
     EXPECT_DOUBLE_EQ(h.DT(3), 1.5);
     EXPECT_EQ(h.File_Time, PST.File_Time);
+}
+
+// Every history reader of both sides takes one rule for a value that is no finite number in the
+// file (a stroke, time, load, torque, power or time step of NaN or an infinity): the refresh the
+// graph popup runs keeps no curve and shows the malformed-file box naming the history, the point,
+// the column and the value, once however often the curve is refreshed.
+TEST_F(History_Refresh_Test, ANonFiniteValueIsRefusedByEveryReader) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* Name;
+        std::int32_t Kind;
+        std::int16_t Code;
+        std::function<bool(const std::string& path)> Write;
+        const char* Reason;
+    };
+    // A 3-D result of one step with a load history of three points on one die column; `edit` may
+    // change it.
+    const auto three_d = [](std::int32_t version, const std::function<void(Q3D_Test_Load_History&)>& edit) {
+        return [version, edit](const std::string& path) {
+            Q3D_Test_Load_History h;
+            h.Stroke = {0.5, 1.0, 1.5};
+            h.Stage = {1, 1, 1};
+            h.Loads[1] = {{100.0, 200.0, 300.0}};
+            for (int q = 0; q < 3 && version >= 16; ++q) h.Work[q] = {{10.0, 20.0, 30.0}};
+            edit(h);
+            return Q3D_Test_Write(path, History_3D_Test_File(version, h));
+        };
+    };
+    const auto three_d_times = [](std::int32_t version, std::vector<double> values) {
+        return [version, values](const std::string& path) {
+            Q3D_Test_File file = History_3D_Test_File(version, Q3D_Test_Load_History{});
+            file.Grid.Lead_In = Q3D_Test_Time_Step_Lead_In(version, values);
+            return Q3D_Test_Write(path, file);
+        };
+    };
+    // A 2-D result of three steps of the fake solver with a history of three rows; `edit` may change
+    // the history and the steps.
+    const auto two_d = [](std::int32_t version, const std::function<void(Q2D_Test_File&)>& edit) {
+        return [version, edit](const std::string& path) {
+            Q2D_Test_File file = History_Refresh_Test_2D(version, 3);
+            Q2D_Test_History h;
+            h.Count = 3;
+            for (int r = 1; r <= 3; ++r) {
+                h.Reals[r] = 0.5 * r;
+                h.Reals[q2d_test::History_YY(version >= 60, r, 1)] = 1000.0 * r;
+                if (version >= 60) h.Die_Reals[q2d_test::History_Die(0, r, 1)] = 10.0 * r;
+            }
+            file.History = h;
+            edit(file);
+            return Q2D_Write_Test_File(path, file);
+        };
+    };
+    const Case cases[] = {
+        {"3-D power, version 20", 3, 119,
+         three_d(20, [nan](Q3D_Test_Load_History& h) { h.Work[1][0][1] = nan; }),
+         "POWER vs. STROKE, point 2 (Upper_Die_1): expected a finite number, found \"NAN\""},
+        {"3-D torque, version 17", 3, 118,
+         three_d(17, [inf](Q3D_Test_Load_History& h) { h.Work[0][0][2] = -inf; }),
+         "TORQUE vs. STROKE, point 3 (Upper_Die_1): expected a finite number, found \"-INF\""},
+        {"3-D loads, version 15", 3, 116, three_d(15, [inf](Q3D_Test_Load_History& h) { h.Stroke[0] = inf; }),
+         "LOAD vs. STROKE: YY, point 1 (Stroke(s)): expected a finite number, found \"INF\""},
+        {"3-D time steps, version 20", 3, 123, three_d_times(20, {0.1, inf, 0.3}),
+         "TIME STEP vs. STROKE, point 2 (Stroke(s)): expected a finite number, found \"INF\""},
+        {"3-D time steps, version 15", 3, 123, three_d_times(15, {0.1, 0.2, nan}),
+         "TIME STEP vs. STROKE, point 3 (Stroke(s)): expected a finite number, found \"NAN\""},
+        {"3-D counts, version 20", 3, 122,
+         [nan](const std::string& path) {
+             Q3D_Test_File file = Fake_Q3D_Solver_Head(20, 256);
+             for (int s = 1; s <= 3; ++s) file.Steps.push_back(Fake_Q3D_Solver_Step(1, s));
+             file.Steps[1].Header[0] = nan;
+             return Q3D_Test_Write(path, file);
+         },
+         "NODE / ELEMENT vs. STROKE, point 2 (Stroke(s)): expected a finite number, found \"NAN\""},
+        {"2-D torque, version 60", 2, 118,
+         two_d(60, [inf](Q2D_Test_File& f) { f.History->Die_Reals[q2d_test::History_Die(0, 3, 1)] = inf; }),
+         "TORQUE vs. STROKE, point 3 (Upper_Die_1): expected a finite number, found \"INF\""},
+        {"2-D loads, version 59", 2, 116,
+         two_d(59, [nan](Q2D_Test_File& f) { f.History->Reals[q2d_test::History_YY(false, 2, 1)] = nan; }),
+         "LOAD vs. STROKE: YY, point 2 (Upper_Die_1): expected a finite number, found \"NAN\""},
+        {"2-D time steps, version 60", 2, 123,
+         two_d(60, [inf](Q2D_Test_File& f) { f.History->Reals[1] = -inf; }),
+         "TIME STEP vs. STROKE, point 1 (Stroke(s)): expected a finite number, found \"-INF\""},
+        {"2-D time steps, version 59", 2, 123,
+         two_d(59, [nan](Q2D_Test_File& f) { f.Steps[2].Time[0] = nan; }),
+         "TIME STEP vs. STROKE, point 3 (Stroke(s)): expected a finite number, found \"NAN\""},
+        {"2-D counts, version 60", 2, 122, two_d(60, [inf](Q2D_Test_File& f) { f.Steps[0].Time[0] = inf; }),
+         "NODE / ELEMENT vs. STROKE, point 1 (Stroke(s)): expected a finite number, found \"INF\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        History_Refresh_Test_Clear();
+        Path = History_Refresh_Test_Path("not_finite");
+        ASSERT_TRUE(c.Write(Path));
+        Take(c.Kind, c.Code);
+        PST.nUDIE = 1;
+        PST.Load_History.Filter = PST.Torque_History.Filter = 1; // as a new user finds them
+        Scoped_Hook_Recorder rec;
+        for (int refresh = 1; refresh <= 2; ++refresh) PST_Refresh_History();
+        const std::int32_t curves = c.Code <= 117   ? PST.nLoad_Curves
+                                    : c.Code <= 120 ? PST.nTorque_Curves
+                                    : c.Code == 122 ? PST.nNode_Element_Curves
+                                                    : PST.nTime_Step_Curves;
+        EXPECT_EQ(curves, 0);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_NE(rec.Boxes[0].Text.find(c.Reason), std::string::npos) << rec.Boxes[0].Text;
+        EXPECT_NE(rec.Boxes[0].Text.find(" file is illegal\r\rfile : " + Path), std::string::npos)
+            << rec.Boxes[0].Text;
+    }
 }
