@@ -277,6 +277,9 @@ bool DXF_Export_File(const std::string& name, const Window_View& window, bool si
         DXF_Export_Out out([&file](std::string_view chunk) { return file.Write(chunk); });
         std::int32_t row = 0;
         if (DXF_Write_Sections(out, single ? 1 : 0, row, window)) return 0;
+        if (out.Refused_Line != 0)
+            return Export_Tell_Not_Finite(name, "DXF", out.Refused_Line, out.Refused_Item, out.Refused_Field,
+                                          out.Refused_Found);
         // The box names the file and why; the log keeps the line it stopped at.
         Log_Write(" DXF file is illegal : " + name + " Check on " + std::to_string(-row) + " row" +
                   (out.Lines.Fault.empty() ? std::string() : ": " + out.Lines.Fault));

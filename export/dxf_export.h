@@ -44,6 +44,11 @@ struct DXF_Export_Out {
     // mostly share their colour, and the table search is the writer's dearest step.
     std::int32_t Last_RGB = -1;
     std::string Last_Color;
+    // A value of a history graph that is no finite number, refused before the graph is drawn: the
+    // row the graph would have begun at (0 while none was refused), the graph's title, the value's
+    // point and column ("point 2 (Upper_Die_01)") and its text ("NAN", "INF", "-INF").
+    std::int32_t Refused_Line = 0;
+    std::string Refused_Item, Refused_Field, Refused_Found;
 };
 
 // Writing one line, a group pair, a real pair (15 digits, DXF_Format_Real) or a 4-byte real pair
@@ -112,7 +117,9 @@ double DXF_Graph_Axis_Top(double m);
 
 // The history graphs of the post-processing record: loads (115 to 117), torque, power and energy
 // (118 to 120), volume change (121), node and element counts (122) and the time step (123). The
-// frame, grid and labels are always written; an axis of span 0 draws no curve.
+// frame, grid and labels are always written; an axis of span 0 draws no curve. Every value a graph
+// reads is checked first: one that is no finite number draws nothing and refuses the file (the row
+// counter negative, the refusal in the file's Refused_ fields).
 void DXF_Graph_Load(DXF_Export_Out& out, std::int32_t& row);
 void DXF_Graph_Power_Energy_Torque(DXF_Export_Out& out, std::int32_t& row);
 void DXF_Graph_Volume_Change(DXF_Export_Out& out, std::int32_t& row);
@@ -125,7 +132,9 @@ std::int32_t DXF_Shown_History_Code();
 
 // Writes the DXF file `name` of the window through Export_Write_Replacing (export/export_frame.h):
 // the old file stays until the new one is complete, and a failed open, write, flush or rename is told
-// in its box naming the file (the row a write stopped at goes to the log) and gives false. `single`
+// in its box naming the file (the row a write stopped at goes to the log) and gives false; a history
+// value that is no finite number is told in the malformed-file box naming the file, the row, the
+// graph, the point and column and the value (Export_Tell_Not_Finite), and gives false. `single`
 // (one file of a model window or a history graph) captions the progress with "Saving File: DXF..."
 // and lets the entity writers show theirs; in a step loop the progress is the loop's. HDN must hold
 // the prepared drawing of the window (texts included); a history graph reads the post record.

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "export/table_text.h"
 #include "model/post_view/graph_axes.h"
 #include "model/records/post_record.h"
 
@@ -105,6 +106,25 @@ std::array<std::span<const double>, K> DXF_Graph_Lists(std::int32_t n,
     return values;
 }
 
+// The values of one column of a graph, checked before anything of the graph is drawn: false at the
+// first that is no finite number, the file then refused at the row the graph would have begun.
+bool DXF_Graph_Finite(DXF_Export_Out& out, std::int32_t& row, std::string_view title, std::string_view column,
+                      std::span<const double> values) {
+    if (row < 0) return false;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (std::isfinite(values[k])) continue;
+        out.Lines.Out.clear();
+        out.Refused_Line = row + 1;
+        out.Refused_Item = title;
+        out.Refused_Field = Table_Point_Field(static_cast<long long>(k + 1), column);
+        out.Refused_Found.clear();
+        Append_CSV_Real(out.Refused_Found, values[k]);
+        row = -(row + 1);
+        return false;
+    }
+    return true;
+}
+
 // The points of a curve joined by lines on its layer.
 void DXF_Graph_Polyline(DXF_Export_Out& out, std::span<const double> x, std::span<const double> v,
                         const DXF_Graph_Axis& xa, const DXF_Graph_Axis& ya, std::string_view layer,
@@ -148,6 +168,11 @@ void DXF_Graph_Die_History(DXF_Export_Out& out, std::int32_t& row, const PST_Die
     std::int32_t curves = 0;
     if (!x.empty() && n_curve >= 1)
         curves = std::min<std::int64_t>(n_curve, record.V.Lower() == 1 ? record.V.Upper() / n : 0);
+    if (!DXF_Graph_Finite(out, row, title, "Stroke(s)", x)) return;
+    for (std::int32_t c = 1; c <= curves; ++c)
+        if (!DXF_Graph_Finite(out, row, title, DXF_Graph_Series_Name(c),
+                              DXF_Graph_Values(record.V, (c - 1) * n + 1, n)))
+            return;
     Graph_Extremes e;
     if (curves >= 1)
         e = Graph_Data_Extremes(x, DXF_Graph_Values(record.V, 1, static_cast<std::int32_t>(curves) * n));
@@ -229,6 +254,10 @@ void DXF_Graph_Volume_Change(DXF_Export_Out& out, std::int32_t& row) {
     const std::int32_t n = record.nRow;
     const auto [x, v] = PST.nVolume_Curves >= 1 ? DXF_Graph_Lists<2>(n, {&record.X, &record.V})
                                                 : std::array<std::span<const double>, 2>{};
+    const char* const title = "VOLUME CHANGE vs. STROKE";
+    if (!DXF_Graph_Finite(out, row, title, "Stroke(s)", x) ||
+        !DXF_Graph_Finite(out, row, title, "Volume Change(%)", v))
+        return;
     const Graph_Extremes e = Graph_Data_Extremes(x, v);
     const double ymin = std::clamp(e.YMin, -100.0, 100.0);
     const double ymax = std::clamp(e.YMax, -100.0, 100.0);
@@ -242,8 +271,8 @@ void DXF_Graph_Volume_Change(DXF_Export_Out& out, std::int32_t& row) {
         }
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(e.XMin, e.XMax);
     const DXF_Graph_Axis ya{-half, 2.0 * half};
-    DXF_Graph_Frame(out, "VOLUME CHANGE vs. STROKE", "UNIT:  % vs. s", DXF_Graph_Fixed_Labels(ya),
-                    DXF_Graph_Fixed_Labels(xa), row);
+    DXF_Graph_Frame(out, title, "UNIT:  % vs. s", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa),
+                    row);
     DXF_Graph_Polyline(out, x, v, xa, ya, "Volume_change", row);
     DXF_Graph_Annotation(out, "MIN : " + Graph_Scientific_Text(DXF_Graph_Zeroed(ymin, 1e-9), 3, 1, true), 0,
                          row);
@@ -270,13 +299,17 @@ void DXF_Graph_Node_Element(DXF_Export_Out& out, std::int32_t& row) {
     const PST_Node_Element_History& record = PST.Node_Element_History;
     const std::int32_t n = record.nRow;
     const auto [x, nodes, elements] = DXF_Graph_Lists<3>(n, {&record.X, &record.Nodes, &record.Elements});
+    const bool versus_time = record.Versus_Time == 1;
+    const char* const title = versus_time ? "NODE / ELEMENT vs. STROKE" : "NODE / ELEMENT vs. STEP";
+    if (!DXF_Graph_Finite(out, row, title, versus_time ? "Stroke(s)" : "Step", x) ||
+        !DXF_Graph_Finite(out, row, title, "Node", nodes) ||
+        !DXF_Graph_Finite(out, row, title, "Element", elements))
+        return;
     const Graph_Extremes en = Graph_Data_Extremes(x, nodes);
     const Graph_Extremes ee = Graph_Data_Extremes(x, elements);
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(en.XMin, en.XMax);
     const DXF_Graph_Axis ya = DXF_Graph_Axis_To_Top(std::min(en.YMin, ee.YMin), std::max(en.YMax, ee.YMax));
-    const bool versus_time = record.Versus_Time == 1;
-    DXF_Graph_Frame(out, versus_time ? "NODE / ELEMENT vs. STROKE" : "NODE / ELEMENT vs. STEP",
-                    "UNIT:  NUMBER", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa), row);
+    DXF_Graph_Frame(out, title, "UNIT:  NUMBER", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa), row);
     DXF_Graph_Staircase(out, x, nodes, xa, ya, "Node", "Node", row);
     DXF_Graph_Staircase(out, x, elements, xa, ya, "Element", "Element", row);
     const bool keep_small = ya.Bottom + ya.Span >= DXF_GRAPH_LIMIT;
@@ -294,11 +327,14 @@ void DXF_Graph_Time_Step(DXF_Export_Out& out, std::int32_t& row) {
     const PST_Time_Step_History& record = PST.Time_Step_History;
     const std::int32_t n = record.nRow;
     const auto [x, dt] = DXF_Graph_Lists<2>(n, {&record.X, &record.DT});
+    const char* const title = "TIME STEP vs. STROKE";
+    if (!DXF_Graph_Finite(out, row, title, "Stroke(s)", x) ||
+        !DXF_Graph_Finite(out, row, title, "Time step", dt))
+        return;
     const Graph_Extremes e = Graph_Data_Extremes(x, dt);
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(e.XMin, e.XMax);
     const DXF_Graph_Axis ya = DXF_Graph_Axis_To_Top(e.YMin, e.YMax);
-    DXF_Graph_Frame(out, "TIME STEP vs. STROKE", "UNIT:  STEPER", DXF_Graph_Fixed_Labels(ya),
-                    DXF_Graph_Fixed_Labels(xa), row);
+    DXF_Graph_Frame(out, title, "UNIT:  STEPER", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa), row);
     DXF_Graph_Staircase(out, x, dt, xa, ya, "Time Step", "Node", row);
     double vmin = 0, vmax = 0;
     DXF_Graph_Readout(dt, false, vmin, vmax);

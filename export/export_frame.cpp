@@ -55,6 +55,17 @@ const char* const EXPORT_FRAME_SKIPPED_TEXT[5] = {
     "다음 결과 스텝을 읽을 수 없어 파일을 쓰지 않았습니다: %1",
 };
 
+const char* const EXPORT_FRAME_NOTHING_TEXT[5] = {
+    "There is nothing to write: the window shows no values for this table (a history curve that "
+    "holds no points). The file was not written:\r%1",
+    "没有可写入的内容：窗口中没有此表的数值（历程曲线中没有数据点）。未写入文件：\r%1",
+    "沒有可寫入的內容：視窗中沒有此表的數值（歷程曲線中沒有資料點）。未寫入檔案：\r%1",
+    "書き込む内容がありません。ウィンドウにこの表の値がありません（履歴曲線に点がありません）。"
+    "ファイルは書き込まれていません：\r%1",
+    "쓸 내용이 없습니다. 창에 이 표의 값이 없습니다(이력 곡선에 점이 없습니다). 파일을 쓰지 "
+    "않았습니다:\r%1",
+};
+
 // A number in at least `digits` digits with leading zeros (wider when it needs more).
 std::string Export_Frame_Digits(long long number, int digits) {
     char text[32];
@@ -207,26 +218,40 @@ bool Export_Write_Replacing(const std::string& name, const char* caption,
                                     written == 0 && at_close ? IO_Operation::Close : IO_Operation::Write);
 }
 
+int Export_Tell_Not_Finite(const std::string& name, std::string_view word, long long row,
+                           std::string_view item, std::string_view field, std::string_view found) {
+    Set_Progress(PROGRESS_CLOSE);
+    const File_Kind kind{word, "", false, false};
+    const std::string detail =
+        File_Field_Text(item, field, File_Expect_Text(FILE_EXPECT_FINITE_NUMBER), found);
+    Log_Write(" " + std::string(word) + " file is illegal : " + name + " Check on " + std::to_string(row) +
+              " row: " + detail);
+    const std::string text = File_Illegal_Message(kind, name, static_cast<std::int32_t>(row), detail);
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
+    return EXPORT_WRITE_TOLD;
+}
+
+int Export_Tell_Nothing_To_Write(const std::string& name) {
+    Set_Progress(PROGRESS_CLOSE);
+    Log_Write(" nothing to write, not written : " + name);
+    Hook_Message_Box(Text_Fill(Language_Text(EXPORT_FRAME_NOTHING_TEXT, Language_Index), {name}),
+                     MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    return EXPORT_WRITE_TOLD;
+}
+
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
                              const std::function<void(Table_Sink&)>& fill) {
     return Export_Write_Replacing(name, caption, [&](Replacing_File& file) {
         Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
         fill(sink);
         const int error = sink.Flush();
-        if (sink.Refused_Line() == 0) return error;
-        Set_Progress(PROGRESS_CLOSE);
-        const File_Kind kind{word, "", false, false};
-        const std::string detail =
-            File_Field_Text(sink.Refused_Item(), sink.Refused_Field(),
-                            File_Expect_Text(FILE_EXPECT_FINITE_NUMBER), sink.Refused_Found());
-        Log_Write(" " + std::string(word) + " file is illegal : " + name + " Check on " +
-                  std::to_string(sink.Refused_Line()) + " row: " + detail);
-        const std::string text =
-            File_Illegal_Message(kind, name, static_cast<std::int32_t>(sink.Refused_Line()), detail);
-        MsgBox_Set_Text(MsgBox.Text, text);
-        MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
-        Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_TASKMODAL | MB_ICONERROR);
-        return EXPORT_WRITE_TOLD;
+        if (sink.Refused_Line() != 0)
+            return Export_Tell_Not_Finite(name, word, sink.Refused_Line(), sink.Refused_Item(),
+                                          sink.Refused_Field(), sink.Refused_Found());
+        if (error == 0 && sink.Lines() == 0) return Export_Tell_Nothing_To_Write(name);
+        return error;
     });
 }
 

@@ -64,7 +64,9 @@ void Export_Frame_File_Share(int& first, int& last);
 // in one box with the old file kept (false). Before any box the progress dialog is closed.
 // Through a Table_Sink of CR LF lines handed on in chunks. A table the sink refused (a value that is
 // no finite number) is told in the malformed-file box of `word` ("TXT", "DAT", "CSV"): the file, the
-// row and the value's zone or table, point or node and column; the old file stays (false).
+// row and the value's zone or table, point or node and column; the old file stays (false). A table
+// of no line at all (a history curve holding nothing) is no file: Export_Tell_Nothing_To_Write, the
+// old file stays (false).
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
                              const std::function<void(Table_Sink&)>& fill);
 // Through the file itself (binary files, own streams): `fill` answers 0 or the errno of its first
@@ -73,6 +75,18 @@ bool Export_Write_Table_File(const std::string& name, const char* caption, std::
 inline constexpr int EXPORT_WRITE_TOLD = -1;
 bool Export_Write_Replacing(const std::string& name, const char* caption,
                             const std::function<int(Replacing_File&)>& fill);
+
+// The refusal of file `name` for a value that is no finite number, the one box of every writer that
+// refuses one: the progress dialog closed, the malformed-file box of `word` ("TXT", "CSV", "DXF")
+// naming the file, the row `row`, the value's `item` (zone, table or graph), its `field` (node or
+// point and column) and the text it would have had (`found`: "NAN", "INF"), in the user's language,
+// and the same in the log. Answers EXPORT_WRITE_TOLD, for a `fill` of Export_Write_Replacing to hand
+// back, so that the old file stays.
+int Export_Tell_Not_Finite(const std::string& name, std::string_view word, long long row,
+                           std::string_view item, std::string_view field, std::string_view found);
+// The same for a file with nothing to write: an exclamation box naming the file, which is not written
+// (the old one stays).
+int Export_Tell_Nothing_To_Write(const std::string& name);
 
 // The file of the k-th of `chosen` steps: the path itself for one step, else the path with
 // "_" and the step number (at least six digits) before the file name's last dot (appended when

@@ -84,9 +84,6 @@ int Table_History_Points(std::int32_t rows, std::initializer_list<const Array_R8
     return points;
 }
 
-// Counts and step numbers, rounded halves away from zero; 0 for a value no integer holds.
-long long Table_History_Round(double value) { return std::fabs(value) < 9.0e18 ? std::llround(value) : 0; }
-
 // The point's value of a column, checked: false, with the table refused, for a value that is no
 // finite number (`word` the table's title word, `column` the value's column).
 bool Table_History_Finite(Table_Sink& sink, const char* word, int point, std::string_view column,
@@ -202,8 +199,12 @@ void Table_History_CSV_Dies(Table_Sink& sink, int dimension, std::int32_t code, 
     if (!Table_History_CSV_Head(sink, dimension, names->Title, header)) return;
     Progress_Steps progress;
     for (int i = 1; i <= table.Points; ++i) {
+        // The stroke leads the row, whether or not any curve follows it.
+        if (!Table_History_Finite(sink, names->Title, i, "Stroke(s)", record.X(i))) return;
         for (int c = 1; c <= table.Curves; ++c)
-            if (!Table_History_Die_Point_Finite(sink, names->Title, table, c, i)) return;
+            if (!Table_History_Finite(sink, names->Title, i, Table_History_Curve_Name(c),
+                                      Table_History_Die_Value(table, c, i)))
+                return;
         std::string& row = sink.Line();
         Append_CSV_Real(row, record.X(i));
         for (int c = 1; c <= table.Curves; ++c) {
@@ -268,16 +269,15 @@ void Table_History_Node_Element_Table(Table_Sink& sink, int dimension, bool csv)
             !Table_History_Finite(sink, word, j, "Node", record.Nodes(j)) ||
             !Table_History_Finite(sink, word, j, "Element", record.Elements(j)))
             return;
-        const long long counts[2] = {Table_History_Round(record.Nodes(j)),
-                                     Table_History_Round(record.Elements(j))};
+        const double counts[2] = {record.Nodes(j), record.Elements(j)};
         if (csv) {
             if (time)
                 Append_CSV_Real(row, record.X(i));
             else
-                Append_CSV_Integer(row, Table_History_Round(record.X(i)));
-            for (long long count : counts) {
+                Append_CSV_Count(row, record.X(i));
+            for (double count : counts) {
                 row += ", ";
-                Append_CSV_Integer(row, count);
+                Append_CSV_Count(row, count);
             }
             return;
         }
@@ -285,9 +285,9 @@ void Table_History_Node_Element_Table(Table_Sink& sink, int dimension, bool csv)
             Append_Table_Real(row, record.X(i));
             row += "   ";
         } else {
-            Append_Table_Integer(row, Table_History_Round(record.X(i)), 10);
+            Append_Table_Count(row, record.X(i), 10);
         }
-        for (long long count : counts) Append_Table_Integer(row, count, 10);
+        for (double count : counts) Append_Table_Count(row, count, 10);
     });
 }
 

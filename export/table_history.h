@@ -10,9 +10,12 @@
 // Every writer appends its lines to the sink and stops at the first failed write; a sink that has
 // already failed gets nothing. Each row sets the percentage of the points written through
 // Set_Progress (the caller opened the dialog with its caption). Counts and step numbers are written
-// rounded, halves away from zero. The load and torque tables write the curves the record's own curve
-// count names (PST.nLoad_Curves, PST.nTorque_Curves): the upper dies, the lower dies, then the
-// average; the node/element table needs its two curves read, the time-step table its one.
+// rounded, halves away from zero, with every digit (a count beyond the 64-bit integers widens its
+// field). The load and torque tables write the curves the record's own curve count names
+// (PST.nLoad_Curves, PST.nTorque_Curves): the upper dies, the lower dies, then the
+// average; the node/element table needs its two curves read, the time-step table its one. Every value
+// written is checked first: one that is no finite number refuses the table (Table_Sink::Finite), the
+// stroke of a load or torque row also where no die column follows it.
 #pragma once
 
 #include "export/table_text.h"

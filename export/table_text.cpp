@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -21,12 +22,37 @@ void Append_Table_Real(std::string& out, double value) {
     out.append(digits, n);
 }
 
+namespace {
+
+// Digits right-aligned in `width` characters, one blank before them when they fill it or more.
+void Append_Table_Digits(std::string& out, std::string_view digits, std::size_t width) {
+    out.append(digits.size() < width ? width - digits.size() : 1, ' ');
+    out.append(digits);
+}
+
+// The digits of a real count rounded halves away from zero; 0 rather than "-0".
+std::string_view Table_Count_Digits(double value, char (&text)[400]) {
+    const auto result =
+        std::to_chars(text, text + sizeof text, std::round(value) + 0.0, std::chars_format::fixed, 0);
+    return {text, static_cast<std::size_t>(result.ptr - text)};
+}
+
+} // namespace
+
 void Append_Table_Integer(std::string& out, long long number, std::size_t width) {
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    const std::size_t n = static_cast<std::size_t>(result.ptr - digits);
-    out.append(n < width ? width - n : 1, ' ');
-    out.append(digits, n);
+    Append_Table_Digits(out, std::string_view(digits, static_cast<std::size_t>(result.ptr - digits)), width);
+}
+
+void Append_Table_Count(std::string& out, double value, std::size_t width) {
+    char text[400];
+    Append_Table_Digits(out, Table_Count_Digits(value, text), width);
+}
+
+void Append_CSV_Count(std::string& out, double value) {
+    char text[400];
+    out.append(Table_Count_Digits(value, text));
 }
 
 void Append_Table_Node(std::string& out, long long number) { Append_Table_Integer(out, number, 8); }

@@ -26,6 +26,12 @@ void Append_CSV_Real(std::string& out, double value);
 // Appends an integer as a CSV number: its plain digits.
 void Append_CSV_Integer(std::string& out, long long number);
 
+// A count or step number held as a real (a finite value), rounded halves away from zero, as
+// Append_Table_Integer and Append_CSV_Integer write an integer: every digit of it, also beyond the
+// 64-bit integers (1e19 is "10000000000000000000"), so that the number read back is the one held.
+void Append_Table_Count(std::string& out, double value, std::size_t width);
+void Append_CSV_Count(std::string& out, double value);
+
 // The field of a refused value in the user's language: the node or the history point and, in
 // brackets, the value's column ("node 3 (Y)", "point 2 (UDIE2)").
 std::string Table_Node_Field(long long node, std::string_view column);

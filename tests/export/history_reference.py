@@ -3,8 +3,8 @@
 
 TECPLOT: the title and variables lines, then zone lines and rows; every row holds one value per
 variable in the fixed fields (reals of 15 characters, separated by three blanks; counts and steps of
-10 characters, after a real by three blanks, after another count by nothing); every value is read
-by float() or int(). CSV: the title line, then the header and the rows by the csv module; every row
+10 characters, after a real by three blanks, after another count by nothing; a count too wide for
+its field widens it, with one blank before it); every value is read by float() or int(). CSV: the title line, then the header and the rows by the csv module; every row
 has as many values as the header names, joined by a comma and a blank, with no other blanks.
 
 Prints "title <title>", "variables <a|b|..>" or "header <a|b|..>", "zone <name>", "row <values>"
@@ -67,10 +67,15 @@ def tecplot(lines):
                 pos += 3
             width = 15 if kind == 'real' else 10
             field = line[pos:pos + width]
-            if len(field) != width or not (REAL if kind == 'real' else COUNT).fullmatch(field):
+            if kind == 'count':
+                m = COUNT.match(line, pos)
+                wide = m.group(0) if m else ''
+                if len(wide) > width and re.fullmatch(r' -?[0-9]+', wide):
+                    field = wide
+            if len(field) < width or not (REAL if kind == 'real' else COUNT).fullmatch(field):
                 fail('row %d: value %d is not a %s of %d characters: %r' % (k, c + 1, kind, width, field))
             values.append(float(field) if kind == 'real' else int(field))
-            pos += width
+            pos += len(field)
         if pos != len(line):
             fail('row %d holds more than %d values' % (k, len(kinds)))
         print('row', ' '.join(repr(v) for v in values))

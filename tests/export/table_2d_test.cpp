@@ -151,9 +151,14 @@ TEST_F(Table_2D, EveryFieldCodeHasHeadingsMatchingItsRows) {
                         "1.2000000E+00, 1.6000000E+00, 0.0000000E+00\r\n"),
               std::string::npos);
 
+    // Code 5 holds no table: nothing to write is told, and the file written before stays.
+    const std::string before = Content(Path("part.csv"));
     PST.Variable = Model_Word(5, 0);
-    ASSERT_TRUE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
-    EXPECT_EQ(Content(Path("part.csv")), "");
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("There is nothing to write"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_EQ(Content(Path("part.csv")), before);
 }
 
 // Code 81 writes a die's own node values whatever its element group: a die outline of triangles as
@@ -234,11 +239,14 @@ TEST_F(Table_2D, CsvHistoryTablesHaveOneRowPerPoint) {
             if (p.Code == 999) captions.push_back(p.Caption);
         EXPECT_EQ(captions, (std::vector<std::string>{"Saving File: CSV...", c.Caption}));
     }
-    // A node/element history not read: the file is there and empty.
+    // A node/element history not read: nothing to write is told, and the file written before stays.
     PST.nNode_Element_Curves = 0;
     PST.Variable = Model_Word(21, 122);
-    ASSERT_TRUE(File_QUELM2D_CSV(Path("curve.csv"), 'W', window));
-    EXPECT_EQ(Content(Path("curve.csv")), "");
+    Scoped_Hook_Recorder rec;
+    EXPECT_FALSE(File_QUELM2D_CSV(Path("curve.csv"), 'W', window));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("There is nothing to write"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_EQ(Content(Path("curve.csv")), cases[3].Text);
 }
 
 // A pre-processing stage window with one quadrilateral workpiece: the ".dat" file is its geometry
