@@ -114,11 +114,38 @@ File_Dialog_Request Shown_Request(const File_Dialog_Request& request) {
 }
 
 QString Qt_Filter(const File_Dialog_Filter& filter) {
-    // The label is shown as it stands (the patterns in parentheses are hidden); the patterns follow
-    // in the toolkit's form, separated by blanks.
+    // The toolkit reads the patterns from the last parentheses, in its own form (separated by blanks),
+    // and with their details hidden shows what comes before them: the label as it stands, its own
+    // "(*.q2dprj;*.q3dprj)" included.
     QString patterns = QString::fromStdString(filter.Pattern);
     patterns.replace(';', ' ');
     return QString::fromStdString(filter.Label) + " (" + patterns + ")";
+}
+
+// The 1-based filter of a filter text the toolkit hands back (the chosen one, or one the user has just
+// picked); 0 when it names none. With the patterns hidden the toolkit gives the label as its list
+// shows it (blanks simplified), without them the whole filter: both name the filter.
+std::int32_t Filter_Index_Of(const File_Dialog_Request& request, const QStringList& filters,
+                             const QString& text) {
+    const QString shown = text.simplified();
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (text == filters[i] ||
+            shown == QString::fromStdString(request.Filters[static_cast<std::size_t>(i)].Label).simplified())
+            return static_cast<std::int32_t>(i) + 1;
+    return 0;
+}
+
+// The extension a name typed without one gets under filter `index` (1-based): the filter's own when
+// its first pattern names one ("*.bdf"), else the request's default extension.
+QString Filter_Extension(const File_Dialog_Request& request, std::int32_t index) {
+    if (index >= 1 && index <= static_cast<std::int32_t>(request.Filters.size())) {
+        const std::string& pattern = request.Filters[static_cast<std::size_t>(index - 1)].Pattern;
+        const std::string first = pattern.substr(0, pattern.find(';'));
+        if (first.size() > 2 && first.compare(0, 2, "*.") == 0 &&
+            first.find_first_of("*?[", 2) == std::string::npos)
+            return QString::fromStdString(first.substr(2));
+    }
+    return QString::fromStdString(request.Default_Extension);
 }
 
 File_Dialog_Answer Qt_File_Dialog(const File_Dialog_Request& request) {
@@ -141,13 +168,19 @@ File_Dialog_Answer Qt_File_Dialog(const File_Dialog_Request& request) {
         dialog.selectNameFilter(filters[request.Filter_Index - 1]);
     if (!request.Default_Extension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.Default_Extension));
+    // A name saved without an extension gets the one of the file type the user picked, so that a
+    // Bulk Data file is not named .stl.
+    if (request.Save && !request.Default_Extension.empty())
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+            dialog.setDefaultSuffix(Filter_Extension(request, Filter_Index_Of(request, filters, filter)));
+        });
     if (!request.File_Name.empty()) dialog.selectFile(QString::fromStdString(request.File_Name));
     File_Dialog_Fit(dialog);
 
     File_Dialog_Answer answer;
     if (dialog.exec() != QDialog::Accepted) return answer;
     for (const QString& path : dialog.selectedFiles()) answer.Paths.push_back(path.toStdString());
-    answer.Filter_Index = static_cast<std::int32_t>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    answer.Filter_Index = Filter_Index_Of(request, filters, dialog.selectedNameFilter());
     if (answer.Filter_Index < 1) answer.Filter_Index = request.Filter_Index;
     return answer;
 }

@@ -51,7 +51,7 @@ struct File_Dialog_Request {
 
 struct File_Dialog_Answer {
     std::vector<std::string> Paths; // full paths; empty when nothing was chosen
-    std::int32_t Filter_Index = 0;  // 1-based filter of the choice
+    std::int32_t Filter_Index = 0;  // 1-based filter of the choice: the file type the user left picked
     std::int32_t Error = 0;         // nonzero when the dialog failed (then Paths is empty)
 };
 
@@ -60,7 +60,8 @@ using File_Dialog_Runner = std::function<File_Dialog_Answer(const File_Dialog_Re
 // Replaces the runner (tests); an empty one puts the QFileDialog back.
 void Set_File_Dialog_Runner(File_Dialog_Runner runner);
 // Runs the standard file dialog for a request; a choice too long for Max_File_Length becomes the
-// failure FNERR_BUFFERTOOSMALL.
+// failure FNERR_BUFFERTOOSMALL. In a save dialog a name typed without an extension gets the one of
+// the file type picked (its first pattern's, else Default_Extension).
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request);
 
 // A text of the file dialogs (a filter label, a failure text, a library dialog's title or the kind
