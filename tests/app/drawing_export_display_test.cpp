@@ -48,19 +48,7 @@ protected:
         PRJ.Info.Type = 3; // a 3-D analysis
         // A tetrahedron shown with its faces and edges in the project window.
         Model_Array_Resize(PRJ.WPCS, PRJ.nWPCS, 1);
-        PRJ.WPCS(1) = hdn_test::Make_Body(
-            {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-            {{{1, 3, 2}, {0, 0, -1}},
-             {{1, 2, 4}, {0, -1, 0}},
-             {{2, 3, 4}, {0.57735, 0.57735, 0.57735}},
-             {{3, 1, 4}, {-1, 0, 0}}},
-            {{1, 2, 1, 2}, {2, 3, 1, 3}, {3, 1, 1, 4}, {1, 4, 2, 4}, {2, 4, 2, 3}, {3, 4, 3, 4}});
-        Model& body = PRJ.WPCS(1);
-        body.Display_Word = Model_Word(2, 1);
-        // The edges of each face, as the readers give them: the facing flags reach edges through them.
-        const int face_edges[12] = {3, 2, 1, 1, 5, 4, 2, 6, 5, 3, 4, 6};
-        Array_Alloc_I4(body.T3.Edge, 12);
-        for (int k = 0; k < 12; ++k) body.T3.Edge(k + 1) = face_edges[k];
+        PRJ.WPCS(1) = hdn_test::Shown_Tetrahedron();
         for (auto& e : File_Names.Table[FILE_NAME_TABLE_RECENT]) File_Name_Entry_Clear(e);
         // As the program wires them at start.
         Export_Table_Writers_Install();

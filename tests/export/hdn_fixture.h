@@ -82,6 +82,22 @@ inline Model Make_Body(const std::vector<std::array<double, 3>>& vertices,
     return m;
 }
 
+// The unit tetrahedron at the origin as a window draws it, with its faces and edges shown, each face
+// knowing its edges as the readers give them (the facing flags reach the edges through them).
+inline Model Shown_Tetrahedron() {
+    Model m = Make_Body({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                        {{{1, 3, 2}, {0, 0, -1}},
+                         {{1, 2, 4}, {0, -1, 0}},
+                         {{2, 3, 4}, {0.57735, 0.57735, 0.57735}},
+                         {{3, 1, 4}, {-1, 0, 0}}},
+                        {{1, 2, 1, 2}, {2, 3, 1, 3}, {3, 1, 1, 4}, {1, 4, 2, 4}, {2, 4, 2, 3}, {3, 4, 3, 4}});
+    m.Display_Word = Model_Word(2, 1);
+    const int face_edges[12] = {3, 2, 1, 1, 5, 4, 2, 6, 5, 3, 4, 6};
+    Array_Alloc_I4(m.T3.Edge, 12);
+    for (int k = 0; k < 12; ++k) m.T3.Edge(k + 1) = face_edges[k];
+    return m;
+}
+
 // Window WINDOW of `kind` with the identity view.
 inline Window_View& Set_Up_Window(std::int32_t kind) {
     MDI_Init(MDI);
