@@ -1,9 +1,14 @@
-// Insert, Model with a DXF drawing in the running frame: the file dialog's choice goes through the DXF
-// import dialog (OK pressed as a user would) into the workspace, whose new bodies open in drawn
-// windows; a malformed drawing leaves the workspace as it was with the reader's message.
+// Insert, Model with a DXF drawing in the running frame: the choice in the toolkit's own file dialog
+// (the drawing type picked, the name typed) goes through the DXF import dialog (OK pressed as a user
+// would) into the workspace, whose new bodies open in drawn windows; a malformed drawing leaves the
+// workspace as it was with the reader's message. The model popup's Export of a 2-D body writes the
+// drawing ezdxf reads as the body's closed outline.
 #include "tests/app/frame_fixture.h"
 
-#include "app/file_dialogs.h"
+#include "tests/app/file_dialog_user.h"
+#include "tests/export/dxf_export_fixture.h"
+#include "tests/ui/popup_test_helpers.h"
+
 #include "app/insert_model_dialog.h"
 #include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
@@ -29,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,15 +51,8 @@ protected:
         folder_ = (fs::temp_directory_path() / ("quelm_drawing_e2e_" + std::to_string(::getpid()))).string();
         fs::create_directories(folder_);
         Program_Window_Wiring_Install();
-        Set_File_Dialog_Runner([this](const File_Dialog_Request& request) {
-            File_Dialog_Answer answer;
-            answer.Paths = {chosen_};
-            answer.Filter_Index = request.Filter_Index;
-            return answer;
-        });
     }
     void TearDown() override {
-        Set_File_Dialog_Runner({});
         Install_DXF_Import_Dialog(nullptr);
         WSP_Clear_Commands();
         DXF_Free(DXF);
@@ -63,9 +62,9 @@ protected:
         fs::remove_all(folder_);
     }
 
-    // Insert, Model of a 2-D project (DXF files first) with `path` chosen; OK in the import dialog.
+    // Insert, Model of a 2-D project (DXF files first) with `path` chosen, the drawing type picked and
+    // the path typed; OK in the import dialog.
     void Insert(const std::string& path) {
-        chosen_ = path;
         QTimer poll;
         poll.setInterval(20);
         QObject::connect(&poll, &QTimer::timeout, [this, &poll] {
@@ -76,8 +75,12 @@ protected:
             dialog->OK_Button()->click();
         });
         poll.start();
-        File_Names.File_Kind = 2;
-        Insert_Model_Dialog();
+        Answer_File_Dialog(
+            [] {
+                File_Names.File_Kind = 2;
+                Insert_Model_Dialog();
+            },
+            {2, path, false, {}});
         poll.stop();
         QCoreApplication::processEvents();
     }
@@ -102,7 +105,6 @@ protected:
     void Save_Shot(const char* name) { frame_shots::Save_Frame_Shot(*frame_, name); }
 
     std::string folder_;
-    std::string chosen_;
     int dialogs_ = 0;
 };
 
@@ -158,4 +160,40 @@ TEST_F(Drawing_Import_End_To_End, A3DProjectIsAskedInTheUsersLanguage) {
         EXPECT_EQ(PRJ.Info.Type, 3);
     }
     EXPECT_NE(DXF_Import_Ask_2D_Text(5).find("2차원"), std::string_view::npos);
+}
+
+// The model popup's Export of a 2-D body, its one file type picked and a name typed: a drawing under
+// the name with .dxf that ezdxf reads without a fault, of lines only, each end shared by two lines
+// (the body's closed outline).
+TEST_F(Drawing_Import_End_To_End, ExportOfA2DBodyWritesItsOutlineAsADrawing) {
+    Make_Frame();
+    const std::string part = folder_ + "/part.dxf";
+    fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/part.dxf", part);
+    hooks_.Script_Buttons({IDNO}); // no automatic process
+    Insert(part);
+    ASSERT_EQ(WSP.nModel, 3);
+
+    hooks_.Clear();
+    const std::int32_t rows[] = {0};
+    Choose_Popup_Action_Later(8); // Export
+    const File_Dialog_Seen seen =
+        Answer_File_Dialog([&] { EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Popup, rows, 100, 100)); },
+                           {1, folder_ + "/outline", false, {}});
+    EXPECT_EQ(seen.Title, "Export DXF File...");
+    EXPECT_EQ(seen.Types, std::vector<std::string>{"AutoCAD DXF File (*.dxf)"});
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+    const fs::path outline = folder_ + "/outline.dxf";
+    ASSERT_TRUE(fs::is_regular_file(outline));
+    std::string report;
+    EXPECT_EQ(dxf_export_fixture::Dxf_Ezdxf_Audit(outline, report), 0) << report;
+    const std::vector<dxf_export_fixture::Dxf_Read_Entity> lines =
+        dxf_export_fixture::Dxf_Ezdxf_Entities(outline);
+    ASSERT_GE(lines.size(), 3u);
+    std::map<std::pair<double, double>, int> ends;
+    for (const dxf_export_fixture::Dxf_Read_Entity& e : lines) {
+        EXPECT_EQ(e.Type, "LINE");
+        ++ends[{e.X1, e.Y1}];
+        ++ends[{e.X2, e.Y2}];
+    }
+    for (const auto& [at, n] : ends) EXPECT_EQ(n, 2) << at.first << ", " << at.second;
 }
