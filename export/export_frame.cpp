@@ -134,13 +134,12 @@ bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& en
         if (i >= flags.Lower() && i <= flags.Upper() && flags(i) != 0)
             chosen.push_back(
                 {i, i >= numbers.Lower() && i <= numbers.Upper() ? numbers(i) : 0, std::string()});
-    if (entry.Last_First && !chosen.empty()) chosen.insert(chosen.begin(), chosen.back());
     const std::int32_t c = static_cast<std::int32_t>(chosen.size());
     const std::int32_t shown = PST.Step.Current;
 
     // Every name is known before anything is read: a name too long is refused at once.
     for (Export_Frame_Step& step : chosen) {
-        step.Name = entry.Last_First ? path : Export_Step_File_Name(path, step.Number, c, entry.Extension);
+        step.Name = entry.One_File ? path : Export_Step_File_Name(path, step.Number, c, entry.Extension);
         if (step.Name.size() > EXPORT_PATH_MAX)
             return Export_Frame_File_Failed(step.Name, ENAMETOOLONG, IO_Operation::Open);
     }

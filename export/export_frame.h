@@ -6,7 +6,8 @@
 //
 // A model window (project, workspace, pre-processing) or a shown history curve gives one file under
 // the path (a history curve not for an entry with Steps_With_History); a field gives one file per
-// chosen step, named by Export_Step_File_Name. A file that cannot be opened or written is told in
+// chosen step, named by Export_Step_File_Name, or, for an entry with One_File, every chosen step as a
+// frame of the one file under the path. A file that cannot be opened or written is told in
 // one error box naming it and why (Show_IOSTAT_File_Error); the old file stays, no further step is
 // written and the entry answers false. A step that cannot be read gets no file; the steps skipped
 // are told in one box at the end. However a per-step export ends, the progress dialog is closed, the
@@ -35,9 +36,9 @@ struct Export_Frame_Entry {
     // the file is open, and may show its own progress), false in the step loop. False after a failure,
     // which the writer has told (Export_Write_Table_File and Export_Write_Replacing do).
     std::function<bool(const std::string& name, std::int32_t window_id, bool single)> Write;
-    // The frames of one movie file: the last chosen step first, then every chosen step in order, all
-    // under the path itself (Write is called once per frame; the captions count the frames).
-    bool Last_First = false;
+    // The frames of one movie file: every chosen step in order, each a frame, all under the path
+    // itself (Write is called once per step; the captions count the frames).
+    bool One_File = false;
     // When set, every chosen step is read first and handed to it (the records holding the step),
     // before the first file: what the files share across the steps (the extended view's box).
     std::function<void()> Survey_Step = nullptr;

@@ -216,12 +216,22 @@ int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress,
     return 0;
 }
 
+namespace {
+
+// The hundredths of the run time R that have passed when frame k of t ends: k R / t to the nearest
+// whole number, a half rounded down.
+std::int64_t Gif_Frame_End(std::int64_t k, std::int64_t t, std::int64_t R) {
+    const std::int64_t q = k * R / t, r = k * R % t;
+    return 2 * r > t ? q + 1 : q;
+}
+
+} // namespace
+
 std::int32_t GIF_Frame_Delay(std::int32_t frame, std::int32_t total, std::int32_t run_time) {
-    if (frame == 1 || frame == total) return 100;
-    const std::int64_t R = static_cast<std::int64_t>(run_time) * 100, t = total;
-    const std::int64_t q = R / t;
-    const std::int64_t d = t * (q + 1) - R < R - t * q ? q + 1 : q;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, 7, 65535));
+    if (total < 1 || frame < 1 || frame > total) return 0;
+    const std::int64_t R = static_cast<std::int64_t>(std::max(run_time, 0)) * 100, t = total;
+    const std::int64_t d = Gif_Frame_End(frame, t, R) - Gif_Frame_End(frame - 1, t, R);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, GIF_SHORTEST_DELAY, GIF_LONGEST_DELAY));
 }
 
 int GIF_Save_DC(Replacing_File& file, std::int32_t progress, const Picture_Buffer& picture) {

@@ -33,9 +33,13 @@ struct GIF_Index_Picture {
 // palette and mapping steps report 0 .. 100 per cent). 0, or -1 as the writers refuse.
 int GIF_Make_Index_Picture(const Picture_Buffer& picture, std::int32_t progress, GIF_Index_Picture& out);
 
-// The delay of frame k of t in hundredths of a second for a movie of `run_time` seconds: 100 for the
-// first and the last frame, else the run time shared out over the t frames, rounded to the nearest
-// hundredth (a half down), at least 7 and at most 65535.
+// The delay of frame k of t in hundredths of a second for a movie of `run_time` seconds: the run time
+// shared out evenly over the t frames, each R / t to the nearest hundredth (a half down) and the
+// remainders spread so that the t delays add up to the run time exactly (R = 100 run_time). A delay
+// is at least GIF_SHORTEST_DELAY, the shortest time a frame is shown, so a run time shorter than
+// that for every frame plays longer; and at most GIF_LONGEST_DELAY, what a frame's delay field
+// holds. 0 for a frame outside 1 .. t.
+constexpr std::int32_t GIF_SHORTEST_DELAY = 7, GIF_LONGEST_DELAY = 65535;
 std::int32_t GIF_Frame_Delay(std::int32_t frame, std::int32_t total, std::int32_t run_time);
 
 // A single-picture GIF of `picture`.

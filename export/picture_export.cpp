@@ -108,10 +108,10 @@ bool Picture_Export_Write_File(const Picture_Export_Format& format, const std::s
     });
 }
 
-// The animated GIF: one file, a frame per call of the frame's writer.
+// The animated GIF: one file, a frame of each chosen step in order.
 bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& path, std::int32_t window_id,
                           bool& series_fitted) {
-    const std::int32_t chosen = Picture_Export_Chosen_Steps();
+    const std::int32_t total = Picture_Export_Chosen_Steps();
     Replacing_File file(path);
     if (file.Open_Error() != 0) {
         Set_Progress(PROGRESS_CLOSE);
@@ -119,11 +119,10 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
         return false;
     }
     std::int32_t frames = 0;
-    const std::int32_t total = chosen + 1;
     int error = 0;
     bool stopped = false; // a frame could not be drawn (told): no file
     Export_Frame_Entry entry = base;
-    entry.Last_First = true;
+    entry.One_File = true;
     entry.Write = [&](const std::string&, std::int32_t, bool single) {
         Picture_Buffer picture;
         if (!Picture_Export_Render(single, series_fitted, picture)) {
@@ -144,7 +143,7 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
     if (stopped) return false;
     if (frames == 0) {
         // Nothing drawn: no file. Without a chosen step the user learns why; other causes were told.
-        if (chosen == 0) Picture_Export_Tell(Program_Text(TEXT_MOVIE_NO_STEP));
+        if (total == 0) Picture_Export_Tell(Program_Text(TEXT_MOVIE_NO_STEP));
         return false;
     }
     std::string rest;

@@ -4,8 +4,8 @@
 // frame (export/export_frame.h). A model window gives one picture under the path; a post-processing
 // window, whether it shows a field or a history curve (its mark at the step), one picture per chosen
 // step, each step read first, named by Export_Step_File_Name, or, for the movie
-// (File_Names.Step_Select 11), one animated GIF whose frames show the last chosen step, then every
-// chosen step in order. The picture is opened once for the whole export and closed
+// (File_Names.Step_Select 11), one animated GIF of a frame per chosen step in order, whose delays
+// share the runtime (GIF_Frame_Delay). The picture is opened once for the whole export and closed
 // however it ends, so the window's temporary record goes with it.
 //
 // The view is fitted once before the first picture: to the whole scene with "Extended View", else

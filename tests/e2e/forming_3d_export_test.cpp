@@ -1,7 +1,8 @@
-// The upset run's result exported from the File, Export menu of the running frame, the shown step
-// and every step, and each file read back by a reader of its own: the hidden-line DXF by ezdxf, JPG
-// by djpeg, the GIF pictures and the animated GIF by giftext, BMP by PIL, and the HTML report by
-// Python's HTML parser with its pictures decoded by djpeg.
+// The upset run's result exported from the File, Export menu of the running frame, the shown step,
+// every step and the step ranges of the export settings dialog, and each file read back by a reader
+// of its own: the hidden-line DXF by ezdxf, JPG by djpeg, the GIF pictures and the animated GIF by
+// giftext, BMP by PIL, and the HTML report by Python's HTML parser with its pictures decoded by
+// djpeg.
 #include "forming_3d_project.h"
 #include "html_report_page.h"
 
@@ -17,11 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace {
@@ -429,10 +435,9 @@ protected:
 // Views) so that the pressed height shows: each drawing the step's own for ezdxf. File, Export,
 // Image, BMP (read by PIL), JPG (djpeg) and GIF (giftext) of the shown step and of every step, and
 // Movie, GIF of every step (giftext): each picture of the view's size, not blank, with the billet
-// in the legend's colours, the pictures of different steps different; the movie the last step
-// first, then each step in order, each frame the step's own GIF picture, the playing time spread
-// over the frames. After every export the
-// window shows the step and variable it showed; a step picked in the step list is the shown step
+// in the legend's colours, the pictures of different steps different; the movie each step in
+// order, each frame the step's own GIF picture, the playing time shared out over the frames. After every
+// export the window shows the step and variable it showed; a step picked in the step list is the shown step
 // of the settings dialog's "Current".
 TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBackAsTheSteps) {
     ASSERT_NO_FATAL_FAILURE(Run_And_Show());
@@ -501,22 +506,22 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
             EXPECT_NE(pictures[k].Rgb_Bytes, pictures[k - 1].Rgb_Bytes)
                 << name << " of steps " << k << ", " << k + 1;
 
-    // The movie: one file, the last step first and then every step, each frame the step's picture.
+    // The movie: one file, a frame of each step in order, each frame the step's picture.
     const std::vector<fs::path> movie = exported(2177, "movie.gif", every);
     ASSERT_EQ(movie.size(), 1u);
     const Forming_3D_Export_Gif gif = Forming_3D_Export_Giftext(movie[0]);
     EXPECT_TRUE(gif.Terminated);
     EXPECT_EQ(gif.Width, (view_.width() + 3) / 4 * 4);
     EXPECT_EQ(gif.Height, view_.height());
-    ASSERT_EQ(gif.Frames.size(), every.size() + 1);
-    // The playing time of the settings (10 s) spread over the frames, the first and the last 1 s.
+    ASSERT_EQ(gif.Frames.size(), every.size());
+    // The playing time of the settings (10 s) shared out over the frames.
     EXPECT_EQ(File_Names.Run_Time, 10);
-    EXPECT_EQ(gif.Delays, (std::vector<int>{100, 200, 200, 200, 100}));
+    EXPECT_EQ(gif.Delays, (std::vector<int>{250, 250, 250, 250}));
     const std::vector<Forming_3D_Export_Picture>& steps = by_format["every.gif"];
     ASSERT_EQ(steps.size(), every.size());
     for (std::size_t k = 0; k < gif.Frames.size(); ++k) {
         SCOPED_TRACE("frame " + std::to_string(k + 1));
-        const std::size_t s = k == 0 ? every.size() : k; // the step the frame shows
+        const std::size_t s = k + 1; // the step the frame shows
         Expect_Picture_Of_Step(gif.Frames[k], static_cast<int>(s), 2);
         EXPECT_TRUE(gif.Frames[k].Rgb_Bytes == steps[s - 1].Rgb_Bytes) << "the frame shows step " << s;
     }
@@ -552,6 +557,126 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
     const Forming_3D_Export_Picture picked = Forming_3D_Export_Pil_Bmp(folder_ + "picked/Upset.bmp");
     ASSERT_EQ(by_format["every.bmp"].size(), every.size());
     EXPECT_TRUE(picked.Rgb_Bytes == by_format["every.bmp"][1].Rgb_Bytes) << "the picture of step 2";
+}
+
+namespace {
+
+// How a user answers the export settings dialog: the step range ("All", "Current", "Step IDs" or
+// "Multiple of" with its text) and, for the movie, the runtime typed in seconds.
+struct Forming_3D_Export_Steps {
+    enum Range { ALL, CURRENT, IDS, MULTIPLE } Range_Choice;
+    const char* Text;    // of the step IDs or the multiple
+    const char* Runtime; // nullptr: left as the dialog shows it
+};
+
+// `command` of File, Export run with the export settings dialog itself answered as `choice` says and
+// OK pressed; the file dialog answers the fixture's chosen path.
+void Forming_3D_Export_Answering(std::int32_t command, const Forming_3D_Export_Steps& choice) {
+    Set_Export_Config_Runner(nullptr);
+    int answered = 0;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* settings = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget());
+        if (!settings || !settings->isVisible()) return;
+        // A user clicks into the dialog once it is on the screen.
+        if (!QTest::qWaitForWindowExposed(settings)) return;
+        ++answered;
+        QRadioButton* radio[] = {settings->All, settings->Current, settings->Step_IDs, settings->Multiple};
+        // On its round button: a radio button takes clicks on its button and label only.
+        QRadioButton* pick = radio[choice.Range_Choice];
+        QTest::mouseClick(pick, Qt::LeftButton, {}, QPoint(pick->height() / 2, pick->height() / 2));
+        EXPECT_TRUE(pick->isChecked()) << pick->text().toStdString();
+        // The fields typed into, as a user types.
+        const auto type = [](QLineEdit* field, const char* text) {
+            field->selectAll();
+            QTest::keyClicks(field, text);
+        };
+        if (choice.Range_Choice == Forming_3D_Export_Steps::IDS) type(settings->Step_ID_Field, choice.Text);
+        if (choice.Range_Choice == Forming_3D_Export_Steps::MULTIPLE)
+            type(settings->Multiple_Field, choice.Text);
+        if (choice.Runtime) type(settings->Runtime_Field, choice.Runtime);
+        settings->accept();
+        if (settings->isVisible()) {
+            ADD_FAILURE() << "the settings dialog refused its answer";
+            settings->reject();
+        }
+    });
+    answer.start();
+    std::int32_t handled = -1;
+    Mdi_Menu_Command(0, command, handled);
+    QCoreApplication::processEvents();
+    answer.stop();
+    EXPECT_EQ(answered, 1) << "the settings dialog of " << command;
+}
+
+} // namespace
+
+// File, Export, Movie, GIF with the settings dialog answered: the movie holds exactly the chosen
+// steps in order, whatever step the window shows, each frame the step's own GIF picture (File,
+// Export, Image, GIF of every step), and the frames' delays add up to the runtime typed, shared out
+// evenly in hundredths of a second; one chosen step is a single GIF picture. The window shows the
+// step it showed afterwards.
+TEST_F(Forming_3D_Export, TheMovieHoldsTheChosenStepsForTheRuntimeTyped) {
+    ASSERT_NO_FATAL_FAILURE(Run_And_Show());
+    // The pictures of every step, which the frames are compared with; they differ from step to step.
+    fs::create_directories(folder_ + "steps");
+    chosen_ = {folder_ + "steps/Upset.gif"};
+    hooks_.Clear();
+    Forming_3D_Export_Answering(2173, {Forming_3D_Export_Steps::ALL, "", nullptr});
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+    const std::vector<fs::path> step_files = Files_In(folder_ + "steps");
+    ASSERT_EQ(step_files.size(), static_cast<std::size_t>(RUN_STEPS));
+    std::vector<Forming_3D_Export_Picture> pictures;
+    for (const fs::path& file : step_files) {
+        const Forming_3D_Export_Gif gif = Forming_3D_Export_Giftext(file);
+        ASSERT_EQ(gif.Frames.size(), 1u) << file;
+        pictures.push_back(gif.Frames[0]);
+        if (pictures.size() > 1) {
+            EXPECT_NE(pictures.back().Rgb_Bytes, pictures[pictures.size() - 2].Rgb_Bytes) << file;
+        }
+    }
+
+    const struct {
+        int Shown; // the step the window shows at the export
+        Forming_3D_Export_Steps Choice;
+        std::vector<int> Steps;  // the frames' steps
+        std::vector<int> Delays; // in hundredths of a second
+    } cases[] = {
+        {4, {Forming_3D_Export_Steps::IDS, "1-4", "2"}, {1, 2, 3, 4}, {50, 50, 50, 50}},
+        {4, {Forming_3D_Export_Steps::ALL, "", "10"}, {1, 2, 3, 4}, {250, 250, 250, 250}},
+        {2, {Forming_3D_Export_Steps::IDS, "3-4", "1"}, {3, 4}, {50, 50}},
+        {4, {Forming_3D_Export_Steps::IDS, "1 2 4", "1"}, {1, 2, 4}, {33, 34, 33}},
+        {1, {Forming_3D_Export_Steps::MULTIPLE, "3", "7"}, {1, 3, 4}, {233, 234, 233}},
+        {4, {Forming_3D_Export_Steps::IDS, "2", "5"}, {2}, {}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const fs::path movie = folder_ + "movie" + std::to_string(++n) + ".gif";
+        SCOPED_TRACE(movie.filename().string());
+        if (PST.Step.Current != c.Shown) {
+            ASSERT_TRUE(Pst_Pick_Step_Row(c.Shown - 1, true));
+        }
+        QCoreApplication::processEvents();
+        ASSERT_EQ(PST.Step.Current, c.Shown);
+        chosen_ = {movie.string()};
+        hooks_.Clear();
+        Forming_3D_Export_Answering(2177, c.Choice);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+        EXPECT_EQ(PST.Step.Current, c.Shown);
+        const Forming_3D_Export_Gif gif = Forming_3D_Export_Giftext(movie);
+        EXPECT_TRUE(gif.Terminated);
+        ASSERT_EQ(gif.Frames.size(), c.Steps.size());
+        if (c.Steps.size() > 1) {
+            EXPECT_EQ(gif.Delays, c.Delays);
+            EXPECT_EQ(std::accumulate(gif.Delays.begin(), gif.Delays.end(), 0),
+                      100 * std::atoi(c.Choice.Runtime))
+                << "the playing time";
+        }
+        for (std::size_t k = 0; k < gif.Frames.size(); ++k)
+            EXPECT_TRUE(gif.Frames[k].Rgb_Bytes == pictures[c.Steps[k] - 1].Rgb_Bytes)
+                << "frame " << k + 1 << " is not the picture of step " << c.Steps[k];
+    }
 }
 
 // The report from the export toolbar's HTML button (File, Export offers no item of it): the page

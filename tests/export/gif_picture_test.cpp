@@ -318,27 +318,61 @@ TEST_F(Gif_Picture, TransparentMakesIndex255Transparent) {
     EXPECT_EQ(Gif_Test_Image_Rows(dump, 0)[0][1], 255) << "the white pixel";
 }
 
+// The delays of a movie's frames add up to its run time, shared out evenly: no frame is held longer
+// than the others but for a hundredth of the remainder, none shorter than 7 hundredths or longer
+// than a delay holds.
 TEST_F(Gif_Picture, FrameDelaysShareTheRunTime) {
     const struct {
-        std::int32_t frame, total, run_time, delay;
-    } cases[] = {{1, 4, 10, 100},     {4, 4, 10, 100},          {2, 4, 10, 250},
-                 {2, 3, 10, 333},     {5, 11, 10, 91},          {2, 16, 10, 62},
-                 {2, 20, 1, 7},       {1, 2, 99, 100},          {2, 2, 99, 100},
-                 {2, 3, 3000, 65535}, {2, 3, 2147483647, 65535}};
-    for (const auto& c : cases)
-        EXPECT_EQ(GIF_Frame_Delay(c.frame, c.total, c.run_time), c.delay)
-            << c.frame << " of " << c.total << ", " << c.run_time << " s";
+        std::int32_t total, run_time;
+        std::vector<std::int32_t> delays;
+    } cases[] = {
+        {4, 10, {250, 250, 250, 250}},
+        {4, 2, {50, 50, 50, 50}},
+        {3, 10, {333, 334, 333}},
+        {3, 1, {33, 34, 33}},
+        {3, 7, {233, 234, 233}},
+        {11, 10, {91, 91, 91, 91, 91, 90, 91, 91, 91, 91, 91}},
+        {16, 10, {62, 63, 62, 63, 62, 63, 62, 63, 62, 63, 62, 63, 62, 63, 62, 63}}, // 62.5 each
+        {2, 99, {4950, 4950}},
+        {1, 99, {9900}},
+        {20, 1, std::vector<std::int32_t>(20, 7)}, // 5 each is too short: the movie plays 1.4 s
+        {3, 3000, {65535, 65535, 65535}},
+        {3, 2147483647, {65535, 65535, 65535}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.total) + " frames, " + std::to_string(c.run_time) + " s");
+        std::vector<std::int32_t> delays;
+        for (std::int32_t k = 1; k <= c.total; ++k) delays.push_back(GIF_Frame_Delay(k, c.total, c.run_time));
+        EXPECT_EQ(delays, c.delays);
+        EXPECT_EQ(GIF_Frame_Delay(0, c.total, c.run_time), 0);
+        EXPECT_EQ(GIF_Frame_Delay(c.total + 1, c.total, c.run_time), 0);
+    }
+    // Every frame total of a run time that gives each frame its shortest time at least: the delays
+    // add up to the run time, none more than a hundredth from another.
+    for (std::int32_t run_time : {1, 2, 3, 10, 37})
+        for (std::int32_t t = 1; 7 * t <= 100 * run_time; ++t) {
+            std::int64_t sum = 0;
+            std::int32_t low = 65535, high = 0;
+            for (std::int32_t k = 1; k <= t; ++k) {
+                const std::int32_t d = GIF_Frame_Delay(k, t, run_time);
+                sum += d;
+                low = std::min(low, d);
+                high = std::max(high, d);
+            }
+            EXPECT_EQ(sum, 100 * run_time) << t << " frames, " << run_time << " s";
+            EXPECT_LE(high - low, 1) << t << " frames, " << run_time << " s";
+        }
 }
 
-TEST_F(Gif_Picture, AMovieOfStepsNineThreeFiveNine) {
-    // Each step's picture has colours of its own; frame 1 shows the last step, then every step.
+TEST_F(Gif_Picture, AMovieOfStepsThreeFiveNineTwelve) {
+    // Each step's picture has colours of its own; a frame per step, in order.
     auto step_picture = [](int step) {
         return Gif_Test_Picture(6, 4, 24, [step](int x, int y) -> Gif_Test_RGB {
             if (x == 0) return {255, 255, 255};
             return {std::uint8_t(20 * step), std::uint8_t(10 * x + y), std::uint8_t(200 - step)};
         });
     };
-    const std::vector<int> steps = {9, 3, 5, 9};
+    const std::vector<int> steps = {3, 5, 9, 12};
     std::vector<Picture_Buffer> frames;
     for (int s : steps) frames.push_back(step_picture(s));
     for (const bool transparent : {false, true}) {
@@ -353,7 +387,7 @@ TEST_F(Gif_Picture, AMovieOfStepsNineThreeFiveNine) {
         EXPECT_EQ(Count(dump, "netscape loop 0"), 1);
         EXPECT_EQ(Count(dump, "image map"), 4);
         EXPECT_EQ(Count(dump, "\trgb "), 4 * 256);
-        EXPECT_EQ(Values(dump, "delay"), (std::vector<std::string>{"100", "250", "250", "100"}));
+        EXPECT_EQ(Values(dump, "delay"), std::vector<std::string>(4, "250"));
         EXPECT_EQ(Values(dump, "disposal mode"), std::vector<std::string>(4, transparent ? "2" : "0"));
         // gifbuild writes -1 for a frame without a transparent colour.
         EXPECT_EQ(Values(dump, "transparent index"), std::vector<std::string>(4, transparent ? "255" : "-1"));

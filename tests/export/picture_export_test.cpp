@@ -310,8 +310,7 @@ TEST_F(Picture_Export_Test, AHistoryCurveShownStillGivesAPictureOfEachChosenStep
         table_fixture::Choose_Steps({1, 2, 3, 4, 5, 6}); // "1-6"
         const std::string path = Path(std::string(c.movie ? "movie" : "curve") + c.ext);
         ASSERT_TRUE(c.entry(path, 'W', window_));
-        std::vector<std::int32_t> shown{1, 2, 3, 4, 5, 6};
-        if (c.movie) shown.insert(shown.begin(), 6);
+        const std::vector<std::int32_t> shown{1, 2, 3, 4, 5, 6};
         std::vector<std::string> calls{"Open 16x9", "Fit 0"};
         for (const std::int32_t step : shown) calls.push_back("Render 0 step " + std::to_string(step));
         calls.push_back("Close");
@@ -320,8 +319,8 @@ TEST_F(Picture_Export_Test, AHistoryCurveShownStillGivesAPictureOfEachChosenStep
         EXPECT_TRUE(hooks_.Boxes.empty());
         if (c.movie) {
             const std::vector<std::string> lines = Picture_Export_Lines(Pil(path));
-            ASSERT_EQ(lines.size(), 8u);
-            EXPECT_EQ(lines[0], "16 9 P 7");
+            ASSERT_EQ(lines.size(), 7u);
+            EXPECT_EQ(lines[0], "16 9 P 6");
             for (std::size_t k = 0; k < shown.size(); ++k)
                 Picture_Export_Expect_Colour(lines[k + 1], shown[k], 0, path);
             continue;
@@ -368,25 +367,26 @@ TEST_F(Picture_Export_Test, JpegPicturesOfASeriesFillTheirShareOfTheBar) {
     }
 }
 
-TEST_F(Picture_Export_Test, TheMovieShowsTheLastStepFirstThenEveryChosenStep) {
+// The movie of steps 3, 5 and 9 while step 2 is shown: three frames, each chosen step in order, for
+// the run time of 10 s.
+TEST_F(Picture_Export_Test, TheMovieShowsEveryChosenStepInOrder) {
     File_Names.Step_Select = 11;
     table_fixture::Choose_Steps({3, 5, 9});
     ASSERT_TRUE(Save_Gif_Movie(Path("movie.gif"), 'W', window_));
-    EXPECT_EQ(renderer_.Calls,
-              (std::vector<std::string>{"Open 16x9", "Fit 0", "Render 0 step 9", "Render 0 step 3",
-                                        "Render 0 step 5", "Render 0 step 9", "Close"}));
+    EXPECT_EQ(renderer_.Calls, (std::vector<std::string>{"Open 16x9", "Fit 0", "Render 0 step 3",
+                                                         "Render 0 step 5", "Render 0 step 9", "Close"}));
     EXPECT_EQ(PST.Step.Current, 2);
     EXPECT_EQ(reads_.back(), 2);
     const std::vector<std::vector<int>> shares = Shares();
-    ASSERT_EQ(shares.size(), 4u);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(shares[k - 1], (std::vector<int>{25 * k}));
-    EXPECT_EQ(Captions()[4], "Saving File: GIF... 004/004");
+    ASSERT_EQ(shares.size(), 3u);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(shares[k - 1], (std::vector<int>{100 * k / 3}));
+    EXPECT_EQ(Captions()[3], "Saving File: GIF... 003/003");
 
     const std::vector<std::string> lines = Picture_Export_Lines(Pil(Path("movie.gif")));
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], "16 9 P 4");
-    const std::int32_t shown[] = {9, 3, 5, 9};
-    for (int k = 0; k < 4; ++k) Picture_Export_Expect_Colour(lines[k + 1], shown[k], 0, "movie.gif");
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "16 9 P 3");
+    const std::int32_t shown[] = {3, 5, 9};
+    for (int k = 0; k < 3; ++k) Picture_Export_Expect_Colour(lines[k + 1], shown[k], 0, "movie.gif");
     int status = 0;
     const std::string dump = Run({"/usr/bin/gifbuild", "-d", Path("movie.gif")}, status);
     EXPECT_EQ(status, 0) << dump;
@@ -394,7 +394,7 @@ TEST_F(Picture_Export_Test, TheMovieShowsTheLastStepFirstThenEveryChosenStep) {
     std::vector<std::string> delays;
     for (const std::string& line : Picture_Export_Lines(dump))
         if (line.find("delay ") != std::string::npos) delays.push_back(line.substr(line.find("delay ") + 6));
-    EXPECT_EQ(delays, (std::vector<std::string>{"100", "250", "250", "100"}));
+    EXPECT_EQ(delays, (std::vector<std::string>{"333", "334", "333"}));
     const std::string text = Run({"/usr/bin/giftext", Path("movie.gif")}, status);
     EXPECT_NE(text.find("GIF file terminated normally"), std::string::npos) << text;
     EXPECT_TRUE(hooks_.Boxes.empty());
@@ -474,16 +474,16 @@ TEST_F(Picture_Export_Test, AFailureKeepsTheOldFileStopsTheSeriesAndClosesThePic
          0,
          Replace_Step::Write,
          {3, 5},
-         {"Fit 0", "Render 0 step 5", "Close"},
+         {"Fit 0", "Render 0 step 3", "Close"},
          "out.jpg",
          nullptr},
         {"movie failed render",
          true,
          1,
-         3,
+         2,
          Replace_Step::None,
          {3, 5},
-         {"Fit 0", "Render 0 step 5", "Render 0 step 3", "Render 0 step 5", "Close"},
+         {"Fit 0", "Render 0 step 3", "Render 0 step 5", "Close"},
          nullptr,
          nullptr},
         {"movie without a step",
@@ -549,7 +549,7 @@ TEST_F(Picture_Export_Test, AStepThatCannotBeReadIsSkippedAndTold) {
         std::vector<std::string> renders;
         std::vector<std::int32_t> frames; // the steps the written file(s) show
     } cases[] = {{false, {"Render 0 step 3", "Render 0 step 9"}, {3, 9}},
-                 {true, {"Render 0 step 9", "Render 0 step 3", "Render 0 step 9"}, {9, 3, 9}}};
+                 {true, {"Render 0 step 3", "Render 0 step 9"}, {3, 9}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.movie ? "movie" : "series");
         renderer_.Restart();
@@ -566,9 +566,9 @@ TEST_F(Picture_Export_Test, AStepThatCannotBeReadIsSkippedAndTold) {
         EXPECT_FALSE(fs::exists(Path("skip_000050.gif")));
         if (c.movie) {
             const std::vector<std::string> lines = Picture_Export_Lines(Pil(Path("skip.gif")));
-            ASSERT_EQ(lines.size(), 4u);
-            EXPECT_EQ(lines[0], "16 9 P 3");
-            for (int k = 0; k < 3; ++k)
+            ASSERT_EQ(lines.size(), 3u);
+            EXPECT_EQ(lines[0], "16 9 P 2");
+            for (int k = 0; k < 2; ++k)
                 Picture_Export_Expect_Colour(lines[k + 1], c.frames[k], 0, "skip.gif");
             int status = 0;
             const std::string text = Run({"/usr/bin/giftext", Path("skip.gif")}, status);
