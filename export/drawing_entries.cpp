@@ -44,6 +44,7 @@ struct Dxf_Entry_Progress_Share {
 bool Dxf_Entry_Run(const char* name, bool two_d, const std::string& path, char mode, std::int32_t window_id) {
     const Dxf_Entry_Drawing_Release release;
     Export_Frame_Entry entry{name, ".dxf", DXF_ENTRY_CAPTION, two_d, true, nullptr};
+    entry.Curve_Once = true; // a shown history curve is one graph
     entry.Write = [](const std::string& file, std::int32_t id, bool single) {
         const Window_View* window = MODL_Cut_Window(id);
         if (!window) return false;
@@ -66,9 +67,10 @@ bool Dxf_Entry_Run(const char* name, bool two_d, const std::string& path, char m
 
 constexpr const char* STL_ENTRY_CAPTION = "Saving File: STL...";
 
-// One STL export: the form and whether the view shows the section cut are those at its start. A
-// cut file takes its section faces from the sections of the step it writes, so each step read is
-// cut anew before its file.
+// One STL export: the form and whether the view shows the section cut are those at its start. The
+// bodies of every chosen step are written, also while a history curve is shown. A cut file takes
+// its section faces from the sections of the step it writes, so each step read is cut anew before
+// its file.
 bool Stl_Entry_Run(const char* name, bool two_d, const std::string& path, char mode, std::int32_t window_id) {
     const STL_Export_Form form = STL_Export_Chosen_Form();
     const Window_View* window = MODL_Cut_Window(window_id);

@@ -1,9 +1,9 @@
 // The File, Export entries of the drawing exports: DXF drawings and STL files of the active document
 // window, run through the export frame (export/export_frame.h). A model window gives one file of
-// what it shows; a post-processing window showing a history curve one DXF graph (an STL file of
-// its shown bodies); a post-processing window showing a field one file per chosen step, each step
-// read first. The 2-D entries read their steps with the 2-D result reader, the 3-D ones with the
-// 3-D reader; nothing else tells them apart.
+// what it shows; a post-processing window showing a history curve one DXF graph, and STL files of
+// the bodies of each chosen step; a post-processing window showing a field one file per chosen
+// step, each step read first. The 2-D entries read their steps with the 2-D result reader, the 3-D
+// ones with the 3-D reader; nothing else tells them apart.
 //
 // DXF: a model window's drawing gets the window's facing flags first (HDN_Update_Face_Facing); a
 // step that was read has its display data and facing flags rebuilt by the frame; then the view's

@@ -266,7 +266,7 @@ bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, 
     const std::int32_t kind = MDI.MDI_Table(window_id).Kind;
     const bool model =
         kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING;
-    if (model || (!entry.Steps_With_History && Export_Frame_History_Shown())) {
+    if (model || (entry.Curve_Once && Export_Frame_History_Shown())) {
         const Export_Frame_Share_Scope share(0, 100);
         if (!entry.Write(path, window_id, true)) return false;
         Set_Progress(PROGRESS_CLOSE);

@@ -4,10 +4,11 @@
 // An entry tells the frame only its writer, extension, progress caption, result reader (2-D or
 // 3-D), log label and whether each step's display data are rebuilt before it is written.
 //
-// A model window (project, workspace, pre-processing) or a shown history curve gives one file under
-// the path (a history curve not for an entry with Steps_With_History); a field gives one file per
-// chosen step, named by Export_Step_File_Name, or, for an entry with One_File, every chosen step as a
-// frame of the one file under the path. A file that cannot be opened or written is told in
+// A model window (project, workspace, pre-processing) gives one file under the path, and so does a
+// shown history curve for an entry that writes the curve itself (Curve_Once). Otherwise the one loop
+// over the chosen steps serves every format: one file per chosen step, named by
+// Export_Step_File_Name alike whatever the format, or, for an entry with One_File, every chosen step
+// as a frame of the one file under the path. A file that cannot be opened or written is told in
 // one error box naming it and why (Show_IOSTAT_File_Error); the old file stays, no further step is
 // written and the entry answers false. A step that cannot be read gets no file; the steps skipped
 // are told in one box at the end. However a per-step export ends, the progress dialog is closed, the
@@ -42,9 +43,10 @@ struct Export_Frame_Entry {
     // When set, every chosen step is read first and handed to it (the records holding the step),
     // before the first file: what the files share across the steps (the extended view's box).
     std::function<void()> Survey_Step = nullptr;
-    // The chosen steps also while a history curve is shown: a picture shows the curve's mark at
-    // each step, where a table or drawing of the curve is the same for every step.
-    bool Steps_With_History = false;
+    // A shown history curve is written as one file of the curve, the same for every step (the tables
+    // and drawings of the curve). The other entries write the chosen steps while a curve is shown as
+    // well: a picture shows the curve's mark at each step, an STL file the step's bodies.
+    bool Curve_Once = false;
 };
 
 // Runs `entry` on `path` for mode 'W' and the active window's record in MDI.MDI_Table (0: no

@@ -10,6 +10,7 @@ namespace {
 Export_Frame_Entry Table_Export_Entry(const char* name, Table_Form form, const char* extension,
                                       const char* caption, bool two_d) {
     Export_Frame_Entry entry{name, extension, caption, two_d, false, nullptr};
+    entry.Curve_Once = true; // a shown history curve is one table
     // The kind word of a refusal: the extension's letters ("CSV"), as the caption names the file.
     std::string word;
     for (const char* c = extension + 1; *c; ++c) word += static_cast<char>(*c - 'a' + 'A');

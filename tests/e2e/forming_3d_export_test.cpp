@@ -1,10 +1,11 @@
 // The upset run's result exported from the File, Export menu of the running frame, the shown step,
 // every step and the step ranges of the export settings dialog, and each file read back by a reader
 // of its own: the hidden-line DXF by ezdxf, JPG by djpeg, the GIF pictures and the animated GIF by
-// giftext, BMP by PIL, and the HTML report by Python's HTML parser with its pictures decoded by
-// djpeg.
+// giftext, BMP by PIL, STL by admesh, and the HTML report by Python's HTML parser with its pictures
+// decoded by djpeg.
 #include "forming_3d_project.h"
 #include "html_report_page.h"
+#include "post_pane_clicks.h"
 
 #include "app/file_toolbar.h"
 #include "export/hdn_model_view.h"
@@ -610,7 +611,105 @@ void Forming_3D_Export_Answering(std::int32_t command, const Forming_3D_Export_S
     EXPECT_EQ(answered, 1) << "the settings dialog of " << command;
 }
 
+// The history curve `code` chosen where a user chooses it: its row of the post-processing pane's tree
+// clicked.
+void Forming_3D_Export_Choose_Variable(std::int32_t code) {
+    ASSERT_NO_FATAL_FAILURE(Post_Pane_Click_Variable(Post_Pane_Current(), code));
+    ASSERT_EQ(std::abs(Model_Word_High(PST.Variable)), code);
+}
+
+// admesh's reading of an STL file: its facets, parts and top (the largest y), and whether it found
+// the surface closed.
+struct Forming_3D_Export_Admesh {
+    long long Facets = -1, Parts = -1;
+    double Max_Y = 0;
+    bool Closed = false; // no edge fixed, no facet removed or added
+};
+
+Forming_3D_Export_Admesh Forming_3D_Export_Read_Stl(const fs::path& file) {
+    Forming_3D_Export_Admesh read;
+    std::string report;
+    read.Facets = Admesh_Facets(file.string(), file.string() + ".admesh", report);
+    EXPECT_GE(read.Facets, 0) << report;
+    const std::size_t y = report.find("Max Y =");
+    EXPECT_NE(y, std::string::npos) << report;
+    if (y != std::string::npos) read.Max_Y = std::stod(report.substr(y + 7));
+    read.Parts = Admesh_Count(report, "Number of parts");
+    read.Closed = Admesh_Count(report, "Edges fixed") == 0 && Admesh_Count(report, "Facets removed") == 0 &&
+                  Admesh_Count(report, "Facets added") == 0;
+    return read;
+}
+
 } // namespace
+
+// The step range of the settings dialog as every format of File, Export takes it, in the upset
+// with step 3 shown: Image BMP, Excel CSV, CAD DXF and CAD STL, each answered with "All", "Step IDs"
+// and "Current", write one file per chosen step (the path itself for one), named alike whatever the
+// format; while the load curve is shown the pictures and the STL bodies are written per chosen step
+// as well. The window shows step 3 again. Each STL file, read by admesh, holds the billet and the
+// two plates of its own step: three closed parts, the upper plate's top at the step's height.
+TEST_F(Forming_3D_Export, EveryFormatWritesOneFileForEachStepOfTheChosenRange) {
+    solver_options_ = " --upset";
+    ASSERT_NO_FATAL_FAILURE(Run_And_Show());
+    ASSERT_TRUE(Pst_Pick_Step_Row(2, true));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(PST.Step.Current, 3);
+    const std::vector<std::pair<std::int32_t, const char*>> every{
+        {2171, "bmp"}, {2183, "csv"}, {2179, "dxf"}, {2180, "stl"}};
+    const struct {
+        std::int32_t Shown; // the variable shown: 40 the effective strain, 116 the load curve
+        Forming_3D_Export_Steps Choice;
+        const char* Folder;
+        std::vector<int> Steps;
+        std::vector<std::pair<std::int32_t, const char*>> Formats;
+    } ranges[] = {
+        {40, {Forming_3D_Export_Steps::ALL, "", nullptr}, "all", {1, 2, 3, 4}, every},
+        {40, {Forming_3D_Export_Steps::IDS, "2 4", nullptr}, "ids", {2, 4}, every},
+        {40, {Forming_3D_Export_Steps::CURRENT, "", nullptr}, "current", {3}, every},
+        {116,
+         {Forming_3D_Export_Steps::ALL, "", nullptr},
+         "curve",
+         {1, 2, 3, 4},
+         {{2171, "bmp"}, {2180, "stl"}}}, // the last: the curve stays shown
+    };
+    long long facets = -1;
+    for (const auto& range : ranges) {
+        if (range.Shown != 40) {
+            ASSERT_NO_FATAL_FAILURE(Forming_3D_Export_Choose_Variable(range.Shown));
+        }
+        for (const auto& [command, extension] : range.Formats) {
+            const std::string folder = folder_ + range.Folder + "_" + extension + "/";
+            SCOPED_TRACE(folder);
+            fs::create_directories(folder);
+            chosen_ = {folder + "Upset." + extension};
+            hooks_.Clear();
+            Forming_3D_Export_Answering(command, range.Choice);
+            for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+            EXPECT_EQ(PST.Step.Current, 3);
+            std::vector<fs::path> want;
+            for (int s : range.Steps) {
+                char name[40];
+                std::snprintf(name, sizeof name, "Upset_%06d.%s", s, extension);
+                want.push_back(range.Steps.size() == 1 ? chosen_[0] : folder + name);
+            }
+            EXPECT_EQ(Files_In(folder), want);
+            if (std::string(extension) != "stl" || Files_In(folder) != want) continue;
+            for (std::size_t k = 0; k < want.size() && k < range.Steps.size(); ++k) {
+                SCOPED_TRACE(want[k].filename().string());
+                const Forming_3D_Export_Admesh stl = Forming_3D_Export_Read_Stl(want[k]);
+                if (facets < 0) facets = stl.Facets;
+                EXPECT_EQ(stl.Facets, facets);
+                EXPECT_EQ(stl.Parts, 3);
+                EXPECT_TRUE(stl.Closed);
+                EXPECT_NEAR(stl.Max_Y,
+                            FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * range.Steps[k] +
+                                FAKE_Q3D_PLATE_THICK,
+                            1e-5);
+            }
+        }
+    }
+    EXPECT_GT(facets, 0);
+}
 
 // File, Export, Movie, GIF with the settings dialog answered: the movie holds exactly the chosen
 // steps in order, whatever step the window shows, each frame the step's own GIF picture (File,

@@ -3,6 +3,7 @@
 // on the billet, and the load-stroke curve; each checked by what the window draws and by the values it
 // shows against those the fake solver wrote.
 #include "forming_3d_project.h"
+#include "post_pane_clicks.h"
 
 #include "app/frame_layout.h"
 #include "app/post_pane_install.h"
@@ -84,20 +85,7 @@ protected:
         return Document_Window_Of(window_)->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     }
     // The row of the variable tree with `code`, clicked in the post pane as a user picks it.
-    void Choose_Variable(std::int32_t code) {
-        Post_Pane* pane = Post_Pane_Current();
-        ASSERT_NE(pane, nullptr);
-        QTreeWidgetItem* item = pane->Tree_Node(Pst_Variable_Tree_Row_Of_Code(code));
-        ASSERT_NE(item, nullptr) << code;
-        for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
-        QTreeWidget* tree = pane->Tree();
-        tree->scrollToItem(item);
-        QCoreApplication::processEvents();
-        const QRect at = tree->visualItemRect(item);
-        ASSERT_FALSE(at.isEmpty()) << code;
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at.center());
-        QCoreApplication::processEvents();
-    }
+    void Choose_Variable(std::int32_t code) { Post_Pane_Click_Variable(Post_Pane_Current(), code); }
     // Entry `entry` of the drop-down of post toolbar button `command`.
     void Choose_Dropdown(std::int32_t command, int entry) {
         Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
