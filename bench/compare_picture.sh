@@ -7,10 +7,15 @@
 #             the legend and the axes (bench_end_to_end --write-ppm);
 #   text:     black text on white, lines of a result table (drawn by python3-pil in DejaVu Sans);
 #   gradient: red across, green down and blue from the centre out, smooth (python3-pil);
+#   ramp:     a graded background, (30, 60, 140) at the top to (230, 235, 250) at the bottom, 0.09 to
+#             0.42 of a level a row (python3-pil);
+#   column:   one-pixel strips of that ramp, 1 pixel wide and the size's height (1 x 480, 1 x 1080,
+#             1 x 2160);
 #   noise:    every byte drawn at random from a fixed seed (python3-pil).
 #   JPEG: picture_encode jpeg (quality 92, no chroma subsampling) against
 #         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs), the same tables, on the model,
-#         result and text pictures; both files decoded by djpeg and compared with the source (PSNR over
+#         result, text, gradient, ramp and column pictures; both files decoded by djpeg and compared
+#         with the source (PSNR over
 #         the three channels). The targets: at most 1.5 x the time, the PSNR within 0.3 dB and the size
 #         within 3 % of cjpeg's.
 #   GIF:  picture_encode gif against convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick,
@@ -31,7 +36,9 @@
 # one's start-up. The pictures are rendered under a display (xvfb-run with Mesa's software renderer
 # when there is none); the files go to a temporary folder that is removed afterwards.
 # scripts/install-bench-deps installs the tools; PIL is that of Debian's /usr/bin/python3, whatever
-# python3 comes first on PATH.
+# python3 comes first on PATH. BEFORE=path/to/another/picture_encode (an earlier build of the writer)
+# times that one too, in turn with ours and cjpeg on every JPEG picture, on a line of its own
+# ("before") under ours, its ratio against cjpeg.
 # Usage: bench/compare_picture.sh [build folder]
 set -euo pipefail
 
@@ -99,6 +106,17 @@ for kind in gradient noise; do
         /usr/bin/python3 -c "$many_colours" "$work/${kind}_$size.ppm" "$kind" "${size%x*}" "${size#*x}"
     done
 done
+ramp='import sys
+from PIL import Image
+width, height = int(sys.argv[2]), int(sys.argv[3])
+top, bottom = (30, 60, 140), (230, 235, 250)
+column = Image.new("RGB", (1, height))
+column.putdata([tuple(round(a + (b - a) * y / (height - 1)) for a, b in zip(top, bottom)) for y in range(height)])
+column.resize((width, height), Image.NEAREST).save(sys.argv[1])'
+for size in 640x480 1920x1080 3840x2160; do
+    /usr/bin/python3 -c "$ramp" "$work/ramp_$size.ppm" "${size%x*}" "${size#*x}"
+    /usr/bin/python3 -c "$ramp" "$work/column_$size.ppm" 1 "${size#*x}"
+done
 printf 'P6\n8 8\n255\n' >"$work/tiny.ppm"
 head -c 192 /dev/zero | tr '\0' '\200' >>"$work/tiny.ppm"
 
@@ -151,19 +169,28 @@ print("%d %s" % (len(colours), "exact" if len(free) <= 254 else ("blocks" if len
 ours_start=$(best_ms "$encode" jpeg "$work/tiny.ppm" "$work/ours.jpg")
 tool_start=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$work/tiny.ppm")
 echo "JPEG start-up (8 x 8 picture): ours $ours_start ms, cjpeg $tool_start ms; net: the ratio less both start-ups"
-printf '%-6s %-7s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
+printf '%-6s %-8s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
     "ratio" "net" "ours bytes" "tool bytes" "size %" "ours dB" "tool dB"
-for kind in model result text; do
+for kind in model result text gradient ramp column; do
     for size in 640x480 1920x1080 3840x2160; do
         ppm="$work/${kind}_$size.ppm"
         ours=$(best_ms "$encode" jpeg "$ppm" "$work/ours.jpg")
+        [ -n "${BEFORE:-}" ] && before=$(best_ms "$BEFORE" jpeg "$ppm" "$work/before.jpg")
         tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm")
         ours_bytes=$(size_of "$work/ours.jpg")
         tool_bytes=$(size_of "$work/tool.jpg")
-        printf '%-6s %-7s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' JPEG "$kind" "$size" "$ours" "$tool" \
+        label=$size
+        [ "$kind" = column ] && label="1x${size#*x}"
+        printf '%-6s %-8s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' JPEG "$kind" "$label" "$ours" "$tool" \
             "$(ratio "$ours" "$tool")" "$(net_ratio "$ours" "$tool" "$ours_start" "$tool_start")" \
             "$ours_bytes" "$tool_bytes" "$(percent "$ours_bytes" "$tool_bytes")" \
             "$(psnr_of "$ppm" "$work/ours.jpg")" "$(psnr_of "$ppm" "$work/tool.jpg")"
+        if [ -n "${BEFORE:-}" ]; then
+            printf '%-6s %-8s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' before "$kind" "$label" "$before" \
+                "$tool" "$(ratio "$before" "$tool")" "-" "$(size_of "$work/before.jpg")" "$tool_bytes" \
+                "$(percent "$(size_of "$work/before.jpg")" "$tool_bytes")" "$(psnr_of "$ppm" "$work/before.jpg")" \
+                "$(psnr_of "$ppm" "$work/tool.jpg")"
+        fi
     done
 done
 ours_start=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")

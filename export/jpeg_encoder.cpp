@@ -185,7 +185,12 @@ inline void JPEG_FDCT_Lanes(JPEG_Lanes* m) {
 }
 
 // Component weights of the conversion from blue, green and red, scaled by 65536, and the offset
-// that centres luminance on zero.
+// that centres luminance on zero. A converted value is the component's 8-bit sample, centred on zero,
+// times 65536: the weighted sum rounded to the nearest whole sample (halves down, so that no sample
+// passes 255). The frame declares 8-bit samples and the decoder gives back whole ones; a value kept
+// between two samples would spend the quantiser on a fraction no decoder shows, and a smooth ramp would
+// lose the steps between the samples it does show (its slope within a block falls below the first
+// step of the table and is cut to nothing).
 struct JPEG_Conversion {
     std::int32_t R, G, B, Offset;
 };
@@ -202,6 +207,10 @@ JPEG_Conversion JPEG_Conversion_Of(std::int32_t index) {
         return {0, 0, 0, 0};
     }
 }
+
+// The weighted sum of a pixel (65536 times the exact component value) to its whole sample, times 65536.
+constexpr std::int32_t JPEG_SAMPLE_HALF = 32767;
+constexpr std::int32_t JPEG_SAMPLE_MASK = ~std::int32_t{0xFFFF};
 
 } // namespace
 
@@ -399,7 +408,8 @@ template <int Pixel>
 inline void JPEG_Convert_Row(const std::uint8_t* s, std::int32_t count, const JPEG_Conversion& w,
                              std::int32_t* v) {
     const std::int32_t r = w.R, g = w.G, b = w.B, offset = w.Offset;
-    for (std::int32_t x = 0; x < count; ++x, s += Pixel) v[x] = r * s[2] + g * s[1] + b * s[0] - offset;
+    for (std::int32_t x = 0; x < count; ++x, s += Pixel)
+        v[x] = ((r * s[2] + g * s[1] + b * s[0] + JPEG_SAMPLE_HALF) & JPEG_SAMPLE_MASK) - offset;
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -445,6 +455,8 @@ __attribute__((target("avx2"))) void JPEG_Convert_Row_AVX2(const std::uint8_t* s
                                                           static_cast<std::uint32_t>(other_half) << 16);
     const __m256i weights_0 = _mm256_set1_epi32(pair_0), weights_1 = _mm256_set1_epi32(pair_1);
     const __m256i offset = _mm256_set1_epi32(w.Offset);
+    const __m256i sample_half = _mm256_set1_epi32(JPEG_SAMPLE_HALF);
+    const __m256i sample_mask = _mm256_set1_epi32(JPEG_SAMPLE_MASK);
     // Two loads of 16 bytes, 4 Pixel bytes apart: 3 pixels read 4 bytes beyond the eighth pixel.
     const std::int32_t last = Pixel == 3 ? count - 10 : count - 8;
     std::int32_t x = 0;
@@ -454,7 +466,8 @@ __attribute__((target("avx2"))) void JPEG_Convert_Row_AVX2(const std::uint8_t* s
         const __m256i px = _mm256_inserti128_si256(_mm256_castsi128_si256(lo), hi, 1);
         const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(_mm256_shuffle_epi8(px, take_0), weights_0),
                                              _mm256_madd_epi16(_mm256_shuffle_epi8(px, take_1), weights_1));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), _mm256_sub_epi32(sum, offset));
+        const __m256i sample = _mm256_and_si256(_mm256_add_epi32(sum, sample_half), sample_mask);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(v + x), _mm256_sub_epi32(sample, offset));
     }
     JPEG_Convert_Row<Pixel>(s, count - x, w, v + x);
 }

@@ -1,9 +1,9 @@
 // The files of the JPEG writer, held by their lengths and hashes: the entropy coder, the symbol
 // counts, the coefficient stores and the output buffer may be made faster, never change a byte. The
-// figures are those of the writer of 2026 (bit by bit, one symbol at a time), on pictures of sides
-// that are and are not multiples of 8 and 16, smooth, edged and noisy (many coded 0xFF bytes, codes
-// of up to 15 bits), for the program's one setting and for the grey and subsampled plans the
-// encoder also codes.
+// figures are those of the writer of 2026 (bit by bit, one symbol at a time) on the components rounded
+// to whole 8-bit samples, on pictures of sides that are and are not multiples of 8 and 16, smooth,
+// edged and noisy (many coded 0xFF bytes, codes of up to 15 bits), for the program's one setting and
+// for the grey and subsampled plans the encoder also codes.
 #include "export/jpeg_encoder.h"
 #include "export/jpeg_file.h"
 #include "export/jpeg_huffman.h"
@@ -74,27 +74,27 @@ struct Coder_Case {
     std::uint64_t hash;
 };
 const Coder_Case CODER_CASES[] = {
-    {"1 x 1", {1, 1, 1, 1, 1, 1}, 1, 1, 24, Coder_Smooth, 368, 6473658493238477054ull},
-    {"noise 7 x 5", {1, 1, 1, 1, 1, 1}, 7, 5, 24, Coder_Noise, 491, 11388851841079890750ull},
-    {"noise 16 x 16", {1, 1, 1, 1, 1, 1}, 16, 16, 32, Coder_Noise, 837, 10643608050760059730ull},
-    {"noise 203 x 37", {1, 1, 1, 1, 1, 1}, 203, 37, 24, Coder_Noise, 14817, 15281096683168564464ull},
-    {"noise 640 x 48", {1, 1, 1, 1, 1, 1}, 640, 48, 24, Coder_Noise, 53749, 9961626211643518935ull},
-    {"smooth 8 x 8", {1, 1, 1, 1, 1, 1}, 8, 8, 24, Coder_Smooth, 378, 458790322345423054ull},
-    {"smooth 129 x 67", {1, 1, 1, 1, 1, 1}, 129, 67, 32, Coder_Smooth, 2340, 4602499125538861619ull},
-    {"lines 17 x 9", {1, 1, 1, 1, 1, 1}, 17, 9, 24, Coder_Lines, 514, 3176575174479253282ull},
-    {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48553, 18063086208425671416ull},
-    {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2615, 15803934066989348816ull},
-    {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47720, 13054053406959925749ull},
+    {"1 x 1", {1, 1, 1, 1, 1, 1}, 1, 1, 24, Coder_Smooth, 368, 2807106810969085957ull},
+    {"noise 7 x 5", {1, 1, 1, 1, 1, 1}, 7, 5, 24, Coder_Noise, 491, 4413771105044199293ull},
+    {"noise 16 x 16", {1, 1, 1, 1, 1, 1}, 16, 16, 32, Coder_Noise, 838, 12200121325900640117ull},
+    {"noise 203 x 37", {1, 1, 1, 1, 1, 1}, 203, 37, 24, Coder_Noise, 14817, 15530918029603082990ull},
+    {"noise 640 x 48", {1, 1, 1, 1, 1, 1}, 640, 48, 24, Coder_Noise, 53743, 11218290381131167545ull},
+    {"smooth 8 x 8", {1, 1, 1, 1, 1, 1}, 8, 8, 24, Coder_Smooth, 378, 7198394973414840938ull},
+    {"smooth 129 x 67", {1, 1, 1, 1, 1, 1}, 129, 67, 32, Coder_Smooth, 2358, 11874793419991915491ull},
+    {"lines 17 x 9", {1, 1, 1, 1, 1, 1}, 17, 9, 24, Coder_Lines, 517, 2228477531777306403ull},
+    {"lines 320 x 200", {1, 1, 1, 1, 1, 1}, 320, 200, 24, Coder_Lines, 48611, 11746850631714432561ull},
+    {"bands 61 x 23", {1, 1, 1, 1, 1, 1}, 61, 23, 24, Coder_Bands, 2619, 14790209508158823829ull},
+    {"bands 256 x 128", {1, 1, 1, 1, 1, 1}, 256, 128, 32, Coder_Bands, 47708, 14232466933091135521ull},
     // Stores of a picture that share one block of memory (each under 2 MiB, together over 1 MiB), and
     // more symbols than one block of them holds (2^19).
-    {"bands 640 x 480", {1, 1, 1, 1, 1, 1}, 640, 480, 24, Coder_Bands, 444479, 7863153313776707496ull},
-    {"noise 1024 x 512", {1, 1, 1, 1, 1, 1}, 1024, 512, 24, Coder_Noise, 911037, 6826878593727169594ull},
-    {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 811, 9484840165909791414ull},
-    {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4645, 4392858414335961627ull},
-    {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1699, 15996201335749778444ull},
-    {"2 x 2 bands 97 x 51", {2, 2, 1, 1, 1, 1}, 97, 51, 24, Coder_Bands, 4702, 12458398752166989097ull},
-    {"2 x 1 lines 41 x 9", {2, 1, 1, 1, 1, 1}, 41, 9, 24, Coder_Lines, 616, 6224398746600753833ull},
-    {"1 x 2 smooth 7 x 30", {1, 2, 1, 1, 1, 1}, 7, 30, 24, Coder_Smooth, 401, 11573231143842120979ull},
+    {"bands 640 x 480", {1, 1, 1, 1, 1, 1}, 640, 480, 24, Coder_Bands, 444423, 13745935325449071010ull},
+    {"noise 1024 x 512", {1, 1, 1, 1, 1, 1}, 1024, 512, 24, Coder_Noise, 911077, 16499802432732886721ull},
+    {"grey noise 33 x 20", {1, 1, 0, 0, 0, 0}, 33, 20, 24, Coder_Noise, 813, 1728928236872517699ull},
+    {"grey bands 100 x 75", {1, 1, 0, 0, 0, 0}, 100, 75, 24, Coder_Bands, 4653, 8502211802320010551ull},
+    {"2 x 2 noise 41 x 30", {2, 2, 1, 1, 1, 1}, 41, 30, 24, Coder_Noise, 1701, 5890522771844711583ull},
+    {"2 x 2 bands 97 x 51", {2, 2, 1, 1, 1, 1}, 97, 51, 24, Coder_Bands, 4707, 4754271654133453597ull},
+    {"2 x 1 lines 41 x 9", {2, 1, 1, 1, 1, 1}, 41, 9, 24, Coder_Lines, 615, 820159123135635468ull},
+    {"1 x 2 smooth 7 x 30", {1, 2, 1, 1, 1, 1}, 7, 30, 24, Coder_Smooth, 405, 579900109204145624ull},
 };
 
 TEST(Jpeg_Coder, FilesKeepEveryByte) {

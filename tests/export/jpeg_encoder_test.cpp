@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -222,17 +223,21 @@ TEST_F(Jpeg_Encoder_Test, FrequenciesLandInTheirZigzagPlaces) {
     }
 }
 
-TEST_F(Jpeg_Encoder_Test, ColoursConvertWithTheStandardWeights) {
-    // The DC output of a flat block is 64 times the converted value of its pixels.
+TEST_F(Jpeg_Encoder_Test, ColoursConvertWithTheStandardWeightsToWholeSamples) {
+    // The DC output of a flat block is 64 times the converted value of its pixels: 65536 times the
+    // component's 8-bit sample centred on zero, the weighted sum rounded to the nearest sample, halves
+    // down (so that pure blue, whose blue difference is 127.5 above the centre, stays at sample 255).
     struct Case {
         Rgb pixel;
         int y, cb, cr;
     } cases[] = {
-        {{255, 255, 255}, 8323072, 0, 0},
-        {{0, 0, 0}, -8388608, 0, 0},
+        {{255, 255, 255}, 127 * 65536, 0, 0},
+        {{0, 0, 0}, -128 * 65536, 0, 0},
         {{128, 128, 128}, 0, 0, 0},
-        {{255, 0, 0}, -3391883, -2820045, 8355840},
-        {{0, 0, 255}, -6483503, 8355840, -1358895},
+        {{255, 0, 0}, -52 * 65536, -43 * 65536, 127 * 65536}, // sums -51.76, -43.03, 127.5
+        {{0, 0, 255}, -99 * 65536, 127 * 65536, -21 * 65536}, // -98.93, 127.5, -20.74
+        {{0, 255, 0}, 22 * 65536, -84 * 65536, -107 * 65536}, // 21.69, -84.47, -106.76
+        {{1, 2, 3}, -126 * 65536, 1 * 65536, -1 * 65536},     // -126.18, 0.67, -0.58
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pixel.R * 65536 + c.pixel.G * 256 + c.pixel.B);
@@ -328,9 +333,13 @@ TEST_F(Jpeg_Encoder_Test, TheLoaderGivesTheCoefficientsOfTheTransformAndQuantise
                             for (int col = 0; col < 8; ++col) {
                                 const Rgb px = Jpeg_Source_Pixel(p, std::min(8 * (b % across) + col, z.w - 1),
                                                                  std::min(8 * (b / across) + r, z.h - 1));
+                                // The whole sample nearest to the weighted sum (halves down),
+                                // centred, times 65536.
+                                const double sum = (weights[index][0] * px.R + weights[index][1] * px.G +
+                                                    weights[index][2] * px.B) /
+                                                   65536.0;
                                 JPEG_Encoder.Block[r * 8 + col] =
-                                    weights[index][0] * px.R + weights[index][1] * px.G +
-                                    weights[index][2] * px.B - (index == 0 ? 8388608 : 0);
+                                    (static_cast<int>(std::ceil(sum - 0.5)) - (index == 0 ? 128 : 0)) * 65536;
                             }
                         JPEG_FDCT();
                         if (index == 2 && b == blocks - 1) {

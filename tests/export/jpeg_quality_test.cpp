@@ -110,6 +110,19 @@ Rgb Jpeg_Quality_Text(int x, int y) {
     return stroke ? Rgb{0, 0, 0} : Rgb{255, 255, 255};
 }
 
+// Smooth colour ramps, as the graded backgrounds behind the windows are: (30, 60, 140) to (80, 100, 170)
+// over 480 pixels changes each component by a tenth of a level a pixel, less than one level across a
+// block, so the ramp within a block is below the first step of the table and only the steps between
+// whole levels carry it; the wide ramp runs to (230, 235, 250) over 1080 rows.
+Rgb Jpeg_Quality_Slow_Ramp(int i) {
+    return {30 + (50 * i + 239) / 479, 60 + (40 * i + 239) / 479, 140 + (30 * i + 239) / 479};
+}
+Rgb Jpeg_Quality_Ramp_Down(int, int y) { return Jpeg_Quality_Slow_Ramp(y); }
+Rgb Jpeg_Quality_Ramp_Across(int x, int) { return Jpeg_Quality_Slow_Ramp(x); }
+Rgb Jpeg_Quality_Wide_Ramp_Down(int, int y) {
+    return {30 + (200 * y + 539) / 1079, 60 + (175 * y + 539) / 1079, 140 + (110 * y + 539) / 1079};
+}
+
 // Each picture, written by the program and decoded by djpeg, is at most a few tenths of a dB below
 // the file cjpeg writes of the same pixels at the same quality.
 TEST(Jpeg_Quality, PicturesMatchCjpegAtTheSameQuality) {
@@ -118,10 +131,19 @@ TEST(Jpeg_Quality, PicturesMatchCjpegAtTheSameQuality) {
         Rgb (*colour)(int, int);
         std::int32_t width, height;
     } cases[] = {
-        {"orange", Jpeg_Quality_Orange, 64, 48},           {"dark_blue", Jpeg_Quality_Dark_Blue, 40, 24},
-        {"grey_ramp", Jpeg_Quality_Grey_Ramp, 96, 32},     {"dark_ramp", Jpeg_Quality_Dark_Ramp, 96, 72},
-        {"colour_ramp", Jpeg_Quality_Colour_Ramp, 61, 45}, {"outlined_body", Jpeg_Quality_Outlined, 96, 72},
-        {"contour_bands", Jpeg_Quality_Bands, 96, 72},     {"text", Jpeg_Quality_Text, 91, 61},
+        {"orange", Jpeg_Quality_Orange, 64, 48},
+        {"dark_blue", Jpeg_Quality_Dark_Blue, 40, 24},
+        {"grey_ramp", Jpeg_Quality_Grey_Ramp, 96, 32},
+        {"dark_ramp", Jpeg_Quality_Dark_Ramp, 96, 72},
+        {"colour_ramp", Jpeg_Quality_Colour_Ramp, 61, 45},
+        {"outlined_body", Jpeg_Quality_Outlined, 96, 72},
+        {"contour_bands", Jpeg_Quality_Bands, 96, 72},
+        {"text", Jpeg_Quality_Text, 91, 61},
+        {"ramp_down", Jpeg_Quality_Ramp_Down, 16, 480},
+        {"ramp_across", Jpeg_Quality_Ramp_Across, 480, 16},
+        {"ramp_column", Jpeg_Quality_Ramp_Down, 1, 480},
+        {"ramp_row", Jpeg_Quality_Ramp_Across, 480, 1},
+        {"wide_ramp_down", Jpeg_Quality_Wide_Ramp_Down, 24, 1080},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
