@@ -77,6 +77,10 @@ Print_Picture_Size Print_Window_Picture_Size(std::int32_t w, std::int32_t h, std
     return s;
 }
 
+float Print_Line_Width(std::int32_t w, std::int32_t h) {
+    return std::max(static_cast<float>(std::min(w, h)) / 1200.0f, 1.0f);
+}
+
 bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id) {
     if (id < 1 || id > MDI.nMDI) {
         Log_Write("iret " + std::to_string(OFFSCREEN_NO_WINDOW));
@@ -92,7 +96,9 @@ bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id) {
                          {double(view.Client_Area[2]), double(view.Client_Area[3]), double(pw), double(ph)});
         return false;
     }
+    const float line_width = Print_Line_Width(view.Viewport[2], view.Viewport[3]);
     if (Export_Window_Picture_Open(id, size.Width, size.Height) < 1) return false;
+    Offscreen_Render_Line_Width(line_width);
     Picture_Buffer picture;
     const std::int32_t status = Offscreen_Render_Picture(OFFSCREEN_WINDOW, picture);
     if (status != OFFSCREEN_DONE) {

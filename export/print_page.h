@@ -62,9 +62,16 @@ struct Print_Picture_Size {
 Print_Picture_Size Print_Window_Picture_Size(std::int32_t w, std::int32_t h, std::int32_t pw, std::int32_t ph,
                                              std::int64_t budget);
 
+// The width of the lines of a window's printed picture, in the picture's pixels, for a window whose
+// viewport is w x h pixels: min(w, h) / 1200, at least 1, whatever the size of the page or the
+// printer's resolution (a window of common size prints its lines as fine as the printer draws them).
+float Print_Line_Width(std::int32_t w, std::int32_t h);
+
 // Prints document window `id` on the open page: the picture's size from the window's drawing area
 // and the page (Print_Window_Picture_Size with the off-screen budget), the window drawn off screen
-// at that size with the view it shows, and the picture handed to Print_GL_Bitmap. True when a
+// at that size with the view it shows and its lines Print_Line_Width of its viewport wide (in place
+// of the picture font's scale that other pictures draw with), and the picture handed to
+// Print_GL_Bitmap. True when a
 // picture went onto the page; false with "iret " and the status in the log when no picture could be
 // made (the renderer has told the user), or when the window or the page has no pixels (logged).
 bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id);

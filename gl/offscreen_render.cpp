@@ -178,6 +178,12 @@ std::int32_t GL_Offscreen_Renderer::Render(std::int32_t what, Picture_Buffer& pi
     return OFFSCREEN_DONE;
 }
 
+void GL_Offscreen_Renderer::Line_Width(float width) {
+    if (target_ == 0) return;
+    GL_Line_Width = width;
+    if (maker_.Make_Current()) GL_Set_Default_State(target_, 0);
+}
+
 void GL_Offscreen_Renderer::Close() {
     if (target_ == 0) return;
     if (maker_.Make_Current()) {

@@ -6,7 +6,8 @@
 // A picture is drawn from a temporary copy of the window's record, appended to the window table with
 // target 1 and the picture's size as its drawing area and viewport, so the window itself keeps its
 // view. While the copy is drawn, the drawers take the picture's font record (Font_Offscreen) and
-// contour textures (Contour_Textures_Offscreen), and GL_Line_Width holds the picture font's scale.
+// contour textures (Contour_Textures_Offscreen), and GL_Line_Width holds the picture font's scale, or
+// the width a print asks for (Line_Width).
 //
 // The picture background follows File_Names.Background (the exporters' background setting):
 // 1 as on screen (Tool.Background_Mode), 2 or negative the flat background in the chosen colour on a
@@ -76,6 +77,9 @@ public:
     void Fit(std::int32_t mode) override;
     std::int32_t Render(std::int32_t what, Picture_Buffer& picture) override;
     void Close() override;
+    // The line width of the open picture in GL_Line_Width, and the context's default state again so
+    // that its lines start at that width.
+    void Line_Width(float width) override;
 
     // The temporary record while a picture is open, else 0.
     std::int32_t Target() const { return target_; }

@@ -1,12 +1,19 @@
 #include "platform/offscreen_render_hook.h"
 
 #include "platform/hook_registry.h"
+#include "platform/memory_status.h"
 #include "platform/system_report.h"
+
+#include <algorithm>
 
 namespace {
 
 Offscreen_Renderer* Renderer = nullptr;
 bool Open_Picture = false;
+// The budget the open picture was checked against; below 0 while none is being opened or open.
+std::int64_t Held_Budget = -1;
+
+constexpr std::int64_t OFFSCREEN_MIB = std::int64_t{1} << 20;
 
 } // namespace
 
@@ -38,7 +45,21 @@ std::int64_t Picture_Bytes(std::int32_t bits_per_pixel, std::int32_t width, std:
     return Picture_Row_Bytes(bits_per_pixel, width) * std::int64_t{height};
 }
 
-std::int64_t Offscreen_Budget_Bytes() { return std::int64_t{Print.Bitmap_Limit} * 1024; }
+std::int64_t Offscreen_Budget_Of(std::int32_t limit, bool known, std::uint64_t available) {
+    std::int64_t machine = 256 * OFFSCREEN_MIB;
+    if (known) {
+        const std::uint64_t share = std::min<std::uint64_t>(available / 16, 512 * OFFSCREEN_MIB);
+        machine = std::max(static_cast<std::int64_t>(share), 64 * OFFSCREEN_MIB);
+    }
+    return std::min(machine, std::int64_t{limit} * 1024);
+}
+
+std::int64_t Offscreen_Budget_Bytes() {
+    if (Held_Budget >= 0) return Held_Budget;
+    std::uint64_t available = 0;
+    const bool known = Available_Memory_Bytes(available);
+    return Offscreen_Budget_Of(Print.Bitmap_Limit, known, available);
+}
 
 bool Offscreen_Size_Allowed(std::int32_t bits_per_pixel, std::int32_t width, std::int32_t height) {
     const std::int64_t bytes = Picture_Bytes(bits_per_pixel, width, height);
@@ -68,6 +89,7 @@ const Hook_Registration Install_Offscreen_Renderer_Registration(
 void Install_Offscreen_Renderer(Offscreen_Renderer* renderer) {
     if (Renderer && Open_Picture) Renderer->Close();
     Open_Picture = false;
+    Held_Budget = -1;
     Renderer = renderer;
 }
 
@@ -77,14 +99,23 @@ std::int32_t Offscreen_Render_Open(std::int32_t id, std::int32_t bits_per_pixel,
                                    std::int32_t height) {
     if (!Renderer) return OFFSCREEN_NO_RENDERER;
     if (Open_Picture) Offscreen_Render_Close();
-    if (!Offscreen_Size_Allowed(bits_per_pixel, width, height)) return OFFSCREEN_BAD_SIZE;
+    Held_Budget = Offscreen_Budget_Bytes();
+    if (!Offscreen_Size_Allowed(bits_per_pixel, width, height)) {
+        Held_Budget = -1;
+        return OFFSCREEN_BAD_SIZE;
+    }
     const std::int32_t target = Renderer->Open(id, bits_per_pixel, width, height);
     Open_Picture = target >= 1;
+    if (!Open_Picture) Held_Budget = -1;
     return target;
 }
 
 void Offscreen_Render_Fit(std::int32_t mode) {
     if (Renderer && Open_Picture) Renderer->Fit(mode);
+}
+
+void Offscreen_Render_Line_Width(float width) {
+    if (Renderer && Open_Picture) Renderer->Line_Width(width);
 }
 
 std::int32_t Offscreen_Render_Picture(std::int32_t what, Picture_Buffer& picture) {
@@ -97,4 +128,5 @@ void Offscreen_Render_Close() {
     if (!Renderer || !Open_Picture) return;
     Open_Picture = false;
     Renderer->Close();
+    Held_Budget = -1;
 }

@@ -36,8 +36,19 @@ std::int64_t Picture_Row_Bytes(std::int32_t bits_per_pixel, std::int32_t width);
 // Row length times height; 0 when the width or the height is below 1.
 std::int64_t Picture_Bytes(std::int32_t bits_per_pixel, std::int32_t width, std::int32_t height);
 
-// The memory budget of an off-screen picture in bytes: the capture limit of the print set-up
-// (Print.Bitmap_Limit, kept in units of 1024 bytes) times 1024, computed in 64 bits.
+// The memory budget of an off-screen picture's 24-bit image in bytes, from the memory the machine
+// can give (`available` bytes, when `known`): a sixteenth of it, at least 64 MiB and at most 512 MiB,
+// 256 MiB when it cannot be read; never more than the capture limit of the print set-up (`limit`, in
+// units of 1024 bytes, scaled in 64 bits). While a picture is made it costs about seven times its
+// 24-bit image (the framebuffer's colour and depth, the image read back, the encoder's stores or the
+// printer's copy), so the budget keeps it within about half of what is free; 512 MiB already holds an
+// A4 page at 1200 dots per inch (417 MB), a framebuffer side of 16384, the most a renderer commonly
+// makes, about 800 MB. A larger page is printed from a picture halved until it fits.
+std::int64_t Offscreen_Budget_Of(std::int32_t limit, bool known, std::uint64_t available);
+
+// The budget of the machine now (Offscreen_Budget_Of with Print.Bitmap_Limit and the available memory
+// of /proc/meminfo). While a picture is open it stays the one its Offscreen_Render_Open checked, so
+// the picture's own checks agree with that one however the free memory moves meanwhile.
 std::int64_t Offscreen_Budget_Bytes();
 
 // True when a picture of width x height at the depth has pixels and its image fits the budget.
@@ -87,6 +98,10 @@ public:
     // Releases the open picture's context, fonts and textures and removes its record; nothing when
     // none is open.
     virtual void Close() = 0;
+    // Sets the width of the open picture's lines, the unit its drawers derive their line widths and
+    // point sizes from (by default the picture font's scale); kept until the picture is closed. A
+    // renderer that draws no lines may ignore it.
+    virtual void Line_Width(float width) { (void)width; }
 };
 
 // Installs the renderer (nullptr removes it). The caller keeps ownership and keeps it alive while it
@@ -100,5 +115,6 @@ bool Offscreen_Renderer_Installed();
 std::int32_t Offscreen_Render_Open(std::int32_t id, std::int32_t bits_per_pixel, std::int32_t width,
                                    std::int32_t height);
 void Offscreen_Render_Fit(std::int32_t mode);
+void Offscreen_Render_Line_Width(float width);
 std::int32_t Offscreen_Render_Picture(std::int32_t what, Picture_Buffer& picture);
 void Offscreen_Render_Close();

@@ -24,10 +24,12 @@ struct Print_Module {
     std::intptr_t hDevNames = 0; // the printer's names; 0 while no printer is used
     std::int32_t Orientation = PRINT_LANDSCAPE;
     std::int32_t Duplex = PRINT_DUPLEX_HORIZONTAL;
-    std::int32_t Margin[4] = {};          // left, top, right, bottom in millimetres
-    Print_Paper_Size PaperSize;           // A4 landscape
-    std::int32_t Bitmap_Limit = 51200000; // largest off-screen capture, bytes
-    std::int32_t Rendering = 0;           // 1 while the capture renders for a print
+    std::int32_t Margin[4] = {}; // left, top, right, bottom in millimetres
+    Print_Paper_Size PaperSize;  // A4 landscape
+    // Largest off-screen capture in units of 1024 bytes (52 GB: the machine's own budget rules,
+    // Offscreen_Budget_Of).
+    std::int32_t Bitmap_Limit = 51200000;
+    std::int32_t Rendering = 0; // 1 while the capture renders for a print
     // Print_Background_Option: non-zero asks for dark legend texts (as on a white page); 0 by default.
     std::int32_t Background_Option = 0;
 };

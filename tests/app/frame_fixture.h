@@ -9,6 +9,7 @@
 #include "app/document_windows.h"
 #include "app/frame_window.h"
 #include "app/shell.h"
+#include "model/records/preprocessor_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
 #include "platform/qt/qt_glyphs.h"
@@ -84,6 +85,19 @@ protected:
         v.Client_Area[3] = rect.top() + rect.height();
         EXPECT_TRUE(Set_MDI_Title(id, title));
         QCoreApplication::processEvents();
+        return id;
+    }
+
+    // The window of stage 1 of PRE (400 x 300 pixels), tied to the stage as the program ties it (in
+    // the frame, which it makes when there is none).
+    std::int32_t Open_Stage_Window() {
+        if (!frame_) Make_Frame();
+        const std::int32_t id =
+            Open_Document(MDI_KIND_PREPROCESSING, QRect(0, 0, 400, 300), "PRE Window: Stage1");
+        Window_View& v = MDI.MDI_Table(id);
+        v.Index = 1;
+        PRE.PROC(1).iMDI = id;
+        PRE.PROC(1).hMDI = v.hWnd;
         return id;
     }
 

@@ -50,13 +50,8 @@ TEST_F(Model_Drag_Frame, ADragMovesTheSelectedDieByThePitch) {
     stage.Models(1).Kind = 30, stage.Models(1).Index = 1;
     stage.Models(2).Kind = 34, stage.Models(2).Index = 1, stage.Models(2).Select = 1;
 
-    Make_Frame();
-    const std::int32_t id =
-        Open_Document(MDI_KIND_PREPROCESSING, QRect(0, 0, 400, 300), "PRE Window: Stage1");
+    const std::int32_t id = Open_Stage_Window();
     Window_View& v = MDI.MDI_Table(id);
-    v.Index = 1;
-    stage.iMDI = id;
-    stage.hMDI = v.hWnd;
     view_ = Document_Window_Of(id)->View();
     view_->grabFramebuffer();
     // The X-Y plane at a tenth of a world unit per pixel.

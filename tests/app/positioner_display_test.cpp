@@ -66,13 +66,7 @@ protected:
         stage.nMODL = 2;
         stage.Models(1).Kind = 30, stage.Models(1).Index = 1;
         stage.Models(2).Kind = 34, stage.Models(2).Index = 1, stage.Models(2).Select = 1;
-        Make_Frame();
-        const std::int32_t id =
-            Open_Document(MDI_KIND_PREPROCESSING, QRect(0, 0, 400, 300), "PRE Window: Stage1");
-        Window_View& v = MDI.MDI_Table(id);
-        v.Index = 1;
-        stage.iMDI = id;
-        stage.hMDI = v.hWnd;
+        const std::int32_t id = Open_Stage_Window();
         Document_Window* window = Document_Window_Of(id);
         ASSERT_NE(window, nullptr) << "the stage window did not open";
         view_ = window->View();

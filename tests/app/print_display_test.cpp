@@ -1,20 +1,27 @@
 // File, Print and File, Print Preview as a user runs them on a project window: the print dialog
 // accepted, the page written to a PDF file, that page as another program (pdftoppm) draws it
-// compared with the window's own picture; the preview with its page, its texts in two languages,
-// and the print popup on its right button (its items, and what Exit and Print do).
+// compared with the window's own picture, and the picture the PDF holds (pdfimages): its lines as
+// wide as the window asks whatever the page, and halved to the memory budget on a big page; the
+// preview with its page, its texts in two languages, and the print popup on its right button (its
+// items, and what Exit and Print do).
 #include "frame_fixture.h"
 
 #include "../shots.h"
 #include "app/context_menu.h"
 #include "app/print_commands.h"
 #include "export/print_page.h"
+#include "model/module_init.h"
+#include "model/records/preprocessor_module.h"
+#include "model/records/tool_module.h"
 #include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/system_report.h"
+#include "tests/mesh/mixed_cube_fixture.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
 
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPageLayout>
@@ -69,10 +76,17 @@ protected:
         QPrinter& printer = Program_Printer();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setResolution(PRINT_TEST_DPI);
+        printer.setPageSize(QPageSize(QPageSize::A4)); // a test may print on a bigger one
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     void TearDown() override {
+        if (cube_shown_) {
+            Init_Modules(1);
+            Tool.Background_Mode = saved_background_mode_;
+            std::copy(saved_background_, saved_background_ + 3, Tool.Background_RGB);
+        }
+        Print = Print_Module();
         Context_Menu_Track = saved_track_;
         Language_Index = saved_language_;
         Offscreen_Render_Remove();
@@ -95,6 +109,82 @@ protected:
                                             (dir_ / "pdftoppm.txt").string());
         EXPECT_EQ(status, 0) << "pdftoppm could not draw " << pdf;
         return QImage(QString::fromStdString(stem.string() + ".png")).convertToFormat(QImage::Format_RGB32);
+    }
+
+    // The pictures a PDF file holds, as pdfimages (poppler-utils) takes them out, in their own pixels.
+    std::vector<QImage> Page_Images(const fs::path& pdf) {
+        const fs::path stem = dir_ / (pdf.stem().string() + "_image");
+        const int status = Test_Run_Program({"/usr/bin/pdfimages", "-j", pdf.string(), stem.string()},
+                                            (dir_ / "pdfimages.txt").string());
+        EXPECT_EQ(status, 0) << "pdfimages could not read " << pdf;
+        std::vector<QImage> images;
+        for (const fs::directory_entry& e : fs::directory_iterator(dir_))
+            if (e.path().filename().string().rfind(stem.filename().string(), 0) == 0)
+                images.push_back(
+                    QImage(QString::fromStdString(e.path().string())).convertToFormat(QImage::Format_RGB32));
+        return images;
+    }
+
+    // What pdfimages -list (poppler-utils) says of the pictures in a PDF file.
+    QString Page_Image_List(const fs::path& pdf) {
+        const fs::path out = dir_ / "pdfimages_list.txt";
+        const int status = Test_Run_Program({"/usr/bin/pdfimages", "-list", pdf.string()}, out.string());
+        EXPECT_EQ(status, 0) << "pdfimages could not read " << pdf;
+        QFile file(QString::fromStdString(out.string()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // The width and height of the one picture of that list (below its two heading lines).
+    static bool Page_Image_Size(const QString& list, int& width, int& height) {
+        const QStringList lines = list.split('\n', Qt::SkipEmptyParts);
+        if (lines.size() != 3) return false;
+        const QStringList fields = lines[2].split(' ', Qt::SkipEmptyParts);
+        if (fields.size() < 5 || fields[2] != "image") return false;
+        width = fields[3].toInt();
+        height = fields[4].toInt();
+        return width > 0 && height > 0;
+    }
+
+    // Prints the active window to `name` through File, Print with the print dialog accepted.
+    fs::path Print_Active_Window(const char* name) {
+        const fs::path pdf = Print_To(name);
+        Print_Test_When_Shown<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+        Choose_Menu_Command(2192);
+        EXPECT_TRUE(fs::exists(pdf));
+        return pdf;
+    }
+
+    // A pre-processing window showing a unit cube face on, yellow with its mesh in black, on a flat
+    // white background, the cube 300 of the window's pixels high.
+    std::int32_t Open_Cube_Window() {
+        cube_shown_ = true;
+        saved_background_mode_ = Tool.Background_Mode;
+        std::copy(Tool.Background_RGB, Tool.Background_RGB + 3, saved_background_);
+        Init_Modules(1);
+        Tool.Background_Mode = 1;
+        Tool.Background_RGB[0] = Tool.Background_RGB[1] = Tool.Background_RGB[2] = 255;
+        PRE_Resize_Model1(PRE.WPCS, 1);
+        PRE.WPCS(1) = mixed_cube::Cube({0, 0, 0});
+        PRE_Resize_PROC(PRE.PROC, 1);
+        PROC& stage = PRE.PROC(1);
+        PRE_Resize_Models(stage.Models, 1);
+        stage.nMODL = 1;
+        PRE_Stage_Model& cube = stage.Models(1);
+        cube.Kind = 30, cube.Index = 1;
+        cube.Display_Word = 3; // faces with every mesh edge
+        const std::uint8_t yellow[4] = {255, 220, 0, 255};
+        std::copy(yellow, yellow + 4, cube.Color);
+        Make_Frame();
+        if (Menu_Frame == 0) Menus_Create();
+        const std::int32_t id = Open_Stage_Window();
+        Window_View& v = MDI.MDI_Table(id);
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Get_Active_MDI_ID(), id);
+        for (int i = 0; i < 16; ++i) v.View_Matrix[i] = i % 5 == 0 ? 1.0 : 0.0;
+        const double w = v.Viewport[2] / 300.0, h = v.Viewport[3] / 300.0;
+        v.View_Box[0] = 0.5 - w / 2, v.View_Box[1] = 0.5 - h / 2;
+        v.View_Box[2] = 0.5 + w / 2, v.View_Box[3] = 0.5 + h / 2;
+        return id;
     }
 
     // The window's picture on screen.
@@ -186,6 +276,9 @@ protected:
     }
 
     fs::path dir_;
+    bool cube_shown_ = false;
+    std::uint8_t saved_background_mode_ = 0;
+    std::uint8_t saved_background_[3] = {};
     std::vector<Popup_Item> popup_;
     Window_Key popup_owner_ = 0;
 
@@ -210,6 +303,64 @@ TEST_F(Print_Display, FilePrintWritesTheWindowsPictureOnThePage) {
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
     Expect_Page_Shows_Window(Page_Picture(pdf), id);
     EXPECT_EQ(MDI.nMDI, 1); // the picture's record went with it
+}
+
+// A window printed on a page of 400 dots per inch: the picture is 4680 pixels wide, whose font scale
+// (3.5) other pictures draw their lines with, but a print takes min(w, h) / 1200 of the window's
+// viewport, at least 1: the cube's mesh lines are one pixel wide in the picture the PDF holds.
+TEST_F(Print_Display, APrintsLinesFollowTheWindowNotThePictureSize) {
+    const std::int32_t id = Open_Cube_Window();
+    const Window_View& v = MDI.MDI_Table(id);
+    ASSERT_LT(std::min(v.Viewport[2], v.Viewport[3]), 1200);
+    Program_Printer().setResolution(400);
+    const std::vector<QImage> images = Page_Images(Print_Active_Window("fine.pdf"));
+    ASSERT_EQ(images.size(), 1u);
+    const QImage& picture = images[0];
+    ASSERT_GT(picture.width(), 4000); // the whole page's width, not halved
+    // The cube's left side crosses the rows of its middle third: dark pixels on white, then yellow.
+    const auto dark = [](QRgb c) { return qRed(c) < 128 && qGreen(c) < 128; };
+    int rows = 0;
+    for (int y = picture.height() * 2 / 5; y < picture.height() * 3 / 5; y += 7) {
+        int x = 0;
+        while (x < picture.width() && !dark(picture.pixel(x, y))) ++x;
+        ASSERT_LT(x, picture.width() / 2) << "no side of the cube on row " << y;
+        int width = 0;
+        while (x + width < picture.width() && dark(picture.pixel(x + width, y))) ++width;
+        EXPECT_LE(width, 2) << "row " << y;
+        EXPECT_GE(width, 1) << "row " << y;
+        EXPECT_GT(qRed(picture.pixel(x + width + 3, y)), 200) << "no face after the side on row " << y;
+        ++rows;
+    }
+    EXPECT_GT(rows, 50);
+}
+
+// An A3 page at 1200 dots per inch would take a picture of 19,844 x 11,743 pixels (699 MB, and wider
+// than a renderer's framebuffer goes): it is printed from a picture halved until it fits the
+// machine's budget (at most 512 MiB), stretched onto the same place of the page.
+TEST_F(Print_Display, ABigPageIsPrintedFromAPictureHalvedToTheMachinesBudget) {
+    const std::int32_t id = Open_Project_Window("Project : Part");
+    QPrinter& printer = Program_Printer();
+    printer.setPageSize(QPageSize(QPageSize::A3));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setResolution(1200);
+    const Window_View& v = MDI.MDI_Table(id);
+    const QRect paint = printer.pageLayout().paintRectPixels(1200);
+    const Print_Picture_Size whole = Print_Window_Picture_Size(v.Client_Area[2], v.Client_Area[3],
+                                                               paint.width(), paint.height(), 1LL << 40);
+    ASSERT_GT(3 * std::int64_t{whole.Width} * whole.Height, std::int64_t{512} << 20);
+    const fs::path pdf = Print_Active_Window("big.pdf");
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    const QString list = Page_Image_List(pdf);
+    int width = 0, height = 0;
+    ASSERT_TRUE(Page_Image_Size(list, width, height)) << list.toStdString();
+    int halvings = 0;
+    while (halvings < 8 && height != whole.Height >> halvings) ++halvings;
+    EXPECT_GE(halvings, 1) << width << " x " << height;
+    EXPECT_NEAR(width, whole.Width >> halvings, 3);
+    EXPECT_EQ(width % 4, 0);
+    EXPECT_LE(3 * std::int64_t{width} * height, Offscreen_Budget_Bytes());
+    // Drawn at 96 dots per inch, the page holds the window's picture where it belongs.
+    Expect_Page_Shows_Window(Page_Picture(pdf), id);
 }
 
 TEST_F(Print_Display, APrintDialogCancelledPrintsNothing) {

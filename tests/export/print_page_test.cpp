@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
         return MDI.nMDI;
     }
     void Fit(std::int32_t mode) override { Calls.push_back("Fit " + std::to_string(mode)); }
+    void Line_Width(float width) override {
+        char text[32];
+        std::snprintf(text, sizeof text, "Line_Width %g", width);
+        Calls.push_back(text);
+    }
     std::int32_t Render(std::int32_t what, Picture_Buffer& picture) override {
         Calls.push_back("Render " + std::to_string(what));
         if (Render_Answer != OFFSCREEN_DONE) return Render_Answer;
@@ -155,6 +161,48 @@ TEST_F(Print_Page, TheWindowIsDrawnAtThePageSizeWithItsShapeAndAWidthOfWholeWord
     }
 }
 
+// With the budget of the machine the test runs on (between 64 and 512 MiB), an A4 page at 300 dots
+// per inch takes the whole picture and one at 2400 is printed from a halved one.
+TEST_F(Print_Page, ABigPageIsPrintedFromAPictureHalvedToTheMachinesBudget) {
+    const std::int64_t budget = Offscreen_Budget_Bytes();
+    const Print_Picture_Size small = Print_Window_Picture_Size(1000, 500, 3508, 2480, budget);
+    EXPECT_EQ(small.Width, 3508);
+    EXPECT_EQ(small.Height, 1754);
+    EXPECT_DOUBLE_EQ(small.Scale, 1.0);
+    const Print_Picture_Size big = Print_Window_Picture_Size(1000, 500, 28062, 19842, budget);
+    EXPECT_LE(big.Scale, 0.5);
+    EXPECT_LE(3 * std::int64_t{big.Width} * big.Height, budget);
+    EXPECT_GT(3 * std::int64_t{big.Width} * big.Height * 4, budget) << "halved more than needed";
+    EXPECT_EQ(big.Width, (static_cast<std::int32_t>(28062 * big.Scale) + 3) / 4 * 4);
+}
+
+// The lines of a print are min(w, h) / 1200 of the window's viewport wide, at least 1, whatever the
+// page: the picture's font scale (2.68 for a picture 2400 high) is not taken.
+TEST_F(Print_Page, ThePrintsLinesFollowTheWindowsViewport) {
+    const struct Case {
+        std::int32_t w, h;
+        float width;
+    } cases[] = {{1000, 500, 1.0f},
+                 {1280, 1024, 1.0f},
+                 {1800, 2000, 1.5f},
+                 {3000, 2400, 2.0f},
+                 {3840, 2160, 1.8f},
+                 {0, 0, 1.0f},
+                 {1201, 9000, 1201.0f / 1200.0f}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(Print_Line_Width(c.w, c.h), c.width) << c.w << " x " << c.h;
+
+    Print_Test_Renderer renderer;
+    Install_Offscreen_Renderer(&renderer);
+    const std::int32_t id = Window(2400, 2000);
+    // The viewport, not the drawing area, is what the window shows.
+    MDI.MDI_Table(id).Viewport[3] = 1800;
+    Print_Test_Page page;
+    page.Cx = 1200, page.Cy = 1000;
+    EXPECT_TRUE(Print_Window_Offscreen(page, id));
+    EXPECT_EQ(renderer.Calls,
+              (std::vector<std::string>{"Open 1 1200x1000", "Line_Width 1.5", "Render 0", "Close"}));
+}
+
 TEST_F(Print_Page, ThePrinterDrawsByItsBestWayAndTheLogSaysWhere) {
     const struct Case {
         const char* name;
@@ -204,7 +252,8 @@ TEST_F(Print_Page, AWindowIsPrintedFromAPictureOfThePageSizeAndThePictureIsClose
     Print_Test_Page page;
     page.Cx = 4800, page.Cy = 6600;
     EXPECT_TRUE(Print_Window_Offscreen(page, id));
-    EXPECT_EQ(renderer.Calls, (std::vector<std::string>{"Open 1 4800x2400", "Render 0", "Close"}));
+    EXPECT_EQ(renderer.Calls,
+              (std::vector<std::string>{"Open 1 4800x2400", "Line_Width 1", "Render 0", "Close"}));
     EXPECT_EQ(page.Calls, (std::vector<std::string>{"DIB 0 2100 4800 2400"}));
     EXPECT_EQ(page.Drawn.Width, 4800);
     EXPECT_EQ(page.Drawn.Pixels.at(0), 77);

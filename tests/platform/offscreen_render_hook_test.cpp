@@ -53,11 +53,40 @@ protected:
     std::int32_t saved_ = 0;
 };
 
-TEST_F(Budget, TheSettingIsScaledBy1024WithoutWrapping) {
+// A sixteenth of the machine's free memory between 64 and 512 MiB, never above the print set-up's
+// limit, which is scaled by 1024 in 64 bits.
+TEST_F(Budget, TheBudgetIsAShareOfTheFreeMemoryWithinTheSetting) {
+    constexpr std::int64_t MiB = std::int64_t{1} << 20;
+    constexpr std::uint64_t GiB = std::uint64_t{1} << 30;
+    const struct Case {
+        std::int32_t limit;
+        bool known;
+        std::uint64_t available;
+        std::int64_t budget;
+    } cases[] = {
+        {51200000, true, 24 * GiB, 512 * MiB}, // the cap: an A4 page at 1200 dots per inch fits
+        {51200000, true, 4 * GiB, 256 * MiB},
+        {51200000, true, GiB / 2, 64 * MiB}, // the floor
+        {51200000, true, 0, 64 * MiB},
+        {51200000, true, ~std::uint64_t{0}, 512 * MiB},
+        {51200000, false, 0, 256 * MiB}, // the free memory unknown
+        {2000, true, 24 * GiB, 2048000}, // the setting below the machine's share
+        {1, false, 0, 1024},
+        // 4,295,065,600 bytes, which 32-bit arithmetic would wrap to 98,304.
+        {4194400, true, 24 * GiB, 512 * MiB},
+        {4194400, true, 128 * GiB, 512 * MiB},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Offscreen_Budget_Of(c.limit, c.known, c.available), c.budget)
+            << c.limit << " " << c.known << " " << c.available;
+    }
+    // This machine's: within the bounds, and what a 24-bit picture is checked against.
     Print.Bitmap_Limit = 51200000;
-    // In 32 bits the product wraps to 889,192,448.
-    EXPECT_EQ(Offscreen_Budget_Bytes(), std::int64_t{52428800000});
-    EXPECT_TRUE(Offscreen_Size_Allowed(24, 16384, 16384));
+    const std::int64_t budget = Offscreen_Budget_Bytes();
+    EXPECT_GE(budget, 64 * MiB);
+    EXPECT_LE(budget, 512 * MiB);
+    EXPECT_TRUE(Offscreen_Size_Allowed(24, 3840, 2160));
+    EXPECT_FALSE(Offscreen_Size_Allowed(24, 16384, 16384)); // 805 MB
 }
 
 TEST_F(Budget, ZeroAndOversizedPicturesAreRefused) {
@@ -139,6 +168,29 @@ TEST_F(Renderer_Calls, CallsReachTheRendererInOrderAndOnlyWhileOpen) {
     Offscreen_Render_Close();
     Offscreen_Render_Close(); // a second close does nothing
     EXPECT_EQ(r.Calls, (std::vector<std::string>{"Open 3 24 640 480", "Fit 2", "Render 1", "Close"}));
+}
+
+// The budget an open picture was checked against holds until it is closed, so its renderer's own
+// checks (the buffer it reads into) cannot refuse what the open allowed.
+TEST_F(Renderer_Calls, AnOpenPictureKeepsTheBudgetItWasOpenedWith) {
+    Call_Recorder r;
+    Install_Offscreen_Renderer(&r);
+    Print.Bitmap_Limit = 1000;                            // 1,024,000 bytes
+    ASSERT_EQ(Offscreen_Render_Open(1, 24, 400, 400), 7); // 480,000 bytes
+    Print.Bitmap_Limit = 100;
+    EXPECT_EQ(Offscreen_Budget_Bytes(), 1024000);
+    Picture_Buffer picture;
+    EXPECT_TRUE(Picture_Buffer_Make(picture, 24, 400, 400));
+    Offscreen_Render_Close();
+    EXPECT_EQ(Offscreen_Budget_Bytes(), 102400);
+    EXPECT_FALSE(Picture_Buffer_Make(picture, 24, 400, 400));
+    // A refused or failed open holds nothing.
+    EXPECT_EQ(Offscreen_Render_Open(1, 24, 400, 400), OFFSCREEN_BAD_SIZE);
+    Print.Bitmap_Limit = 1000;
+    r.Open_Answer = OFFSCREEN_NO_CONTEXT;
+    EXPECT_EQ(Offscreen_Render_Open(1, 24, 400, 400), OFFSCREEN_NO_CONTEXT);
+    Print.Bitmap_Limit = 100;
+    EXPECT_EQ(Offscreen_Budget_Bytes(), 102400);
 }
 
 TEST_F(Renderer_Calls, RefusedSizesAndFailedOpensLeaveNothingOpen) {
