@@ -537,11 +537,12 @@ TEST(Result_Whole_Steps, AStepCutInItsLastBlockOfAnyKindIsNotWhole) {
                 EXPECT_EQ(Whole_Steps_List(), shown);
                 // Every kind is tried, whatever an earlier one gave.
                 EXPECT_EQ(hooks.Boxes.size(), 1u);
-                if (!hooks.Boxes.empty())
+                if (!hooks.Boxes.empty()) {
                     EXPECT_EQ(hooks.Boxes[0].Text.rfind(
                                   "The result file ends inside step " + std::to_string(10 * cut) + ":", 0),
                               0u)
                         << hooks.Boxes[0].Text;
+                }
                 std::filesystem::remove(path);
             }
     }
