@@ -11,6 +11,7 @@
 
 #include "base/triangle_measure.h"
 #include "export/stl_export.h"
+#include "export/table_text.h"
 #include "mesh/model_record.h"
 #include "platform/safe_file.h"
 
@@ -95,7 +96,9 @@ bool Stl_Bench_Write(const std::vector<STL_Export_Body>& bodies, STL_Export_Form
                      double& commit_ms) {
     const auto start = Stl_Bench_Clock::now();
     Replacing_File file(path);
-    const int error = STL_Export_Write(file, form, bodies, plane, false);
+    Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); }, std::size_t(1) << 20);
+    STL_Export_Write(sink, form, bodies, plane, false);
+    const int error = file.Open_Error() != 0 ? file.Open_Error() : sink.Flush();
     const auto written = Stl_Bench_Clock::now();
     bool at_close = false;
     const int committed = error == 0 ? file.Commit({}, at_close) : error;
@@ -144,7 +147,7 @@ void BM_STL_Cut(benchmark::State& state) {
     const STL_Cut_Plane plane = Stl_Bench_Middle();
     STL_Cut_Work work;
     for (auto _ : state) {
-        STL_Cut_Body(torus, plane, work);
+        STL_Cut_Body(torus, plane, STL_Export_Form::Binary, work);
         benchmark::DoNotOptimize(work.nTri);
     }
     long kept = 0;

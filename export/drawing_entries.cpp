@@ -83,9 +83,9 @@ bool Stl_Entry_Run(const char* name, bool two_d, const std::string& path, char m
         bool cut = false;
         STL_Export_Window_Bodies(id, bodies, cut);
         const STL_Cut_Plane plane = STL_Cut_Plane_Of_View();
-        return Export_Write_Replacing(file, single ? STL_ENTRY_CAPTION : nullptr, [&](Replacing_File& out) {
-            return STL_Export_Write(out, form, bodies, cut ? &plane : nullptr, single);
-        });
+        return Export_Write_Table_File(
+            file, single ? STL_ENTRY_CAPTION : nullptr, "STL",
+            [&](Table_Sink& sink) { STL_Export_Write(sink, form, bodies, cut ? &plane : nullptr, single); });
     };
     return Export_Frame_Run(entry, path, mode, window_id);
 }

@@ -3,13 +3,15 @@
 #include "base/io_status.h"
 #include "base/plane.h"
 #include "base/plane_crossing.h"
+#include "base/tess_region.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
+#include "export/export_frame.h"
 #include "export/model_cut_common.h"
-#include "export/stl_cut_cap.h"
 #include "export/table_geometry.h"
 #include "export/table_text.h"
 #include "export/table_zones.h"
+#include "files/stl_texts.h"
 #include "files/stl_write.h"
 #include "mesh/model_record.h"
 #include "model/records/cutting_planes.h"
@@ -28,6 +30,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -61,29 +65,36 @@ template <class Group> int Stl_Export_Faces(const Group& g) {
     return std::max(0, std::min(g.nFace, std::min(g.Type.Count(), g.Norm.Count() / 3)));
 }
 
-// Where the facets go: the lines or bytes of the file, handed to the file in chunks.
+// Where the facets go: the lines or bytes of the file, handed to the file in chunks. A value that is
+// no finite number refuses the file at the facet that holds it.
 class Stl_Export_Facets {
 public:
     Stl_Export_Facets(Table_Sink& sink, STL_Export_Form form) : sink_(sink), form_(form) {}
 
     void Facet(const double* normal, const double* a, const double* b, const double* c) {
+        if (sink_.Error() != 0) return;
+        ++facet_;
+        const double* parts[4] = {normal, a, b, c};
         if (form_ == STL_Export_Form::Binary) {
             float v[4][3];
-            const double* parts[4] = {normal, a, b, c};
             for (int j = 0; j < 4; ++j)
-                for (int i = 0; i < 3; ++i) v[j][i] = static_cast<float>(parts[j][i]);
+                for (int i = 0; i < 3; ++i) {
+                    if (!Finite(parts[j][i], j, i)) return;
+                    // -0 is written as 0: readers that compare the bytes of corners then meet it too.
+                    v[j][i] = parts[j][i] == 0 ? 0.0f : static_cast<float>(parts[j][i]);
+                }
             std::string& out = sink_.Line();
             const std::size_t at = out.size();
             out.resize(at + STL_BINARY_FACET_SIZE);
             STL_Put_Facet(out.data() + at, v[0], v[1], v[2], v[3]);
+            sink_.End_Record();
             if (out.size() >= STL_EXPORT_CHUNK) sink_.Flush();
             return;
         }
-        Numbers("  facet normal", normal);
+        if (!Numbers("  facet normal", normal, 0)) return;
         Text("    outer loop");
-        Numbers("      vertex", a);
-        Numbers("      vertex", b);
-        Numbers("      vertex", c);
+        for (int j = 1; j <= 3; ++j)
+            if (!Numbers("      vertex", parts[j], j)) return;
         Text("    endloop");
         Text("  endfacet");
     }
@@ -94,15 +105,31 @@ public:
     }
 
 private:
-    void Numbers(std::string_view keyword, const double* v) {
+    // Whether value `axis` of corner `corner` (0 the normal) of the facet is finite; else the file is
+    // refused, naming the facet and the value.
+    bool Finite(double value, int corner, int axis) {
+        if (std::isfinite(value)) return true;
+        return sink_.Finite(value, STL_Text(STL_TEXT_FACET, {std::to_string(facet_)}), [&] {
+            const std::string letter(1, "xyz"[axis]);
+            return corner > 0 ? STL_Text(STL_TEXT_COORDINATE, {std::to_string(corner), letter})
+                              : STL_Text(STL_TEXT_NORMAL, {letter});
+        });
+    }
+
+    bool Numbers(std::string_view keyword, const double* v, int corner) {
         std::string& line = sink_.Line();
         line += keyword;
-        for (int i = 0; i < 3; ++i) STL_Append_Real(line, v[i], 13, 22);
+        for (int i = 0; i < 3; ++i) {
+            if (!Finite(v[i], corner, i)) return false;
+            STL_Append_Real(line, v[i], 13, 22);
+        }
         sink_.End_Line();
+        return true;
     }
 
     Table_Sink& sink_;
     STL_Export_Form form_;
+    long long facet_ = 0;
 };
 
 // The facets of an uncut body: its triangles in use, then two per quadrilateral in use.
@@ -146,21 +173,50 @@ struct Stl_Export_Cut {
     long long Facets = 0;
 };
 
-// Whether a facet keeps three distinct corners in the file's numbers and in the single precision of
-// a binary file, which most readers of either form keep: a sliver whose corners round to one point is
-// left out, which leaves its neighbours meeting edge to edge.
+// A point as the file holds it: the single precision of a binary file, or the 13 digits of an ASCII
+// file's three fields.
+struct Stl_Export_Place {
+    float F[3];
+    std::string Text;
+};
+Stl_Export_Place Stl_Export_Place_Of(STL_Export_Form form, const double* x) {
+    Stl_Export_Place p;
+    for (int i = 0; i < 3; ++i) {
+        p.F[i] = x[i] == 0 ? 0.0f : static_cast<float>(x[i]);
+        if (form == STL_Export_Form::Ascii) STL_Append_Real(p.Text, x[i], 13, 22);
+    }
+    return p;
+}
+
+// Whether a section face keeps three distinct corners in the file's numbers: one whose corners fall
+// together there is left out, which leaves its neighbours meeting edge to edge.
 bool Stl_Export_Shows(STL_Export_Form form, const double* a, const double* b, const double* c) {
+    const Stl_Export_Place p[3] = {Stl_Export_Place_Of(form, a), Stl_Export_Place_Of(form, b),
+                                   Stl_Export_Place_Of(form, c)};
+    auto same = [&](int j, int k) {
+        if (form == STL_Export_Form::Ascii) return p[j].Text == p[k].Text;
+        return std::memcmp(p[j].F, p[k].F, sizeof p[j].F) == 0;
+    };
+    return !same(0, 1) && !same(1, 2) && !same(2, 0);
+}
+
+// The unit normal of a facet as its corners stand in single precision, in which readers of either
+// form take them and work its normal out again; the corners' own where those give none.
+void Stl_Export_Facet_Normal(const double* a, const double* b, const double* c, double* normal) {
+    double f[3][3];
     const double* v[3] = {a, b, c};
-    float f[3][3];
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) f[j][i] = static_cast<float>(v[j][i]);
-    auto same = [&](int j, int k) { return f[j][0] == f[k][0] && f[j][1] == f[k][1] && f[j][2] == f[k][2]; };
-    if (same(0, 1) || same(1, 2) || same(2, 0)) return false;
-    if (form == STL_Export_Form::Binary) return true;
-    std::string t[3];
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) STL_Append_Real(t[j], v[j][i], 13, 22);
-    return t[0] != t[1] && t[1] != t[2] && t[2] != t[0];
+    const double e1[3] = {f[1][0] - f[0][0], f[1][1] - f[0][1], f[1][2] - f[0][2]};
+    const double e2[3] = {f[2][0] - f[0][0], f[2][1] - f[0][1], f[2][2] - f[0][2]};
+    const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                         e1[0] * e2[1] - e1[1] * e2[0]};
+    const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (length > 0 && std::isfinite(length)) {
+        for (int i = 0; i < 3; ++i) normal[i] = n[i] / length;
+        return;
+    }
+    Tri_Unit_Normal(a, b, c, normal);
 }
 
 const double* Stl_Export_Work_Node(const STL_Cut_Work& w, int t, int j) {
@@ -177,11 +233,8 @@ void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& p
     if (Stl_Export_Nodes(body) == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
     cut.Written = true;
     const STL_Cut_Work& w = cut.Work;
-    STL_Cut_Body(body, plane, cut.Work);
-    for (int t = 1; t <= w.nTri; ++t)
-        cut.Facets +=
-            w.Tag(t) > 0 && Stl_Export_Shows(form, Stl_Export_Work_Node(w, t, 1),
-                                             Stl_Export_Work_Node(w, t, 2), Stl_Export_Work_Node(w, t, 3));
+    STL_Cut_Body(body, plane, form, cut.Work);
+    for (int t = 1; t <= w.nTri; ++t) cut.Facets += w.Tag(t) > 0;
     const CUT_Section* s = entry.Section;
     if (!s || w.Capped) return;
     const int nodes = std::min(s->V3.nXYZ, s->V3.XYZ.Count() / 3);
@@ -199,26 +252,24 @@ void Stl_Export_Prepare_Cut(const STL_Export_Body& entry, const STL_Cut_Plane& p
     cut.Facets += static_cast<long long>(cut.Sections.size());
 }
 
-void Stl_Export_Cut_Solid(const STL_Export_Body& entry, const Stl_Export_Cut& cut, const STL_Cut_Plane& plane,
-                          STL_Export_Form form, Stl_Export_Facets& out, const Table_Sink& sink) {
+void Stl_Export_Cut_Solid(const STL_Export_Body& entry, const Stl_Export_Cut& cut, Stl_Export_Facets& out,
+                          const Table_Sink& sink) {
     const STL_Cut_Work& w = cut.Work;
-    // The cap faces the removed side.
-    double length = 0, away[3] = {0, 0, 0};
-    Vec_Dot_R8(plane.Normal, plane.Normal, length, 3);
-    length = std::sqrt(length);
-    if (length > 0)
-        for (int i = 0; i < 3; ++i) away[i] = -plane.Normal[i] / length;
     for (int t = 1; t <= w.nTri && sink.Error() == 0; ++t) {
         if (w.Tag(t) <= 0) continue;
-        const double* a = Stl_Export_Work_Node(w, t, 1);
-        const double* b = Stl_Export_Work_Node(w, t, 2);
-        const double* c = Stl_Export_Work_Node(w, t, 3);
-        if (!Stl_Export_Shows(form, a, b, c)) continue;
+        // Written from the corner at its widest angle (opposite its longest side): a reader that works
+        // the normal out from the sides at the first corner then takes the two that are furthest from
+        // parallel, which keeps a needle's normal in single precision.
+        const double* v[3] = {Stl_Export_Work_Node(w, t, 1), Stl_Export_Work_Node(w, t, 2),
+                              Stl_Export_Work_Node(w, t, 3)};
+        double side[3];
+        for (int j = 0; j < 3; ++j) Vec_Dist2_R8(v[(j + 1) % 3], v[(j + 2) % 3], side[j], 3);
+        const int first = side[0] >= side[1] && side[0] >= side[2] ? 0 : (side[1] >= side[2] ? 1 : 2);
+        const double* a = v[first];
+        const double* b = v[(first + 1) % 3];
+        const double* c = v[(first + 2) % 3];
         double normal[3];
-        if (t > w.nTri - w.nCap)
-            std::copy(away, away + 3, normal);
-        else
-            Tri_Unit_Normal(a, b, c, normal);
+        Stl_Export_Facet_Normal(a, b, c, normal);
         out.Facet(normal, a, b, c);
     }
     const CUT_Section* s = entry.Section;
@@ -347,20 +398,18 @@ bool STL_Export_Window_Bodies(std::int32_t window_id, std::vector<STL_Export_Bod
     }
 }
 
-int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
-                     const STL_Cut_Plane* plane, bool show_progress) {
-    if (file.Open_Error() != 0) return file.Open_Error();
+void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                      const STL_Cut_Plane* plane, bool show_progress) {
     // A cut file's bodies are cut first: the binary count comes before every facet.
     std::vector<Stl_Export_Cut> cuts(plane ? bodies.size() : 0);
     for (std::size_t i = 0; i < cuts.size(); ++i) Stl_Export_Prepare_Cut(bodies[i], *plane, form, cuts[i]);
 
-    Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); }, STL_EXPORT_CHUNK);
     Stl_Export_Facets out(sink, form);
     if (form == STL_Export_Form::Binary) {
         long long total = 0;
         for (std::size_t i = 0; i < bodies.size(); ++i)
             total += plane ? cuts[i].Facets : Stl_Export_Solid_Facets(*bodies[i].Body);
-        if (total > std::numeric_limits<std::uint32_t>::max()) return EOVERFLOW;
+        if (total > std::numeric_limits<std::uint32_t>::max()) return sink.Fail(EOVERFLOW);
         std::string& head = sink.Line();
         head.append("QUELM_2014_SP0");
         head.resize(STL_BINARY_HEADER_SIZE + 4, ' ');
@@ -372,34 +421,21 @@ int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vect
         if (show_progress) Set_Progress(999, entry.Caption);
         if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_SOLID) + entry.Name);
         if (plane)
-            Stl_Export_Cut_Solid(entry, cuts[i], *plane, form, out, sink);
+            Stl_Export_Cut_Solid(entry, cuts[i], out, sink);
         else
             Stl_Export_Solid(*entry.Body, out, sink, show_progress);
-        if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_END_SOLID) + entry.Name);
+        if (form == STL_Export_Form::Ascii && sink.Error() == 0)
+            out.Text(std::string(STL_EXPORT_END_SOLID) + entry.Name);
         if (show_progress) Set_Progress(PROGRESS_CLOSE);
     }
-    return sink.Flush();
 }
 
 bool STL_Export_File(const std::string& path, STL_Export_Form form,
                      const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
                      bool show_progress) {
-    Replacing_File file(path);
-    if (file.Open_Error() != 0) {
-        Show_IOSTAT_File_Error(path, file.Open_Error(), IO_Operation::Open, IO_Purpose::Write);
-        return false;
-    }
-    if (const int error = STL_Export_Write(file, form, bodies, plane, show_progress); error != 0) {
-        Show_IOSTAT_File_Error(path, error, IO_Operation::Write, IO_Purpose::Write);
-        return false;
-    }
-    bool at_close = false;
-    if (const int error = file.Commit({}, at_close); error != 0) {
-        Show_IOSTAT_File_Error(path, error, at_close ? IO_Operation::Close : IO_Operation::Write,
-                               IO_Purpose::Write);
-        return false;
-    }
-    return true;
+    return Export_Write_Table_File(path, nullptr, "STL", [&](Table_Sink& sink) {
+        STL_Export_Write(sink, form, bodies, plane, show_progress);
+    });
 }
 
 bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,
@@ -423,10 +459,87 @@ std::uint64_t Stl_Cut_Key(int a, int b) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) | static_cast<std::uint32_t>(b);
 }
 
+// The unit of the last place of a single precision number of magnitude m.
+double Stl_Cut_Single_Unit(double m) {
+    const float f = static_cast<float>(std::fabs(m));
+    if (!(f > 0) || !std::isfinite(f)) return 0;
+    return static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity())) - f;
+}
+
+struct Stl_Cut_Single_Point {
+    std::uint32_t Bits[3];
+    bool operator==(const Stl_Cut_Single_Point& o) const {
+        return Bits[0] == o.Bits[0] && Bits[1] == o.Bits[1] && Bits[2] == o.Bits[2];
+    }
+};
+struct Stl_Cut_Single_Hash {
+    std::size_t operator()(const Stl_Cut_Single_Point& p) const {
+        return (static_cast<std::size_t>(p.Bits[0]) * 0x9E3779B97F4A7C15ull) ^
+               (static_cast<std::size_t>(p.Bits[1]) * 0xC2B2AE3D27D4EB4Full) ^ p.Bits[2];
+    }
+};
+
+// Makes the nodes on the plane of the kept triangles `touching` (those with a corner on the plane)
+// that one point of the file stands for one node, the class's smallest: the single precision point of
+// either form, and in an ASCII file also the 13-digit text. (A node off the plane lies further than the
+// band from every node on it, so from every crossing too, and nodes off the plane are the body's own.)
+// Those triangles take the classes' nodes; one left with two corners of one node is dropped.
+void Stl_Cut_Join(STL_Cut_Work& w, STL_Export_Form form, const std::vector<int>& touching) {
+    std::vector<int> nodes;
+    for (int t : touching)
+        for (int j = 0; j < 3; ++j) {
+            const int v = w.Tri(3 * t - 2 + j);
+            if (w.Side(v) == 0) nodes.push_back(v);
+        }
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
+    // Classes over the positions in `nodes`, each led by its smallest.
+    std::vector<std::size_t> up(nodes.size());
+    std::iota(up.begin(), up.end(), std::size_t(0));
+    auto find = [&](std::size_t k) {
+        while (up[k] != k) k = up[k] = up[up[k]];
+        return k;
+    };
+    bool joined = false;
+    auto unite = [&](std::size_t a, std::size_t b) {
+        a = find(a), b = find(b);
+        if (a == b) return;
+        up[std::max(a, b)] = std::min(a, b);
+        joined = true;
+    };
+    std::unordered_map<Stl_Cut_Single_Point, std::size_t, Stl_Cut_Single_Hash> singles;
+    std::unordered_map<std::string, std::size_t> texts;
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        const double* x = w.XYZ.At(3 * nodes[k] - 2);
+        Stl_Cut_Single_Point key;
+        for (int i = 0; i < 3; ++i) {
+            const float f = x[i] == 0 ? 0.0f : static_cast<float>(x[i]);
+            std::memcpy(&key.Bits[i], &f, sizeof f);
+        }
+        const auto [at, fresh] = singles.emplace(key, k);
+        if (!fresh) unite(at->second, k);
+        if (form != STL_Export_Form::Ascii) continue;
+        std::string text;
+        for (int i = 0; i < 3; ++i) STL_Append_Real(text, x[i], 13, 22);
+        const auto [same, new_text] = texts.emplace(std::move(text), k);
+        if (!new_text) unite(same->second, k);
+    }
+    if (!joined) return;
+    for (int t : touching) {
+        int* c = w.Tri.At(3 * t - 2);
+        for (int j = 0; j < 3; ++j)
+            if (w.Side(c[j]) == 0) {
+                const auto at = std::lower_bound(nodes.begin(), nodes.end(), c[j]);
+                c[j] = nodes[find(static_cast<std::size_t>(at - nodes.begin()))];
+            }
+        if (c[0] == c[1] || c[1] == c[2] || c[2] == c[0]) w.Tag(t) = -1;
+    }
+}
+
 // Closes the kept faces with a cap: their open edges in the plane, reversed, chained into loops and
 // triangulated in the plane's coordinates (seen from the removed side). The cap's triangles are
 // appended to the working list. False when the edges do not close into loops (an open surface cut
-// across its border) or the loops cannot be cut into triangles: nothing is appended then.
+// across its border) or the loops give no cap: nothing is appended then.
 bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, int>> open) {
     std::sort(open.begin(), open.end());
     struct Edge {
@@ -451,6 +564,8 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
     auto x_of = [&](int v) { return xy[2 * static_cast<std::size_t>(local.at(v))]; };
     auto y_of = [&](int v) { return xy[2 * static_cast<std::size_t>(local.at(v)) + 1]; };
 
+    // Loops: where several meet at a node, the sharpest right turn keeps each of them simple. Every
+    // node has as many edges in as out on a closed surface, so each walk comes back to its start.
     std::vector<std::vector<int>> loops;
     for (std::size_t start = 0; start < edges.size(); ++start) {
         if (edges[start].Used) continue;
@@ -460,7 +575,6 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
         while (at != loop.front()) {
             if (loop.size() > edges.size()) return false;
             loop.push_back(at);
-            // Where two loops touch at a point, the sharpest right turn keeps each loop apart.
             const auto it = out.find(at);
             std::size_t best = edges.size();
             double best_angle = 0;
@@ -481,7 +595,7 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
         loops.push_back(std::move(loop));
     }
     std::vector<int> cap;
-    if (!STL_Cut_Cap(xy, loops, cap)) return false;
+    if (!Tess_Region(xy, loops, cap)) return false;
     std::vector<int> node(local.size());
     for (const auto& [v, k] : local) node[static_cast<std::size_t>(k)] = v;
     for (std::size_t k = 0; k + 2 < cap.size(); k += 3) {
@@ -494,32 +608,86 @@ bool Stl_Cut_Close(STL_Cut_Work& w, const Plane& p, std::vector<std::pair<int, i
     return true;
 }
 
+// Twice the area of the space triangle of nodes a, b, c.
+double Stl_Cut_Twice_Area(const STL_Cut_Work& w, int a, int b, int c) {
+    double area;
+    Tri_Double_Area_3D(w.XYZ.At(3 * a - 2), w.XYZ.At(3 * b - 2), w.XYZ.At(3 * c - 2), area);
+    return area;
+}
+
 } // namespace
 
-void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w) {
+void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Export_Form form, STL_Cut_Work& w) {
     w.nNode = w.nTri = w.nCap = 0;
     w.Capped = false;
     const int nodes = Stl_Export_Nodes(body);
     if (nodes == 0 || (body.T3.nFace < 1 && body.Q4.nFace < 1)) return;
 
+    // The faces in use as triangles: those of the body, or without any its quadrilaterals split in two.
+    auto for_each_face = [&](auto visit) {
+        if (body.T3.nFace > 0) {
+            for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
+                if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
+                const int* f = body.T3.Face.At(3 * k - 2);
+                visit(f[0], f[1], f[2], body.T3.Type(k));
+            }
+            return;
+        }
+        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
+            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
+            const int* f = body.Q4.Face.At(4 * k - 3);
+            visit(f[0], f[1], f[2], body.Q4.Type(k));
+            visit(f[0], f[2], f[3], body.Q4.Type(k));
+        }
+    };
+
     w.kNode = w.kTri = 0;
     Stl_Cut_Room_Nodes(w, nodes);
     Stl_Cut_Room_Triangles(w, std::max(body.T3.nFace, 2 * body.Q4.nFace));
-    std::memcpy(w.XYZ.At(1), body.V3.XYZ.At(1), sizeof(double) * 3 * static_cast<std::size_t>(nodes));
     w.nNode = nodes;
+    // The triangles with a corner on the plane: only they can meet the cut line.
+    std::vector<int> touching;
+    auto add_triangle = [&](int a, int b, int c, int tag) {
+        Stl_Cut_Room_Triangles(w, w.nTri + 1);
+        ++w.nTri;
+        int* t = w.Tri.At(3 * w.nTri - 2);
+        t[0] = a, t[1] = b, t[2] = c;
+        w.Tag(w.nTri) = tag;
+        if (w.Side(a) == 0 || w.Side(b) == 0 || w.Side(c) == 0) touching.push_back(w.nTri);
+    };
 
-    // Sides: a node not in use counts as behind the plane.
+    // Sides: a node not in use counts as behind the plane; one within EPS_R8 of the plane (as the
+    // plane's value gives it) or within the band of single precision at the body's largest coordinate
+    // is on it, so that no part of the cut is thinner than the file's numbers can hold.
+    double magnitude = 0;
+    bool some_not_finite = false;
+    const int typed = std::min(nodes, body.V3.Type.Count());
+    auto in_use = [&](int i) { return i > typed || body.V3.Type(i) >= 0; };
+    const double* from = body.V3.XYZ.At(1);
+    double* to = w.XYZ.At(1);
+    for (int i = 1; i <= nodes; ++i, from += 3, to += 3) {
+        const double* x = from;
+        to[0] = x[0], to[1] = x[1], to[2] = x[2];
+        if (!in_use(i)) continue;
+        if (std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]))
+            magnitude = std::max({magnitude, std::fabs(x[0]), std::fabs(x[1]), std::fabs(x[2])});
+        else
+            some_not_finite = true;
+    }
     Plane p;
     Plane_Set(plane.Normal, plane.Point, p);
-    const int typed = std::min(nodes, body.V3.Type.Count());
+    double nn;
+    Vec_Dot_R8(p.Normal, p.Normal, nn, 3);
+    const double band = std::max(EPS_R8, 2 * Stl_Cut_Single_Unit(magnitude));
     for (int i = 1; i <= nodes; ++i) {
-        if (i <= typed && body.V3.Type(i) < 0) {
+        if (!in_use(i)) {
             w.Side(i) = -1;
             continue;
         }
         double s;
         Plane_Eval(w.XYZ.At(3 * i - 2), p, s);
-        w.Side(i) = s > EPS_R8 ? 1 : (s < -EPS_R8 ? -1 : 0);
+        const bool on = std::fabs(s) <= EPS_R8 || s * s <= band * band * nn;
+        w.Side(i) = on ? 0 : (s > 0 ? 1 : -1);
     }
 
     // One crossing per edge from a node in front to one behind, shared by the faces on both sides of
@@ -547,31 +715,19 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w
         it->second = w.nNode;
         return w.nNode;
     };
-
-    // Every directed edge of the kept faces in the plane that no kept face runs back along: the cut
-    // line. An edge with a corner in front is kept whole or up to its shared crossing by both faces
-    // on it, so only edges in the plane can be left open.
-    std::unordered_map<std::uint64_t, int> open;
-    auto add_triangle = [&](int a, int b, int c, int tag) {
-        Stl_Cut_Room_Triangles(w, w.nTri + 1);
-        ++w.nTri;
-        int* t = w.Tri.At(3 * w.nTri - 2);
-        t[0] = a, t[1] = b, t[2] = c;
-        w.Tag(w.nTri) = tag;
+    // The part of a face in front of the plane: itself, a triangle, or a quadrilateral cut along the
+    // diagonal that leaves the larger smaller half. The corners of a face that reaches behind the
+    // plane are marked: the cut passes them.
+    bool any_face = false, finite = true;
+    std::vector<char> passed(static_cast<std::size_t>(nodes) + 1, 0);
+    for_each_face([&](int a, int b, int c, int tag) {
+        any_face = true;
         const int v[3] = {a, b, c};
-        for (int j = 0; j < 3; ++j) {
-            const int from = v[j], to = v[(j + 1) % 3];
-            if (w.Side(from) != 0 || w.Side(to) != 0) continue;
-            const auto back = open.find(Stl_Cut_Key(to, from));
-            if (back != open.end() && back->second > 0)
-                --back->second;
-            else
-                ++open[Stl_Cut_Key(from, to)];
-        }
-    };
-    // The part of a face in front of the plane, as a fan from its first corner kept.
-    auto clip = [&](int a, int b, int c, int tag) {
-        const int v[3] = {a, b, c};
+        for (int j = 0; j < 3 && some_not_finite; ++j)
+            for (int k = 0; k < 3; ++k) finite = finite && std::isfinite(w.XYZ(3 * v[j] - 2 + k));
+        if (w.Side(a) < 0 || w.Side(b) < 0 || w.Side(c) < 0)
+            passed[static_cast<std::size_t>(a)] = passed[static_cast<std::size_t>(b)] =
+                passed[static_cast<std::size_t>(c)] = 1;
         if (w.Side(a) == 0 && w.Side(b) == 0 && w.Side(c) == 0) {
             // A face in the plane bounds what is kept when it faces away from the kept side (every face
             // does for a plane without a normal, which cuts nothing).
@@ -589,29 +745,64 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& w
             if (w.Side(from) * w.Side(to) < 0)
                 kept[n++] = w.Side(from) > 0 ? crossing(from, to) : crossing(to, from);
         }
-        for (int j = 1; j + 1 < n; ++j) add_triangle(kept[0], kept[j], kept[j + 1], tag);
-    };
-
-    // Triangles: those in use, or without any the quadrilaterals in use split in two.
-    if (body.T3.nFace > 0) {
-        for (int k = 1; k <= Stl_Export_Faces(body.T3); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.T3, k)) continue;
-            const int* f = body.T3.Face.At(3 * k - 2);
-            clip(f[0], f[1], f[2], body.T3.Type(k));
-        }
-    } else {
-        for (int k = 1; k <= Stl_Export_Faces(body.Q4); ++k) {
-            if (!Stl_Export_Face_In_Use(body, body.Q4, k)) continue;
-            const int* f = body.Q4.Face.At(4 * k - 3);
-            clip(f[0], f[1], f[2], body.Q4.Type(k));
-            clip(f[0], f[2], f[3], body.Q4.Type(k));
-        }
+        if (n == 3) add_triangle(kept[0], kept[1], kept[2], tag);
+        if (n != 4) return;
+        const double first = std::min(Stl_Cut_Twice_Area(w, kept[0], kept[1], kept[2]),
+                                      Stl_Cut_Twice_Area(w, kept[0], kept[2], kept[3]));
+        const double second = std::min(Stl_Cut_Twice_Area(w, kept[1], kept[2], kept[3]),
+                                       Stl_Cut_Twice_Area(w, kept[1], kept[3], kept[0]));
+        const int o = second > first ? 1 : 0;
+        add_triangle(kept[o], kept[o + 1], kept[(o + 2) % 4], tag);
+        add_triangle(kept[o], kept[(o + 2) % 4], kept[(o + 3) % 4], tag);
+    });
+    // Without a face in use there is no surface to cut: the view's section faces stand for it. A
+    // coordinate that is no finite number leaves the faces as they are.
+    if (!any_face) return;
+    if (!finite) {
+        w.nTri = 0;
+        w.nNode = nodes;
+        touching.clear();
+        std::memcpy(w.XYZ.At(1), body.V3.XYZ.At(1), sizeof(double) * 3 * static_cast<std::size_t>(nodes));
+        for_each_face(add_triangle);
+        w.Capped = true;
+        return;
     }
-    if (w.nTri == 0) return;
+    // A node on the plane is moved onto it where the cut passes it: when it lies behind the plane or
+    // one of its faces reaches behind it (a node in front whose faces all stay in front stays).
+    for (int i = 1; i <= nodes && nn > 0; ++i) {
+        if (w.Side(i) != 0) continue;
+        double* x = w.XYZ.At(3 * i - 2);
+        double s;
+        Plane_Eval(x, p, s);
+        if (s == 0 || (s > 0 && !passed[static_cast<std::size_t>(i)])) continue;
+        for (int k = 0; k < 3; ++k) x[k] -= s / nn * p.Normal[k];
+    }
 
+    Stl_Cut_Join(w, form, touching);
+
+    // Every directed edge of the kept faces in the plane that no kept face runs back along: the cut
+    // line. An edge with a corner in front is kept whole or up to its shared crossing by both faces
+    // on it, so only edges in the plane can be left open; an open edge off the plane is the body's
+    // own border, which no cap closes.
+    bool any = false;
+    for (int t = 1; t <= w.nTri && !any; ++t) any = w.Tag(t) > 0;
+    std::unordered_map<std::uint64_t, int> runs;
+    for (int t : touching) {
+        if (w.Tag(t) <= 0) continue;
+        const int* c = w.Tri.At(3 * t - 2);
+        for (int j = 0; j < 3; ++j)
+            if (w.Side(c[j]) == 0 && w.Side(c[(j + 1) % 3]) == 0) ++runs[Stl_Cut_Key(c[j], c[(j + 1) % 3])];
+    }
+    // Nothing kept: an empty body.
+    if (!any) {
+        w.Capped = true;
+        return;
+    }
     std::vector<std::pair<int, int>> cut_line;
-    for (const auto& [key, count] : open)
-        for (int k = 0; k < count; ++k)
-            cut_line.emplace_back(static_cast<int>(key >> 32), static_cast<int>(key & 0xffffffffu));
+    for (const auto& [key, count] : runs) {
+        const int a = static_cast<int>(key >> 32), b = static_cast<int>(key & 0xffffffffu);
+        const auto back = runs.find(Stl_Cut_Key(b, a));
+        for (int k = back == runs.end() ? 0 : back->second; k < count; ++k) cut_line.emplace_back(a, b);
+    }
     w.Capped = cut_line.empty() || Stl_Cut_Close(w, p, std::move(cut_line));
 }

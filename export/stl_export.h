@@ -6,14 +6,17 @@
 // gives one facet, a quadrilateral two (corners 1, 2, 3 and 1, 3, 4, both with its normal).
 //
 // While the post view shows the section cut, each result body is written as the part the view keeps
-// (the side of the plane where N . (X - P0) >= -EPS_R8) closed by a cap on the plane: one closed,
-// outward-facing solid per body (STL_Cut_Body). A body whose cut line no cap closes (an open surface
-// cut across its border) takes the section faces of the view instead. A facet whose corners round to one
-// point in the file's numbers is left out.
+// (the side of the plane N . (X - P0) points to) closed by a cap on the plane: one closed,
+// outward-facing solid per body (STL_Cut_Body), closed in the numbers the file holds. A body whose
+// cut line no cap closes (an open surface cut across its border) takes the section faces of the view
+// instead; a body the plane leaves nothing of is an empty solid. Each facet of a cut file has the
+// normal of its corners in single precision and starts at its widest corner, so that a reader working
+// the normal out again in single precision finds the same.
 //
 // A file is replaced through Replacing_File and streamed to it in chunks, so that a large ASCII file
 // is never held whole. A failed open or write shows one error box naming the file, keeps the file that
-// was there and returns false.
+// was there and returns false; so does a value that is no finite number, which no reader takes: the
+// file is refused in the malformed-file box that names its row, facet and value.
 #pragma once
 
 #include "base/typed_array.h"
@@ -24,7 +27,7 @@
 
 struct Model;
 struct CUT_Section;
-class Replacing_File;
+class Table_Sink;
 
 enum class STL_Export_Form { Ascii, Binary };
 
@@ -67,15 +70,18 @@ bool STL_Export_Window_Bodies(std::int32_t window_id, std::vector<STL_Export_Bod
 bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,
                        bool show_progress);
 
-// The file of `bodies`, cut at `plane` unless it is nullptr. True when written; a failure is shown.
+// The file of `bodies`, cut at `plane` unless it is nullptr, through Export_Write_Table_File: true
+// when written; a failure or a refused value is shown.
 bool STL_Export_File(const std::string& path, STL_Export_Form form,
                      const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
                      bool show_progress);
 
-// Writes the file's content into the open `file` without committing it: 0, or the errno of the failed
-// write (EOVERFLOW for a binary file of more facets than its count can hold). Nothing is shown.
-int STL_Export_Write(Replacing_File& file, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
-                     const STL_Cut_Plane* plane, bool show_progress);
+// Writes the file's content into `sink`. A value that is no finite number refuses the file
+// (Table_Sink::Finite: the item is the facet, from 1 in the file, the field its corner's coordinate
+// or its normal's component; the row is the line, or in a binary file the facet); a binary file of
+// more facets than its count can hold fails the sink with EOVERFLOW. Nothing is shown.
+void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                      const STL_Cut_Plane* plane, bool show_progress);
 
 // One number as the ASCII form writes it: 22 characters, right-aligned, "d.dddddddddddddE+ddd".
 std::string STL_Export_Format_Real(double value);
@@ -97,15 +103,25 @@ struct STL_Cut_Work {
     bool Capped = false;
 };
 
-// Cuts the body's faces in use at the plane into `work`: the triangles (or, without triangles, the
-// quadrilaterals split in two, corners 1, 2, 3 and 1, 3, 4) in front of the plane stay, a node within
-// EPS_R8 of it counting as on it; a triangle across it keeps its part in front, one or two triangles
-// of its orientation; a triangle in the plane stays when it faces away from the side kept. Each edge
-// across the plane gives one crossing node, shared by the triangles on both sides of it (where none
-// can be found, an edge shorter than EPS_R8 or one that does not reach the plane, it is the node in
-// front's place). No triangle is dropped for its size. The cut line left open is then closed by a cap
-// on the plane, its corners the cut line's own nodes, facing the removed side: a closed surface gives
-// a closed solid whose volume is the part in front. A cut line that does not close into loops (an
-// open surface cut across its border), or that cannot be capped, is left open (Capped false). The
-// body is not changed. A body without nodes or faces gives empty lists.
-void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Cut_Work& work);
+// Cuts the body's faces in use at the plane into `work`, for a file of `form`: the triangles (or,
+// without triangles, the quadrilaterals split in two, corners 1, 2, 3 and 1, 3, 4) in front of the
+// plane stay; a triangle across it keeps its part in front, one or two triangles of its orientation;
+// a triangle in the plane stays when it faces away from the side kept. Each edge across the plane
+// gives one crossing node, shared by the triangles on both sides of it (where none can be found it is
+// the node in front's place).
+//
+// The cut holds in single precision, in which readers of either form take the numbers: a node whose
+// distance from the plane lies within EPS_R8 or within two units of the last place of a single
+// precision number at the body's largest coordinate is on the plane (and is moved onto it when it lies
+// behind it or one of its faces reaches behind it); nodes on the plane that one single precision point
+// stands for (and, in an ASCII file, that its 13 digits write alike) are one node, and a triangle left
+// with two corners of one node is dropped, so that every facet's edges meet edge to edge in the file's
+// own numbers and no part of the cut is thinner than they can hold. The cut line
+// left open is then closed by a cap on the plane, a constrained triangulation of its loops (Tess_Region)
+// whose corners are the cut line's own nodes, facing the removed side: a closed surface gives a closed solid
+// whose volume is the part in front. Loops may touch one another at any node. A cut line that does not close
+// into loops (an open surface cut across its border) or that no cap fits is left open (Capped false); so is a
+// body without a face in use. A body the plane leaves nothing of has no triangle and is Capped. A body with a
+// coordinate that is no finite number is not cut: its faces stay as they are, for the writer to
+// refuse. The body is not changed.
+void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Export_Form form, STL_Cut_Work& work);

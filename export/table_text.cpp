@@ -102,6 +102,12 @@ int Table_Sink::Flush() {
     return error_;
 }
 
+void Table_Sink::Fail(int error) {
+    if (error_ != 0) return;
+    error_ = error;
+    pending_.clear();
+}
+
 void Table_Sink::Refuse(std::string_view item, std::string field, double value) {
     if (error_ != 0) return;
     refused_line_ = lines_ + 1;

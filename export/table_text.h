@@ -55,6 +55,14 @@ public:
     // Hands on what is left; 0 or the errno of the first failed write.
     int Flush();
 
+    // Counts one record of a binary file, which has no line ends: a refusal names the record being
+    // built as its row.
+    void End_Record() { ++lines_; }
+
+    // Fails the table with `error`, a reason of the writer's own (EOVERFLOW for more than its form can
+    // count): nothing more is written or handed on, and Flush answers it.
+    void Fail(int error);
+
     long long Lines() const { return lines_; }
     int Error() const { return error_; }
 

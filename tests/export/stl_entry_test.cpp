@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,7 @@ protected:
         Export_Frame_Set_Services(std::move(previous_services_));
         File_Names.Step_Flag.Resize(0);
         File_Names_Filter = 1;
+        PST.Cut_Word = Model_Word(0, 1); // the module reset keeps the view's cut
         CUT_Reset(CUT);
         fs::remove_all(dir_);
         Table_Records::TearDown();
@@ -214,6 +216,54 @@ TEST_F(Stl_Entry_Test, CutFilesTakeTheSectionOfTheirOwnStep) {
     EXPECT_EQ(reads_, (std::vector<std::int32_t>{1, 2, 3}));
     EXPECT_EQ(cuts_, (std::vector<std::int32_t>{3})); // the shown step's display, after the loop
     EXPECT_EQ(Stl_Entry_Corner_Ys(table_fixture::File_Content(Path("whole_000010.stl"))).size(), 3u * 4);
+}
+
+// A coordinate that is no finite number is never written, in either form, cut or not: the export
+// refuses the file in one malformed-file box naming the file, the row (the line, or in a binary file
+// the facet), the facet and the coordinate, in the user's language, and the old file stays alone.
+TEST_F(Stl_Entry_Test, ANonFiniteCoordinateRefusesTheFileAndKeepsTheOldOne) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        std::int32_t Filter;
+        std::int32_t Window; // 1 the project's tetrahedron, 2 the post view's, cut
+        double Bad;
+        std::int32_t Language;
+        const char* Box; // after the path
+    } cases[] = {
+        {1, 1, nan, LANGUAGE_ENGLISH,
+         "\r\rCheck on 13 row\r\rFacet 2, vertex 3, y coordinate: expected a finite number, found \"NAN\""},
+        {2, 1, -std::numeric_limits<double>::infinity(), LANGUAGE_ENGLISH,
+         "\r\rCheck on 2 row\r\rFacet 2, vertex 3, y coordinate: expected a finite number, found \"-INF\""},
+        // The cut file writes each facet from its widest corner: node 4 comes first.
+        {1, 2, nan, LANGUAGE_ENGLISH,
+         "\r\rCheck on 11 row\r\rFacet 2, vertex 1, y coordinate: expected a finite number, found \"NAN\""},
+        {2, 2, nan, LANGUAGE_JAPANESE,
+         "\r\rCheck on 2 row\r\rファセット 2、頂点 1 の y 座標：有限の数値 が必要ですが \"NAN\" でした"},
+    };
+    const std::int32_t saved_language = Language_Index;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Filter) + " window " + std::to_string(c.Window));
+        File_Names_Filter = c.Filter;
+        PST.Cut_Word = Model_Word(1, 0);
+        File_Names.Step_Flag(3) = 1; // the step shown: one file under the path, no step read
+        Model& body = c.Window == 1 ? PRJ.WPCS(1) : PST.WPCS(1);
+        const Model kept = body;
+        body.V3.XYZ(11) = c.Bad; // the y of node 4, the third corner of the second facet
+        const std::string path = Path("part.stl");
+        std::ofstream(path, std::ios::binary) << "old";
+        Language_Index = c.Language;
+        Scoped_Hook_Recorder rec;
+        const bool written = File_QUELM3D_STL(path, 'W', c.Window);
+        Language_Index = saved_language;
+        body = kept;
+        EXPECT_FALSE(written);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, "severe : STL file is illegal\r\rfile : " + path + c.Box);
+        EXPECT_NE(rec.Boxes[0].Style & MB_ICONERROR, 0u);
+        EXPECT_EQ(table_fixture::File_Content(path), "old");
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
 }
 
 // A file that cannot be written keeps the old one, is told once with its name and makes the entry

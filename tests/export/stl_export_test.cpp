@@ -1,5 +1,6 @@
 #include "export/stl_export.h"
 
+#include "base/plane.h"
 #include "base/triangle_measure.h"
 #include "base/vector.h"
 #include "mesh/stl_record.h"
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -226,14 +228,32 @@ Model Stl_Block(const double size[3], const int n[3], bool quads) {
     return m;
 }
 
+// The part of the polygon `face` where N . (X - P) >= 0.
+std::vector<std::array<double, 3>> Stl_Clip_Polygon(const std::vector<std::array<double, 3>>& face,
+                                                    const double n[3], const double p[3]) {
+    auto side = [&](const std::array<double, 3>& x) {
+        return n[0] * (x[0] - p[0]) + n[1] * (x[1] - p[1]) + n[2] * (x[2] - p[2]);
+    };
+    std::vector<std::array<double, 3>> kept;
+    for (std::size_t k = 0; k < face.size(); ++k) {
+        const auto& u = face[k];
+        const auto& v = face[(k + 1) % face.size()];
+        const double su = side(u), sv = side(v);
+        if (su >= 0) kept.push_back(u);
+        if ((su > 0 && sv < 0) || (su < 0 && sv > 0)) {
+            std::array<double, 3> x;
+            for (int i = 0; i < 3; ++i) x[i] = u[i] + su / (su - sv) * (v[i] - u[i]);
+            kept.push_back(x);
+        }
+    }
+    return kept;
+}
+
 // The volume of the part of the box [0, A] x [0, B] x [0, C] where N . (X - P) >= 0, worked out from
 // the box's six faces alone: each face clipped to that side, and the volume as the sum over the
 // clipped faces of area times the distance of the face's plane from P, over three (the cut face lies
 // in a plane through P and adds nothing).
 double Stl_Clipped_Box_Volume(const double size[3], const double n[3], const double p[3]) {
-    auto side = [&](const std::array<double, 3>& x) {
-        return n[0] * (x[0] - p[0]) + n[1] * (x[1] - p[1]) + n[2] * (x[2] - p[2]);
-    };
     double volume = 0;
     for (int a = 0; a < 3; ++a)
         for (int hi = 0; hi <= 1; ++hi) {
@@ -247,18 +267,7 @@ double Stl_Clipped_Box_Volume(const double size[3], const double n[3], const dou
                 x[c] = dw[k] * size[c];
                 face.push_back(x);
             }
-            std::vector<std::array<double, 3>> kept;
-            for (std::size_t k = 0; k < face.size(); ++k) {
-                const auto& u = face[k];
-                const auto& v = face[(k + 1) % face.size()];
-                const double su = side(u), sv = side(v);
-                if (su >= 0) kept.push_back(u);
-                if ((su > 0 && sv < 0) || (su < 0 && sv > 0)) {
-                    std::array<double, 3> x;
-                    for (int i = 0; i < 3; ++i) x[i] = u[i] + su / (su - sv) * (v[i] - u[i]);
-                    kept.push_back(x);
-                }
-            }
+            const std::vector<std::array<double, 3>> kept = Stl_Clip_Polygon(face, n, p);
             double area2 = 0; // twice the area, along the face's axis (the ring turns about +axis)
             for (std::size_t k = 0; k < kept.size(); ++k) {
                 const auto& u = kept[k];
@@ -284,6 +293,187 @@ std::vector<std::array<double, 9>> Stl_Read_Ascii(const std::string& text) {
     return facets;
 }
 
+// How facets fall short of a closed surface in the numbers given: edges not met by exactly one facet
+// running back along them, facets with two corners alike, facets of three corners in a row.
+struct Stl_Closure {
+    long long Unmatched = 0, Degenerate = 0, Flat = 0;
+};
+Stl_Closure Stl_Closure_Of(const std::vector<std::array<double, 9>>& facets) {
+    using Point = std::array<double, 3>;
+    std::map<std::pair<Point, Point>, int> runs;
+    Stl_Closure c;
+    for (const auto& f : facets) {
+        const Point p[3] = {{f[0], f[1], f[2]}, {f[3], f[4], f[5]}, {f[6], f[7], f[8]}};
+        if (p[0] == p[1] || p[1] == p[2] || p[2] == p[0]) {
+            ++c.Degenerate;
+            continue;
+        }
+        const double u[3] = {p[1][0] - p[0][0], p[1][1] - p[0][1], p[1][2] - p[0][2]};
+        const double v[3] = {p[2][0] - p[0][0], p[2][1] - p[0][1], p[2][2] - p[0][2]};
+        if (u[1] * v[2] == u[2] * v[1] && u[2] * v[0] == u[0] * v[2] && u[0] * v[1] == u[1] * v[0]) ++c.Flat;
+        for (int j = 0; j < 3; ++j) ++runs[{p[j], p[(j + 1) % 3]}];
+    }
+    for (const auto& [edge, count] : runs) {
+        const auto back = runs.find({edge.second, edge.first});
+        if (count != 1 || back == runs.end() || back->second != 1) ++c.Unmatched;
+    }
+    return c;
+}
+
+// The volume of the part of a closed body where N . (X - P) >= 0, from the body's own faces alone:
+// each face (a quadrilateral as two triangles) clipped to that side and fanned, the volume the sum of
+// the tetrahedra the pieces make with P (the cut face lies in a plane through P and adds nothing).
+double Stl_Clipped_Volume(const Model& body, const double n[3], const double p[3]) {
+    auto node = [&](int v) {
+        return std::array<double, 3>{body.V3.XYZ(3 * v - 2), body.V3.XYZ(3 * v - 1), body.V3.XYZ(3 * v)};
+    };
+    std::vector<std::array<int, 3>> faces;
+    for (int k = 1; k <= body.T3.nFace; ++k)
+        if (body.T3.Type(k) > 0)
+            faces.push_back({body.T3.Face(3 * k - 2), body.T3.Face(3 * k - 1), body.T3.Face(3 * k)});
+    for (int k = 1; k <= body.Q4.nFace; ++k)
+        if (body.Q4.Type(k) > 0) {
+            const int* q = body.Q4.Face.At(4 * k - 3);
+            faces.push_back({q[0], q[1], q[2]});
+            faces.push_back({q[0], q[2], q[3]});
+        }
+    double volume = 0;
+    for (const auto& f : faces) {
+        const std::vector<std::array<double, 3>> kept =
+            Stl_Clip_Polygon({node(f[0]), node(f[1]), node(f[2])}, n, p);
+        for (std::size_t k = 1; k + 1 < kept.size(); ++k) {
+            double a[3], b[3], c[3];
+            for (int i = 0; i < 3; ++i)
+                a[i] = kept[0][i] - p[i], b[i] = kept[k][i] - p[i], c[i] = kept[k + 1][i] - p[i];
+            volume += (a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+                       a[2] * (b[0] * c[1] - b[1] * c[0])) /
+                      6;
+        }
+    }
+    return volume;
+}
+
+// Each face's normal worked out again from its corners (after the corners were moved).
+void Stl_Renormal(Model& m) {
+    for (int k = 1; k <= m.T3.nFace; ++k)
+        Tri_Unit_Normal(m.V3.XYZ.At(3 * m.T3.Face(3 * k - 2) - 2), m.V3.XYZ.At(3 * m.T3.Face(3 * k - 1) - 2),
+                        m.V3.XYZ.At(3 * m.T3.Face(3 * k) - 2), m.T3.Norm.At(3 * k - 2));
+    for (int k = 1; k <= m.Q4.nFace; ++k)
+        Tri_Unit_Normal(m.V3.XYZ.At(3 * m.Q4.Face(4 * k - 3) - 2), m.V3.XYZ.At(3 * m.Q4.Face(4 * k - 2) - 2),
+                        m.V3.XYZ.At(3 * m.Q4.Face(4 * k - 1) - 2), m.Q4.Norm.At(3 * k - 2));
+}
+
+// The block of Stl_Block barrelled as an upset workpiece is: every node pushed out from the block's
+// axis (parallel to z through its middle) by `bulge` times sin(pi z / C) of its distance from it. The
+// node layers z = k stay flat; those across x and y do not.
+Model Stl_Barrel(const double size[3], const int n[3], bool quads, double bulge) {
+    Model m = Stl_Block(size, n, quads);
+    for (int v = 1; v <= m.V3.nXYZ; ++v) {
+        const double f = 1 + bulge * std::sin(M_PI * m.V3.XYZ(3 * v) / size[2]);
+        for (int a = 0; a < 2; ++a) {
+            double& x = m.V3.XYZ(3 * v - 2 + a);
+            x = size[a] / 2 + (x - size[a] / 2) * f;
+        }
+    }
+    Stl_Renormal(m);
+    return m;
+}
+
+// A hollow block: the block [0, 10] x [0, 8] x [0, 6] less the cavity [2, 7] x [2, 6] x [1, 4],
+// whose faces run the other way round.
+Model Stl_Hollow_Block(bool quads) {
+    const double outer[3] = {10, 8, 6}, inner[3] = {5, 4, 3}, at[3] = {2, 2, 1};
+    const int outer_cells[3] = {10, 8, 6}, inner_cells[3] = {5, 4, 3};
+    Model body = Stl_Block(outer, outer_cells, quads);
+    const Model cavity = Stl_Block(inner, inner_cells, quads);
+    const int base = body.V3.nXYZ;
+    body.V3.nXYZ += cavity.V3.nXYZ;
+    body.V3.XYZ.Resize(3 * body.V3.nXYZ);
+    body.V3.Type.Resize(body.V3.nXYZ);
+    for (int v = 1; v <= cavity.V3.nXYZ; ++v) {
+        for (int i = 0; i < 3; ++i)
+            body.V3.XYZ(3 * (base + v) - 2 + i) = cavity.V3.XYZ(3 * v - 2 + i) + at[i];
+        body.V3.Type(base + v) = 1;
+    }
+    auto append = [&](auto& group, const auto& more, int corners) {
+        const int n = group.nFace;
+        group.nFace += more.nFace;
+        group.Face.Resize(corners * group.nFace);
+        group.Norm.Resize(3 * group.nFace);
+        group.Type.Resize(group.nFace);
+        for (int k = 1; k <= more.nFace; ++k) {
+            for (int j = 0; j < corners; ++j)
+                group.Face(corners * (n + k - 1) + j + 1) = base + more.Face(corners * k - j);
+            for (int i = 1; i <= 3; ++i) group.Norm(3 * (n + k - 1) + i) = -more.Norm(3 * k - 3 + i);
+            group.Type(n + k) = 1;
+        }
+    };
+    if (quads)
+        append(body.Q4, cavity.Q4, 4);
+    else
+        append(body.T3, cavity.T3, 3);
+    return body;
+}
+
+// The plane of the jittered block: normal (2, -1, -1) through (2.625, 2.625, 2.625).
+constexpr double STL_JITTER_NORMAL[3] = {2, -1, -1};
+constexpr double STL_JITTER_POINT[3] = {2.625, 2.625, 2.625};
+
+// The triangulated block [0, 4] x [0, 4] x [0, 3] of unit cells with every node moved by up to 0.2
+// along each axis, then the nodes within 0.25 of the plane of STL_JITTER_NORMAL put onto it: the
+// plane passes through many nodes of a surface that goes in and out of it, so that the loops of the
+// cut line meet at nodes.
+Model Stl_Jittered_Block(std::uint32_t seed) {
+    const double size[3] = {4, 4, 3};
+    const int cells[3] = {4, 4, 3};
+    Model m = Stl_Block(size, cells, false);
+    auto random = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    const double nn = 6, d = STL_JITTER_NORMAL[0] * STL_JITTER_POINT[0] +
+                             STL_JITTER_NORMAL[1] * STL_JITTER_POINT[1] +
+                             STL_JITTER_NORMAL[2] * STL_JITTER_POINT[2];
+    for (int v = 1; v <= m.V3.nXYZ; ++v) {
+        double* x = m.V3.XYZ.At(3 * v - 2);
+        for (int i = 0; i < 3; ++i) x[i] += 0.4 * (random() - 0.5);
+        const double s =
+            STL_JITTER_NORMAL[0] * x[0] + STL_JITTER_NORMAL[1] * x[1] + STL_JITTER_NORMAL[2] * x[2] - d;
+        if (std::fabs(s) < 0.25 * std::sqrt(nn))
+            for (int i = 0; i < 3; ++i) x[i] -= s / nn * STL_JITTER_NORMAL[i];
+    }
+    Stl_Renormal(m);
+    return m;
+}
+
+// The triangulated block [0, 4] x [0, 4] x [0, 3] of unit cells whose top face is bumped: its node
+// (i, j, 3) raised by 0.2 where i is odd and j even, lowered by 0.2 where i is even and j odd, left
+// where i + j is even; then turned and moved so that the top face's plane is the plane of
+// STL_JITTER_NORMAL and STL_JITTER_POINT. That plane passes through the nodes left and the surface
+// goes in and out of it round each of them: the loops of the cut line meet at those nodes.
+Model Stl_Bumpy_Block() {
+    const double size[3] = {4, 4, 3};
+    const int cells[3] = {4, 4, 3};
+    Model m = Stl_Block(size, cells, false);
+    double w[3], u[3], v[3], across[3];
+    int ok = 0;
+    Vec_Unit_R8(STL_JITTER_NORMAL, w, ok, 3);
+    const double x_axis[3] = {1, 0, 0};
+    Vec_Cross_R8(w, x_axis, across, 3);
+    Vec_Unit_R8(across, u, ok, 3);
+    Vec_Cross_R8(w, u, v, 3);
+    for (int k = 1; k <= m.V3.nXYZ; ++k) {
+        double* x = m.V3.XYZ.At(3 * k - 2);
+        const int i = static_cast<int>(std::lround(x[0])), j = static_cast<int>(std::lround(x[1]));
+        double z = x[2] - 3;
+        if (std::lround(x[2]) == 3 && (i + j) % 2 == 1) z += i % 2 == 1 ? 0.2 : -0.2;
+        const double a = x[0] - 2, b = x[1] - 2;
+        for (int c = 0; c < 3; ++c) x[c] = STL_JITTER_POINT[c] + a * u[c] + b * v[c] + z * w[c];
+    }
+    Stl_Renormal(m);
+    return m;
+}
+
 class STL_Export_Test : public Table_Records {
 protected:
     void SetUp() override {
@@ -306,16 +496,50 @@ protected:
         return n;
     }
     // The facets admesh reads from a file it finds closed: `parts` solids, every edge met by one facet
-    // running back along it, none reversed, none degenerate, nothing fixed or added.
+    // running back along it, none reversed, none degenerate, no normal other than its corners give,
+    // nothing fixed, removed or added.
     long long Admesh_Closed(const std::string& path, long long parts) {
         std::string report;
         const long long n = Admesh_Facets(path, Path("admesh.txt"), report);
         EXPECT_GE(n, 0) << report;
         EXPECT_EQ(Admesh_Count(report, "Number of parts"), parts) << report;
-        for (const char* label : {"Total disconnected facets", "Degenerate facets", "Edges fixed",
-                                  "Facets removed", "Facets added", "Facets reversed", "Backwards edges"})
+        for (const char* label :
+             {"Total disconnected facets", "Degenerate facets", "Edges fixed", "Facets removed",
+              "Facets added", "Facets reversed", "Backwards edges", "Normals fixed"})
             EXPECT_EQ(Admesh_Count(report, label), 0) << label << "\n" << report;
         return n;
+    }
+    // The post window's workpiece `body` cut at the plane, as ASCII and as binary STL: each file
+    // `parts` solids (one unless given) that admesh finds closed with nothing to fix, closed as well in the
+    // numbers it holds (the ASCII file's 13 digits read as doubles, the binary file's singles), of the volume
+    // `volume` within `tolerance` (ASCII) and within single precision (binary). The facets of the ASCII file.
+    std::vector<std::array<double, 9>> Expect_Closed_Cut(const Model& body, const double normal[3],
+                                                         const double point[3], double volume,
+                                                         double tolerance, long long parts = 1) {
+        Table_Records::Reset();
+        PST_Resize_WPCS(PST.WPCS, 1);
+        PST.WPCS(1) = body;
+        PST.Cut_Word = Model_Word(1, 0);
+        for (int i = 0; i < 3; ++i) PST.Cut.Plane[i] = normal[i], PST.Cut.Plane[4 + i] = point[i];
+        const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+        const std::string text = Path("cut.stl"), binary = Path("cut.bin.stl");
+        EXPECT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
+        EXPECT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
+        const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
+        const Stl_Binary_Facets singles = Stl_Read_Binary(Stl_Text_Of(binary));
+        EXPECT_EQ(singles.Count, facets.size());
+        EXPECT_NEAR(Stl_Enclosed_Volume(facets), volume, tolerance);
+        EXPECT_NEAR(Stl_Enclosed_Volume(singles), volume, 1e-5 * std::max(1.0, volume));
+        for (const auto* read : {&facets, &singles.Corners}) {
+            const Stl_Closure c = Stl_Closure_Of(*read);
+            EXPECT_EQ(c.Unmatched, 0) << (read == &facets ? "ASCII" : "binary");
+            EXPECT_EQ(c.Degenerate, 0) << (read == &facets ? "ASCII" : "binary");
+            EXPECT_EQ(c.Flat, 0) << (read == &facets ? "ASCII" : "binary");
+        }
+        if (facets.empty()) return facets;
+        EXPECT_EQ(Admesh_Closed(text, parts), static_cast<long long>(facets.size()));
+        EXPECT_EQ(Admesh_Closed(binary, parts), static_cast<long long>(facets.size()));
+        return facets;
     }
     // A post-processing window showing two workpiece cubes, a die of quadrilaterals and a hidden
     // lower die.
@@ -556,7 +780,7 @@ TEST_F(STL_Export_Test, CornersOnThePlaneAreKept) {
         plane.Normal[0] = c.Normal;
         plane.Point[0] = c.X;
         STL_Cut_Work work;
-        STL_Cut_Body(cube, plane, work);
+        STL_Cut_Body(cube, plane, STL_Export_Form::Binary, work);
         int kept = 0;
         for (int t = 1; t <= work.nTri; ++t) {
             if (work.Tag(t) <= 0) continue;
@@ -574,10 +798,11 @@ TEST_F(STL_Export_Test, CornersOnThePlaneAreKept) {
     }
 }
 
-// A crossing that cannot be computed (an edge shorter than EPS_R8, across a plane whose long normal
-// puts its ends on either side) takes the edge's kept corner, never the point the triangle cut before
-// it made.
-TEST_F(STL_Export_Test, CrossingNotFoundTakesTheKeptCorner) {
+// An edge shorter than EPS_R8 across a plane whose long normal (1000) puts its ends 1e-12 on either
+// side in the plane's value: both ends lie within the band of single precision, so they count as on
+// the plane and no crossing is made for the edge; the end behind is moved onto the plane, the one in
+// front, whose faces stay in front, stays. The triangle before it is cut with its own two crossings.
+TEST_F(STL_Export_Test, ShortEdgeAcrossThePlaneLiesOnIt) {
     Model body;
     Fill(body.V3.XYZ, {-1, 5, 0, 1, 5, 0, 1, 6, 0, -1e-15, 0, 0, 1e-15, 0, 0, 3, 1, 0});
     body.V3.nXYZ = 6;
@@ -588,21 +813,20 @@ TEST_F(STL_Export_Test, CrossingNotFoundTakesTheKeptCorner) {
     STL_Cut_Plane plane;
     plane.Normal[0] = 1000;
     STL_Cut_Work work;
-    STL_Cut_Body(body, plane, work);
-    ASSERT_EQ(work.nNode, 10);
-    // Nodes 7 and 8 are the first triangle's crossings; 9 is the short edge's kept corner, 10 the
-    // crossing of the long edge next to it.
-    EXPECT_EQ(work.XYZ(25), body.V3.XYZ(13));
-    EXPECT_EQ(work.XYZ(26), 0.0);
-    EXPECT_LE(std::fabs(work.XYZ(28)), EPS_R8);
-    EXPECT_LT(work.XYZ(29), 1e-12);
+    STL_Cut_Body(body, plane, STL_Export_Form::Binary, work);
+    ASSERT_EQ(work.nNode, 8);
+    EXPECT_EQ(work.XYZ(10), 0.0);
+    EXPECT_EQ(work.XYZ(13), 1e-15);
+    EXPECT_EQ(work.XYZ(19), 0.0);
+    EXPECT_EQ(work.XYZ(22), 0.0);
+    int second = 0;
     for (int t = 1; t <= work.nTri; ++t) {
         if (work.Tag(t) <= 0) continue;
         const int* f = work.Tri.At(3 * t - 2);
-        const bool second = std::any_of(f, f + 3, [](int v) { return v >= 9 || v == 6 || v == 5; });
-        for (int j = 0; j < 3 && second; ++j) EXPECT_LT(work.XYZ(3 * f[j] - 1), 2.0) << "triangle " << t;
+        second += std::any_of(f, f + 3, [](int v) { return v == 6; });
         for (int j = 0; j < 3; ++j) EXPECT_GE(work.XYZ(3 * f[j] - 2), -EPS_R8);
     }
+    EXPECT_EQ(second, 1);
 }
 
 // A failed open, write, flush or rename keeps the file that was there, shows one box naming it and
@@ -733,12 +957,10 @@ TEST_F(STL_Export_Test, CutBodiesOfAStepAreOneSolidEach) {
     EXPECT_NEAR(Stl_Enclosed_Volume(facets), 3 * Stl_Clipped_Box_Volume(size, n, p), 1e-4);
 }
 
-// A hollow block (the block [0, 10] x [0, 8] x [0, 6] less the cavity [2, 7] x [2, 6] x [1, 4], whose
-// faces run the other way round): a cut across the cavity is capped by an outline with a hole, the
+// A hollow block (Stl_Hollow_Block): a cut across the cavity is capped by an outline with a hole, the
 // shell one closed solid of the clipped shell's volume.
 TEST_F(STL_Export_Test, CutHollowBlockIsCappedAroundItsCavity) {
     const double outer[3] = {10, 8, 6}, inner[3] = {5, 4, 3}, at[3] = {2, 2, 1};
-    const int outer_cells[3] = {10, 8, 6}, inner_cells[3] = {5, 4, 3};
     const struct {
         double Normal[3], Point[3];
     } planes[] = {
@@ -750,53 +972,163 @@ TEST_F(STL_Export_Test, CutHollowBlockIsCappedAroundItsCavity) {
             SCOPED_TRACE(std::string(quads ? "hexahedra" : "tetrahedra") + " n=(" +
                          std::to_string(c.Normal[0]) + ", " + std::to_string(c.Normal[1]) + ", " +
                          std::to_string(c.Normal[2]) + ")");
-            Table_Records::Reset();
-            Model body = Stl_Block(outer, outer_cells, quads);
-            const Model cavity = Stl_Block(inner, inner_cells, quads);
-            const int base = body.V3.nXYZ;
-            body.V3.nXYZ += cavity.V3.nXYZ;
-            body.V3.XYZ.Resize(3 * body.V3.nXYZ);
-            body.V3.Type.Resize(body.V3.nXYZ);
-            for (int v = 1; v <= cavity.V3.nXYZ; ++v) {
-                for (int i = 0; i < 3; ++i)
-                    body.V3.XYZ(3 * (base + v) - 2 + i) = cavity.V3.XYZ(3 * v - 2 + i) + at[i];
-                body.V3.Type(base + v) = 1;
-            }
-            auto append = [&](auto& group, const auto& more, int corners) {
-                const int n = group.nFace;
-                group.nFace += more.nFace;
-                group.Face.Resize(corners * group.nFace);
-                group.Norm.Resize(3 * group.nFace);
-                group.Type.Resize(group.nFace);
-                for (int k = 1; k <= more.nFace; ++k) {
-                    for (int j = 0; j < corners; ++j)
-                        group.Face(corners * (n + k - 1) + j + 1) = base + more.Face(corners * k - j);
-                    for (int i = 1; i <= 3; ++i) group.Norm(3 * (n + k - 1) + i) = -more.Norm(3 * k - 3 + i);
-                    group.Type(n + k) = 1;
-                }
-            };
-            if (quads)
-                append(body.Q4, cavity.Q4, 4);
-            else
-                append(body.T3, cavity.T3, 3);
-            PST_Resize_WPCS(PST.WPCS, 1);
-            PST.WPCS(1) = body;
-            PST.Cut_Word = Model_Word(1, 0);
-            for (int i = 0; i < 3; ++i) PST.Cut.Plane[i] = c.Normal[i], PST.Cut.Plane[4 + i] = c.Point[i];
-            const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
             double cavity_point[3];
             for (int i = 0; i < 3; ++i) cavity_point[i] = c.Point[i] - at[i];
             const double volume = Stl_Clipped_Box_Volume(outer, c.Normal, c.Point) -
                                   Stl_Clipped_Box_Volume(inner, c.Normal, cavity_point);
-
-            const std::string text = Path("hollow.stl"), binary = Path("hollow.bin.stl");
-            ASSERT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
-            ASSERT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
-            const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
-            EXPECT_NEAR(Stl_Enclosed_Volume(facets), volume, 1e-9 * 480);
-            EXPECT_EQ(Admesh_Closed(text, 1), static_cast<long long>(facets.size()));
-            EXPECT_EQ(Admesh_Closed(binary, 1), static_cast<long long>(facets.size()));
+            Expect_Closed_Cut(Stl_Hollow_Block(quads), c.Normal, c.Point, volume, 1e-9 * 480);
         }
+}
+
+// Planes just past a node layer, on either side of it and of the band within which a node counts as
+// on the plane (two units of the last place of single precision at the body's size, 1.9e-6 here),
+// on the block of hexahedra and of tetrahedra and on a barrelled block: every file one closed solid
+// in the numbers it holds, of the clipped volume; nothing for admesh to fix.
+TEST_F(STL_Export_Test, CutJustPastANodeLayerIsClosedInTheFilesNumbers) {
+    const double size[3] = {10, 8, 6};
+    const int cells[3] = {10, 8, 6};
+    const struct {
+        int Axis;
+        double Layer;
+    } layers[] = {{0, 0}, {0, 1}, {0, 3}, {0, 9}, {1, 4}, {2, 0}};
+    const double offsets[] = {1e-13, 5e-13, 1e-12, 3e-12, 1e-11, 1e-9, 1e-7, 3e-7, 1.5e-6, 2.5e-6, 1e-4};
+    for (bool quads : {true, false}) {
+        const Model block = Stl_Block(size, cells, quads);
+        for (const auto& layer : layers)
+            for (double offset : offsets)
+                for (double sign : {1.0, -1.0}) {
+                    SCOPED_TRACE(std::string(quads ? "hexahedra" : "tetrahedra") + ", axis " +
+                                 std::to_string(layer.Axis) + " layer " + std::to_string(layer.Layer) +
+                                 " offset " + std::to_string(sign * offset));
+                    double n[3] = {0, 0, 0}, p[3] = {0, 0, 0};
+                    n[layer.Axis] = 1;
+                    p[layer.Axis] = layer.Layer + sign * offset;
+                    Expect_Closed_Cut(block, n, p, Stl_Clipped_Box_Volume(size, n, p), 1e-9 * 480);
+                }
+    }
+    // The barrelled block: its node layers z = 0, 1, 3 are flat; x = 5 and x = 3 cut across its bulge.
+    for (bool quads : {true, false}) {
+        const Model barrel = Stl_Barrel(size, cells, quads, 0.08);
+        const struct {
+            double Normal[3], Point[3];
+        } planes[] = {{{0, 0, 1}, {0, 0, 0}}, {{0, 0, 1}, {0, 0, 1}}, {{0, 0, -1}, {0, 0, 3}},
+                      {{1, 0, 0}, {5, 0, 0}}, {{1, 0, 0}, {3, 0, 0}}, {{1, 1, 0}, {5, 4, 0}}};
+        for (const auto& plane : planes)
+            for (double offset : {0.0, 5e-13, 3e-12, 1e-9, 3e-7, 2.5e-6})
+                for (double sign : {1.0, -1.0}) {
+                    SCOPED_TRACE(std::string(quads ? "barrel of hexahedra" : "barrel of tetrahedra") +
+                                 " n=(" + std::to_string(plane.Normal[0]) + ", " +
+                                 std::to_string(plane.Normal[1]) + ", " + std::to_string(plane.Normal[2]) +
+                                 ") offset " + std::to_string(sign * offset));
+                    double p[3];
+                    for (int i = 0; i < 3; ++i)
+                        p[i] = plane.Point[i] + sign * offset * std::fabs(plane.Normal[i]);
+                    Expect_Closed_Cut(barrel, plane.Normal, p, Stl_Clipped_Volume(barrel, plane.Normal, p),
+                                      1e-6);
+                }
+    }
+}
+
+// Random planes through six bodies (the block of hexahedra and of tetrahedra, a coarse block, the
+// hollow block, the barrelled block and the jittered block): every file one closed solid with
+// nothing for admesh to fix, of the volume the body's own faces give clipped.
+TEST_F(STL_Export_Test, RandomCutsOfSixBodiesAreClosed) {
+    const double size[3] = {10, 8, 6};
+    const int cells[3] = {10, 8, 6}, coarse[3] = {3, 2, 2};
+    const struct {
+        const char* What;
+        Model Body;
+    } bodies[] = {
+        {"block of hexahedra", Stl_Block(size, cells, true)},
+        {"block of tetrahedra", Stl_Block(size, cells, false)},
+        {"coarse block", Stl_Block(size, coarse, false)},
+        {"hollow block", Stl_Hollow_Block(false)},
+        {"barrelled block", Stl_Barrel(size, cells, false, 0.08)},
+        {"jittered block", Stl_Jittered_Block(7)},
+    };
+    std::uint32_t seed = 987654321;
+    auto random = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) / double(1 << 24);
+    };
+    for (const auto& b : bodies)
+        for (int k = 0; k < 12; ++k) {
+            const double n[3] = {random() - 0.5, random() - 0.5, random() - 0.5};
+            double p[3];
+            for (int i = 0; i < 3; ++i) p[i] = size[i] * (0.15 + 0.7 * random());
+            SCOPED_TRACE(std::string(b.What) + " plane " + std::to_string(k));
+            Expect_Closed_Cut(b.Body, n, p, Stl_Clipped_Volume(b.Body, n, p), 1e-6);
+        }
+}
+
+// A body that the plane touches from the side it removes (the block's top face in the plane z = 6,
+// the side above kept; the bottom face in z = 0, the side below kept) leaves nothing: an empty solid,
+// not the view's section faces, which would make a sheet of no volume.
+TEST_F(STL_Export_Test, BodyTouchingThePlaneFromTheRemovedSideIsEmpty) {
+    const double size[3] = {10, 8, 6};
+    const int cells[3] = {10, 8, 6};
+    const double planes[2][8] = {{0, 0, 1, -6, 0, 0, 6, 0}, {0, 0, -1, 0, 0, 0, 0, 0}};
+    for (bool quads : {true, false})
+        for (const auto& plane : planes) {
+            SCOPED_TRACE(std::string(quads ? "hexahedra" : "tetrahedra") + " normal z " +
+                         std::to_string(plane[2]));
+            Table_Records::Reset();
+            PST_Resize_WPCS(PST.WPCS, 1);
+            PST.WPCS(1) = Stl_Block(size, cells, quads);
+            // The view's section of the top face: what the view shows in the plane.
+            CUT_Resize_Array1(CUT.WPCS, 1);
+            CUT.WPCS(1) = Stl_Cube_Section();
+            PST.Cut_Word = Model_Word(1, 0);
+            std::copy(plane, plane + 8, PST.Cut.Plane);
+            const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
+            const std::string path = Path("touch.stl");
+            ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
+            const std::string bytes = Stl_Text_Of(path);
+            EXPECT_EQ(bytes.size(), 84u);
+            EXPECT_EQ(Stl_Read_Binary(bytes).Count, 0u);
+            ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
+            EXPECT_EQ(Stl_Lines(Stl_Text_Of(path)),
+                      (std::vector<std::string>{"solid QUELM_2014_SP0Workpiece_01",
+                                                "endsolid QUELM_2014_SP0 Workpiece_01"}));
+        }
+}
+
+// A cut line of loops that touch at nodes of the body on the plane (the bumpy block, its top face in
+// the plane, cut to keep the body under it, and to keep the six bumps over it, which touch at nodes):
+// closed solids, capped, of the clipped volume. The cap's border passes some node twice.
+TEST_F(STL_Export_Test, CutLineOfLoopsTouchingAtNodesIsCapped) {
+    const Model body = Stl_Bumpy_Block();
+    for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        double normal[3];
+        for (int i = 0; i < 3; ++i) normal[i] = sign * STL_JITTER_NORMAL[i];
+        STL_Cut_Plane plane;
+        std::copy(normal, normal + 3, plane.Normal);
+        std::copy(STL_JITTER_POINT, STL_JITTER_POINT + 3, plane.Point);
+        STL_Cut_Work work;
+        STL_Cut_Body(body, plane, STL_Export_Form::Binary, work);
+        EXPECT_TRUE(work.Capped);
+        ASSERT_GT(work.nCap, 0);
+        // The border of the cap: its sides that no other cap triangle runs back along.
+        std::map<std::pair<int, int>, int> sides;
+        for (int t = work.nTri - work.nCap + 1; t <= work.nTri; ++t)
+            for (int j = 0; j < 3; ++j) {
+                const int a = work.Tri(3 * t - 2 + j), b = work.Tri(3 * t - 2 + (j + 1) % 3);
+                const auto back = sides.find({b, a});
+                if (back != sides.end() && back->second > 0)
+                    --back->second;
+                else
+                    ++sides[{a, b}];
+            }
+        std::map<int, int> leaving;
+        for (const auto& [side, count] : sides) leaving[side.first] += count;
+        EXPECT_GE(std::max_element(leaving.begin(), leaving.end(),
+                                   [](const auto& x, const auto& y) { return x.second < y.second; })
+                      ->second,
+                  2);
+        Expect_Closed_Cut(body, normal, STL_JITTER_POINT, Stl_Clipped_Volume(body, normal, STL_JITTER_POINT),
+                          1e-9 * 48, sign > 0 ? 6 : 1);
+    }
 }
 
 } // namespace
