@@ -241,7 +241,7 @@ int Export_Tell_Nothing_To_Write(const std::string& name) {
 }
 
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
-                             const std::function<void(Table_Sink&)>& fill) {
+                             const std::function<void(Table_Sink&)>& fill, bool nothing_told) {
     return Export_Write_Replacing(name, caption, [&](Replacing_File& file) {
         Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
         fill(sink);
@@ -249,7 +249,7 @@ bool Export_Write_Table_File(const std::string& name, const char* caption, std::
         if (sink.Refused_Line() != 0)
             return Export_Tell_Not_Finite(name, word, sink.Refused_Line(), sink.Refused_Item(),
                                           sink.Refused_Field(), sink.Refused_Found());
-        if (error == 0 && sink.Lines() == 0) return Export_Tell_Nothing_To_Write(name);
+        if (error == 0 && nothing_told && sink.Lines() == 0) return Export_Tell_Nothing_To_Write(name);
         return error;
     });
 }

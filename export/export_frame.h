@@ -69,9 +69,10 @@ void Export_Frame_File_Share(int& first, int& last);
 // no finite number) is told in the malformed-file box of `word` ("TXT", "DAT", "CSV"): the file, the
 // row and the value's zone or table, point or node and column; the old file stays (false). A table
 // of no line at all (a history curve holding nothing) is no file: Export_Tell_Nothing_To_Write, the
-// old file stays (false).
+// old file stays (false), unless `nothing_told` is false (a format whose empty file stands, as an
+// STL solid with no facet).
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
-                             const std::function<void(Table_Sink&)>& fill);
+                             const std::function<void(Table_Sink&)>& fill, bool nothing_told = true);
 // Through the file itself (binary files, own streams): `fill` answers 0 or the errno of its first
 // failed Write and writes nothing after it, or EXPORT_WRITE_TOLD when it has told its refusal itself
 // (no second box).

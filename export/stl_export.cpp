@@ -433,9 +433,10 @@ void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<
 bool STL_Export_File(const std::string& path, STL_Export_Form form,
                      const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
                      bool show_progress) {
-    return Export_Write_Table_File(path, nullptr, "STL", [&](Table_Sink& sink) {
-        STL_Export_Write(sink, form, bodies, plane, show_progress);
-    });
+    // A cut that keeps nothing is an empty solid, a file of its own.
+    return Export_Write_Table_File(
+        path, nullptr, "STL",
+        [&](Table_Sink& sink) { STL_Export_Write(sink, form, bodies, plane, show_progress); }, false);
 }
 
 bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,
