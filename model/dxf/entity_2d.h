@@ -73,13 +73,14 @@ void DXF_Mirror_Arc(double* arc);
 // Mirrors the circle (in place) in Current_Plane; the result has start 0 and end 2 pi.
 void DXF_Mirror_Circle(double* circle);
 
-// Raises an arc or circle along its extrusion direction: adds the object coordinates of the world
-// vector d N to the stored centre, that is d |N|^2 to the elevation (for a unit extrusion the entity
-// rises by d; x and y stay).
+// Raises an arc or circle along its extrusion direction (also known as DXF_Move_Along_Extrusion):
+// adds the object coordinates of the world vector d N to the stored centre, that is d |N|^2 to the
+// elevation (for a unit extrusion the entity rises by d; x and y stay).
 void DXF_Elevate_Arc(double* entity, double d);
 
-// Moves an arc or circle by the world vector v: (v . Ax, v . Ay, v . N) is added to the stored centre;
-// radius, angles and extrusion stay. The circle form does the same.
+// Moves an arc or circle by the world vector v (also known as DXF_Translate_Arc and
+// DXF_Translate_Circle): (v . Ax, v . Ay, v . N) is added to the stored centre; radius, angles and
+// extrusion stay. The circle form does the same.
 void DXF_Move_Arc(double* entity, const double* v);
 void DXF_Move_Circle(double* entity, const double* v);
 
