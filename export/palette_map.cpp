@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <string>
@@ -443,7 +446,132 @@ bool Palette_Map_Floyd_Steinberg_Over(std::uint8_t* pixels, std::int32_t stride,
     return true;
 }
 
+// A kernel's shares: weight k to the pixel dx places on along the scan and dy rows on in the order of
+// mapping; the divisor D the weights add up to.
+struct Palette_Map_Share_Entry {
+    std::int8_t K, Dx, Dy;
+};
+struct Palette_Map_Kernel_Table {
+    std::int32_t Divisor;
+    std::int32_t Count;
+    Palette_Map_Share_Entry Entry[12];
+};
+
+// By Palette_Map_Kernel, in its order.
+// clang-format off
+constexpr Palette_Map_Kernel_Table PALETTE_MAP_KERNELS[] = {
+    {16, 4, {{7, 1, 0}, {3, -1, 1}, {5, 0, 1}, {1, 1, 1}}},
+    {16, 4, {{8, 1, 0}, {2, -2, 1}, {2, -1, 1}, {4, 0, 1}}},
+    {16, 5, {{8, 1, 0}, {1, -3, 1}, {1, -2, 1}, {2, -1, 1}, {4, 0, 1}}},
+    {42, 12, {{8, 1, 0}, {4, 2, 0},
+              {2, -2, 1}, {4, -1, 1}, {8, 0, 1}, {4, 1, 1}, {2, 2, 1},
+              {1, -2, 2}, {2, -1, 2}, {4, 0, 2}, {2, 1, 2}, {1, 2, 2}}},
+    {32, 7, {{8, 1, 0}, {4, 2, 0},
+             {2, -2, 1}, {4, -1, 1}, {8, 0, 1}, {4, 1, 1}, {2, 2, 1}}},
+    {48, 12, {{7, 1, 0}, {5, 2, 0},
+              {3, -2, 1}, {5, -1, 1}, {7, 0, 1}, {5, 1, 1}, {3, 2, 1},
+              {1, -2, 2}, {3, -1, 2}, {5, 0, 2}, {3, 1, 2}, {1, 2, 2}}},
+    {6, 6, {{1, 1, 0}, {1, 2, 0}, {1, -1, 1}, {1, 0, 1}, {1, 1, 1}, {1, 0, 2}}},
+    {32, 10, {{5, 1, 0}, {3, 2, 0},
+              {2, -2, 1}, {4, -1, 1}, {5, 0, 1}, {4, 1, 1}, {2, 2, 1},
+              {2, -1, 2}, {3, 0, 2}, {2, 1, 2}}},
+    {16, 7, {{4, 1, 0}, {3, 2, 0},
+             {1, -2, 1}, {2, -1, 1}, {3, 0, 1}, {2, 1, 1}, {1, 2, 1}}},
+    {4, 3, {{2, 1, 0}, {1, -1, 1}, {1, 0, 1}}},
+};
+// clang-format on
+static_assert(std::size(PALETTE_MAP_KERNELS) ==
+              static_cast<std::size_t>(Palette_Map_Kernel::Sierra_Lite) + 1);
+
+// Every kernel passes the whole error on where all its pixels exist.
+constexpr bool Palette_Map_Kernels_Add_Up() {
+    for (const Palette_Map_Kernel_Table& table : PALETTE_MAP_KERNELS) {
+        std::int32_t sum = 0;
+        for (std::int32_t j = 0; j < table.Count; ++j) sum += table.Entry[j].K;
+        if (sum != table.Divisor) return false;
+    }
+    return true;
+}
+static_assert(Palette_Map_Kernels_Add_Up());
+
+// The share of error e for weight k: e times 1/D where D is a power of two (exact), else e / D.
+inline float Palette_Map_Kernel_Share(float e, std::int32_t k, std::int32_t divisor) {
+    const bool power_of_two = (divisor & (divisor - 1)) == 0;
+    return (power_of_two ? e * (1.0f / static_cast<float>(divisor)) : e / static_cast<float>(divisor)) *
+           static_cast<float>(k);
+}
+
 } // namespace
+
+bool Palette_Map_Diffuse(Palette_Map_Kernel kernel, std::uint8_t* pixels, std::int32_t stride,
+                         std::int32_t row_bytes, std::int32_t rows, const std::uint8_t* palette,
+                         std::int16_t* cache, std::int32_t n, std::int32_t progress) {
+    const Palette_Map_Signed_Cache map_cache{cache};
+    map_cache.Reset();
+    if (rows <= 0 || row_bytes <= 0) return true;
+    const Palette_Map_Kernel_Table& table = PALETTE_MAP_KERNELS[static_cast<int>(kernel)];
+    const std::int32_t w = row_bytes / 3;
+    const std::int64_t row_values = 3 * static_cast<std::int64_t>(w);
+    std::vector<float> work;
+    try {
+        work.resize(static_cast<std::size_t>(row_values * rows));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        const std::uint8_t* row = pixels + static_cast<std::int64_t>(r - 1) * stride;
+        std::copy(row, row + row_values, work.begin() + (r - 1) * row_values);
+    }
+    for (std::int32_t r = rows; r >= 1; --r) {
+        std::uint8_t* row = pixels + static_cast<std::int64_t>(r - 1) * stride;
+        float* values = work.data() + (r - 1) * row_values;
+        const bool leftward = r % 2 == 1;
+        const std::int32_t dir = leftward ? -1 : 1;
+        for (std::int32_t s = 0; s < w; ++s) {
+            const std::int32_t x = leftward ? w - 1 - s : s;
+            const float* v = values + 3 * x;
+            const std::uint8_t* b = row + 3 * x;
+            std::int32_t c[3];
+            bool far = false;
+            for (int k = 0; k < 3; ++k) {
+                c[k] = static_cast<std::int32_t>(std::lround(v[k]));
+                far = far || std::abs(b[k] - c[k]) > 16;
+            }
+            // Far from its own colour the pixel wants the average of the two.
+            if (far)
+                for (int k = 0; k < 3; ++k)
+                    c[k] = static_cast<std::int32_t>(
+                        std::lround((static_cast<float>(b[k]) + v[k]) * 0.5f + 0.5f));
+            for (std::int32_t& level : c) level = std::clamp(level, 0, 255);
+            const std::int16_t wanted[3] = {static_cast<std::int16_t>(c[2]), static_cast<std::int16_t>(c[1]),
+                                            static_cast<std::int16_t>(c[0])};
+            // An empty palette gives index 255 and the colour wanted.
+            std::int16_t found[3] = {wanted[0], wanted[1], wanted[2]};
+            const std::uint8_t index = n < 1 ? 255 : Palette_Map_Pixel(wanted, palette, map_cache, n, found);
+            // A row mapped right to left keeps its indices in its last third until every row is done:
+            // no byte of a pixel still to be read is overwritten.
+            row[leftward ? 2 * w + x : x] = index;
+            const float e[3] = {static_cast<float>(c[0] - found[2]), static_cast<float>(c[1] - found[1]),
+                                static_cast<float>(c[2] - found[0])};
+            if (e[0] == 0.0f && e[1] == 0.0f && e[2] == 0.0f) continue;
+            for (std::int32_t j = 0; j < table.Count; ++j) {
+                const Palette_Map_Share_Entry& share = table.Entry[j];
+                const std::int32_t tx = x + dir * share.Dx, tr = r - share.Dy;
+                if (tx < 0 || tx >= w || tr < 1) continue;
+                float* t = work.data() + (tr - 1) * row_values + 3 * tx;
+                for (int k = 0; k < 3; ++k)
+                    t[k] = std::clamp(t[k] + Palette_Map_Kernel_Share(e[k], share.K, table.Divisor), 0.0f,
+                                      255.0f);
+            }
+        }
+        if (progress != 0) Set_Progress(10 + (90 * (rows - r)) / rows, std::string());
+    }
+    for (std::int32_t r = 1; r <= rows; r += 2) {
+        std::uint8_t* row = pixels + static_cast<std::int64_t>(r - 1) * stride;
+        std::copy(row + 2 * w, row + 3 * w, row);
+    }
+    return true;
+}
 
 void Palette_Map_Nearest(std::uint8_t* pixels, std::int32_t stride, std::int32_t row_bytes, std::int32_t rows,
                          const std::uint8_t* palette, std::int16_t* cache, std::int32_t n, std::int32_t,

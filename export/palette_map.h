@@ -26,6 +26,36 @@ bool Palette_Map_Floyd_Steinberg(std::uint8_t* pixels, std::int32_t stride, std:
                                  std::int32_t rows, const std::uint8_t* palette, std::int16_t* cache,
                                  std::int32_t n, std::int32_t bin_step, std::int32_t progress);
 
+// The kernels of the error-diffusion family: the pixels not yet mapped that get a share of a pixel's
+// error, each with its weight, and the divisor the weights add up to. The members other than
+// Floyd-Steinberg's (Palette_Map_Four_Share, Palette_Map_Five_Share, Palette_Map_Stucki,
+// Palette_Map_Burkes, Palette_Map_Jarvis_Judice_Ninke, Palette_Map_Six_Equal, Palette_Map_Sierra,
+// Palette_Map_Sierra_Two_Row, Palette_Map_Sierra_Lite) are Palette_Map_Diffuse with their kernel.
+enum class Palette_Map_Kernel {
+    Floyd_Steinberg,     // 7 along; 3, 5, 1 on the next row (/16)
+    Four_Share,          // 8 along; 2, 2, 4 on the next row (/16)
+    Five_Share,          // 8 along; 1, 1, 2, 4 on the next row (/16)
+    Stucki,              // 8, 4 along; 2 4 8 4 2; 1 2 4 2 1 (/42)
+    Burkes,              // 8, 4 along; 2 4 8 4 2 (/32)
+    Jarvis_Judice_Ninke, // 7, 5 along; 3 5 7 5 3; 1 3 5 3 1 (/48)
+    Six_Equal,           // 1, 1 along; 1 1 1; 1 two rows on (/6)
+    Sierra,              // 5, 3 along; 2 4 5 4 2; 2 3 2 (/32)
+    Sierra_Two_Row,      // 4, 3 along; 1 2 3 2 1 (/16)
+    Sierra_Lite,         // 2 along; 1, 1 on the next row (/4)
+};
+
+// One error diffusion by `kernel`, pixel by pixel on the calling thread, in the manner of
+// Palette_Map_Floyd_Steinberg (which gives the same indices with its kernel): a single-precision copy
+// of the pixel bytes takes each share as it is given, clamped to 0 .. 255; rows from the last of the
+// buffer to the first, odd row numbers right to left with the kernel mirrored; a pixel whose value
+// lies more than 16 levels off its own byte in any channel wants the average of the two; shares for
+// pixels outside the picture are dropped. The shares are e / 16, e / 32 or e / 4 times the weight
+// (exact) or e / 42, e / 48, e / 6 times it. With `progress` non-zero every row is reported, from 10
+// per cent. False, mapping nothing, when the copy cannot be had.
+bool Palette_Map_Diffuse(Palette_Map_Kernel kernel, std::uint8_t* pixels, std::int32_t stride,
+                         std::int32_t row_bytes, std::int32_t rows, const std::uint8_t* palette,
+                         std::int16_t* cache, std::int32_t n, std::int32_t progress);
+
 // The same two mappings over a cache of index + 1 (0 where none is known yet) that the caller hands
 // over all zero, such as a colour histogram whose counts were cleared: nothing is filled at the start
 // but black and white, so a small picture touches only the cache entries of its own colours.

@@ -1,5 +1,6 @@
-// Pixels to palette indices: the nearest colour, and Floyd-Steinberg error diffusion judged by what a
-// viewer sees (flat areas keep their mean colour, exact colours stay exact).
+// Pixels to palette indices: the nearest colour, and error diffusion (Floyd-Steinberg and the other
+// kernels of its family) judged by what a viewer sees (flat areas keep their mean colour, exact colours
+// stay exact).
 #include "base/parallel_parts.h"
 #include "export/palette_grid.h"
 #include "export/palette_map.h"
@@ -50,6 +51,14 @@ protected:
     std::vector<std::int16_t> cache_;
 };
 
+// Every kernel of the error-diffusion family, run through the pixel-by-pixel diffusion.
+constexpr Palette_Map_Kernel KERNELS[] = {
+    Palette_Map_Kernel::Floyd_Steinberg, Palette_Map_Kernel::Four_Share,
+    Palette_Map_Kernel::Five_Share,      Palette_Map_Kernel::Stucki,
+    Palette_Map_Kernel::Burkes,          Palette_Map_Kernel::Jarvis_Judice_Ninke,
+    Palette_Map_Kernel::Six_Equal,       Palette_Map_Kernel::Sierra,
+    Palette_Map_Kernel::Sierra_Two_Row,  Palette_Map_Kernel::Sierra_Lite};
+
 TEST_F(Palette_Map, PaletteColoursMapExactlyWithAndWithoutDiffusion) {
     const std::vector<std::array<std::uint8_t, 3>> colours = {
         {200, 10, 10}, {10, 200, 10}, {10, 10, 200}, {128, 128, 128}};
@@ -68,10 +77,19 @@ TEST_F(Palette_Map, PaletteColoursMapExactlyWithAndWithoutDiffusion) {
             Palette_Map_Nearest(nearest.data(), stride, 3 * w, h, palette_.data(), cache_.data(), 256, 1, 0);
             ASSERT_TRUE(Palette_Map_Floyd_Steinberg(dithered.data(), stride, 3 * w, h, palette_.data(),
                                                     cache_.data(), 256, 2, 0));
+            std::vector<std::vector<std::uint8_t>> members;
+            for (const Palette_Map_Kernel kernel : KERNELS) {
+                members.push_back(Buffer(w, h, stride, colour_at));
+                ASSERT_TRUE(Palette_Map_Diffuse(kernel, members.back().data(), stride, 3 * w, h,
+                                                palette_.data(), cache_.data(), 256, 0));
+            }
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     const std::uint8_t i = nearest[static_cast<std::size_t>(y * stride + x)];
                     EXPECT_EQ(dithered[static_cast<std::size_t>(y * stride + x)], i) << x << " " << y;
+                    for (std::size_t m = 0; m < members.size(); ++m)
+                        EXPECT_EQ(members[m][static_cast<std::size_t>(y * stride + x)], i)
+                            << "kernel " << m << " at " << x << " " << y;
                     const auto c = colour_at(x, y);
                     EXPECT_EQ(palette_[3 * i], c[0]);
                     EXPECT_EQ(palette_[3 * i + 1], c[1]);
@@ -100,21 +118,33 @@ TEST_F(Palette_Map, DiffusionKeepsTheMeanOfAFlatArea) {
                                                    std::uint8_t(grey)};
             });
             std::vector<std::uint8_t> plain = px;
+            std::vector<std::vector<std::uint8_t>> members(std::size(KERNELS), px);
             ASSERT_TRUE(Palette_Map_Floyd_Steinberg(px.data(), stride, 3 * w, h, palette_.data(),
                                                     cache_.data(), 256, 2, 0));
+            for (std::size_t m = 0; m < members.size(); ++m)
+                ASSERT_TRUE(Palette_Map_Diffuse(KERNELS[m], members[m].data(), stride, 3 * w, h,
+                                                palette_.data(), cache_.data(), 256, 0));
             Palette_Map_Nearest(plain.data(), stride, 3 * w, h, palette_.data(), cache_.data(), 256, 1, 0);
             const int lower = grey / 32 * 32, upper = lower + 32;
             const int nearest = grey - lower <= upper - grey ? lower : upper;
-            double sum = 0;
+            // The mean grey of an index picture; every pixel one of the two greys around the wanted one.
+            const auto mean = [&](const std::vector<std::uint8_t>& indices) {
+                double sum = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        const std::uint8_t* p =
+                            palette_.data() + 3 * indices[static_cast<std::size_t>(y * stride + x)];
+                        EXPECT_TRUE(p[0] == lower || p[0] == upper) << int(p[0]);
+                        sum += p[0];
+                    }
+                return sum / (w * h);
+            };
             for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const std::uint8_t* p =
-                        palette_.data() + 3 * px[static_cast<std::size_t>(y * stride + x)];
-                    ASSERT_TRUE(p[0] == lower || p[0] == upper) << int(p[0]);
-                    sum += p[0];
+                for (int x = 0; x < w; ++x)
                     EXPECT_EQ(palette_[3 * plain[static_cast<std::size_t>(y * stride + x)]], nearest);
-                }
-            EXPECT_NEAR(sum / (w * h), grey, 1.0);
+            EXPECT_NEAR(mean(px), grey, 1.0);
+            for (std::size_t m = 0; m < members.size(); ++m)
+                EXPECT_NEAR(mean(members[m]), grey, 1.0) << "kernel " << m;
         }
     }
 }
@@ -128,11 +158,14 @@ TEST_F(Palette_Map, ProgressIsReportedRowByRow) {
     Scoped_Hook_Recorder hooks;
     std::vector<std::uint8_t> copy = px;
     Palette_Map_Nearest(copy.data(), stride, 3 * w, h, palette_.data(), cache_.data(), 256, 1, 1);
+    std::vector<std::uint8_t> member = px;
     ASSERT_TRUE(
         Palette_Map_Floyd_Steinberg(px.data(), stride, 3 * w, h, palette_.data(), cache_.data(), 256, 2, 1));
+    ASSERT_TRUE(Palette_Map_Diffuse(Palette_Map_Kernel::Stucki, member.data(), stride, 3 * w, h,
+                                    palette_.data(), cache_.data(), 256, 1));
     std::vector<int> codes;
     for (const Recorded_Progress& p : hooks.Progress_Calls) codes.push_back(p.Code);
-    EXPECT_EQ(codes, (std::vector<int>{40, 70, 100, 10, 40, 70}));
+    EXPECT_EQ(codes, (std::vector<int>{40, 70, 100, 10, 40, 70, 10, 40, 70}));
 }
 
 TEST_F(Palette_Map, DiffusionGivesTheSameIndicesOnAnyNumberOfThreadsAndEitherCode) {
@@ -203,6 +236,14 @@ TEST_F(Palette_Map, DiffusionGivesTheSameIndicesOnAnyNumberOfThreadsAndEitherCod
                         EXPECT_EQ(codes, first_codes);
                     }
                 }
+            // The pixel-by-pixel diffusion of the family with the same kernel gives the same indices.
+            std::vector<std::uint8_t> px = source;
+            ASSERT_TRUE(Palette_Map_Diffuse(Palette_Map_Kernel::Floyd_Steinberg, px.data(), stride, 3 * pic.w,
+                                            pic.h, palette_.data(), cache_.data(), 256, 0));
+            std::vector<std::uint8_t> indices;
+            for (int y = 0; y < pic.h; ++y)
+                indices.insert(indices.end(), px.begin() + y * stride, px.begin() + y * stride + pic.w);
+            EXPECT_EQ(indices, first);
         }
     }
     Set_Parallel_Threads(0);
