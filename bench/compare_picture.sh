@@ -11,26 +11,33 @@
 #             0.42 of a level a row (python3-pil);
 #   column:   one-pixel strips of that ramp, 1 pixel wide and the size's height (1 x 480, 1 x 1080,
 #             1 x 2160);
-#   noise:    every byte drawn at random from a fixed seed (python3-pil).
+#   noise:    every byte drawn at random from a fixed seed (python3-pil);
+#   photo:    a stand-in for a photograph (none ships with the packages used here): the gradient's
+#             smooth tones under a grain of Gaussian noise, sigma 24 per channel, blurred by 1 pixel,
+#             hundreds of thousands of colours (python3-pil).
 #   JPEG: picture_encode jpeg (quality 92, no chroma subsampling) against
 #         cjpeg -quality 92 -sample 1x1 -optimize (libjpeg-turbo-progs), the same tables, on the model,
-#         result, text, gradient, ramp and column pictures; both files decoded by djpeg and compared
+#         result, text, photo, gradient, ramp and column pictures; both files decoded by djpeg and compared
 #         with the source (PSNR over
 #         the three channels). The targets: at most 1.5 x the time, the PSNR within 0.3 dB and the size
 #         within 3 % of cjpeg's.
 #   GIF:  picture_encode gif against convert-im6.q16 -dither FloydSteinberg -colors 256 (ImageMagick,
-#         called by the Debian binary's name), which always builds a palette and dithers, on the model
-#         and result windows (a few hundred colours) and the gradient and noise (ten thousands to
-#         millions). The column "ours" says what our writer does with the picture: "exact" keeps at
-#         most 254 colours besides black and white, "blocks" keeps their 2 x 2 x 2 blocks when those
-#         are at most 254, "kept" keeps 254 of at most 1024 colours (each next the one farthest, by
-#         count, from those kept) and shows the rest as the nearest of them, "dithered" splits boxes
-#         for a palette and dithers. The target: at most
+#         called by the Debian binary's name), which always builds a palette and dithers, on the photo,
+#         gradient and noise pictures (ten thousands to millions of colours) first, then on the model
+#         and result windows (a few hundred colours). The column "ours" says what our writer does with
+#         the picture: "exact" keeps at most 254 colours besides black and white, "blocks" keeps their
+#         2 x 2 x 2 blocks when those are at most 254, "kept" keeps 254 of at most 1024 colours (each
+#         next the one farthest, by count, from those kept) and shows the rest as the nearest of them,
+#         "dithered" splits boxes for a palette and dithers. The column "work" says whether both sides
+#         do the same work: "same" where ours dithers too (both build a palette and dither), "unlike"
+#         where ours keeps the picture's own colours while ImageMagick still quantises and dithers
+#         (the windows): those rows time different work and are no like-for-like figure. The target: at most
 #         0.5 x ImageMagick's time on every picture, with a palette error (the PSNR of the decoded file
 #         against the source, read by python3-pil) no worse than ImageMagick's. python3-pil's quantise
 #         (256 colours, Floyd-Steinberg) and save is printed beside it.
 # Every command is a whole process that reads the PPM and writes its file, best of five wall-clock
-# runs (RUNS=n for another number), in turn on the same file in one run; printed are the
+# runs (RUNS=n for another number), the commands of a row in turn (A B A B ...) on the same file;
+# printed are the
 # milliseconds, the ratios, the output sizes and the PSNR. The start-up of each process (the same
 # command on an 8 x 8 picture) is printed apart, and the "net" ratio is that of the times less each
 # one's start-up. The pictures are rendered under a display (xvfb-run with Mesa's software renderer
@@ -95,13 +102,21 @@ from PIL import Image
 kind, width, height = sys.argv[2], int(sys.argv[3]), int(sys.argv[4])
 if kind == "noise":
     page = Image.frombytes("RGB", (width, height), random.Random(81).randbytes(3 * width * height))
+elif kind == "photo":
+    from PIL import ImageChops, ImageFilter
+    across = Image.linear_gradient("L").rotate(90).resize((width, height), Image.BILINEAR)
+    down = Image.linear_gradient("L").transpose(Image.FLIP_TOP_BOTTOM).resize((width, height), Image.BILINEAR)
+    out = Image.radial_gradient("L").resize((width, height), Image.BILINEAR)
+    grain = [Image.effect_noise((width, height), 24) for _ in range(3)]
+    page = Image.merge("RGB", [ImageChops.add(c, g, 1, -128) for c, g in zip((across, down, out), grain)])
+    page = page.filter(ImageFilter.GaussianBlur(1))
 else:
     across = Image.linear_gradient("L").rotate(90).resize((width, height), Image.BILINEAR)
     down = Image.linear_gradient("L").transpose(Image.FLIP_TOP_BOTTOM).resize((width, height), Image.BILINEAR)
     out = Image.radial_gradient("L").resize((width, height), Image.BILINEAR)
     page = Image.merge("RGB", (across, down, out))
 page.save(sys.argv[1])'
-for kind in gradient noise; do
+for kind in photo gradient noise; do
     for size in 640x480 1920x1080 3840x2160; do
         /usr/bin/python3 -c "$many_colours" "$work/${kind}_$size.ppm" "$kind" "${size%x*}" "${size#*x}"
     done
@@ -130,6 +145,22 @@ best_ms() {
         if [ -z "$best" ] || ((ms < best)); then best=$ms; fi
     done
     echo "$best"
+}
+# The best of $runs whole-process wall-clock milliseconds of each command named (shell functions or
+# programs without arguments), run in turn (A B A B ...), printed in their order on one line.
+best_in_turn() {
+    local best=() start ms i k
+    for _ in $(seq "$runs"); do
+        k=0
+        for i in "$@"; do
+            start=$(date +%s%N)
+            "$i" >/dev/null
+            ms=$((($(date +%s%N) - start) / 1000000))
+            if [ -z "${best[k]:-}" ] || ((ms < best[k])); then best[k]=$ms; fi
+            k=$((k + 1))
+        done
+    done
+    echo "${best[*]}"
 }
 ratio() { if [ "$2" -gt 0 ]; then printf '%.2f' "$(echo "$1 / $2" | bc -l)"; else echo "-"; fi; }
 # The ratio of the times less each command's start-up ($3 ours, $4 the tool's).
@@ -171,12 +202,17 @@ tool_start=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/
 echo "JPEG start-up (8 x 8 picture): ours $ours_start ms, cjpeg $tool_start ms; net: the ratio less both start-ups"
 printf '%-6s %-8s %-10s %8s %8s %6s %6s %10s %10s %7s %8s %8s\n' "format" "picture" "size" "ours ms" "tool ms" \
     "ratio" "net" "ours bytes" "tool bytes" "size %" "ours dB" "tool dB"
-for kind in model result text gradient ramp column; do
+jpeg_ours() { "$encode" jpeg "$ppm" "$work/ours.jpg"; }
+jpeg_before() { "$BEFORE" jpeg "$ppm" "$work/before.jpg"; }
+jpeg_tool() { "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm"; }
+for kind in model result text photo gradient ramp column; do
     for size in 640x480 1920x1080 3840x2160; do
         ppm="$work/${kind}_$size.ppm"
-        ours=$(best_ms "$encode" jpeg "$ppm" "$work/ours.jpg")
-        [ -n "${BEFORE:-}" ] && before=$(best_ms "$BEFORE" jpeg "$ppm" "$work/before.jpg")
-        tool=$(best_ms "$cjpeg" -quality 92 -sample 1x1 -optimize -outfile "$work/tool.jpg" "$ppm")
+        if [ -n "${BEFORE:-}" ]; then
+            read -r ours before tool <<<"$(best_in_turn jpeg_ours jpeg_before jpeg_tool)"
+        else
+            read -r ours tool <<<"$(best_in_turn jpeg_ours jpeg_tool)"
+        fi
         ours_bytes=$(size_of "$work/ours.jpg")
         tool_bytes=$(size_of "$work/tool.jpg")
         label=$size
@@ -196,17 +232,23 @@ done
 ours_start=$(best_ms "$encode" gif "$work/tiny.ppm" "$work/ours.gif")
 tool_start=$(best_ms "$convert" "$work/tiny.ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
 echo "GIF start-up (8 x 8 picture): ours $ours_start ms, convert $tool_start ms; net: the ratio less both start-ups"
-printf '%-6s %-9s %-10s %9s %-8s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' "format" "picture" "size" "colours" \
-    "ours" "ours ms" "tool ms" "PIL ms" "ratio" "net" "ours bytes" "tool bytes" "PIL bytes" "ours dB" "tool dB"
-for kind in model result gradient noise; do
+echo "GIF work: \"same\" where both build a palette and dither; \"unlike\" where ours keeps the picture's own"
+echo "  colours and ImageMagick quantises and dithers: those rows are no like-for-like comparison"
+printf '%-6s %-9s %-10s %9s %-8s %-6s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' "format" "picture" "size" \
+    "colours" "ours" "work" "ours ms" "tool ms" "PIL ms" "ratio" "net" "ours bytes" "tool bytes" "PIL bytes" \
+    "ours dB" "tool dB"
+gif_ours() { "$encode" gif "$ppm" "$work/ours.gif"; }
+gif_tool() { "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif"; }
+gif_pil() { /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif"; }
+for kind in photo gradient noise model result; do
     for size in 640x480 1920x1080 3840x2160; do
         ppm="$work/${kind}_$size.ppm"
         read -r colours ours_does <<<"$(/usr/bin/python3 -c "$colours_py" "$ppm")"
-        ours=$(best_ms "$encode" gif "$ppm" "$work/ours.gif")
-        tool=$(best_ms "$convert" "$ppm" -dither FloydSteinberg -colors 256 "$work/tool.gif")
-        pil=$(best_ms /usr/bin/python3 -c "$pil_gif" "$ppm" "$work/pil.gif")
-        printf '%-6s %-9s %-10s %9s %-8s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' GIF "$kind" "$size" "$colours" \
-            "$ours_does" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" \
+        read -r ours tool pil <<<"$(best_in_turn gif_ours gif_tool gif_pil)"
+        work_kind=unlike
+        [ "$ours_does" = dithered ] && work_kind=same
+        printf '%-6s %-9s %-10s %9s %-8s %-6s %8s %8s %8s %6s %6s %10s %10s %10s %8s %8s\n' GIF "$kind" "$size" \
+            "$colours" "$ours_does" "$work_kind" "$ours" "$tool" "$pil" "$(ratio "$ours" "$tool")" \
             "$(net_ratio "$ours" "$tool" "$ours_start" "$tool_start")" "$(size_of "$work/ours.gif")" \
             "$(size_of "$work/tool.gif")" "$(size_of "$work/pil.gif")" \
             "$(/usr/bin/python3 -c "$psnr_py" "$ppm" "$work/ours.gif")" \
