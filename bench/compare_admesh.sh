@@ -3,8 +3,11 @@
 # the die-like parts of bench_stl_read, binary and text, at 10^5, 10^6 and 4·10^6 triangles: our
 # import ("bench_stl_read --import FILE": reading, compaction, orientation, outline, range, volume,
 # on the machine's threads, up to eight) against admesh's default run (all its checks and repairs,
-# on one thread). Each command runs five times, in turn with the other; printed are the median
-# wall-clock time and the largest peak memory.
+# on one thread). Each command runs five times (RUNS=n for another number), in turn with the other;
+# printed are the median wall-clock time, the median processor time (user + system, all threads
+# added) and the largest peak memory, with the ratios of wall-clock and of processor time: the wall
+# ratio sets our threads against admesh's one, the processor-time ratio the work each side does, and
+# the load the machine was under.
 # Usage: bench/compare_admesh.sh [path of bench_stl_read]
 #
 # The peak resident memory of our import is also set against admesh -e -d (reading, checking and
@@ -198,7 +201,7 @@ if [ "${1:-}" = "--finish" ]; then
 fi
 
 bench=${1:-build/bench/bench_stl_read}
-runs=5
+runs=${RUNS:-5}
 
 if ! command -v admesh >/dev/null 2>&1; then
     echo "admesh is not installed: run scripts/install-bench-deps" >&2
@@ -211,31 +214,38 @@ fi
 
 "$bench" --write
 
-# One run: "seconds kilobytes" of the whole process.
+# One run: "wall seconds, processor seconds (user + system), kilobytes" of the whole process, the
+# times to the millisecond (the shell's own clock of its child; /usr/bin/time gives the peak).
 one_run() {
-    /usr/bin/time -f '%e %M' -o "$scratch/time" "$@" >/dev/null 2>&1 || true
-    tail -n 1 "$scratch/time"
+    local TIMEFORMAT='%3R %3U %3S' wall user sys
+    { time /usr/bin/time -f '%M' -o "$scratch/memory" "$@" >/dev/null 2>&1 || true; } 2>"$scratch/time"
+    read -r wall user sys <"$scratch/time"
+    echo "$wall $(echo "$user + $sys" | bc -l) $(tail -n 1 "$scratch/memory")"
 }
 
-printf '%-44s %10s %10s %8s %10s %10s %12s %8s\n' "file" "ours s" "admesh s" "ratio" "ours MB" "admesh MB" \
-    "-e -d MB" "memory"
+printf '%-44s %8s %8s %6s %9s %9s %6s %8s %9s %9s %7s\n' "file" "ours s" "admesh s" "wall" "ours cpu" \
+    "admesh cpu" "cpu" "ours MB" "admesh MB" "-e -d MB" "memory"
 for form in bin txt; do
     for n in 100000 1000000 4000000; do
         file="/tmp/quelm_bench_stl_die_$n.$form.stl"
-        ours=() theirs=() ours_mem=0 theirs_mem=0
+        ours=() theirs=() ours_cpu=() theirs_cpu=() ours_mem=0 theirs_mem=0
         for _ in $(seq "$runs"); do
-            read -r t m < <(one_run "$bench" --import "$file")
-            ours+=("$t")
+            read -r t c m < <(one_run "$bench" --import "$file")
+            ours+=("$t") ours_cpu+=("$c")
             ((m > ours_mem)) && ours_mem=$m
-            read -r t m < <(one_run admesh "$file")
-            theirs+=("$t")
+            read -r t c m < <(one_run admesh "$file")
+            theirs+=("$t") theirs_cpu+=("$c")
             ((m > theirs_mem)) && theirs_mem=$m
         done
         a=$(printf '%s\n' "${ours[@]}" | median)
         b=$(printf '%s\n' "${theirs[@]}" | median)
-        read -r _ checked_mem < <(one_run admesh -e -d "$file")
-        printf '%-44s %10s %10s %8.2f %10d %10d %12d %8.2f\n' "$file" "$a" "$b" "$(echo "$a / $b" | bc -l)" \
+        a_cpu=$(printf '%s\n' "${ours_cpu[@]}" | median)
+        b_cpu=$(printf '%s\n' "${theirs_cpu[@]}" | median)
+        read -r _ _ checked_mem < <(one_run admesh -e -d "$file")
+        printf '%-44s %8.3f %8.3f %6.2f %9.3f %9.3f %6.2f %8d %9d %9d %7.2f\n' "$file" "$a" "$b" \
+            "$(echo "$a / $b" | bc -l)" "$a_cpu" "$b_cpu" "$(echo "$a_cpu / $b_cpu" | bc -l)" \
             $((ours_mem / 1024)) $((theirs_mem / 1024)) $((checked_mem / 1024)) \
             "$(echo "$ours_mem / $checked_mem" | bc -l)"
     done
 done
+echo "$runs runs of each in turn, medians; load (1 min) at the end: $(cut -d' ' -f1 /proc/loadavg) on $(nproc) processors"

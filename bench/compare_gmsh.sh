@@ -7,8 +7,9 @@
 # 1, Mesh.RecombinationAlgorithm 3: Frontal-Delaunay triangles recombined into quadrilaterals by
 # Blossom, full-quad). The full-quad step splits every element once more, so gmsh gets the boundary
 # spacing GMSH_FACTOR times ours for a similar count of quadrilaterals. Each command runs three
-# times, in turn with the others; printed are the median wall-clock time, the largest peak memory and
-# the meshes' quality figures, measured by one routine (bench_quad_mesh --msh reads gmsh's mesh).
+# times (RUNS=n for another number), in turn with the others; printed are the median wall-clock
+# time, the largest peak memory and the meshes' quality figures, measured by one routine
+# (bench_quad_mesh --msh reads gmsh's mesh).
 # gmsh's start-up is timed apart (the whole process on a geometry of one point, median of three), and
 # the kernels are compared as well: ours the generation's own time ("seconds" of --generate), gmsh's
 # the 1-D and 2-D meshing times it logs ("Done meshing 1D/2D (Wall ...)"), medians of the same runs.
@@ -48,7 +49,7 @@ elif [ "${1:-}" = "--ear-cut" ]; then
 else
     bench=${1:-build/bench/bench_quad_mesh}
 fi
-runs=3
+runs=${RUNS:-3}
 spacings=(1.92 0.96 0.47)
 GMSH_FACTOR=2.15
 
