@@ -20,6 +20,15 @@
 //     bodies' lists hold, timed in the same run (the anchor).
 //   Mirror_First_Step: the first such step after the result is opened (step 3), when every list of
 //     the swept bodies grows (the open itself is not timed).
+//   Mirror_First_Step_Frame, Mirror_Play_Step_Frame: those two steps with the frame the user waits
+//     for, 72 copies of every quadrilateral drawn in a post-processing window of 1280 x 1024 (facing
+//     flags and the window's whole repaint, glFinish included; the window's fit after the open is
+//     not timed), under a display as First_Frame; read_ms and frame_ms split the time, cold_ms is
+//     the process's first iteration (nothing reused yet). A later play step reuses storage: the
+//     swept bodies' lists keep their room from the step before (no list grows, no page is mapped
+//     afresh), and so do the frame list's vertex arrays (kept by the drawing thread from frame to
+//     frame). The first step after an open grows the bodies' lists anew but, as in the program,
+//     draws into the frame arrays an earlier frame left; only cold_ms grows those too.
 //   First_Frame: the first frame of the step just read (full read, effective stress) in a
 //     post-processing window of 1280 x 1024 (facing flags and the window's whole repaint, glFinish
 //     included; the read and the fit are not timed); with Step_Read it gives the time the step takes
@@ -222,6 +231,12 @@ void Q2D_Bench_Mirror_On() {
     PST.Mirror.WPCS = PST.Mirror.UDIE = PST.Mirror.LDIE = Model_Word(0, 72);
 }
 
+// The result opened afresh with the mirror display on.
+void Q2D_Bench_Open_Mirrored(const Q2D_Bench_Result& r) {
+    Q2D_Bench_Open_Result(r);
+    Q2D_Bench_Mirror_On();
+}
+
 void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
     const auto* r = Q2D_Bench_File(state.range(0));
     if (!r) {
@@ -242,8 +257,7 @@ void Q2D_Bench_Driver(benchmark::State& state, Q2D_Bench_Case which) {
         if (first) {
             // A result just opened: every list of the swept bodies grows in this step.
             state.PauseTiming();
-            Q2D_Bench_Open_Result(*r);
-            Q2D_Bench_Mirror_On();
+            Q2D_Bench_Open_Mirrored(*r);
             state.ResumeTiming();
         }
         const auto start = std::chrono::steady_clock::now();
@@ -274,28 +288,107 @@ void BM_Mirror_First_Step(benchmark::State& state) {
 }
 
 #ifdef QUELM_BENCH_POST_FRAME
-void BM_First_Frame(benchmark::State& state) {
+// The post window looking at the bodies read, fitted to them, as after a result is opened.
+void Q2D_Bench_Fit_Window() {
+    GL_Set_Default_State(1, 0);
+    View_Set_Orientation(1, VIEW_XY, 0, 0, 0);
+    View_Zoom(1, 2);
+}
+
+// The window's whole frame of the step just read.
+void Q2D_Bench_Draw_Frame() {
+    View_Update_Face_Facing(1);
+    View_Render(1);
+    glFinish();
+}
+
+// The case's result with a GLX surface current for its frames; nullptr, the case skipped with the
+// reason, when either is missing.
+const Q2D_Bench_Result* Q2D_Bench_Frame_File(benchmark::State& state) {
     const auto* r = Q2D_Bench_File(state.range(0));
     if (!r) {
         state.SkipWithError("the result could not be written");
-        return;
+        return nullptr;
     }
     if (!Post_Frame_Gl_Current()) {
         state.SkipWithError("no GLX surface (run under xvfb-run)");
-        return;
+        return nullptr;
     }
+    return r;
+}
+
+void Q2D_Bench_Mirror_Frame(benchmark::State& state, bool first) {
+    const auto* r = Q2D_Bench_Frame_File(state);
+    if (!r) return;
+    Q2DSRF_Later_Readers later;
+    later.Contact_Flags = Q2DSRF_Mirror_Value_Passes;
+    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(later);
+    Post_Frame_Window();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    if (!first) {
+        // The step before the play, read and fitted: the play starts from a window standing drawn.
+        Q2D_Bench_Open_Mirrored(*r);
+        Q2D_Bench_Read(3, -61);
+        Q2D_Bench_Fit_Window();
+        Q2D_Bench_Draw_Frame();
+    }
+    double read_ms = 0, frame_ms = 0, cold_ms = -1;
+    std::int32_t step = 3;
+    for (auto _ : state) {
+        if (first) {
+            state.PauseTiming();
+            Q2D_Bench_Open_Mirrored(*r);
+            state.ResumeTiming();
+        } else {
+            step = step % Q2D_Bench_Steps + 1;
+        }
+        const auto start = Clock::now();
+        Q2D_Bench_Read(step, -61);
+        const auto read = Clock::now();
+        auto drawn_from = read;
+        if (first) {
+            state.PauseTiming();
+            Q2D_Bench_Fit_Window();
+            state.ResumeTiming();
+            drawn_from = Clock::now();
+        }
+        Q2D_Bench_Draw_Frame();
+        const auto drawn = Clock::now();
+        read_ms += ms(start, read);
+        frame_ms += ms(drawn_from, drawn);
+        if (cold_ms < 0) cold_ms = ms(start, read) + ms(drawn_from, drawn);
+    }
+    Q2DSRF_Set_Later_Readers(before);
+    if (PST.nWPCS < 1) state.SkipWithError("the step was not read");
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["read_ms"] = read_ms / n;
+    state.counters["frame_ms"] = frame_ms / n;
+    if (first) state.counters["cold_ms"] = cold_ms;
+    std::int64_t faces = 0;
+    for (std::int32_t i = 1; i <= std::min(PST.nWPCS, PST.WPCS.Count()); ++i) faces += PST.WPCS(i).Q4.nFace;
+    state.counters["quads"] = static_cast<double>(faces);
+    state.counters["out_MB"] = static_cast<double>(Q2D_Bench_Body_Bytes()) / 1e6;
+    MDI_Init(MDI);
+    PST_Reset(PST);
+}
+
+void BM_Mirror_First_Step_Frame(benchmark::State& state) { Q2D_Bench_Mirror_Frame(state, true); }
+void BM_Mirror_Play_Step_Frame(benchmark::State& state) { Q2D_Bench_Mirror_Frame(state, false); }
+
+void BM_First_Frame(benchmark::State& state) {
+    const auto* r = Q2D_Bench_Frame_File(state);
+    if (!r) return;
     Q2D_Bench_Open_Result(*r);
     Post_Frame_Window();
     for (auto _ : state) {
         state.PauseTiming();
         Q2D_Bench_Read(3, -61);
-        GL_Set_Default_State(1, 0);
-        View_Set_Orientation(1, VIEW_XY, 0, 0, 0);
-        View_Zoom(1, 2);
+        Q2D_Bench_Fit_Window();
         state.ResumeTiming();
-        View_Update_Face_Facing(1);
-        View_Render(1);
-        glFinish();
+        Q2D_Bench_Draw_Frame();
     }
     const bool body = PST.nWPCS >= 1;
     state.counters["nodes"] = body ? PST.WPCS(PST.nWPCS).V3.nXYZ : 0;
@@ -317,4 +410,16 @@ BENCHMARK(BM_Mirror_Play_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_Mirror_First_Step)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 #ifdef QUELM_BENCH_POST_FRAME
 BENCHMARK(BM_First_Frame)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mirror_First_Step_Frame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->MinTime(4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Mirror_Play_Step_Frame)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->MinTime(4)
+    ->Unit(benchmark::kMillisecond);
 #endif
