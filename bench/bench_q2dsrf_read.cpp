@@ -24,11 +24,12 @@
 //     for, 72 copies of every quadrilateral drawn in a post-processing window of 1280 x 1024 (facing
 //     flags and the window's whole repaint, glFinish included; the window's fit after the open is
 //     not timed), under a display as First_Frame; read_ms and frame_ms split the time, cold_ms is
-//     the process's first iteration (nothing reused yet). A later play step reuses storage: the
-//     swept bodies' lists keep their room from the step before (no list grows, no page is mapped
-//     afresh), and so do the frame list's vertex arrays (kept by the drawing thread from frame to
-//     frame). The first step after an open grows the bodies' lists anew but, as in the program,
-//     draws into the frame arrays an earlier frame left; only cold_ms grows those too.
+//     the run's first iteration (in the process's first run nothing is reused yet). The frame draws
+//     the swept solid's surface (caps and side wall; quads counts them) with the dies' copies. A
+//     later play step reuses storage: the swept bodies' lists keep their room from the step before
+//     (no list grows, no page is mapped afresh), and so do the frame list's vertex arrays (kept by
+//     the drawing thread from frame to frame). The first step after an open grows the bodies' lists
+//     anew but, as in the program, draws into the frame arrays an earlier frame left.
 //   First_Frame: the first frame of the step just read (full read, effective stress) in a
 //     post-processing window of 1280 x 1024 (facing flags and the window's whole repaint, glFinish
 //     included; the read and the fit are not timed); with Step_Read it gives the time the step takes
