@@ -69,10 +69,12 @@ fi
 work=$(mktemp -d /tmp/quelm_compare_gmsh.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
-# One run: "seconds kilobytes" of the whole process; its output is kept in $work/out.
+# One run: "seconds kilobytes" of the whole process, the seconds to the millisecond (the shell's own
+# clock of its child; /usr/bin/time gives the peak); its output is kept in $work/out.
 one_run() {
-    /usr/bin/time -f '%e %M' -o "$work/time" "$@" >"$work/out" 2>&1 || true
-    tail -n 1 "$work/time"
+    local TIMEFORMAT='%3R'
+    { time /usr/bin/time -f '%M' -o "$work/memory" "$@" >"$work/out" 2>&1 || true; } 2>"$work/time"
+    echo "$(cat "$work/time") $(tail -n 1 "$work/memory")"
 }
 
 # Runs a command once, adds its seconds to the array named $1 and raises the peak named $2 to its
