@@ -18,10 +18,12 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <cerrno>
 #include <cstdlib>
-#include <iostream>
 #include <string.h>
 #include <unistd.h>
+
+extern char** environ;
 
 const char* const ONLINE_PASSWORD_SWITCH_REFUSED =
     "The password is not taken from the command line, where every user of this machine can read it.\r\n"
@@ -189,19 +191,78 @@ std::string_view Without_Line_End(std::string_view text) {
     return text;
 }
 
+// The password the start took from the environment, until the log-in asks for it or the start road
+// turns out to need none.
+Secret_Text<VEQ_TEXT_LENGTH> Taken_Password;
+bool Password_Taken = false;
+
+void Forget_Taken_Password() {
+    Secret_Wipe(Taken_Password);
+    Password_Taken = false;
+}
+
+// Takes ONLINE_PASSWORD_VARIABLE out of the environment: the value getenv would give is kept, the
+// value of every entry of the name (a block may hold it twice) is overwritten where it lies, and the
+// variable is unset.
+void Take_Password_Variable() {
+    const std::size_t name_length = ::strlen(ONLINE_PASSWORD_VARIABLE);
+    bool first = true;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        if (::strncmp(*e, ONLINE_PASSWORD_VARIABLE, name_length) != 0 || (*e)[name_length] != '=') continue;
+        char* value = *e + name_length + 1;
+        if (first) {
+            Taken_Password.Set(Without_Line_End(value));
+            Password_Taken = true;
+            first = false;
+        }
+        explicit_bzero(value, ::strlen(value));
+    }
+    ::unsetenv(ONLINE_PASSWORD_VARIABLE);
+}
+
+// The password switch, in lower or upper case as the switches are looked for.
+bool Is_Password_Switch(const char* arg) {
+    return arg == std::string(SWITCH_PASSWORD) || arg == Upper(SWITCH_PASSWORD);
+}
+
+// One line of standard input, read from the descriptor a byte at a time: no input buffer keeps a copy,
+// and what follows the line is left for whoever reads next. A line longer than the text holds is cut
+// (and then refused as too long).
+void Read_Input_Line(Secret_Text<VEQ_TEXT_LENGTH>& password) {
+    char line[VEQ_TEXT_LENGTH + 1];
+    std::size_t length = 0;
+    char c = 0;
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0 || c == '\n') break;
+        if (length < sizeof line) line[length++] = c;
+    }
+    password.Set(Without_Line_End(std::string_view(line, length)));
+    explicit_bzero(line, sizeof line);
+    explicit_bzero(&c, sizeof c);
+}
+
 } // namespace
+
+void Online_Start_Secrets_Take(int argc, char** argv) {
+    Take_Password_Variable();
+    for (int k = 1; k + 1 < argc; ++k) {
+        if (argv[k] == nullptr || argv[k + 1] == nullptr || !Is_Password_Switch(argv[k])) continue;
+        // A switch right after it is no value, as the switches are read.
+        if (Is_Online_Switch(argv[k + 1])) continue;
+        explicit_bzero(argv[k + 1], ::strlen(argv[k + 1]));
+    }
+}
 
 Secret_Text<VEQ_TEXT_LENGTH> Online_Password_Input() {
     Secret_Text<VEQ_TEXT_LENGTH> password;
-    if (char* v = std::getenv(ONLINE_PASSWORD_VARIABLE)) {
-        password.Set(Without_Line_End(v));
-        explicit_bzero(v, ::strlen(v));
-        ::unsetenv(ONLINE_PASSWORD_VARIABLE);
+    Take_Password_Variable();
+    if (Password_Taken) {
+        password = Taken_Password;
+        Forget_Taken_Password();
     } else if (!::isatty(STDIN_FILENO)) {
-        std::string line;
-        std::getline(std::cin, line);
-        password.Set(Without_Line_End(line));
-        explicit_bzero(line.data(), line.size());
+        Read_Input_Line(password);
     }
     return password;
 }
@@ -212,6 +273,11 @@ QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition) {
 
 bool Online_Logo_Login(QWidget& frame) {
     const bool online = Edition != 0;
+    // Whatever the environment still holds goes now; a road that takes no password leaves none kept.
+    Take_Password_Variable();
+    struct Forget_At_End {
+        ~Forget_At_End() { Forget_Taken_Password(); }
+    } forget;
     frame.hide();
     if (online) {
         Online_Texts_Clear();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/records/online_module.h"
+#include "platform/process.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,17 @@ constexpr int LOGO_HEIGHT = 392;
 constexpr int LOGO_TICK_MS = 500;
 
 // The environment variable that may carry the online password.
-constexpr const char* ONLINE_PASSWORD_VARIABLE = "QUELM_UWPASS";
+constexpr const char* ONLINE_PASSWORD_VARIABLE = PROCESS_PASSWORD_VARIABLE;
+
+// The start's secrets out of every place another process can read them, on every start road and in
+// both editions; main calls it first, before anything else is started. The value of
+// ONLINE_PASSWORD_VARIABLE is kept in the program's memory for the log-in (Online_Password_Input),
+// every entry of the variable is overwritten where the environment block holds it
+// (/proc/<pid>/environ shows that block for the process's whole life) and the variable is unset, so
+// no program started later inherits it; the value after each -uwpass switch (which is refused) is
+// overwritten in the argument block (/proc/<pid>/cmdline). Calling it again takes what the
+// environment holds by then.
+void Online_Start_Secrets_Take(int argc, char** argv);
 
 // The log-in switches found among the start arguments. A switch is looked for in lower case, then
 // in upper case; its value is the argument after it (none when that is another switch), trailing
@@ -45,11 +56,11 @@ std::int32_t Online_Login_State(const Online_Start_Switches& switches, bool pass
 // The text of the message that refuses a password on the command line.
 extern const char* const ONLINE_PASSWORD_SWITCH_REFUSED;
 
-// The online password: QUELM_UWPASS, else one line of standard input when that is not a terminal;
-// else empty. The variable's value is overwritten where the process's environment block holds it
-// (which /proc/<pid>/environ shows for the process's whole life) and then unset, so that neither
-// another user's look at the process nor a program started later finds it; every copy made on the
-// way is wiped.
+// The online password: QUELM_UWPASS as the start took it (or as the environment still holds it,
+// taken the same way), else one line of standard input when that is not a terminal; else empty. The
+// line is read straight from the descriptor a byte at a time up to its end, so nothing of it waits in
+// an input buffer and what follows it stays unread; every copy made on the way is wiped. The password
+// is handed out once: the taken copy is wiped.
 Secret_Text<VEQ_TEXT_LENGTH> Online_Password_Input();
 
 // The logo dialog, centred and topmost, drawn in code; closes itself after two ticks. The caller

@@ -1,3 +1,4 @@
+#include "app/logo_login.h"
 #include "app/program.h"
 
 #include <QApplication>
@@ -8,6 +9,9 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // Before anything else runs: the password a start may carry leaves the environment and the
+    // command line, which other processes can read.
+    Online_Start_Secrets_Take(argc, argv);
     Program_Prepare_Graphics();
     QApplication app(argc, argv);
     // QApplication takes the user's locale for everything; numbers in files and views are always

@@ -67,7 +67,9 @@ void Parse_Command_Line(bool online_edition) {
     for (std::size_t k = 1; k < Program_Arguments.size(); ++k) {
         const std::string& arg = Program_Arguments[k];
         if (online_edition && Is_Online_Switch(arg)) {
-            ++k; // the switch's value is no file either
+            // The switch's value is no file either; a switch right after it is no value (as the
+            // log-in reads them), but a switch of its own.
+            if (k + 1 < Program_Arguments.size() && !Is_Online_Switch(Program_Arguments[k + 1])) ++k;
             continue;
         }
         if (arg.empty()) continue;

@@ -36,6 +36,20 @@ struct Spawn_Setup {
 
 } // namespace
 
+std::vector<char*> Process_Child_Environment() {
+    const std::string_view withheld = PROCESS_PASSWORD_VARIABLE;
+    std::vector<char*> entries;
+    for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
+        const std::string_view entry(*e);
+        if (entry.size() > withheld.size() && entry.compare(0, withheld.size(), withheld) == 0 &&
+            entry[withheld.size()] == '=')
+            continue;
+        entries.push_back(*e);
+    }
+    entries.push_back(nullptr);
+    return entries;
+}
+
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
                           std::string& failure) {
@@ -122,7 +136,9 @@ int Process_Spawn(const std::string& path, const std::vector<std::string>& argum
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    return posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    std::vector<char*> environment = Process_Child_Environment();
+    return posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(),
+                       environment.data());
 }
 
 int Process_Open(pid_t pid) {

@@ -14,6 +14,14 @@
 #include <sys/types.h>
 #include <vector>
 
+// The environment variable that may carry the online password at the start. The program takes it
+// out of its environment first thing (app/logo_login.h), and no process started here is given it
+// whatever the environment holds by then.
+constexpr const char* PROCESS_PASSWORD_VARIABLE = "QUELM_UWPASS";
+
+// The program's environment as a child is given it: every entry but PROCESS_PASSWORD_VARIABLE's.
+std::vector<char*> Process_Child_Environment();
+
 // A started script: its pid (the leader of its own session and process group) and a pidfd on it.
 struct Process_Child {
     pid_t Pid = 0;
@@ -24,8 +32,8 @@ struct Process_Child {
 // path) in a new session, the current folder `folder` (absolute), standard input /dev/null, standard
 // output and error written to `log_path` (created 0644 when missing, emptied first: one log holds one
 // run's output), and no other descriptor of the program open in it. The program's environment is
-// passed on. True with `child` filled; false with `error` (errno) and `failure` saying what could not
-// be done; nothing runs then.
+// passed on (Process_Child_Environment). True with `child` filled; false with `error` (errno) and `failure`
+// saying what could not be done; nothing runs then.
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
                           std::string& failure);
@@ -34,9 +42,9 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
 // without a shell: standard input from `input_fd` (/dev/null for -1), standard output and error
 // appended to `output_path` (created 0644 when missing; discarded for an empty path), the current
 // folder `folder` (the program's for an empty one), signals at their defaults and unblocked, no other
-// descriptor of the program open in it and the program's environment. 0 with `pid` set, else the
-// errno of the failure; *prepared (when given) tells whether the start got as far as the exec.
-// `fresh_output` empties the output file first instead of appending to what it holds.
+// descriptor of the program open in it and the program's environment (Process_Child_Environment). 0 with
+// `pid` set, else the errno of the failure; *prepared (when given) tells whether the start got as far as the
+// exec. `fresh_output` empties the output file first instead of appending to what it holds.
 int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
                   const std::string& folder, const std::string& output_path, pid_t& pid,
                   bool* prepared = nullptr, bool fresh_output = false);

@@ -32,6 +32,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+extern char** environ;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,6 +71,8 @@ TEST(Parse_Command_Line, SplitsTheProgramPathAndQuotesEachFileKeepingCase) {
          "ZOVI",
          "\"/w/case.q3dprj\""},
         {{"/q/ZOVI", "-uwid", "42"}, true, "/q/", "ZOVI", ""},
+        // A switch without its value: the next switch's value is still no file.
+        {{"/q/ZOVI", "-uwpass", "-uwid", "12345", "-uwname", "bob"}, true, "/q/", "ZOVI", ""},
     };
     for (const Case& c : cases) {
         Program_Arguments = c.args;
@@ -203,6 +207,61 @@ TEST(Online_Start, SwitchesFromTheArgumentsAndThePasswordNeverFromThem) {
     Scoped_Env pass(ONLINE_PASSWORD_VARIABLE, "pa ss");
     EXPECT_EQ(Online_Password_Input().View(), "pa ss");
     EXPECT_EQ(std::getenv(ONLINE_PASSWORD_VARIABLE), nullptr);
+    EXPECT_TRUE(Online_Password_Input().View().empty()) << "handed out once";
+}
+
+// The password on standard input is the line alone, read from the descriptor itself: what follows
+// the line stays unread (a buffered read takes all of it, and keeps a copy for the session).
+TEST(Online_Start, ThePasswordOnStandardInputIsTheLineAndNothingMore) {
+    Scoped_Env none(ONLINE_PASSWORD_VARIABLE, nullptr);
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    const std::string given = "pw-in 1\r\nnext line\n";
+    ASSERT_EQ(::write(input[1], given.data(), given.size()), static_cast<ssize_t>(given.size()));
+    ::close(input[1]);
+    const int saved = ::dup(STDIN_FILENO);
+    ASSERT_GE(saved, 0);
+    ::dup2(input[0], STDIN_FILENO);
+    ::close(input[0]);
+    const std::string password(Online_Password_Input().View());
+    char rest[64];
+    const ssize_t n = ::read(STDIN_FILENO, rest, sizeof rest);
+    ::dup2(saved, STDIN_FILENO);
+    ::close(saved);
+    EXPECT_EQ(password, "pw-in 1");
+    EXPECT_EQ(std::string(rest, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), "next line\n");
+}
+
+// What the start takes: the variable's first entry in the environment block, every entry of it
+// overwritten there and taken out of the environment; the value after each password switch (in
+// either case) overwritten in the argument block, and nothing else there.
+TEST(Online_Start, TheStartOverwritesThePasswordWhereOtherProcessesReadIt) {
+    Scoped_Env none(ONLINE_PASSWORD_VARIABLE, nullptr);
+    char first[] = "QUELM_UWPASS=one", other[] = "LANG=C", second[] = "QUELM_UWPASS=two";
+    char* block[] = {first, other, second, nullptr};
+    char a0[] = "p", a1[] = "-uwid", a2[] = "7", a3[] = "-UWPASS", a4[] = "secret", a5[] = "-uwpass",
+         a6[] = "-uwname", a7[] = "bob", a8[] = "-uwpass";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, a6, a7, a8, nullptr};
+    char** saved = environ;
+    environ = block;
+    Online_Start_Secrets_Take(9, argv);
+    char** left = environ;
+    environ = saved;
+    EXPECT_EQ(std::string(first, sizeof first - 1), std::string("QUELM_UWPASS=") + std::string(3, '\0'));
+    EXPECT_EQ(std::string(second, sizeof second - 1), std::string("QUELM_UWPASS=") + std::string(3, '\0'));
+    EXPECT_EQ(left[0], other);
+    EXPECT_EQ(left[1], nullptr);
+    EXPECT_EQ(std::string(a4, sizeof a4 - 1), std::string(6, '\0'));
+    for (const auto& [kept, text] : std::vector<std::pair<const char*, const char*>>{{a0, "p"},
+                                                                                     {a1, "-uwid"},
+                                                                                     {a2, "7"},
+                                                                                     {a3, "-UWPASS"},
+                                                                                     {a5, "-uwpass"},
+                                                                                     {a6, "-uwname"},
+                                                                                     {a7, "bob"},
+                                                                                     {a8, "-uwpass"}})
+        EXPECT_STREQ(kept, text);
+    EXPECT_EQ(Online_Password_Input().View(), "one");
 }
 
 TEST(Logo_Dialog, CentredTopmostFramelessAndClosesAfterAboutOneSecond) {

@@ -62,7 +62,13 @@ TEST_F(Process_Spawn, RunsTheScriptInItsOwnSessionAndFolderWithNothingInherited)
     const int held = ::open("/dev/null", O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::dup2(held, 57), 57);
+    // Nor the online password, whatever the environment holds; a variable that only starts with
+    // its name is passed on.
+    ::setenv(PROCESS_PASSWORD_VARIABLE, "Pw-spawn-3x", 1);
+    ::setenv("QUELM_UWPASSAGE", "kept", 1);
     Write(folder + "/s.sh", "pwd > where.txt\n[ -e /proc/$$/fd/57 ] && echo leaked > leak.txt\n"
+                            "[ -n \"${QUELM_UWPASS+set}\" ] && echo leaked > password.txt\n"
+                            "echo \"$QUELM_UWPASSAGE\" > passage.txt\n"
                             "echo out; echo err >&2\n"
                             "read line; echo \"read:$line\"\nsleep 0.3\n");
     Process_Child child;
@@ -73,6 +79,8 @@ TEST_F(Process_Spawn, RunsTheScriptInItsOwnSessionAndFolderWithNothingInherited)
         << failure;
     ::close(57);
     ::close(held);
+    ::unsetenv(PROCESS_PASSWORD_VARIABLE);
+    ::unsetenv("QUELM_UWPASSAGE");
     ASSERT_GT(child.Pid, 1);
     ASSERT_GT(child.Pidfd, 2);
     EXPECT_EQ(::fcntl(child.Pidfd, F_GETFD) & FD_CLOEXEC, FD_CLOEXEC);
@@ -94,6 +102,8 @@ TEST_F(Process_Spawn, RunsTheScriptInItsOwnSessionAndFolderWithNothingInherited)
     Process_Close(child.Pidfd);
     EXPECT_EQ(Read(folder + "/where.txt"), folder + "\n");
     EXPECT_FALSE(std::filesystem::exists(folder + "/leak.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/password.txt"));
+    EXPECT_EQ(Read(folder + "/passage.txt"), "kept\n");
     EXPECT_EQ(Read(folder + "/s.log"), "out\nerr\nread:\n");
 }
 

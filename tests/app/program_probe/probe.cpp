@@ -1,0 +1,100 @@
+// A user of the program, built into a copy of the program itself (its own main and every library):
+// started with QUELM_PROBE_FOLDER set, it answers what the start shows as a user who wants to work
+// offline would (every message box with its default button, the start choice with Offline, a log-in
+// dialog with Cancel; each box's text is appended to boxes.txt in the folder), and once the frame
+// stands alone it starts the folder's launcher.sh through the job manager's own start of a solver
+// launcher and writes the program's pid to program.pid. When the file "done" appears in the folder
+// it closes the frame, which ends the program.
+#include "app/frame_window.h"
+#include "app/shell.h"
+#include "jobs/solver_children.h"
+#include "online/login_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string Folder() {
+    const char* folder = std::getenv("QUELM_PROBE_FOLDER");
+    return folder ? std::string(folder) + "/" : std::string();
+}
+
+bool Exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// Written whole: a reader never sees half of it.
+void Write_File(const std::string& path, const std::string& text) {
+    {
+        std::ofstream out(path + ".part");
+        out << text;
+    }
+    std::rename((path + ".part").c_str(), path.c_str());
+}
+
+// Answers one dialog; true when one was answered.
+bool Answer_Dialog(const std::string& folder) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible()) continue;
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            std::ofstream(folder + "boxes.txt", std::ios::app) << box->text().toStdString() << "\n";
+            QAbstractButton* button = box->defaultButton();
+            if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+            if (button) button->click();
+            return true;
+        }
+        if (w->objectName() == "Dialog_VEQ_Start_Choice") {
+            if (auto* offline = w->findChild<QPushButton*>("Offline")) offline->click();
+            return true;
+        }
+        if (auto* login = qobject_cast<Login_Dialog*>(w)) {
+            login->Cancel_Button()->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Probe_Step() {
+    static bool started = false, closing = false;
+    const std::string folder = Folder();
+    if (Answer_Dialog(folder)) return;
+    QMainWindow* frame = Frame();
+    if (!frame || !frame->isVisible() || QApplication::activeModalWidget()) return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != frame && w->isVisible() && w->isWindow() && w->windowType() == Qt::Dialog) return;
+    if (!started) {
+        started = true;
+        std::string failure;
+        if (!Solver_Start(folder + "launcher.sh", folder, folder + "launcher.log", "", failure))
+            std::ofstream(folder + "boxes.txt", std::ios::app) << "launcher not started: " << failure << "\n";
+        Write_File(folder + "program.pid", std::to_string(::getpid()));
+        return;
+    }
+    if (!closing && Exists(folder + "done")) {
+        closing = true;
+        frame->close();
+    }
+}
+
+void Probe_Start() {
+    if (Folder().empty()) return;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    timer->setInterval(50);
+    QObject::connect(timer, &QTimer::timeout, [] { Probe_Step(); });
+    timer->start();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(Probe_Start)
