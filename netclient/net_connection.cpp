@@ -87,40 +87,66 @@ void Net_Connection::Shut() {
     if (fd_ >= 0) ::shutdown(fd_, SHUT_RDWR);
 }
 
-namespace {
-
-// Milliseconds `bytes` take at `rate` bytes per second, at most about a month.
-std::int64_t Transfer_Ms(std::int64_t bytes, int rate) {
-    constexpr std::int64_t Longest = 30LL * 24 * 3600 * 1000;
-    if (bytes <= 0 || rate <= 0) return 0;
-    const std::int64_t seconds = bytes / rate;
-    if (seconds >= Longest / 1000) return Longest;
-    return seconds * 1000 + (bytes % rate) * 1000 / rate;
-}
-
-} // namespace
-
-void Net_Connection::Start_Deadline(std::int64_t bytes) {
-    started_ = Clock::now();
-    deadline_ =
-        started_ + std::chrono::milliseconds(timeouts_.Receive_Ms + Transfer_Ms(bytes, timeouts_.Min_Rate));
+void Net_Connection::Start_Deadline() {
+    deadline_ = Clock::now() + std::chrono::milliseconds(timeouts_.Receive_Ms);
     has_deadline_ = true;
     deadline_passed_ = false;
 }
 
-void Net_Connection::Extend_Deadline(std::int64_t bytes) {
-    if (has_deadline_) deadline_ += std::chrono::milliseconds(Transfer_Ms(bytes, timeouts_.Min_Rate));
+void Net_Connection::Begin_Transfer() {
+    in_transfer_ = true;
+    transfer_began_ = slot_began_ = Clock::now();
+    transfer_moved_ = 0;
+    samples_.clear();
+    samples_.push_back({transfer_began_, 0});
 }
 
-std::int64_t Net_Connection::Deadline_Seconds() const {
-    if (!has_deadline_) return 0;
-    return (std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - started_).count() + 999) / 1000;
+void Net_Connection::End_Transfer() {
+    if (!in_transfer_) return;
+    in_transfer_ = false;
+    // The transfer's time does not count against the rest of the request.
+    deadline_ += Clock::now() - transfer_began_;
+    samples_.clear();
+}
+
+void Net_Connection::Moved(std::size_t bytes) {
+    if (!in_transfer_) return;
+    transfer_moved_ += static_cast<std::int64_t>(bytes);
+    const Clock::time_point now = Clock::now();
+    const auto window = std::chrono::milliseconds(timeouts_.Receive_Ms);
+    const auto slot =
+        std::max<std::chrono::steady_clock::duration>(window / 64, std::chrono::milliseconds(1));
+    if (samples_.size() > 1 && now - slot_began_ < slot) {
+        samples_.back() = {now, transfer_moved_};
+    } else {
+        samples_.push_back({now, transfer_moved_});
+        slot_began_ = now;
+    }
+    // Only the last sample before the window is needed to tell what the window holds.
+    while (samples_.size() > 2 && samples_[1].At <= now - window) samples_.pop_front();
+}
+
+std::chrono::steady_clock::time_point Net_Connection::Rate_Limit() {
+    const auto window = std::chrono::milliseconds(timeouts_.Receive_Ms);
+    // The bytes the slowest rate moves in the window; the transfer falls below it once the window
+    // no longer holds the sample that takes it past that many bytes short of what it has moved.
+    const std::int64_t needed = std::int64_t{timeouts_.Min_Rate} * timeouts_.Receive_Ms / 1000;
+    const std::int64_t short_of = transfer_moved_ - needed;
+    Clock::time_point limit = transfer_began_ + window;
+    for (const Rate_Sample& sample : samples_) {
+        if (sample.Moved > short_of) {
+            limit = std::max(limit, sample.At + window);
+            break;
+        }
+    }
+    return limit;
 }
 
 Net_Connection::Wait_Result Net_Connection::Wait(short events, int timeout_ms) {
     Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    const bool deadline_first = has_deadline_ && deadline_ < until;
-    if (deadline_first) until = deadline_;
+    const Clock::time_point limit = in_transfer_ ? Rate_Limit() : deadline_;
+    const bool deadline_first = has_deadline_ && limit < until;
+    if (deadline_first) until = limit;
     for (;;) {
         if (running_ != nullptr && running_->load() == 0) return Wait_Result::Cancelled;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
@@ -159,6 +185,7 @@ bool Net_Connection::Flush() {
         const ssize_t n = ::send(fd_, out_.data() + sent, out_used_ - sent, MSG_NOSIGNAL);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
+            Moved(static_cast<std::size_t>(n));
         } else if (!Send_Can_Go_On(n)) {
             return Fail();
         }
@@ -187,6 +214,7 @@ bool Net_Connection::Send_Chunks(const unsigned char* data, std::size_t size, st
         message.msg_iovlen = std::min<std::size_t>(pieces_.size() - first, IOV_MAX);
         ssize_t n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
         if (n > 0) {
+            Moved(static_cast<std::size_t>(n));
             while (n > 0) {
                 iovec& piece = pieces_[first];
                 if (static_cast<std::size_t>(n) >= piece.iov_len) {
@@ -237,6 +265,7 @@ bool Net_Connection::Fill(std::size_t needed) {
         const ssize_t n = ::recv(fd_, in_.data() + in_end_, in_.size() - in_end_, 0);
         if (n > 0) {
             in_end_ += static_cast<std::size_t>(n);
+            Moved(static_cast<std::size_t>(n));
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             if (Wait(POLLIN, timeouts_.Receive_Ms) != Wait_Result::Ready) return Fail();
         } else if (n < 0 && errno == EINTR) {

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,14 +48,28 @@ public:
     // next call.
     bool Receive_Content(std::int64_t limit, const unsigned char*& data, std::int32_t& size);
 
-    // The overall deadline of a request: the receive time-out and `bytes` at the settings' slowest
-    // rate from now; Extend_Deadline adds bytes that became known later (a download's size). A wait
-    // past the deadline fails whatever the time-out of the single wait.
-    void Start_Deadline(std::int64_t bytes);
-    void Extend_Deadline(std::int64_t bytes);
+    // The overall limits of a request, from now. Outside its transfers the request has the receive
+    // time-out in all; a transfer (Transfer_Scope) is not counted there but must keep the settings'
+    // slowest rate: it ends once it has moved fewer bytes than that rate gives over the last receive
+    // time-out, however many bytes the server announced. A wait past either limit fails whatever
+    // the time-out of the single wait, and Deadline_Passed says so.
+    void Start_Deadline();
     bool Deadline_Passed() const { return deadline_passed_; }
-    // Seconds the whole request was given, rounded up.
-    std::int64_t Deadline_Seconds() const;
+
+    // A transfer of the running request (an upload's or a download's files, a case list's records)
+    // from the scope's start to its end.
+    class Transfer_Scope {
+    public:
+        explicit Transfer_Scope(Net_Connection& connection) : connection_(connection) {
+            connection_.Begin_Transfer();
+        }
+        ~Transfer_Scope() { connection_.End_Transfer(); }
+        Transfer_Scope(const Transfer_Scope&) = delete;
+        Transfer_Scope& operator=(const Transfer_Scope&) = delete;
+
+    private:
+        Net_Connection& connection_;
+    };
 
     // Shuts the socket down (any thread); every later send or receive fails.
     void Shut();
@@ -68,13 +83,30 @@ private:
     bool Fail();
     bool Send_Can_Go_On(ssize_t n);
     void Sent_Buffer_Done();
+    void Begin_Transfer();
+    void End_Transfer();
+    // Counts bytes that went out or came in, for the rate of a transfer.
+    void Moved(std::size_t bytes);
+    // When the running transfer falls below the slowest rate if nothing more moves.
+    std::chrono::steady_clock::time_point Rate_Limit();
 
     int fd_ = -1;
     Net_Timeouts timeouts_;
     const std::atomic<std::int32_t>* running_ = nullptr;
     bool failed_ = false;
     bool has_deadline_ = false, deadline_passed_ = false;
-    std::chrono::steady_clock::time_point started_, deadline_;
+    std::chrono::steady_clock::time_point deadline_; // of the request outside its transfers
+    // The running transfer: when it began, the bytes it has moved, and when they had moved, one
+    // sample per slot of a 64th of the receive time-out (a sample's bytes counted at its slot's last
+    // byte), kept back to the last one before the window of the receive time-out.
+    bool in_transfer_ = false;
+    std::chrono::steady_clock::time_point transfer_began_, slot_began_;
+    std::int64_t transfer_moved_ = 0;
+    struct Rate_Sample {
+        std::chrono::steady_clock::time_point At;
+        std::int64_t Moved; // bytes of the transfer up to `At`
+    };
+    std::deque<Rate_Sample> samples_;
     std::vector<unsigned char> out_;
     std::size_t out_used_ = 0;
     std::vector<unsigned char> lengths_; // the frame lengths of Send_Chunks

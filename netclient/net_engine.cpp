@@ -100,13 +100,13 @@ void Free_Case_List(VEQ_Array& list) {
 bool Receive_Case_List(Job_Step& step, bool extended) {
     VEQ_Array* list = step.Job.List;
     if (step.Job.Kind != JOB_CASE_LIST || list == nullptr) return false;
+    Net_Connection::Transfer_Scope transfer(step.Connection);
     unsigned char header[COUNT_HEADER_SIZE];
     std::int32_t count = 0;
     if (!step.Connection.Receive_Record(header, COUNT_HEADER_SIZE) || !Parse_Count_Header(header, count)) {
         step.Sink.ShowError(Net_Text(1043));
         return false;
     }
-    step.Connection.Extend_Deadline(std::int64_t{count} * CASEEX_WIRE_RECORD_SIZE);
     for (std::int32_t k = 0; k < count; ++k) {
         unsigned char bytes[CASEEX_WIRE_RECORD_SIZE];
         CaseEx_Wire_Record record;
@@ -145,8 +145,7 @@ int Run_Conversation(Job_Step& step) {
     fields.Total = job.Total;
     fields.CaseID = job.CaseID;
     const std::size_t size = Build_Request_Record(job.Kind, job.User, fields, request);
-    // The upload's bytes are known now; a download's and a list's once the server announces them.
-    step.Connection.Start_Deadline(job.Kind == JOB_START ? job.Total : 0);
+    step.Connection.Start_Deadline();
     const bool sent = size > 0 && step.Connection.Send_Record(request, static_cast<std::int32_t>(size), true);
     ::explicit_bzero(request, sizeof request);
     if (!sent) return 1034;
@@ -360,13 +359,8 @@ void CProcessMgr::JobWorker(CProcessMgr* engine, Job_Context* context) {
     const int message = Run_Conversation(step);
     if (message != 0) {
         sink.result = 0;
-        if (context->Connection->Deadline_Passed()) {
-            std::string text = Net_Text(1056);
-            const std::size_t at = text.find("%1");
-            if (at != std::string::npos)
-                text.replace(at, 2, std::to_string(context->Connection->Deadline_Seconds()));
-            sink.ShowError(text);
-        }
+        if (context->Connection->Deadline_Passed())
+            sink.ShowError(Net_Deadline_Text(context->Settings.Timeouts));
         sink.ShowError(Net_Text(message));
     }
     engine->JobFinished(context);

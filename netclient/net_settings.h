@@ -9,8 +9,8 @@
 //   files inside a case folder). Created 0600 with "!.tes!" in every key when missing. Its optional
 //   section CONNECTION holds the time-outs in milliseconds (CONNECT_TIMEOUT, SEND_TIMEOUT,
 //   RECEIVE_TIMEOUT), READY_WAIT, the longest wait for the progress dialog before the first request,
-//   and MIN_TRANSFER_RATE, the fewest bytes per second a transfer may move: every request must end
-//   within RECEIVE_TIMEOUT plus its bytes at that rate.
+//   and MIN_TRANSFER_RATE, the fewest bytes per second a transfer may move: a transfer that moves
+//   fewer over the last RECEIVE_TIMEOUT ends, and the rest of a request has RECEIVE_TIMEOUT in all.
 #pragma once
 
 #include <cstdint>

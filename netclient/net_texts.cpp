@@ -215,10 +215,11 @@ constexpr Own_Text Own_Texts[] = {
       "ケース解析の取り消しを要求しています。", "케이스 해석 취소를 요청중입니다."}},
     {1056,
      0,
-     {"The server did not finish the request within its time limit of %1 s.",
-      "服务器未在 %1 秒的时限内完成请求。", "伺服器未在 %1 秒的時限內完成要求。",
-      "サーバーが制限時間 %1 秒以内に要求を完了しませんでした。",
-      "서버가 제한 시간 %1초 안에 요청을 완료하지 않았습니다."}},
+     {"The server was slower than %2 bytes per second for longer than %1 s; the request was ended.",
+      "服务器的速度低于每秒 %2 字节的时间超过 %1 秒，请求已终止。",
+      "伺服器的速度低於每秒 %2 位元組的時間超過 %1 秒，要求已終止。",
+      "サーバーの速度が毎秒 %2 バイトを下回った状態が %1 秒を超えたため、要求を終了しました。",
+      "서버 속도가 초당 %2바이트보다 느린 상태가 %1초를 넘어 요청을 종료했습니다."}},
     {1057,
      0,
      {"Connecting to the server...", "正在连接服务器...", "正在連線到伺服器...",
@@ -312,6 +313,28 @@ std::string Net_Text(int number) { return std::string(Net_Text_In(number, Langua
 
 std::string Net_Connect_Failure_Text(Net_Connect_Failure cause) {
     return std::string(Net_Text_In(1013, Language_Column_Now(), cause));
+}
+
+std::string Net_Seconds_Text(int ms) {
+    std::string text = std::to_string(ms / 1000);
+    if (int rest = ms % 1000; rest != 0) {
+        char fraction[8];
+        std::snprintf(fraction, sizeof fraction, ".%03d", rest);
+        text += fraction;
+        while (text.back() == '0') text.pop_back();
+    }
+    return text;
+}
+
+std::string Net_Deadline_Text(const Net_Timeouts& timeouts) {
+    std::string text = Net_Text(1056);
+    for (const auto& [mark, value] :
+         {std::pair<const char*, std::string>{"%1", Net_Seconds_Text(timeouts.Receive_Ms)},
+          {"%2", std::to_string(timeouts.Min_Rate)}}) {
+        const std::size_t at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, 2, value);
+    }
+    return text;
 }
 
 void Net_Install_Dialogs(VEQ_Net_Dialogs dialogs) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "netclient/net_settings.h"
 #include "netclient/veq_net_dialogs.h"
 
 // Why an operation could not reach the server; message 1013 says which.
@@ -31,6 +32,12 @@ std::span<const int> Net_Text_Numbers();
 std::string Net_Text(int number);
 // Message 1013 for its cause, in the user's language.
 std::string Net_Connect_Failure_Text(Net_Connect_Failure cause);
+
+// Milliseconds as seconds, exactly: "120", "2.003", "1.5".
+std::string Net_Seconds_Text(int ms);
+// Message 1056, the request ended at a limit of Net_Connection, with the receive time-out and the
+// slowest rate it holds to.
+std::string Net_Deadline_Text(const Net_Timeouts& timeouts);
 
 // Installs the dialogs; an empty Make removes the whole set.
 void Net_Install_Dialogs(VEQ_Net_Dialogs dialogs);

@@ -123,6 +123,7 @@ bool In_List(const std::vector<std::string>& list, const std::string& extension)
 
 bool SendInputFiles(Job_Step& step) {
     const Job_Request& job = step.Job;
+    Net_Connection::Transfer_Scope transfer(step.Connection);
     unsigned char header[UPLOAD_HEADER_SIZE];
     const bool built =
         Build_Upload_Header(job.User.UserID, job.CaseName, static_cast<std::int32_t>(job.First_List.size()),
@@ -193,6 +194,7 @@ bool Make_Place(const Net_Folder& case_folder, bool text_ok, const std::string& 
 bool ReceiveCaseFiles(Job_Step& step) {
     const Job_Request& job = step.Job;
     const Net_Settings& settings = step.Settings;
+    Net_Connection::Transfer_Scope transfer(step.Connection);
     unsigned char header[DOWNLOAD_HEADER_SIZE];
     std::int32_t count = 0;
     std::int64_t total = 0;
@@ -206,7 +208,6 @@ bool ReceiveCaseFiles(Job_Step& step) {
         return false;
     }
     step.Sink.SetTotal(total);
-    step.Connection.Extend_Deadline(total);
 
     // The case folder; one that cannot be made fails the first file meant for it, while a link or a
     // file in its place (or in a subfolder's) refuses the whole download.

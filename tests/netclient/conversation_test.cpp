@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 // Inside the server's namespace, so its names win over the library's own of the same spelling.
 namespace Net_Test {
@@ -102,6 +103,38 @@ TEST_F(Upload_Test, AllFilesMissingStillStartsWithAnEmptyUpload) {
     EXPECT_EQ(server.Uploads()[0].Inputs, 0);
     EXPECT_EQ(server.Uploads()[0].Pictures, 0);
     EXPECT_TRUE(server.Ended_Early().empty());
+}
+
+// A server that takes the upload in slower than the slowest rate (32768 bytes a second by default)
+// ends it once the receive time-out (1 s here) has gone by below the rate, with the file's message,
+// then the limit's and the step's.
+TEST_F(Upload_Test, AServerReadingBelowTheSlowestRateEndsTheUpload) {
+    const std::string first = Make_File("case1.isp", Pattern(16 << 20));
+    const auto run = Run({first}, {});
+    Test_Server server(
+        [](Session& s) {
+            s.Receive_Request();
+            s.Step(STEP_UPLOAD);
+            s.Receive_Frame(4096); // the upload header
+            s.Receive_Frame(4096); // the file's
+            // A frame of 1028 bytes each 50 ms: about 20 KB a second, for at most 3 s.
+            for (int k = 0; k < 60; ++k) {
+                s.Receive_Frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        },
+        1000);
+    Point_At(server.Port());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(DLLInterface_RunSolver(&run->info, nullptr), 0);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(server.Wait_Idle(10000));
+    EXPECT_GE(took, std::chrono::milliseconds(1000));
+    EXPECT_LT(took, std::chrono::milliseconds(3000));
+    std::string limit = Msg(1056);
+    limit.replace(limit.find("%1"), 2, "1");
+    limit.replace(limit.find("%2"), 2, "32768");
+    EXPECT_EQ(recorder.Messages(), (std::vector<std::string>{first + " " + Msg(1016), limit, Msg(1036)}));
 }
 
 // A file that goes between the call and the upload stops the upload before any file is sent; a

@@ -1,7 +1,7 @@
 // Downloads against the test server that must stay in their folders whatever stands in the way (links
 // planted in place of the case folder or a subfolder, a link swapped in while the download runs), the
-// caller's folder taken as a folder with or without its separator, the overall deadline of a request
-// whose server drips its bytes, and the connect to a server that never answers.
+// caller's folder taken as a folder with or without its separator, the limits of a request whose
+// server drips its bytes, and the connect to a server that never answers.
 #include "conversation_fixture.h"
 
 #include <filesystem>
@@ -132,40 +132,95 @@ TEST_F(Download_Folder_Test, TheCallersFolderIsJoinedAsAFolder) {
     }
 }
 
-// A server that drips one byte every 50 ms keeps every single wait short, yet the request ends at its
-// overall deadline (the receive time-out plus its bytes at the slowest rate) and says so.
-TEST_F(Download_Folder_Test, ADrippingServerEndsAtTheRequestsDeadline) {
-    Test_Server server(
-        [](Session& s) {
+// A server that keeps every single wait short but moves fewer bytes than the slowest rate (32768 a
+// second by default) over the receive time-out (1 s here, 1.25 s in one row) ends the request about
+// one time-out later, whatever size it announced, and says so with the limits as they are; one that
+// keeps above the rate finishes. Outside the transfers the request has the receive time-out in all.
+TEST_F(Download_Folder_Test, AServerBelowTheSlowestRateEndsTheRequest) {
+    // A download of one file announced at `announced` bytes: `burst` bytes at once, then `pieces`
+    // frames of `piece` bytes 50 ms apart.
+    auto drip = [](std::int64_t announced, std::uint32_t burst, std::uint32_t piece, int pieces) {
+        return [=](Session& s) {
             s.Receive_Request();
             s.Step(STEP_DOWNLOAD);
-            s.Send_Frame(Download_Header(1, 100));
-            s.Send_Frame(File_Record(100, "a.txt"));
-            s.Send_Frame(File_Header("a.txt", 100));
-            s.Send_Length(100);
-            for (int k = 0; k < 100; ++k) {
-                s.Send_Raw("x");
+            s.Send_Frame(Download_Header(1, announced));
+            s.Send_Frame(File_Record(announced, "a.txt"));
+            s.Send_Frame(File_Header("a.txt", announced));
+            for (std::uint32_t at = 0; at < burst; at += 1u << 20) {
+                const std::uint32_t n = std::min(burst - at, 1u << 20);
+                s.Send_Length(n);
+                s.Send_Raw(std::string(n, 'b'));
+            }
+            for (int k = 0; k < pieces; ++k) {
+                s.Send_Length(piece);
+                s.Send_Raw(std::string(piece, 'x'));
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             s.Result(0);
-        },
-        1000);
-    Point_At(server.Port());
-    // Receive time-out 1000 ms; 100 bytes at 1000 bytes a second add 100 ms.
-    std::ofstream(Settings_Folder() + "downloadfileinfo.ini", std::ios::app) << "MIN_TRANSFER_RATE=1000\r\n";
-    DllUserInfo user = User();
-    DllCaseInfo info = Case_Info(3, CASE);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), 0);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(took, std::chrono::milliseconds(1000));
-    EXPECT_LT(took, std::chrono::milliseconds(3000));
-    std::string deadline = Msg(1056);
-    deadline.replace(deadline.find("%1"), 2, "2");
-    EXPECT_EQ(recorder.Messages(),
-              (std::vector<std::string>{down + CASE + "/a.txt " + Msg(1047), deadline, Msg(1040)}));
-    EXPECT_FALSE(std::filesystem::exists(down + CASE + "/a.txt"));
-    ASSERT_TRUE(server.Wait_Idle(8000));
+        };
+    };
+    const std::string file_failed = down + CASE + "/a.txt " + Msg(1047);
+    const struct {
+        const char* what;
+        Script script;
+        int receive_ms;
+        std::vector<std::string> after; // the messages after 1056; none: the download succeeds
+    } cases[] = {
+        {"a byte each 50 ms of 10^8 announced", drip(100000000, 0, 1, 200), 1000, {file_failed, Msg(1040)}},
+        {"4 MB at once, then a byte each 50 ms",
+         drip(100000000, 4 << 20, 1, 200),
+         1000,
+         {file_failed, Msg(1040)}},
+        {"1 KiB each 50 ms, 0.6 of the rate", drip(100000000, 0, 1024, 200), 1250, {file_failed, Msg(1040)}},
+        {"4 KiB each 50 ms, 2.5 times the rate", drip(50 * 4096, 0, 4096, 50), 1000, {}},
+        {"a reply header a byte each 200 ms",
+         [](Session& s) {
+             s.Receive_Request();
+             const std::string header = Reply_Header(REPLY_STEP, STEP_DOWNLOAD);
+             s.Send_Length(static_cast<std::uint32_t>(header.size()));
+             for (char c : header) {
+                 s.Send_Raw(std::string(1, c));
+                 std::this_thread::sleep_for(std::chrono::milliseconds(200));
+             }
+             s.Wait_For_Close(3000);
+         },
+         1000,
+         {Msg(1035)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.Clear();
+        std::filesystem::remove_all(down + CASE);
+        Test_Server server(c.script, 1000);
+        Point_At(server.Port());
+        std::string ini = Read(Settings_Folder() + "downloadfileinfo.ini");
+        ini.replace(ini.find("RECEIVE_TIMEOUT=1000"), 20, "RECEIVE_TIMEOUT=" + std::to_string(c.receive_ms));
+        std::ofstream(Settings_Folder() + "downloadfileinfo.ini", std::ios::binary | std::ios::trunc) << ini;
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        const auto start = std::chrono::steady_clock::now();
+        const int result = DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1);
+        const auto took = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(server.Wait_Idle(15000));
+        if (c.after.empty()) {
+            EXPECT_EQ(result, 1);
+            EXPECT_TRUE(recorder.Messages().empty()) << recorder.Messages().at(0);
+            EXPECT_EQ(Read(down + CASE + "/a.txt"), std::string(50 * 4096, 'x'));
+            continue;
+        }
+        EXPECT_EQ(result, 0);
+        EXPECT_GE(took, std::chrono::milliseconds(c.receive_ms));
+        EXPECT_LT(took, std::chrono::milliseconds(c.receive_ms + 2000));
+        const std::string limit = c.receive_ms == 1000 ? "1" : "1.25";
+        std::string deadline = Msg(1056);
+        deadline.replace(deadline.find("%1"), 2, limit);
+        deadline.replace(deadline.find("%2"), 2, "32768");
+        std::vector<std::string> expected = c.after;
+        // The message of the file that failed comes before the limit's, the step's after it.
+        expected.insert(expected.end() - 1, deadline);
+        EXPECT_EQ(recorder.Messages(), expected);
+        EXPECT_FALSE(std::filesystem::exists(down + CASE + "/a.txt"));
+    }
 }
 
 using Slow_Connect_Test = Conversation_Test;
