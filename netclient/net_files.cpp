@@ -119,7 +119,19 @@ int Open_Below(int base, const std::string& name) {
 
 } // namespace
 
-Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made) {
+void Net_Made_Folders::Add(const Net_Folder& parent, std::string name) {
+    Net_Folder held(::fcntl(parent.Fd(), F_DUPFD_CLOEXEC, 0));
+    if (held.Is_Open()) made_.push_back({std::move(held), std::move(name)});
+}
+
+void Net_Made_Folders::Remove() {
+    for (auto m = made_.rbegin(); m != made_.rend(); ++m)
+        ::unlinkat(m->Parent.Fd(), m->Name.c_str(), AT_REMOVEDIR);
+    made_.clear();
+}
+
+Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made,
+                                      Net_Made_Folders* record) {
     made = Net_Folder();
     // Every part is checked before the first folder is made.
     std::vector<std::string> parts;
@@ -127,7 +139,9 @@ Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view r
     Net_Folder at(::fcntl(base.Fd(), F_DUPFD_CLOEXEC, 0));
     if (!at.Is_Open()) return Net_Folder_Status::Not_Made;
     for (const std::string& part : parts) {
-        if (::mkdirat(at.Fd(), part.c_str(), 0755) != 0 && errno != EEXIST) {
+        if (::mkdirat(at.Fd(), part.c_str(), 0755) == 0) {
+            if (record) record->Add(at, part);
+        } else if (errno != EEXIST) {
             struct stat st {};
             if (::fstatat(at.Fd(), part.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISDIR(st.st_mode)) {
                 return Net_Folder_Status::Refused;

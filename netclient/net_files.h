@@ -49,6 +49,22 @@ private:
 // The caller's own folder (empty: the current one), as the caller named it.
 Net_Folder Net_Open_Folder(const std::string& path);
 
+// The folders an operation made itself, each as its name in its held parent, so that it can take
+// them away again: Remove takes them in the reverse order of their making, each only while it is
+// still an empty folder (what someone else put there, and every folder that was there before, stays).
+class Net_Made_Folders {
+public:
+    void Add(const Net_Folder& parent, std::string name);
+    void Remove();
+
+private:
+    struct Made {
+        Net_Folder Parent;
+        std::string Name;
+    };
+    std::vector<Made> made_;
+};
+
 enum class Net_Folder_Status {
     Made,     // every folder exists and is held
     Refused,  // a part on the way is a link or no folder
@@ -57,8 +73,9 @@ enum class Net_Folder_Status {
 
 // Makes and opens the folders of `relative` (parts separated by '/', each a safe name) one by one
 // below `base`, each made with mkdirat and opened without following a link. A part that exists must
-// be a real folder.
-Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made);
+// be a real folder. Each folder made here is added to `record` when one is given.
+Net_Folder_Status Net_Make_Folders_At(const Net_Folder& base, std::string_view relative, Net_Folder& made,
+                                      Net_Made_Folders* record = nullptr);
 
 // Whether something (file, folder or link) of that relative path exists below `base`, every folder
 // on the way a real one; trailing '/' are ignored.

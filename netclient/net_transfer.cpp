@@ -166,9 +166,10 @@ struct Download_Place {
     std::string Prefix;
 };
 
-// Makes the place of a folder text: false when a folder on the way is a link or no folder.
+// Makes the place of a folder text: false when a folder on the way is a link or no folder. The
+// folders made are added to `made`.
 bool Make_Place(const Net_Folder& case_folder, bool text_ok, const std::string& relative,
-                Download_Place& place) {
+                Download_Place& place, Net_Made_Folders& made_folders) {
     place.Usable = false;
     if (!text_ok) return true; // a text that would leave the case folder takes no file
     const std::size_t slash = relative.rfind('/');
@@ -177,16 +178,22 @@ bool Make_Place(const Net_Folder& case_folder, bool text_ok, const std::string& 
     place.Relative = relative;
     place.Prefix = relative.substr(folder_part.size());
     Net_Folder made;
-    const Net_Folder_Status status = Net_Make_Folders_At(case_folder, relative, made);
+    const Net_Folder_Status status = Net_Make_Folders_At(case_folder, relative, made, &made_folders);
     if (status == Net_Folder_Status::Refused) return false;
     // The last part is made a folder as well, though files only start their names with it.
     if (!place.Prefix.empty() && status == Net_Folder_Status::Made) {
         made = Net_Folder();
-        Net_Make_Folders_At(case_folder, folder_part, made);
+        Net_Make_Folders_At(case_folder, folder_part, made, &made_folders);
     }
     place.Folder = std::move(made);
     place.Usable = place.Folder.Is_Open();
     return true;
+}
+
+// A failure of the download's files: its message, unless the user cancelled, who is told once, by
+// the step's failure.
+void Download_Failed(Job_Step& step, const std::string& text) {
+    if (!Cancelled(step.Sink)) step.Sink.ShowError(text);
 }
 
 } // namespace
@@ -204,17 +211,20 @@ bool ReceiveCaseFiles(Job_Step& step) {
     const std::int64_t free_space = Net_Free_Space(download);
     if (!step.Connection.Receive_Record(header, DOWNLOAD_HEADER_SIZE) ||
         !Parse_Download_Header(header, count, total) || (free_space >= 0 && total > free_space)) {
-        step.Sink.ShowError(Net_Text(1045));
+        Download_Failed(step, Net_Text(1045));
         return false;
     }
     step.Sink.SetTotal(total);
 
     // The case folder; one that cannot be made fails the first file meant for it, while a link or a
-    // file in its place (or in a subfolder's) refuses the whole download.
+    // file in its place (or in a subfolder's) refuses the whole download, which then takes away the
+    // folders it made.
     const std::string case_folder_path = case_path + "/";
+    Net_Made_Folders made;
     Net_Folder case_folder;
     if (!download.Is_Open() ||
-        Net_Make_Folders_At(download, job.CaseName, case_folder) == Net_Folder_Status::Refused) {
+        Net_Make_Folders_At(download, job.CaseName, case_folder, &made) == Net_Folder_Status::Refused) {
+        made.Remove();
         step.Sink.ShowError(case_folder_path + " " + Net_Text(1023));
         return false;
     }
@@ -232,7 +242,8 @@ bool ReceiveCaseFiles(Job_Step& step) {
     const std::string* texts[3] = {&first, &second, &third};
     const bool oks[3] = {first_ok, second_ok, third_ok};
     for (int k = 0; k < 3; ++k) {
-        if (case_folder.Is_Open() && !Make_Place(case_folder, oks[k], *texts[k], places[k])) {
+        if (case_folder.Is_Open() && !Make_Place(case_folder, oks[k], *texts[k], places[k], made)) {
+            made.Remove();
             step.Sink.ShowError(case_folder_path + *texts[k] + " " + Net_Text(1023));
             return false;
         }
@@ -245,7 +256,7 @@ bool ReceiveCaseFiles(Job_Step& step) {
         std::string name;
         if (!step.Connection.Receive_Record(record, FILE_RECORD_SIZE) ||
             !Parse_File_Record(record, size, name) || size > total - announced) {
-            step.Sink.ShowError(Net_Text(1046));
+            Download_Failed(step, Net_Text(1046));
             return false;
         }
         announced += size;
@@ -271,7 +282,7 @@ bool ReceiveCaseFiles(Job_Step& step) {
             }
         }
         if (!placed || !ReceiveFile(step, *folder, target, name, size)) {
-            step.Sink.ShowError(shown + name + " " + Net_Text(1047));
+            Download_Failed(step, shown + name + " " + Net_Text(1047));
             return false;
         }
     }

@@ -480,6 +480,44 @@ TEST_F(Download_Test, FilesAreSortedByExtensionAndASecondDownloadKeepsTheFirst) 
     EXPECT_TRUE(recorder.Messages().empty());
 }
 
+// A user who cancels a download is told once, by the step's failure, wherever the cancel meets the
+// download: in a file's content or at the start of the next file. The file that was cut is not left
+// behind; the whole one before it stays.
+TEST_F(Download_Test, ACancelIsToldOnce) {
+    const struct {
+        const char* what;
+        const char* event; // the report at which the user presses Cancel
+        const char* text;
+    } cases[] = {
+        {"in a file's content", "add", nullptr}, // the first report of the big file's bytes
+        {"at the start of the next file", "file", "big.bin"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.Clear();
+        std::filesystem::remove_all(down + CASE);
+        Service s;
+        s.Files = {{"small.txt", "small", -1}, Pattern_File("big.bin", 8 << 20)};
+        Test_Server server(Serve(s));
+        Point_At(server.Port());
+        recorder.on_event = [&c](const Shown& e) {
+            const bool at = e.Event == c.event && (c.text ? e.Text == c.text : e.Value >= 100000);
+            if (at && e.Sink) e.Sink->running = 0;
+        };
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(9, CASE);
+        EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), 0);
+        recorder.on_event = nullptr;
+        ASSERT_TRUE(server.Wait_Idle());
+        EXPECT_EQ(recorder.Messages(), std::vector<std::string>{Msg(1040)});
+        EXPECT_EQ(Read(down + CASE + "/small.txt"), "small");
+        EXPECT_FALSE(std::filesystem::exists(down + CASE + "/big.bin"));
+        std::size_t left = 0;
+        for (const auto& e : std::filesystem::directory_iterator(down + CASE)) left += e.is_regular_file();
+        EXPECT_EQ(left, 1u) << "no temporary file stays";
+    }
+}
+
 TEST_F(Download_Test, ModelessDownloadTellsTheOwnerHowItEnded) {
     for (auto [code, message] : {std::pair{0, 29692}, std::pair{-19, 29693}}) {
         SCOPED_TRACE(code);

@@ -4,6 +4,7 @@
 // server drips its bytes, and the connect to a server that never answers.
 #include "conversation_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -26,6 +27,14 @@ protected:
         s.Files = {{"a.dat", "dat", -1}, {"b.jpg", "jpg", -1}, {"c.log", "log", -1}, {"case.isp", "isp", -1}};
         return s;
     }
+    // Every path below the download folder (links not followed), in order.
+    std::vector<std::string> Tree() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(down))
+            names.push_back(e.path().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
     std::vector<std::string> Outside() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::recursive_directory_iterator(outside))
@@ -36,7 +45,8 @@ protected:
 };
 
 // A link (or a file) where the case folder or one of its subfolders goes refuses the download before
-// any file is written, with the folder named; nothing reaches where the link points. Something in
+// any file is written, with the folder named; nothing reaches where the link points, and the folders
+// the download made before the refusal are taken away again, those that were there before kept. Something in
 // the input folder's place is taken for an earlier download: the files go beside it, into
 // DownLoadInput, which must then be a real folder in turn.
 TEST_F(Download_Folder_Test, ALinkOrFileInPlaceOfAFolderRefusesTheDownload) {
@@ -67,6 +77,10 @@ TEST_F(Download_Folder_Test, ALinkOrFileInPlaceOfAFolderRefusesTheDownload) {
         for (const std::string& link : c.links)
             ASSERT_EQ(::symlink(outside.c_str(), (down + link).c_str()), 0);
         if (!c.file.empty()) std::ofstream(down + c.file) << "mine";
+        // Something of the user's in the case folder, beside where the download's folders go.
+        if (c.file != CASE && (c.links.empty() || c.links[0] != CASE))
+            std::filesystem::create_directories(down + k + "Mine");
+        const std::vector<std::string> before = Tree();
         DllUserInfo user = User();
         DllCaseInfo info = Case_Info(3, CASE);
         EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, 1), c.refused.empty());
@@ -84,6 +98,7 @@ TEST_F(Download_Folder_Test, ALinkOrFileInPlaceOfAFolderRefusesTheDownload) {
         EXPECT_EQ(recorder.Messages(),
                   (std::vector<std::string>{down + c.refused + " " + Msg(1023), Msg(1040)}));
         EXPECT_TRUE(recorder.Texts("file").empty());
+        EXPECT_EQ(Tree(), before);
     }
 }
 
