@@ -36,6 +36,9 @@ struct VEQ_Dialog_Link {
     bool Ended = false;              // JobEnded has come
     bool Gone = false;               // the dialog has been destroyed
 
+    VEQ_Progress_State Progress;  // the latest progress, under the lock
+    bool Progress_Queued = false; // an update of the dialog is on its way to the user-interface thread
+
     QPointer<VEQ_Visual_Dialog> Dialog;
     QPointer<QWidget> Owner;
     bool Modal = true;
@@ -104,7 +107,11 @@ public:
 
     void AddTransferred(std::int32_t bytes) override {
         if (!reports_) return;
-        Show([bytes](VEQ_Visual_Dialog& d) { d.Add_Transferred(bytes); });
+        Progress_Changed([bytes](VEQ_Progress_State& p) {
+            p.Reported = true;
+            p.Moved += bytes;
+            p.File_Moved += bytes;
+        });
     }
 
     void JobEnded() override {
@@ -151,7 +158,12 @@ public:
 
     void BeginFile(const std::string& name, std::int64_t size) override {
         if (!reports_) return;
-        Show([name = From_UTF8(name), size](VEQ_Visual_Dialog& d) { d.Begin_File(name, size); });
+        Progress_Changed([&](VEQ_Progress_State& p) {
+            p.File_Moved = 0;
+            ++p.File_Serial;
+            p.File_Name = name;
+            p.File_Size = size;
+        });
     }
 
     void SetTotal(std::int64_t size) override {
@@ -194,6 +206,30 @@ private:
                 if (link->Dialog) report(*link->Dialog);
             },
             true);
+    }
+
+    // Changes the latest progress and, unless an update is on its way already, sends one to the
+    // user-interface thread without waiting for it: it shows what is latest when it runs.
+    template <class Change> void Progress_Changed(Change change) {
+        bool send = false;
+        {
+            std::lock_guard<std::mutex> hold(link_->Lock);
+            change(link_->Progress);
+            send = !link_->Progress_Queued;
+            link_->Progress_Queued = true;
+        }
+        if (!send) return;
+        On_Interface(
+            [link = link_] {
+                VEQ_Progress_State latest;
+                {
+                    std::lock_guard<std::mutex> hold(link->Lock);
+                    latest = link->Progress;
+                    link->Progress_Queued = false;
+                }
+                if (link->Dialog) link->Dialog->Show_Progress(latest);
+            },
+            false);
     }
 };
 
@@ -434,20 +470,17 @@ void CVisualDataInfo::hideEvent(QHideEvent* event) {
     VEQ_Visual_Dialog::hideEvent(event);
 }
 
-void CVisualDataInfo::Add_Transferred(std::int32_t bytes) {
-    file_moved_ += bytes;
-    total_moved_ += bytes;
-    file_bar_->Set_Position(file_moved_ / 1000);
-    total_bar_->Set_Position(total_moved_ / 1000);
-    moved_->setText(Kbyte(total_moved_));
-}
-
-void CVisualDataInfo::Begin_File(const QString& name, std::int64_t size) {
-    file_moved_ = 0;
-    name_->setText(name);
-    file_size_ = size;
-    file_bar_->setRange(0, Range_Of(size));
-    file_bar_->Set_Position(0);
+void CVisualDataInfo::Show_Progress(const VEQ_Progress_State& progress) {
+    if (progress.File_Serial != file_serial_) {
+        file_serial_ = progress.File_Serial;
+        name_->setText(From_UTF8(progress.File_Name));
+        file_size_ = progress.File_Size;
+        file_bar_->setRange(0, Range_Of(progress.File_Size));
+    }
+    file_bar_->Set_Position(progress.File_Moved / 1000);
+    if (!progress.Reported) return; // the amounts stand as the dialog began them
+    total_bar_->Set_Position(progress.Moved / 1000);
+    moved_->setText(Kbyte(progress.Moved));
 }
 
 void CVisualDataInfo::Set_Total(std::int64_t size) {

@@ -4,12 +4,15 @@
 // connecting (a status text, a moving bar and Cancel, while a server is slow to answer).
 //
 // Threads. The library makes each dialog on the user-interface thread, then its worker thread
-// reports through the dialog's sink. Every report is carried over to the user-interface thread and
-// the worker waits until it has been shown, so the reports keep their order and no widget is touched
-// off that thread; SetTotal also waits until the dialog is up. The end of the job (JobEnded) closes
-// the dialog, also one that is not up yet (Run_Modal then returns at once); nothing else does: Enter,
-// Escape and close requests are refused, and Cancel only clears the sink's running flag. The library
-// may free a sink on either thread; its dialog goes with it on the user-interface thread.
+// reports through the dialog's sink, and no widget is touched off that thread. The progress (a file
+// begun, bytes moved) never holds the worker: the sink keeps the latest of it and the dialog shows
+// that when the user-interface thread gets to it, one update however many reports came meanwhile.
+// The other reports reach the dialog in their order with the progress, and the worker waits until
+// they have been shown; SetTotal also waits until the dialog is up. The end of the job (JobEnded)
+// closes the dialog without waiting, also one that is not up yet (Run_Modal then returns at once);
+// nothing else does: Enter, Escape and close requests are refused, and Cancel only clears the sink's
+// running flag. The library may free a sink on either thread; its dialog goes with it on the
+// user-interface thread.
 //
 // The owner window the library hands over is the QWidget* the online client gave it; it parents the
 // dialog and receives the modeless download's completion message through the completion sink below.
@@ -55,6 +58,18 @@ inline constexpr const char* VEQ_LIBRARY_NAME = "VEQNetModule_DozadiVEZ";
 
 // ---- The dialogs (user-interface thread only)
 
+// The latest progress of a job as its sink keeps it: the bytes moved since the job began and since
+// its current file began (Reported once bytes were reported at all), and that file (File_Serial counts
+// the files begun).
+struct VEQ_Progress_State {
+    bool Reported = false;
+    std::int64_t Moved = 0;
+    std::int64_t File_Moved = 0;
+    std::uint64_t File_Serial = 0;
+    std::string File_Name;
+    std::int64_t File_Size = 0;
+};
+
 // What the three dialogs have in common: the link to their sink, and the reports the sink hands on.
 class VEQ_Visual_Dialog : public CExDialog {
     Q_OBJECT
@@ -62,8 +77,7 @@ public:
     VEQ_Visual_Dialog(QWidget* parent, bool grey, std::shared_ptr<VEQ_Dialog_Link> link);
     ~VEQ_Visual_Dialog() override;
 
-    virtual void Add_Transferred(std::int32_t) {}
-    virtual void Begin_File(const QString&, std::int64_t) {}
+    virtual void Show_Progress(const VEQ_Progress_State&) {}
     virtual void Set_Total(std::int64_t) {}
     virtual void Set_Status_Text(const QString&) {}
     // The job is over: a modal dialog ends its modal loop, a modeless one destroys itself.
@@ -88,8 +102,7 @@ public:
     struct Layout;
     CVisualDataInfo(QWidget* parent, std::shared_ptr<VEQ_Dialog_Link> link);
 
-    void Add_Transferred(std::int32_t bytes) override;
-    void Begin_File(const QString& name, std::int64_t size) override;
+    void Show_Progress(const VEQ_Progress_State& progress) override;
     void Set_Total(std::int64_t size) override;
     void Set_Status_Text(const QString& text) override;
 
@@ -108,7 +121,8 @@ protected:
     CImageProgressCtrl *total_bar_ = nullptr, *file_bar_ = nullptr;
 
 private:
-    std::int64_t total_size_ = 0, file_size_ = 0, file_moved_ = 0, total_moved_ = 0;
+    std::int64_t total_size_ = 0, file_size_ = 0;
+    std::uint64_t file_serial_ = 0; // of the file shown
     void Place_Row();
 };
 

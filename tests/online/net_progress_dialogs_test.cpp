@@ -36,10 +36,11 @@ using namespace std::chrono_literals;
 
 constexpr auto PATIENCE = 20s; // a worker or a dialog that takes longer hangs
 
-// Runs `script` on a worker thread and returns once it is done. Meanwhile this thread keeps its event
-// loop going, as the user-interface thread does while the library's worker reports, or, with `pump`
-// false, waits without it, as the library's driver waits for its worker. A script that does not come
-// back ends the test program.
+// Runs `script` on a worker thread and returns once it is done and, with `pump`, once this thread has
+// got to what the worker left for it. Meanwhile this thread keeps its event loop going, as the
+// user-interface thread does while the library's worker reports, or, with `pump` false, waits without
+// it, as the library's driver waits for its worker. A script that does not come back ends the test
+// program.
 void On_Worker(const std::function<void()>& script, bool pump = true) {
     std::atomic<bool> done{false};
     std::thread worker([&] {
@@ -57,6 +58,7 @@ void On_Worker(const std::function<void()>& script, bool pump = true) {
         std::this_thread::sleep_for(1ms);
     }
     worker.join();
+    if (pump) QCoreApplication::processEvents();
 }
 
 // Waits on the worker thread until `ready` holds; false when it does not in time.
