@@ -1,11 +1,19 @@
 // The network library's upload and download of one-file cases of 1 MB and 100 MB (1 GB with
-// --with_1gb) through its exports against the tests' server on 127.0.0.1, without dialogs, beside a
-// plain socket copy of the same bytes over loopback in the same run that does the same work: for
-// the upload the file read and sent in 64 KiB writes to a reader that throws the bytes away (as the
-// test server does with an upload); for the download the bytes made in memory (as the test server
-// makes them) and sent in 64 KiB writes to a reader that writes them to a file in the download
-// folder (as the library does). The upload goes out in the protocol's 1024-byte frames; the server
-// sends downloads in 64 KiB frames. Files live in a folder under /tmp, removed afterwards.
+// --with_1gb) through its exports against the tests' server on 127.0.0.1: without dialogs, and
+// through the program's own progress dialogs (a Qt application of its own, drawn off screen unless a
+// display is given), beside a plain socket copy of the same bytes over loopback in the same run that
+// does the same work. The plain upload reads the file in the library's 256 KiB pieces and sends each
+// in one write to a reader that throws the bytes away (as the test server does with an upload); the
+// plain download makes the bytes in memory (as the test server makes them) and sends them in 64 KiB
+// writes to a reader that writes them through a 1 MiB buffer, as the library does, to a temporary
+// file in the download folder renamed once complete. The upload goes out in the protocol's
+// 1024-byte frames; the server sends downloads in 64 KiB frames.
+//
+// The cases run in rounds (--rounds=N, 3 unless given), each round every case once, a library case
+// and its plain copy in turn, so that a change of the machine's load falls on both. At the end a
+// summary gives, per case, the lowest, middle and highest time of the rounds and, round by round,
+// the library's rate as a share of its copy's and the dialogs' as a share of the library's alone.
+// Files live in a folder under /tmp, removed afterwards.
 #include <benchmark/benchmark.h>
 
 #include "netclient/veq_net_dialogs.h"
@@ -14,11 +22,25 @@
 #include "tests/netclient/test_server.h"
 #include "tests/platform/settings_env.h"
 
+#ifdef QUELM_BENCH_DIALOGS
+#include "online/net_progress_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+#endif
+
+#include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <string>
@@ -34,6 +56,32 @@ namespace fs = std::filesystem;
 Scoped_Settings_Env* g_env = nullptr;
 
 std::string Folder() { return g_env->Root() + "bench/"; }
+
+// The seconds an iteration took in each round, by case and size ("upload", 100000000).
+std::map<std::pair<std::string, std::int64_t>, std::vector<double>> g_times;
+
+// Times the benchmark's loop itself: the last run of a registration (the one reported) is the one
+// kept for its round.
+class Round_Clock {
+public:
+    Round_Clock(benchmark::State& state, std::string which, int round)
+        : state_(state), key_(std::move(which), state.range(0)), round_(round),
+          start_(std::chrono::steady_clock::now()) {}
+    ~Round_Clock() {
+        if (state_.iterations() == 0 || state_.error_occurred()) return;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        std::vector<double>& times = g_times[key_];
+        if (times.size() < std::size_t(round_)) times.resize(std::size_t(round_), 0.0);
+        times[std::size_t(round_) - 1] = seconds / double(state_.iterations());
+    }
+
+private:
+    benchmark::State& state_;
+    std::pair<std::string, std::int64_t> key_;
+    int round_;
+    std::chrono::steady_clock::time_point start_;
+};
 
 // The case's one input file, made once per size.
 std::string Source(std::int64_t size) {
@@ -54,7 +102,67 @@ Text_Entry Entry(const char* s) { return {std::int32_t(std::strlen(s) + 1), cons
 
 DllUserInfo User() { return {Entry("bench01"), Entry("Bench User"), Entry("bench-pw")}; }
 
-void BM_Upload(benchmark::State& state) {
+#ifdef QUELM_BENCH_DIALOGS
+// The window that owns the dialogs, and the boxes seen (a box means the case failed: it is answered
+// at once, so that the run goes on).
+QWidget* g_owner = nullptr;
+int g_boxes = 0;
+
+// Installs the program's dialogs for a case and takes them away after it; the job's dialogs are
+// freed once the call is back.
+class With_Dialogs {
+public:
+    With_Dialogs() {
+        VEQ_Net_Dialogs_Install();
+        answer_.setInterval(50);
+        QObject::connect(&answer_, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible() || box->buttons().isEmpty()) continue;
+                ++g_boxes;
+                std::fprintf(stderr, "box: %s\n", box->text().toStdString().c_str());
+                box->buttons().first()->click();
+            }
+        });
+        answer_.start();
+    }
+    ~With_Dialogs() {
+        answer_.stop();
+        VEQ_Net_Set_Dialogs({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void After_Call() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+private:
+    QTimer answer_;
+};
+#endif
+
+// Times `call` (an export given the owner window, 1 on success) in the benchmark's loop as case
+// `which` of `round`, with the program's dialogs installed when `dialogs` is set; the server is
+// idle again after each call.
+template <class Call>
+void Run_Calls(benchmark::State& state, bool dialogs, const std::string& which, int round,
+               Net_Test::Test_Server& server, Call call) {
+    void* owner = nullptr;
+#ifdef QUELM_BENCH_DIALOGS
+    std::unique_ptr<With_Dialogs> shown;
+    if (dialogs) {
+        shown = std::make_unique<With_Dialogs>();
+        owner = g_owner;
+    }
+#endif
+    Round_Clock clock(state, dialogs ? which + ", dialogs" : which, round);
+    for (auto _ : state) {
+        if (call(owner) != 1) state.SkipWithError(("the " + which + " failed").c_str());
+#ifdef QUELM_BENCH_DIALOGS
+        if (shown) shown->After_Call();
+#endif
+        server.Wait_Idle(30000);
+    }
+}
+
+void Upload(benchmark::State& state, bool dialogs, int round) {
     const std::int64_t size = state.range(0);
     std::string path = Source(size);
     Net_Test::Test_Server server(Net_Test::Serve({}), 30000);
@@ -67,17 +175,15 @@ void BM_Upload(benchmark::State& state) {
     info.CaseName = Entry("bench case");
     info.CaseOption = 1;
     info.InputFiles = {&input, 1, 1, 0};
-    for (auto _ : state) {
-        if (DLLInterface_RunSolver(&info, nullptr) != 1) state.SkipWithError("the upload failed");
-        server.Wait_Idle(30000);
-    }
+    Run_Calls(state, dialogs, "upload", round, server,
+              [&](void* owner) { return DLLInterface_RunSolver(&info, owner); });
     const auto uploads = server.Uploads();
     if (uploads.empty() || uploads.back().Files.empty() || uploads.back().Files[0].Received != size)
         state.SkipWithError("the server did not receive the whole file");
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-void BM_Download(benchmark::State& state) {
+void Download(benchmark::State& state, bool dialogs, int round) {
     const std::int64_t size = state.range(0);
     Net_Test::Service s;
     s.Files = {Net_Test::Pattern_File("result.bin", size)};
@@ -90,11 +196,8 @@ void BM_Download(benchmark::State& state) {
     c.CaseID = 1;
     c.CaseName = {std::int32_t(sizeof name), name};
     DllUserInfo user = User();
-    for (auto _ : state) {
-        if (DLLInterface_GetFilesInCase(&user, &c, down.c_str(), nullptr, 1) != 1)
-            state.SkipWithError("the download failed");
-        server.Wait_Idle(30000);
-    }
+    Run_Calls(state, dialogs, "download", round, server,
+              [&](void* owner) { return DLLInterface_GetFilesInCase(&user, &c, down.c_str(), owner, 1); });
     std::error_code ec;
     if (std::int64_t(fs::file_size(down + "bench case/result.bin", ec)) != size)
         state.SkipWithError("the downloaded file has the wrong size");
@@ -102,12 +205,25 @@ void BM_Download(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-// The same bytes over loopback in 64 KiB writes: from the file to a reader that drops them
-// (`to_file` false), or made in memory to a reader that writes them to a file (`to_file` true).
-void Plain_Copy(benchmark::State& state, bool to_file) {
+// Writes everything; false on a failed write.
+bool Write_All(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n <= 0) return false;
+        data += n;
+        size -= std::size_t(n);
+    }
+    return true;
+}
+
+// The same bytes over loopback: from the file in 256 KiB pieces to a reader that drops them
+// (`to_file` false), or made in memory and sent in 64 KiB writes to a reader that writes them
+// through a 1 MiB buffer to a temporary file renamed once complete (`to_file` true).
+void Plain_Copy(benchmark::State& state, bool to_file, int round) {
     const std::int64_t size = state.range(0);
     const std::string path = Source(size);
     const std::string copy = Folder() + "plain_copy.bin";
+    const std::string temporary = Folder() + ".plain_copy.part";
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
@@ -116,36 +232,53 @@ void Plain_Copy(benchmark::State& state, bool to_file) {
     ::bind(listener, reinterpret_cast<sockaddr*>(&a), sizeof a);
     ::listen(listener, 1);
     ::getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len);
-    std::vector<char> buffer(64 * 1024), into(64 * 1024);
+    std::vector<char> buffer(256 * 1024), into(64 * 1024), held(1 << 20);
     // The pattern as the test server makes it: one block long enough for any phase of its period.
-    std::string block(buffer.size() + 251, '\0');
+    constexpr std::size_t Send_Size = 64 * 1024;
+    std::string block(Send_Size + 251, '\0');
     for (std::size_t i = 0; i < block.size(); ++i) block[i] = char(Net_Test::Pattern_Byte(std::int64_t(i)));
     std::int64_t received = 0;
-    for (auto _ : state) {
-        std::thread reader([&] {
-            const int fd = ::accept(listener, nullptr, nullptr);
-            const int out = to_file ? ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600) : -1;
-            received = 0;
-            for (ssize_t n; (n = ::recv(fd, into.data(), into.size(), 0)) > 0; received += n)
-                if (to_file && ::write(out, into.data(), std::size_t(n)) != n) break;
-            if (out >= 0) ::close(out);
-            ::close(fd);
-        });
-        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        if (to_file) {
-            for (std::int64_t at = 0; at < size; at += std::int64_t(buffer.size())) {
-                const auto n = std::size_t(std::min<std::int64_t>(std::int64_t(buffer.size()), size - at));
-                if (::send(s, block.data() + at % 251, n, MSG_NOSIGNAL) != ssize_t(n)) break;
+    {
+        Round_Clock clock(state, to_file ? "plain download" : "plain upload", round);
+        for (auto _ : state) {
+            std::thread reader([&] {
+                const int fd = ::accept(listener, nullptr, nullptr);
+                const int out = to_file ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+                received = 0;
+                std::size_t used = 0;
+                bool ok = true;
+                for (ssize_t n; ok && (n = ::recv(fd, into.data(), into.size(), 0)) > 0; received += n) {
+                    if (!to_file) continue;
+                    if (used + std::size_t(n) > held.size()) {
+                        ok = Write_All(out, held.data(), used);
+                        used = 0;
+                    }
+                    std::memcpy(held.data() + used, into.data(), std::size_t(n));
+                    used += std::size_t(n);
+                }
+                if (out >= 0) {
+                    ok = ok && Write_All(out, held.data(), used);
+                    ::close(out);
+                    if (!ok || std::rename(temporary.c_str(), copy.c_str()) != 0) received = -1;
+                }
+                ::close(fd);
+            });
+            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+            ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            if (to_file) {
+                for (std::int64_t at = 0; at < size; at += std::int64_t(Send_Size)) {
+                    const auto n = std::size_t(std::min<std::int64_t>(std::int64_t(Send_Size), size - at));
+                    if (::send(s, block.data() + at % 251, n, MSG_NOSIGNAL) != ssize_t(n)) break;
+                }
+            } else {
+                const int in = ::open(path.c_str(), O_RDONLY);
+                for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+                    if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
+                ::close(in);
             }
-        } else {
-            const int in = ::open(path.c_str(), O_RDONLY);
-            for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
-                if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
-            ::close(in);
+            ::close(s);
+            reader.join();
         }
-        ::close(s);
-        reader.join();
     }
     ::close(listener);
     std::remove(copy.c_str());
@@ -153,23 +286,63 @@ void Plain_Copy(benchmark::State& state, bool to_file) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
-void BM_Plain_Copy_Upload(benchmark::State& state) { Plain_Copy(state, false); }
-void BM_Plain_Copy_Download(benchmark::State& state) { Plain_Copy(state, true); }
+void Register(const char* name, std::int64_t size, const std::function<void(benchmark::State&)>& run) {
+    benchmark::RegisterBenchmark(name, run)->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
 
-void Sizes(benchmark::internal::Benchmark* b, bool with_gb) {
-    b->Arg(1000000)->Arg(100000000);
-    if (with_gb) b->Arg(1000000000);
-    b->Unit(benchmark::kMillisecond)->UseRealTime();
+// The lowest, middle and highest of the rounds' times, in ms.
+std::string Spread(std::vector<double> t) {
+    if (t.empty()) return "-";
+    std::sort(t.begin(), t.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "%.3g / %.3g / %.3g ms", t.front() * 1e3, t[t.size() / 2] * 1e3,
+                  t.back() * 1e3);
+    return text;
+}
+
+// Round by round, how fast `a` ran against `b` (b's time over a's), in per cent.
+std::string Shares(const std::vector<double>& a, const std::vector<double>& b) {
+    std::string text;
+    for (std::size_t k = 0; k < std::min(a.size(), b.size()); ++k) {
+        if (a[k] <= 0 || b[k] <= 0) continue;
+        char share[16];
+        std::snprintf(share, sizeof share, "%s%.0f %%", text.empty() ? "" : ", ", 100.0 * b[k] / a[k]);
+        text += share;
+    }
+    return text.empty() ? "-" : text;
+}
+
+void Print_Summary(const std::vector<std::int64_t>& sizes, bool dialogs) {
+    std::printf("\nrounds: lowest / middle / highest time; round by round the library's rate as a share of "
+                "its plain copy's%s\n",
+                dialogs ? ", and with the dialogs as a share of without" : "");
+    for (std::int64_t size : sizes) {
+        for (const char* way : {"upload", "download"}) {
+            const std::string plain = std::string("plain ") + way;
+            const auto& library = g_times[{way, size}];
+            const auto& copy = g_times[{plain, size}];
+            if (library.empty() && copy.empty()) continue; // left out by a filter
+            std::printf("%lld bytes, %s: %s; plain copy %s; library/copy %s\n", static_cast<long long>(size),
+                        way, Spread(library).c_str(), Spread(copy).c_str(), Shares(library, copy).c_str());
+            if (!dialogs) continue;
+            const auto& shown = g_times[{std::string(way) + ", dialogs", size}];
+            std::printf("%lld bytes, %s with dialogs: %s; dialogs/library %s\n", static_cast<long long>(size),
+                        way, Spread(shown).c_str(), Shares(shown, library).c_str());
+        }
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     bool with_gb = false;
+    int rounds = 3;
     std::vector<char*> args;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--with_1gb") == 0) {
             with_gb = true;
+        } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
+            rounds = std::max(1, std::atoi(argv[i] + 9));
         } else {
             args.push_back(argv[i]);
         }
@@ -178,14 +351,47 @@ int main(int argc, char** argv) {
     Scoped_Settings_Env env;
     g_env = &env;
     fs::create_directories(Folder());
-    VEQ_Net_Set_Dialogs({}); // headless: no dialog, no waiting for one
-    Sizes(benchmark::RegisterBenchmark("BM_Upload", BM_Upload), with_gb);
-    Sizes(benchmark::RegisterBenchmark("BM_Download", BM_Download), with_gb);
-    Sizes(benchmark::RegisterBenchmark("BM_Plain_Copy_Upload", BM_Plain_Copy_Upload), with_gb);
-    Sizes(benchmark::RegisterBenchmark("BM_Plain_Copy_Download", BM_Plain_Copy_Download), with_gb);
+    VEQ_Net_Set_Dialogs({}); // the cases without dialogs: no dialog, no waiting for one
+    bool dialogs = false;
+#ifdef QUELM_BENCH_DIALOGS
+    // The dialogs are drawn off screen where no display is given.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qt_argc = 1;
+    char* qt_argv[] = {argv[0], nullptr};
+    QApplication app(qt_argc, qt_argv);
+    QWidget owner;
+    owner.resize(640, 480);
+    owner.show();
+    g_owner = &owner;
+    dialogs = true;
+#endif
+    std::vector<std::int64_t> sizes = {1000000, 100000000};
+    if (with_gb) sizes.push_back(1000000000);
+    // Round by round, each library case beside its plain copy.
+    for (int round = 1; round <= rounds; ++round) {
+        for (std::int64_t size : sizes) {
+            Register("BM_Upload", size, [round](benchmark::State& s) { Upload(s, false, round); });
+            Register("BM_Plain_Copy_Upload", size,
+                     [round](benchmark::State& s) { Plain_Copy(s, false, round); });
+            if (dialogs)
+                Register("BM_Upload_Dialogs", size, [round](benchmark::State& s) { Upload(s, true, round); });
+            Register("BM_Download", size, [round](benchmark::State& s) { Download(s, false, round); });
+            Register("BM_Plain_Copy_Download", size,
+                     [round](benchmark::State& s) { Plain_Copy(s, true, round); });
+            if (dialogs)
+                Register("BM_Download_Dialogs", size,
+                         [round](benchmark::State& s) { Download(s, true, round); });
+        }
+    }
     benchmark::Initialize(&n, args.data());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Print_Summary(sizes, dialogs);
+#ifdef QUELM_BENCH_DIALOGS
+    if (g_boxes > 0) std::printf("%d boxes were shown: a case failed\n", g_boxes);
+    g_owner = nullptr;
+#endif
     g_env = nullptr;
     return 0;
 }
