@@ -12,6 +12,7 @@
 #include "export/table_export.h"
 #include "gl/facing_flags.h"
 #include "model/post_view/export_steps.h"
+#include "model/post_view/post_services.h"
 #include "model/records/post_record.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
@@ -391,6 +392,9 @@ void Show_Dialog_File_Export(std::string_view format) {
         return;
     }
 
+    // A movie is made of the result steps: the post-processing window comes forward first (made when
+    // none is open) and is the window it is made from, whatever window was active.
+    if (code == 11) Pst_Open_View();
     const std::int32_t id = Active_Record();
     if (id == 0) return;
     const std::int32_t kind = MDI.MDI_Table(id).Kind;

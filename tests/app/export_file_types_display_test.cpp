@@ -79,6 +79,8 @@ protected:
 
 } // namespace
 
+// (Movie, GIF is made from the post-processing window of a result, whatever window is active: the
+// picture export tests and the 3-D forming export walk write it.)
 TEST_F(Export_File_Types_Display, EachTypeOfEachExportDialogIsTheFileWritten) {
     Open_Project_Window("Project : Part");
     const struct Case {
@@ -91,7 +93,6 @@ TEST_F(Export_File_Types_Display, EachTypeOfEachExportDialogIsTheFileWritten) {
         {2171, 1, "view", "view.bmp", "IMAGE BMP 40 20 1"},
         {2172, 1, "view", "view.jpg", "IMAGE JPEG 40 20 1"},
         {2173, 1, "view", "view.gif", "IMAGE GIF 40 20 1"},
-        {2177, 1, "movie", "movie.gif", "IMAGE GIF 40 20 1"},
         {2179, 1, "drawing", "drawing.dxf", "DXF 5 0"},
         {2180, 1, "text", "text.stl", "STL-ASCII 4"},
         {2180, 2, "binary", "binary.stl", "STL-BINARY 4"},

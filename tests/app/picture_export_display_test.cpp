@@ -8,6 +8,9 @@
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
 #include "app/file_dialogs.h"
+#include "app/post_view_install.h"
+#include "model/post_view/post_services.h"
+#include "post/post_refresh.h"
 #include "model/module_init.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
@@ -209,4 +212,46 @@ TEST_F(Picture_Export_Display, AGifWiderThanAGifHoldsIsToldAndTheOldFileStays) {
     }
     Language_Index = LANGUAGE_ENGLISH;
     Install_Hooks(&hooks_);
+}
+
+// File, Export, Movie, GIF is made of the result steps: from a stage window the post-processing
+// window comes forward first (made when none is open, brought back when one is), and the movie is
+// made from it.
+TEST_F(Picture_Export_Display, AMovieFromAStageWindowIsMadeFromThePostProcessingWindow) {
+    const Pst_View_Acts saved_acts = Pst_Set_View_Acts({});
+    const Post_Service_Hooks saved_hooks = Set_Post_Service_Hooks({});
+    Post_View_Install();
+    std::vector<std::int32_t> kinds;
+    Set_Export_Writer(11, [&kinds](std::int32_t, const std::string&, bool, std::int32_t kind, std::int32_t) {
+        kinds.push_back(kind);
+        return true;
+    });
+    auto post_windows = [] {
+        int n = 0;
+        for (std::int32_t i = 1; i <= MDI.nMDI; ++i) n += MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING;
+        return n;
+    };
+    Init_Module_PRE(0);
+    PRE_Resize_PROC(PRE.PROC, 1);
+    Make_Frame();
+    Menus_Create();
+    const std::int32_t stage = Open_Stage_Window();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "no post-processing window yet" : "one open behind the stage");
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(stage));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Get_Active_MDI_ID(), stage);
+        Choose(2177, (dir_ / "movie.gif").string());
+        EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+        EXPECT_EQ(post_windows(), 1);
+        const std::int32_t active = Get_Active_MDI_ID();
+        ASSERT_GT(active, 0);
+        EXPECT_EQ(MDI.MDI_Table(active).Kind, MDI_KIND_POSTPROCESSING);
+        EXPECT_EQ(Document_Window_Of(active)->windowTitle().toStdString(), "Post Processing");
+        ASSERT_EQ(kinds.size(), static_cast<std::size_t>(round + 1));
+        EXPECT_EQ(kinds.back(), MDI_KIND_POSTPROCESSING);
+    }
+    Set_Post_Service_Hooks(saved_hooks);
+    Pst_Set_View_Acts(saved_acts);
+    Init_Module_PRE(0);
 }
