@@ -11,6 +11,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "ui/bodies/autoedit_dialog.h"
 
 #include <QDialog>
 #include <QMdiArea>
@@ -67,6 +68,15 @@ std::vector<Modeless_Dialog_Entry> Modeless_Dialog_List() {
     auto state = [](const char* name, const Modeless_Dialog_State& s) {
         return Modeless_Dialog_Entry{name, s.Open == 1, s.Window.data(), {}, false};
     };
+    // The contour editor, listed while it is open whether or not its key slot names it.
+    auto autoedit = [&slot] {
+        Modeless_Dialog_Entry entry = slot("Dialog_AutoEdit", MODELESS_AUTOEDIT, false);
+        if (AutoEdit_Dialog* d = AutoEdit_Open_Dialog(); d && !entry.Open) {
+            entry.Open = true;
+            entry.Window = d;
+        }
+        return entry;
+    };
     return {
         slot("Dialog_PST_Tracking", MODELESS_PST_TRACKING, false),
         state("Dialog_PST_CUT", Dialog_PST_Cut_State),
@@ -74,7 +84,7 @@ std::vector<Modeless_Dialog_Entry> Modeless_Dialog_List() {
         slot("Dialog_SYMM", MODELESS_SYMM, false),
         slot("Dialog_Stroke", MODELESS_STROKE, false),
         slot("Dialog_Forming", MODELESS_FORMING, false),
-        slot("Dialog_AutoEdit", MODELESS_AUTOEDIT, false),
+        autoedit(),
         slot("Dialog_Positioner", MODELESS_POSITIONER, true),
         slot("Dialog_Centering", MODELESS_CENTERING, false),
         slot("Dialog_Measuring", MODELESS_MEASURING, false),

@@ -12,6 +12,13 @@ namespace {
 // which must never be regenerated as a shape.
 bool Model_Panel_Commands_Is_Shape(const Model& m) { return m.Kind >= 1 && m.Kind <= 3; }
 
+// The contour editor is one of the modeless tool dialogs: the others close before it opens. Its own
+// dialog open for this document stays, to be shown again.
+void Panel_Close_Tools_For_AutoEdit(std::int32_t doc, const Panel_Command_Acts& acts) {
+    if (AutoEdit_State.Open == 1 && AutoEdit_State.Doc == doc) return;
+    if (acts.Close_Modeless) acts.Close_Modeless();
+}
+
 } // namespace
 
 Panel_Shape_Page Panel_Shape_Page_Of(std::int32_t doc) {
@@ -35,9 +42,11 @@ bool Panel_AutoShape_Command(std::int32_t doc, const Panel_Command_Acts& acts) {
         if (acts.AutoShape_Edit) acts.AutoShape_Edit(doc);
         break;
     case PANEL_PAGE_AUTOEDIT:
+        Panel_Close_Tools_For_AutoEdit(doc, acts);
         if (acts.AutoEdit_Open) acts.AutoEdit_Open(doc);
         break;
     case PANEL_PAGE_AUTOEDIT_HEAT:
+        Panel_Close_Tools_For_AutoEdit(doc, acts);
         if (acts.AutoEdit_Heat_Open) acts.AutoEdit_Heat_Open(doc);
         break;
     default:

@@ -1,4 +1,5 @@
 #include "model/bodies/model_panel_commands.h"
+#include "model/dxf/autoedit_state.h"
 
 #include "mesh/model_record.h"
 #include "model/module_init.h"
@@ -67,7 +68,8 @@ protected:
 };
 
 // Which page each button opens: the shape page only for an automatic shape, the contour editor for
-// an imported profile, the heat-transfer editor for an imported surface; the layer/grid button only
+// an imported profile, the heat-transfer editor for an imported surface (either editor after the
+// other modeless tool dialogs have closed); the layer/grid button only
 // for a project workpiece or a workspace model, grid in 2-D work by the low half of the analysis kind.
 TEST_F(ModelPanelCommands, EachButtonOpensThePageOfItsModel) {
     struct Case {
@@ -81,17 +83,17 @@ TEST_F(ModelPanelCommands, EachButtonOpensThePageOfItsModel) {
                                          grid = {"close tools", "grid 1 0 0 0 0"};
     const Case cases[] = {
         {"3-D shape workpiece", P, WP, 1, 3, 1, 3, {"shape 1"}, layer},
-        {"2-D imported workpiece", P, WP + 3, 1, 2, MODEL_KIND_2D, 2, {"edit 1"}, grid},
-        {"2-D die analysis", P, WP, 1, 2, MODEL_KIND_2D, -2, {"edit 1"}, grid},
-        {"3-D imported workpiece", P, WP, 1, 3, MODEL_KIND_SURFACE, 3, {"heat 1"}, layer},
-        {"3-D imported upper die", P, UD + 1, 1, 3, MODEL_KIND_SURFACE, 3, {"heat 1"}, none},
+        {"2-D imported workpiece", P, WP + 3, 1, 2, MODEL_KIND_2D, 2, {"close tools", "edit 1"}, grid},
+        {"2-D die analysis", P, WP, 1, 2, MODEL_KIND_2D, -2, {"close tools", "edit 1"}, grid},
+        {"3-D imported workpiece", P, WP, 1, 3, MODEL_KIND_SURFACE, 3, {"close tools", "heat 1"}, layer},
+        {"3-D imported upper die", P, UD + 1, 1, 3, MODEL_KIND_SURFACE, 3, {"close tools", "heat 1"}, none},
         {"2-D shape lower die", P, LD + 2, 1, 2, 3, 2, {"shape 1"}, none},
         {"3-D workspace shape", W, WP, 1, 3, 2, 3, {"shape 1"}, layer},
-        {"2-D by the low half only", W, WP, 1, 2, MODEL_KIND_2D, 0x10002, {"edit 1"}, grid},
-        {"high half alone is not 2-D", W, WP, 1, 2, MODEL_KIND_2D, 0x20000, {"edit 1"}, layer},
+        {"2-D by the low half only", W, WP, 1, 2, MODEL_KIND_2D, 0x10002, {"close tools", "edit 1"}, grid},
+        {"high half alone is not 2-D", W, WP, 1, 2, MODEL_KIND_2D, 0x20000, {"close tools", "edit 1"}, layer},
         // A body without an automatic-shape source is never regenerated as a shape.
-        {"3-D body of source 0", P, WP, 1, 3, 0, 3, {"heat 1"}, layer},
-        {"2-D body of source 0", P, WP, 1, 2, 0, 2, {"edit 1"}, grid},
+        {"3-D body of source 0", P, WP, 1, 3, 0, 3, {"close tools", "heat 1"}, layer},
+        {"2-D body of source 0", P, WP, 1, 2, 0, 2, {"close tools", "edit 1"}, grid},
         {"dimension 0", P, WP, 1, 0, 1, 3, none, layer},
         {"workspace die kind", W, UD, 1, 3, 1, 3, none, none},
         {"ordinal beyond the array", P, WP, 2, 3, 1, 3, none, none},
@@ -121,6 +123,21 @@ TEST_F(ModelPanelCommands, EachButtonOpensThePageOfItsModel) {
     EXPECT_FALSE(Panel_AutoShape_Command(2, Recording_Acts()));
     Panel_Layer_Command(2, Recording_Acts());
     EXPECT_TRUE(calls_.empty());
+    // The contour editor already open for this document is shown again: the tool dialogs stay;
+    // open for another document, it goes with them.
+    Document(MDI_KIND_PROJECT, PRJ_ITEM_WPCS_MODEL, 1);
+    PRJ_WPCS(1).Dim = 2;
+    PRJ_WPCS(1).Kind = MODEL_KIND_2D;
+    AutoEdit_State.Open = 1;
+    for (const auto& [open_doc, expected] :
+         {std::pair{1, std::vector<std::string>{"edit 1"}},
+          std::pair{2, std::vector<std::string>{"close tools", "edit 1"}}}) {
+        AutoEdit_State.Doc = open_doc;
+        calls_.clear();
+        EXPECT_TRUE(Panel_AutoShape_Command(1, Recording_Acts()));
+        EXPECT_EQ(calls_, expected) << open_doc;
+    }
+    AutoEdit_State = AutoEdit_State_Record{};
     // Pages left unset do nothing.
     Document(MDI_KIND_PROJECT, PRJ_ITEM_WPCS_MODEL, 1);
     PRJ_WPCS(1).Dim = 3;

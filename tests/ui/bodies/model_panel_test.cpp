@@ -5,7 +5,9 @@
 #include "tests/app/frame_fixture.h"
 #include "tests/shots.h"
 
+#include "app/message_loop.h"
 #include "app/model_panels.h"
+#include "app/shell.h"
 #include "app/program_wiring.h"
 #include "app/tree_window_sinks.h"
 #include "mesh/model_record.h"
@@ -26,6 +28,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -385,4 +388,46 @@ TEST_F(Model_Panel_Frame, TheContourEditorsPreviewActivatesItsWindow) {
         EXPECT_FALSE(Document_Window_Of(second)->isMinimized());
         EXPECT_EQ(AutoEdit_Open_Dialog(), d); // the editor stays open over it
     }
+}
+
+// The contour editor is one of the modeless tool dialogs, of which one is open at a time: the
+// model panel's "&AutoEdit" closes an open tool dialog (the distance measuring here) first, and a
+// tool dialog opened from the Tools menu closes the contour editor.
+TEST_F(Model_Panel_Frame, TheContourEditorAndTheToolDialogsCloseEachOther) {
+    Work(2);
+    Profile_With_Face(Add_Model("Ring"), {{0, 0, 0}, {40, 0, 2}, {40, 10, 0}, {0, 10, 0}}, 400);
+    WSP_Model(1).nOpen = 1;
+    Name(1, "Ring");
+    Make_Frame();
+    frame_->resize(1000, 700);
+    const std::int32_t doc = Open_Row(0);
+    Model_Panel* panel = Model_Panel_Of(doc);
+    ASSERT_NE(panel, nullptr);
+
+    Tool_Menu_Command(2850); // Tools, Measuring
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Modeless_Dialogs[MODELESS_MEASURING].Open, 1);
+    QPointer<QWidget> measuring = Modeless_Dialogs[MODELESS_MEASURING].Window;
+    ASSERT_FALSE(measuring.isNull());
+    QTest::mouseClick(panel->Button(PANEL_SHAPE_BUTTON), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_NE(AutoEdit_Open_Dialog(), nullptr);
+    EXPECT_TRUE(measuring.isNull() || !measuring->isVisible());
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_MEASURING].Open, 0);
+
+    // "&AutoEdit" again shows the same editor; nothing else closes.
+    AutoEdit_Dialog* editor = AutoEdit_Open_Dialog();
+    QTest::mouseClick(panel->Button(PANEL_SHAPE_BUTTON), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AutoEdit_Open_Dialog(), editor);
+
+    Tool_Menu_Command(2850);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(AutoEdit_Open_Dialog(), nullptr);
+    EXPECT_EQ(AutoEdit_State.Open, 0);
+    EXPECT_EQ(Modeless_Dialogs[MODELESS_MEASURING].Open, 1);
+    if (QWidget* w = Modeless_Dialogs[MODELESS_MEASURING].Window) w->close();
+    QCoreApplication::processEvents();
 }
