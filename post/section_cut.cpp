@@ -49,12 +49,8 @@ void CUT_Cut_Body(CUT_Section& section, const Model& body) {
     section.E2.kEdge = std::min(section.E2.Edge.Count() / 2, section.E2.Type.Count());
     section.T3.kFace = std::min(section.T3.Node.Count() / 3, section.T3.Type.Count());
     if (Section_Cut_Dragged()) return;
-    if (body.T4.nPoly > 0) {
-        CUT_Cut_T4(section, body);
-        CUT_Cut_T3(section, body);
-    } else if (body.H8.nPoly > 0) {
-        CUT_Cut_Hexa(section, body);
-        CUT_Cut_Q4(section, body);
+    if (body.T4.nPoly > 0 || body.H8.nPoly > 0) {
+        CUT_Cut_Solid(section, body);
     } else if (body.T3.nFace > 0) {
         CUT_Cut_T3(section, body);
     } else if (body.Q4.nFace > 0) {

@@ -11,18 +11,42 @@
 
 namespace {
 
-constexpr std::int8_t SECTION_KERNEL_BELOW = -1;
-constexpr std::int8_t SECTION_KERNEL_ON = 0;
-constexpr std::int8_t SECTION_KERNEL_ABOVE = 1;
-constexpr std::int8_t SECTION_KERNEL_UNUSED = 2; // not in use for this kernel: its elements are not cut
+// The side of a node, a bit each so that a cell's corners are tested together: bit 0 below, bit 1 on
+// the plane, bit 2 not in use for this kernel (its elements are not cut); none set above the plane.
+constexpr std::uint8_t SECTION_KERNEL_ABOVE = 0;
+constexpr std::uint8_t SECTION_KERNEL_BELOW = 1;
+constexpr std::uint8_t SECTION_KERNEL_ON = 2;
+constexpr std::uint8_t SECTION_KERNEL_UNUSED = 4;
 
-// The sides of the body's nodes against the plane (0-based by node), and their signed distances.
+// The signed distance of point x from the plane n . x + d0 = 0.
+inline double Section_Kernel_Plane_Distance(const double n[3], double d0, const double* x) {
+    return n[0] * x[0] + n[1] * x[1] + n[2] * x[2] + d0;
+}
+
+// The sides of the body's nodes against the plane, by node number: entry 0 stands for any number
+// outside the body and reads unused.
 struct Section_Kernel_Sides {
-    std::vector<std::int8_t> Side;
-    std::vector<double> Dist;
+    std::vector<std::uint8_t> Side;
     const double* XYZ = nullptr;
     int nNode = 0;
-    bool Below(int node) const { return Side[static_cast<std::size_t>(node) - 1] == SECTION_KERNEL_BELOW; }
+    double Normal[3] = {0, 0, 0};
+    double D0 = 0;
+    // The least node type classified (0 for the cells, 1 for the faces) and the body's types, so that
+    // the faces can be cut on the sides found for the cells.
+    std::int32_t Min_Type = 0;
+    const std::int32_t* Type = nullptr;
+    int nType = 0;
+    // The side of node number `node`, unused for a number outside the body.
+    std::uint8_t At(std::int32_t node) const {
+        return Side[static_cast<std::uint32_t>(node) <= static_cast<std::uint32_t>(nNode)
+                        ? static_cast<std::size_t>(node)
+                        : 0];
+    }
+    bool Below(std::int32_t node) const { return At(node) == SECTION_KERNEL_BELOW; }
+    // The signed distance of node `node` (in the body) from the plane.
+    double Distance(std::int32_t node) const {
+        return Section_Kernel_Plane_Distance(Normal, D0, XYZ + 3 * (static_cast<std::ptrdiff_t>(node) - 1));
+    }
 };
 
 // The scratch of the cut, reused from body to body.
@@ -37,34 +61,36 @@ Section_Kernel_Sides& Section_Kernel_Scratch() {
 bool Section_Kernel_Classify(const Model& body, std::int32_t min_type, Section_Kernel_Sides& s) {
     s.nNode = std::max(0, std::min(body.V3.nXYZ, body.V3.XYZ.Count() / 3));
     s.XYZ = body.V3.XYZ.Data();
-    s.Side.resize(static_cast<std::size_t>(s.nNode));
-    s.Dist.resize(static_cast<std::size_t>(s.nNode));
+    s.Min_Type = min_type;
+    s.Type = body.V3.Type.Data();
+    s.nType = body.V3.Type.Count();
+    std::copy_n(CUT.Normal, 3, s.Normal);
+    s.D0 = -(CUT.Normal[0] * CUT.Origin[0] + CUT.Normal[1] * CUT.Origin[1] + CUT.Normal[2] * CUT.Origin[2]);
+    s.Side.resize(static_cast<std::size_t>(s.nNode) + 1);
+    s.Side[0] = SECTION_KERNEL_UNUSED;
     if (s.nNode == 0) return false;
-    const double* n = CUT.Normal;
-    const double* o = CUT.Origin;
-    const double d0 = -(n[0] * o[0] + n[1] * o[1] + n[2] * o[2]);
-    const int ntype = body.V3.Type.Count();
-    const std::int32_t* type = body.V3.Type.Data();
     const int runs = Parallel_Run_Count(s.nNode, 65536);
     std::vector<std::uint8_t> seen(static_cast<std::size_t>(runs), 0); // bit 0 below, bit 1 not below
     Parallel_Runs(s.nNode, 65536, [&](int run, std::int64_t b, std::int64_t e) {
-        std::uint8_t found = 0;
+        // Held here: the sides written are bytes, which the compiler must assume may alias s.
+        const double normal[3] = {s.Normal[0], s.Normal[1], s.Normal[2]}, d0 = s.D0;
+        const std::int64_t typed = std::min(s.nNode, std::max(0, s.nType));
+        const std::int32_t* type = s.Type;
+        const double* xyz = s.XYZ;
+        std::uint8_t* side = s.Side.data() + 1;
+        unsigned below = 0, other = 0;
         for (std::int64_t i = b; i < e; ++i) {
-            const std::int32_t t = i < ntype ? type[i] : 0;
-            if (t < min_type) {
-                s.Side[i] = SECTION_KERNEL_UNUSED;
-                continue;
-            }
-            const double* x = s.XYZ + 3 * i;
-            const double dist = n[0] * x[0] + n[1] * x[1] + n[2] * x[2] + d0;
-            s.Dist[i] = dist;
-            const std::int8_t side = dist > EPS_R8    ? SECTION_KERNEL_ABOVE
-                                     : dist < -EPS_R8 ? SECTION_KERNEL_BELOW
-                                                      : SECTION_KERNEL_ON;
-            s.Side[i] = side;
-            found |= side == SECTION_KERNEL_BELOW ? 1 : 2;
+            const std::int32_t t = i < typed ? type[i] : 0;
+            const double dist = Section_Kernel_Plane_Distance(normal, d0, xyz + 3 * i);
+            std::uint8_t at = dist > EPS_R8    ? SECTION_KERNEL_ABOVE
+                              : dist < -EPS_R8 ? SECTION_KERNEL_BELOW
+                                               : SECTION_KERNEL_ON;
+            if (t < min_type) at = SECTION_KERNEL_UNUSED;
+            side[i] = at;
+            below |= at == SECTION_KERNEL_BELOW;
+            other |= at == SECTION_KERNEL_ABOVE || at == SECTION_KERNEL_ON;
         }
-        seen[static_cast<std::size_t>(run)] = found;
+        seen[static_cast<std::size_t>(run)] = static_cast<std::uint8_t>(below | other << 1);
     });
     std::uint8_t all = 0;
     for (const std::uint8_t f : seen) all |= f;
@@ -81,7 +107,7 @@ struct Section_Kernel_Point {
 // The point of the edge from node `below` to node `other` (on or above the plane).
 void Section_Kernel_Edge_Point(const Section_Kernel_Sides& s, std::int32_t below, std::int32_t other,
                                Section_Kernel_Point& p) {
-    if (s.Side[static_cast<std::size_t>(other) - 1] == SECTION_KERNEL_ON) {
+    if (s.At(other) == SECTION_KERNEL_ON) {
         std::copy_n(s.XYZ + 3 * (static_cast<std::ptrdiff_t>(other) - 1), 3, p.X);
         p.W = 1.0;
         p.A = p.B = other;
@@ -89,8 +115,7 @@ void Section_Kernel_Edge_Point(const Section_Kernel_Sides& s, std::int32_t below
     }
     // The lower node first, so that every element sharing the edge makes the same point.
     const std::int32_t lo = std::min(below, other), hi = std::max(below, other);
-    const double dlo = s.Dist[static_cast<std::size_t>(lo) - 1],
-                 dhi = s.Dist[static_cast<std::size_t>(hi) - 1];
+    const double dlo = s.Distance(lo), dhi = s.Distance(hi);
     const double w = std::clamp(dhi / (dhi - dlo), 0.0, 1.0);
     const double* a = s.XYZ + 3 * (static_cast<std::ptrdiff_t>(lo) - 1);
     const double* b = s.XYZ + 3 * (static_cast<std::ptrdiff_t>(hi) - 1);
@@ -135,14 +160,44 @@ void Section_Kernel_Room(CUT_Section& s, int points, int edges, int faces) {
 }
 
 // What the elements of one run of a kernel make, in element order: points, and segments or triangles
-// by the points' numbers within the run (from 1).
+// by the points' numbers within the run (from 1). The elements of a run that share an edge share its
+// point (one recipe, one point to the bit), so the merge meets the copies only where runs meet.
 struct Section_Kernel_Out {
     std::vector<Section_Kernel_Point> Points;
     std::vector<std::int32_t> Segments;  // 2 per segment
     std::vector<std::int32_t> Triangles; // 3 per triangle
+
+    // The number of point p in the run, added when its recipe is new.
     std::int32_t Add(const Section_Kernel_Point& p) {
-        Points.push_back(p);
-        return static_cast<std::int32_t>(Points.size());
+        if (2 * (Points.size() + 1) > Slot.size()) Grow();
+        const std::uint64_t key = Key(p);
+        for (std::size_t at = Hash(key);; at = (at + 1) & (Slot.size() - 1)) {
+            if (Slot[at] == 0) {
+                Points.push_back(p);
+                Slot[at] = static_cast<std::int32_t>(Points.size());
+                return Slot[at];
+            }
+            if (Key(Points[static_cast<std::size_t>(Slot[at]) - 1]) == key) return Slot[at];
+        }
+    }
+
+private:
+    std::vector<std::int32_t> Slot; // point numbers by recipe, 0 empty; a power of two long
+
+    static std::uint64_t Key(const Section_Kernel_Point& p) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.A)) << 32 |
+               static_cast<std::uint32_t>(p.B);
+    }
+    std::size_t Hash(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (Slot.size() - 1);
+    }
+    void Grow() {
+        Slot.assign(std::max<std::size_t>(256, 2 * Slot.size()), 0);
+        for (std::size_t k = 0; k < Points.size(); ++k) {
+            std::size_t at = Hash(Key(Points[k]));
+            while (Slot[at] != 0) at = (at + 1) & (Slot.size() - 1);
+            Slot[at] = static_cast<std::int32_t>(k + 1);
+        }
     }
 };
 
@@ -185,31 +240,39 @@ void Section_Kernel_Flush(CUT_Section& s, const std::vector<Section_Kernel_Out>&
     }
 }
 
-// Runs cell(out, k) for the elements k = 1..count, spread over the threads in runs whose output is
-// appended in element order, so the section is the same for any thread count.
-template <class Cell> void Section_Kernel_Run(CUT_Section& section, int count, Cell cell) {
+// Runs range(out, b, e) for the elements b..e - 1 of runs covering 1..count, spread over the threads;
+// the runs' output is appended in element order, so the section is the same for any thread count.
+template <class Range> void Section_Kernel_Run_Ranges(CUT_Section& section, int count, Range range) {
     constexpr std::int64_t grain = 16384;
     std::vector<Section_Kernel_Out> runs(
         static_cast<std::size_t>(std::max(1, Parallel_Run_Count(count, grain))));
     Parallel_Runs(count, grain, [&](int run, std::int64_t b, std::int64_t e) {
-        Section_Kernel_Out& out = runs[static_cast<std::size_t>(run)];
-        for (std::int64_t k = b; k < e; ++k) cell(out, static_cast<int>(k) + 1);
+        range(runs[static_cast<std::size_t>(run)], static_cast<int>(b) + 1, static_cast<int>(e) + 1);
     });
     Section_Kernel_Flush(section, runs);
 }
 
-// The element's nodes are all usable: numbers within the body, nodes in use for this kernel.
-bool Section_Kernel_Usable(const Section_Kernel_Sides& s, const std::int32_t* q, int count) {
-    for (int k = 0; k < count; ++k)
-        if (q[k] < 1 || q[k] > s.nNode || s.Side[static_cast<std::size_t>(q[k]) - 1] == SECTION_KERNEL_UNUSED)
-            return false;
+// Runs cell(out, k) for the elements k = 1..count, as Section_Kernel_Run_Ranges.
+template <class Cell> void Section_Kernel_Run(CUT_Section& section, int count, Cell cell) {
+    Section_Kernel_Run_Ranges(section, count, [&](Section_Kernel_Out& out, int b, int e) {
+        for (int k = b; k < e; ++k) cell(out, k);
+    });
+}
+
+// The element's nodes are all usable: numbers within the body, nodes of type min_type and above.
+bool Section_Kernel_Usable(const Section_Kernel_Sides& s, const std::int32_t* q, int count,
+                           std::int32_t min_type) {
+    for (int k = 0; k < count; ++k) {
+        if (s.At(q[k]) == SECTION_KERNEL_UNUSED) return false;
+        if (min_type > s.Min_Type && (q[k] > s.nType ? 0 : s.Type[q[k] - 1]) < min_type) return false;
+    }
     return true;
 }
 
 // A surface triangle: one segment where the plane crosses it.
 void Section_Kernel_Triangle(const Section_Kernel_Sides& s, const std::int32_t q[3],
                              Section_Kernel_Out& out) {
-    if (!Section_Kernel_Usable(s, q, 3)) return;
+    if (!Section_Kernel_Usable(s, q, 3, 1)) return;
     int below = 0, lone = -1;
     for (int k = 0; k < 3; ++k) below += s.Below(q[k]);
     if (below == 0 || below == 3) return;
@@ -238,6 +301,36 @@ double Section_Kernel_Turn(const double* a, const double* b, const double* c) {
     return -(w[0] * CUT.Normal[0] + w[1] * CUT.Normal[1] + w[2] * CUT.Normal[2]);
 }
 
+// Covers the polygon p[0..n-1] (its points in order round it) with triangles: neighbours round the
+// outline that are one node on the plane are one point, then the fan from the first point, each
+// triangle turned to face along -Normal; a triangle without area is left out. Only the points a
+// triangle uses are added.
+void Section_Kernel_Polygon(const Section_Kernel_Point* p, int n, Section_Kernel_Out& out) {
+    constexpr int most = 12;
+    const Section_Kernel_Point* kept[most];
+    int m = 0;
+    for (int i = 0; i < n && m < most; ++i)
+        if (!Section_Kernel_Same_Point(p[i], p[(i + n - 1) % n])) kept[m++] = &p[i];
+    if (m < 3) return;
+    int tri[most - 2][3];
+    int nt = 0;
+    for (int t = 0; t + 2 < m; ++t) {
+        int c[3] = {0, t + 1, t + 2};
+        const double turn = Section_Kernel_Turn(kept[c[0]]->X, kept[c[1]]->X, kept[c[2]]->X);
+        if (!(std::abs(turn) >= EPS_R8)) continue;
+        if (turn < 0) std::swap(c[1], c[2]);
+        std::copy_n(c, 3, tri[nt++]);
+    }
+    if (nt == 0) return;
+    std::int32_t number[most] = {};
+    for (int t = 0; t < nt; ++t)
+        for (int k = 0; k < 3; ++k) {
+            const int c = tri[t][k];
+            if (number[c] == 0) number[c] = out.Add(*kept[c]);
+            out.Triangles.push_back(number[c]);
+        }
+}
+
 // A tetrahedron (usable nodes): the triangle or the two triangles of its cut.
 void Section_Kernel_Tetrahedron(const Section_Kernel_Sides& s, const std::int32_t q[4],
                                 Section_Kernel_Out& out) {
@@ -258,31 +351,100 @@ void Section_Kernel_Tetrahedron(const Section_Kernel_Sides& s, const std::int32_
     }
     if (hit->Exchange == 1) std::swap(p[0], p[1]);
     if (hit->Exchange == 2) std::swap(p[2], p[3]);
-    // Neighbours round the outline that are one node on the plane are one point.
-    const Section_Kernel_Point* kept[4];
-    int m = 0;
-    for (int i = 0; i < n; ++i)
-        if (!Section_Kernel_Same_Point(p[i], p[(i + n - 1) % n])) kept[m++] = &p[i];
-    if (m < 3) return;
-    // The fan from the first point, each triangle turned to face along -Normal; a triangle without
-    // area is left out.
-    int tri[2][3];
-    int nt = 0;
-    for (int t = 0; t + 2 < m; ++t) {
-        int c[3] = {0, t + 1, t + 2};
-        const double turn = Section_Kernel_Turn(kept[c[0]]->X, kept[c[1]]->X, kept[c[2]]->X);
-        if (!(std::abs(turn) >= EPS_R8)) continue;
-        if (turn < 0) std::swap(c[1], c[2]);
-        std::copy_n(c, 3, tri[nt++]);
+    Section_Kernel_Polygon(p, n, out);
+}
+
+// The twelve edges of a hexahedron and its six faces (corners from 0, each face in order round it).
+constexpr int SECTION_HEXA_EDGES[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                                           {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+constexpr int SECTION_HEXA_FACES[6][4] = {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4},
+                                          {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+
+// The cut of a hexahedron by which corners lie below (bit k for corner k): its cut edges joined into
+// closed outlines, the edges of each in order round it. On a face the two cut edges are joined; a
+// face with four (its corners below and not below by turns, a warped face) cuts off each corner below
+// on its own, a rule both cells at the face follow whatever their numbering, so neighbours meet on
+// the same outline.
+struct Section_Hexa_Case {
+    std::uint8_t Loops = 0;
+    std::uint8_t Size[4] = {};
+    std::uint8_t Edge[12] = {};
+};
+
+int Section_Hexa_Edge_Of(int a, int b) {
+    for (int e = 0; e < 12; ++e)
+        if ((SECTION_HEXA_EDGES[e][0] == a && SECTION_HEXA_EDGES[e][1] == b) ||
+            (SECTION_HEXA_EDGES[e][0] == b && SECTION_HEXA_EDGES[e][1] == a))
+            return e;
+    return -1;
+}
+
+Section_Hexa_Case Section_Hexa_Case_Of(int mask) {
+    auto below = [mask](int c) { return (mask >> c & 1) != 0; };
+    int link[12][2], links[12] = {};
+    auto join = [&](int e, int f) {
+        link[e][links[e]++] = f;
+        link[f][links[f]++] = e;
+    };
+    for (const auto& f : SECTION_HEXA_FACES) {
+        int cut[4], n = 0;
+        for (int k = 0; k < 4; ++k)
+            if (below(f[k]) != below(f[(k + 1) % 4])) cut[n++] = k;
+        if (n == 2)
+            join(Section_Hexa_Edge_Of(f[cut[0]], f[(cut[0] + 1) % 4]),
+                 Section_Hexa_Edge_Of(f[cut[1]], f[(cut[1] + 1) % 4]));
+        if (n == 4)
+            for (int k = 0; k < 4; ++k)
+                if (below(f[k]))
+                    join(Section_Hexa_Edge_Of(f[(k + 3) % 4], f[k]),
+                         Section_Hexa_Edge_Of(f[k], f[(k + 1) % 4]));
     }
-    if (nt == 0) return;
-    std::int32_t number[4] = {0, 0, 0, 0};
-    for (int t = 0; t < nt; ++t)
-        for (int k = 0; k < 3; ++k) {
-            const int c = tri[t][k];
-            if (number[c] == 0) number[c] = out.Add(*kept[c]);
-            out.Triangles.push_back(number[c]);
+    Section_Hexa_Case c;
+    bool seen[12] = {};
+    int used = 0;
+    for (int e = 0; e < 12; ++e) {
+        if (links[e] != 2 || seen[e]) continue;
+        int prev = -1, at = e, size = 0;
+        do {
+            seen[at] = true;
+            c.Edge[used + size++] = static_cast<std::uint8_t>(at);
+            const int next = link[at][0] != prev ? link[at][0] : link[at][1];
+            prev = at;
+            at = next;
+        } while (at != e);
+        c.Size[c.Loops++] = static_cast<std::uint8_t>(size);
+        used += size;
+    }
+    return c;
+}
+
+const Section_Hexa_Case& Section_Hexa_Cases(int mask) {
+    static const std::vector<Section_Hexa_Case> cases = [] {
+        std::vector<Section_Hexa_Case> t(256);
+        for (int m = 0; m < 256; ++m) t[static_cast<std::size_t>(m)] = Section_Hexa_Case_Of(m);
+        return t;
+    }();
+    return cases[static_cast<std::size_t>(mask)];
+}
+
+// A hexahedron (usable nodes, corners below by `mask`): each outline of its cut covered by triangles.
+void Section_Kernel_Hexahedron(const Section_Kernel_Sides& s, const std::int32_t h[8], int mask,
+                               Section_Kernel_Out& out) {
+    const Section_Hexa_Case& c = Section_Hexa_Cases(mask);
+    int first = 0;
+    for (int l = 0; l < c.Loops; ++l) {
+        Section_Kernel_Point p[12];
+        const int n = c.Size[l];
+        for (int i = 0; i < n; ++i) {
+            const int* e = SECTION_HEXA_EDGES[c.Edge[first + i]];
+            if (mask >> e[0] & 1)
+                Section_Kernel_Edge_Point(s, h[e[0]], h[e[1]], p[i]);
+            else
+                Section_Kernel_Edge_Point(s, h[e[1]], h[e[0]], p[i]);
         }
+        first += n;
+        Section_Kernel_Polygon(p, n, out);
+    }
 }
 
 // The count of the corners below the plane, a number below 1 counting by its sign (0 not below).
@@ -305,21 +467,18 @@ template <class Group> int Section_Kernel_Faces(const Group& g, int corners) {
     return std::max(0, std::min({g.nFace, g.Face.Count() / corners, g.Type.Count()}));
 }
 
-} // namespace
-
-void CUT_Cut_T3(CUT_Section& section, const Model& body) {
+// The face kernels on sides already found (for these nodes or for the cells too).
+void Section_Kernel_Cut_T3(CUT_Section& section, const Model& body, const Section_Kernel_Sides& s) {
     const int nf = Section_Kernel_Faces(body.T3, 3);
-    Section_Kernel_Sides& s = Section_Kernel_Scratch();
-    if (nf == 0 || !Section_Kernel_Classify(body, 1, s)) return;
+    if (nf == 0) return;
     Section_Kernel_Run(section, nf, [&](Section_Kernel_Out& out, int f) {
         if (body.T3.Type(f) >= 1) Section_Kernel_Triangle(s, body.T3.Face.At(3 * f - 2), out);
     });
 }
 
-void CUT_Cut_Q4(CUT_Section& section, const Model& body) {
+void Section_Kernel_Cut_Q4(CUT_Section& section, const Model& body, const Section_Kernel_Sides& s) {
     const int nf = Section_Kernel_Faces(body.Q4, 4);
-    Section_Kernel_Sides& s = Section_Kernel_Scratch();
-    if (nf == 0 || !Section_Kernel_Classify(body, 1, s)) return;
+    if (nf == 0) return;
     Section_Kernel_Run(section, nf, [&](Section_Kernel_Out& out, int f) {
         if (body.Q4.Type(f) < 1) return;
         const std::int32_t* q = body.Q4.Face.At(4 * f - 3);
@@ -332,28 +491,74 @@ void CUT_Cut_Q4(CUT_Section& section, const Model& body) {
     });
 }
 
-void CUT_Cut_T4(CUT_Section& section, const Model& body) {
+void Section_Kernel_Cut_T4(CUT_Section& section, const Model& body, const Section_Kernel_Sides& s) {
     const int nc = Section_Kernel_Cells(body.T4, 4);
-    Section_Kernel_Sides& s = Section_Kernel_Scratch();
-    if (nc == 0 || !Section_Kernel_Classify(body, 0, s)) return;
+    if (nc == 0) return;
     Section_Kernel_Run(section, nc, [&](Section_Kernel_Out& out, int c) {
         const std::int32_t* q = body.T4.Poly.At(4 * c - 3);
-        if (Section_Kernel_Usable(s, q, 4)) Section_Kernel_Tetrahedron(s, q, out);
+        if (Section_Kernel_Usable(s, q, 4, 0)) Section_Kernel_Tetrahedron(s, q, out);
     });
 }
 
-void CUT_Cut_Hexa(CUT_Section& section, const Model& body) {
+void Section_Kernel_Cut_Hexa(CUT_Section& section, const Model& body, const Section_Kernel_Sides& s) {
     const int nc = Section_Kernel_Cells(body.H8, 8);
-    Section_Kernel_Sides& s = Section_Kernel_Scratch();
-    if (nc == 0 || !Section_Kernel_Classify(body, 0, s)) return;
-    Section_Kernel_Run(section, nc, [&](Section_Kernel_Out& out, int c) {
-        const std::int32_t* h = body.H8.Poly.At(8 * c - 7);
-        if (!Section_Kernel_Usable(s, h, 8)) return;
-        const int below = Section_Kernel_Below_Count(s, h, 8);
-        if (below == 0 || below == 8) return;
-        for (const auto& tet : TET_CUT_HEXA_SPLIT) {
-            const std::int32_t q[4] = {h[tet[0] - 1], h[tet[1] - 1], h[tet[2] - 1], h[tet[3] - 1]};
-            Section_Kernel_Tetrahedron(s, q, out);
+    if (nc == 0) return;
+    Section_Kernel_Run_Ranges(section, nc, [&](Section_Kernel_Out& out, int b, int e) {
+        // Held here, not read through the sides for every cell.
+        const std::int32_t* poly = body.H8.Poly.Data();
+        const std::uint8_t* side = s.Side.data();
+        const auto nodes = static_cast<std::uint32_t>(s.nNode);
+        for (int c = b; c < e; ++c) {
+            const std::int32_t* h = poly + 8 * (static_cast<std::ptrdiff_t>(c) - 1);
+            unsigned mask = 0, any = 0;
+            for (int k = 0; k < 8; ++k) {
+                const auto node = static_cast<std::uint32_t>(h[k]);
+                const unsigned at = side[node <= nodes ? node : 0];
+                mask |= (at & SECTION_KERNEL_BELOW) << k;
+                any |= at;
+            }
+            if ((any & SECTION_KERNEL_UNUSED) == 0 && mask != 0 && mask != 255)
+                Section_Kernel_Hexahedron(s, h, static_cast<int>(mask), out);
         }
     });
+}
+
+// One kernel on its own: the nodes of type min_type and above classified, then its `count` elements cut.
+void Section_Kernel_Alone(CUT_Section& section, const Model& body, int count, std::int32_t min_type,
+                          void (*cut)(CUT_Section&, const Model&, const Section_Kernel_Sides&)) {
+    Section_Kernel_Sides& s = Section_Kernel_Scratch();
+    if (count > 0 && Section_Kernel_Classify(body, min_type, s)) cut(section, body, s);
+}
+
+} // namespace
+
+void CUT_Cut_T3(CUT_Section& section, const Model& body) {
+    Section_Kernel_Alone(section, body, Section_Kernel_Faces(body.T3, 3), 1, Section_Kernel_Cut_T3);
+}
+
+void CUT_Cut_Q4(CUT_Section& section, const Model& body) {
+    Section_Kernel_Alone(section, body, Section_Kernel_Faces(body.Q4, 4), 1, Section_Kernel_Cut_Q4);
+}
+
+void CUT_Cut_T4(CUT_Section& section, const Model& body) {
+    Section_Kernel_Alone(section, body, Section_Kernel_Cells(body.T4, 4), 0, Section_Kernel_Cut_T4);
+}
+
+void CUT_Cut_Hexa(CUT_Section& section, const Model& body) {
+    Section_Kernel_Alone(section, body, Section_Kernel_Cells(body.H8, 8), 0, Section_Kernel_Cut_Hexa);
+}
+
+void CUT_Cut_Solid(CUT_Section& section, const Model& body) {
+    Section_Kernel_Sides& s = Section_Kernel_Scratch();
+    const bool tets = body.T4.nPoly > 0;
+    const int cells = tets ? Section_Kernel_Cells(body.T4, 4) : Section_Kernel_Cells(body.H8, 8);
+    const int faces = tets ? Section_Kernel_Faces(body.T3, 3) : Section_Kernel_Faces(body.Q4, 4);
+    if ((cells == 0 && faces == 0) || !Section_Kernel_Classify(body, 0, s)) return;
+    if (tets) {
+        Section_Kernel_Cut_T4(section, body, s);
+        Section_Kernel_Cut_T3(section, body, s);
+    } else {
+        Section_Kernel_Cut_Hexa(section, body, s);
+        Section_Kernel_Cut_Q4(section, body, s);
+    }
 }

@@ -1,9 +1,13 @@
 // Where the cutting plane (CUT.Normal, CUT.Origin) crosses one body's mesh: each kernel appends to
 // the body's section record what one element kind gives. The surface kernels (triangles, and
-// quadrilaterals as the two triangles 1-2-3 and 1-3-4) give the section outline as segments, two new
-// points each; the volume kernels (tetrahedra, and hexahedra as the six tetrahedra round the diagonal
-// 1-7) give the triangles that cover the cut face, three or four new points per tetrahedron. Nothing
-// is merged here: every element brings its own points, and CUT_Merge_Section joins the copies.
+// quadrilaterals as the two triangles 1-2-3 and 1-3-4) give the section outline as segments; the
+// volume kernels give the triangles that cover the cut face: a tetrahedron its triangle or the two of
+// its quadrilateral, a hexahedron the polygon (or polygons) its cut edges bound, fanned from its first
+// point. On a face of a hexahedron the two cut edges are joined; a warped face cut at all four edges
+// has each corner below the plane cut off on its own, which both cells at the face do alike. The
+// points are shared only among the elements of one run of the threads (each point of an edge once
+// there); CUT_Merge_Section joins the copies that runs bring of one point, and any points that
+// coincide.
 //
 // Side of a node: s = Normal . (X - Origin); above when s > EPS_R8, below when s < -EPS_R8, else on
 // the plane. A node on the plane counts with those above when an element is classified, so that a
@@ -32,3 +36,7 @@ void CUT_Cut_T3(CUT_Section& section, const Model& body);
 void CUT_Cut_Q4(CUT_Section& section, const Model& body);
 void CUT_Cut_T4(CUT_Section& section, const Model& body);
 void CUT_Cut_Hexa(CUT_Section& section, const Model& body);
+
+// The cells and then the surface faces of a solid body, the sides of its nodes found once: what
+// CUT_Cut_T4 then CUT_Cut_T3 give for a body with tetrahedra, else CUT_Cut_Hexa then CUT_Cut_Q4.
+void CUT_Cut_Solid(CUT_Section& section, const Model& body);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -186,6 +187,191 @@ TEST_F(Section_Cut_Test, SolidBodiesGiveTheHandComputedPolygons) {
         {"block of tetrahedra, a node layer", block, true, {1, 0, 0}, -2.0, block_layer_x},
     };
     for (const Section_Cut_Case& c : cases) Section_Check_Case(c);
+}
+
+// The polygon where the plane n . x + d = 0 cuts the box [0, a] x [0, b] x [0, c], its corners in
+// order round it (the crossings of the box's edges, a corner on the plane counted once).
+std::vector<Section_Point> Section_Box_Polygon(const Section_Point& box, const Section_Point& n, double d) {
+    std::vector<Section_Point> corners;
+    auto add = [&](const Section_Point& x) {
+        for (const Section_Point& q : corners)
+            if (Section_Norm(Section_Sub(q, x)) < 1e-12) return;
+        corners.push_back(x);
+    };
+    for (int axis = 0; axis < 3; ++axis)
+        for (int u = 0; u < 2; ++u)
+            for (int v = 0; v < 2; ++v) {
+                Section_Point a{}, b{};
+                const int i = (axis + 1) % 3, j = (axis + 2) % 3;
+                a[i] = b[i] = u * box[i];
+                a[j] = b[j] = v * box[j];
+                b[axis] = box[axis];
+                const double sa = Section_Dot(n, a) + d, sb = Section_Dot(n, b) + d;
+                if (std::abs(sa) < 1e-12) add(a);
+                if (std::abs(sb) < 1e-12) add(b);
+                if ((sa < -1e-12 && sb > 1e-12) || (sa > 1e-12 && sb < -1e-12)) {
+                    const double t = sa / (sa - sb);
+                    add({a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1]), a[2] + t * (b[2] - a[2])});
+                }
+            }
+    if (corners.size() < 3) return {};
+    Section_Point c{0, 0, 0};
+    for (const Section_Point& x : corners)
+        for (int k = 0; k < 3; ++k) c[k] += x[k] / corners.size();
+    // Angles round the centre in the plane, from two directions across n.
+    const Section_Point e1 = Section_Sub(corners[0], c);
+    const Section_Point e2 = Section_Cross(n, e1);
+    std::sort(corners.begin(), corners.end(), [&](const Section_Point& p, const Section_Point& q) {
+        const Section_Point u = Section_Sub(p, c), w = Section_Sub(q, c);
+        return std::atan2(Section_Dot(u, e2), Section_Dot(u, e1)) <
+               std::atan2(Section_Dot(w, e2), Section_Dot(w, e1));
+    });
+    return corners;
+}
+
+double Section_Polygon_Area(const std::vector<Section_Point>& corners) {
+    double area = 0;
+    for (size_t k = 1; k + 1 < corners.size(); ++k)
+        area += 0.5 * Section_Norm(Section_Cross(Section_Sub(corners[k], corners[0]),
+                                                 Section_Sub(corners[k + 1], corners[0])));
+    return area;
+}
+
+// A point on a face of the box.
+bool Section_On_Box(const Section_Point& x, const Section_Point& box) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(x[k]) < 1e-12 || std::abs(x[k] - box[k]) < 1e-12) return true;
+    return false;
+}
+
+// Hexahedral blocks cut by planes, checked as one would check a drawn section: its triangles cover
+// the block's polygon exactly once (the area, every triangle facing along -n), they join up (each
+// inner side shared by two triangles that run it in opposite directions, the sides met once running
+// round the rim on the block's surface as one closed loop, the triangles a disc: V - E + F = 1), every
+// place of the section is one point, the outline runs along that rim, and each cut hexahedron gives
+// its polygon fanned (a cube's hexagon four triangles, not the dozen or so six tetrahedra give). One
+// block has a warped inner face that the plane crosses four times: both cells at it meet on the same
+// sides.
+TEST_F(Section_Cut_Test, HexahedralSectionsAreWatertightFans) {
+    struct Hexa_Case {
+        std::string Name;
+        std::array<int, 3> Cells;
+        double H;
+        Section_Point Normal;
+        double Offset; // of the plane n . x + Offset = 0, n as given
+        bool Warp;     // nodes 2 and 11 of a 2 x 1 x 1 block, (1, 0, 0) and (1, 1, 1), moved to x = 1.4
+        int Triangles; // expected, or -1
+    };
+    const std::vector<Hexa_Case> cases = {
+        {"cube, mid plane", {1, 1, 1}, 1.0, {0, 0, 1}, -0.5, false, 2},
+        {"cube, x + y + z = 1.5", {1, 1, 1}, 1.0, {1, 1, 1}, -1.5, false, 4},
+        {"cube, a corner cut off", {1, 1, 1}, 1.0, {1, 1, 1}, -0.5, false, 1},
+        {"cube, a pentagon", {1, 1, 1}, 1.0, {1, 1, 2}, -1.2, false, 3},
+        {"block, x + 2y + 3z through its centre, nodes on the plane",
+         {6, 5, 4},
+         0.25,
+         {1, 2, 3},
+         -3.5,
+         false,
+         -1},
+        {"block, an oblique plane through no node", {6, 5, 4}, 0.25, {2, -1, 0.7}, -1.01, false, -1},
+        {"block, its node layer z = 0.5", {6, 5, 4}, 0.25, {0, 0, 1}, -0.5, false, 6 * 5 * 2},
+        {"block with a warped inner face, x = 1.2", {2, 1, 1}, 1.0, {1, 0, 0}, -1.2, true, -1},
+    };
+    for (const Hexa_Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        section_test::Clear_State();
+        Model body;
+        section_test::Solid_Block(body, c.Cells[0], c.Cells[1], c.Cells[2], c.H, false);
+        if (c.Warp) body.V3.XYZ(3 * 2 - 2) = body.V3.XYZ(3 * 11 - 2) = 1.4;
+        iso_test::Field(body, section_test::Linear_Field);
+        section_test::Shown_Step(std::move(body), c.Normal.data(), c.Offset);
+        CUT_Section_Update(0, 'C');
+        const CUT_Section& s = CUT.WPCS(1);
+        const Section_Point n{PST.Cut.Plane[0], PST.Cut.Plane[1], PST.Cut.Plane[2]};
+        const Section_Point box{c.Cells[0] * c.H, c.Cells[1] * c.H, c.Cells[2] * c.H};
+        const std::vector<Section_Point> polygon = Section_Box_Polygon(box, n, PST.Cut.Plane[3]);
+        ASSERT_GE(polygon.size(), 3u);
+        if (c.Triangles >= 0) {
+            EXPECT_EQ(s.T3.nFace, c.Triangles);
+        }
+
+        double area = 0;
+        std::map<std::pair<int, int>, std::pair<int, int>> sides; // (lower, higher): runs up, runs down
+        std::set<int> corners;
+        for (int t = 1; t <= s.T3.nFace; ++t) {
+            const int v[3] = {s.T3.Node(3 * t - 2), s.T3.Node(3 * t - 1), s.T3.Node(3 * t)};
+            const Section_Point w =
+                Section_Cross(Section_Sub(Section_At(s.V3.XYZ, v[1]), Section_At(s.V3.XYZ, v[0])),
+                              Section_Sub(Section_At(s.V3.XYZ, v[2]), Section_At(s.V3.XYZ, v[0])));
+            EXPECT_GT(-Section_Dot(w, n), 1e-12) << t;
+            area += 0.5 * Section_Norm(w);
+            for (int k = 0; k < 3; ++k) {
+                corners.insert(v[k]);
+                const int a = v[k], b = v[(k + 1) % 3];
+                auto& runs = sides[{std::min(a, b), std::max(a, b)}];
+                ++(a < b ? runs.first : runs.second);
+            }
+        }
+        EXPECT_NEAR(area, Section_Polygon_Area(polygon), 1e-12);
+
+        std::map<int, int> rim_degree;
+        double rim = 0;
+        std::vector<std::pair<int, int>> rim_sides;
+        for (const auto& [side, runs] : sides) {
+            const Section_Point p = Section_At(s.V3.XYZ, side.first), q = Section_At(s.V3.XYZ, side.second);
+            if (runs.first + runs.second == 2) {
+                EXPECT_TRUE(runs.first == 1 && runs.second == 1)
+                    << "side " << side.first << "-" << side.second << " run twice the same way";
+                continue;
+            }
+            ASSERT_EQ(runs.first + runs.second, 1) << "side " << side.first << "-" << side.second << " met "
+                                                   << runs.first + runs.second << " times";
+            // A side met once is rim: on the block's surface, not a crack inside.
+            const Section_Point mid{(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
+            EXPECT_TRUE(Section_On_Box(p, box) && Section_On_Box(q, box) && Section_On_Box(mid, box))
+                << "an open side inside the section at " << mid[0] << " " << mid[1] << " " << mid[2];
+            ++rim_degree[side.first], ++rim_degree[side.second];
+            rim += Section_Norm(Section_Sub(q, p));
+            rim_sides.push_back(side);
+        }
+        double perimeter = 0;
+        for (size_t k = 0; k < polygon.size(); ++k)
+            perimeter += Section_Norm(Section_Sub(polygon[(k + 1) % polygon.size()], polygon[k]));
+        EXPECT_NEAR(rim, perimeter, 1e-12);
+        for (const auto& [point, k] : rim_degree) EXPECT_EQ(k, 2) << point;
+        // One loop: walking the rim from one point comes back after all its sides.
+        std::map<int, std::vector<int>> next;
+        for (const auto& [a, b] : rim_sides) next[a].push_back(b), next[b].push_back(a);
+        int at = rim_sides.front().first, from = 0, walked = 0;
+        do {
+            const std::vector<int>& to = next[at];
+            const int step = to[0] != from ? to[0] : to[1];
+            from = at, at = step, ++walked;
+        } while (at != rim_sides.front().first && walked <= static_cast<int>(rim_sides.size()));
+        EXPECT_EQ(walked, static_cast<int>(rim_sides.size()));
+        EXPECT_EQ(static_cast<int>(corners.size()) - static_cast<int>(sides.size()) + s.T3.nFace, 1);
+
+        // One point per place; each point a corner of the triangles or an end of the outline, and the
+        // outline on the rim.
+        std::set<int> ends;
+        for (int e = 1; e <= s.E2.nEdge; ++e)
+            ends.insert(s.E2.Edge(2 * e - 1)), ends.insert(s.E2.Edge(2 * e));
+        for (int i = 1; i <= s.V3.nXYZ; ++i) {
+            EXPECT_TRUE(corners.count(i) || ends.count(i)) << i;
+            for (int j = i + 1; j <= s.V3.nXYZ; ++j)
+                EXPECT_GT(Section_Norm(Section_Sub(Section_At(s.V3.XYZ, i), Section_At(s.V3.XYZ, j))), 1e-9)
+                    << i << " and " << j;
+        }
+        for (const int e : ends) {
+            double nearest = HUGE_VAL;
+            for (const auto& [a, b] : rim_sides)
+                nearest = std::min(nearest,
+                                   Section_Segment_Distance(Section_At(s.V3.XYZ, e), Section_At(s.V3.XYZ, a),
+                                                            Section_At(s.V3.XYZ, b)));
+            EXPECT_LT(nearest, 1e-12) << "outline point " << e << " off the rim";
+        }
+    }
 }
 
 // A plane that touches the cube along an edge gives no area and that edge once, though both faces
