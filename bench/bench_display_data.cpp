@@ -21,6 +21,7 @@
 #include "post/post_contour_lines.h"
 #include "post/post_iso_surfaces.h"
 #include "post/post_step_data.h"
+#include "run_options.h"
 #include "vtk_body_file.h"
 
 #include <algorithm>
@@ -191,13 +192,7 @@ int Display_Data_Run_File(int argc, char** argv) {
             measure = true;
         } else if (arg == "-n") {
             fresh = true;
-        } else if ((arg == "-r" || arg == "-t") && a + 1 < argc) {
-            const int v = std::max(1, std::atoi(argv[++a]));
-            if (arg == "-r")
-                runs = v;
-            else
-                Set_Parallel_Threads(v);
-        } else {
+        } else if (!Bench_Run_Option(argc, argv, a, runs)) {
             std::cerr << "unknown argument " << arg << "\n";
             return 1;
         }

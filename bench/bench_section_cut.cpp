@@ -7,11 +7,16 @@
 //   bench_section_cut                     times the three at every size in this process
 //   bench_section_cut --write FILE K N    writes block K (hexa, tetra) of about N elements as a binary
 //                                         legacy VTK file and prints the plane (for bench/compare_vtk.sh)
-//   bench_section_cut --run K N           builds the same block and prints mode "C"'s best and median
-//                                         seconds of five updates, counts and the section's area
+//   bench_section_cut --run K N [-r RUNS] [-t THREADS]
+//                                         builds the same block and prints mode "C"'s best, median and
+//                                         first seconds of RUNS updates (5) on THREADS threads (the
+//                                         default: the machine's, at most 8), counts and the section's
+//                                         area
+#include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "model/records/iso_lines.h"
 #include "post/section_cut.h"
+#include "run_options.h"
 #include "section_test_bodies.h"
 #include "vtk_body_file.h"
 
@@ -95,17 +100,27 @@ int main(int argc, char** argv) {
                     Section_Bench_Offset());
         return 0;
     }
-    if (argc == 4 && std::string(argv[1]) == "--run") {
+    if (argc >= 4 && std::string(argv[1]) == "--run") {
+        int runs = 5;
+        for (int a = 4; a < argc; ++a) {
+            if (!Bench_Run_Option(argc, argv, a, runs)) {
+                std::fprintf(stderr, "unknown argument %s\n", argv[a]);
+                return 1;
+            }
+        }
         Model m;
         Section_Bench_Body(m, argv[2], std::atol(argv[3]));
         Section_Bench_Step(std::move(m));
-        // Five updates, as bench/compare_vtk.sh times VTK's: the best and the median.
+        // As bench/compare_vtk.sh times VTK's updates: the best, the median and the first.
         std::vector<double> s;
-        for (int k = 0; k < 5; ++k) s.push_back(Section_Bench_Seconds('C', 0));
+        for (int k = 0; k < runs; ++k) s.push_back(Section_Bench_Seconds('C', 0));
+        const double first = s.front();
         std::sort(s.begin(), s.end());
         const CUT_Section& c = CUT.WPCS(1);
-        std::printf("triangles %d, points %d, kernel best %.4f s, median %.4f s (5 runs), area %.6f\n",
-                    c.T3.nFace, c.V3.nXYZ, s.front(), s[2], Section_Bench_Area(c));
+        std::printf("triangles %d, points %d, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d "
+                    "threads), area %.6f\n",
+                    c.T3.nFace, c.V3.nXYZ, s.front(), s[s.size() / 2], first, runs, Parallel_Threads(),
+                    Section_Bench_Area(c));
         return 0;
     }
     for (const char* kind : {"hexa", "tetra"}) {
