@@ -13,9 +13,10 @@
 //                                         record, each further one into the same record emptied as the
 //                                         post view empties it before each step (ISO_Clear_Record, the
 //                                         storage kept), or with -n each into a new record; printing the
-//                                         counts, the read's seconds and the kernel's best, median and
-//                                         first seconds (with -m also the lines' total length or the
-//                                         surfaces' total area), the read outside the kernel's time
+//                                         counts, the read's seconds, the best and the median of the
+//                                         re-cuts and the first cut's seconds (with -m also the lines'
+//                                         total length or the surfaces' total area), the read outside
+//                                         the kernel's time
 #include "base/parallel_parts.h"
 #include "iso_test_bodies.h"
 #include "post/post_contour_lines.h"
@@ -213,13 +214,13 @@ int Display_Data_Run_File(int argc, char** argv) {
         seconds.push_back(Display_Data_Run(m, fresh ? fresh_record : kept, made,
                                            measure && k + 1 == runs ? &total : nullptr));
     }
-    const double first = seconds.front();
-    std::sort(seconds.begin(), seconds.end());
+    double first = 0, best = 0, median = 0;
+    Bench_Run_Times(seconds, first, best, median);
     const bool lines = Display_Data_Surface(m);
     std::printf(
         "%s %ld, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads, %s)",
-        lines ? "segments" : "triangles", made, read, seconds.front(), seconds[seconds.size() / 2], first,
-        runs, Parallel_Threads(), fresh ? "each into a new record" : "one record emptied between runs");
+        lines ? "segments" : "triangles", made, read, best, median, first, runs, Parallel_Threads(),
+        fresh ? "each into a new record" : "one record emptied between runs");
     if (measure) std::printf(", %s %.6f", lines ? "length" : "area", total);
     std::printf("\n");
     return 0;

@@ -8,10 +8,10 @@
 //   bench_section_cut --write FILE K N    writes block K (hexa, tetra) of about N elements as a binary
 //                                         legacy VTK file and prints the plane (for bench/compare_vtk.sh)
 //   bench_section_cut --run K N [-r RUNS] [-t THREADS]
-//                                         builds the same block and prints mode "C"'s best, median and
-//                                         first seconds of RUNS updates (5) on THREADS threads (the
-//                                         default: the machine's, at most 8), counts and the section's
-//                                         area
+//                                         builds the same block and prints mode "C"'s seconds over
+//                                         RUNS updates (5) on THREADS threads (the default: the
+//                                         machine's, at most 8): the best and the median of the later
+//                                         ones and the first; counts and the section's area
 #include "base/parallel_parts.h"
 #include "base/triangle_measure.h"
 #include "model/records/iso_lines.h"
@@ -114,12 +114,12 @@ int main(int argc, char** argv) {
         // As bench/compare_vtk.sh times VTK's updates: the best, the median and the first.
         std::vector<double> s;
         for (int k = 0; k < runs; ++k) s.push_back(Section_Bench_Seconds('C', 0));
-        const double first = s.front();
-        std::sort(s.begin(), s.end());
+        double first = 0, best = 0, median = 0;
+        Bench_Run_Times(s, first, best, median);
         const CUT_Section& c = CUT.WPCS(1);
         std::printf("triangles %d, points %d, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d "
                     "threads), area %.6f\n",
-                    c.T3.nFace, c.V3.nXYZ, s.front(), s[s.size() / 2], first, runs, Parallel_Threads(),
+                    c.T3.nFace, c.V3.nXYZ, best, median, first, runs, Parallel_Threads(),
                     Section_Bench_Area(c));
         return 0;
     }

@@ -1,5 +1,6 @@
-// The options of a benchmark's run that every such run takes: -r RUNS (how many times the kernel
-// runs) and -t THREADS (the thread count of the parallel steps, set here).
+// What every benchmark run that bench/compare_vtk.sh sets beside VTK shares: the options -r RUNS (how
+// many times the kernel runs) and -t THREADS (the thread count of the parallel steps, set here), and
+// the times it prints.
 #pragma once
 
 #include "base/parallel_parts.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 // Takes argv[a] (and its value, a moved on past it) when it is -r or -t with a value: the run count
 // into runs, the thread count set. False for any other argument.
@@ -19,4 +21,16 @@ inline bool Bench_Run_Option(int argc, char** argv, int& a, int& runs) {
     else
         Set_Parallel_Threads(v);
     return true;
+}
+
+// The first of the runs' seconds, and the best and the median (the lower of the middle two for an
+// even count) of the later runs, the re-cuts; of the first alone when there is one run.
+inline void Bench_Run_Times(const std::vector<double>& seconds, double& first, double& best, double& median) {
+    first = best = median = 0;
+    if (seconds.empty()) return;
+    first = seconds.front();
+    std::vector<double> later(seconds.size() > 1 ? seconds.begin() + 1 : seconds.begin(), seconds.end());
+    std::sort(later.begin(), later.end());
+    best = later.front();
+    median = later[(later.size() - 1) / 2];
 }
