@@ -60,6 +60,17 @@ double Section_Boundary_Distance(const Section_Point& p, const std::vector<Secti
     return d;
 }
 
+// The area of the section's triangles.
+double Section_Area(const CUT_Section& s) {
+    double area = 0;
+    for (int t = 1; t <= s.T3.nFace; ++t) {
+        const Section_Point p = Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2));
+        area += 0.5 * Section_Norm(Section_Cross(Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t - 1)), p),
+                                                 Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t)), p)));
+    }
+    return area;
+}
+
 class Section_Cut_Test : public ::testing::Test {
 protected:
     void SetUp() override { section_test::Clear_State(); }
@@ -410,13 +421,7 @@ TEST_F(Section_Cut_Test, ElementsWithNodesOutsideTheBodyAreSkipped) {
         section_test::Shown_Step(std::move(body), n, -0.5);
         CUT_Section_Update(0, 'C');
         const CUT_Section& s = CUT.WPCS(1);
-        double area = 0;
-        for (int t = 1; t <= s.T3.nFace; ++t)
-            area +=
-                0.5 * Section_Norm(Section_Cross(Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t - 1)),
-                                                             Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2))),
-                                                 Section_Sub(Section_At(s.V3.XYZ, s.T3.Node(3 * t)),
-                                                             Section_At(s.V3.XYZ, s.T3.Node(3 * t - 2)))));
+        const double area = Section_Area(s);
         // The first cube (or its first tetrahedron) is missing from the section of 2 x 1.
         EXPECT_GT(area, 0.9);
         EXPECT_LT(area, 2.0 - 1e-9);
@@ -424,6 +429,43 @@ TEST_F(Section_Cut_Test, ElementsWithNodesOutsideTheBodyAreSkipped) {
             EXPECT_GE(s.IP.N1(i), 1);
             EXPECT_LE(s.IP.N2(i), PST.WPCS(1).V3.nXYZ);
         }
+    }
+}
+
+// The node types of a solid body: a node of type 0 is in use for the cells but not for the surface
+// faces, one below 0 for neither. Two cubes side by side (x 0..2) cut at z = 0.5, node 1 at (0, 0, 0)
+// and node 12 at (2, 1, 1) retyped: the cut face loses the cells at a node of type -1; the outline
+// (perimeter 6), drawn from each quadrilateral face's triangles 1-2-3 and 1-3-4, the triangles at a
+// retyped node: at node 1 the side y = 0 of the first cube and half of its side x = 0 (a triangle
+// without node 1 crosses the plane from the face's diagonal), at node 12 the side x = 2 of the second
+// cube and half of its side y = 1.
+TEST_F(Section_Cut_Test, NodeTypesDecideWhatIsCut) {
+    struct Type_Case {
+        std::string Name;
+        int Node1, Node12;
+        double Area, Outline;
+    };
+    for (const Type_Case& c :
+         {Type_Case{"all in use", 1, 1, 2.0, 6.0}, Type_Case{"node 1 of type 0", 0, 1, 2.0, 4.5},
+          Type_Case{"node 1 of type 0, node 12 of type -1", 0, -1, 1.0, 3.0}}) {
+        SCOPED_TRACE(c.Name);
+        section_test::Clear_State();
+        Model body;
+        section_test::Solid_Block(body, 2, 1, 1, 1.0, false);
+        body.V3.Type(1) = c.Node1;
+        body.V3.Type(12) = c.Node12;
+        iso_test::Field(body, section_test::Linear_Field);
+        const double n[3] = {0, 0, 1};
+        section_test::Shown_Step(std::move(body), n, -0.5);
+        CUT_Section_Update(0, 'C');
+        const CUT_Section& s = CUT.WPCS(1);
+        const double area = Section_Area(s);
+        double outline = 0;
+        for (int e = 1; e <= s.E2.nEdge; ++e)
+            outline += Section_Norm(Section_Sub(Section_At(s.V3.XYZ, s.E2.Edge(2 * e)),
+                                                Section_At(s.V3.XYZ, s.E2.Edge(2 * e - 1))));
+        EXPECT_NEAR(area, c.Area, 1e-12);
+        EXPECT_NEAR(outline, c.Outline, 1e-12);
     }
 }
 
