@@ -134,10 +134,11 @@ int main(int argc, char** argv) {
             const double drag = Section_Bench_Best('C', 5);
             const CUT_Section& c = CUT.WPCS(1);
             const ISO_Record& iso = ISO.WPCS(1);
-            std::printf("%-5s %8ld elements: C %8.4f s, U %8.4f s, drag %8.4f s; %d triangles, %d segments, "
-                        "%d points, %d contour segments\n",
-                        kind, cells, cut, update, drag, c.T3.nFace, c.E2.nEdge, c.V3.nXYZ,
-                        iso.Segment.nSegment2 - iso.Segment.nSegment);
+            std::printf(
+                "%-5s %8ld elements: C %7.2f ms, U %6.2f ms, drag %6.2f ms; %d triangles, %d segments, "
+                "%d points, %d contour segments\n",
+                kind, cells, 1e3 * cut, 1e3 * update, 1e3 * drag, c.T3.nFace, c.E2.nEdge, c.V3.nXYZ,
+                iso.Segment.nSegment2 - iso.Segment.nSegment);
         }
     }
     section_test::Clear_State();
