@@ -218,7 +218,7 @@ int Display_Data_Run_File(int argc, char** argv) {
     Bench_Run_Times(seconds, first, best, median);
     const bool lines = Display_Data_Surface(m);
     std::printf(
-        "%s %ld, read %.4f s, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads, %s)",
+        "%s %ld, read %.4f s, kernel best %.5f s, median %.5f s, first %.5f s (%d runs, %d threads, %s)",
         lines ? "segments" : "triangles", made, read, best, median, first, runs, Parallel_Threads(),
         fresh ? "each into a new record" : "one record emptied between runs");
     if (measure) std::printf(", %s %.6f", lines ? "length" : "area", total);

@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
         double first = 0, best = 0, median = 0;
         Bench_Run_Times(s, first, best, median);
         const CUT_Section& c = CUT.WPCS(1);
-        std::printf("triangles %d, points %d, kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d "
+        std::printf("triangles %d, points %d, kernel best %.5f s, median %.5f s, first %.5f s (%d runs, %d "
                     "threads), area %.6f\n",
                     c.T3.nFace, c.V3.nXYZ, best, median, first, runs, Parallel_Threads(),
                     Section_Bench_Area(c));

@@ -104,7 +104,7 @@ def updates(last, first_filter, runs):
 def times(seconds):
     """The best and the median of the later updates, and the first, as the benchmarks print theirs."""
     later = sorted(seconds[1:]) or seconds
-    return "kernel best %.4f s, median %.4f s, first %.4f s (%d runs, %d threads)" % (
+    return "kernel best %.5f s, median %.5f s, first %.5f s (%d runs, %d threads)" % (
         later[0], later[(len(later) - 1) // 2], seconds[0], len(seconds),
         vtk.vtkSMPTools.GetEstimatedNumberOfThreads())
 
