@@ -76,19 +76,6 @@ inline void Triangle_Extent(const double* p1, const double* p2, const double* p3
     hi = std::max(p1[i], std::max(p2[i], p3[i]));
 }
 
-// The longest side of a triangle, standing for it when its vertices are collinear.
-void Longest_Side(int n, const double* p1, const double* p2, const double* p3, const double*& s,
-                  const double*& e) {
-    const double l1 = Distance(n, p1, p2), l2 = Distance(n, p1, p3), l3 = Distance(n, p2, p3);
-    if (l1 >= l2 && l1 >= l3) {
-        s = p1, e = p2;
-    } else if (l2 >= l3 && l2 >= l1) {
-        s = p1, e = p3;
-    } else {
-        s = p2, e = p3;
-    }
-}
-
 // Point q in the plane triangle p1, p2, p3 of either orientation, within the tolerance.
 bool Planar_Point_In_Triangle(const double* q, const double* p1, const double* p2, const double* p3) {
     const double orient = (p2[0] - p1[0]) * (p3[1] - p1[1]) - (p2[1] - p1[1]) * (p3[0] - p1[0]);
@@ -241,11 +228,7 @@ void Test_Segment_Triangle(int n, const double* a, const double* b, const double
                            const double* p3, int& ok) {
     ok = 0;
     if (n != 2 && n != 3) return;
-    for (int i = 0; i < n; ++i) {
-        double lo, hi;
-        Triangle_Extent(p1, p2, p3, i, lo, hi);
-        if ((lo > a[i] + kTol && lo > b[i] + kTol) || (a[i] - kTol > hi && b[i] - kTol > hi)) return;
-    }
+    if (Segment_Triangle_Boxes_Apart(n, a, b, p1, p2, p3)) return;
 
     double e1[3], e2[3], m[3];
     Vec_Sub_R8(p2, p1, e1, n);
@@ -255,7 +238,7 @@ void Test_Segment_Triangle(int n, const double* a, const double* b, const double
     Vec_Unit_R8(m, m, proper, n);
     if (!proper) {
         const double *s, *e;
-        Longest_Side(n, p1, p2, p3, s, e);
+        Triangle_Longest_Side(n, p1, p2, p3, s, e);
         Test_Segment_Segment(n, s, e, a, b, ok);
         return;
     }

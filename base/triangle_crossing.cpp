@@ -5,18 +5,8 @@
 
 #include <cmath>
 
-namespace {
-
-double Max_Abs(int n, const double* d) {
-    double m = 0;
-    for (int i = 0; i < n; ++i) m = std::fmax(m, std::fabs(d[i]));
-    return m;
-}
-
-// The longest edge of a triangle, standing for it when its vertices are collinear: a-b when it is at
-// least as long as both others, else a-c when at least as long as b-c, else b-c.
-void Longest_Edge(int n, const double* a, const double* b, const double* c, const double*& from,
-                  const double*& to) {
+void Triangle_Longest_Side(int n, const double* a, const double* b, const double* c, const double*& from,
+                           const double*& to) {
     double l1, l2, l3;
     Vec_Dist_R8(a, b, l1, n);
     Vec_Dist_R8(a, c, l2, n);
@@ -30,15 +20,23 @@ void Longest_Edge(int n, const double* a, const double* b, const double* c, cons
     }
 }
 
-bool Triangle_Crossing_Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b,
-                                   const double* c) {
+bool Segment_Triangle_Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b,
+                                  const double* c) {
     for (int i = 0; i < n; ++i) {
-        double lo = std::fmin(a[i], std::fmin(b[i], c[i]));
-        double hi = std::fmax(a[i], std::fmax(b[i], c[i]));
+        const double lo = std::fmin(a[i], std::fmin(b[i], c[i]));
+        const double hi = std::fmax(a[i], std::fmax(b[i], c[i]));
         if (lo > p[i] + EPS_R8 && lo > q[i] + EPS_R8) return true;
         if (hi < p[i] - EPS_R8 && hi < q[i] - EPS_R8) return true;
     }
     return false;
+}
+
+namespace {
+
+double Max_Abs(int n, const double* d) {
+    double m = 0;
+    for (int i = 0; i < n; ++i) m = std::fmax(m, std::fabs(d[i]));
+    return m;
 }
 
 void Segment_Triangle(int n, const double* p, const double* q, const double* a, const double* b,
@@ -51,7 +49,7 @@ void Segment_Triangle(int n, const double* p, const double* q, const double* a, 
     Vec_Unit_R8(nrm, nrm, proper, n);
     if (proper == 0) {
         const double *from, *to;
-        Longest_Edge(n, a, b, c, from, to);
+        Triangle_Longest_Side(n, a, b, c, from, to);
         Int_Segment_Segment(n, from, to, p, q, x, ok);
         return;
     }
@@ -84,7 +82,7 @@ void Int_Line_Triangle(int n, const double* o, const double* d, const double* a,
     if (Max_Abs(n, d) < EPS_R8) return;
     if (len < EPS_R8) {
         const double *from, *to;
-        Longest_Edge(n, a, b, c, from, to);
+        Triangle_Longest_Side(n, a, b, c, from, to);
         Int_Line_Segment(n, o, d, from, to, t, ok);
         return;
     }
@@ -130,7 +128,7 @@ void Int_Segment_Triangle_Unboxed(int n, const double* p, const double* q, const
 void Int_Segment_Triangle_Boxed(int n, const double* p, const double* q, const double* a, const double* b,
                                 const double* c, double* x, int& ok) {
     ok = 0;
-    if (Triangle_Crossing_Boxes_Apart(n, p, q, a, b, c)) return;
+    if (Segment_Triangle_Boxes_Apart(n, p, q, a, b, c)) return;
     Segment_Triangle(n, p, q, a, b, c, x, ok);
 }
 

@@ -34,3 +34,13 @@ void Int_Segment_Triangle_Boxed(int n, const double* p, const double* q, const d
 // counter-clockwise (a clockwise one contains no point); in three p must also lie within about
 // EPS_R8 of its plane.
 void Point_In_Triangle(int n, const double* p, const double* a, const double* b, const double* c, int& ok);
+
+// The longest side of the triangle a, b, c, which stands for it when its corners lie in a row: a-b
+// when it is at least as long as both others, else a-c when at least as long as b-c, else b-c.
+void Triangle_Longest_Side(int n, const double* a, const double* b, const double* c, const double*& from,
+                           const double*& to);
+
+// True when the box of segment p-q lies more than EPS_R8 away from the box of the triangle a, b, c on
+// some axis, so that the two cannot meet.
+bool Segment_Triangle_Boxes_Apart(int n, const double* p, const double* q, const double* a, const double* b,
+                                  const double* c);
