@@ -426,6 +426,20 @@ void Earcut_Box(const double* pts, int n, double& xmin, double& xmax, double& ym
     }
 }
 
+void Earcut_Box_Scale(double xmin, double xmax, double ymin, double ymax, double side, double& sx, double& sy) {
+    sx = sy = 1.0;
+    if (xmax > xmin && ymax > ymin) {
+        const double dx = xmax - xmin, dy = ymax - ymin;
+        if (dy > dx) {
+            sy = side / dy;
+            sx = (dx / dy) * sy;
+        } else {
+            sx = side / dx;
+            sy = (dy / dx) * sx;
+        }
+    }
+}
+
 namespace {
 
 void Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& status, bool scan) {
@@ -448,21 +462,9 @@ void Triangulate(const double* pts, int n, std::int32_t* tri, int& count, int& s
     Earcut_Alloc(Earcut);
     Earcut.Tri.nTri = 0;
 
-    // The longer extent is mapped onto 100 units so that the absolute tolerance is a fixed fraction
-    // of the polygon's size. Both factors are positive: orientations and incidences are kept.
-    double xmin, xmax, ymin, ymax;
+    double xmin, xmax, ymin, ymax, sx, sy;
     Earcut_Box(pts, n, xmin, xmax, ymin, ymax);
-    double sx = 1.0, sy = 1.0;
-    if (xmax > xmin && ymax > ymin) {
-        double dx = xmax - xmin, dy = ymax - ymin;
-        if (dy > dx) {
-            sy = 100.0 / dy;
-            sx = (dx / dy) * sy;
-        } else {
-            sx = 100.0 / dx;
-            sy = (dy / dx) * sx;
-        }
-    }
+    Earcut_Box_Scale(xmin, xmax, ymin, ymax, 100.0, sx, sy);
     for (int k = 1; k <= n; ++k) {
         Earcut.Pts.XY(2 * k - 1) = (pts[2 * k - 2] - xmin) * sx;
         Earcut.Pts.XY(2 * k) = (pts[2 * k - 1] - ymin) * sy;

@@ -75,7 +75,14 @@ void Earcut_In_Cone(int a, int b, int& ok);
 void Earcut_Diagonal_Clear(int a, int b, int& ok);
 
 // Bounding box of n points laid out as pts; n <= 0 gives the empty box (min HUGE_R8, max -HUGE_R8).
+// The tessellation's box (Tess_Box) is this routine too.
 void Earcut_Box(const double* pts, int n, double& xmin, double& xmax, double& ymin, double& ymax);
+
+// The factors of the working coordinates (x - xmin) sx, (y - ymin) sy of both triangulators, which
+// make their absolute tolerances a fixed fraction of the polygon's size: the longer extent of the box
+// spans `side`, the shorter side (short / long)^2; both 1 for a box without extent in x or in y. Both
+// factors are positive, so orientations and incidences are kept.
+void Earcut_Box_Scale(double xmin, double xmax, double ymin, double ymax, double side, double& sx, double& sy);
 
 // Storage of a record, sized from its counts: XY to 2 nPts, Node to 3 nTri, Vert and Ear to nRing,
 // keeping contents. The Free routines release and set the counts to 0.

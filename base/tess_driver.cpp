@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "base/array_ops.h"
+#include "base/ear_cut.h"
 #include "base/tess_ear_cut.h"
 #include "base/tess_flip.h"
 #include "base/tess_mesh.h"
@@ -25,33 +26,10 @@ struct Tess_Reset_On_Exit {
 
 } // namespace
 
-void Tess_Box(const double* pts, int n, double& xmin, double& xmax, double& ymin, double& ymax) {
-    xmin = ymin = HUGE_R8;
-    xmax = ymax = -HUGE_R8;
-    for (int k = 0; k < n; ++k) {
-        const double x = pts[2 * k], y = pts[2 * k + 1];
-        if (x < xmin) xmin = x;
-        if (x > xmax) xmax = x;
-        if (y < ymin) ymin = y;
-        if (y > ymax) ymax = y;
-    }
-}
-
 void Tess_Normalise(Array_I4& ring_node, const double* pts, int n, int m) {
-    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
-    Tess_Box(pts, n, xmin, xmax, ymin, ymax);
-    // Both factors stay positive, so the orientation of every triple of points is kept.
-    double sx = 1.0, sy = 1.0;
-    if (xmax > xmin && ymax > ymin) {
-        const double dx = xmax - xmin, dy = ymax - ymin;
-        if (dy > dx) {
-            sy = WORKING_BOX / dy;
-            sx = (dx / dy) * sy;
-        } else {
-            sx = WORKING_BOX / dx;
-            sy = (dy / dx) * sx;
-        }
-    }
+    double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0, sx = 1.0, sy = 1.0;
+    Earcut_Box(pts, n, xmin, xmax, ymin, ymax);
+    Earcut_Box_Scale(xmin, xmax, ymin, ymax, WORKING_BOX, sx, sy);
     Tess_Mesh_V2& v2 = Tess.V2;
     for (int k = 1; k <= n; ++k) {
         v2.XY(2 * k - 1) = (pts[2 * k - 2] - xmin) * sx;

@@ -13,11 +13,10 @@
 // n < 3. The working record is empty again on return, also when a consistency check stops the run.
 void Tess_Polygon(const double* pts, int n, int* tri, int& count);
 
-// Bounding box of n points laid out as pts; for n <= 0 the empty box (min HUGE_R8, max -HUGE_R8).
-void Tess_Box(const double* pts, int n, double& xmin, double& xmax, double& ymin, double& ymax);
-
-// Scales the n points into a box of side 100 as the working coordinates of Tess (the longer extent
-// spans 100, the shorter 100 (short/long)^2; factors 1 for points on one line) with node type 1,
+// Scales the n points into a box of side 100 as the working coordinates of Tess (the box and the
+// factors of the ear cutting: Earcut_Box, which is also the tessellation's Tess_Box, and
+// Earcut_Box_Scale: the longer extent spans 100, the shorter 100 (short/long)^2; factors 1 for points
+// on one line) with node type 1,
 // then ring node i = i for i = 1 ... m, E2.nEdge = m and T3.nFace = 0. The record and the ring list
 // must already be sized.
 void Tess_Normalise(Array_I4& ring_node, const double* pts, int n, int m);

@@ -325,16 +325,6 @@ TEST_F(Tess_Polygon_Test, LeftoverStateOfAStoppedRunDoesNotDisturbTheNext) {
     EXPECT_EQ(Triangles(Tessellate(hexagon)), Triangles(r));
 }
 
-TEST(Tess_Box, BoxAndEmptyBox) {
-    const double pts[] = {1, -2, -3, 4, 0.5, 0.5};
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    Tess_Box(pts, 3, xmin, xmax, ymin, ymax);
-    EXPECT_EQ(std::vector<double>({xmin, xmax, ymin, ymax}), std::vector<double>({-3, 1, -2, 4}));
-    Tess_Box(pts, 0, xmin, xmax, ymin, ymax);
-    EXPECT_EQ(std::vector<double>({xmin, xmax, ymin, ymax}),
-              std::vector<double>({HUGE_R8, -HUGE_R8, HUGE_R8, -HUGE_R8}));
-}
-
 TEST(Tess_Normalise, LongerExtentSpansHundredShorterOneSquaresTheRatio) {
     const std::vector<double> pts = {10, 5, 30, 5, 30, 15};
     Tess_Reset();
