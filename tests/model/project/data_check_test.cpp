@@ -36,19 +36,6 @@ CHK_Record Checked_Record() {
     return chk;
 }
 
-// The checks' way of adding a line to item Current.
-void Add_Line(CHK_Record& chk, std::uint8_t kind, const std::string& text) {
-    CHK_Item& item = chk.Item(chk.Current);
-    (kind == CHK_KIND_ERROR ? item.nError : item.nWarning) += 1;
-    ++chk.nList;
-    if (chk.nList > chk.kList) {
-        CHK_Resize_List(chk, chk.nList + CHK_LIST_AHEAD);
-        chk.kList = chk.nList + CHK_LIST_AHEAD;
-    }
-    chk.List(chk.nList).Kind = kind;
-    chk.List(chk.nList).Text.Set(text);
-}
-
 TEST(DataCheck, ResetClearsAllButRowsShown) {
     CHK_Record chk = Checked_Record();
     CHK_Reset(chk);
@@ -109,32 +96,6 @@ TEST(DataCheck, ResizeItemsKeepsRecordsWhole) {
     CHK_Resize_Items(chk, -1);
     EXPECT_FALSE(chk.Item.Allocated());
     EXPECT_EQ(chk.nItem, 0); // the counters are the caller's
-}
-
-TEST(DataCheck, LineListGrowsAHundredAhead) {
-    CHK_Record chk;
-    CHK_Resize_Items(chk, 8);
-    chk.nItem = 8;
-    chk.Current = 1;
-    // A run that adds no line leaves the list unallocated.
-    EXPECT_FALSE(chk.List.Allocated());
-    EXPECT_EQ(chk.kList, 0);
-
-    Add_Line(chk, CHK_KIND_ERROR, "line 1");
-    EXPECT_EQ(chk.List.Count(), 101);
-    EXPECT_EQ(chk.kList, 101);
-    for (int n = 2; n <= 101; ++n) Add_Line(chk, CHK_KIND_WARNING, "line " + std::to_string(n));
-    EXPECT_EQ(chk.List.Count(), 101);
-
-    Add_Line(chk, CHK_KIND_WARNING, "line 102");
-    EXPECT_EQ(chk.List.Count(), 202);
-    EXPECT_EQ(chk.kList, 202);
-    EXPECT_EQ(chk.List(1).Kind, CHK_KIND_ERROR);
-    for (int n = 1; n <= 102; ++n) ASSERT_EQ(chk.List(n).Text.View(), "line " + std::to_string(n));
-    EXPECT_EQ(chk.List(103).Kind, 0);
-    EXPECT_EQ(chk.List(103).Text.C[0], '\0');
-    EXPECT_EQ(chk.Item(1).nError, 1);
-    EXPECT_EQ(chk.Item(1).nWarning, 101);
 }
 
 } // namespace

@@ -465,12 +465,14 @@ TEST_F(PreRunChecks, StartStageSkipsEarlierStages) {
     }
 }
 
-// The line list grows 100 ahead; lines and counts stay right beyond 32,767 lines; a check with no
-// item to count on adds nothing.
+// The line list grows 100 ahead with blank lines, each line counted by its kind on the running item;
+// lines and counts stay right beyond 32,767 lines; a check with no item to count on adds nothing.
 TEST_F(PreRunChecks, LinesBeyondSixteenBits) {
     CHK_Resize_Items(CHK, 8);
     CHK.nItem = 8;
     CHK.Current = 1;
+    // No line yet, no list.
+    EXPECT_FALSE(CHK.List.Allocated());
     CHK_Add_Line(CHK_KIND_WARNING, "first");
     EXPECT_EQ(CHK.kList, 101);
     EXPECT_EQ(CHK.List.Count(), 101);
@@ -478,9 +480,21 @@ TEST_F(PreRunChecks, LinesBeyondSixteenBits) {
     EXPECT_EQ(CHK.kList, 101);
     CHK_Add_Line(CHK_KIND_ERROR, "line 102");
     EXPECT_EQ(CHK.kList, 202);
+    EXPECT_EQ(CHK.List.Count(), 202);
     EXPECT_EQ(CHK.List(1).Text.View(), "first");
+    EXPECT_EQ(CHK.List(1).Kind, CHK_KIND_WARNING);
     EXPECT_EQ(CHK.List(102).Text.View(), "line 102");
+    EXPECT_EQ(CHK.List(102).Kind, CHK_KIND_ERROR);
     EXPECT_EQ(CHK.List(102).Text.C[8], '\0');
+    // The lines grown ahead stay blank until a line is added.
+    EXPECT_EQ(CHK.List(103).Kind, 0);
+    EXPECT_EQ(CHK.List(103).Text.C[0], '\0');
+    EXPECT_EQ(CHK.Item(1).nWarning, 1);
+    EXPECT_EQ(CHK.Item(1).nError, 101);
+    // A kind that is neither error nor warning adds nothing.
+    CHK_Add_Line(0, "neither");
+    EXPECT_EQ(CHK.nList, 102);
+    EXPECT_EQ(CHK.Item(1).nError + CHK.Item(1).nWarning, 102);
 
     // Item 1 takes 33,000 lines (the list sized beforehand, so the test stays quick), then a rule
     // fills item 2 behind them.
