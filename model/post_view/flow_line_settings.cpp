@@ -1,6 +1,5 @@
 #include "model/post_view/flow_line_settings.h"
 
-#include "base/message_box.h"
 #include "mesh/model_record.h"
 #include "model/post_view/flow_grid_options.h"
 #include "model/post_view/post_services.h"
@@ -35,29 +34,6 @@ std::int32_t Flow_Line_Settings_Limit_1_10(std::int64_t v) {
 std::int32_t Limit_16(std::int32_t v) {
     return std::clamp<std::int32_t>(v, std::numeric_limits<std::int16_t>::min(),
                                     std::numeric_limits<std::int16_t>::max());
-}
-
-void Show_Box(const std::string& text, int style) {
-    MsgBox_Set_Text(MsgBox.Text, text);
-    MsgBox.Style = style;
-    Show_Message_Box(MsgBox);
-}
-
-// Step 3 of OK for one family: a whole number within the family's bounds; false for an empty field
-// and for a refused one, the message shown.
-bool Flow_Line_Settings_Read_Count(const PST_Flow_3D& flow, const std::string& field, std::int32_t& count) {
-    const std::string text = field.substr(0, COUNT_TEXT_LIMIT);
-    if (text.empty()) {
-        Show_Box(
-            Post_View_Text("Enter # of Flow Line...!", "금속유동선 수를 입력하십시오...!", Language_Index),
-            MB_OK | MB_ICONERROR | MB_TASKMODAL);
-        return false;
-    }
-    const std::int32_t low = std::min(flow.Min_Count, flow.Max_Count);
-    return Typed_Whole_Take(text,
-                            {Post_View_Text("# of Flow Line", "금속유동선 수", Language_Index),
-                             Typed_Whole(low, std::max(flow.Min_Count, flow.Max_Count))},
-                            Language_Index, count);
 }
 
 // The settings the page has confirmed, kept over the reader's passes, which reset the whole record.
@@ -177,7 +153,8 @@ bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form, int* refused) {
     // lines for it.
     std::int32_t counts[3] = {};
     for (int k = 1; k <= 3; ++k) {
-        if (!Flow_Line_Settings_Read_Count(flow, form.Count_Text[k - 1], counts[k - 1])) {
+        // The typed count's magnitude held to the record's bounds; an empty entry or no number stops.
+        if (!PST_Flow_Line_Count(flow, form.Count_Text[k - 1].substr(0, COUNT_TEXT_LIMIT), counts[k - 1])) {
             if (refused) *refused = k;
             return false;
         }

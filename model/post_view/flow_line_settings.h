@@ -68,11 +68,12 @@ void Flow_Line_Direction_Click(PST_Flow_3D& flow, Flow_Line_Form& form, int fami
 // wrapping at the ends, and is written into the field.
 void Flow_Line_Spin(Flow_Line_Form& form, int family, int delta);
 
-// OK: shape, families and counts (an empty count field stops with "Enter # of Flow Line...!" and
-// false, the page staying open; a count that is no whole number within the bounds, or a width that
-// is no whole number from 1 to 10, stops with the message of the typed-number reader, `refused`
-// naming the family 1..3 or 0 for the width), the re-read of the flow-line data after a change of
-// shape, then width and pattern. A stopped OK stores nothing. True when the page may close.
+// OK: shape, families and counts, each count read by PST_Flow_Line_Count (its magnitude held to the
+// bounds, the user told of the bound; a count field that is empty or holds no number stops with
+// "Enter # of Flow Line...!", the page staying open), a width that is no whole number from 1 to 10
+// stopping with the message of the typed-number reader, `refused` naming the family 1..3 or 0 for
+// the width; then the re-read of the flow-line data after a change of shape, then width and pattern.
+// A stopped OK stores nothing. True when the page may close.
 bool Flow_Line_OK(PST_Flow_3D& flow, const Flow_Line_Form& form, int* refused = nullptr);
 
 // The re-read after a change of the seed body, for the settings just confirmed: only when the

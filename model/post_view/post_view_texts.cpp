@@ -56,9 +56,6 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     {"# of Grid Line for Horizontal Direction", "水平方向网格线数", "水平方向網格線數",
      "水平方向の格子線の数"},
     {"# of Grid Line for Vertical Direction", "垂直方向网格线数", "垂直方向網格線數", "垂直方向の格子線の数"},
-    {"Enter # of Flow Line...!", "请输入金属流线数...!", "請輸入金屬流線數...!",
-     "鍛流線の数を入力してください...!"},
-    {"# of Flow Line", "金属流线数", "金屬流線數", "鍛流線の数"},
 
     // Mirror.
     {"Customize Mirror...", "自定义镜像...", "自定義鏡像...", "鏡面複写の設定..."},

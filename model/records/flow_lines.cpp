@@ -102,10 +102,14 @@ const Text_Translation FLOW_LINE_COUNT_ROWS[] = {
      "鍛流線の数の最大値は %1 です"},
 };
 
-void Tell_User(const char* english, const char* korean, std::int32_t bound = 0) {
+// Shows the text through the shared message request: an entry that cannot be taken as a task-modal
+// error box, a count held to a bound as a task-modal information box.
+void Tell_User(unsigned icon, const char* english, const char* korean, std::int32_t bound = 0) {
     const std::string text = Text_Fill(
         Translated_Text({FLOW_LINE_COUNT_TEXTS}, english, korean, Language_Index), {std::to_string(bound)});
-    Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION);
+    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox.Style = static_cast<int>(MB_OK | icon | MB_TASKMODAL);
+    Show_Message_Box_UTF8(MsgBox);
 }
 
 } // namespace
@@ -115,17 +119,17 @@ const Text_Translation_Table FLOW_LINE_COUNT_TEXTS = Translation_Table(FLOW_LINE
 bool PST_Flow_Line_Count(const PST_Flow_3D& flow, std::span<const char> typed, std::int32_t& count) {
     const std::optional<int> number = Str_Read_Int(typed);
     if (!number) {
-        Tell_User("Enter # of Flow Line...!", "금속유동선 수를 입력하십시오...!");
+        Tell_User(MB_ICONERROR, "Enter # of Flow Line...!", "금속유동선 수를 입력하십시오...!");
         return false;
     }
     // The magnitude as a wide integer: the most negative word has no positive counterpart.
     const long long wanted = std::llabs(static_cast<long long>(*number));
     if (wanted < flow.Min_Count) {
         count = flow.Min_Count;
-        Tell_User("Minimum # of Flow Line is %1", "금속유동선 수의 최소값은 %1입니다", flow.Min_Count);
+        Tell_User(MB_ICONINFORMATION, "Minimum # of Flow Line is %1", "금속유동선 수의 최소값은 %1입니다", flow.Min_Count);
     } else if (wanted > flow.Max_Count) {
         count = flow.Max_Count;
-        Tell_User("Maximum # of Flow Line is %1", "금속유동선 수의 최대값은 %1입니다", flow.Max_Count);
+        Tell_User(MB_ICONINFORMATION, "Maximum # of Flow Line is %1", "금속유동선 수의 최대값은 %1입니다", flow.Max_Count);
     } else {
         count = static_cast<std::int32_t>(wanted);
     }

@@ -21,8 +21,6 @@
 
 namespace {
 
-const std::string MINIMUM = "Minimum # of Flow Line is         "; // padded to 34 characters
-const std::string MAXIMUM = "Maximum # of Flow Line is         ";
 constexpr unsigned ERROR_BOX = MB_OK | MB_ICONERROR | MB_TASKMODAL;             // 8208
 constexpr unsigned INFORMATION_BOX = MB_OK | MB_ICONINFORMATION | MB_TASKMODAL; // 8256
 
@@ -101,18 +99,28 @@ struct Flow_Line_Settings_Test : ::testing::Test {
 
 } // namespace
 
-// A count is a whole number within the bounds; any other text is refused naming the field and the
-// bounds, and nothing of the OK is stored.
-TEST_F(Flow_Line_Settings_Test, CountsAreWholeNumbersWithinTheBounds) {
+// A count is the magnitude of the typed number held to the bounds, the user told of the bound it was
+// held to; OK goes on with it. A count that is no number stops OK, and nothing of it is stored.
+TEST_F(Flow_Line_Settings_Test, CountsAreTheTypedMagnitudeHeldToTheBounds) {
     struct Case {
         std::string typed;
         std::int32_t min, max;
         std::int32_t stored; // -1: refused
+        std::string box;     // the one box shown, "" none
     };
     const std::vector<Case> cases = {
-        {"40", 0, 256, 40},          {" 256 ", 0, 256, 256},     {"4", 4, 50, 4},     {"-40", 0, 256, -1},
-        {"abc", 0, 256, -1},         {"  77 lines", 0, 256, -1}, {"300", 0, 256, -1}, {"2,5", 0, 256, -1},
-        {"-2147483648", 0, 256, -1}, {"2", 4, 256, -1},          {"60", 4, 50, -1},
+        {"40", 0, 256, 40, ""},
+        {" 256 ", 0, 256, 256, ""},
+        {"4", 4, 50, 4, ""},
+        {"-20", 0, 256, 20, ""},
+        {"300", 0, 256, 256, "Maximum # of Flow Line is 256"},
+        {"-300", 0, 256, 256, "Maximum # of Flow Line is 256"},
+        {"-2147483648", 0, 256, 256, "Maximum # of Flow Line is 256"},
+        {"2", 4, 256, 4, "Minimum # of Flow Line is 4"},
+        {"-1", 4, 256, 4, "Minimum # of Flow Line is 4"},
+        {"60", 4, 50, 50, "Maximum # of Flow Line is 50"},
+        {"abc", 0, 256, -1, "Enter # of Flow Line...!"},
+        {"99999999999", 0, 256, -1, "Enter # of Flow Line...!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -124,17 +132,20 @@ TEST_F(Flow_Line_Settings_Test, CountsAreWholeNumbersWithinTheBounds) {
         f.nVertical = 9;
         int refused = -1;
         ASSERT_EQ(Flow_Line_OK(f, Typed(f, 0, {c.typed, "16", "16"}), &refused), c.stored >= 0);
+        if (c.box.empty()) {
+            EXPECT_TRUE(rec.Boxes.empty());
+        } else {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, c.box);
+            EXPECT_EQ(rec.Boxes[0].Style, c.stored >= 0 ? INFORMATION_BOX : ERROR_BOX);
+        }
         if (c.stored >= 0) {
             EXPECT_EQ(f.nHorizontal, c.stored);
-            EXPECT_TRUE(rec.Boxes.empty());
+            EXPECT_EQ(f.nVertical, 16);
         } else {
             EXPECT_EQ(refused, 1);
             EXPECT_EQ(f.nHorizontal, 9);
             EXPECT_EQ(f.nVertical, 9) << "a refused OK stores no other count either";
-            ASSERT_EQ(rec.Boxes.size(), 1u);
-            EXPECT_EQ(rec.Boxes[0].Text, "# of Flow Line must be a whole number from " +
-                                             std::to_string(c.min) + " to " + std::to_string(c.max) + ".");
-            EXPECT_EQ(rec.Boxes[0].Style, ERROR_BOX);
         }
     }
 }

@@ -282,7 +282,7 @@ TEST(Flow_Lines, TheRefusalsAreInTheUsersLanguage) {
     Language_Index = saved;
 }
 
-// Every row whole, and the words the flow-line page uses for the same message.
+// Every row whole, in words that agree with the post view's texts.
 TEST(Flow_Lines, RefusalTableIsWholeAndAgreesWithThePostView) {
     EXPECT_EQ(Translation_Table_Faults({FLOW_LINE_COUNT_TEXTS}), "");
     EXPECT_EQ(Translation_Table_Faults({FLOW_LINE_COUNT_TEXTS, POST_VIEW_TEXTS}), "");

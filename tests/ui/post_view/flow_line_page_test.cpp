@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -130,39 +131,44 @@ TEST_F(Flow_Line_Page_Test, AShapeChangeKeepsTheCountsAndFamilies) {
 }
 
 TEST_F(Flow_Line_Page_Test, CountChecksShowTheirMessages) {
-    // An empty count, one out of range and one that is no number each keep the page open with a
-    // message naming the field, the focus on it; the page closes once every field is mended.
-    const int result = Run([this](Dialog_PST_Flow& d) {
-        const std::string range =
-            "# of Flow Line must be a whole number from " + std::to_string(PST.Flow3D.Min_Count) + " to 256.";
+    // A count is taken as its magnitude held to the bounds, the user told of the bound; an empty
+    // count and one that is no number keep the page open; the page closes once every field is mended.
+    const std::string maximum = "Maximum # of Flow Line is 256";
+    const unsigned information = MB_OK | MB_ICONINFORMATION | MB_TASKMODAL;
+    const unsigned error = MB_OK | MB_ICONERROR | MB_TASKMODAL;
+    const auto shown = [this] {
+        std::vector<std::pair<std::string, unsigned>> boxes;
+        for (const Recorded_Message_Box& b : rec.Boxes) boxes.emplace_back(b.Text, b.Style);
+        rec.Clear();
+        return boxes;
+    };
+    using Boxes = std::vector<std::pair<std::string, unsigned>>;
+    const int result = Run([&](Dialog_PST_Flow& d) {
         d.Count_Edit(1)->setText("300");
         d.Count_Edit(2)->clear();
+        d.Count_Edit(3)->setText("-20");
         d.OK_Button()->click();
         EXPECT_TRUE(d.isVisible());
-        ASSERT_EQ(rec.Boxes.size(), 1u);
-        EXPECT_EQ(rec.Boxes[0].Text, range);
-        EXPECT_EQ(rec.Boxes[0].Style, unsigned{MB_OK | MB_ICONERROR | MB_TASKMODAL});
-        d.Count_Edit(1)->setText("256");
-        d.OK_Button()->click();
-        ASSERT_EQ(rec.Boxes.size(), 2u);
-        EXPECT_EQ(rec.Boxes[1].Text, "Enter # of Flow Line...!");
+        EXPECT_EQ(shown(), (Boxes{{maximum, information}, {"Enter # of Flow Line...!", error}}));
         d.Count_Edit(2)->setText("ten");
         d.OK_Button()->click();
-        ASSERT_EQ(rec.Boxes.size(), 3u);
-        EXPECT_EQ(rec.Boxes[2].Text, range);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shown(), (Boxes{{maximum, information}, {"Enter # of Flow Line...!", error}}));
         d.Count_Edit(2)->setText("0");
         d.User_Radio()->click();
         d.Width_Edit()->setText("25");
         d.OK_Button()->click();
-        ASSERT_EQ(rec.Boxes.size(), 4u);
-        EXPECT_EQ(rec.Boxes[3].Text, "Line Width must be a whole number from 1 to 10.");
         EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(shown(),
+                  (Boxes{{maximum, information}, {"Line Width must be a whole number from 1 to 10.", error}}));
         d.Width_Edit()->setText("10");
         d.OK_Button()->click();
+        EXPECT_EQ(shown(), (Boxes{{maximum, information}}));
     });
     EXPECT_EQ(result, 1);
     EXPECT_EQ(PST.Flow3D.nHorizontal, 256);
     EXPECT_EQ(PST.Flow3D.nVertical, 0);
+    EXPECT_EQ(PST.Flow3D.nRotational, 20);
     EXPECT_EQ(Flow_Line_Width(PST.Flow3D), -10);
     EXPECT_TRUE(calls.empty()); // the seed body did not change
 }
