@@ -27,7 +27,8 @@ std::vector<double> Flat_Profile_Points(const Model& model, int n) {
 
 } // namespace
 
-int Profile_To_Flat_Model(Model& model) {
+int Profile_To_Flat_Model(Model& model, int* uncut) {
+    if (uncut) *uncut = 0;
     const int n = std::min(model.Line.nLine, model.Line.Line_Val.Count() / MODEL_LINE_VAL_STRIDE);
     if (n < 1) {
         model.Line.nLine = 0;
@@ -43,6 +44,7 @@ int Profile_To_Flat_Model(Model& model) {
     Model_Resize_T3(model, model.T3.nFace);
     int count = 0, status = 0;
     if (h >= 3) Earcut_Triangulate_Parts(polygon.data(), h, model.T3.Face.Data(), count, status);
+    if (uncut) *uncut = status;
     model.T3.nFace = count;
     model.Q4.nFace = model.T4.nPoly = model.H8.nPoly = 0;
     model.R1.nVal = 0;

@@ -21,5 +21,7 @@
 // transparency. The profile stays as it was.
 //
 // A profile of fewer than one point is refused: Line.nLine becomes 0 and nothing else changes. Returns
-// the number of nodes (0 when refused).
-int Profile_To_Flat_Model(Model& model);
+// the number of nodes (0 when refused). `uncut`, when given, receives the corners the ear cut left: 0
+// when the polygon is filled whole (one that touches itself at corners is cut ring by ring); a
+// polygon that crosses itself leaves some, and only the triangles cut are faces.
+int Profile_To_Flat_Model(Model& model, int* uncut = nullptr);

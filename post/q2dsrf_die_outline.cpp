@@ -73,7 +73,9 @@ void Q2DSRF_Die_Outline(const std::vector<double>& R, const std::vector<std::int
     }
 }
 
-bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std::int32_t c, double merge) {
+bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std::int32_t c, double merge,
+                              std::int32_t* uncut) {
+    if (uncut) *uncut = 0;
     const std::int64_t n = list.Count();
     if (n < 3 || list.XY.size() < 2 * static_cast<std::size_t>(n)) return false;
     const std::int64_t copies = std::max<std::int32_t>(c, 1);
@@ -119,8 +121,10 @@ bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std
         model.Line_Point.Point_Aux2(j) = 0;
     }
 
+    // An outline that touches itself at a corner is cut ring by ring, so it is filled whole.
     int made = 0, status = 0;
-    Earcut_Triangulate(xy, count, model.T3.Face.Data(), made, status);
+    Earcut_Triangulate_Parts(xy, count, model.T3.Face.Data(), made, status);
+    if (uncut) *uncut = status;
     for (int i = 1; i <= made; ++i) model.T3.Norm(3 * i) = 1.0;
 
     model.Dim = 2;

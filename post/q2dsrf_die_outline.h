@@ -7,8 +7,9 @@
 // the point-merge distance of the last outline sampled for the axis snap of the die builder.
 // Q2DSRF_Die_Outline_Model turns such a polygon into the die's Model: one vertex per point (z = 0,
 // boundary type 2) in counter-clockwise order (a clockwise outline is taken in reverse), the closed
-// chain of outline edges, the ear-cut triangles (counter-clockwise, normal +z) and the outline group
-// (Line_Point: vertex, kind; one loop).
+// chain of outline edges, the ear-cut triangles (counter-clockwise, normal +z; an outline that
+// touches itself at a corner cut ring by ring) and the outline group (Line_Point: vertex, kind; one
+// loop).
 #pragma once
 
 #include "mesh/model_record.h"
@@ -59,5 +60,8 @@ void Q2DSRF_Die_Outline(const std::vector<double>& R, const std::vector<std::int
 // vertices, 3 (n - 2) c edges, (n - 2) c triangles; then allocated anew and zeroed); the counts
 // describe the outline alone. E2.nEdge is 3 (n - 2), the room the triangle edge builder fills; when
 // the ear cut makes no triangle it is n, the outline edges, so no edge names vertex 0. False, with
-// the model left as it was, when n < 3 or the lists would be longer than an array holds.
-bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std::int32_t c, double merge);
+// the model left as it was, when n < 3 or the lists would be longer than an array holds. `uncut`, when
+// given, receives the corners the ear cut left (0 when the outline is filled whole; an outline that
+// crosses itself leaves some, and only the triangles cut are filled).
+bool Q2DSRF_Die_Outline_Model(Model& model, const Q2DSRF_Outline_List& list, std::int32_t c, double merge,
+                              std::int32_t* uncut = nullptr);

@@ -314,9 +314,13 @@ void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<
             if (list.Count() < 3) return;
             // A merge distance that is no number is none.
             const double merge = Dies_Row_Real(real, k, r_len, 152);
+            std::int32_t uncut = 0;
             Q2DSRF_Die_Outline_Model(die, list,
                                      Q2DSRF_Copy_Factor(is_upper ? PST.Mirror.UDIE : PST.Mirror.LDIE),
-                                     std::isfinite(merge) ? merge : 0.0);
+                                     std::isfinite(merge) ? merge : 0.0, &uncut);
+            if (uncut > 0 && unit != nullptr)
+                Q2DSRF_Notice_Once(*unit, Q2DSRF_Text(Q2DSRF_TEXT_OUTLINE_CROSSES,
+                                                      {Result_Body_Name(is_upper ? 1 : 2, slot)}));
         });
     PST.nUDIE = u;
     PST.nLDIE = l;

@@ -35,7 +35,8 @@ bool Q2DSRF_Die_Coordinates_Finite(Q2DSRF_Unit& unit);
 // and kept as they are (empty); otherwise every die row is built into the next body of its side, from
 // the real die or, with PST.Die_Mode 1, the analysis die. A row whose counts reach past the row or
 // past the room its layout gives them keeps an empty body (told once per file through `unit` when
-// given). Then the axis snap of an axisymmetric result under the mirror display, and the edges,
+// given); a die whose outline crosses itself is filled only in part (a notice once per file and die
+// through `unit` when given). Then the axis snap of an axisymmetric result under the mirror display, and the edges,
 // extent and area of every die body.
 void Q2DSRF_Process_Die_Mesh(const std::vector<double>& real, const std::vector<std::int32_t>& integer,
                              std::int32_t n, std::int32_t r_len, std::int32_t i_len,

@@ -5,6 +5,7 @@
 #include "post/flat_profile_model.h"
 #include "post/q2dsrf_dies.h"
 #include "post/q2dsrf_texts.h"
+#include "post/result_coordinates.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -38,8 +39,10 @@ bool Step_Bodies_Refuse_Section(Q2DSRF_Unit& unit, Result_Section read, const ch
 }
 
 // Gives the body its profile of `points` (x, y, corner radius per point; the four tag words per point
-// zero) and builds the flat model of it, a body of `kind` in the plane.
-void Step_Bodies_Build_Profile(Model& body, const std::vector<double>& points, std::int32_t kind) {
+// zero) and builds the flat model of it, a body of `kind` in the plane; a profile that crosses itself
+// is filled only in part, told once per file under the body's `name`.
+void Step_Bodies_Build_Profile(Q2DSRF_Unit& unit, Model& body, const std::vector<double>& points,
+                               std::int32_t kind, const std::string& name) {
     const int n = static_cast<int>(points.size() / 3);
     body.Line.Line_Val.Free();
     body.Line.Line_Idx.Free();
@@ -47,7 +50,9 @@ void Step_Bodies_Build_Profile(Model& body, const std::vector<double>& points, s
     body.Line.Line_Idx.Resize(4 * n);
     for (int k = 1; k <= 3 * n; ++k) body.Line.Line_Val(k) = points[static_cast<std::size_t>(k - 1)];
     body.Line.nLine = n;
-    if (n > 0) Profile_To_Flat_Model(body);
+    int uncut = 0;
+    if (n > 0) Profile_To_Flat_Model(body, &uncut);
+    if (uncut > 0) Q2DSRF_Notice_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_OUTLINE_CROSSES, {name}));
     body.Kind = kind;
     body.Layer_Exp = 0;
     body.Tag = 0; // an imported body is never regenerated as a shape
@@ -118,7 +123,7 @@ bool Q2DSRF_Read_Step_Workpiece(Q2DSRF_Unit& unit) {
     const std::int32_t nc = static_cast<std::int32_t>(points.size() / 3);
     if (nc != numlp) Log_Write("nC /= NUMLP " + std::to_string(nc) + " " + std::to_string(numlp));
     Step_Bodies_Empty(body, MODEL_KIND_SURFACE);
-    Step_Bodies_Build_Profile(body, points, MODEL_KIND_SURFACE);
+    Step_Bodies_Build_Profile(unit, body, points, MODEL_KIND_SURFACE, Result_Body_Name(0, 1));
     return true;
 }
 
@@ -186,8 +191,9 @@ bool Q2DSRF_Build_Step_Dies(Q2DSRF_Unit& unit, const std::vector<double>& real,
         if (p == 0 || word(j, 12) == 0) continue;
         const auto first =
             real.begin() + static_cast<std::ptrdiff_t>(j - 1) * mR + STEP_BODIES_DIE_POINT_BASE;
-        Step_Bodies_Build_Profile(die, std::vector<double>(first, first + 3 * static_cast<std::ptrdiff_t>(p)),
-                                  MODEL_KIND_2D);
+        Step_Bodies_Build_Profile(unit, die,
+                                  std::vector<double>(first, first + 3 * static_cast<std::ptrdiff_t>(p)),
+                                  MODEL_KIND_2D, Result_Body_Name(is_upper ? 1 : 2, is_upper ? u : l));
     }
     SRF.nUDIE = u;
     SRF.nLDIE = l;

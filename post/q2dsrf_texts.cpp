@@ -140,6 +140,11 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "です。ファイルが壊れて"
       "います。",
       "파일 헤더는 현재 형식(버전 60)을 나타내지만 버전은 %1입니다. 파일이 손상되었습니다."}},
+    {Q2DSRF_TEXT_OUTLINE_CROSSES,
+     {"The outline of %1 crosses itself: its area is shown filled only in part.",
+      "%1 的轮廓自相交：其区域只显示部分填充。", "%1 的輪廓自相交：其區域只顯示部分填滿。",
+      "%1 の輪郭が自身と交差しています。領域は一部だけ塗りつぶして表示されます。",
+      "%1의 윤곽이 스스로 교차합니다. 영역은 일부만 채워져 표시됩니다."}},
 };
 
 static_assert(std::size(ROWS) == Q2DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(ROWS),

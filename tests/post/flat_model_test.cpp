@@ -201,6 +201,25 @@ TEST(Flat_Profile_Model, Unformed_Fillets_And_Degenerate_Profiles) {
     EXPECT_EQ(empty.Volume, 2.5);
 }
 
+// A profile that touches itself at a corner is filled whole; one that crosses itself leaves corners
+// uncut, and says how many.
+TEST(Flat_Profile_Model, Profiles_Touching_At_A_Corner_Are_Filled_Whole) {
+    Init_Module_Color(0);
+    Model touching = Flat_Model_Of(
+        {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {20, 10, 0}, {20, 20, 0}, {10, 20, 0}, {10, 10, 0}, {0, 10, 0}});
+    int uncut = -1;
+    ASSERT_EQ(Profile_To_Flat_Model(touching, &uncut), 8);
+    EXPECT_EQ(uncut, 0);
+    Flat_Model_Expect_Well_Formed(touching);
+    EXPECT_EQ(touching.T3.nFace, 4);
+    EXPECT_DOUBLE_EQ(touching.Volume, 200.0); // the triangles' area
+
+    Model crossing = Flat_Model_Of({{0, 0, 0}, {10, 10, 0}, {10, 0, 0}, {0, 10, 0}});
+    ASSERT_EQ(Profile_To_Flat_Model(crossing, &uncut), 4);
+    EXPECT_GT(uncut, 0);
+    EXPECT_LT(crossing.T3.nFace, 2);
+}
+
 TEST(Flat_Profile_Model, Colour_Cycles_Over_The_Table) {
     Init_Module_Color(0);
     for (const auto& [models, entry] : {std::pair{48, 1}, std::pair{0, 1}, std::pair{-3, 1}, std::pair{49, 1},

@@ -508,6 +508,35 @@ TEST_F(Q2DSRF_Dies_File, HostileDieData) {
     }
 }
 
+// A die outline that touches itself at a corner (two squares of side 10 meeting there) is filled
+// whole; one that crosses itself is filled as far as the cut goes, and the user is told once per
+// file and die.
+TEST_F(Q2DSRF_Dies, OutlinesTouchingAtACornerAreFilledWholeAndCrossingOnesAreTold) {
+    Q2D_Die_Row touching;
+    touching.Real = {{{0, 0}, {20, 20}},
+                     Q2D_Die_Polygon({{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}})};
+    Q2D_Die_Row crossing;
+    crossing.Upper = false;
+    crossing.Real = {{{0, -30}, {10, -20}}, Q2D_Die_Polygon({{0, -30}, {10, -20}, {10, -30}, {0, -20}})};
+    Q2DSRF_Unit unit;
+    Scoped_Hook_Recorder boxes;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        Init_Module_PST(0);
+        Dies_Test_Build({touching, crossing}, &unit);
+        ASSERT_EQ(PST.nUDIE, 1);
+        ASSERT_EQ(PST.nLDIE, 1);
+        const Model& whole = PST.UDIE(1);
+        EXPECT_EQ(whole.V3.nXYZ, 8);
+        EXPECT_EQ(whole.T3.nFace, 4);
+        EXPECT_DOUBLE_EQ(whole.Volume, 200.0); // the triangles' area
+        EXPECT_LT(PST.LDIE(1).T3.nFace, 2);
+    }
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(boxes.Boxes[0].Text, "The outline of Lower Die 1 crosses itself: its area is shown filled only in part.");
+    EXPECT_EQ(boxes.Boxes[0].Style, unsigned{MB_TASKMODAL | MB_ICONINFORMATION});
+}
+
 // A die outline of either winding, built and then swept under the plane-strain mirror display, is a
 // closed solid whose outward volume is its area times the depth.
 TEST_F(Q2DSRF_Dies, SweptDieOfEitherWinding) {

@@ -173,6 +173,25 @@ TEST_F(Q2DSRF_Import_Test, AStepWithoutDiesTellsBothMissingDiesAndKeepsTheWorkpi
     EXPECT_NE(rec.Boxes[1].Text.find(path), std::string::npos);
 }
 
+// A die outline that touches itself at a corner is taken filled whole; one that crosses itself is
+// taken as far as it is cut, and the user is told.
+TEST_F(Q2DSRF_Import_Test, ADieOutlineTouchingItselfIsFilledWholeAndACrossingOneIsTold) {
+    Q2D_Test_File file = Import2D_Three_Steps();
+    file.Steps[0].Dies[0].Points = {{{0, 3}}, {{1, 3}}, {{1, 4}}, {{2, 4}}, {{2, 5}}, {{1, 5}}, {{1, 4}}, {{0, 4}}};
+    file.Steps[0].Dies[1].Points = {{{0, -2}}, {{2, -1}}, {{2, -2}}, {{0, -1}}};
+    const std::string path = Write(file, "outlines");
+    answer = 1;
+    Q2DSRF_Read_Step_Info(path);
+    ASSERT_EQ(SRF.nUDIE, 1);
+    ASSERT_EQ(SRF.nLDIE, 1);
+    EXPECT_EQ(SRF.UDIE(1).V3.nXYZ, 8);
+    EXPECT_EQ(SRF.UDIE(1).T3.nFace, 4);
+    EXPECT_DOUBLE_EQ(SRF.UDIE(1).Volume, 2.0);
+    EXPECT_LT(SRF.LDIE(1).T3.nFace, 2);
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text, "The outline of Lower Die 1 crosses itself: its area is shown filled only in part.");
+}
+
 // Loop positions that do not make a whole loop, and steps the import cannot take as a workpiece.
 TEST_F(Q2DSRF_Import_Test, AWorkpieceLoopIsTakenAsFarAsTheFileGivesIt) {
     struct Case {
