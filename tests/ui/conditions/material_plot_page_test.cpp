@@ -95,6 +95,11 @@ protected:
         MDI_Init(MDI);
         Language_Index = LANGUAGE_ENGLISH;
         Tool.Background_Mode = 0;
+        // The graph's margins, legend column and lines grow with the screen font's scale, which the
+        // first frame of the process sets from the screen's size and keeps: the pictures below are
+        // measured at scale 1.
+        saved_scale = Font_Frame.Scale;
+        Font_Frame.Scale = 1;
     }
     void TearDown() override {
         page.reset();
@@ -103,6 +108,7 @@ protected:
         MDI_Init(MDI);
         Language_Index = LANGUAGE_ENGLISH;
         LIB.Material = PRJ_Material_Work = WSP_Material_Work = Material();
+        Font_Frame.Scale = saved_scale;
     }
 
     // The page in a tab of its own, as the dialogs hold it.
@@ -123,6 +129,7 @@ protected:
 
     std::unique_ptr<QTabWidget> host;
     std::unique_ptr<Material_Plot_Page> page;
+    float saved_scale = 1;
 };
 
 TEST_F(Material_Plot_Page_Test, FillShowsTheListsAndRowsOfEachModelFamily) {
