@@ -167,6 +167,13 @@ Login_Dialog::Login_Dialog(Kind kind, VEQ_Module_Record& module, QWidget* owner)
     connect(ok_, &QPushButton::clicked, this, [this] { Command(ID_OK); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Command(ID_CANCEL); });
 
+    // The service's log-in starts afresh: opening it empties the three texts the program holds, so
+    // that a log-in cancelled here leaves none and the next Update asks again.
+    if (!vpn) {
+        module.UserID.Clear();
+        Secret_Wipe(module.Password);
+        module.UserName.Clear();
+    }
     // What the program holds already, but never the password itself.
     const Fixed_Text<VEQ_TEXT_LENGTH>& id = vpn ? module.VPN.VPN_User : module.UserID;
     shown_user_id_ = QString::fromUtf8(id.View().data(), static_cast<qsizetype>(id.View().size()));

@@ -2,15 +2,17 @@
 // name and the automatic log-in flag, into VEQ_Module) and the VPN's (the VPN user and password, into
 // VEQ_Module.VPN).
 //
-// A dialog opens with the identifier and name the program already holds (from the command line, say)
-// and never with a password: the password field stays empty, and while a password is held an empty
-// field keeps it. OK checks the fields in the order identifier, password, name; the first that is
-// empty (blanks only count as empty) or longer than its field takes is refused with a message that
-// names it, and the dialog stays open with what was typed. Leading blanks of a typed text are
-// dropped; nothing is ever cut. A field the user did not change keeps its stored value exactly, so OK
-// without edits changes nothing; Cancel and the close box change nothing at all. The typed password
-// goes straight into the Secret_Text of the record, and every copy the dialog made of it on the way,
-// the field's own text among them, is overwritten when the dialog ends.
+// The service's dialog empties the identifier, password and name the program holds as it opens, and
+// shows empty fields: a log-in cancelled there leaves the program without them, so the next Update
+// asks again. The VPN's dialog opens with the VPN user the program holds and never with a password:
+// the password field stays empty, and while a password is held an empty field keeps it. OK checks the
+// fields in the order identifier, password, name; the first that is empty (blanks only count as
+// empty) or longer than its field takes is refused with a message that names it, and the dialog stays
+// open with what was typed. Leading blanks of a typed text are dropped; nothing is ever cut. A field
+// the user did not change keeps its stored value exactly, so OK without edits changes nothing; Cancel
+// and the close box change nothing more (the service's texts stay empty). The typed password goes
+// straight into the Secret_Text of the record, and every copy the dialog made of it on the way, the
+// field's own text among them, is overwritten when the dialog ends.
 #pragma once
 
 #include "model/records/online_module.h"

@@ -80,6 +80,7 @@ struct Login_Answer {
     const char* User_ID;
     const char* Password;
     bool OK;
+    const char* Name = nullptr;
 };
 
 // Answers the log-in dialogs as they show, in order, through the keyboard and the buttons.
@@ -105,6 +106,10 @@ public:
                 QTest::keyClicks(dialog->User_ID_Field(), QString::fromUtf8(a.User_ID));
             }
             if (a.Password) QTest::keyClicks(dialog->Password_Field(), QString::fromUtf8(a.Password));
+            if (a.Name && dialog->Name_Field()) {
+                dialog->Name_Field()->clear();
+                QTest::keyClicks(dialog->Name_Field(), QString::fromUtf8(a.Name));
+            }
             (a.OK ? dialog->OK_Button() : dialog->Cancel_Button())->click();
             return true;
         }
@@ -212,10 +217,11 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
          {"connect", "disconnect"},
          true,
          false},
+        // The log-in opens empty, as every time: identifier, password and name are typed.
         {"no password: the service's log-in asks for it",
          given,
          nullptr,
-         {{"Dialog_VEQ_Login", nullptr, SERVICE_TEST_PASSWORD, true}, vpn_ok},
+         {{"Dialog_VEQ_Login", "42", SERVICE_TEST_PASSWORD, true, "bob"}, vpn_ok},
          true,
          true,
          {},

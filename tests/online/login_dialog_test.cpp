@@ -1,6 +1,7 @@
 // The online log-in dialogs driven as a user drives them: what OK refuses (with the field named, the
-// dialog left open and the record untouched), what it stores, that OK without edits and Cancel keep
-// the record byte for byte, and that no password is ever on the screen.
+// dialog left open and the record untouched), what it stores, that the service's log-in empties its
+// texts as it opens, that the VPN's keeps its record byte for byte without edits or on Cancel, and
+// that no password is ever on the screen.
 #include "../qt_test_app.h"
 #include "../shots.h"
 
@@ -144,10 +145,57 @@ TEST_F(Login_Dialog_Test, OkStoresTypedTextsWithoutTheirLeadingBlanks) {
     EXPECT_TRUE(d.Password_Field()->text().isEmpty()) << "the field's password is gone with the dialog";
 }
 
-// A record the start-up filled: the identifier (with leading blanks that a typed text would lose) and
-// name shown, the password held but not shown. OK without edits, and Cancel or Esc after edits,
-// leave every byte as it was; a new password replaces the held one only when typed.
-TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
+// The service's log-in starts afresh: opening it empties the identifier, password and name the
+// program holds and shows empty fields; Cancel, Esc and the close box leave the three texts empty (so
+// the next Update asks again), the automatic log-in flag and the VPN's texts as they were.
+TEST_F(Login_Dialog_Test, OpeningTheServiceLogInEmptiesItsTextsAndCancelLeavesThemEmpty) {
+    const struct {
+        const char* What;
+        int Finish; // IDCANCEL, 0 for the Esc key, -1 for the close box
+    } cases[] = {{"Cancel", IDCANCEL}, {"Esc", 0}, {"close box", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        module_ = VEQ_Module_Record{};
+        module_.UserID.Set("u-42");
+        module_.UserName.Set("홍길동");
+        module_.Password.Set("pw1");
+        module_.AutoLogin = 1;
+        module_.VPN.VPN_User.Set("vpn-user");
+        module_.VPN.VPN_Password.Set("vpn-pw");
+        Login_Dialog& d = Open(Login_Dialog::Kind::Service);
+        EXPECT_TRUE(module_.UserID.View().empty());
+        EXPECT_TRUE(module_.Password.View().empty());
+        EXPECT_TRUE(module_.UserName.View().empty());
+        EXPECT_TRUE(d.User_ID_Field()->text().isEmpty());
+        EXPECT_TRUE(d.Password_Field()->text().isEmpty());
+        EXPECT_TRUE(d.Password_Field()->placeholderText().isEmpty()) << "no password is held";
+        EXPECT_TRUE(d.Name_Field()->text().isEmpty());
+        EXPECT_TRUE(d.Auto_Login_Box()->isChecked());
+        Type(d.User_ID_Field(), "other");
+        Type(d.Password_Field(), "new");
+        Type(d.Name_Field(), "Someone");
+        if (c.Finish == IDCANCEL)
+            QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton);
+        else if (c.Finish == 0)
+            QTest::keyClick(&d, Qt::Key_Escape);
+        else
+            d.close();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_TRUE(recorder_.Boxes.empty());
+        EXPECT_TRUE(module_.UserID.View().empty());
+        EXPECT_TRUE(module_.Password.View().empty());
+        EXPECT_TRUE(module_.UserName.View().empty());
+        EXPECT_EQ(module_.AutoLogin, 1);
+        EXPECT_EQ(module_.VPN.VPN_User.View(), "vpn-user");
+        EXPECT_EQ(module_.VPN.VPN_Password.View(), "vpn-pw");
+    }
+}
+
+// The VPN's dialog shows the VPN user the program holds and keeps a held password while its field
+// stays empty. OK without edits, and Cancel or Esc after edits, leave every byte as it was; a new
+// password replaces the held one only when typed.
+TEST_F(Login_Dialog_Test, VpnOkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     const struct {
         const char* What;
         bool Edit;
@@ -161,21 +209,17 @@ TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         module_ = VEQ_Module_Record{};
-        module_.UserID.Set("  u-42");
-        module_.UserName.Set("홍길동");
-        module_.Password.Set("pw1");
-        module_.AutoLogin = 1;
-        module_.VPN.VPN_User.Set("vpn-user");
+        module_.UserID.Set("service-id");
+        module_.VPN.VPN_User.Set("  v-42"); // leading blanks that a typed text would lose
+        module_.VPN.VPN_Password.Set("pw1");
         const Login_Bytes before(module_);
-        Login_Dialog& d = Open(Login_Dialog::Kind::Service);
-        EXPECT_EQ(Text(d.User_ID_Field()), "  u-42");
-        EXPECT_EQ(Text(d.Name_Field()), "홍길동");
+        Login_Dialog& d = Open(Login_Dialog::Kind::VPN);
+        EXPECT_EQ(Text(d.User_ID_Field()), "  v-42");
         EXPECT_TRUE(d.Password_Field()->text().isEmpty());
         EXPECT_EQ(d.Password_Field()->placeholderText().toStdString(), "(unchanged)");
         if (c.Edit) {
             Type(d.User_ID_Field(), "other");
             Type(d.Password_Field(), "new");
-            Type(d.Name_Field(), "Someone");
         }
         if (c.Finish == IDOK)
             Press_OK();
@@ -190,28 +234,14 @@ TEST_F(Login_Dialog_Test, OkUnchangedCancelAndEscapeKeepTheRecordExactly) {
     }
 
     // A field set back to what it showed counts as unchanged; a typed password replaces the held one.
-    Login_Dialog& d = Open(Login_Dialog::Kind::Service);
+    Login_Dialog& d = Open(Login_Dialog::Kind::VPN);
     Type(d.User_ID_Field(), "x");
-    Type(d.User_ID_Field(), "  u-42");
+    Type(d.User_ID_Field(), "  v-42");
     Type(d.Password_Field(), "pw2");
     Press_OK();
     EXPECT_EQ(d.result(), 1);
-    EXPECT_EQ(module_.UserID.View(), "  u-42");
-    EXPECT_EQ(module_.Password.View(), "pw2");
-}
-
-// An identifier the start-up gave that the service cannot take is refused even unedited.
-TEST_F(Login_Dialog_Test, AnUneditedStoredTextIsCheckedToo) {
-    module_.UserID.Set(std::string(25, 'u'));
-    module_.UserName.Set("Bob");
-    module_.Password.Set("pw");
-    const Login_Bytes before(module_);
-    Login_Dialog& d = Open(Login_Dialog::Kind::Service);
-    Press_OK();
-    ASSERT_EQ(recorder_.Boxes.size(), 1u);
-    EXPECT_EQ(recorder_.Boxes[0].Text, "The User ID is too long: at most 19 bytes.");
-    EXPECT_TRUE(d.isVisible());
-    EXPECT_EQ(Login_Bytes(module_), before);
+    EXPECT_EQ(module_.VPN.VPN_User.View(), "  v-42");
+    EXPECT_EQ(module_.VPN.VPN_Password.View(), "pw2");
 }
 
 // No text the dialog shows (fields, placeholders, labels, title) holds the password, neither the one
@@ -229,14 +259,17 @@ TEST_F(Login_Dialog_Test, ThePasswordIsNeverShown) {
         return all;
     };
     EXPECT_EQ(shown().find("Held#77"), std::string::npos);
+    EXPECT_TRUE(module_.Password.View().empty()) << "the held password is gone as the dialog opens";
     EXPECT_TRUE(d.Password_Field()->text().isEmpty());
     EXPECT_EQ(d.Password_Field()->echoMode(), QLineEdit::Password);
+    Type(d.User_ID_Field(), "u1");
+    Type(d.Name_Field(), "Bob");
     Type(d.Password_Field(), "Typed#123456");
     EXPECT_EQ(shown().find("Typed#123456"), std::string::npos);
     Press_OK(); // refused: 12 bytes
     ASSERT_EQ(recorder_.Boxes.size(), 1u);
-    EXPECT_EQ(recorder_.Boxes[0].Text.find("Typed"), std::string::npos);
-    EXPECT_EQ(module_.Password.View(), "Held#77");
+    EXPECT_EQ(recorder_.Boxes[0].Text, "The Password is too long: at most 11 bytes.");
+    EXPECT_TRUE(module_.Password.View().empty());
 }
 
 TEST_F(Login_Dialog_Test, TheVpnDialogFillsTheVpnRecordOnly) {

@@ -8,6 +8,7 @@
 #include "model/records/online_module.h"
 #include "model/shell/shell_settings.h"
 #include "online/case_list_page.h"
+#include "online/login_dialog.h"
 #include "online/core/case_list_contents.h"
 #include "online/online_pane.h"
 #include "platform/recorder.h"
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -199,6 +201,42 @@ TEST_F(Online_Pane_Test, AClickSelectsARowAndOneBelowTheRowsClearsIt) {
     EXPECT_EQ(VEQ_Module.iCase, 0);
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(details->index(r, 2).data().toString().isEmpty()) << r;
     EXPECT_EQ(Buttons(*pane), (std::array<bool, 5>{true, false, false, false, false}));
+}
+
+// "User" runs the log-in, which opens with empty fields; cancelled there, the program holds no
+// identifier, password or name, so the next Update opens the log-in again and asks the service
+// nothing: the list stays as it was.
+TEST_F(Online_Pane_Test, UserThenCancelMakesTheNextUpdateAskForTheLogInAgain) {
+    VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+    VEQ_Pane* pane = Listed_Pane();
+    ASSERT_EQ(VEQ_Module.nCase, 3);
+    // Each log-in that shows: the three fields as they open, then Cancel.
+    std::vector<std::string> shown;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&shown] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* login = modal ? qobject_cast<Login_Dialog*>(modal) : nullptr;
+        if (!login || !login->isVisible()) return;
+        shown.push_back(login->User_ID_Field()->text().toStdString() + "|" +
+                        login->Password_Field()->text().toStdString() + "|" +
+                        login->Name_Field()->text().toStdString());
+        QTest::mouseClick(login->Cancel_Button(), Qt::LeftButton);
+    });
+    poll.start();
+    Fake.Calls.clear();
+    VEQ_Toolbar_Command(VEQ_COMMAND_USER);
+    EXPECT_EQ(shown, std::vector<std::string>{"||"});
+    EXPECT_TRUE(VEQ_Module.UserID.View().empty());
+    EXPECT_TRUE(VEQ_Module.Password.View().empty());
+    EXPECT_TRUE(VEQ_Module.UserName.View().empty());
+
+    pane->Toolbar_Action(VEQ_COMMAND_UPDATE)->trigger();
+    poll.stop();
+    EXPECT_EQ(shown, (std::vector<std::string>{"||", "||"}));
+    EXPECT_TRUE(Fake.Calls.empty());
+    EXPECT_EQ(VEQ_Module.nCase, 3);
+    EXPECT_EQ(pane->Page()->Case_Model()->rowCount(), 3);
 }
 
 TEST_F(Online_Pane_Test, ThePopupGreysWhatTheSelectedCaseDoesNotAllow) {
