@@ -1,6 +1,6 @@
 #include "app/close_window_range.h"
 
-#include "app/window_keys.h"
+#include "platform/qt/window_keys.h"
 
 #include <QWidget>
 

@@ -2,10 +2,10 @@
 
 #include "app/project_window_display.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "model/records/project_record.h"
 #include "model/shell/window_table.h"
 #include "platform/qt/qt_menu.h"
+#include "platform/qt/window_keys.h"
 
 #include <QPoint>
 #include <QWidget>

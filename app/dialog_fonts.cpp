@@ -1,7 +1,7 @@
 #include "app/dialog_fonts.h"
 
-#include "app/window_keys.h"
 #include "base/dialog_font.h"
+#include "platform/qt/window_keys.h"
 
 #include <QApplication>
 #include <QColorDialog>

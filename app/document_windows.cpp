@@ -7,7 +7,6 @@
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/view_mouse.h"
-#include "app/window_keys.h"
 #include "gl/facing_flags.h"
 #include "gl/gl_state.h"
 #include "gl/view_navigation.h"
@@ -20,6 +19,7 @@
 #include "model/stages/stage_model_lists.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+#include "platform/qt/window_keys.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -4,7 +4,6 @@
 #include "app/file_dialogs.h"
 #include "app/file_toolbar.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "base/message_box.h"
 #include "export/drawing_entries.h"
 #include "export/html_report.h"
@@ -23,6 +22,7 @@
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/qt/window_keys.h"
 #include "ui/common/desktop_open.h"
 
 #include <QDialog>

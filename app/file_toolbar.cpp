@@ -5,11 +5,11 @@
 #include "app/message_loop.h"
 #include "app/shell.h"
 #include "app/toolbars.h"
-#include "app/window_keys.h"
 #include "model/shell/display_state.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -6,7 +6,6 @@
 #include "app/post_pane_install.h"
 #include "app/project_pane_install.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "app/workspace_pane_install.h"
 #include "base/dialog_font.h"
 #include "model/project/post_toolbar_column.h"
@@ -16,6 +15,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
 #include "platform/fatal.h"
+#include "platform/qt/window_keys.h"
 #include "platform/system_metrics.h"
 #include "ui/project/shortcut_toolbar.h"
 

@@ -11,7 +11,6 @@
 #include "app/shell.h"
 #include "app/splitters.h"
 #include "app/status_bar.h"
-#include "app/window_keys.h"
 #include "model/records/online_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
@@ -22,6 +21,7 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/qt/qt_menu.h"
+#include "platform/qt/window_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -2,7 +2,6 @@
 
 #include "app/frame_window.h"
 #include "app/startup.h"
-#include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
 #include "model/records/online_module.h"
@@ -10,6 +9,7 @@
 #include "online/login_dialog.h"
 #include "online/start_dialogs.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 #include "platform/system_metrics.h"
 
 #include <QDialog>

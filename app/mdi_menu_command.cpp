@@ -8,7 +8,6 @@
 #include "app/shell.h"
 #include "app/tool_commands.h"
 #include "app/view_commands.h"
-#include "app/window_keys.h"
 #include "gl/facing_flags.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
@@ -20,6 +19,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "model/stages/tree_highlight.h"
+#include "platform/qt/window_keys.h"
 #include "ui/common/color_chooser.h"
 
 #include <QCursor>

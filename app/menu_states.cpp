@@ -5,12 +5,12 @@
 #include "app/message_loop.h"
 #include "app/shell.h"
 #include "app/view_commands.h"
-#include "app/window_keys.h"
 #include "model/project/data_check.h"
 #include "model/records/project_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 #include "ui/bodies/autoedit_dialog.h"
 
 #include <QDialog>

@@ -4,7 +4,6 @@
 #include "app/post_pane_install.h"
 #include "app/project_window_display.h"
 #include "app/toolbars.h"
-#include "app/window_keys.h"
 #include "jobs/solver_children.h"
 #include "jobs/status_poll.h"
 #include "model/records/job_module.h"
@@ -13,6 +12,7 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 #include "post/post_pane_layout.h"
 #include "post/post_play.h"
 #include "post/q2dsrf_entry.h"
@@ -207,6 +207,10 @@ public:
 
     int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
         return inner_.Message_Box(text, caption, style);
+    }
+    int Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                         unsigned style) override {
+        return inner_.Message_Box_Over(owner, text, caption, style);
     }
     // The strip repaints through a pass of the event loop: the window is busy for it as for a
     // keep-alive pass, so that a close or command reaching that pass cannot pull the project from

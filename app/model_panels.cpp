@@ -2,10 +2,10 @@
 
 #include "app/document_windows.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "base/dialog_font.h"
 #include "model/dxf/autoedit_state.h"
 #include "model/shell/window_table.h"
+#include "platform/qt/window_keys.h"
 #include "ui/bodies/model_panel.h"
 
 Window_Key Model_Panel_Create(std::int32_t doc) {

@@ -2,7 +2,6 @@
 
 #include "app/context_menu.h"
 #include "app/project_window_display.h"
-#include "app/window_keys.h"
 #include "base/message_box.h"
 #include "export/print_page.h"
 #include "model/shell/program_texts.h"
@@ -10,6 +9,7 @@
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/qt/window_keys.h"
 #include "platform/system_report.h"
 
 #include <QAbstractScrollArea>

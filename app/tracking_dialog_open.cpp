@@ -3,9 +3,9 @@
 #include "app/frame_window.h"
 #include "app/message_loop.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "model/records/post_record.h"
 #include "model/tools/pick_handlers.h"
+#include "platform/qt/window_keys.h"
 #include "ui/post_view/tracking_dialog.h"
 
 void Tracking_Dialog_Open() { Tracking_Dialog_Show(Frame()); }

@@ -81,10 +81,14 @@ std::string MsgBox_Text_Of(const Fixed_Text<261>& field) {
 
 int Show_Message_Box(const MsgBox_Record& msg) {
     return Hook_Message_Box(MsgBox_Text_Of(msg.Text), MsgBox_Text_Of(msg.Caption),
-                            static_cast<unsigned>(msg.Style));
+                            static_cast<unsigned>(msg.Style), msg.hWnd);
 }
 
 int Show_Message_Box_UTF8(const MsgBox_Record& msg) {
     return Hook_Message_Box(Valid_UTF8(MsgBox_Text_Of(msg.Text)), Valid_UTF8(MsgBox_Text_Of(msg.Caption)),
-                            static_cast<unsigned>(msg.Style));
+                            static_cast<unsigned>(msg.Style), msg.hWnd);
 }
+
+MsgBox_Owned_By::MsgBox_Owned_By(Window_Key owner) { MsgBox.hWnd = owner; }
+
+MsgBox_Owned_By::~MsgBox_Owned_By() { MsgBox.hWnd = Shell_Frame_Handle; }

@@ -41,10 +41,21 @@ void MsgBox_Set_Text(Fixed_Text<261>& field, std::string_view text);
 // non-blank character).
 std::string MsgBox_Text_Of(const Fixed_Text<261>& field);
 
-// Shows msg.Text under msg.Caption with msg.Style and returns the button pressed.
+// Shows msg.Text under msg.Caption with msg.Style, owned by the window msg.hWnd (0: the program's main
+// window), and returns the button pressed.
 int Show_Message_Box(const MsgBox_Record& msg);
 
 // The same, for messages that carry names or texts of the user-interface languages: the text and
 // caption are shown whole, and any byte sequence that is not valid UTF-8 (a field filled by hand
 // and cut inside a character, say) shows as the replacement character.
 int Show_Message_Box_UTF8(const MsgBox_Record& msg);
+
+// A dialog's boxes over itself: while it lives, MsgBox.hWnd is the dialog's window; afterwards
+// Shell_Frame_Handle, so that later boxes from anywhere are owned by the frame.
+class MsgBox_Owned_By {
+public:
+    explicit MsgBox_Owned_By(Window_Key owner);
+    ~MsgBox_Owned_By();
+    MsgBox_Owned_By(const MsgBox_Owned_By&) = delete;
+    MsgBox_Owned_By& operator=(const MsgBox_Owned_By&) = delete;
+};

@@ -59,8 +59,9 @@ void Install_Hooks(Platform_Hooks* hooks) { installed = hooks; }
 
 Platform_Hooks& Installed_Hooks() { return installed ? *installed : Fallback_Recorder(); }
 
-int Hook_Message_Box(const std::string& text, const std::string& caption, unsigned style) {
-    return Installed_Hooks().Message_Box(text, caption, style);
+int Hook_Message_Box(const std::string& text, const std::string& caption, unsigned style,
+                     std::intptr_t owner) {
+    return Installed_Hooks().Message_Box_Over(owner, text, caption, style);
 }
 
 void Set_Progress(int code, const std::string& caption) { Installed_Hooks().Progress(code, caption); }

@@ -2,6 +2,7 @@
 // start; tests and runs without a display use the recorder (platform/recorder.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Message-box styles and answers keep the values the system has always used.
@@ -53,6 +54,13 @@ public:
     virtual ~Platform_Hooks() = default;
     // Shows a box and returns the button pressed (IDOK, IDYES, ...).
     virtual int Message_Box(const std::string& text, const std::string& caption, unsigned style) = 0;
+    // The same, owned by the window of `owner` (the key by which the core knows it, 0 for none):
+    // the box stands over that window. Hooks that know no windows show it as Message_Box does.
+    virtual int Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                                 unsigned style) {
+        (void)owner;
+        return Message_Box(text, caption, style);
+    }
     virtual void Progress(int code, const std::string& caption) = 0;
     virtual void Status_Text(const std::string& text) = 0;
     virtual void Wait_Cursor(bool on) = 0;
@@ -71,8 +79,9 @@ public:
 void Install_Hooks(Platform_Hooks* hooks);
 Platform_Hooks& Installed_Hooks();
 
-// The calls the core makes.
-int Hook_Message_Box(const std::string& text, const std::string& caption, unsigned style);
+// The calls the core makes. A box owned by the window of `owner` (0: the program's main window).
+int Hook_Message_Box(const std::string& text, const std::string& caption, unsigned style,
+                     std::intptr_t owner = 0);
 void Set_Progress(int code, const std::string& caption = std::string());
 void Set_Status_Text(const std::string& text);
 void Set_Wait_Cursor(bool on);

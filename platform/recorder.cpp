@@ -8,7 +8,16 @@ int Hook_Recorder::Message_Box(const std::string& text, const std::string& capti
         answer = scripted_.front();
         scripted_.pop_front();
     }
-    Boxes.push_back({text, caption, style, answer});
+    Boxes.push_back({text, caption, style, answer, owner_});
+    return answer;
+}
+
+int Hook_Recorder::Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                                    unsigned style) {
+    // Through Message_Box, which a recorder of a test may extend, with the owner kept for the record.
+    owner_ = owner;
+    const int answer = Message_Box(text, caption, style);
+    owner_ = 0;
     return answer;
 }
 

@@ -14,6 +14,7 @@ struct Recorded_Message_Box {
     std::string Caption;
     unsigned Style = 0;
     int Answer = 0;
+    std::intptr_t Owner = 0; // the key of the window that owns the box, 0 none
 };
 
 struct Recorded_Progress {
@@ -24,6 +25,8 @@ struct Recorded_Progress {
 class Hook_Recorder : public Platform_Hooks {
 public:
     int Message_Box(const std::string& text, const std::string& caption, unsigned style) override;
+    int Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                         unsigned style) override;
     void Progress(int code, const std::string& caption) override;
     void Status_Text(const std::string& text) override;
     void Wait_Cursor(bool on) override;
@@ -47,6 +50,7 @@ public:
 
 private:
     std::deque<int> scripted_;
+    std::intptr_t owner_ = 0; // the owner of the box being shown
 };
 
 // Installs a recorder for the life of a scope and puts the previous hooks back afterwards.

@@ -128,6 +128,10 @@ public:
     int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
         return outer_.Message_Box(text, caption, style);
     }
+    int Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                         unsigned style) override {
+        return outer_.Message_Box_Over(owner, text, caption, style);
+    }
     void Progress(int, const std::string&) override {}
     void Status_Text(const std::string& text) override { outer_.Status_Text(text); }
     void Wait_Cursor(bool) override {}

@@ -36,6 +36,8 @@ Applied_Set applied;
 
 // Shows `english` (`korean` in Korean) in the user's language in a task-modal error box.
 void Model_Transform_Apply_Refuse(const char* english, const char* korean) {
+    // Over the positioner, which holds the page.
+    const MsgBox_Owned_By over_the_page(State().Dialog_Window);
     MsgBox_Set_Text(MsgBox.Text, Tool_Text(english, korean));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_hooks.h"
 
+#include "platform/qt/window_keys.h"
 #include "platform/qt/window_placement.h"
 
 #include <QApplication>
@@ -249,11 +250,18 @@ void Qt_Hooks::Set_Button_Text(std::function<std::string(int button)> text) {
 void Qt_Hooks::Set_Status_Sink(std::function<void(const QString&)> sink) { status_sink_ = std::move(sink); }
 
 int Qt_Hooks::Message_Box(const std::string& text, const std::string& caption, unsigned style) {
+    return Message_Box_Over(0, text, caption, style);
+}
+
+int Qt_Hooks::Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                               unsigned style) {
+    QWidget* over = owner != 0 ? Widget_Of(owner) : nullptr;
+    if (!over) over = owner_;
     // The system's texts break lines with CR LF or a lone CR.
     QString body = QString::fromStdString(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, owner_);
+    Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, over);
     // Names in the texts come from files and from the service: shown as they stand, never as markup.
     box.setTextFormat(Qt::PlainText);
     int count = Message_Box_Button_Count(style);

@@ -25,6 +25,10 @@ public:
     ~Qt_Hooks() override;
 
     int Message_Box(const std::string& text, const std::string& caption, unsigned style) override;
+    // Owned by the live widget of the key (platform/qt/window_keys.h); the frame for 0 or a key whose
+    // window is gone.
+    int Message_Box_Over(std::intptr_t owner, const std::string& text, const std::string& caption,
+                         unsigned style) override;
     void Progress(int code, const std::string& caption) override;
     void Status_Text(const std::string& text) override;
     void Wait_Cursor(bool on) override;

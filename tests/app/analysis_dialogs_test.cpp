@@ -9,8 +9,8 @@
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "model/tree/die_group_commands.h"
+#include "platform/qt/window_keys.h"
 #include "ui/tools/t3d_convert_dialog.h"
 #include "ui/tree/die_analysis_dialog.h"
 

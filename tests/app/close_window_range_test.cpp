@@ -3,7 +3,7 @@
 
 #include "../qt_test_app.h"
 
-#include "app/window_keys.h"
+#include "platform/qt/window_keys.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "frame_fixture.h"
 
 #include "app/pixel_format.h"
-#include "app/window_keys.h"
 #include "gl/view_navigation.h"
 #include "model/records/tool_module.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
+#include "platform/qt/window_keys.h"
 
 #include <QImage>
 #include <QMdiArea>

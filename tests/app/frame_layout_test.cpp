@@ -2,8 +2,8 @@
 
 #include "app/frame_layout.h"
 #include "app/splitters.h"
-#include "app/window_keys.h"
 #include "model/records/post_record.h"
+#include "platform/qt/window_keys.h"
 #include "platform/system_metrics.h"
 
 #include <QDockWidget>

@@ -5,14 +5,18 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "platform/qt/qt_hooks.h"
+#include "platform/qt/window_keys.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +25,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 TEST(Frame_Window, ShowsTheCaptionAndTheDocumentAreaAndCloses) {
@@ -80,6 +85,68 @@ TEST(Qt_Hooks, MessageBoxAnswersWithTheButtonPressed) {
     });
     hooks.Message_Box("Are you sure you want to delete '<b>run</b>' ?", "QUELM_2014_SP0", MB_OK);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A box stands centred over the window the message record names: a dialog the user moved aside from
+// the frame, the frame when the record names none, and the frame again when the named dialog is gone.
+TEST(Qt_Hooks, ABoxStandsOverTheWindowTheRecordNames) {
+    Test_Application();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget frame;
+    frame.setGeometry(screen.left(), screen.top(), screen.width() / 3, screen.height() / 3);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    auto dialog = std::make_unique<QDialog>(&frame);
+    dialog->resize(360, 240);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->move(screen.right() - 400, screen.bottom() - 300); // moved aside by the user
+    QTest::qWait(50);
+    const Window_Key dialog_key = Window_Key_Of(dialog.get());
+    Qt_Hooks hooks;
+    hooks.Set_Owner(&frame);
+    Install_Hooks(&hooks);
+    const MsgBox_Record saved = MsgBox;
+    const Window_Key saved_frame = Shell_Frame_Handle;
+    Shell_Frame_Handle = Window_Key_Of(&frame);
+    MsgBox_Set_Text(MsgBox.Text, "Enter 2D File Name...!");
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    // The centre of the box that shows, and the box's owner window.
+    const auto shown_centre = [] {
+        QPoint centre;
+        QTimer::singleShot(100, [&centre] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        Show_Message_Box(MsgBox);
+        return centre;
+    };
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+    const QPoint dialog_centre = dialog->frameGeometry().center();
+    const QPoint frame_centre = frame.frameGeometry().center();
+    ASSERT_FALSE(near(dialog_centre, frame_centre));
+
+    {
+        const MsgBox_Owned_By over_the_dialog(dialog_key);
+        const QPoint centre = shown_centre();
+        EXPECT_TRUE(near(centre, dialog_centre)) << centre.x() << "," << centre.y();
+    }
+    EXPECT_EQ(MsgBox.hWnd, Shell_Frame_Handle);
+    QPoint centre = shown_centre();
+    EXPECT_TRUE(near(centre, frame_centre)) << centre.x() << "," << centre.y();
+    MsgBox.hWnd = 0;
+    centre = shown_centre();
+    EXPECT_TRUE(near(centre, frame_centre)) << centre.x() << "," << centre.y();
+    dialog.reset();
+    MsgBox.hWnd = dialog_key;
+    centre = shown_centre();
+    EXPECT_TRUE(near(centre, frame_centre)) << centre.x() << "," << centre.y();
+
+    Install_Hooks(nullptr);
+    MsgBox = saved;
+    Shell_Frame_Handle = saved_frame;
 }
 
 TEST(Qt_Hooks, StatusTextReachesTheSinkAndWaitCursorsBalance) {

@@ -4,13 +4,13 @@
 #include "app/message_loop.h"
 #include "app/status_bar.h"
 #include "app/toolbars.h"
-#include "app/window_keys.h"
 #include "mesh/analysis_records.h"
 #include "mesh/density_regions.h"
 #include "mesh/quad/remesh_2d.h"
 #include "model/records/tool_module.h"
 #include "platform/qt/qt_menu.h"
 #include "platform/qt/qt_toolbar.h"
+#include "platform/qt/window_keys.h"
 #include "tests/mesh/remesh_die_fixture.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "app/menu_states.h"
 #include "app/message_loop.h"
 #include "app/shell.h"
-#include "app/window_keys.h"
 #include "model/project/data_check.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 
 #include <QMdiArea>
 

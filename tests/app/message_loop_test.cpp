@@ -3,11 +3,11 @@
 #include "app/frame_window.h"
 #include "app/message_loop.h"
 #include "app/toolbars.h"
-#include "app/window_keys.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
+#include "platform/qt/window_keys.h"
 #include "platform/recorder.h"
 #include "post/post_play.h"
 

@@ -4,9 +4,9 @@
 #include "app/message_loop.h"
 #include "app/toolbars.h"
 #include "app/view_camera_dialog.h"
-#include "app/window_keys.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "platform/qt/window_keys.h"
 #include "tests/shots.h"
 
 #include <QMdiArea>

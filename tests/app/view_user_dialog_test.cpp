@@ -5,10 +5,10 @@
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "app/view_camera_dialog.h"
-#include "app/window_keys.h"
 #include "gl/view_orientation.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
+#include "platform/qt/window_keys.h"
 #include "platform/recorder.h"
 #include "tests/shots.h"
 

@@ -141,3 +141,24 @@ TEST_F(Message_Box, FieldWrittenWithoutAZeroIsShownUpToItsLastCharacter) {
     Show_Message_Box(MsgBox);
     EXPECT_EQ(rec.Boxes.back().Text, std::string(261, 'f'));
 }
+
+// The window the record names owns the box, through either routine; a dialog borrows the owner for its
+// own boxes, and afterwards boxes from anywhere are owned by the frame.
+TEST_F(Message_Box, TheRecordsWindowOwnsTheBoxAndADialogGivesItBackToTheFrame) {
+    Shell_Frame_Handle = 77;
+    MsgBox.hWnd = 0;
+    Show_Message_Box(MsgBox);
+    {
+        const MsgBox_Owned_By over_the_dialog(4242);
+        EXPECT_EQ(MsgBox.hWnd, 4242);
+        Show_Message_Box(MsgBox);
+        Show_Message_Box_UTF8(MsgBox);
+    }
+    EXPECT_EQ(MsgBox.hWnd, 77);
+    Show_Message_Box_UTF8(MsgBox);
+    ASSERT_EQ(rec.Boxes.size(), 4u);
+    EXPECT_EQ(rec.Boxes[0].Owner, 0);
+    EXPECT_EQ(rec.Boxes[1].Owner, 4242);
+    EXPECT_EQ(rec.Boxes[2].Owner, 4242);
+    EXPECT_EQ(rec.Boxes[3].Owner, 77);
+}

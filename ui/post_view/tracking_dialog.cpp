@@ -8,6 +8,7 @@
 #include "model/tools/pick_dispatch.h"
 #include "model/tools/tracking_pick.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 #include "post/post_tracking.h"
 #include "ui/common/screen_place.h"
 
@@ -169,7 +170,7 @@ void Dialog_PST_Tracking::Close_Check() {
     if (Tracking_Follows_Steps() && Tracking_Has_Unlocated_Points(PST.Track)) {
         const int answer =
             Hook_Message_Box(Tracking_Text(TRACKING_TEXT_CLOSE_CHECK), Tracking_Text(TRACKING_TEXT_CAPTION),
-                             MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
+                             MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL, Window_Key_Of(this));
         if (answer == IDNO || answer == IDCANCEL) return;
     }
     close();

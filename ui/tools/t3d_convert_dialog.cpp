@@ -1,5 +1,6 @@
 #include "ui/tools/t3d_convert_dialog.h"
 
+#include "base/message_box.h"
 #include "files/project_save.h"
 #include "jobs/analysis_launch.h"
 #include "model/post_view/t3d_convert_names.h"
@@ -13,6 +14,7 @@
 #include "model/shell/typed_number.h"
 #include "model/tree/analysis_case_names.h"
 #include "platform/hooks.h"
+#include "platform/qt/window_keys.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/typed_field_refusal.h"
 #include "ui/process/forming_page_common.h"
@@ -192,6 +194,8 @@ void T3D_Convert_Dialog::Choose_Target() {
 }
 
 bool T3D_Convert_Dialog::Check() {
+    // The refusals stand over the dialog, wherever the user has moved it.
+    const MsgBox_Owned_By over_the_dialog(Window_Key_Of(this));
     T3D_Files_Record next = work_;
     const std::string source = source_name_->text().toStdString();
     if (const std::string refusal = T3D_Source_Refusal(source, next.Source_Folder.View()); !refusal.empty()) {

@@ -3,6 +3,7 @@
 // symmetry planes add, and an undo that takes back exactly what the apply moved.
 #include "tests/model/transform_stage_fixture.h"
 
+#include "base/message_box.h"
 #include "model/shell/shell_settings.h"
 
 #include <array>
@@ -180,9 +181,14 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         {1, 1, {P3{1, 0, 0}}, "", "두 번째 점의 값이 올바르지 않습니다", LANGUAGE_KOREAN},
         {2, 3, {P3{1, 2, 3}, P3{1, 2, 3}}, "90", "The distance between 2-point is zero", 9},
     };
+    // The positioner holding the pages, as the program knows it; the frame owns boxes otherwise.
+    const Window_Key saved_dialog = Tool.Positioner_State.Dialog_Window, saved_frame = Shell_Frame_Handle;
+    Shell_Frame_Handle = 31;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
         Reset();
+        Tool.Positioner_State.Dialog_Window = 4711;
+        MsgBox.hWnd = Shell_Frame_Handle;
         Language_Index = c.Language;
         Select_Entries({1, 2, 3, 4});
         Set_Mode(c.Page, c.Option);
@@ -193,6 +199,8 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         ASSERT_EQ(recorder_.Boxes.size(), 1u);
         EXPECT_EQ(recorder_.Boxes[0].Text, c.Message);
         EXPECT_EQ(recorder_.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+        EXPECT_EQ(recorder_.Boxes[0].Owner, 4711) << "over the positioner's page";
+        EXPECT_EQ(MsgBox.hWnd, 31) << "later boxes are the frame's again";
         EXPECT_EQ(Corners(), before);
         const double* M = Tool.Positioner_State.Transform_Matrix;
         for (int i = 0; i < 16; ++i) EXPECT_EQ(M[i], i % 5 == 0 ? 1.0 : 0.0);
@@ -200,6 +208,8 @@ TEST_F(Transform_Apply_Stage, RefusalsChangeNothing) {
         EXPECT_FALSE(undo_[c.Page]);
     }
     Language_Index = LANGUAGE_ENGLISH;
+    Tool.Positioner_State.Dialog_Window = saved_dialog;
+    Shell_Frame_Handle = MsgBox.hWnd = saved_frame;
 }
 
 TEST_F(Transform_Apply_Stage, ChainedDiesAndSymmetryPlanes) {

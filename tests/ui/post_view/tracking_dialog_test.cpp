@@ -10,6 +10,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/tools/pick_dispatch.h"
 #include "model/tools/tracking_pick.h"
+#include "platform/qt/window_keys.h"
 #include "platform/recorder.h"
 #include "ui/post_view/tracking_dialog.h"
 
@@ -130,6 +131,7 @@ TEST_F(Tracking_Dialog_Fixture, CloseAsksForUnlocatedPointsAndClosingReleasesThe
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Text,
                   "Some points were added after last tracking...\r\r\nIf you want to continue, press [YES].");
+        EXPECT_EQ(recorder.Boxes[0].Owner, Window_Key_Of(d)) << "the question stands over the dialog";
         EXPECT_EQ(Tracking_Dialog(), d);
         EXPECT_EQ(PST.Track.nPoint, 1);
     }

@@ -7,19 +7,27 @@
 #include "tests/ui/language_cases.h"
 #include "tests/ui/tools/application_font_back.h"
 
+#include "base/message_box.h"
 #include "files/project_save.h"
 #include "model/post_view/t3d_files.h"
 #include "model/records/project_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
+#include "platform/qt/qt_hooks.h"
+#include "platform/qt/window_keys.h"
 #include "platform/recorder.h"
 #include "ui/tools/t3d_convert_dialog.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -257,12 +265,56 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         d.Run_Button()->click();
         ASSERT_EQ(rec.Boxes.size(), 1u) << c.text << ": " << Boxes();
         EXPECT_NE(rec.Boxes[0].Text.find(c.message), std::string::npos) << rec.Boxes[0].Text;
+        EXPECT_EQ(rec.Boxes[0].Owner, Window_Key_Of(&d)) << "owned by the dialog";
+        EXPECT_EQ(MsgBox.hWnd, Shell_Frame_Handle) << "later boxes are the frame's again";
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(T3D_Files.Segments, 7);
         EXPECT_EQ(T3D_Files.Angle, 22.5);
         EXPECT_EQ(T3D_Files.Source_Name.View(), before.Source_Name.View());
         EXPECT_EQ(T3D_Files.Target_Name.View(), before.Target_Name.View());
     }
+}
+
+// The user has moved the dialog away from the frame: a refusal of Run stands centred over the dialog.
+TEST_F(T3D_Convert_Dialog_Test, ARefusalStandsOverTheDialogTheUserMovedAside) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget frame;
+    frame.setGeometry(screen.left(), screen.top(), screen.width() / 3, screen.height() / 3);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    Qt_Hooks qt;
+    qt.Set_Owner(&frame);
+    Install_Hooks(&qt);
+    const Window_Key saved_frame = Shell_Frame_Handle;
+    Shell_Frame_Handle = MsgBox.hWnd = Window_Key_Of(&frame);
+    {
+        T3D_Convert_Dialog d(Chooser(), &frame);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        d.move(screen.right() - d.frameGeometry().width() - 20,
+               screen.bottom() - d.frameGeometry().height() - 20);
+        QTest::qWait(50);
+        const QPoint dialog_centre = d.frameGeometry().center();
+        ASSERT_GT((dialog_centre - frame.frameGeometry().center()).manhattanLength(), 100);
+        QString text;
+        QPoint box_centre;
+        QTimer::singleShot(100, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            text = box->text();
+            box_centre = box->frameGeometry().center();
+            box->button(QMessageBox::Ok)->click();
+        });
+        d.Source_Name()->clear();
+        d.Run_Button()->click();
+        EXPECT_EQ(text, "Enter 2D File Name...!");
+        EXPECT_LE((box_centre - dialog_centre).manhattanLength(), 4)
+            << box_centre.x() << "," << box_centre.y() << " over " << dialog_centre.x() << ","
+            << dialog_centre.y();
+        EXPECT_TRUE(d.isVisible());
+    }
+    Install_Hooks(&rec);
+    Shell_Frame_Handle = MsgBox.hWnd = saved_frame;
 }
 
 TEST_F(T3D_Convert_Dialog_Test, RunStoresExactlyAndStartsTheConversion) {

@@ -1,4 +1,4 @@
-#include "app/window_keys.h"
+#include "platform/qt/window_keys.h"
 
 #include <QObject>
 #include <QPointer>
@@ -8,16 +8,16 @@
 
 namespace {
 
-std::unordered_map<Window_Key, QPointer<QWidget>>& Keys() {
-    static std::unordered_map<Window_Key, QPointer<QWidget>> keys;
+std::unordered_map<std::intptr_t, QPointer<QWidget>>& Keys() {
+    static std::unordered_map<std::intptr_t, QPointer<QWidget>> keys;
     return keys;
 }
 
 } // namespace
 
-Window_Key Window_Key_Of(QWidget* widget) {
+std::intptr_t Window_Key_Of(QWidget* widget) {
     if (!widget) return 0;
-    const Window_Key key = reinterpret_cast<Window_Key>(widget);
+    const std::intptr_t key = reinterpret_cast<std::intptr_t>(widget);
     auto it = Keys().find(key);
     if (it == Keys().end() || it->second.isNull()) {
         Keys()[key] = widget;
@@ -27,7 +27,7 @@ Window_Key Window_Key_Of(QWidget* widget) {
     return key;
 }
 
-QWidget* Widget_Of(Window_Key key) {
+QWidget* Widget_Of(std::intptr_t key) {
     auto it = Keys().find(key);
     return it == Keys().end() ? nullptr : it->second.data();
 }
