@@ -536,10 +536,12 @@ void Popups_Install() {
     Insert_Commands_Install();
 }
 
-// The hooks that wait for a later piece of the program.
+// The hooks left empty because the program has no routine for them: nothing defines how the top
+// contact point is found and nothing reads it (the save goes on without it), and nothing asks for the
+// snapped-point read-outs to be cleared (their record is reset with its module).
 const std::vector<Program_Hook_Note> WAITING = {
-    {"PRJ_Set_Top_Contact_Sink", "the job run (the workpiece's top contact point of the stroke control)"},
-    {"OSnap_Set_Control_Clear_Sink", "the post-processing panel (the read-outs of snapped points)"},
+    {"PRJ_Set_Top_Contact_Sink", "no top-point routine is defined and no step reads its result"},
+    {"OSnap_Set_Control_Clear_Sink", "no command asks for the snapped-point read-outs to be cleared"},
 };
 
 const std::vector<Program_Hook_Note> UNFOLLOWED = {

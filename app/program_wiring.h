@@ -38,7 +38,7 @@ struct Program_Hook_Note {
     const char* Name;
     const char* Reason;
 };
-// The hooks that wait for a later piece of the program, each with the piece it waits for.
+// The hooks the program leaves empty, each with the reason no routine of the program fills it.
 const std::vector<Program_Hook_Note>& Program_Waiting_Hooks();
 // The observers the program follows nothing through, each with why.
 const std::vector<Program_Hook_Note>& Program_Unfollowed_Observers();
