@@ -20,9 +20,15 @@
 #include "ui/post_view/post_pane.h"
 #include "ui/post_view/window_state_popup.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -193,6 +199,86 @@ bool Routed_Key(const QKeyEvent& e) {
     return false;
 }
 
+// ---- Keys of a focused editor ----
+
+// A control that holds a text the user types, selects and copies: a line edit, a spin box, an
+// editable combo box or a text edit (read-only ones too: their text is selected and copied).
+bool Text_Control(QWidget* w) {
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+        qobject_cast<QPlainTextEdit*>(w))
+        return true;
+    const auto* combo = qobject_cast<QComboBox*>(w);
+    return combo && combo->isEditable();
+}
+
+// A text edit of several lines the user may type into: Enter starts a new line there.
+bool Multi_Line_Editor(QWidget* w) {
+    if (const auto* text = qobject_cast<QTextEdit*>(w)) return !text->isReadOnly();
+    const auto* plain = qobject_cast<QPlainTextEdit*>(w);
+    return plain && !plain->isReadOnly();
+}
+
+// The keys of a text: cut, copy, paste, select all, undo and redo, deleting, and moving the cursor (a
+// spin box steps with the arrows and the page keys).
+bool Text_Key(const Key_Message& key) {
+    if (key.Ctrl && !key.Alt) {
+        switch (key.Key) {
+        case Qt::Key_A:
+        case Qt::Key_C:
+        case Qt::Key_V:
+        case Qt::Key_X:
+        case Qt::Key_Y:
+        case Qt::Key_Z:
+            return true;
+        default:
+            break;
+        }
+    }
+    switch (key.Key) {
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+    case Qt::Key_Insert:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The item view whose cell `w` edits (a cell editor is a child of the view's viewport), nullptr when
+// `w` edits no cell.
+QAbstractItemView* Edited_View(QWidget* w) {
+    for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(p)) return view;
+    return nullptr;
+}
+
+// True when the focused control uses `key` itself, as in any desktop program, so that the routing
+// leaves it alone: a text control takes the keys of its text (Ctrl+X cuts, it does not end the
+// program), a multi-line editor also Enter; a cell in edit takes Enter and Esc (commit and drop) and
+// F2; a grid that F2 opens for editing takes F2. Enter in a line edit and Esc go on to the routing,
+// which gives them to the dialog's OK and Cancel as the toolkit does; so do the file keys (Ctrl+N,
+// O, S, W), which a text has no use for. The project tree's label editor is ended by its pane, which
+// the routing gives Enter and Esc.
+bool Editor_Takes_Key(const Key_Message& key, QWidget* focus) {
+    if (!focus) return false;
+    const int k = key.Key;
+    if (Text_Control(focus) && (Text_Key(key) || (Is_Enter(k) && Multi_Line_Editor(focus)))) return true;
+    if (QAbstractItemView* view = Edited_View(focus)) {
+        if (k == Qt::Key_F2 && !key.Alt) return true;
+        if ((Is_Enter(k) || k == Qt::Key_Escape) && view != Key_Routes.Project_Tree.data()) return true;
+    }
+    const auto* grid = qobject_cast<QAbstractItemView*>(focus);
+    return grid && k == Qt::Key_F2 && !key.Alt && (grid->editTriggers() & QAbstractItemView::EditKeyPressed);
+}
+
 // The application event filter: key routing before the widgets, the idle timer, and the wrapper of
 // the installed hooks whose keep-alive pass is Message_Loop_Step.
 class Loop_Filter : public QObject, public Platform_Hooks {
@@ -255,12 +341,14 @@ protected:
                 f10_down = false;
             }
         } break;
-        case QEvent::ShortcutOverride:
-            if (Applies(watched) && Routed_Key(*static_cast<QKeyEvent*>(event))) {
+        case QEvent::ShortcutOverride: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            if (Applies(watched) && Routed_Key(*e) &&
+                !Editor_Takes_Key(Key_Message_Of(*e), QApplication::focusWidget())) {
                 event->accept();
                 return true;
             }
-            break;
+        } break;
         case QEvent::KeyPress: {
             auto* e = static_cast<QKeyEvent*>(event);
             if (e->key() == Qt::Key_Control) {
@@ -524,6 +612,7 @@ bool Route_Accelerators(const Key_Message& key) {
 }
 
 bool Message_Loop_Route_Key(const Key_Message& key, QWidget* focus) {
+    if (Editor_Takes_Key(key, focus)) return false;
     if (Route_View_Keys(key)) return true;
     if (Route_Tree_Keys(key, focus)) return true;
     if (Route_Job_Keys(key, focus)) return true;

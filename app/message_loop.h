@@ -113,7 +113,9 @@ void Route_Menu_Keys(const Key_Message& key);
 // The accelerator table: Ctrl+A, N, O, S, X send their command, marked as an accelerator's, to the
 // frame; true when it did.
 bool Route_Accelerators(const Key_Message& key);
-// The whole chain for one key press with the focus widget; true when the key was taken.
+// The whole chain for one key press with the focus widget; true when the key was taken. A key that
+// the focused editing control uses itself (the keys of a text in a text field or spin box, Enter,
+// Esc and F2 in a grid cell in edit) meets no filter.
 bool Message_Loop_Route_Key(const Key_Message& key, QWidget* focus);
 // The key message of a Qt key event, with the state of the left Ctrl and F10 keys the loop tracks.
 Key_Message Key_Message_Of(const QKeyEvent& event);

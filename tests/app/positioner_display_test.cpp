@@ -17,9 +17,12 @@
 #include "model/shell/shell_settings.h"
 #include "tests/mesh/positioner_oracle.h"
 #include "ui/tools/positioner_dialog.h"
+#include "ui/tools/transform_point_table.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +45,8 @@ protected:
         saved_language_ = Language_Index;
     }
     void TearDown() override {
+        Set_Key_Post_Sink(nullptr);
+        Message_Loop_Stop();
         if (Positioner_Dialog* d = Positioner_Dialog_Current()) d->Command(IDCANCEL);
         QCoreApplication::processEvents();
         Language_Index = saved_language_;
@@ -140,6 +145,70 @@ TEST_F(Positioner_Frame, EnterAppliesTheMoves) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
     EXPECT_NEAR(PRJ.UDIE(1).Range[2], 1.0, 1e-9);
+}
+
+// With the program's key routing running, a cell of the point table in edit takes its keys: Enter
+// commits the cell and Esc drops the text, both leaving the positioner open (they are its OK and Cancel
+// elsewhere); F2 does not turn the view; Ctrl+X cuts the cell's text.
+TEST_F(Positioner_Frame, ACellInEditTakesEnterEscF2AndCut) {
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    Message_Loop_Start();
+    std::vector<std::pair<Key_Post_Target, std::int32_t>> posted;
+    Set_Key_Post_Sink([&](Key_Post_Target t, std::int32_t c) { posted.emplace_back(t, c); });
+    Tool.Positioner_State.Advanced = 1;
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Advanced_Shown());
+    const QPointer<Transform_Point_Table> table =
+        dialog->Tabs()->currentWidget()->findChild<Transform_Point_Table*>();
+    ASSERT_NE(table, nullptr);
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    // A key as the keyboard sends it to the focus, through the routing.
+    const auto press = [](int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), mods);
+        QCoreApplication::processEvents();
+    };
+    const auto open_cell = [table](int row, int column) {
+        const QModelIndex i = table->model()->index(row, column);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(i).center());
+        QCoreApplication::processEvents();
+        ASSERT_NE(table->Editor(), nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), table->Editor());
+        table->Editor()->selectAll();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(open_cell(0, POINT_TABLE_FIRST_VALUE));
+    QTest::keyClicks(table->Editor(), "3.5");
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_F2));
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Return));
+    ASSERT_EQ(Positioner_Dialog_Current(), dialog) << "Enter closed the positioner";
+    EXPECT_EQ(table->Editor(), nullptr);
+    EXPECT_EQ(table->Cell_Text(0, POINT_TABLE_FIRST_VALUE), "3.50000");
+
+    ASSERT_NO_FATAL_FAILURE(open_cell(0, POINT_TABLE_FIRST_VALUE));
+    QTest::keyClicks(table->Editor(), "9");
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+    ASSERT_EQ(Positioner_Dialog_Current(), dialog) << "Esc closed the positioner";
+    EXPECT_EQ(table->Editor(), nullptr);
+    EXPECT_EQ(table->Cell_Text(0, POINT_TABLE_FIRST_VALUE), "3.50000");
+
+    ASSERT_NO_FATAL_FAILURE(open_cell(0, POINT_TABLE_FIRST_VALUE));
+    QGuiApplication::clipboard()->clear();
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_X, Qt::ControlModifier));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "3.50000");
+    ASSERT_NE(table->Editor(), nullptr);
+    EXPECT_EQ(table->Editor()->text(), "");
+    EXPECT_TRUE(posted.empty()) << posted.front().first << ":" << posted.front().second;
+
+    // Out of the table, on a direction button, Esc is the positioner's Cancel again.
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+    dialog->Direction_Button(2)->setFocus();
+    ASSERT_NO_FATAL_FAILURE(press(Qt::Key_Escape));
+    EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
 }
 
 // The settings survive closing; the layout button switches and the next opening shows the layout
