@@ -163,7 +163,7 @@ void Die_Body(Model& body, const PM2D_Die& die, int number) {
     MODL.Dim = 3;
     MODL.Grid_Aux[0] = die.Model_Option1;
     MODL.Grid_Aux[1] = die.Model_Option2;
-    const int n = std::max(0, std::min(die.nModel_Node, die.Model_XYZ.Count() / 3));
+    const int n = PM2D_Die_Model_Points(die);
     Body_From_Polygon(body, Points(die.Model_XYZ, n), Flags(die.Model_Flag, n), die.Name, die.Name_Set,
                       number);
 }

@@ -345,7 +345,7 @@ void PM2D_Link_Slave_Dies() {
     auto point_y = [&](std::int32_t die, std::int32_t k, double& y) {
         if (die < 1 || die > n_die) return false;
         const PM2D_Die& d = die_at(die);
-        const int n = std::max(0, std::min(d.nModel_Node, d.Model_XYZ.Count() / 3));
+        const int n = PM2D_Die_Model_Points(d);
         if (k < 1 || k > n) return false;
         y = d.Model_XYZ(d.Model_XYZ.Lower() + 3 * k - 2);
         return true;

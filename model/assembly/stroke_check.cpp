@@ -45,7 +45,7 @@ int Die_Node_Count(std::int32_t d) {
     const int n_die = std::min(std::abs(sif.nDie), sif.Die_Data.Count());
     if (d < 1 || d > n_die) return 0;
     const PM2D_Die& die = sif.Die_Data(sif.Die_Data.Lower() + d - 1);
-    return std::max(0, std::min(die.nModel_Node, die.Model_XYZ.Count() / 3));
+    return PM2D_Die_Model_Points(die);
 }
 
 double Node_Y(std::int32_t d, std::int32_t node) {

@@ -13,10 +13,6 @@ bool Stroke_Remap_Has_No_Points(std::int32_t code) {
 
 bool Takes_Die_Points(std::int32_t code) { return code == -22 || code == -32 || code == -52; }
 
-int Model_Count(const PM2D_Die& die) {
-    return std::max(0, std::min(die.nModel_Node, die.Model_XYZ.Count() / 3));
-}
-
 int Stroke_Remap_Outline_Count(const PM2D_Die& die) {
     return std::max(0, std::min(die.nOutline_ID, die.Outline_XYZ.Count() / 3));
 }
@@ -43,8 +39,10 @@ std::int32_t Nearest(const Array_R8& from, int n_from, const Array_R8& to, int n
 
 std::int32_t Convert(const PM2D_Die& die, std::int32_t mode, std::int32_t k) {
     if (mode == -1)
-        return Nearest(die.Outline_XYZ, Stroke_Remap_Outline_Count(die), die.Model_XYZ, Model_Count(die), k);
-    return Nearest(die.Model_XYZ, Model_Count(die), die.Outline_XYZ, Stroke_Remap_Outline_Count(die), k);
+        return Nearest(die.Outline_XYZ, Stroke_Remap_Outline_Count(die), die.Model_XYZ,
+                       PM2D_Die_Model_Points(die), k);
+    return Nearest(die.Model_XYZ, PM2D_Die_Model_Points(die), die.Outline_XYZ,
+                   Stroke_Remap_Outline_Count(die), k);
 }
 
 int Stroke_Remap_Die_Count() { return std::min(std::abs(PM2D.SIF.nDie), PM2D.SIF.Die_Data.Count()); }

@@ -45,6 +45,10 @@ void SCF_Reset_Common(SCF& scf) {
 
 } // namespace
 
+int PM2D_Die_Model_Points(const PM2D_Die& die) {
+    return std::max(0, std::min(die.nModel_Node, die.Model_XYZ.Count() / 3));
+}
+
 void PM2D_Free() {
     PM2D_Free_SIF();
     PM2D_Free_SCF();

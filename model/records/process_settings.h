@@ -499,6 +499,10 @@ struct PM3D_Record {
 extern PM2D_Record PM2D;
 extern PM3D_Record PM3D;
 
+// The model points of a 2-D die, the die's profile points (its point count bounded by the
+// coordinates held): the project's stroke points and press die points are numbers of these points.
+int PM2D_Die_Model_Points(const PM2D_Die& die);
+
 // Empties the 2-D record: the information part as PM2D_Free_SIF, the condition part as
 // PM2D_Free_SCF.
 void PM2D_Free();

@@ -85,7 +85,7 @@ void PRJ_Tree_Add_Stage_3D(std::int32_t parent, std::int32_t& own, std::int32_t 
 }
 
 void PRJ_Press_Die_Points_2D() {
-    Convert_Press_Points(PM2D.SIF.Die_Data, PM2D.SIF.nDie, [](const PM2D_Die& d) { return d.nOutline; });
+    Convert_Press_Points(PM2D.SIF.Die_Data, PM2D.SIF.nDie, PM2D_Die_Model_Points);
 }
 
 void PRJ_Press_Die_Points_3D() {

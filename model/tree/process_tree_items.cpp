@@ -184,8 +184,7 @@ bool PRJ_Stroke_Code_Has_Points(std::int32_t code) {
 }
 
 void PRJ_Tree_Add_Forming_2D(std::int32_t parent, std::int32_t& own, std::int32_t stage) {
-    Carry_Stroke(
-        PM2D.SCF, PM2D.SIF.Die_Data, PM2D.SIF.nDie, [](const PM2D_Die& d) { return d.nOutline; }, stage);
+    Carry_Stroke(PM2D.SCF, PM2D.SIF.Die_Data, PM2D.SIF.nDie, PM2D_Die_Model_Points, stage);
     Append_Forming(parent, own, stage);
 }
 

@@ -38,6 +38,7 @@
 #include "ui/process/forming_stroke_tab.h"
 #include "ui/project/run_check_window.h"
 #include "ui/tools/positioner_dialog.h"
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -163,9 +164,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(std::string(Batch_Solver_Name(3, 1))));
     }
     // The stage's forming condition from its item: the stroke `typed` on the stroke page, the two
-    // stroke-control points as the picks on the plates leave them (`points`: die and node of each),
-    // OK.
-    static void Enter_Stroke(const char* typed, const std::int32_t (&points)[4]) {
+    // stroke-control points as the picks on the plates leave them (`points`: die and node of each;
+    // nullptr keeps the points the dialog holds), OK. `shown` gets the stroke page's method and stroke
+    // as the dialog opened.
+    static void Enter_Stroke(const char* typed, const std::int32_t* points,
+                             std::pair<QString, QString>* shown = nullptr) {
         PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
         ASSERT_GE(forming.Param, 0);
         PRJ_Forming_Properties(forming);
@@ -174,9 +177,10 @@ protected:
         ASSERT_NE(conditions, nullptr);
         Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
         ASSERT_NE(stroke, nullptr);
+        if (shown) *shown = {stroke->Method_List()->currentText(), stroke->Distance_Edit()->text()};
         stroke->Distance_Edit()->selectAll();
         QTest::keyClicks(stroke->Distance_Edit(), typed);
-        std::copy(std::begin(points), std::end(points), Zaveduv_Edit.Stroke_Nodes);
+        if (points) std::copy(points, points + 4, Zaveduv_Edit.Stroke_Nodes);
         QTest::mouseClick(conditions->OK_Button(), Qt::LeftButton);
         QCoreApplication::processEvents();
         EXPECT_TRUE(Forming_Dialog_Window.isNull());

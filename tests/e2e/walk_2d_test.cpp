@@ -202,14 +202,36 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     QCoreApplication::processEvents();
     shots::Save_Picture(frame_->grab(), "walk_2d_process");
 
+    // Check right after the process: the stroke it set is the stage's, no line says that its points
+    // are missing (the material, press and friction still are).
+    {
+        Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+        ASSERT_NE(check, nullptr);
+        check->Command(CHK_ID_CHECK);
+        EXPECT_GT(CHK.nList, 0);
+        for (std::int32_t l = 1; l <= CHK.nList; ++l)
+            EXPECT_EQ(std::string(CHK.List(l).Text.View()).find("stroke control"), std::string::npos)
+                << CHK.List(l).Text.View();
+        check->reject();
+        QCoreApplication::processEvents();
+    }
+
     // Material, press and friction from the libraries.
     ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
     Expect_Conditions_As_Taken();
 
-    // The forming condition's stroke: the stroke typed, its two points picked on the upper and the
-    // lower plate (the picks leave upper die 1 node 1 and lower die 1 node 1), OK.
-    ASSERT_NO_FATAL_FAILURE(Enter_Stroke("9", {1, 1, -1, 1}));
+    // The forming condition shows the stroke the automatic process filled in: distance control from
+    // the upper plate's first point (P1, upper die 1 node 1) to the lower plate's (P2, lower die 1
+    // node 1), the height between them. A shorter stroke typed over it, OK; the points stay.
+    std::pair<QString, QString> stroke_shown;
+    ASSERT_NO_FATAL_FAILURE(Enter_Stroke("9", nullptr, &stroke_shown));
+    // The upper plate's first point is (0, 30), the lower plate's (0, -10).
+    EXPECT_EQ(stroke_shown, (std::pair<QString, QString>("Distance", "40")));
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 9.0);
+    EXPECT_EQ(PRJ.Zaveduv(1).Stroke_Control, 2);
+    EXPECT_EQ(
+        std::vector<int>(std::begin(PRJ.Zaveduv(1).Stroke_Nodes), std::end(PRJ.Zaveduv(1).Stroke_Nodes)),
+        (std::vector<int>{1, 1, -1, 1}));
 
     // Saved, checked and run from Check Simulation Data with the example launcher beside the program.
     chosen_ = {folder_ + "Upset.q2dprj"};

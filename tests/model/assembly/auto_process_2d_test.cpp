@@ -195,6 +195,19 @@ TEST_F(AutoProcess2D, WholeProcessBuildsTreeAndOpensOneWindowPerStage) {
     EXPECT_EQ(opened.size(), 2u);
     EXPECT_EQ(to_pre, (std::vector<std::vector<int>>{{1, 1, 1}, {2, 1, 2}, {3, 1, 2}}));
     EXPECT_EQ(PM2D.SIF.nDie, 0); // the set-up record lives only until the tree is built
+    // Each stage's forming condition holds the stroke the process set, as the forming dialog and
+    // Check read it: the distance from node 1 of the stage's upper die to node 1 of its lower die
+    // (k-th upper die +k, k-th lower die -k), the first points' height apart.
+    ASSERT_EQ(PRJ.nForming, 2);
+    const double heights[] = {40.0, 75.0}; // 50 - 10, 80 - 5
+    for (int k = 1; k <= 2; ++k) {
+        const Zaveduv& z = PRJ.Zaveduv(k);
+        EXPECT_EQ(z.Stroke_Control, 2) << k;
+        EXPECT_DOUBLE_EQ(z.Stroke_Value, heights[k - 1]) << k;
+        EXPECT_EQ(std::vector<int>(std::begin(z.Stroke_Nodes), std::end(z.Stroke_Nodes)),
+                  (std::vector<int>{k, 1, -k, 1}))
+            << k;
+    }
 }
 
 TEST_F(AutoProcess2D, QuestionAskedOnlyForAtMostOneBodyAndOnlyYesProceeds) {

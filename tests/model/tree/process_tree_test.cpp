@@ -33,6 +33,8 @@ std::vector<Process_Tree_Row> Process_Tree_Rows() {
     return out;
 }
 
+// A die of `points` profile points (its model) whose solver outline has twice as many: the project's
+// stroke and press points number the profile's points.
 void Process_Tree_Add_Die(int stage, int side, int points) {
     const int n = PM2D.SIF.Die_Data.Count() + 1;
     PM2D.SIF.Die_Data.Resize(n);
@@ -41,8 +43,9 @@ void Process_Tree_Add_Die(int stage, int side, int points) {
     d.Index = n;
     d.Stage_No = stage;
     d.Side = side;
-    d.nOutline = points;
-    d.nModel_Node = points; // a die with an outline has its model
+    d.nOutline = d.nOutline_ID = 2 * points;
+    d.nModel_Node = points;
+    Array_Alloc_R8(d.Model_XYZ, 3 * points);
 }
 
 void Set_Stroke(int stage, int code, double value, int b1, int m1, int b2, int m2) {
