@@ -12,12 +12,24 @@
 #include "platform/hooks.h"
 #include "ui/common/file_dialog_size.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStringList>
 
 namespace {
 
 File_Dialog_Runner File_Dialogs_Runner;
+
+bool Export_Table(int table) { return table == FILE_NAME_TABLE_EXPORT || table == FILE_NAME_TABLE_MODEL_OUT; }
+
+// Where a save dialog whose proposal names no folder opens: in the project's folder (a new project
+// keeps the one of the project closed before it until its first save), or, when there is none, in
+// the folder the program was started in; never where another dialog (a library folder's browser)
+// was last left.
+std::string Project_Start_Folder() {
+    const std::string_view project = PRJ.Info.File_Folder.View();
+    return project.empty() ? QDir::currentPath().toStdString() : std::string(project);
+}
 
 // The file dialogs' texts in the five languages (English, Chinese simplified and traditional,
 // Japanese, Korean), keyed by the English text: the filter labels of every dialog of the program
@@ -227,7 +239,8 @@ void Run_Plain(File_Dialog_Request request, std::string& file, std::int32_t& fil
 void Set_File_Dialog_Runner(File_Dialog_Runner runner) { File_Dialogs_Runner = std::move(runner); }
 
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request) {
-    const File_Dialog_Request shown = Shown_Request(request);
+    File_Dialog_Request shown = Shown_Request(request);
+    if (shown.Save && shown.Initial_Folder.empty()) shown.Initial_Folder = Project_Start_Folder();
     File_Dialog_Answer answer = File_Dialogs_Runner ? File_Dialogs_Runner(shown) : Qt_File_Dialog(shown);
     if (!answer.Paths.empty() && Choice_Length(answer.Paths) > request.Max_File_Length) {
         answer.Paths.clear();
@@ -290,12 +303,18 @@ void Show_File_Dialog_Error(std::int32_t code, bool multiple_message) {
 bool Run_Save_Dialog_For_Entry(int table, const std::string& status, const File_Dialog_Request& request,
                                std::int32_t& remembered_filter) {
     Set_Status_Text(status);
-    const File_Dialog_Answer answer = Run_File_Dialog(request);
+    // An export whose proposal names no folder opens where the last export went.
+    File_Dialog_Request asked = request;
+    if (Export_Table(table) && asked.Initial_Folder.empty())
+        asked.Initial_Folder = std::string(File_Names.Export_Folder.View());
+    const File_Dialog_Answer answer = Run_File_Dialog(asked);
     const bool chosen = !answer.Paths.empty();
     if (chosen) {
         remembered_filter = answer.Filter_Index;
-        File_Name_Entry_Store_Path(File_Names.Table[table][File_Names.File_Kind], answer.Paths.front());
+        File_Name_Entry& entry = File_Names.Table[table][File_Names.File_Kind];
+        File_Name_Entry_Store_Path(entry, answer.Paths.front());
         File_Names_Filter = answer.Filter_Index;
+        if (Export_Table(table)) File_Names.Export_Folder = entry.Folder;
     } else {
         File_Names.File_Kind = 0;
     }

@@ -61,7 +61,9 @@ using File_Dialog_Runner = std::function<File_Dialog_Answer(const File_Dialog_Re
 void Set_File_Dialog_Runner(File_Dialog_Runner runner);
 // Runs the standard file dialog for a request; a choice too long for Max_File_Length becomes the
 // failure FNERR_BUFFERTOOSMALL. In a save dialog a name typed without an extension gets the one of
-// the file type picked (its first pattern's, else Default_Extension).
+// the file type picked (its first pattern's, else Default_Extension). A save dialog whose request
+// names no folder opens in the project's folder (PRJ.Info.File_Folder), or, when there is none, in
+// the folder the program was started in.
 File_Dialog_Answer Run_File_Dialog(const File_Dialog_Request& request);
 
 // A text of the file dialogs (a filter label, a failure text, a library dialog's title or the kind
@@ -106,6 +108,8 @@ void Open_File_Dialog_Multi(QWidget* owner, const std::vector<File_Dialog_Filter
 // Runs a save dialog of the family for entry File_Names.File_Kind of `table` (the caller has filled
 // the request, its proposal included): shows `status` while it is up and takes a choice back into
 // the entry, File_Names_Filter and `remembered_filter`; a cancel or a failure (shown) sets File_Kind
-// to 0. True when a file was chosen.
+// to 0. True when a file was chosen. An export (FILE_NAME_TABLE_EXPORT, FILE_NAME_TABLE_MODEL_OUT)
+// whose request names no folder opens in the folder of the last export chosen
+// (File_Names.Export_Folder, which a choice of theirs sets), else as Run_File_Dialog says.
 bool Run_Save_Dialog_For_Entry(int table, const std::string& status, const File_Dialog_Request& request,
                                std::int32_t& remembered_filter);

@@ -42,6 +42,7 @@ void File_Names_Reset(int mode) {
         f.Cut_Only = 0;
         f.Line_Arc = 0;
         f.Run_Time = 10;
+        f.Export_Folder.Clear();
         f.File_Kind = 0;
     } else if (mode == 1) {
         Clear_Table(FILE_NAME_TABLE_PROJECT, 1);

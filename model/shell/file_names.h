@@ -45,15 +45,18 @@ struct File_Names_Module {
     std::int32_t Cut_Only = 0;      // "Plot Only &Cutting Section"
     std::int32_t Line_Arc = 0;      // "Line/Arc Appro&ximation"
     std::int32_t Run_Time = 10;     // run time of movies in seconds
+    // The folder of the last file an export dialog chose (with its separator), where the next export
+    // whose proposal names no folder opens; empty before the first.
+    Fixed_Text<FILE_NAME_LENGTH> Export_Folder;
 };
 
 extern File_Names_Module File_Names;
 
 // Mode 0: every entry of tables 1 to 8, 10 and 11 cleared (the recent-file list stays), the export
-// settings to their defaults (the step identifiers all NUL, the step flags released) and File_Kind
-// 0. Mode 1: entries 1 to 29 of table 1 and all of tables 2 and 3 cleared, File_Kind 0; entry 0 of
-// table 1 (the last project's file), tables 4 to 11 and the export settings stay. Other modes change
-// nothing. No log.
+// settings to their defaults (the step identifiers all NUL, the step flags released, no export
+// folder) and File_Kind 0. Mode 1: entries 1 to 29 of table 1 and all of tables 2 and 3 cleared,
+// File_Kind 0; entry 0 of table 1 (the last project's file), tables 4 to 11 and the export settings
+// stay. Other modes change nothing. No log.
 void File_Names_Reset(int mode);
 
 // Empties one entry: both texts NUL followed by blanks, flag 0.

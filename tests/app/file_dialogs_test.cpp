@@ -300,6 +300,8 @@ TEST_F(File_Dialogs_Test, ExportFileDialogProposalsByKindAndCurve) {
         {18, 18, 115, "load(xx)", 1},     {16, 16, 0, "step", 1},
         {1, 1, 118, "step", 1},           {17, 17, 0, "step", 2},
     };
+    // A bare name opens in the project's folder, there being no export before.
+    PRJ.Info.File_Folder.Set("/w/Cup/");
     for (const Case& c : cases) {
         File_Names.File_Kind = c.Code;
         File_Names.Step_Select = c.Export_Kind;
@@ -307,7 +309,7 @@ TEST_F(File_Dialogs_Test, ExportFileDialogProposalsByKindAndCurve) {
         Export_File_Dialog();
         const File_Dialog_Request& r = script_.Requests.back();
         EXPECT_EQ(r.File_Name, c.Name) << c.Code;
-        EXPECT_EQ(r.Initial_Folder, "") << c.Code;
+        EXPECT_EQ(r.Initial_Folder, "/w/Cup/") << c.Code;
         EXPECT_EQ(r.Filter_Index, c.Filter) << c.Code;
         EXPECT_EQ(File_Names.File_Kind, 0);
     }

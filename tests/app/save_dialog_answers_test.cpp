@@ -20,8 +20,10 @@
 #include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
+#include "ui/libraries/folder_slot_dialog.h"
 #include "ui/tools/t3d_convert_dialog.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -209,4 +211,57 @@ TEST_F(Save_Dialog_Answers, TheConversionsResultComesBackInEachLanguage) {
         Tool_Menu_Command(2860);
         EXPECT_TRUE(driven);
     }
+}
+
+// The folder each save dialog opens in when its proposal names none, in the toolkit's own dialog,
+// after the user has chosen a library folder in the program's folder browser (the toolkit by itself
+// opens every later dialog where that browser was left): a project's Save as in the project's folder, before
+// its first save in the folder the program was started in; an export in the folder of the last export, before
+// one in the project's; the HTML report in the project's folder, where it proposes the project's name.
+TEST_F(Save_Dialog_Answers, SavesOpenInTheProjectsFolderAndExportsWhereTheLastExportWent) {
+    const std::string library = folder_ + "/Library_Press";
+    const std::string project = folder_ + "/project";
+    const std::string exports = folder_ + "/exports";
+    for (const std::string& f : {library, project, exports}) fs::create_directories(f);
+    Library_Folder[3].Set(folder_);
+    Library_Folder_Index = 3;
+    const File_Dialog_Seen browsed =
+        Answer_File_Dialog([] { Select_Library_Folder(nullptr); }, {0, library, false, {}});
+    ASSERT_TRUE(browsed.Shown);
+    ASSERT_EQ(Library_Folder[3].View(), library);
+
+    // The dialog `d` answered with `name` typed (a bare name saves in the folder it opened in); that
+    // folder.
+    const auto opened_in = [this](const Save_Dialog& d, const std::string& name) {
+        std::string folder;
+        Answer_File_Dialog([&] { Open(d); }, {0, name, false, [&folder](QFileDialog& dialog) {
+                                                  folder = dialog.directory().absolutePath().toStdString();
+                                              }});
+        EXPECT_EQ(File_Names.File_Kind, d.Kind) << d.Name << ": nothing chosen";
+        return folder;
+    };
+    const Save_Dialog& save_as = SAVE_DIALOGS[0];
+    ASSERT_EQ(save_as.Table, FILE_NAME_TABLE_SAVE_AS);
+    // A new project, the first of the run: no project's folder yet.
+    PRJ.Info.File_Folder.Clear();
+    EXPECT_EQ(opened_in(save_as, "Cup"), QDir::currentPath().toStdString());
+
+    // The project saved in its folder.
+    PRJ.Info.File_Folder.Set(project + "/");
+    File_Name_Entry_Set(File_Names.Table[FILE_NAME_TABLE_PROJECT][2], "Cup.q3dprj", project + "/");
+    EXPECT_EQ(opened_in(save_as, "Cup"), project);
+    const auto is_export = [](const Save_Dialog& d) {
+        return d.Table == FILE_NAME_TABLE_EXPORT || d.Table == FILE_NAME_TABLE_MODEL_OUT;
+    };
+    const Save_Dialog* first = nullptr;
+    for (const Save_Dialog& d : SAVE_DIALOGS)
+        if (!first && is_export(d)) first = &d;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(opened_in(*first, exports + "/first"), project) << first->Name;
+    for (const Save_Dialog& d : SAVE_DIALOGS) {
+        if (!is_export(d)) continue;
+        const bool report = d.Table == FILE_NAME_TABLE_EXPORT && d.Kind == 21;
+        EXPECT_EQ(opened_in(d, "x"), report ? project : exports) << d.Name;
+    }
+    EXPECT_EQ(opened_in(save_as, "Cup"), project);
 }
