@@ -15,6 +15,7 @@
 #include "app/export_dialog.h"
 #include "app/file_toolbar.h"
 #include "app/program_wiring.h"
+#include "export/export_frame.h"
 #include "model/module_init.h"
 #include "model/records/model_arrays.h"
 #include "model/records/project_info.h"
