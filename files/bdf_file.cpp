@@ -387,12 +387,16 @@ struct Reader {
         if (s == FIELD_BLANK) value = 0;
         return s != FIELD_BAD || Fail_Field(card, d, File_Expect_Text(FILE_EXPECT_NUMBER));
     }
-    // Corner fields d0 .. d0 + count - 1 into the lists; the first `required` must be given.
+    // Corner fields d0 .. d0 + count - 1 into the lists. The corners the element needs
+    // (BDF_Required_Corners) are GRID identifiers, given and positive; the midside nodes after them
+    // may be blank or 0, which means none.
     template <std::size_t N>
-    bool Corners(const Card_Fields& card, int d0, const std::array<Array_I4*, N>& lists, int required,
-                 int k) {
+    bool Corners(const Card_Fields& card, int d0, const std::array<Array_I4*, N>& lists, int k) {
+        const int required = BDF_Required_Corners(Card);
         for (std::size_t c = 0; c < N; ++c) {
-            if (!Int(card, d0 + static_cast<int>(c), (*lists[c])(k), static_cast<int>(c) < required))
+            const int d = d0 + static_cast<int>(c);
+            if (!(static_cast<int>(c) < required ? Id(card, d, (*lists[c])(k))
+                                                 : Int(card, d, (*lists[c])(k), false)))
                 return false;
         }
         return true;
@@ -407,13 +411,13 @@ struct Reader {
     bool Tria(const Card_Fields& c, int k) {
         BDF_CTRIA3_Group& g = Out.CTRIA3;
         return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
-               Corners(c, 3, std::array<Array_I4*, 3>{&g.G1, &g.G2, &g.G3}, 3, k) && Real(c, 6, g.THETA(k)) &&
+               Corners(c, 3, std::array<Array_I4*, 3>{&g.G1, &g.G2, &g.G3}, k) && Real(c, 6, g.THETA(k)) &&
                Real(c, 7, g.ZOFFS(k)) && Real(c, 11, g.T1(k)) && Real(c, 12, g.T2(k)) && Real(c, 13, g.T3(k));
     }
     bool Quad(const Card_Fields& c, int k) {
         BDF_CQUAD4_Group& g = Out.CQUAD4;
         return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
-               Corners(c, 3, std::array<Array_I4*, 4>{&g.G1, &g.G2, &g.G3, &g.G4}, 4, k) &&
+               Corners(c, 3, std::array<Array_I4*, 4>{&g.G1, &g.G2, &g.G3, &g.G4}, k) &&
                Real(c, 7, g.THETA(k)) && Real(c, 8, g.ZOFFS(k)) && Real(c, 11, g.T1(k)) &&
                Real(c, 12, g.T2(k)) && Real(c, 13, g.T3(k)) && Real(c, 14, g.T4(k));
     }
@@ -423,7 +427,7 @@ struct Reader {
                Corners(c, 3,
                        std::array<Array_I4*, 10>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8,
                                                  &g.G9, &g.G10},
-                       4, k);
+                       k);
     }
     // CORD2x: CID, RID, then A, B and C (the last on the continuation).
     bool Cord2(const Card_Fields& c, char shape, std::int32_t row) {
@@ -459,7 +463,7 @@ struct Reader {
                Corners(c, 3, std::array<Array_I4*, 20>{&g.G1,  &g.G2,  &g.G3,  &g.G4,  &g.G5,  &g.G6,  &g.G7,
                                                        &g.G8,  &g.G9,  &g.G10, &g.G11, &g.G12, &g.G13, &g.G14,
                                                        &g.G15, &g.G16, &g.G17, &g.G18, &g.G19, &g.G20},
-                       8, k);
+                       k);
     }
     bool Penta(const Card_Fields& c, int k) {
         BDF_CPENTA_Group& g = Out.CPENTA;
@@ -467,19 +471,19 @@ struct Reader {
                Corners(c, 3,
                        std::array<Array_I4*, 15>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8,
                                                  &g.G9, &g.G10, &g.G11, &g.G12, &g.G13, &g.G14, &g.G15},
-                       6, k);
+                       k);
     }
     // The shells with midside nodes: the nodes only (their reals are not kept).
     bool Tria6(const Card_Fields& c, int k) {
         BDF_CTRIA6_Group& g = Out.CTRIA6;
         return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
-               Corners(c, 3, std::array<Array_I4*, 6>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6}, 3, k);
+               Corners(c, 3, std::array<Array_I4*, 6>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6}, k);
     }
     bool Quad8(const Card_Fields& c, int k) {
         BDF_CQUAD8_Group& g = Out.CQUAD8;
         return Id(c, 1, g.EID(k)) && Int(c, 2, g.PID(k), false) &&
                Corners(c, 3, std::array<Array_I4*, 8>{&g.G1, &g.G2, &g.G3, &g.G4, &g.G5, &g.G6, &g.G7, &g.G8},
-                       4, k);
+                       k);
     }
 };
 

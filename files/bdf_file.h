@@ -19,12 +19,13 @@
 //
 // A file is refused, with the malformed-file box naming the row, when a card identifier is blank,
 // not an integer or not positive, a field holds no number, a corner node that the element needs is
-// blank, two GRID cards carry one identifier, an element names a GRID that the file does not define,
-// a GRID names a coordinate system that the file does not define (or one that cannot be resolved,
-// bdf_coordinates.h), an INCLUDE cannot be followed (bdf_deck.h), or the file has no grid card (the
-// box says so, without a row). The box adds a line saying what is wrong: for a field, the card, the
-// field's number on its line and name, what was expected there and what the field holds. A refused file
-// leaves the BDF record as it was; a file that reads replaces the record's contents.
+// blank, 0 or negative (a midside node may be left blank or 0), two GRID cards carry one
+// identifier, an element names a GRID that the file does not define, a GRID names a coordinate
+// system that the file does not define (or one that cannot be resolved, bdf_coordinates.h), an
+// INCLUDE cannot be followed (bdf_deck.h), or the file has no grid card (the box says so, without a
+// row). The box adds a line saying what is wrong: for a field, the card, the field's number on its
+// line and name, what was expected there and what the field holds. A refused file leaves the BDF
+// record as it was; a file that reads replaces the record's contents.
 //
 // Writing puts the card groups out in large field: GRID* with its continuation (basic coordinates,
 // CP blank), then CTRIA3, CQUAD4, CTETRA (four corners) and CHEXA (eight corners) in small field; an

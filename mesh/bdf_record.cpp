@@ -45,10 +45,12 @@ const Array_I4* Corner_Fields(const BDF_CQUAD8_Group& g, int k) {
     return f[k - 1];
 }
 
-// Checks the corner fields 1..fields of the first n cards of one element group.
+// Checks the corner fields 1..fields of the first n cards of one element group; a 0 stands for no
+// node only past the corners the element needs.
 template <class G>
 void Check_Corners(const BDF_Record& bdf, const G& group, int n, int fields, int card,
                    std::vector<BDF_Bad_Reference>& bad) {
+    const int required = BDF_Required_Corners(card);
     if (n <= 0) return;
     for (int k = 1; k <= fields; ++k) {
         Fatal_Check(Corner_Fields(group, k)->Count() >= n, "BDF card lists shorter than their count");
@@ -57,7 +59,7 @@ void Check_Corners(const BDF_Record& bdf, const G& group, int n, int fields, int
         for (int k = 1; k <= fields; ++k) {
             const Array_I4& g = *Corner_Fields(group, k);
             int id = g(g.Lower() + i - 1);
-            if (id == 0) continue;
+            if (id == 0 && k > required) continue;
             if (BDF_GRID_Position(bdf, id) == 0) bad.push_back({card, i, k, id});
         }
     }
@@ -103,6 +105,11 @@ const char* BDF_Card_Kind_Name(int card) {
     static constexpr const char* NAMES[BDF_ELEMENT_KINDS + 1] = {
         "", "GRID", "CTRIA3", "CQUAD4", "CTETRA", "CHEXA", "CPENTA", "CTRIA6", "CQUAD8"};
     return card >= 1 && card <= BDF_ELEMENT_KINDS ? NAMES[card] : "";
+}
+
+int BDF_Required_Corners(int card) {
+    static constexpr int CORNERS[BDF_ELEMENT_KINDS + 1] = {0, 0, 3, 4, 4, 8, 6, 3, 4};
+    return card >= 1 && card <= BDF_ELEMENT_KINDS ? CORNERS[card] : 0;
 }
 
 void BDF_Resize_V3(BDF_V3_Group& g, int n) {

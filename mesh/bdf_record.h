@@ -187,9 +187,14 @@ constexpr int BDF_ELEMENT_KINDS = 8; // the card kinds 1 .. 8: GRID and the seve
 // The name of a card kind ("GRID", "CTRIA3" ...), empty for any other number.
 const char* BDF_Card_Kind_Name(int card);
 
+// The corners an element of a card kind cannot do without: its first so many corner fields (the
+// corners proper; the midside nodes after them may be left out). 0 for any other number.
+int BDF_Required_Corners(int card);
+
 // A card field that does not resolve: Card is the card kind, Item the card's position in its group,
 // Field 0 for the card's own identifier (a GRID identifier that is not positive or repeats an
-// earlier one) or k for the corner field Gk naming a GRID identifier that no valid GRID card has.
+// earlier one) or k for the corner field Gk naming a GRID identifier that no valid GRID card has
+// (0 for a corner the element needs that is left 0).
 struct BDF_Bad_Reference {
     std::int32_t Card = 0;
     std::int32_t Item = 0;
@@ -198,7 +203,8 @@ struct BDF_Bad_Reference {
 };
 
 // Builds the identifier map of the first nGRID GRID cards and checks every corner field of the
-// element cards in use against it. A corner field of 0 means "none" and is not checked. A GRID
+// element cards in use against it. A corner field of 0 means "none" and is not checked, except in a
+// corner the element needs (BDF_Required_Corners), where it is a bad reference to GRID 0. A GRID
 // card with an identifier of 0 or below is left out of the map, and so is a later card repeating an
 // identifier (the first card keeps it). bad receives every such card and every corner field naming
 // an identifier outside the map, in card-group order, then card order, then field order; it is

@@ -1,5 +1,7 @@
 #include "files/bdf_file.h"
 
+#include "../bdf_card_text.h"
+
 #include "files/bdf_deck.h"
 #include "files/workspace_import.h"
 
@@ -490,6 +492,129 @@ TEST_F(Bdf_File_Test, RefusedFilesNameTheRowAndLeaveTheRecord) {
         EXPECT_EQ(BDF.CHEXA.nCHEXA, held.CHEXA.nCHEXA);
         EXPECT_EQ(BDF.GRID.X2(9), held.GRID.X2(9));
         EXPECT_EQ(BDF.Mode, held.Mode);
+    }
+}
+
+// A corner the element cannot do without, left 0, blank or negative, is a malformed card named with
+// its row and field; the midside nodes after the corners may be left 0. Every kind, small field (the
+// corners running onto continuation lines) and free field.
+TEST_F(Bdf_File_Test, ACornerTheElementNeedsLeftZeroOrBlankIsRefusedAtItsField) {
+    struct Kind {
+        const char* Name;
+        int Nodes;    // node fields, the midside ones included
+        int Required; // the corners proper
+        std::vector<int> Corners;
+        std::vector<int> (*Stored)(const BDF_Record&);
+    };
+    const Kind kinds[] = {
+        {"CTRIA3",
+         3,
+         3,
+         {1, 2, 3},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CTRIA3.nCTRIA3, b.CTRIA3.G1(1), b.CTRIA3.G2(1), b.CTRIA3.G3(1)};
+         }},
+        {"CQUAD4",
+         4,
+         4,
+         {1, 2, 3, 4},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CQUAD4.nCQUAD4, b.CQUAD4.G1(1), b.CQUAD4.G2(1), b.CQUAD4.G3(1),
+                                     b.CQUAD4.G4(1)};
+         }},
+        {"CTRIA6",
+         6,
+         3,
+         {1, 2, 3},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CTRIA6.nCTRIA6, b.CTRIA6.G1(1), b.CTRIA6.G2(1), b.CTRIA6.G3(1),
+                                     b.CTRIA6.G4(1)};
+         }},
+        {"CQUAD8",
+         8,
+         4,
+         {1, 2, 3, 4},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CQUAD8.nCQUAD8, b.CQUAD8.G1(1), b.CQUAD8.G4(1), b.CQUAD8.G5(1),
+                                     b.CQUAD8.G8(1)};
+         }},
+        {"CTETRA",
+         10,
+         4,
+         {1, 2, 4, 5},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CTETRA.nCTETRA, b.CTETRA.G1(1), b.CTETRA.G4(1), b.CTETRA.G5(1),
+                                     b.CTETRA.G10(1)};
+         }},
+        {"CPENTA",
+         15,
+         6,
+         {1, 2, 4, 5, 6, 8},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CPENTA.nCPENTA, b.CPENTA.G1(1), b.CPENTA.G6(1), b.CPENTA.G7(1),
+                                     b.CPENTA.G15(1)};
+         }},
+        {"CHEXA",
+         20,
+         8,
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         [](const BDF_Record& b) {
+             return std::vector<int>{b.CHEXA.nCHEXA, b.CHEXA.G1(1), b.CHEXA.G8(1), b.CHEXA.G9(1),
+                                     b.CHEXA.G20(1)};
+         }},
+    };
+    const std::string grids = "GRID,1,,0.,0.,0.\nGRID,2,,1.,0.,0.\nGRID,3,,1.,1.,0.\nGRID,4,,0.,1.,0.\n"
+                              "GRID,5,,0.,0.,1.\nGRID,6,,1.,0.,1.\nGRID,7,,1.,1.,1.\nGRID,8,,0.,1.,1.\n";
+    constexpr int CARD_ROW = 9;
+    for (bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free field" : "small field");
+        for (const Kind& kind : kinds) {
+            SCOPED_TRACE(kind.Name);
+            // Every corner given, every midside node 0 (the plain shells: THETA 0 after the corners, so
+            // that a blank corner stands within the card): the card reads.
+            std::vector<std::string> whole = {"7", "1"};
+            for (int n = 0; n < kind.Nodes; ++n)
+                whole.push_back(n < kind.Required ? std::to_string(kind.Corners[static_cast<std::size_t>(n)])
+                                                  : "0");
+            if (kind.Nodes == kind.Required) whole.push_back("0.");
+            const std::string path = Temp("corners.bdf");
+            Put_File(path, grids + Bdf_Card_Text(kind.Name, whole, free));
+            hooks_.Clear();
+            ASSERT_TRUE(Open_BDF_File(path, "R"));
+            EXPECT_TRUE(hooks_.Boxes.empty());
+            std::vector<int> stored = kind.Stored(BDF);
+            EXPECT_EQ(stored[0], 1);
+            EXPECT_EQ(stored[1], kind.Corners.front());
+            if (kind.Nodes > kind.Required) {
+                EXPECT_EQ(stored.back(), 0);
+            }
+            const BDF_Record held = BDF;
+
+            for (int c = 0; c < kind.Required; ++c) {
+                for (const char* value : {"0", "", "-3"}) {
+                    SCOPED_TRACE("G" + std::to_string(c + 1) + " = \"" + value + "\"");
+                    std::vector<std::string> data = whole;
+                    const std::size_t d = 2 + static_cast<std::size_t>(c); // from 0
+                    data[d] = value;
+                    Put_File(path, grids + Bdf_Card_Text(kind.Name, data, free));
+                    hooks_.Clear();
+                    EXPECT_FALSE(Open_BDF_File(path, "R"));
+                    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+                    const int row = CARD_ROW + (free ? 0 : static_cast<int>(d / 8));
+                    const int field = free ? static_cast<int>(d) + 2 : static_cast<int>(d % 8) + 2;
+                    std::string detail = std::string(kind.Name) + " card, field " + std::to_string(field) +
+                                         " (G" + std::to_string(c + 1) +
+                                         "): expected a positive integer up to 2147483647";
+                    if (*value) detail += ", found \"" + std::string(value) + "\"";
+                    EXPECT_EQ(hooks_.Boxes[0].Text, "severe : BDF file is illegal\r\rfile : " + path +
+                                                        "\r\rCheck on " + std::to_string(row) + " row\r\r" +
+                                                        detail);
+                    // The record holds the card read before.
+                    EXPECT_EQ(kind.Stored(BDF), stored);
+                    EXPECT_EQ(BDF.GRID.nGRID, held.GRID.nGRID);
+                }
+            }
+        }
     }
 }
 

@@ -31,8 +31,8 @@ std::vector<Bad> As_Tuples(const std::vector<BDF_Bad_Reference>& bad) {
     return out;
 }
 
-// A file's worth of cards with a huge identifier, a negative one, a repeated one and a corner that
-// names no GRID card.
+// A file's worth of cards with a huge identifier, a negative one, a repeated one, a corner that
+// names no GRID card and a corner left 0.
 BDF_Record Faulty_Model() {
     BDF_Record b;
     Add_Grid(b, INT_MAX, 1, 0, 0);
@@ -44,7 +44,8 @@ BDF_Record Faulty_Model() {
     Add_Tria(b, 2, INT_MAX, 10, 99); // 99 dangles
     b.CQUAD4.nCQUAD4 = 1;
     BDF_Resize_CQUAD4(b.CQUAD4, 1);
-    b.CQUAD4.G1(1) = 3, b.CQUAD4.G2(1) = -7, b.CQUAD4.G3(1) = 10, b.CQUAD4.G4(1) = 0; // -7 is no GRID
+    // -7 is no GRID; G4 is left 0, which no quadrilateral may be
+    b.CQUAD4.G1(1) = 3, b.CQUAD4.G2(1) = -7, b.CQUAD4.G3(1) = 10, b.CQUAD4.G4(1) = 0;
     b.CTETRA.nCTETRA = 1;
     BDF_Resize_CTETRA(b.CTETRA, 1);
     b.CTETRA.G1(1) = 3, b.CTETRA.G2(1) = 10, b.CTETRA.G3(1) = INT_MAX, b.CTETRA.G4(1) = 3;
@@ -70,8 +71,8 @@ TEST(BdfRecord, IdentifiersMapToCardPositionsAndBadReferencesAreReported) {
     EXPECT_EQ(BDF_GRID_Position(b, INT_MIN), 0);
 
     std::vector<Bad> expected = {
-        {BDF_CARD_GRID, 3, 0, -7},   {BDF_CARD_GRID, 4, 0, 10},      {BDF_CARD_CTRIA3, 2, 3, 99},
-        {BDF_CARD_CQUAD4, 1, 2, -7}, {BDF_CARD_CTETRA, 1, 7, 12345},
+        {BDF_CARD_GRID, 3, 0, -7},   {BDF_CARD_GRID, 4, 0, 10},     {BDF_CARD_CTRIA3, 2, 3, 99},
+        {BDF_CARD_CQUAD4, 1, 2, -7}, {BDF_CARD_CQUAD4, 1, 4, 0},    {BDF_CARD_CTETRA, 1, 7, 12345},
     };
     EXPECT_EQ(As_Tuples(bad), expected);
 }
