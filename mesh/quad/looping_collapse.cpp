@@ -4,9 +4,11 @@
 #include <cmath>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "base/vector.h"
 #include "mesh/looping_records.h"
+#include "mesh/quad/looping_guard.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_ring.h"
 #include "platform/fatal.h"
@@ -66,6 +68,38 @@ int Smooth_One(LV_Record& work, int n) {
 void Try_Swap(int e) {
     int flag = 0;
     Looping_Swap_Edge(0, e, flag);
+}
+
+// The quadrilaterals around `gone` and `kept` (but `dropped`) as a merge of `gone` into `kept` leaves
+// them: `gone` replaced by `kept`, and `kept` at `to` when given.
+std::vector<Looping_Planned_Quad> Merge_Plan(int gone, int kept, const double* to,
+                                             std::initializer_list<int> dropped) {
+    std::vector<Looping_Planned_Quad> plan;
+    LV_Record ring;
+    for (int n : {gone, kept}) {
+        Looping_Supporting_Quadrangles(n, ring);
+        for (int i = 1; i <= ring.nList; ++i) {
+            const int q = ring.Face(i);
+            if (!Quad_Live(q) || std::find(dropped.begin(), dropped.end(), q) != dropped.end()) continue;
+            if (std::any_of(plan.begin(), plan.end(),
+                            [q](const Looping_Planned_Quad& p) { return p.Was == q; }))
+                continue;
+            Looping_Planned_Quad p;
+            for (int k = 0; k < 4; ++k) {
+                const int c = Looping.Q4.Face(4 * q - 3 + k);
+                p.Corner[static_cast<std::size_t>(k)] = c == gone ? kept : c;
+            }
+            if (to) {
+                p.Moved = kept;
+                p.XY[0] = to[0];
+                p.XY[1] = to[1];
+            }
+            p.Was = q;
+            plan.push_back(p);
+        }
+    }
+    LV_Clear(ring);
+    return plan;
 }
 
 // Logs the working values of a two-quadrilateral operation: the node (or edge) and the first
@@ -266,27 +300,35 @@ void Looping_Collapse_Quad(int kQ, int& nTYPE, int& done) {
     // Only an interior node survives, and only an interior node may merge into it: a boundary
     // node moved onto the midpoint would pull the domain boundary inwards.
     if (!Interior(w.V[a]) || !Interior(w.V[b])) return;
-    Collapse_Case(kQ, a, w, nTYPE);
-    done = 1;
+    // The quadrilaterals around both ends, kQ gone and the survivor at the midpoint.
+    const auto plan = [&] {
+        double mid[2];
+        Vec_Mid_R8(Looping.V2.XY.At(2 * w.V[a] - 1), Looping.V2.XY.At(2 * w.V[b] - 1), mid, 2);
+        return Merge_Plan(w.V[b], w.V[a], mid, {kQ});
+    };
+    const int code = nTYPE;
+    const auto collapse = [&] {
+        Collapse_Case(kQ, a, w, code);
+        return true;
+    };
+    done = Looping_Guarded_Change(plan, collapse) ? 1 : 0;
 }
 
-void Looping_Collapse_Node(int node, int quad, int& done) {
-    done = 0;
-    if (!Node_Ok(node) || Looping.V2.Type(node) != 0) return;
-    const int nQ = quad;
-    const Looping_Quad_View n = Looping_View_Quad(nQ, Looping_Quad_Node_Slot(nQ, node));
-    const int kQ = n.Q[1];
-    const Looping_Quad_View k = Looping_View_Quad(kQ, Looping_Quad_Node_Slot(kQ, node));
-    Log_Pair(node, nQ, n, k);
+namespace {
 
-    if (n.Q[1] != n.Q[4] || n.Q[1] == 0) Fatal_Stop("nQ1 /= nQ4 .or. nQ1 /= kQ");
-    if (k.Q[1] != k.Q[4] || k.Q[1] != nQ) Fatal_Stop("kQ1 /= kQ4 .or. kQ1 /= nQ");
-    if (n.E[1] != k.E[4] || n.E[4] != k.E[1]) Fatal_Stop("nE1 /= kE4 .or. nE4 /= kE1");
+// Whether the two quadrilaterals of a node of valence 2 (seen from the node) stand on the same four
+// corners.
+bool Same_Corners(const Looping_Quad_View& n, const Looping_Quad_View& k) {
+    return k.E[2] == n.E[3] || k.E[3] == n.E[2];
+}
 
+// Removes the node of valence 2 between quadrilaterals nQ and kQ (n and k seen from the node), as
+// Looping_Collapse_Node says.
+void Remove_Doublet(int nQ, int kQ, const Looping_Quad_View& n, const Looping_Quad_View& k) {
     const int nV1 = n.V[1], nV2 = n.V[2], nV3 = n.V[3], nV4 = n.V[4];
     Laplace_Q4_Note_Change();
     bool merged = false;
-    if (k.E[2] == n.E[3] || k.E[3] == n.E[2]) {
+    if (Same_Corners(n, k)) {
         // Two quadrilaterals on the same four corners: both vanish with the two inner nodes, and the
         // two outer edges between the remaining corners become one.
         const bool case3 = k.E[2] == n.E[3];
@@ -358,7 +400,42 @@ void Looping_Collapse_Node(int node, int quad, int& done) {
     for (int c : corners) Looping_Mark_Node(c);
     for (int e : {n.E[2], n.E[3], n.E[4], k.E[2], k.E[3], k.E[4]}) Try_Swap(e);
     LV_Clear(work);
-    done = 1;
+}
+
+} // namespace
+
+void Looping_Collapse_Node(int node, int quad, int& done) {
+    done = 0;
+    if (!Node_Ok(node) || Looping.V2.Type(node) != 0) return;
+    const int nQ = quad;
+    const Looping_Quad_View n = Looping_View_Quad(nQ, Looping_Quad_Node_Slot(nQ, node));
+    const int kQ = n.Q[1];
+    const Looping_Quad_View k = Looping_View_Quad(kQ, Looping_Quad_Node_Slot(kQ, node));
+    Log_Pair(node, nQ, n, k);
+
+    if (n.Q[1] != n.Q[4] || n.Q[1] == 0) Fatal_Stop("nQ1 /= nQ4 .or. nQ1 /= kQ");
+    if (k.Q[1] != k.Q[4] || k.Q[1] != nQ) Fatal_Stop("kQ1 /= kQ4 .or. kQ1 /= nQ");
+    if (n.E[1] != k.E[4] || n.E[4] != k.E[1]) Fatal_Stop("nE1 /= kE4 .or. nE4 /= kE1");
+
+    // Two quadrilaterals on the same four corners leave none behind; otherwise kQ takes the far
+    // corner of nQ in place of the node.
+    const auto plan = [&] {
+        std::vector<Looping_Planned_Quad> planned;
+        if (Same_Corners(n, k)) return planned;
+        Looping_Planned_Quad merged;
+        for (int c = 0; c < 4; ++c) {
+            const int v = Looping.Q4.Face(4 * kQ - 3 + c);
+            merged.Corner[static_cast<std::size_t>(c)] = v == n.V[1] ? n.V[3] : v;
+        }
+        merged.Was = kQ;
+        planned.push_back(merged);
+        return planned;
+    };
+    const auto remove = [&] {
+        Remove_Doublet(nQ, kQ, n, k);
+        return true;
+    };
+    done = Looping_Guarded_Change(plan, remove) ? 1 : 0;
 }
 
 void Looping_Collapse_Edge(int edge, int quad, int& done) {

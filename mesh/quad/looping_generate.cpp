@@ -1,11 +1,14 @@
 #include "mesh/quad/looping_generate.h"
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "base/array_ops.h"
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_build.h"
 #include "mesh/quad/looping_collapse.h"
+#include "mesh/quad/looping_guard.h"
 #include "mesh/quad/looping_histogram.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_setup.h"
@@ -57,26 +60,6 @@ int Repair() {
     return Looping_Untangle();
 }
 
-// The mesh itself (nodes, edges, quadrilaterals with their measures), to go back to.
-struct Mesh_Copy {
-    bool Held = false;
-    Looping_V2_Group V2;
-    Looping_E2_Group E2;
-    Looping_Q4_Group Q4;
-
-    void Take() {
-        V2 = Looping.V2;
-        E2 = Looping.E2;
-        Q4 = Looping.Q4;
-        Held = true;
-    }
-    void Put_Back() {
-        Looping.V2 = V2;
-        Looping.E2 = E2;
-        Looping.Q4 = Q4;
-    }
-};
-
 // One improvement phase (1 or 2): clean-up by swaps, splits and doublet collapses, smoothing of
 // every node, clean-up by splits, collapses and distorted-quadrilateral splits, smoothing (phase 1
 // keeps the flags the clean-up left, phase 2 marks afresh).
@@ -105,6 +88,59 @@ void Improve(int phase) {
     Laplace_Q4_Smoothing(phase);
 }
 
+// The improvement of the constructed mesh in Looping: both phases, each ending with the repair.
+// The construction and each phase may leave an inverted or flat quadrilateral (a noisy boundary, a
+// clean-up step that folds a corner); the untangling repairs what moving free nodes can, and the
+// last mesh without any is kept in case a later phase leaves one it cannot repair. The flat corners
+// the construction leaves where a cut's chain point lies on a straight cut are the smoothing's to
+// move, unless the construction also left an inverted quadrilateral. False when no mesh without an
+// inverted or flat quadrilateral was reached: Looping then holds what the last phase left.
+bool Improve_All() {
+    Looping_Mesh_Copy kept;
+    if (Quad_Mesh_Measure_Looping().Inverted > 0) Looping_Untangle();
+    if (Looping_Unsound_Quads().empty()) kept.Take();
+    Improve(1);
+    Refresh();
+    if (Looping_Untangle() == 0) kept.Take();
+    Improve(2);
+    Refresh();
+    if (Repair() == 0) return true;
+    if (!kept.Held) return false;
+    Log_Write("Looping_Mesh_Generate: inverted or flat quadrilaterals after the improvement; the "
+              "mesh before it is kept");
+    kept.Put_Back();
+    Refresh();
+    return true;
+}
+
+// Says in the log where the quadrilaterals are that no repair made sound: for each, the box of its
+// corners and the boundary nodes among them, so the part of the outline that cannot be meshed is
+// known.
+void Log_Unsound_Places() {
+    for (int q : Looping_Unsound_Quads()) {
+        double box[4] = {0, 0, 0, 0};
+        std::string boundary;
+        for (int k = 0; k < 4; ++k) {
+            const int n = Looping.Q4.Face(4 * q - 3 + k);
+            const double x = Looping.V2.XY(2 * n - 1), y = Looping.V2.XY(2 * n);
+            if (k == 0 || x < box[0]) box[0] = x;
+            if (k == 0 || x > box[1]) box[1] = x;
+            if (k == 0 || y < box[2]) box[2] = y;
+            if (k == 0 || y > box[3]) box[3] = y;
+            if (Looping.V2.Type(n) != 1) continue;
+            char at[64];
+            std::snprintf(at, sizeof at, " (%.6g, %.6g)", x, y);
+            boundary += at;
+        }
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "Looping_Mesh_Generate: no sound quadrilateral at x %.6g to %.6g, y %.6g to %.6g",
+                      box[0], box[1], box[2], box[3]);
+        Log_Write(std::string(line) + (boundary.empty() ? ", no boundary node among its corners"
+                                                        : ", by the boundary nodes at" + boundary));
+    }
+}
+
 } // namespace
 
 void Looping_Mesh_Generate(double value, int& status) {
@@ -130,29 +166,24 @@ void Looping_Mesh_Generate(double value, int& status) {
     Candidate_Clear(Candidate);
     Refresh();
 
-    // The construction and each phase may leave an inverted or flat quadrilateral (a noisy boundary,
-    // a clean-up step that folds a corner); the untangling repairs what moving free nodes can, and the
-    // last mesh without any is kept in case a later phase leaves one it cannot repair. The flat
-    // corners the construction leaves where a cut's chain point lies on a straight cut are the
-    // smoothing's to move, unless the construction also left an inverted quadrilateral.
-    Mesh_Copy kept;
-    if (Quad_Mesh_Measure_Looping().Inverted > 0) Looping_Untangle();
-    if (Looping_Unsound_Quads().empty()) kept.Take();
-    Improve(1);
-    Refresh();
-    if (Looping_Untangle() == 0) kept.Take();
-    Improve(2);
-    Refresh();
-    if (Repair() != 0) {
-        if (!kept.Held) {
+    // The improvement as it always runs; where it reaches no mesh without inverted or flat
+    // quadrilaterals, once more from the construction's mesh with every clean-up step that could
+    // spoil a quadrilateral guarded (mesh/quad/looping_guard.h).
+    Looping_Mesh_Copy constructed;
+    constructed.Take();
+    if (!Improve_All()) {
+        Log_Write_Values("Looping_Mesh_Generate: improved again with guarded clean-up steps, as it left "
+                         "inverted or flat quadrilaterals",
+                         {double(Looping_Unsound_Quads().size())});
+        constructed.Put_Back();
+        Laplace_Q4_Note_Change();
+        const Looping_Careful_Scope careful;
+        if (!Improve_All()) {
             Log_Write_Values("Looping_Mesh_Generate: inverted or flat quadrilaterals",
                              {double(Looping_Unsound_Quads().size())});
+            Log_Unsound_Places();
             return;
         }
-        Log_Write("Looping_Mesh_Generate: inverted or flat quadrilaterals after the improvement; the "
-                  "mesh before it is kept");
-        kept.Put_Back();
-        Refresh();
     }
     Looping_Lift_Poor(POOR_JACOBIAN);
     status = 1;

@@ -15,12 +15,16 @@
 // moved, never making a sound quadrilateral unsound); after the last phase a quadrilateral with a
 // corner no free node can mend is also replaced by five around a ring of new nodes. Where the last
 // phase leaves one all the same, the mesh before it is kept if it had none (log line "... the mesh
-// before it is kept"); at the end corners of scaled Jacobian below 0.3 are raised where free nodes
-// allow.
+// before it is kept"); where there is no such mesh (a narrow notch whose corner a clean-up step
+// folded), both phases run once more from the construction's mesh with every clean-up step that
+// would leave more unsound quadrilaterals taken back (mesh/quad/looping_guard.h; log line
+// "Looping_Mesh_Generate: improved again with guarded clean-up steps ..."). At the end corners of
+// scaled Jacobian below 0.3 are raised where free nodes allow.
 // status := 0 when the boundary was refused, the mesher left a loop unfilled, or no mesh without an
 // inverted or flat quadrilateral was reached (log line "Looping_Mesh_Generate: inverted or flat
-// quadrilaterals" with their count): the caller does not use Looping. Internal consistency checks
-// of the called operations stop through Fatal_Stop; this routine catches nothing, so the caller
-// must.
+// quadrilaterals" with their count, then for each a line "Looping_Mesh_Generate: no sound
+// quadrilateral at x .. to .., y .. to .." with the places of the boundary nodes among its
+// corners): the caller does not use Looping. Internal consistency checks of the called operations
+// stop through Fatal_Stop; this routine catches nothing, so the caller must.
 // Opens the progress dialog (code 999) and leaves it open for its owner to close.
 void Looping_Mesh_Generate(double value, int& status);

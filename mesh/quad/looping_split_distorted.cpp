@@ -5,6 +5,7 @@
 
 #include "base/vector.h"
 #include "mesh/looping_records.h"
+#include "mesh/quad/looping_guard.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_ring.h"
 #include "platform/log.h"
@@ -328,6 +329,17 @@ void Split_Face(int nV, int Q, int& flag, int retargets) {
     }
 }
 
+// The split of the pass, taken back where it leaves a quadrilateral unsound that the untangling
+// cannot mend (a split at the tip of a narrow notch can turn a corner across it). Returns whether a
+// split stands.
+bool Guarded_Split(int nV, int nQ) {
+    return Looping_Guarded_Change(nullptr, [&] {
+        int flag = 0;
+        Split_Face(nV, nQ, flag, 0);
+        return flag != 0;
+    });
+}
+
 } // namespace
 
 void Looping_Split_Face(int nV, int nQ, int& flag) { Split_Face(nV, nQ, flag, 0); }
@@ -355,9 +367,7 @@ void Looping_Split_Distorted(int mode, int& splits) {
             for (int s = 1; s <= 4; ++s) {
                 if (Type_Of(c[Looping_Split_Distorted_Slot(s, -1)]) == 1 && Type_Of(c[s]) == 1 &&
                     Type_Of(c[Looping_Split_Distorted_Slot(s, 1)]) == 1 && Corner_Angle(q, s) >= flat) {
-                    int flag = 0;
-                    Split_Face(c[s], q, flag, 0);
-                    if (flag != 0) ++splits;
+                    if (Guarded_Split(c[s], q)) ++splits;
                     break;
                 }
             }
@@ -391,13 +401,7 @@ void Looping_Split_Distorted(int mode, int& splits) {
             const int s2 = Looping_Quad_Node_Slot(q2, b);
             if (s2 == 0) continue;
             const int s1 = Looping_Quad_Node_Slot(q, b);
-            int flag = 0;
-            if (Corner_Angle(q2, s2) <= Corner_Angle(q, s1)) {
-                Split_Face(b, q, flag, 0);
-            } else {
-                Split_Face(b, q2, flag, 0);
-            }
-            if (flag != 0) ++splits;
+            if (Guarded_Split(b, Corner_Angle(q2, s2) <= Corner_Angle(q, s1) ? q : q2)) ++splits;
         }
     }
     Log_Write_Values("Looping_Split_Distorted", {double(mode), double(splits)});

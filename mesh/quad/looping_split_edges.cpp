@@ -5,6 +5,7 @@
 
 #include "base/vector.h"
 #include "mesh/looping_records.h"
+#include "mesh/quad/looping_guard.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_ring.h"
 #include "platform/fatal.h"
@@ -282,17 +283,27 @@ void Looping_Split_Edge_Pass(int& splits) {
                 return true;
             };
             const int A = node_at(p - 6), D = node_at(p - 4), B = node_at(p + 4), C = node_at(p + 6);
-            int done = 0;
+            // Each split is taken back where it leaves a quadrilateral unsound that the untangling
+            // cannot mend (its new node can land across a narrow notch).
+            const auto split = [&](auto&& make) {
+                return Looping_Guarded_Change(nullptr, [&] {
+                    int done = 0;
+                    make(done);
+                    return done != 0;
+                });
+            };
+            bool done = false;
             if (Free_With(A, 3)) {
-                Looping_Split_Node(c, ((p - 7) % np + np) % np + 1, done);
+                done = split([&](int& d) { Looping_Split_Node(c, ((p - 7) % np + np) % np + 1, d); });
             } else if (Free_With(C, 3)) {
-                Looping_Split_Node(c, p, done);
+                done = split([&](int& d) { Looping_Split_Node(c, p, d); });
             } else if (Free_With(D, 3)) {
-                if (vmax <= 4 && calm(p - 3, p - 1)) Looping_Split_Edge(c, edge_to(p - 2), done);
+                if (vmax <= 4 && calm(p - 3, p - 1))
+                    done = split([&](int& d) { Looping_Split_Edge(c, edge_to(p - 2), d); });
             } else if (Free_With(B, 3) && vmax <= 4 && calm(p + 1, p + 3)) {
-                Looping_Split_Edge(c, edge_to(p + 2), done);
+                done = split([&](int& d) { Looping_Split_Edge(c, edge_to(p + 2), d); });
             }
-            count += done;
+            count += done ? 1 : 0;
         }
         splits += count;
         if (count == 0) break;

@@ -7,6 +7,7 @@
 #include "base/vector.h"
 #include "mesh/looping_records.h"
 #include "mesh/quad/looping_collapse.h"
+#include "mesh/quad/looping_guard.h"
 #include "mesh/quad/looping_numerics.h"
 #include "mesh/quad/looping_ring.h"
 #include "mesh/quad/looping_untangle.h"
@@ -154,11 +155,12 @@ double Pair_Quality(int c1, int c2, int c3, int c4, int c5, int c6, int c7, int 
     return std::min(quality[0], quality[1]);
 }
 
-// Whether the quadrilateral of the four corners (counter-clockwise) is sound where the nodes are.
-bool Sound(const std::array<int, 4>& c) {
+// The smallest scaled Jacobian of the quadrilateral of the four corners (counter-clockwise) where
+// the nodes are.
+double Jacobian(const std::array<int, 4>& c) {
     const double* p[4] = {LOOPING_SWAP_XY(c[0]), LOOPING_SWAP_XY(c[1]), LOOPING_SWAP_XY(c[2]),
                           LOOPING_SWAP_XY(c[3])};
-    return Quad_Smallest_Jacobian(p) > FLAT_JACOBIAN;
+    return Quad_Smallest_Jacobian(p);
 }
 
 // What a swap changes, kept so that a swap that would leave an inverted or flat quadrilateral can be
@@ -439,17 +441,23 @@ void Swap_Edge(int mode, int e, int& count, bool rules_passed) {
     }
     if (dir != 33 && dir != 44) return;
 
-    // A swap may not leave more inverted or flat quadrilaterals than there were: where the new pair
-    // has more, the free nodes of the hexagon are moved to repair them, and where that fails the
-    // swap is taken back.
+    // A swap may not leave more inverted or flat quadrilaterals than there were (in the careful mode
+    // nor turn a flat one inverted): where the new pair is worse, the free nodes of the hexagon are
+    // moved to repair it, and where that fails the swap is taken back.
     const int Q = N1;
-    const int unsound_before = !Looping_Quad_Sound(P) + !Looping_Quad_Sound(Q);
+    const bool careful = Looping_Careful();
+    const auto worse = [careful](const Looping_Unsound_Tally& now, const Looping_Unsound_Tally& was) {
+        return careful ? now.Worse_Than(was) : now.Unsound > was.Unsound;
+    };
+    const Looping_Unsound_Tally before = Looping_Tally_Quads({P, Q});
     const std::array<int, 4> new_p =
         dir == 33 ? std::array<int, 4>{A1, B3, A3, A4} : std::array<int, 4>{B4, A2, A3, A4};
     const std::array<int, 4> new_q =
         dir == 33 ? std::array<int, 4>{A2, A3, B3, B4} : std::array<int, 4>{A4, A1, B3, B4};
-    const int unsound_after = !Sound(new_p) + !Sound(new_q);
-    const bool guarded = unsound_after > unsound_before;
+    Looping_Unsound_Tally after;
+    after.Add(Jacobian(new_p));
+    after.Add(Jacobian(new_q));
+    const bool guarded = worse(after, before);
     if (guarded && (Looping_Unmendable_Corner(new_p, true) || Looping_Unmendable_Corner(new_q, true))) return;
     const std::array<int, 6> hexagon{A1, B3, B4, A2, A3, A4};
     Swap_Undo undo;
@@ -504,7 +512,7 @@ void Swap_Edge(int mode, int e, int& count, bool rules_passed) {
     if (guarded) {
         std::vector<Looping_Node_Place> moved;
         const bool repaired = Looping_Untangle_Nodes({hexagon.begin(), hexagon.end()}, 10, &moved) ||
-                              !Looping_Quad_Sound(P) + !Looping_Quad_Sound(Q) <= unsound_before;
+                              !worse(Looping_Tally_Quads({P, Q}), before);
         if (!repaired) {
             Looping_Put_Back_Places(moved);
             undo.Put_Back();

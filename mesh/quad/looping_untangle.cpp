@@ -273,11 +273,31 @@ std::vector<int> Unsound_At(const std::vector<int>& nodes, LV_Record& lv) {
 
 } // namespace
 
-bool Looping_Quad_Sound(int q) {
-    if (!Live(q)) return true;
+bool Looping_Quad_Sound(int q) { return Looping_Quad_Jacobian(q) > FLAT_JACOBIAN; }
+
+double Looping_Quad_Jacobian(int q) {
+    if (!Live(q)) return 1.0;
     const double* p[4];
     for (int s = 0; s < 4; ++s) p[s] = LOOPING_UNTANGLE_XY(Corner_Node(q, s));
-    return Quad_Smallest_Jacobian(p) > FLAT_JACOBIAN;
+    return Quad_Smallest_Jacobian(p);
+}
+
+void Looping_Unsound_Tally::Add(double jacobian) {
+    if (jacobian > FLAT_JACOBIAN) return;
+    ++Unsound;
+    if (jacobian < -FLAT_JACOBIAN) ++Inverted;
+}
+
+Looping_Unsound_Tally Looping_Tally_Quads(std::initializer_list<int> quads) {
+    Looping_Unsound_Tally t;
+    for (int q : quads) t.Add(Looping_Quad_Jacobian(q));
+    return t;
+}
+
+Looping_Unsound_Tally Looping_Tally_Mesh() {
+    Looping_Unsound_Tally t;
+    for (int q = 1; q <= Looping.Q4.nFace; ++q) t.Add(Looping_Quad_Jacobian(q));
+    return t;
 }
 
 std::vector<int> Looping_Unsound_Quads() {

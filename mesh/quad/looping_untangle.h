@@ -17,10 +17,30 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 // True when live quadrilateral q is sound (a deleted one counts as sound).
 bool Looping_Quad_Sound(int q);
+
+// The smallest scaled Jacobian of the corners of live quadrilateral q where its nodes are (1 for a
+// deleted one).
+double Looping_Quad_Jacobian(int q);
+
+// How many of some quadrilaterals are unsound, and how many of those turn a corner the wrong way. A
+// change is worse when it raises either count: a flat corner that the smoothing can still move,
+// turned into an inverted one, is worse though the count of unsound ones stays.
+struct Looping_Unsound_Tally {
+    int Unsound = 0;
+    int Inverted = 0;
+    void Add(double jacobian);
+    bool Worse_Than(const Looping_Unsound_Tally& before) const {
+        return Unsound > before.Unsound || Inverted > before.Inverted;
+    }
+};
+// The tally of the given live quadrilaterals (deleted ones and 0 count as sound), and of the whole mesh.
+Looping_Unsound_Tally Looping_Tally_Quads(std::initializer_list<int> quads);
+Looping_Unsound_Tally Looping_Tally_Mesh();
 
 // The live quadrilaterals that are not sound, in increasing order.
 std::vector<int> Looping_Unsound_Quads();

@@ -223,6 +223,8 @@ TEST_F(Looping_Generate, Hard_Outlines_Become_Sound_Meshes) {
     for (const double gap : {0.05, 0.2, 0.6})
         cases.push_back({"slit " + std::to_string(gap), Slit_Block(gap)});
     cases.push_back({"dart", {{0, 0}, {4, 1}, {2.2, 2}, {0, 4}}});
+    // Too deep for the ring of five alone; the guarded second run meshes it.
+    cases.push_back({"deep dart", {{0, 0}, {4, 1}, {1, 1.2}, {0, 4}}});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,12 +242,49 @@ TEST_F(Looping_Generate, Hard_Outlines_Become_Sound_Meshes) {
     }
 }
 
+// Dies with narrow grooves: noisy stars (noise of two spacings) with every 5th, 7th or 11th node
+// pulled in to 35 % of its radius, meshed coarser than the outline's spacing. In each of these the
+// phases' clean-up steps folded a quadrilateral across a notch that no repair could mend, and the
+// generation failed; each now ends in a mesh of sound quadrilaterals only, every boundary side kept
+// and the region's area, as good on the whole as the stars of the family that never needed the
+// second run (their mean smallest scaled Jacobian about 0.5 at these sizes).
+TEST_F(Looping_Generate, Stars_With_Narrow_Notches_Become_Sound_Meshes) {
+    const struct {
+        unsigned seed;
+        int every;
+        double h;
+    } stars[] = {{3, 7, 2.5}, {6, 7, 3.0}, {44, 7, 3.0}, {26, 5, 3.0}, {9, 11, 2.5}, {43, 11, 3.0}};
+    for (const auto& s : stars) {
+        const std::string name = "star " + std::to_string(s.seed) + ", every " + std::to_string(s.every) +
+                                 "th node notched, size " + std::to_string(s.h).substr(0, 3);
+        SCOPED_TRACE(name);
+        const std::vector<Plane_Point> boundary = Notched_Star(s.seed, 2.0, s.every, 0.35);
+        Fill_WPCS(boundary);
+        Density.BD = s.h;
+        log_.clear();
+        stopped_.clear();
+        Scoped_Hook_Recorder hooks;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(Generate(), 1) << stopped_ << (log_.empty() ? "" : log_.back());
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, GENERATION_SECONDS);
+        Expect_Valid_Mesh(boundary, name.c_str());
+        const Quad_Mesh_Figures f = Quad_Mesh_Measure_Looping();
+        EXPECT_GT(f.Min_Jacobian, 0.0);
+        EXPECT_GE(f.Mean_Jacobian, 0.4);
+        EXPECT_EQ(Looping.L2.nList, 0);
+        EXPECT_EQ(Candidate.V2.nXYZ, 0);
+    }
+}
+
 // What the generation does when its phases leave a quadrilateral it cannot repair: at every settled
 // smoothing run a boundary node is pulled onto its neighbour, which no free node can mend. The mesh
 // of the construction (a square's is sound) is kept, with a log line saying so; where the
 // construction left a straight corner for the smoothing (the wedge's tip cut) there is no sound mesh
-// to keep, and the generation fails with the count in the log. So does a four-node dart too deep
-// for the ring of five quadrilaterals, without any help.
+// to keep, the guarded second run meets the same pull, and the generation fails with the count in
+// the log and, for each quadrilateral left unsound, a line saying where it is: the box of its corners
+// and the places of the boundary nodes among them, here the node pulled onto the wedge's tip.
 TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
     struct Spoiling_Recorder : Scoped_Hook_Recorder {
         void Progress(int code, const std::string& caption) override {
@@ -265,17 +304,10 @@ TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
         double h;
         int status;
         const char* logged;
-        bool spoil;
     } cases[] = {
-        {"square", Regions[0].nodes(1.0), 1.0, 1, "the mesh before it is kept", true},
+        {"square", Regions[0].nodes(1.0), 1.0, 1, "the mesh before it is kept"},
         {"30 degree wedge, fine", Regions[3].nodes(0.277), 0.277, 0,
-         "Looping_Mesh_Generate: inverted or flat quadrilaterals ", true},
-        {"deep dart",
-         {{0, 0}, {4, 1}, {1, 1.2}, {0, 4}},
-         1.0,
-         0,
-         "Looping_Mesh_Generate: inverted or flat quadrilaterals ",
-         false},
+         "Looping_Mesh_Generate: inverted or flat quadrilaterals "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,17 +315,44 @@ TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
         Density.BD = c.h;
         log_.clear();
         int status = -1;
-        if (c.spoil) {
+        {
             Spoiling_Recorder hooks;
-            Looping_Mesh_Generate(0.0, status);
-        } else {
-            Scoped_Hook_Recorder hooks;
             Looping_Mesh_Generate(0.0, status);
         }
         EXPECT_EQ(status, c.status);
         EXPECT_TRUE(std::any_of(log_.begin(), log_.end(),
                                 [&](const std::string& l) { return l.find(c.logged) != std::string::npos; }));
-        if (status == 1) Expect_Valid_Mesh(c.boundary, c.name);
+        std::vector<std::string> places;
+        for (const std::string& l : log_)
+            if (l.rfind("Looping_Mesh_Generate: no sound quadrilateral at ", 0) == 0) places.push_back(l);
+        if (status == 1) {
+            Expect_Valid_Mesh(c.boundary, c.name);
+            EXPECT_TRUE(places.empty());
+        } else {
+            int unsound = 0;
+            for (const std::string& l : log_)
+                std::sscanf(l.c_str(), "Looping_Mesh_Generate: inverted or flat quadrilaterals %d", &unsound);
+            EXPECT_GT(unsound, 0);
+            EXPECT_EQ(places.size(), static_cast<std::size_t>(unsound));
+            for (const std::string& p : places) {
+                SCOPED_TRACE(p);
+                double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+                ASSERT_EQ(
+                    std::sscanf(p.c_str(),
+                                "Looping_Mesh_Generate: no sound quadrilateral at x %lf to %lf, y %lf to %lf",
+                                &x0, &x1, &y0, &y1),
+                    4);
+                // The wedge's tip (0, 0), where the pulled node lies, is among the boundary nodes named.
+                const std::size_t named = p.find(", by the boundary nodes at ");
+                ASSERT_NE(named, std::string::npos);
+                EXPECT_NE(p.find(" (0, 0)", named), std::string::npos);
+                EXPECT_LE(x0, 0.0);
+                EXPECT_LE(y0, 0.0);
+                EXPECT_GE(x1, 0.0);
+                EXPECT_GE(y1, 0.0);
+                EXPECT_GT(x1 - x0 + y1 - y0, 0.0);
+            }
+        }
         Looping_Clear(Looping);
     }
 }

@@ -294,6 +294,18 @@ inline std::vector<Plane_Point> Noisy_Star(unsigned seed, double noise) {
     return p;
 }
 
+// A noisy star (above) with narrow V-notches: every `every`-th node, from the first, pulled in to
+// `depth` of its radius, so the sides into each notch are several spacings long, like the grooves of
+// a die.
+inline std::vector<Plane_Point> Notched_Star(unsigned seed, double noise, int every, double depth) {
+    std::vector<Plane_Point> p = Noisy_Star(seed, noise);
+    for (std::size_t k = 0; k < p.size(); k += static_cast<std::size_t>(every)) {
+        p[k][0] *= depth;
+        p[k][1] *= depth;
+    }
+    return p;
+}
+
 // A jagged ring of n nodes at spacing 1: the radius steps in and out by depth (half to all of it,
 // at random) from node to node, so the outline is a row of teeth.
 inline std::vector<Plane_Point> Jagged_Ring(unsigned seed, double depth, int n = 116) {
