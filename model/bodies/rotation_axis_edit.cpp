@@ -7,9 +7,11 @@
 #include "mesh/model_record.h"
 #include "model/records/pick_buffer.h"
 #include "model/records/preprocessor_module.h"
+#include "model/records/project_tree_sinks.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
 #include "model/records/workspace_module.h"
+#include "model/records/workspace_rows.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
@@ -415,4 +417,7 @@ void Axis_Close() {
     t.hDlg = 0;
     t.List = 0;
     Redraw_Bound_Window();
+    // Back to where the dialog was opened from.
+    WSP_List_Reselect();
+    PRJ_Tree_Reactivate();
 }

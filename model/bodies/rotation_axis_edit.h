@@ -147,5 +147,6 @@ void Axis_Flip();
 void Axis_Delete();
 
 // Closing: picking reset, status text cleared, Open := 0 and the dialog key released, the bound
-// window redrawn when it still exists. The working axis and the binding stay.
+// window redrawn when it still exists; then the workspace row or project item the dialog was opened
+// from is selected again. The working axis and the binding stay.
 void Axis_Close();

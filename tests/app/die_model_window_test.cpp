@@ -3,6 +3,7 @@
 // workpiece with the same ordinal.
 #include "model_window_frame_fixture.h"
 
+#include "app/frame_layout.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
 #include "app/tree_window_sinks.h"
@@ -16,6 +17,11 @@
 #include "tests/model/project_3d_fixture.h"
 #include "tests/model/rotation_axis_fixture.h"
 #include "ui/bodies/rotation_axis_dialog.h"
+#include "model/tree/project_tree_view.h"
+#include "ui/tree/project_pane.h"
+
+#include <QPushButton>
+#include <QTest>
 
 #include <QMdiArea>
 
@@ -79,6 +85,35 @@ TEST_F(Die_Model_Window, PropertiesOpenTheDiesWindowAndTheAxisDialogBindsToItByK
     PRJ_UDIE_Popup_Command(die, PRJ_CMD_UDIE_MODEL_AXIS);
     EXPECT_EQ(Rotation_Axis_Open_Dialog(), second);
     EXPECT_EQ(Tool.Axis_State.MDI_ID, own);
+}
+
+// Closing the dialog, by Cancel or by OK, brings the user back to the die's item in the project tree,
+// whatever the tree showed meanwhile.
+TEST_F(Die_Model_Window, ClosingTheAxisDialogSelectsTheDiesItemAgain) {
+    Make_Frame();
+    ASSERT_TRUE(Pane_Create(WINDOW_PROJECT));
+    Pane_Show(WINDOW_PROJECT, true);
+    Project_Tree_View* tree = Project_Pane_View();
+    ASSERT_NE(tree, nullptr);
+    PRJ_Tree_Rebuild();
+    PRJ_Tree_Target die{0, die_ - 1};
+    PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, die);
+    QCoreApplication::processEvents();
+    for (const int button : {AXIS_ID_CANCEL, AXIS_ID_OK}) {
+        SCOPED_TRACE(button);
+        PRJ_UDIE_Popup_Command(die, PRJ_CMD_UDIE_MODEL_AXIS);
+        Rotation_Axis_Dialog* d = Rotation_Axis_Open_Dialog();
+        ASSERT_NE(d, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+        tree->setCurrentIndex(tree->Tree_Model()->Index_Of(workpiece_));
+        d->activateWindow();
+        QTest::mouseClick(d->Button(button), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Rotation_Axis_Open_Dialog(), nullptr);
+        EXPECT_EQ(Project_Tree_Model::Entry_Of(tree->currentIndex()), die_);
+        EXPECT_EQ(PRJ.Pending_Item, 0);
+    }
+    Pane_Destroy(WINDOW_PROJECT);
 }
 
 } // namespace
