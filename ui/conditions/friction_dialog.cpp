@@ -9,7 +9,6 @@
 #include "ui/process/forming_page_common.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 
@@ -107,8 +107,14 @@ Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
     shear_label_ = new QLabel(this);
     factor_ = new QLineEdit(this);
     factor_->setObjectName(QStringLiteral("Friction_Factor"));
-    touch_mode_ = new QComboBox(this);
-    touch_mode_->setObjectName(QStringLiteral("Friction_Touch_Mode"));
+    touch_group_ = new QButtonGroup(this);
+    touch_group_->setExclusive(true);
+    touch_automatic_ = new QRadioButton(this);
+    touch_automatic_->setObjectName(QStringLiteral("Friction_Touch_Automatic"));
+    touch_user_ = new QRadioButton(this);
+    touch_user_->setObjectName(QStringLiteral("Friction_Touch_User"));
+    touch_group_->addButton(touch_automatic_, FRICTION_TOUCH_AUTOMATIC);
+    touch_group_->addButton(touch_user_, FRICTION_TOUCH_USER);
     touch_ = new QLineEdit(this);
     touch_->setObjectName(QStringLiteral("Friction_Touch_Limit"));
     touch_unit_ = new QLabel(QStringLiteral("mm"), this);
@@ -117,11 +123,11 @@ Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
     coulomb_frame_->setTitle(Forming_Text("Coulomb Friction", "쿨롱 마찰"));
     shear_frame_->setTitle(Forming_Text("Constant Shear Friction", "일정전단 마찰"));
     touch_frame_->setTitle(Forming_Text("Touch Limit", "접촉한계"));
-    touch_mode_->addItem(Forming_Text("Automatic Generation", "자동생성"), FRICTION_TOUCH_AUTOMATIC);
-    touch_mode_->addItem(Forming_Text("User Defined", "사용자 정의"), FRICTION_TOUCH_USER);
+    touch_automatic_->setText(Forming_Text("Automatic Generation", "자동생성"));
+    touch_user_->setText(Forming_Text("User Defined", "사용자 정의"));
 
     connect(model_group_, &QButtonGroup::idClicked, this, &Friction_Page::Model_Chosen);
-    connect(touch_mode_, &QComboBox::currentIndexChanged, this, &Friction_Page::Touch_Chosen);
+    connect(touch_group_, &QButtonGroup::idClicked, this, &Friction_Page::Touch_Chosen);
     // Typing only: a text the page writes itself moves nothing.
     connect(coulomb_, &QLineEdit::textEdited, this, &Friction_Page::Coulomb_Typed);
     connect(factor_, &QLineEdit::textEdited, this, &Friction_Page::Factor_Typed);
@@ -138,8 +144,10 @@ void Friction_Page::Show_Record(const Friction& record) {
         for (QPushButton* b : models_) b->setChecked(false);
         model_group_->setExclusive(true);
     }
-    touch_mode_->setCurrentIndex(touch_mode_->findData(v.Touch));
-    Touch_Chosen();
+    if (QAbstractButton* mode = touch_group_->button(v.Touch)) {
+        mode->setChecked(true);
+        Touch_Chosen();
+    }
     coulomb_->setText(FRICTION_DIALOG_Q(v.Coulomb));
     factor_->setText(FRICTION_DIALOG_Q(v.Factor));
     touch_->setText(FRICTION_DIALOG_Q(v.Touch_Limit));
@@ -148,7 +156,7 @@ void Friction_Page::Show_Record(const Friction& record) {
 Friction_Dialog_Values Friction_Page::Values() const {
     Friction_Dialog_Values v;
     v.Model = std::max(0, model_group_->checkedId());
-    v.Touch = touch_mode_->currentIndex() < 0 ? 0 : touch_mode_->currentData().toInt();
+    v.Touch = std::max(0, touch_group_->checkedId());
     v.Coulomb = coulomb_->text().toStdString();
     v.Factor = factor_->text().toStdString();
     v.Touch_Limit = touch_->text().toStdString();
@@ -178,21 +186,9 @@ void Friction_Page::Model_Chosen(int model) {
 }
 
 void Friction_Page::Touch_Chosen() {
-    const bool user = touch_mode_->currentData().toInt() == FRICTION_TOUCH_USER;
+    const bool user = touch_user_->isChecked();
     touch_->setVisible(user);
     touch_unit_->setVisible(user);
-    Place_Touch();
-}
-
-void Friction_Page::Place_Touch() {
-    const int H = Condition_Row_Height();
-    const int L = 5, T = 5, R = width() - 5;
-    const int field = std::max(2 * H - 24, 20);
-    // An automatic limit shows no value: the list takes the row, so a long mode text stands whole.
-    const bool user = touch_mode_->currentData().toInt() == FRICTION_TOUCH_USER;
-    touch_mode_->setGeometry(L + 5, T + 7 * H + 37, user ? R - L - 105 : R - L - 10, field);
-    touch_->setGeometry(R - 95, T + 7 * H + 37, 65, field);
-    touch_unit_->setGeometry(R - 30, T + 7 * H + 37, 25, field);
 }
 
 void Friction_Page::Coulomb_Typed(const QString& text) {
@@ -228,9 +224,12 @@ void Friction_Page::resizeEvent(QResizeEvent* event) {
     shear_frame_->setGeometry(L, T + 5 * H + 15, R - L, 2 * H);
     shear_label_->setGeometry(L + 5, T + 5 * H + 32, R - 100 - L, field);
     factor_->setGeometry(R - 95, T + 5 * H + 32, 65, field);
-    // The mode list where the value labels stand, the limit and its unit beside it.
-    touch_frame_->setGeometry(L, T + 7 * H + 20, R - L, 2 * H);
-    Place_Touch();
+    // The two choices one above the other, the user's limit and its unit beside the second.
+    touch_frame_->setGeometry(L, T + 7 * H + 20, R - L, 3 * H);
+    touch_automatic_->setGeometry(L + 5, T + 7 * H + 37, R - L - 10, field);
+    touch_user_->setGeometry(L + 5, T + 8 * H + 37, R - L - 105, field);
+    touch_->setGeometry(R - 95, T + 8 * H + 37, 65, field);
+    touch_unit_->setGeometry(R - 30, T + 8 * H + 37, 25, field);
 }
 
 Friction_Library_Page::Friction_Library_Page(QWidget* parent) : Friction_Page(parent) {
@@ -256,8 +255,7 @@ Friction_Property_Dialog::Friction_Property_Dialog(Friction& work, Condition_Dia
     page_->Show_Record(work);
 
     const int W = Condition_Cell_Width(), H = Condition_Row_Height();
-    // The touch limit takes one row where its two choices took two.
-    setFixedSize(3 * W - 10, 12 * H - 3);
+    setFixedSize(3 * W - 10, 13 * H - 3);
     Move_To_Last_Dialog_Place(this, owner ? owner->screen() : nullptr);
 }
 

@@ -1,6 +1,6 @@
 // The friction dialog ("Friction / Touch Limit..."): four picture buttons choose the friction model
 // (Coulomb, constant shear, sticking, hybrid), the value edits of the model (Coulomb coefficient mu,
-// friction factor m) are shown below them, and a drop-down list chooses whether the touch limit is
+// friction factor m) are shown below them, and two radio buttons choose whether the touch limit is
 // generated automatically or given by the user (the record keeps that choice in the touch limit's
 // sign). Texts in English and Korean (Language_Index 5).
 //
@@ -22,11 +22,11 @@
 #include <array>
 
 class QButtonGroup;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 class Friction_Page : public QWidget {
     Q_OBJECT
@@ -44,8 +44,9 @@ public:
     QLabel* Coulomb_Label() const { return coulomb_label_; }
     QLineEdit* Coulomb_Edit() const { return coulomb_; }
     QLineEdit* Factor_Edit() const { return factor_; }
-    // Entry 0 "Automatic Generation", entry 1 "User Defined".
-    QComboBox* Touch_Mode() const { return touch_mode_; }
+    // "Automatic Generation" and "User Defined".
+    QRadioButton* Touch_Automatic() const { return touch_automatic_; }
+    QRadioButton* Touch_User() const { return touch_user_; }
     QLineEdit* Touch_Edit() const { return touch_; }
     QLabel* Touch_Unit() const { return touch_unit_; }
 
@@ -55,8 +56,6 @@ protected:
 private:
     void Model_Chosen(int model);
     void Touch_Chosen();
-    // The mode list and, for a user-defined limit, the limit and its unit beside it.
-    void Place_Touch();
     void Coulomb_Typed(const QString& text);
     void Factor_Typed(const QString& text);
 
@@ -70,7 +69,9 @@ private:
     QLabel* shear_label_ = nullptr;
     QLineEdit* factor_ = nullptr;
     QGroupBox* touch_frame_ = nullptr;
-    QComboBox* touch_mode_ = nullptr;
+    QButtonGroup* touch_group_ = nullptr;
+    QRadioButton* touch_automatic_ = nullptr;
+    QRadioButton* touch_user_ = nullptr;
     QLineEdit* touch_ = nullptr;
     QLabel* touch_unit_ = nullptr;
 };

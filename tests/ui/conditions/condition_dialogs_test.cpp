@@ -24,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -153,7 +154,8 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     EXPECT_TRUE(p.Factor_Edit()->isVisible());
     Type(p.Factor_Edit(), "0.4");
     EXPECT_EQ(p.Coulomb_Edit()->text(), "0.2");
-    p.Touch_Mode()->setCurrentIndex(1);
+    EXPECT_TRUE(p.Touch_Automatic()->isChecked());
+    QTest::mouseClick(p.Touch_User(), Qt::LeftButton);
     EXPECT_TRUE(p.Touch_Edit()->isVisible());
     EXPECT_TRUE(p.Touch_Unit()->isVisible());
     Type(p.Touch_Edit(), "2.5");
@@ -170,7 +172,7 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// The mode list is the sign of the touch limit: a user-defined 2 opens as "User Defined" showing 2;
+// The two touch-limit choices are the sign of the touch limit: a user-defined 2 opens as "User Defined" showing 2;
 // choosing automatic stores +2; a user-defined 0 is refused and the dialog stays open. In the
 // hybrid model typing the factor leaves the coefficient alone.
 TEST_F(ConditionDialogs, FrictionTouchModeAndRefusal) {
@@ -184,7 +186,9 @@ TEST_F(ConditionDialogs, FrictionTouchModeAndRefusal) {
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         Friction_Page& p = *d.Page();
-        EXPECT_EQ(p.Touch_Mode()->currentText(), "User Defined");
+        EXPECT_TRUE(p.Touch_User()->isChecked());
+        EXPECT_FALSE(p.Touch_Automatic()->isChecked());
+        EXPECT_EQ(p.Touch_User()->text(), "User Defined");
         EXPECT_EQ(p.Touch_Edit()->text(), "2");
         Type(p.Factor_Edit(), "0.9");
         EXPECT_EQ(p.Coulomb_Edit()->text(), "0.1");
@@ -195,8 +199,9 @@ TEST_F(ConditionDialogs, FrictionTouchModeAndRefusal) {
         EXPECT_TRUE(d.isVisible());
         EXPECT_TRUE(Same(work, stored));
 
-        p.Touch_Mode()->setCurrentIndex(0);
+        QTest::mouseClick(p.Touch_Automatic(), Qt::LeftButton);
         EXPECT_FALSE(p.Touch_Edit()->isVisible());
+        EXPECT_FALSE(p.Touch_Unit()->isVisible());
         QTest::keyClick(p.Coulomb_Edit(), Qt::Key_Return); // Enter is OK
         EXPECT_EQ(d.result(), 1);
         EXPECT_EQ(work.TouchLimit, 2.0);
@@ -430,15 +435,10 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             EXPECT_EQ(d.windowTitle().toStdString(), texts.title);
             EXPECT_EQ(d.Page()->Coulomb_Frame()->title().toStdString(), texts.coulomb);
-            EXPECT_EQ(d.Page()->Touch_Mode()->itemText(0).toStdString(), texts.touch_mode);
+            EXPECT_EQ(d.Page()->Touch_Automatic()->text().toStdString(), texts.touch_mode);
             shots::Expect_Drawn_Translated(d, "friction_dialog" + suffix);
-            // An automatic limit: the mode list shows its long text whole.
-            d.Page()->Touch_Mode()->setCurrentIndex(0);
+            d.Page()->Touch_Automatic()->click();
             EXPECT_FALSE(d.Page()->Touch_Edit()->isVisible());
-            EXPECT_GE(
-                d.Page()->Touch_Mode()->width(),
-                d.Page()->Touch_Mode()->fontMetrics().horizontalAdvance(QString::fromUtf8(texts.touch_mode)) +
-                    30);
             shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + suffix);
             d.reject();
         }
@@ -489,7 +489,7 @@ TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             shots::Expect_Drawn_Translated(d, "friction_dialog" + tag);
-            d.Page()->Touch_Mode()->setCurrentIndex(0);
+            d.Page()->Touch_Automatic()->click();
             shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + tag);
             d.reject();
         }

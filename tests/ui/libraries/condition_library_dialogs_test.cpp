@@ -23,6 +23,7 @@
 #include "ui/libraries/condition_library_dialogs.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -365,7 +366,15 @@ TEST_F(Condition_Library_Dialogs_Test, APickedFrictionAndDieHeatShowAndLoad) {
                            EXPECT_TRUE(page.Model_Button(2)->isChecked());
                            EXPECT_TRUE(page.Factor_Edit()->isVisible());
                            EXPECT_FALSE(page.Coulomb_Edit()->isVisible());
-                           EXPECT_EQ(page.Touch_Mode()->currentData().toInt(), FRICTION_TOUCH_USER);
+                           EXPECT_TRUE(page.Touch_User()->isChecked());
+                           EXPECT_FALSE(page.Touch_Automatic()->isChecked());
+                           EXPECT_TRUE(page.Touch_Unit()->isVisible());
+                           // The two choices only change what shows, too.
+                           page.Touch_Automatic()->click();
+                           EXPECT_FALSE(page.Touch_Edit()->isVisible());
+                           EXPECT_FALSE(page.Touch_Unit()->isVisible());
+                           page.Touch_User()->click();
+                           EXPECT_EQ(Text(page.Touch_Edit()), "0.5");
                            EXPECT_EQ(Text(page.Touch_Edit()), "0.5");
                            EXPECT_EQ(Text(page.Factor_Edit()), "0.3");
                            // The model buttons only change what shows.
