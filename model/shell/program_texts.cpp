@@ -177,6 +177,7 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
     {TEXT_BUTTON_IGNORE, {"&Ignore", "忽略(&I)", "略過(&I)", "無視(&I)", "무시(&I)"}},
     {TEXT_BUTTON_YES, {"&Yes", "是(&Y)", "是(&Y)", "はい(&Y)", "예(&Y)"}},
     {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
+    {TEXT_COLOR_TITLE, {"Color", "颜色", "色彩", "色の設定", "색"}},
 };
 
 static_assert(std::size(PROGRAM_TEXTS_ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(PROGRAM_TEXTS_ROWS),

@@ -1,7 +1,8 @@
 // The program's own box texts and dialog titles in the five user-interface languages: the "not
 // available" notices, the save question, the About box, the titles of the project file dialogs, the
 // library browsers' note on an empty folder, the picture no writer takes, the export formats the
-// program does not write, the pick that found too much and the buttons of message boxes.
+// program does not write, the pick that found too much, the buttons of message boxes and the colour
+// chooser's title.
 // One row per text; a language without a version of its own shows the English text. Texts with a
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
@@ -53,6 +54,7 @@ enum Program_Text_Id : int {
     TEXT_BUTTON_IGNORE,
     TEXT_BUTTON_YES,
     TEXT_BUTTON_NO,
+    TEXT_COLOR_TITLE, // the colour chooser
     PROGRAM_TEXT_COUNT
 };
 

@@ -2,6 +2,7 @@
 
 #include "mesh/color_module.h"
 #include "model/shell/color_chooser.h"
+#include "model/shell/program_texts.h"
 #include "platform/hooks.h"
 
 #include <QColorDialog>
@@ -34,7 +35,7 @@ std::int32_t Color_Chooser_Proc(const std::int32_t rect[4], QWidget* owner) {
     Color_Chooser_Prepare();
     QColorDialog dialog(QColor(Color.Red, Color.Green, Color.Blue), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setWindowTitle(QStringLiteral("Color"));
+    dialog.setWindowTitle(QString::fromStdString(Program_Text(TEXT_COLOR_TITLE)));
     dialog.resize(dialog.sizeHint());
     const QSize size = dialog.size();
     dialog.move((rect[0] + rect[2] - size.width()) / 2, (rect[1] + rect[3] - size.height()) / 2);

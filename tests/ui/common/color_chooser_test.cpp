@@ -5,6 +5,7 @@
 #include "tests/shots.h"
 
 #include "mesh/color_module.h"
+#include "model/shell/shell_settings.h"
 #include "ui/common/color_chooser.h"
 
 #include "platform/recorder.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,27 @@ TEST_F(Color_Chooser, AnyChosenColourBecomesCurrentAndCancelChangesNothing) {
     EXPECT_EQ(Color.Chosen, 0);
     ASSERT_FALSE(recorder.Status_Texts.empty());
     EXPECT_EQ(recorder.Status_Texts.back(), "");
+}
+
+// The dialog's caption speaks the interface language.
+TEST_F(Color_Chooser, TheCaptionIsInTheInterfaceLanguage) {
+    const std::pair<std::int32_t, const char*> captions[] = {{LANGUAGE_ENGLISH, "Color"},
+                                                             {LANGUAGE_CHINESE_SIMPLIFIED, "颜色"},
+                                                             {LANGUAGE_CHINESE_TRADITIONAL, "色彩"},
+                                                             {LANGUAGE_JAPANESE, "色の設定"},
+                                                             {LANGUAGE_KOREAN, "색"}};
+    for (const auto& [language, caption] : captions) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        QString shown;
+        Answer_Later([&shown](QColorDialog& d) {
+            shown = d.windowTitle();
+            d.reject();
+        });
+        EXPECT_EQ(Color_Chooser_Proc(rect_, nullptr), 0);
+        EXPECT_EQ(shown.toStdString(), caption);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace
