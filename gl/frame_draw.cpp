@@ -266,9 +266,12 @@ void Send(const Frame_List& list, GLenum mode, int from, int count, int base, La
 // flushed as soon as it is sent, so that the renderer's threads draw one piece while the next is set
 // up, and the renderer holds only the pieces it has not drawn yet (it bounds how many it keeps queued
 // itself, so the draw never waits for it: a wait for every piece, or every second, left its threads
-// idle while the next was set up, for no memory saved). The pieces draw the same pixels: they end on
+// idle while the next was set up, for no memory saved). Each flush is a scene of its own whose end
+// every renderer thread waits for, so on a busy machine a thread held up stalls each scene: pieces of
+// 98,304 triangles (about ten to a frame of 10^6) keep that cost small while the renderer holds only
+// some 16 MB more than with pieces a third the size. The pieces draw the same pixels: they end on
 // whole primitives and the depth test orders them alike.
-constexpr int DRAW_PIECE = 3 * 32768;
+constexpr int DRAW_PIECE = 3 * 98304;
 
 // One draw item outside selection mode; the arrays start at vertex `base`.
 void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_Writer* writer) {
