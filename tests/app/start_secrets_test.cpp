@@ -89,10 +89,15 @@ Started Start(const Road& road) {
     for (char** e = environ; *e != nullptr; ++e) {
         const std::string entry(*e);
         if (entry.rfind(std::string(ONLINE_PASSWORD_VARIABLE) + "=", 0) == 0 ||
-            entry.rfind("TMPDIR=", 0) == 0 || entry.rfind("XDG_", 0) == 0 || entry.rfind("HOME=", 0) == 0)
+            entry.rfind("TMPDIR=", 0) == 0 || entry.rfind("XDG_", 0) == 0 || entry.rfind("HOME=", 0) == 0 ||
+            entry.rfind("LSAN_OPTIONS=", 0) == 0)
             continue;
         environment.push_back(entry);
     }
+    // In the address-checked build the leak check at the program's exit meets the allocations of a
+    // graphics driver it has already unloaded, which no suppression can name; the program's leaks are
+    // checked where the tests run its code in their own process, and this test looks at its blocks.
+    environment.push_back("LSAN_OPTIONS=detect_leaks=0");
     const std::string folder = run.Folder.substr(0, run.Folder.size() - 1);
     environment.push_back("QUELM_PROBE_FOLDER=" + folder);
     environment.push_back("TMPDIR=" + folder);
