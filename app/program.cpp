@@ -23,6 +23,7 @@
 #include "platform/qt/qt_hooks.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
+#include "ui/common/group_box_style.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -59,6 +60,8 @@ void Program_Prepare_Graphics() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+void Program_Install_Style() { Group_Box_Title_Style_Install(); }
+
 int Program_Run(QApplication& app) {
     std::vector<std::string> args;
     for (const QString& a : QCoreApplication::arguments()) args.push_back(a.toStdString());
@@ -69,6 +72,7 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     // Every hook of the program, once, before anything can ask for one.
     Qt_Hooks hooks;
     Program_Wiring_Install(hooks);
+    Program_Install_Style();
     Read_Screen_Metrics();
     const bool online = Edition != 0;
     Program_Caption = online ? CAPTION_ONLINE_EDITION : CAPTION_OFFLINE_EDITION;

@@ -10,6 +10,11 @@ class QApplication;
 // depth buffer, double buffer) and contexts that share display lists and textures.
 void Program_Prepare_Graphics();
 
+// The program's widget style (ui/common/group_box_style.h), on the QApplication made after
+// Program_Prepare_Graphics; Program_Run installs it, and so does whatever else makes the program's
+// windows.
+void Program_Install_Style();
+
 // Brings the program up in its fixed order (command line, log, system report, module records,
 // caption, library folders, the online edition's single-instance rule, settings, dialog font,
 // recent-file list, menus, frame, logo or log-in, menu language, command-line files), runs the event

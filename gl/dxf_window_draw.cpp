@@ -9,7 +9,9 @@
 #include "model/dxf/entity_2d.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/view_pixel_scale.h"
+#include "model/tree/process_tree_items.h"
 
 #include <GL/gl.h>
 
@@ -232,8 +234,11 @@ void DXF_Profile_Draw(std::int32_t window, Frame_List& list) {
 
         Select_Font(view, list);
         const std::uint8_t colours[6] = {GREY_STAGE, GREY_STAGE, GREY_STAGE, 0, 0, 0};
+        // A translated frame names the stages as its project tree does.
         for (int s = 1; s <= stages; ++s)
-            Label(view, list, "stage" + std::to_string(s), Stage(s).Frame[0], Stage(s).Frame[2], colours);
+            Label(view, list,
+                  Language_Index == LANGUAGE_ENGLISH ? "stage" + std::to_string(s) : PRJ_Stage_Label_Text(s),
+                  Stage(s).Frame[0], Stage(s).Frame[2], colours);
     }
 
     DXF_Draw_Open_Entities(view, list);

@@ -12,10 +12,33 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+Frame_Text_Recorder text_recorder = nullptr;
+
+// Reports a text just drawn at the current raster position to the recorder.
+void Record_Text(const std::string& text, int height) {
+    GLint mode = 0;
+    glGetIntegerv(GL_RENDER_MODE, &mode);
+    if (mode != GL_RENDER) return;
+    Frame_Text_Drawn drawn;
+    drawn.Text = text;
+    GLfloat at[4] = {};
+    GLboolean valid = GL_FALSE;
+    glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
+    glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
+    glGetIntegerv(GL_VIEWPORT, drawn.Viewport);
+    drawn.X = at[0];
+    drawn.Y = at[1];
+    drawn.Valid = valid == GL_TRUE;
+    drawn.Width = Bitmap_Font_Text_Width(height, text);
+    drawn.Height = height;
+    text_recorder(drawn);
+}
 
 GLenum Mode_Of(Frame_Primitive p) {
     switch (p) {
@@ -68,6 +91,7 @@ void Draw_Text(const Frame_List& list, const Frame_Item& item) {
     glDisable(GL_TEXTURE_1D);
     glColor3ub(item.Color[0], item.Color[1], item.Color[2]);
     glRasterPos3d(item.Position[0], item.Position[1], item.Position[2]);
+    if (text_recorder) Record_Text(text, item.Font_Size);
     Bitmap_Font_Draw(font, item.Font_Size, text);
     glPopAttrib();
 }
@@ -383,6 +407,8 @@ void Draw_List(const Frame_List& list, Late_Writer* writer) {
 }
 
 } // namespace
+
+void Frame_Set_Text_Recorder(Frame_Text_Recorder recorder) { text_recorder = recorder; }
 
 void Frame_Draw(const Frame_List& list) {
     if (list.Items.empty()) return;

@@ -4,6 +4,8 @@
 #include "model/conditions/material_range.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/number_text.h"
 
@@ -93,6 +95,21 @@ std::string Yield_Text(double y) {
     return Scientific_Text(y);
 }
 
+// The plot's titles and captions in the five languages; the units in them stay.
+enum Plot_Text { STRESS_KGF, STRESS_MPA, TRUE_STRAIN, STRAIN_RATE, YIELD, MIN_YIELD };
+constexpr const char* PLOT_TEXTS[][5] = {
+    {"True stress (kgf/mm^2)", "真应力 (kgf/mm^2)", "真應力 (kgf/mm^2)", "真応力 (kgf/mm^2)",
+     "진응력 (kgf/mm^2)"},
+    {"True stress (MPa)", "真应力 (MPa)", "真應力 (MPa)", "真応力 (MPa)", "진응력 (MPa)"},
+    // Strain has no unit: its parentheses hold blanks, as the plot page's labels have them.
+    {"True strain (    )", "真应变 (    )", "真應變 (    )", "真ひずみ (    )", "진변형률 (    )"},
+    {"Strain rate (/s)", "应变速率 (/s)", "應變速率 (/s)", "ひずみ速度 (/s)", "변형률속도 (/s)"},
+    {"Yield", "屈服", "降伏", "降伏", "항복"},
+    {"min(Y)", "最小(Y)", "最小(Y)", "最小(Y)", "최소(Y)"},
+};
+
+std::string_view Plot_Word(Plot_Text text) { return Language_Text(PLOT_TEXTS[text], Language_Index); }
+
 Plot Plot_Setup(const Window_View& view, const Material& m, Frame_List& list) {
     Plot p;
     p.s = Font_Frame.Scale;
@@ -169,12 +186,12 @@ void Draw_Frame(const Plot& p, const Material& m, Frame_List& list) {
     for (int k = 2; k <= 4; k += 2)
         Ink_Text(p, Whole_Text(p.y0 + k * p.yr / 4), p.a + p.t / 2.0, p.bottom + k * p.ph / 4 - 0.3 * p.t,
                  list);
-    Ink_Text(p, m.Unit == 1 ? "True stress (kgf/mm^2)" : "True stress (MPa)", p.left + 2.0 * p.s,
-             p.top + 7.0 * p.s, list);
+    Ink_Text(p, Plot_Word(m.Unit == 1 ? STRESS_KGF : STRESS_MPA), p.left + 2.0 * p.s, p.top + 7.0 * p.s,
+             list);
     for (int k = 0; k <= 4; k += 4)
         Ink_Text(p, Material_Curve_Fixed_Text(p.x0 + k * p.xr / 4, 1), p.left - 1.4 * p.t + k * p.pw / 4, p.b,
                  list);
-    const char* title = nullptr;
+    std::string_view title;
     switch (m.PlasticityModel) {
     case -4:
     case -3:
@@ -185,7 +202,7 @@ void Draw_Frame(const Plot& p, const Material& m, Frame_List& list) {
     case 8:
     case 10:
     case 13:
-        title = "True strain (    )";
+        title = Plot_Word(TRUE_STRAIN);
         break;
     case -2:
     case 2:
@@ -194,12 +211,12 @@ void Draw_Frame(const Plot& p, const Material& m, Frame_List& list) {
     case 7:
     case 9:
     case 16:
-        title = "Strain rate (/s)";
+        title = Plot_Word(STRAIN_RATE);
         break;
     default:
         break;
     }
-    if (title) Ink_Text(p, title, p.left - 3.0 * p.t + p.pw / 2, p.b, list);
+    if (!title.empty()) Ink_Text(p, title, p.left - 3.0 * p.t + p.pw / 2, p.b, list);
 }
 
 void Draw_Yield(const Plot& p, const Material& m, Frame_List& list) {
@@ -219,7 +236,7 @@ void Draw_Yield(const Plot& p, const Material& m, Frame_List& list) {
     Ink_Text(p, value, whole(value), y - p.t / 2.0, list);
     const int code = m.PlasticityModel;
     const bool yield = (code >= -4 && code <= -1) || (code >= 1 && code <= 4) || code == 8 || code == 10;
-    const char* caption = yield ? "Yield" : "min(Y)";
+    const std::string_view caption = Plot_Word(yield ? YIELD : MIN_YIELD);
     Ink_Text(p, caption, whole(caption), y - 1.5 * p.t, list);
 }
 

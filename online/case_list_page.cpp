@@ -270,6 +270,12 @@ VEQ_Case_List_Page::VEQ_Case_List_Page(QWidget* parent) : QWidget(parent) {
 void VEQ_Case_List_Page::Show_Lists() {
     case_model_->Show_Lists();
     details_model_->Show_Lists();
+    // A cell that grew past its column (a run passing a day) widens it.
+    for (int c = 2; c < CASE_COLUMNS; ++c)
+        if (static_cast<const QAbstractItemView*>(cases_)->sizeHintForColumn(c) > cases_->columnWidth(c)) {
+            Layout_Lists();
+            return;
+        }
 }
 
 void VEQ_Case_List_Page::Layout_Lists() {
@@ -281,7 +287,14 @@ void VEQ_Case_List_Page::Layout_Lists() {
 
     const int room = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * cases_->frameWidth();
     VEQ_Module.Redraw_Lock = 1;
-    const std::array<std::int32_t, 7> widths = VEQ_Case_List_Widths(w, room);
+    std::array<std::int32_t, 7> widths = VEQ_Case_List_Widths(w, room);
+    // A column's widest cell or its title, whichever is wider, stands whole where the others spare it.
+    std::array<int, 7> needed{};
+    for (int c = 2; c < CASE_COLUMNS; ++c)
+        needed[static_cast<std::size_t>(c)] =
+            std::max(static_cast<const QAbstractItemView*>(cases_)->sizeHintForColumn(c),
+                     cases_->horizontalHeader()->sectionSizeHint(c));
+    Column_Widths_Give_Way(std::span<int>(widths).subspan(2), std::span<const int>(needed).subspan(2));
     cases_->setUpdatesEnabled(false);
     for (int c = 1; c < CASE_COLUMNS; ++c)
         cases_->setColumnWidth(c, std::max(widths[static_cast<std::size_t>(c)], 0));

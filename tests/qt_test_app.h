@@ -49,6 +49,7 @@ inline QApplication& Test_Application() {
         qInstallMessageHandler(Qt_Test_Message_Handler);
         Program_Prepare_Graphics();
         auto* application = new QApplication(argc, argv);
+        Program_Install_Style();         // the program's widget style
         std::setlocale(LC_NUMERIC, "C"); // as the program keeps it
         return application;
     }();

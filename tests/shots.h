@@ -18,24 +18,33 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QOpenGLWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QStatusBar>
 #include <QStringList>
+#include <QStyleOptionGroupBox>
+#include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWidget>
 
+#include "gl/frame_draw.h"
 #include "model/shell/shell_settings.h"
+#include "ui/common/group_box_style.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +54,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace shots {
 
@@ -145,6 +155,135 @@ inline bool Painted(const QImage& picture, const QRect& area) {
     return lightest - darkest >= 42;
 }
 
+// A text an OpenGL view draws: its bytes, where its letters stand (above the baseline, in the view's
+// pixels from the top left), whether its place lay inside the view volume, and the view's drawing
+// area.
+struct View_Text {
+    QString Text;
+    QRectF Box;
+    bool Valid = false;
+    QRect Viewport;
+};
+
+struct Recorded_Text {
+    std::string Text;
+    Frame_Text_Drawn Drawn;
+};
+inline std::vector<Recorded_Text>& Recorded_View_Texts() {
+    static std::vector<Recorded_Text> texts;
+    return texts;
+}
+inline void Record_View_Text(const Frame_Text_Drawn& text) {
+    Recorded_View_Texts().push_back({std::string(text.Text), text});
+}
+
+// The texts `view` draws in one frame, each once: the copies of a halo text around its place are the
+// one text, standing in their middle.
+inline std::vector<View_Text> View_Texts(QOpenGLWidget& view) {
+    Recorded_View_Texts().clear();
+    Frame_Set_Text_Recorder(&Record_View_Text);
+    const QImage frame = view.grabFramebuffer();
+    Frame_Set_Text_Recorder(nullptr);
+    const double height = frame.isNull() ? view.height() * view.devicePixelRatioF() : frame.height();
+    constexpr double HALO = 2.5;    // the widest halo offset of the screen font, and a little
+    constexpr double ASCENT = 0.75; // of the font's height, the part above the baseline
+    struct Cluster {
+        View_Text Text;
+        double X = 0, Y = 0;
+        int Count = 0;
+    };
+    std::vector<Cluster> clusters;
+    for (const Recorded_Text& r : Recorded_View_Texts()) {
+        const Frame_Text_Drawn& d = r.Drawn;
+        const QString text = QString::fromStdString(r.Text);
+        Cluster* same = nullptr;
+        for (Cluster& c : clusters)
+            if (c.Text.Text == text && std::fabs(c.X / c.Count - d.X) <= HALO &&
+                std::fabs(c.Y / c.Count - d.Y) <= HALO)
+                same = &c;
+        if (!same) {
+            clusters.push_back({});
+            same = &clusters.back();
+            same->Text.Text = text;
+            same->Text.Box = QRectF(0, 0, d.Width, ASCENT * d.Height);
+            same->Text.Viewport =
+                QRect(d.Viewport[0], static_cast<int>(height) - d.Viewport[1] - d.Viewport[3], d.Viewport[2],
+                      d.Viewport[3]);
+        }
+        same->X += d.X;
+        same->Y += d.Y;
+        ++same->Count;
+        same->Text.Valid = same->Text.Valid || d.Valid;
+    }
+    std::vector<View_Text> texts;
+    for (Cluster& c : clusters) {
+        const double baseline = height - c.Y / c.Count;
+        c.Text.Box.moveTo(c.X / c.Count, baseline - c.Text.Box.height());
+        texts.push_back(c.Text);
+    }
+    return texts;
+}
+
+// Where a group box draws the top line of its frame (a row from its top; -1 with no title or no line
+// found) and the rows its title's letters take, read from a picture of a box like it without its
+// contents: same title, font, style and size.
+struct Group_Rows {
+    int Line = -1;
+    int Ink_Top = -1, Ink_Bottom = -1;
+};
+inline Group_Rows Group_Box_Rows(const QGroupBox& group) {
+    Group_Rows rows;
+    const QString title = Shown_Text(group.title());
+    if (title.trimmed().isEmpty() || group.width() < 40 || group.height() < 10) return rows;
+    QGroupBox bare(group.title());
+    bare.setFont(group.font());
+    bare.setFlat(group.isFlat());
+    bare.setAlignment(group.alignment());
+    if (group.style() != QApplication::style()) bare.setStyle(group.style());
+    bare.resize(group.size());
+    QImage picture(bare.size(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    bare.render(&picture);
+    // The line: the first row drawn across most of the box beside the title, in another shade than
+    // the box's inside.
+    const int from = std::min(picture.width() - 8, 12 + Text_Width(group.font(), title)),
+              to = picture.width() - 6;
+    if (to - from < 10) return rows;
+    const int inside = qGray(picture.pixel(picture.width() / 2, picture.height() * 3 / 4));
+    for (int y = 0; y < picture.height() / 2 && rows.Line < 0; ++y) {
+        int drawn = 0;
+        for (int x = from; x < to; ++x) drawn += std::abs(qGray(picture.pixel(x, y)) - inside) > 12;
+        if (4 * drawn > 3 * (to - from)) rows.Line = y;
+    }
+    // The title's letters: dark pixels left of `from`, above the frame's lower half.
+    for (int y = 0; y < picture.height() / 2; ++y)
+        for (int x = 0; x < from; ++x)
+            if (qGray(picture.pixel(x, y)) < 128) {
+                if (rows.Ink_Top < 0) rows.Ink_Top = y;
+                rows.Ink_Bottom = y;
+            }
+    return rows;
+}
+
+// Where the text of a one-line label stands, in its parent's coordinates.
+inline QRect Label_Text_Rect(const QLabel& label, const QString& text) {
+    const QFontMetrics metrics = label.fontMetrics();
+    QRect room =
+        label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    int indent = label.indent();
+    if (indent < 0) indent = label.frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const Qt::Alignment align = QStyle::visualAlignment(label.layoutDirection(), label.alignment());
+    if (align & Qt::AlignRight)
+        room.setRight(room.right() - indent);
+    else if (!(align & Qt::AlignHCenter))
+        room.setLeft(room.left() + indent);
+    const int width = std::min(metrics.size(Qt::TextExpandTabs, text).width(), room.width());
+    const int x = align & Qt::AlignRight     ? room.right() + 1 - width
+                  : align & Qt::AlignHCenter ? room.left() + (room.width() - width) / 2
+                                             : room.left();
+    return QRect(label.mapToParent(QPoint(x, room.top())), QSize(width, room.height()));
+}
+
 // What a person would find wrong with the texts of `top` as it stands on the screen, one line each
 // ("where: what"); empty when nothing is. `top` is shown first.
 inline std::string Texts_Not_Drawn(QWidget& top) {
@@ -207,8 +346,49 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
             if (!Painted(picture, area(button, button->rect()))) fault(button, text, "nothing drawn");
         } else if (auto* group = qobject_cast<QGroupBox*>(w)) {
             glyphs(group, group->title());
-            if (Text_Width(group->font(), Shown_Text(group->title())) > group->width())
-                fault(group, group->title(), "cut off: wider than its box");
+            const QString title = Shown_Text(group->title());
+            // The title with the room the program's style leaves before it (2 pixels inside its rect).
+            const int title_right =
+                qobject_cast<const Group_Box_Title_Style*>(group->style())
+                    ? Group_Box_Title_Style::Title_Rect(group->rect(), group->fontMetrics(), group->title())
+                              .left() +
+                          2 + Text_Width(group->font(), title)
+                    : Text_Width(group->font(), title);
+            if (title_right > group->width()) fault(group, group->title(), "cut off: wider than its box");
+            // The frame's top line clears the title (unless it is broken behind it) and runs through
+            // no control placed in the box.
+            const Group_Rows rows = Group_Box_Rows(*group);
+            if (rows.Line >= 0) {
+                const bool broken = qobject_cast<const Group_Box_Title_Style*>(group->style()) != nullptr;
+                if (!broken && rows.Ink_Bottom >= rows.Line - 1)
+                    fault(group, group->title(), "the title runs into its frame");
+                QList<QWidget*> inside = group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+                if (QWidget* parent = group->parentWidget())
+                    for (QWidget* sibling :
+                         parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                        if (sibling != group && sibling->geometry().intersects(group->geometry()))
+                            inside << sibling;
+                const int line = group->mapTo(&top, QPoint(0, rows.Line)).y();
+                for (const QWidget* c : inside) {
+                    if (c->isWindow() || !c->isVisibleTo(&top) || qobject_cast<const QGroupBox*>(c)) continue;
+                    const QRect r(c->mapTo(&top, QPoint(0, 0)), c->size());
+                    const QRect box(group->mapTo(&top, QPoint(0, 0)), group->size());
+                    if (r.top() < line && line < r.bottom() && r.left() < box.right() - 4 &&
+                        r.right() > box.left() + 4)
+                        fault(group, group->title(),
+                              std::string("its frame's top line runs through ") +
+                                  c->metaObject()->className() +
+                                  (c->objectName().isEmpty() ? "" : " " + c->objectName().toStdString()));
+                }
+            }
+        } else if (auto* gl_view = qobject_cast<QOpenGLWidget*>(w)) {
+            // A text the view draws stands whole inside the view's drawing area.
+            for (const View_Text& t : View_Texts(*gl_view)) {
+                glyphs(gl_view, t.Text);
+                if (!t.Valid || t.Text.trimmed().isEmpty()) continue;
+                const QRectF area = QRectF(t.Viewport).adjusted(-0.5, -0.5, 0.5, 0.5);
+                if (!area.contains(t.Box)) fault(gl_view, t.Text, "cut off at the view's edge");
+            }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i) glyphs(tabs, Shown_Text(tabs->tabText(i)));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
@@ -235,18 +415,42 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
                               std::to_string(shown));
             }
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A list's heading is read with its list.
             const QAbstractItemModel* model = view->model();
-            if (!model) continue;
+            if (!model || qobject_cast<QHeaderView*>(view)) continue;
             for (int c = 0; c < model->columnCount(); ++c)
                 glyphs(view, model->headerData(c, Qt::Horizontal).toString());
             for (int r = 0; r < model->rowCount(); ++r)
                 glyphs(view, model->headerData(r, Qt::Vertical).toString());
-            // Every cell, and in a tree every item below another.
+            // Every cell, and in a tree every item below another. A cell in sight shows its whole
+            // text: the room it needs fits the room its column gives it (a cell that runs out of the
+            // view's sight is read by scrolling).
+            const QRect sight = view->viewport()->rect();
             std::function<void(const QModelIndex&)> cells = [&](const QModelIndex& parent) {
                 for (int r = 0; r < model->rowCount(parent); ++r)
                     for (int c = 0; c < model->columnCount(parent); ++c) {
                         const QModelIndex cell = model->index(r, c, parent);
-                        glyphs(view, cell.data().toString());
+                        const QString text = cell.data().toString();
+                        glyphs(view, text);
+                        const QRect place = view->visualRect(cell);
+                        if (!text.trimmed().isEmpty() && place.isValid() && place.left() >= sight.left() &&
+                            place.right() <= sight.right() && place.intersects(sight)) {
+                            QStyleOptionViewItem option;
+                            option.initFrom(view);
+                            option.widget = view;
+                            option.rect = place;
+                            option.font = view->font();
+                            option.fontMetrics = view->fontMetrics();
+                            option.decorationSize =
+                                view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+                            option.showDecorationSelected = true;
+                            const int needed =
+                                view->itemDelegateForIndex(cell)->sizeHint(option, cell).width();
+                            if (needed > place.width())
+                                fault(view, text,
+                                      "cut off: " + std::to_string(needed) + " pixels wide in a cell of " +
+                                          std::to_string(place.width()));
+                        }
                         if (c == 0) cells(cell);
                     }
             };
@@ -271,16 +475,48 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
                 fault(menu, menu->title(), "a greyed item drawn as dark as one that can be chosen");
         }
     }
+    // Texts side by side on one row are read apart: most of a blank of the font at least between them.
+    struct Placed {
+        const QLabel* Label;
+        QString Text;
+        QRect Box;
+    };
+    std::vector<Placed> placed;
+    for (QWidget* w : widgets) {
+        const auto* label = qobject_cast<QLabel*>(w);
+        if (!label || label->wordWrap() || Qt::mightBeRichText(label->text()) || w == &top) continue;
+        if (w->isWindow() || !w->isVisibleTo(&top) || w->visibleRegion().isEmpty()) continue;
+        const QString text = label->buddy() ? Shown_Text(label->text()) : label->text();
+        if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+        placed.push_back({label, text, Label_Text_Rect(*label, text)});
+    }
+    for (const Placed& a : placed) {
+        const Placed* next = nullptr;
+        for (const Placed& b : placed) {
+            if (&a == &b || a.Label->parentWidget() != b.Label->parentWidget()) continue;
+            const int shared = std::min(a.Box.bottom(), b.Box.bottom()) - std::max(a.Box.top(), b.Box.top());
+            if (shared < std::min(a.Box.height(), b.Box.height()) / 2) continue;
+            if (b.Box.left() < a.Box.left() || (b.Box.left() == a.Box.left() && &b < &a)) continue;
+            if (!next || b.Box.left() < next->Box.left()) next = &b;
+        }
+        if (!next) continue;
+        const int gap = next->Box.left() - (a.Box.right() + 1);
+        if (4 * gap < 3 * a.Label->fontMetrics().horizontalAdvance(QLatin1Char(' ')))
+            fault(a.Label, a.Text,
+                  "runs into \"" + next->Text.toStdString() + "\": " + std::to_string(gap) + " pixels apart");
+    }
     return faults;
 }
 
-// Words of Latin letters a translated window may show as they stand: units, and the short names that
-// stay the same in every language. A word of capitals alone (a format, a code, "OK") always may.
+// Words of Latin letters a translated window may show as they stand: units, the short names that
+// stay the same in every language and the names of people (the von Mises stress). A word of capitals
+// alone (a format, a code, "OK") always may.
 inline bool Word_Stays_In_Every_Language(const QString& word) {
-    static const char* const kept[] = {"mm",  "sec", "min", "rpm", "deg",  "kgf",   "MPa",  "kN",
-                                       "Pa",  "Hz",  "kW",  "kg",  "ton",  "Ton",   "psi",  "inch",
-                                       "ksi", "lbf", "lb",  "ft",  "Btu",  "cal",   "kcal", "log",
-                                       "exp", "sin", "cos", "hr",  "msec", "Kbyte", "byte", "kgm"};
+    if (word == QLatin1String("von") || word == QLatin1String("Mises")) return true;
+    static const char* const kept[] = {"mm", "sec",  "min",   "rpm",  "deg",   "kgf", "MPa",  "kN",  "Pa",
+                                       "Hz", "kW",   "kg",    "ton",  "Ton",   "psi", "inch", "ksi", "lbf",
+                                       "lb", "ft",   "Btu",   "cal",  "kcal",  "log", "exp",  "sin", "cos",
+                                       "hr", "msec", "Kbyte", "byte", "bytes", "KiB", "MiB",  "GiB", "kgm"};
     for (const char* k : kept)
         if (word == QLatin1String(k)) return true;
     return word == word.toUpper();
@@ -311,9 +547,50 @@ inline QStringList English_Words(const QString& text) {
     return words;
 }
 
+// Texts the program's own tables give in English in a translated language too, as it shows them (the
+// mnemonic marks and a menu item's key taken off): these are the program's words in that frame.
+struct Kept_English {
+    const char* Text;
+    std::int32_t Languages[4]; // the translated languages that keep it; 0 ends the list early
+};
+constexpr std::int32_t KEPT_ZH = LANGUAGE_CHINESE_SIMPLIFIED, KEPT_TW = LANGUAGE_CHINESE_TRADITIONAL,
+                       KEPT_JA = LANGUAGE_JAPANESE, KEPT_KO = LANGUAGE_KOREAN;
+constexpr Kept_English KEPT_ENGLISH[] = {
+    // The menus' items.
+    {"TOVK &Website", {KEPT_ZH, KEPT_TW, KEPT_KO}},
+    {"Axis &Range", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Center Line", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Co&arsener", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Metal &Flow Lines", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Spring &Back Analysis", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Die Structural Analysis", {KEPT_JA}},
+    // The project tree's process entry.
+    {"Process Control", {KEPT_ZH, KEPT_TW}},
+    // The damage models, named after their authors in every language.
+    {"Cockroft & Latham Normalized", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Cockroft & Latham", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"McClintock", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Brozzo, Deluca & Rendina", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Oyane, Okimoto & Shima", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Rice & Tracey", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+};
+
+inline bool Kept_In_Language(const QString& text, std::int32_t language) {
+    for (const Kept_English& k : KEPT_ENGLISH) {
+        if (text.trimmed() != Shown_Text(QString::fromUtf8(k.Text))) continue;
+        for (std::int32_t l : k.Languages)
+            if (l == language && l != LANGUAGE_ENGLISH) return true;
+    }
+    return false;
+}
+
 // The texts of `top` that a user of a translated frame reads in English, one line each ("where:
 // text"); empty in English, in an unknown language, or when every text is translated. Texts the user
-// typed (edit fields) and `kept` words (names of the user's own things shown) do not count.
+// typed (edit fields), `kept` words (names of the user's own things shown) and the texts the
+// program's tables keep in English in that language (KEPT_ENGLISH) do not count. Read are the
+// window's title, the titles of the document windows inside it, every control's text and tip, every
+// cell and heading of a list or tree, the status bar's message, every item of its menu bar and
+// popups with their submenus, and the texts its OpenGL views draw.
 inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}) {
     if (Language_Index == LANGUAGE_ENGLISH || !Language_Index_Known(Language_Index)) return {};
     if (!top.isVisible()) top.show();
@@ -321,6 +598,7 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
     std::string faults;
     auto check = [&](const QWidget* w, const QString& raw) {
         const QString text = Shown_Text(raw);
+        if (Kept_In_Language(text, Language_Index)) return;
         QStringList words = English_Words(text);
         for (const QString& k : kept) words.removeAll(k);
         if (words.isEmpty()) return;
@@ -328,6 +606,15 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
         if (!w->objectName().isEmpty()) faults += " " + w->objectName().toStdString();
         faults +=
             " \"" + text.toStdString() + "\": English (" + words.join(QLatin1Char(' ')).toStdString() + ")\n";
+    };
+    // A menu's items and those of its submenus; an item's key ("Ctrl+N" after the tab) is a key's name.
+    std::function<void(const QWidget*, const QList<QAction*>&)> items = [&](const QWidget* w,
+                                                                            const QList<QAction*>& actions) {
+        for (QAction* action : actions) {
+            if (action->isSeparator()) continue;
+            check(w, action->text().section(QLatin1Char('\t'), 0, 0));
+            if (QMenu* sub = action->menu()) items(sub, sub->actions());
+        }
     };
     // A message box's title is the program's caption, a name in every language.
     if (!qobject_cast<QMessageBox*>(&top)) check(&top, top.windowTitle());
@@ -356,13 +643,32 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
             if (combo->isEditable()) continue;
             for (int i = 0; i < combo->count(); ++i) check(combo, combo->itemText(i));
         } else if (auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            // A list's heading is read with its list.
             const QAbstractItemModel* model = view->model();
-            if (!model) continue;
+            if (!model || qobject_cast<QHeaderView*>(view)) continue;
             for (int c = 0; c < model->columnCount(); ++c)
                 check(view, model->headerData(c, Qt::Horizontal).toString());
+            // Every cell that holds no text the user typed, and in a tree every item below another.
+            std::function<void(const QModelIndex&)> cells = [&](const QModelIndex& parent) {
+                for (int r = 0; r < model->rowCount(parent); ++r)
+                    for (int c = 0; c < model->columnCount(parent); ++c) {
+                        const QModelIndex cell = model->index(r, c, parent);
+                        if (!(model->flags(cell) & Qt::ItemIsEditable)) check(view, cell.data().toString());
+                        if (c == 0) cells(cell);
+                    }
+            };
+            cells(QModelIndex());
         } else if (auto* menu = qobject_cast<QMenu*>(w)) {
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator()) check(menu, action->text());
+            items(menu, menu->actions());
+        } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            items(bar, bar->actions());
+        } else if (auto* status = qobject_cast<QStatusBar*>(w)) {
+            check(status, status->currentMessage());
+        } else if (auto* document = qobject_cast<QMdiSubWindow*>(w)) {
+            check(document, document->windowTitle());
+        } else if (auto* gl_view = qobject_cast<QOpenGLWidget*>(w)) {
+            for (const View_Text& t : View_Texts(*gl_view))
+                if (t.Valid) check(gl_view, t.Text);
         }
     }
     return faults;
@@ -409,14 +715,15 @@ inline void Expect_Drawn(QWidget& w, const char* name) {
     Expect_Drawn_Translated(w, QString::fromUtf8(name));
 }
 
-// Shows `menu` as a popup, checks its texts as Texts_Not_Drawn does and keeps its picture as `name`;
-// then closes it.
-inline std::string Menu_Texts_Not_Drawn(QMenu& menu, const QString& name = QString()) {
+// Shows `menu` as a popup, checks its texts as Texts_Not_Drawn and Untranslated_Texts do (`kept` the
+// names of the user's own things it shows) and keeps its picture as `name`; then closes it.
+inline std::string Menu_Texts_Not_Drawn(QMenu& menu, const QString& name = QString(),
+                                        const QStringList& kept = {}) {
     QCursor::setPos(0, 0); // no item under the pointer, so none is highlighted
     menu.popup(QPoint(50, 50));
     if (!QTest::qWaitForWindowExposed(&menu)) return "the popup did not show\n";
     QTest::qWait(50);
-    const std::string faults = Texts_Not_Drawn(menu);
+    const std::string faults = Untranslated_Texts(menu, kept) + Texts_Not_Drawn(menu);
     if (!name.isEmpty()) Save_Shot(menu, name);
     menu.close();
     return faults;

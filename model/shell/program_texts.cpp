@@ -231,6 +231,36 @@ std::string_view Message_Box_Button_Text(int button, std::int32_t language) {
     }
 }
 
+std::string_view Analysis_Kind_Name(std::int32_t analysis_type, bool two_d, std::int32_t language) {
+    // By analysis type 1 flow, 2 heat transfer, 3 coupled: 2-D, then 3-D, each in the five languages.
+    static const char* const NAMES[3][2][5] = {
+        {{"2D Flow", "2D 流动", "2D 流動", "2D 流動", "2D 유동"},
+         {"3D Flow", "3D 流动", "3D 流動", "3D 流動", "3D 유동"}},
+        {{"2D Heat Transfer", "2D 传热(工件)", "2D 傳熱(工件)", "2D 伝熱(素材)", "2D 열전달(소재)"},
+         {"3D Heat Transfer", "3D 传热(工件)", "3D 傳熱(工件)", "3D 伝熱(素材)", "3D 열전달(소재)"}},
+        {{"2D Coupled", "2D 传热(工件+模具)", "2D 傳熱(工件+模具)", "2D 伝熱(素材+金型)",
+          "2D 열전달(소재+금형)"},
+         {"3D Coupled", "3D 传热(工件+模具)", "3D 傳熱(工件+模具)", "3D 伝熱(素材+金型)",
+          "3D 열전달(소재+금형)"}},
+    };
+    const int type = analysis_type >= 1 && analysis_type <= 3 ? analysis_type - 1 : 0;
+    return Language_Text(NAMES[type][two_d ? 0 : 1], language);
+}
+
+std::string Run_Time_Text(std::string_view text, std::int32_t language) {
+    static const char* const DAYS[5] = {" days ", " 天 ", " 天 ", " 日 ", " 일 "};
+    static const char* const DAY[5] = {" day ", " 天 ", " 天 ", " 日 ", " 일 "};
+    std::string out(text);
+    for (const auto* word : {&DAYS, &DAY}) {
+        const std::string_view english = (*word)[0];
+        const std::size_t at = out.find(english);
+        if (at == std::string::npos) continue;
+        out.replace(at, english.size(), Language_Text(*word, language));
+        break;
+    }
+    return out;
+}
+
 std::string Program_Text(Program_Text_Id id, std::string_view argument) {
     return Text_Fill(Program_Text(id, Language_Index), {argument});
 }

@@ -85,6 +85,15 @@ std::string_view Language_Text_Of(const char* const (&rows)[N][5], std::string_v
     return english;
 }
 
+// The name of a run's analysis kind (1 flow, 2 heat transfer, 3 coupled; any other value flow) in 2-D
+// or 3-D in a language (Language_Index values), as the job monitor and the HTML report name it:
+// "2D Flow", "3D Heat Transfer", "2D Coupled" ...
+std::string_view Analysis_Kind_Name(std::int32_t analysis_type, bool two_d, std::int32_t language);
+
+// A run time as the job lists write it ("    3 days 04:05:06", "1 day 00:00:07"; the blanks before
+// it kept) with its day word in a language (Language_Index values).
+std::string Run_Time_Text(std::string_view text, std::int32_t language);
+
 // True when a text table holds one row per id, row k with the id k (each row's field Id).
 template <class Row, std::size_t N> constexpr bool Text_Rows_In_Order(const Row (&rows)[N]) {
     for (std::size_t k = 0; k < N; ++k)

@@ -1,5 +1,7 @@
 #include "online/core/case_list_contents.h"
 
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "online/core/online_texts.h"
 
 #include <algorithm>
@@ -145,7 +147,7 @@ std::string VEQ_Case_Cell_Text(const VEQ_Case& c, int column) {
     case 3:
         return "Percent";
     case 4:
-        return std::string(VEQ_Shown_Text(c.Runtime));
+        return Run_Time_Text(VEQ_Shown_Text(c.Runtime), Language_Index);
     case 5:
         return VEQ_Size_Text(c.Size, false);
     case 6:

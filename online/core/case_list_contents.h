@@ -77,7 +77,8 @@ std::string VEQ_Size_Text(std::int64_t bytes, bool long_form);
 // "2D Flow", "2D Coupled", "2D Die Analysis", "3D Flow", "3D Coupled", "3D Die Analysis" for kinds 1,
 // 2, 3, 6, 7, 8; "Unknown" for any other.
 std::string_view VEQ_Kind_Text(std::int32_t kind);
-// The text of a case-list cell of a case ("Percent" in column 3: the page paints the bar).
+// The text of a case-list cell of a case ("Percent" in column 3: the page paints the bar; the run
+// time's day word in the user-interface language).
 std::string VEQ_Case_Cell_Text(const VEQ_Case& c, int column);
 // A state message in the user-interface language; any other message (the service's) as it stands.
 std::string VEQ_Shown_Message(std::string_view message);

@@ -80,6 +80,28 @@ std::string File_Columns_Cut(QFileDialog& dialog) {
     return faults;
 }
 
+// The words of what the system lists in a file dialog: the size, type and date of each file (its MIME
+// database's descriptions and its locale's dates, as its own file manager shows them) and the places
+// of the side bar (the user's folders).
+QStringList System_Listing_Words(const QFileDialog& dialog) {
+    QStringList words;
+    if (const QTreeView* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const QAbstractItemModel* model = list->model();
+        std::function<void(const QModelIndex&)> rows = [&](const QModelIndex& parent) {
+            for (int r = 0; r < model->rowCount(parent); ++r) {
+                for (int c = 1; c < model->columnCount(parent); ++c)
+                    words += shots::English_Words(model->index(r, c, parent).data().toString());
+                rows(model->index(r, 0, parent));
+            }
+        };
+        rows(QModelIndex());
+    }
+    if (const QListView* side = dialog.findChild<QListView*>(QStringLiteral("sidebar")))
+        for (int r = 0; r < side->model()->rowCount(); ++r)
+            words += shots::English_Words(side->model()->index(r, 0).data().toString());
+    return words;
+}
+
 class File_Dialog_Size : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,8 +132,11 @@ protected:
             poll.stop();
             seen = true;
             EXPECT_EQ(File_Columns_Cut(*dialog), "") << shot.toStdString();
-            // Nothing English in a translated frame but the patterns of the file types.
-            EXPECT_EQ(shots::Untranslated_Texts(*dialog, {"dprj"}), "") << shot.toStdString();
+            // Nothing English in a translated frame but the patterns of the file types and what the
+            // system lists.
+            EXPECT_EQ(shots::Untranslated_Texts(*dialog, QStringList{"dprj"} + System_Listing_Words(*dialog)),
+                      "")
+                << shot.toStdString();
             if (also) also(*dialog);
             shots::Save_Shot(*dialog, shot);
             dialog->reject();

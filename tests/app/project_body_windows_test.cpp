@@ -160,7 +160,9 @@ TEST_F(Project_Body_Windows, EveryLanguageDrawsBothWindowsAndTheirCaptions) {
                 << title.toStdString();
         }
         EXPECT_NE(Title(2).find(label), std::string::npos) << Title(2);
-        shots::Expect_Drawn(*frame_, QString("project_body_window_%1").arg(l.Tag));
+        // The bodies' names are the user's.
+        shots::Expect_Drawn_Translated(*frame_, QString("project_body_window_%1").arg(l.Tag),
+                                       {"Billet", "Anvil"});
         while (MDI.nMDI > 0 && Document_Close_Removed(MDI.MDI_Table(MDI.nMDI).hWnd))
             QCoreApplication::processEvents();
         ASSERT_EQ(MDI.nMDI, 0);

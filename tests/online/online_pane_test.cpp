@@ -352,7 +352,9 @@ TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEveryLanguage) {
         QTableView* list = pane->Page()->Case_List();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(pane->Page()->Case_Model()->index(1, 2)).center());
-        shots::Expect_Drawn_Translated(*contents_, std::string("veq_pane_") + language.Tag);
+        // The cases' names are the user's.
+        shots::Expect_Drawn_Translated(*contents_, std::string("veq_pane_") + language.Tag,
+                                       {"run", "done", "bad"});
         const std::unique_ptr<QMenu> menu = VEQ_Case_Popup_Build(contents_.get());
         EXPECT_EQ(shots::Menu_Texts_Not_Drawn(*menu, QString("veq_case_popup_") + language.Tag), "");
         EXPECT_EQ(shots::Untranslated_Texts(*menu), "") << language.Tag;

@@ -93,7 +93,10 @@ Model_Panel::Model_Panel(Window_Key document_window, QWidget* host)
         Add_Label(axis_ids[a][0], axis_names[a], L, y, 15);
         Add_Label(axis_ids[a][1], "Static", L + 15, y, 70);
         Add_Label(axis_ids[a][2], "-", L + 87, y, 5);
-        Add_Label(axis_ids[a][3], "Static", L + 94, y, 70);
+        // The maximum starts a blank after the dash between the two, so that "-8 - -3" does not read
+        // as "-8 --3".
+        QLabel* maximum = Add_Label(axis_ids[a][3], "Static", L + 94, y, 70);
+        maximum->setIndent(maximum->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
         Add_Label(axis_ids[a][4], "mm", L + 165, y, 30);
     }
     Add_Label(PANEL_COUNT1_LABEL, "Vertexes", L + 200, T + 20, 55);
@@ -193,8 +196,8 @@ void Model_Panel::Fit_Number(QLabel* label) {
     // rather than running under its unit or losing its last digits.
     QFont f = font();
     label->setFont(f);
-    for (int step = 0; step < 8 && QFontMetrics(f).horizontalAdvance(label->text()) > label->width();
-         ++step) {
+    const int room = label->width() - std::max(label->indent(), 0);
+    for (int step = 0; step < 8 && QFontMetrics(f).horizontalAdvance(label->text()) > room; ++step) {
         if (f.pointSizeF() > 0)
             f.setPointSizeF(std::max(f.pointSizeF() * 0.9, 5.0));
         else

@@ -1,6 +1,7 @@
 #include "ui/jobs/job_monitor_models.h"
 
 #include "model/records/post_record.h"
+#include "model/shell/program_texts.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -130,7 +131,7 @@ void Job_Queue_Model::Write(Row& row, int flag) {
         row.Text[3 + k] = JOB_MONITOR_MODELS_Q(Job_Percent_Text(percent));
     } break;
     case JOB_CHANGED_RUN_TIME:
-        row.Text[5] = JOB_MONITOR_MODELS_Q(job.Elapsed.View());
+        row.Text[5] = JOB_MONITOR_MODELS_Q(Run_Time_Text(job.Elapsed.View(), language_));
         break;
     case JOB_CHANGED_SIZE_ROW:
         row.Text[6] = JOB_MONITOR_MODELS_Q(JOB_Size_Text(job.Job_Size, false));
@@ -228,6 +229,7 @@ QVariant Job_Detail_Model::data(const QModelIndex& index, int role) const {
 }
 
 void Job_Detail_Model::Setup(std::int32_t language) {
+    language_ = language;
     for (int r = 0; r < JOB_DETAIL_ROWS; ++r)
         titles_[static_cast<std::size_t>(r)] = JOB_MONITOR_MODELS_Q(Job_Detail_Row_Title(r, language));
     emit dataChanged(index(0, 1), index(JOB_DETAIL_ROWS - 1, 1));
@@ -253,7 +255,7 @@ void Job_Detail_Model::Refresh() {
             Write_Value(r, JOB_MONITOR_MODELS_Q(job.Folder.View()));
             break;
         case 1:
-            Write_Value(r, JOB_MONITOR_MODELS_Q(job.Message.View()));
+            Write_Value(r, JOB_MONITOR_MODELS_Q(Job_Message_Text(job.Message.View(), language_)));
             break;
         case 2:
             Write_Value(r, JOB_MONITOR_MODELS_Q(JOB_Size_Text(job.Job_Size, true)));

@@ -86,10 +86,11 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // The row titles in `language`.
+    // The row titles in `language`, the language of the values written from then on.
     void Setup(std::int32_t language);
     // Without a current row empties the values; otherwise rewrites the value of each flagged row:
-    // the folder, the message, the long size text, and the start and end times.
+    // the folder, the message (the program's own status words in the language), the long size
+    // text, and the start and end times.
     void Refresh();
     void Set_Colours(const Job_List_Colours& colours) { colours_ = colours; }
 
@@ -100,4 +101,5 @@ private:
     std::array<QString, JOB_DETAIL_ROWS> titles_;
     std::array<QString, JOB_DETAIL_ROWS> values_;
     Job_List_Colours colours_;
+    std::int32_t language_ = 0;
 };

@@ -261,6 +261,16 @@ void Job_Monitor_Pane::Build_Lists(QWidget* page) {
         connect(view, &QWidget::customContextMenuRequested, this, [] { JOB_Process_Popup(); });
     }
     page->installEventFilter(this);
+    // A cell that grows past its column (the run time passing a day, another analysis) widens it.
+    connect(queue_, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& from, const QModelIndex& to) {
+                for (int c = std::max(from.column(), 2); c <= to.column(); ++c)
+                    if (static_cast<const QAbstractItemView*>(queue_view_)->sizeHintForColumn(c) >
+                        queue_view_->columnWidth(c)) {
+                        Layout_Lists();
+                        return;
+                    }
+            });
 
     // Rows of the small-icon height, or of the text where that is taller.
     const int row = std::max(style()->pixelMetric(QStyle::PM_SmallIconSize), fontMetrics().height());
@@ -309,7 +319,14 @@ void Job_Monitor_Pane::Layout_Lists() {
 
     const int room = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * queue_view_->frameWidth();
     JOB.List_State.Resizing = 1;
-    const std::array<int, JOB_QUEUE_COLUMNS> widths = Job_Queue_Column_Widths(JOB.Column_Widths, w, room);
+    // A column's widest cell or its title, whichever is wider, stands whole where the others spare it.
+    std::array<int, JOB_QUEUE_COLUMNS> needed{};
+    for (int c = 2; c < JOB_QUEUE_COLUMNS; ++c)
+        needed[static_cast<std::size_t>(c)] =
+            std::max(static_cast<const QAbstractItemView*>(queue_view_)->sizeHintForColumn(c),
+                     queue_view_->horizontalHeader()->sectionSizeHint(c));
+    const std::array<int, JOB_QUEUE_COLUMNS> widths =
+        Job_Queue_Column_Widths(JOB.Column_Widths, w, room, needed);
     for (int c = 1; c < JOB_QUEUE_COLUMNS; ++c)
         queue_view_->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
     JOB.List_State.Resizing = 0;

@@ -39,15 +39,13 @@ const char* const DETAIL_TITLES[JOB_DETAIL_ROWS][5] = {
     {"Start / End", "开始 / 结束", "開始 / 結束", "開始 / 終了", "시작 / 종료"},
 };
 
-// By analysis type 1 flow, 2 heat transfer, 3 coupled: 2-D, then 3-D, each in the five languages.
-const char* const ANALYSIS_TEXTS[3][2][5] = {
-    {{"2D Flow", "2D 流动", "2D 流動", "2D 流動", "2D 유동"},
-     {"3D Flow", "3D 流动", "3D 流動", "3D 流動", "3D 유동"}},
-    {{"2D Heat Transfer", "2D 传热(工件)", "2D 傳熱(工件)", "2D 伝熱(素材)", "2D 열전달(소재)"},
-     {"3D Heat Transfer", "3D 传热(工件)", "3D 傳熱(工件)", "3D 伝熱(素材)", "3D 열전달(소재)"}},
-    {{"2D Coupled", "2D 传热(工件+模具)", "2D 傳熱(工件+模具)", "2D 伝熱(素材+金型)", "2D 열전달(소재+금형)"},
-     {"3D Coupled", "3D 传热(工件+模具)", "3D 傳熱(工件+模具)", "3D 伝熱(素材+金型)",
-      "3D 열전달(소재+금형)"}},
+// The status words the program writes into a job's message, each in the five languages.
+const char* const STATUS_WORDS[][5] = {
+    {"Running...", "运行中...", "執行中...", "実行中...", "실행 중..."},
+    {"Paused...", "一时停止...", "一時停止...", "一時停止中...", "잠시 멈춤..."},
+    {"Unknown...", "未知...", "未知...", "不明...", "알 수 없음..."},
+    {"Success...", "成功...", "成功...", "成功...", "성공..."},
+    {"Ready...", "就绪...", "就緒...", "準備完了...", "준비 완료..."},
 };
 
 bool Current_Row_Valid(const JOB_Module& module) {
@@ -103,9 +101,7 @@ std::string_view Job_Detail_Row_Title(int row, std::int32_t language) {
 
 std::string_view Job_Analysis_Text(std::int32_t analysis_type, std::int32_t pst_kind, std::int32_t language) {
     const auto kind = static_cast<std::int16_t>(pst_kind & 0xFFFF);
-    const bool two_d = kind == 2 || kind == -2;
-    const int type = analysis_type >= 1 && analysis_type <= 3 ? analysis_type - 1 : 0;
-    return Language_Text(ANALYSIS_TEXTS[type][two_d ? 0 : 1], language);
+    return Analysis_Kind_Name(analysis_type, kind == 2 || kind == -2, language);
 }
 
 std::string JOB_Size_Text(std::int64_t size, bool long_form) {
@@ -137,6 +133,10 @@ std::string Job_Percent_Text(int percent) {
 bool Job_Message_Is_Normal(const Fixed_Text<JOB_MESSAGE_LENGTH>& message) {
     const std::string_view text = message.View();
     return text == "Running..." || text == "Ready..." || text == "Success...";
+}
+
+std::string_view Job_Message_Text(std::string_view message, std::int32_t language) {
+    return Language_Text_Of(STATUS_WORDS, message, language);
 }
 
 void Job_Current_Row_Set(JOB_Module& module, std::int32_t row) {
@@ -233,8 +233,35 @@ std::array<bool, JOB_POPUP_POSITIONS> Job_Popup_Enabled(const JOB_Module& module
     return enabled;
 }
 
+void Column_Widths_Give_Way(std::span<int> widths, std::span<const int> needed) {
+    const std::size_t n = std::min(widths.size(), needed.size());
+    std::int64_t short_by = 0, spare = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        short_by += std::max(needed[c] - widths[c], 0);
+        spare += std::max(widths[c] - needed[c], 0);
+    }
+    const std::int64_t moved = std::min(short_by, spare);
+    if (moved <= 0) return;
+    // Running totals, so that what is given and what is taken both come to `moved` exactly.
+    std::int64_t given = 0, taken = 0, spare_seen = 0, short_seen = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        if (widths[c] > needed[c]) {
+            spare_seen += widths[c] - needed[c];
+            const std::int64_t until = moved * spare_seen / spare;
+            widths[c] -= static_cast<int>(until - taken);
+            taken = until;
+        } else if (widths[c] < needed[c]) {
+            short_seen += needed[c] - widths[c];
+            const std::int64_t until = moved * short_seen / short_by;
+            widths[c] += static_cast<int>(until - given);
+            given = until;
+        }
+    }
+}
+
 std::array<int, JOB_QUEUE_COLUMNS> Job_Queue_Column_Widths(std::int32_t (&column_widths)[JOB_COLUMN_COUNT],
-                                                           int width, int room) {
+                                                           int width, int room,
+                                                           const std::array<int, JOB_QUEUE_COLUMNS>& needed) {
     static constexpr std::int32_t DEFAULTS[JOB_COLUMN_COUNT] = {20, 8, 8, 8, 4, 4, 4};
     const bool damaged = std::any_of(column_widths + 1, column_widths + JOB_COLUMN_COUNT,
                                      [](std::int32_t w) { return w < 1; });
@@ -256,5 +283,7 @@ std::array<int, JOB_QUEUE_COLUMNS> Job_Queue_Column_Widths(std::int32_t (&column
     const int d = (std::max(room, 0) + 5) / 6;
     for (int c = 2; c <= 7; ++c)
         out[static_cast<std::size_t>(c)] = std::max(out[static_cast<std::size_t>(c)] - d, 0);
+
+    Column_Widths_Give_Way(std::span<int>(out).subspan(2), std::span<const int>(needed).subspan(2));
     return out;
 }

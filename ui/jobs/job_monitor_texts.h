@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,10 @@ std::string Job_Percent_Text(int percent);
 // "Success..."), shown in the normal colour; any other message is shown in red.
 bool Job_Message_Is_Normal(const Fixed_Text<JOB_MESSAGE_LENGTH>& message);
 
+// The message as the detail list shows it: the program's own status words ("Running...", "Paused...",
+// "Unknown...", "Success...", "Ready...") in a language; any other message (a solver's) as it is.
+std::string_view Job_Message_Text(std::string_view message, std::int32_t language);
+
 // ---- Current row ----
 
 // Makes `row` (from 1, 0 none) the current row of the job list: the old one becomes Previous_Row and
@@ -117,10 +122,18 @@ std::array<bool, JOB_POPUP_POSITIONS> Job_Popup_Enabled(const JOB_Module& module
 
 // ---- Column widths ----
 
+// The widths of a list's columns where each should hold `needed` (the room its widest cell takes): a
+// column narrower than its need gets it from the columns wider than theirs, in proportion to what
+// each has to spare, as far as they spare it; the sum of the widths stays the same.
+void Column_Widths_Give_Way(std::span<int> widths, std::span<const int> needed);
+
 // The widths of the job list's columns 0 to 7 for a list `width` pixels wide: column 0 hidden (0),
 // column 1 20, columns 2 to 7 share the rest in the proportions of Column_Widths entries 2 to 7, each
 // less a sixth (rounded up) of `room`, the vertical scroll bar and the edge, so that the columns fit
 // when the scroll bar shows. Stored proportions of 0 or below give the defaults 8 : 8 : 8 : 4 : 4 : 4,
 // which are stored; entry 1 is always stored as 20. No width is below 0.
-std::array<int, JOB_QUEUE_COLUMNS> Job_Queue_Column_Widths(std::int32_t (&column_widths)[JOB_COLUMN_COUNT],
-                                                           int width, int room);
+// A column whose share is narrower than `needed` (the room its widest cell takes) gets that room as
+// Column_Widths_Give_Way gives it; the stored proportions stay as they are.
+std::array<int, JOB_QUEUE_COLUMNS>
+Job_Queue_Column_Widths(std::int32_t (&column_widths)[JOB_COLUMN_COUNT], int width, int room,
+                        const std::array<int, JOB_QUEUE_COLUMNS>& needed = {});

@@ -134,7 +134,6 @@ Expert_Grid_Page::Expert_Grid_Page(Process& work, bool two_d, bool integer, int 
     grid_->Set_Key_Columns(VALUE_COLUMN, VALUE_COLUMN);
     QHeaderView* header = grid_->horizontalHeader();
     header->setSectionResizeMode(VALUE_COLUMN, QHeaderView::Interactive);
-    header->setStretchLastSection(true);
     grid_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     default_ = new QPushButton(EXPERT_GRID_PAGES_Q(Expert_Default_Label(language)), this);
@@ -173,7 +172,8 @@ void Expert_Grid_Page::resizeEvent(QResizeEvent* event) {
     Size_Columns();
 }
 
-// Thirteen units across: the row number one, the value two, the description the rest.
+// Thirteen units across: the row number one, the value two, the description the rest, or as much as
+// its longest line needs, which the grid then scrolls to.
 void Expert_Grid_Page::Size_Columns() {
     const int scroll = grid_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid_);
     const int unit = std::max(1, (grid_->width() - 2 * grid_->frameWidth() - scroll) / 13);
@@ -184,7 +184,11 @@ void Expert_Grid_Page::Size_Columns() {
     for (int r = 0; r < model_->rowCount(); ++r)
         widest = std::max(
             widest, grid_->fontMetrics().horizontalAdvance(model_->index(r, VALUE_COLUMN).data().toString()));
-    grid_->setColumnWidth(VALUE_COLUMN, std::clamp(widest + 16, 2 * unit, 5 * unit));
+    const int value = std::clamp(widest + 16, 2 * unit, 5 * unit);
+    grid_->setColumnWidth(VALUE_COLUMN, value);
+    const int rest = grid_->width() - 2 * grid_->frameWidth() - scroll - number - value;
+    const int longest = static_cast<const QAbstractItemView*>(grid_)->sizeHintForColumn(DESCRIPTION_COLUMN);
+    grid_->setColumnWidth(DESCRIPTION_COLUMN, std::max(rest, longest));
 }
 
 Expert_Int_Page::Expert_Int_Page(Process& work, bool two_d, int language, QWidget* parent)

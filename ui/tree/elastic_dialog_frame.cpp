@@ -17,11 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOption>
 
 #include <algorithm>
 #include <cmath>
@@ -42,38 +39,8 @@ template <class W> W* Made(QWidget* parent, const char* text = nullptr) {
     return w;
 }
 
-// The group boxes' frame runs through the middle of their titles, where the rows placed below a
-// title expect it: drawn under the whole title it ran through the first row's controls, the more so
-// in the taller fonts of Japanese, Chinese and Korean.
-class Elastic_Group_Style : public QProxyStyle {
-public:
-    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
-                            const QWidget* widget) const override {
-        const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-        if (control != CC_GroupBox || !box || box->text.isEmpty())
-            return QProxyStyle::drawComplexControl(control, option, painter, widget);
-        // The title at the top left, the frame's top line through its middle, broken behind it.
-        const QFontMetrics& metrics = box->fontMetrics;
-        const QRect title(box->rect.left() + 6, box->rect.top(), metrics.horizontalAdvance(box->text) + 4,
-                          metrics.height());
-        const QRect frame = box->rect.adjusted(0, metrics.height() / 2, -1, -1);
-        painter->save();
-        painter->setClipRegion(QRegion(box->rect).subtracted(QRegion(title)));
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setPen(box->palette.color(QPalette::Mid));
-        painter->setBrush(Qt::NoBrush);
-        painter->drawRect(frame);
-        painter->restore();
-        proxy()->drawItemText(painter, title.adjusted(2, 0, 0, 0),
-                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, box->palette,
-                              (box->state & State_Enabled) != 0, box->text, QPalette::WindowText);
-    }
-};
-
-QGroupBox* Group(QWidget* parent, const char* title, QStyle* style) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
-    box->setStyle(style);
-    return box;
+QGroupBox* Group(QWidget* parent, const char* title) {
+    return new QGroupBox(QString::fromUtf8(title), parent);
 }
 
 } // namespace
@@ -90,17 +57,13 @@ int Elastic_Dialog_Frame::Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; 
 Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       advanced_(advanced) {
-    // Group boxes first, so that the controls inside them are drawn above them; their style goes
-    // with the dialog, after them.
-    auto* group_style = new Elastic_Group_Style;
-    file_ = Group(this, Tree_Dialog_Text("File Information", "파일 정보"), group_style);
-    steps_ = Group(this, Tree_Dialog_Text("Step Range", "스텝 범위"), group_style);
-    third_ = Group(this, "", group_style);
-    constants_ =
-        Group(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"), group_style);
-    touch_ = Group(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"), group_style);
-    forced_ = Group(this, Tree_Dialog_Text("Forced Change", "강제 변경"), group_style);
-    group_style->setParent(this);
+    // Group boxes first, so that the controls inside them are drawn above them.
+    file_ = Group(this, Tree_Dialog_Text("File Information", "파일 정보"));
+    steps_ = Group(this, Tree_Dialog_Text("Step Range", "스텝 범위"));
+    third_ = Group(this, "");
+    constants_ = Group(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"));
+    touch_ = Group(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"));
+    forced_ = Group(this, Tree_Dialog_Text("Forced Change", "강제 변경"));
     forced_->setEnabled(false);
 
     name_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Name", " 이름"));

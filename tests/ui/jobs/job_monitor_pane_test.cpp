@@ -177,6 +177,33 @@ TEST(Job_Queue_Column_Widths, ProportionsOfTheStoredWidths) {
     }
 }
 
+// Columns short of the room their widest cell takes get it from those with room to spare, in
+// proportion to what each spares; the widths still add up to the list's.
+TEST(Job_Queue_Column_Widths, ANarrowColumnTakesTheRoomItsTextNeedsFromTheWideOnes) {
+    const struct {
+        const char* name;
+        std::array<int, JOB_QUEUE_COLUMNS> needed;
+        std::array<int, JOB_QUEUE_COLUMNS> widths;
+    } cases[] = {
+        // The defaults at 600 give 124, 124, 124, 60, 60, 64 (see above).
+        {"every column holds its text", {0, 0, 80, 40, 40, 50, 50, 60}, {0, 20, 124, 124, 124, 60, 60, 64}},
+        // The analysis column is 55 short; the three wide ones spare 44 each and give a third each.
+        {"the analysis column short of its text",
+         {0, 0, 80, 80, 80, 60, 60, 119},
+         {0, 20, 106, 106, 105, 60, 60, 119}},
+        // 90 short, 42 to spare: the column gets all there is, the others keep their own need.
+        {"more needed than spared", {0, 0, 110, 110, 110, 60, 60, 154}, {0, 20, 110, 110, 110, 60, 60, 106}},
+    };
+    for (const auto& c : cases) {
+        std::int32_t stored[JOB_COLUMN_COUNT] = {0, 0, 0, 0, 0, 0, 0};
+        const std::array<int, JOB_QUEUE_COLUMNS> widths = Job_Queue_Column_Widths(stored, 600, 19, c.needed);
+        EXPECT_EQ(widths, c.widths) << c.name;
+        int sum = 0;
+        for (int w : widths) sum += w;
+        EXPECT_EQ(sum, 20 + 124 * 3 + 60 * 2 + 64) << c.name;
+    }
+}
+
 // ---- Progress bars ----
 
 // Whether a pixel is near a colour: each channel within 16 % of the full range of what a vertical
@@ -462,20 +489,23 @@ TEST_F(Job_Pane_Test, CellsShowTheJobAfterEachChange) {
 // The pane in each language: tab, column and row titles and the analysis of the job; a translated
 // pane shows no English but the solver's own status words.
 TEST_F(Job_Pane_Test, ListsShowTitlesAndAnalysisInEveryLanguage) {
+    // The program's own status words and the run time's day word are the language's too.
     const struct {
         std::int32_t language;
-        const char *heat_2d, *coupled_2d, *flow_3d, *file_title, *start_end, *tab;
+        const char *heat_2d, *coupled_2d, *flow_3d, *file_title, *start_end, *tab, *unknown, *days;
     } cases[] = {
-        {LANGUAGE_ENGLISH, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor"},
+        {LANGUAGE_ENGLISH, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor",
+         "Unknown...", "    3 days 04:05:06"},
         {LANGUAGE_CHINESE_SIMPLIFIED, "2D 传热(工件)", "2D 传热(工件+模具)", "3D 流动", "文件", "开始 / 结束",
-         "作业管理器"},
+         "作业管理器", "未知...", "    3 天 04:05:06"},
         {LANGUAGE_CHINESE_TRADITIONAL, "2D 傳熱(工件)", "2D 傳熱(工件+模具)", "3D 流動", "文檔",
-         "開始 / 結束", "作業管理器"},
+         "開始 / 結束", "作業管理器", "未知...", "    3 天 04:05:06"},
         {LANGUAGE_JAPANESE, "2D 伝熱(素材)", "2D 伝熱(素材+金型)", "3D 流動", "ファイル", "開始 / 終了",
-         "ジョブ管理"},
+         "ジョブ管理", "不明...", "    3 日 04:05:06"},
         {LANGUAGE_KOREAN, "2D 열전달(소재)", "2D 열전달(소재+금형)", "3D 유동", "이름", "시작 / 종료",
-         "작업 관리자"},
-        {9, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor"},
+         "작업 관리자", "알 수 없음...", "    3 일 04:05:06"},
+        {9, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor", "Unknown...",
+         "    3 days 04:05:06"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
@@ -495,12 +525,23 @@ TEST_F(Job_Pane_Test, ListsShowTitlesAndAnalysisInEveryLanguage) {
         EXPECT_EQ(pane->Detail_Model()->index(3, 1).data().toString().toStdString(), c.start_end);
         EXPECT_EQ(Job_Tab_Title(c.language), c.tab);
         EXPECT_EQ(Job_Analysis_Text(1, 3, c.language), c.flow_3d);
+        EXPECT_EQ(Detail_Cell(*pane, 1).toStdString(), c.unknown);
+        // Every cell stands whole: the analysis column takes the room the run time's column spares.
+        for (int column : {5, 6, 7})
+            EXPECT_GE(pane->Queue_View()->columnWidth(column),
+                      static_cast<const QAbstractItemView*>(pane->Queue_View())->sizeHintForColumn(column))
+                << column;
         const char* tag = c.language == LANGUAGE_CHINESE_SIMPLIFIED    ? "zh"
                           : c.language == LANGUAGE_CHINESE_TRADITIONAL ? "tw"
                           : c.language == LANGUAGE_JAPANESE            ? "ja"
                           : c.language == LANGUAGE_KOREAN              ? "ko"
                                                                        : "en";
-        shots::Expect_Drawn_Translated(*host_, std::string("job_pane_") + tag + ".png", {"Running"});
+        // The case's name is the user's.
+        shots::Expect_Drawn_Translated(*host_, std::string("job_pane_") + tag + ".png", {"case"});
+        JOB.Job.Elapsed.Set("    3 days 04:05:06");
+        Set_Flags({JOB_CHANGED_RUN_TIME});
+        JOB_Monitor_Refresh();
+        EXPECT_EQ(Queue_Cell(*pane, 5).toStdString(), c.days);
         host_.reset();
     }
 }

@@ -691,6 +691,9 @@ TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
         {"die", "Standard", 0, "heatdies_library"},
         {"die", "Preheated", 0, "heatdies_library_preheated"},
     };
+    // The names of the library's records and folders are the user's.
+    const QStringList names = {"Warm", "Slow",  "Hot",       "Oil",     "Sticky",
+                               "Dry",  "Shear", "Preheated", "Standard"};
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         for (const Shot& s : shots_of_language) {
@@ -703,10 +706,10 @@ TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
             d->Tabs()->setCurrentIndex(s.tab);
             QTest::qWait(20);
-            shots::Expect_Drawn_Translated(*d, QString("%1_frame_%2").arg(s.name, l.Tag));
+            shots::Expect_Drawn_Translated(*d, QString("%1_frame_%2").arg(s.name, l.Tag), names);
             Click(*d, s.pick);
             QTest::qWait(50);
-            shots::Expect_Drawn(*d, QString("%1_%2").arg(s.name, l.Tag));
+            shots::Expect_Drawn_Translated(*d, QString("%1_%2").arg(s.name, l.Tag), names);
             d->reject();
         }
     }

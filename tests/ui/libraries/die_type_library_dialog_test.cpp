@@ -316,13 +316,15 @@ TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEveryLanguage) {
 // person when QUELM_SCREENSHOTS names a folder. The die-type page is the die-type dialog's and has its
 // translation checked with it.
 TEST_F(TypeDIES_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
+    // The names of the library's records are the user's.
+    const QStringList names = {"Back", "Ejector", "Binder", "Soft", "Spring"};
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         {
             TypeDIES_Library_Dialog d(work);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            shots::Expect_Drawn_Translated(d, QString("die_type_library_%1").arg(l.Tag));
+            shots::Expect_Drawn_Translated(d, QString("die_type_library_%1").arg(l.Tag), names);
             d.reject();
         }
         for (const auto& [pick, name] : {std::pair{"Binder", "binder"}, std::pair{"Soft_Spring", "spring"}}) {
@@ -332,7 +334,7 @@ TEST_F(TypeDIES_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
             Item(d, "Ejector");
             Click(d, Item(d, pick));
             QTest::qWait(50);
-            shots::Expect_Drawn(d, QString("die_type_library_%1_%2").arg(name, l.Tag));
+            shots::Expect_Drawn_Translated(d, QString("die_type_library_%1_%2").arg(name, l.Tag), names);
             d.reject();
         }
     }

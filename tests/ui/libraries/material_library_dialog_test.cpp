@@ -433,7 +433,7 @@ TEST_F(Material_Library_Dialog_Test, AnEmptyFolderSaysSoWhereItLookedAndWhatToDo
         EXPECT_TRUE(QRect(d.Tabs()->mapTo(&d, QPoint(0, 0)), d.Tabs()->size()).contains(at));
         EXPECT_FALSE(at.intersects(d.Tree()->geometry()));
         EXPECT_GT(at.height(), note->fontMetrics().height());
-        shots::Expect_Drawn_Translated(d, QString("library_empty_%1").arg(c.Language));
+        shots::Expect_Drawn_Translated(d, QString("library_empty_%1").arg(c.Language), {"Only", "folder"});
         // Browsing to a folder with a file takes the note away.
         Set_Folder_Browse_Hook(
             [this](QWidget*, const QString&, const QString&) { return QString::fromStdString(Folder()); });
@@ -452,10 +452,11 @@ TEST_F(Material_Library_Dialog_Test, EveryLanguageIsDrawn) {
         d.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         // The frame, with nothing picked, in the language; the plot page is the material dialog's.
-        shots::Expect_Drawn_Translated(d, QString("material_library_frame_%1").arg(l.Tag));
+        // The names of the library's records and folders are the user's.
+        shots::Expect_Drawn_Translated(d, QString("material_library_frame_%1").arg(l.Tag), {"Hot"});
         Click(d, Item(d, "SCM440"));
         QTest::qWait(50);
-        shots::Expect_Drawn(d, QString("material_library_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(d, QString("material_library_%1").arg(l.Tag), {"Hot"});
         d.reject();
     }
 }

@@ -372,13 +372,15 @@ TEST_F(Press_Library_Dialog_Test, FrameTextsInEveryLanguage) {
 // kept for a person when QUELM_SCREENSHOTS names a folder. The kind pages are the press dialog's and
 // have their translation checked with it.
 TEST_F(Press_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
+    // The names of the library's records are the user's.
+    const QStringList names = {"Spin", "Rotary", "Crank", "Hammer"};
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         {
             Press_Library_Dialog d(work);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            shots::Expect_Drawn_Translated(d, QString("press_library_%1").arg(l.Tag));
+            shots::Expect_Drawn_Translated(d, QString("press_library_%1").arg(l.Tag), names);
             d.reject();
         }
         for (const auto& [pick, name] :
@@ -388,7 +390,7 @@ TEST_F(Press_Library_Dialog_Test, EveryLanguageAndKindIsDrawn) {
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
             Click(d, Item(d, pick));
             QTest::qWait(50);
-            shots::Expect_Drawn(d, QString("press_library_%1_%2").arg(name, l.Tag));
+            shots::Expect_Drawn_Translated(d, QString("press_library_%1_%2").arg(name, l.Tag), names);
             d.reject();
         }
     }

@@ -47,7 +47,10 @@ protected:
         Project::SetUp();
     }
     void Build(std::int32_t language) {
+        // The tree made in the pane's language, as a project opened in it has it.
         Language_Index = language;
+        Init_Module_PRJ(0);
+        tree_commands_fixture::Add_Process_Tree(0);
         Insert_Stage();
         workpiece_group = Entry_Of(10);
         die_group = Entry_Of(12);
