@@ -2,6 +2,7 @@
 
 #include "gl/history_graph_frame.h"
 #include "mesh/model_record.h"
+#include "model/post_view/result_words.h"
 #include "model/records/post_record.h"
 
 #include <algorithm>
@@ -149,8 +150,8 @@ void Graph_Draw_Volume_Change(std::int32_t window, std::int32_t overlay, Frame_L
         History_Graph_Curve(g, History_Graph_Staircase(g, xs, ys), Graph_Curve_Color(c), list);
     History_Graph_Readouts(g, e.YMin, e.YMax, list);
     for (std::int32_t c = 1; c <= count; ++c)
-        History_Graph_Right_Text(g, "Workpiece_" + std::to_string(c), History_Graph_Legend_Y(g, c, 2.2f),
-                                 Graph_Curve_Color(c), list);
+        History_Graph_Right_Text(g, std::string(Result_Word("Workpiece_")) + std::to_string(c),
+                                 History_Graph_Legend_Y(g, c, 2.2f), Graph_Curve_Color(c), list);
     const std::span<const std::int32_t> stages = History_Graphs_Stages(r.Step, n);
     const std::int32_t stage = History_Graphs_Shown_Stage();
     for (std::int32_t c = 1; c <= curves; ++c) {
@@ -200,8 +201,10 @@ void Graph_Draw_Node_Element(std::int32_t window, std::int32_t overlay, Frame_Li
         History_Graph_Right_Text(g, "MAX: " + Graph_Count_Text(vmax), g.Plot.Top - (2.2 + 2.4 * c) * g.t, rgb,
                                  list);
     }
-    History_Graph_Right_Text(g, "Node", History_Graph_Legend_Y(g, 1, 5.0f), Graph_Curve_Color(1), list);
-    History_Graph_Right_Text(g, "Element", History_Graph_Legend_Y(g, 2, 5.0f), Graph_Curve_Color(2), list);
+    History_Graph_Right_Text(g, Result_Word("Node"), History_Graph_Legend_Y(g, 1, 5.0f), Graph_Curve_Color(1),
+                             list);
+    History_Graph_Right_Text(g, Result_Word("Element"), History_Graph_Legend_Y(g, 2, 5.0f),
+                             Graph_Curve_Color(2), list);
 
     const std::int32_t k = PST.Step.Current;
     if (k >= 1 && k <= n)

@@ -6,6 +6,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
 #include "model/post_view/legend_range_word.h"
+#include "model/post_view/result_words.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
@@ -177,7 +178,8 @@ void Legend_Draw_Die_Bands(const Window_View& view, const std::vector<std::strin
 }
 
 void Add_Numbered(std::vector<std::string>& texts, const char* name, std::int32_t count) {
-    for (std::int32_t i = count; i >= 1; --i) texts.push_back(name + std::to_string(i));
+    const std::string word(Result_Word(name));
+    for (std::int32_t i = count; i >= 1; --i) texts.push_back(word + std::to_string(i));
 }
 
 void Legend_Draw_Die_Select(std::int32_t window, Frame_List& list) {
@@ -303,7 +305,7 @@ void Legend_Draw_Local_MinMax(std::int32_t window, Frame_List& list) {
 void Legend_Draw_Die_Axis(std::int32_t window, Frame_List& list) {
     const Window_View* view = View_Of(window);
     if (view == nullptr) return;
-    std::vector<std::string> texts{"Symm_Axis"};
+    std::vector<std::string> texts{std::string(Result_Word("Symm_Axis"))};
     Add_Numbered(texts, "Lower_Die_", PST.nLDIE);
     Add_Numbered(texts, "Upper_Die_", PST.nUDIE);
     Legend_Draw_Die_Bands(*view, texts, list);

@@ -3,6 +3,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/graph_axes.h"
 #include "model/post_view/post_services.h"
+#include "model/post_view/result_words.h"
 #include "model/post_view/window_state_menu.h"
 #include "model/records/post_record.h"
 #include "model/shell/program_texts.h"
@@ -271,20 +272,23 @@ std::string Pst_Status_Text() {
     const std::int32_t n_steps = Pst_Play_Step_Count();
     const std::int32_t stage = current >= 1 && current <= n_steps ? PST.Step.Stage_Word(current) : 0;
     const double time = PST.Time;
+    // The readout's words in the user-interface language.
+    const auto W = [](std::string_view english) { return std::string(Result_Word(english)); };
     std::string text;
     if (code == 122) {
         const PST_Node_Element_History& h = PST.Node_Element_History;
         const std::int32_t rows = std::min({h.nRow, h.Nodes.Count(), h.Elements.Count()});
         if (PST.nNode_Element_Curves <= 0 || rows <= 0 || current < 1 || rows < current) return {};
         if (h.Versus_Time != 0)
-            text = "Time: " + Pst_Status_Number(time, false);
+            text = W("Time") + ": " + Pst_Status_Number(time, false);
         else
-            text = "Step: " + std::to_string(current <= n_steps ? PST.Step.Step_Number(current) : current);
-        text += ", Node: " + std::to_string(std::lround(h.Nodes(current)));
-        text += ", Element: " + std::to_string(std::lround(h.Elements(current)));
+            text = W("Step") + ": " +
+                   std::to_string(current <= n_steps ? PST.Step.Step_Number(current) : current);
+        text += ", " + W("Node") + ": " + std::to_string(std::lround(h.Nodes(current)));
+        text += ", " + W("Element") + ": " + std::to_string(std::lround(h.Elements(current)));
         return text;
     }
-    text = "Time: " + Pst_Status_Number(time, false) + ", ";
+    text = W("Time") + ": " + Pst_Status_Number(time, false) + ", ";
     if (code <= 120) {
         const PST_Die_History& h = code <= 117 ? PST.Load_History : PST.Torque_History;
         const std::int32_t curves = code <= 117 ? PST.nLoad_Curves : PST.nTorque_Curves;
@@ -295,18 +299,18 @@ std::string Pst_Status_Text() {
             const std::string value = Pst_Status_Number(
                 Pst_History_Value(h.X, h.V, (k - 1) * h.nRow, &h.Step, c.Rows, time, stage), false);
             if (k <= upper)
-                text += "Upper_Die_" + std::to_string(k) + ": " + value + ", ";
+                text += W("Upper_Die_") + std::to_string(k) + ": " + value + ", ";
             else if (k <= upper + lower)
-                text += "Lower_Die_" + std::to_string(k - upper) + ": " + value + ", ";
+                text += W("Lower_Die_") + std::to_string(k - upper) + ": " + value + ", ";
             else
-                text += "Average: " + value;
+                text += W("Average") + ": " + value;
         }
     } else if (code == 121) {
         const PST_Volume_History& h = PST.Volume_History;
         const Pst_Status_Curves c = Pst_Status_Checked(h.nRow, PST.nVolume_Curves, h.X, h.V);
         if (c.Rows <= 0) return {};
         for (std::int32_t k = 1; k <= c.Columns; ++k)
-            text += "Volume Change: " +
+            text += W("Volume Change") + ": " +
                     Pst_Status_Number(
                         Pst_History_Value(h.X, h.V, (k - 1) * h.nRow, &h.Step, c.Rows, time, stage), false) +
                     "%";
@@ -315,7 +319,7 @@ std::string Pst_Status_Text() {
         const Pst_Status_Curves c = Pst_Status_Checked(h.nRow, PST.nTime_Step_Curves, h.X, h.DT);
         if (c.Rows <= 0) return {};
         for (std::int32_t k = 1; k <= c.Columns; ++k)
-            text += "Time step: " +
+            text += W("Time step") + ": " +
                     Pst_Status_Number(
                         Pst_History_Value(h.X, h.DT, (k - 1) * h.nRow, nullptr, c.Rows, time, stage), true);
     }

@@ -109,7 +109,8 @@ std::string_view Pst_Toolbar_Tip(std::int32_t command, std::int32_t image);
 
 // The status text of the shown history curve (history code 115..123, the absolute value of the high
 // half of PST.Variable): the time of the shown step and each curve's value at that time, e.g.
-// "Time: 0.0125, Upper_Die_1: 10.0000, Lower_Die_1: 8.0000, Average: 9.0000"; the node and element
+// "Time: 0.0125, Upper_Die_1: 10.0000, Lower_Die_1: 8.0000, Average: 9.0000", its words in the
+// user-interface language (model/post_view/result_words.h); the node and element
 // counts of the shown step, against time or step; empty for a field variable and when the curve's
 // record holds nothing for the shown step. The whole text is returned: the status bar keeps its
 // first 287 bytes (STATUS_TEXT_LIMIT, app/status_bar.h), so of a long load text, as with 16 dies and

@@ -7,6 +7,8 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/tools/distance_measure.h"
 #include "platform/hook_registry.h"
@@ -86,7 +88,10 @@ void Refresh_Open_View() {
     std::copy(box, box + 4, v.Viewport);
     if (a.Orientation) a.Orientation(id, 3, 0.0, 0.0, 0.0);
     // The fit places the window's light, so it runs once the window has its drawing surface.
-    const bool made = a.Create(id, "Post Processing");
+    // The caption in the user-interface language, as the toolbar's button names the window.
+    static const char* const POST_PROCESSING[5] = {"Post Processing", "后处理", "後處理", "ポスト処理",
+                                                   "후처리"};
+    const bool made = a.Create(id, Language_Text(POST_PROCESSING, Language_Index));
     if (made) {
         if (a.Face_Facing) a.Face_Facing(id);
         Window_View& made_view = MDI.MDI_Table(id);

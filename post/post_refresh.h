@@ -52,7 +52,8 @@ void Pst_Find_View(std::int32_t& id);
 
 // Pst_Find_View, and when no post-processing window is open one is made: a record of kind -2 over
 // the whole document area, the standard view 3, fitted (PST.Fit_Mode chooses what), titled
-// "Post Processing"; every stage record then names it. A window that cannot be made leaves no record.
+// "Post Processing" in the user-interface language; every stage record then names it. A window that
+// cannot be made leaves no record.
 void Pst_Show_View();
 
 // The first post-processing window comes forward: restored when minimised, else activated unless it

@@ -1,5 +1,7 @@
 #include "model/post_view/graph_axes.h"
 
+#include "model/post_view/result_words.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -307,7 +309,8 @@ std::string Graph_Count_Text(double value) {
 }
 
 std::string Graph_Die_Legend(std::int32_t curve, std::int32_t upper, std::int32_t lower) {
-    if (curve >= 1 && curve <= upper) return "Upper_Die_" + std::to_string(curve);
-    if (curve > upper && curve <= upper + lower) return "Lower_Die_" + std::to_string(curve - upper);
-    return "Average";
+    if (curve >= 1 && curve <= upper) return std::string(Result_Word("Upper_Die_")) + std::to_string(curve);
+    if (curve > upper && curve <= upper + lower)
+        return std::string(Result_Word("Lower_Die_")) + std::to_string(curve - upper);
+    return std::string(Result_Word("Average"));
 }

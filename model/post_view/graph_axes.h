@@ -147,6 +147,6 @@ std::string Graph_Volume_Label(double value);
 std::string Graph_Count_Text(double value);
 
 // The legend name of curve c (from 1) of a die history: "Upper_Die_" c for the upper dies,
-// "Lower_Die_" (c - upper) for the lower dies, "Average" beyond them. Die numbers from 10 are
-// written whole.
+// "Lower_Die_" (c - upper) for the lower dies, "Average" beyond them, the words in the user-interface
+// language (model/post_view/result_words.h). Die numbers from 10 are written whole.
 std::string Graph_Die_Legend(std::int32_t curve, std::int32_t upper, std::int32_t lower);

@@ -6,6 +6,8 @@
 #include "model/records/project_record.h"
 #include "model/records/project_tree_sinks.h"
 #include "model/shell/display_state.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
 #include "platform/hook_registry.h"
@@ -95,7 +97,11 @@ std::int32_t Open_PRE_Window(std::int32_t entry) {
     const std::int32_t current = PRE.JD;
     PRE.JD = stage;
     if (stage > PRE.nPROC) PRE_Extract_List_Update();
-    const std::string title = "PRE Window: " + std::string(t.Name(entry).View());
+    // The caption's start in the user-interface language, as the stage popup names the window.
+    static const char* const PRE_WINDOW[5] = {
+        "PRE Window: ", "前处理窗口: ", "前處理視窗: ", "プリウィンドウ: ", "프리 윈도우: "};
+    const std::string title =
+        std::string(Language_Text(PRE_WINDOW, Language_Index)) + std::string(t.Name(entry).View());
     if (!acts.Create(doc, title)) {
         // The record goes again; it is still the last one.
         if (doc == MDI.nMDI) MDI_Resize(MDI.MDI_Table, MDI.nMDI - 1);

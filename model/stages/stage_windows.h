@@ -19,7 +19,8 @@
 // document id. An open window of that stage (a document of kind -1 with the entry's kind and
 // ordinal) is restored or activated; otherwise a document record is appended (the size of the
 // document area, the stage's tree entry), the stage lists are rebuilt when the stage has no record
-// yet, and the window is created titled "PRE Window: " followed by the entry's label. Either way the
+// yet, and the window is created titled "PRE Window: " (in the user-interface language) followed by
+// the entry's label. Either way the
 // stage becomes PRE.JD, its record takes the window, and the project pane is activated again on the
 // entry's node. 0 for an entry that is not a stage of the table and without the user interface's
 // acts (model/stages/stage_model_lists.h), nothing changed; 0 also when the window cannot be made, when

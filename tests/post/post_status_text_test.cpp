@@ -5,6 +5,7 @@
 #include "mesh/model_record.h"
 #include "model/module_init.h"
 #include "model/records/post_record.h"
+#include "model/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,46 @@ TEST_F(PostStatusText, EachGroupTellsTheTimeAndItsCurvesAtTheShownStep) {
     EXPECT_EQ(Pst_Status_Text(), "Time: 0.0125, Node: 1235, Element: 99");
     ne.Versus_Time = 0;
     EXPECT_EQ(Pst_Status_Text(), "Step: 20, Node: 1235, Element: 99");
+}
+
+// The readout's words are the user-interface language's, the dies named as the project tree names them.
+TEST_F(PostStatusText, TheReadoutSpeaksTheUsersLanguage) {
+    PST.nUDIE = 1;
+    PST.nLDIE = 1;
+    Dies(PST.Load_History, PST.nLoad_Curves, {10, 8, 6}, {20, 8, 12});
+    PST.Variable = Model_Word(-40, 116);
+    PST_Node_Element_History& ne = PST.Node_Element_History;
+    PST_Grow_Node_Element_History(ne, 2);
+    ne.nRow = 2;
+    ne.Nodes(2) = 1234;
+    ne.Elements(2) = 99;
+    const struct {
+        std::int32_t Language;
+        const char* Load;
+        const char* Counts;
+    } cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "时间: 0.5000, 上模_1: 15.0000, 下模_1: 8.0000, 平均: 9.0000",
+         "计算步: 20, 节点: 1234, 单元: 99"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "時間: 0.5000, 上模_1: 15.0000, 下模_1: 8.0000, 平均: 9.0000",
+         "計算步: 20, 節點: 1234, 單元: 99"},
+        {LANGUAGE_JAPANESE, "時間: 0.5000, 上型_1: 15.0000, 下型_1: 8.0000, 平均: 9.0000",
+         "ステップ: 20, 節点: 1234, 要素: 99"},
+        {LANGUAGE_KOREAN, "시간: 0.5000, 상부금형_1: 15.0000, 하부금형_1: 8.0000, 평균: 9.0000",
+         "스텝: 20, 절점: 1234, 요소: 99"},
+        {9, "Time: 0.5000, Upper_Die_1: 15.0000, Lower_Die_1: 8.0000, Average: 9.0000",
+         "Step: 20, Node: 1234, Element: 99"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        PST.Variable = Model_Word(-40, 116);
+        EXPECT_EQ(Pst_Status_Text(), c.Load);
+        PST.nNode_Element_Curves = 2;
+        ne.Versus_Time = 0;
+        PST.Variable = Model_Word(40, 122);
+        EXPECT_EQ(Pst_Status_Text(), c.Counts);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 TEST_F(PostStatusText, RecordsThatHoldNothingForTheShownStepTellNothing) {
