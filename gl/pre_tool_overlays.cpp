@@ -4,6 +4,7 @@
 #include "gl/gl_state.h"
 #include "gl/model_faces.h"
 #include "gl/model_frame.h"
+#include "gl/project_scene.h"
 #include "gl/rotation_axis.h"
 #include "gl/scene_bodies.h"
 #include "gl/scene_pass.h"
@@ -55,12 +56,16 @@ void Marker_Lines(const Marker_Points& p, Frame_List& list) {
     list.End();
 }
 
+// Each label beside its point, moved inside the view where the point lies at its edge.
 void Marker_Labels(const Window_View& view, const Marker_Points& p, Frame_List& list) {
     const double r = Marker_Radius();
     Pre_Tool_Overlays_Select_Label_Font(view, list);
+    const bool print = view.Target == 1;
+    const int height = static_cast<int>(std::trunc(13.0 * (print ? Font_Offscreen.Scale : GL_Line_Width)));
     for (int i = 0; i < p.Count; ++i) {
         if (!p.Shown[i]) continue;
-        const double at[3] = {p.At[i][0] + 2 * r, p.At[i][1], p.At[i][2] + 2 * r};
+        double at[3] = {p.At[i][0] + 2 * r, p.At[i][1], p.At[i][2] + 2 * r};
+        Label_Inside_View(view, height, p.Label[i], at);
         list.Text(p.Label[i], at, list.Current_Color());
     }
 }

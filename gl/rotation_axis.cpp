@@ -4,6 +4,7 @@
 #include "gl/arrow_glyphs.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
+#include "gl/project_scene.h"
 #include "gl/scene_bodies.h"
 #include "model/records/tool_module.h"
 #include "model/records/workspace_module.h"
@@ -81,9 +82,12 @@ void Draw_Axis_Tool(std::int32_t window, Box_Size box_size, Frame_List& list) {
     }
     const bool picture = view.Target == 1;
     const double f = picture ? Font_Offscreen.Scale : GL_Line_Width;
-    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, static_cast<int>(13.0 * f));
+    const int height = static_cast<int>(13.0 * f);
+    list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, height);
+    // Beside its point, moved inside the view where the point lies at its edge.
     auto label = [&](const char* text, const double q[3]) {
-        const double at[3] = {q[0] + 2.0 * r, q[1], q[2] + 2.0 * r};
+        double at[3] = {q[0] + 2.0 * r, q[1], q[2] + 2.0 * r};
+        Label_Inside_View(view, height, text, at);
         list.Text(text, at, grey);
     };
     if (p1_set) label("P1", q1);

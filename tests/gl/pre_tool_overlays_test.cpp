@@ -3,6 +3,7 @@
 // points cleared when their node is gone, the node loops of a 2-D stage and the body frames.
 #include "gl/pre_tool_overlays.h"
 
+#include "gl/bitmap_font.h"
 #include "model/shell/view_pixel_scale.h"
 #include "pre_stage_fixture.h"
 
@@ -103,6 +104,29 @@ TEST_F(Overlays, LabelSitsBesideTheMarkerAtAnyZoom) {
     const Frame_List flat = Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w);
     EXPECT_EQ(Text_Item(flat, "P1")->Color[0], 0);
     EXPECT_EQ(flat.Color[0], 0);
+}
+
+// A point picked at the view's top right corner keeps its label whole inside the view, as a point
+// inside keeps it beside its marker (above).
+TEST_F(Overlays, ALabelOfAPointAtTheViewsEdgeStandsInsideIt) {
+    const std::int32_t w = Window();
+    Window_View& v = MDI.MDI_Table(w);
+    v.Viewport[2] = 400;
+    v.Viewport[3] = 300;
+    const double* box = v.View_Box; // xmin, ymin, xmax, ymax
+    Transform_Pick.Word = 1;
+    Transform_Pick.P[0] = {1, 1, {box[0] + 0.5 * (box[2] - box[0]), box[1] + 0.5 * (box[3] - box[1]), 0}};
+    Transform_Pick.P[1] = {1, 2, {box[2], box[3], 0}};
+    const Frame_List list = Pre_Tool_Overlays_Emit(PRE_Transform_Points_Emit, w);
+    const Frame_Item* label = Text_Item(list, "P2");
+    ASSERT_NE(label, nullptr);
+    const double ux = (box[2] - box[0]) / v.Viewport[2], uy = (box[3] - box[1]) / v.Viewport[3];
+    EXPECT_LE(label->Position[0] + Bitmap_Font_Layout_Width(label->Font_Size, "P2") * ux, box[2]);
+    EXPECT_LE(label->Position[1] + label->Font_Size * uy, box[3]);
+    EXPECT_GE(label->Position[0], box[0]);
+    const Frame_Item* inside = Text_Item(list, "P1");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_NEAR(inside->Position[0], Transform_Pick.P[0].XYZ[0] + 3 * Symbol_Size, 1e-9);
 }
 
 TEST_F(Overlays, CenteringPoints) {
