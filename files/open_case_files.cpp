@@ -13,7 +13,9 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
+#include "model/shell/program_texts.h"
 #include "model/shell/recent_files.h"
+#include "model/shell/shell_settings.h"
 #include "model/workspace/workspace_unplaced_models.h"
 #include "platform/fatal.h"
 #include "platform/hook_registry.h"
@@ -36,6 +38,16 @@ constexpr int OPEN_CASE_FILES_CONDITION_SLOT = 4;
 constexpr int OPEN_CASE_FILES_INFORMATION_SLOT = 5;
 
 Open_Case_Sinks Sinks;
+
+// The refusals of a case file, in the five languages; %1 the file's path.
+const char* const NOT_IN_DOWNLOAD_FOLDER[5] = {
+    "The case file does not lie in the download folder : %1", "案例文件不在下载文件夹中 : %1",
+    "案例文檔不在下載資料夾中 : %1", "ケースファイルがダウンロードフォルダにありません : %1",
+    "케이스 파일이 다운로드 폴더에 없습니다 : %1"};
+const char* const NOT_OPENED_THIS_WAY[5] = {
+    "This kind of file cannot be opened this way : %1", "此类文件不能以这种方式打开 : %1",
+    "此類文檔不能以這種方式打開 : %1", "この種類のファイルはこの方法では開けません : %1",
+    "이 종류의 파일은 이 방법으로 열 수 없습니다 : %1"};
 
 void Show(const std::string& text, unsigned style) {
     Hook_Message_Box(text, MsgBox_Text_Of(MsgBox.Caption), style);
@@ -137,13 +149,14 @@ bool Open_Case_Files() {
     const std::string path(VEQ_Module.Open_Path.View());
     if (path.empty()) return false;
     if (!Inside_Download_Folder(path)) {
-        Show("The case file does not lie in the download folder : " + path, MB_OK | MB_ICONERROR);
+        Show(Text_Fill(Language_Text(NOT_IN_DOWNLOAD_FOLDER, Language_Index), {path}), MB_OK | MB_ICONERROR);
         return false;
     }
     const std::string extension = File_Extension_Lower(path);
     const std::int32_t dim = extension == "q2dprj" ? 2 : extension == "q3dprj" ? 3 : 0;
     if (dim == 0) {
-        Show("This kind of file cannot be opened this way : " + path, MB_OK | MB_ICONEXCLAMATION);
+        Show(Text_Fill(Language_Text(NOT_OPENED_THIS_WAY, Language_Index), {path}),
+             MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (!Close_Open_Project()) return false;

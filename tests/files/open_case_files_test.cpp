@@ -337,6 +337,22 @@ TEST_F(Open_Case_Files_Test, KindsThatCannotBeOpenedAreRefusedWithAMessage) {
         EXPECT_EQ(PRJ.nWPCS, 1); // no question, nothing closed
         EXPECT_TRUE(calls_.Order.empty());
     }
+    // The refusal in the user's language, the path in it.
+    const struct {
+        std::int32_t Language;
+        const char* Text;
+    } languages[] = {{LANGUAGE_CHINESE_SIMPLIFIED, "此类文件不能以这种方式打开 : "},
+                     {LANGUAGE_JAPANESE, "この種類のファイルはこの方法では開けません : "},
+                     {LANGUAGE_KOREAN, "이 종류의 파일은 이 방법으로 열 수 없습니다 : "}};
+    for (const auto& l : languages) {
+        SCOPED_TRACE(l.Language);
+        Language_Index = l.Language;
+        Scoped_Hook_Recorder rec;
+        EXPECT_FALSE(Open(folder_ + "case.prj"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, l.Text + folder_ + "case.prj");
+    }
+    Language_Index = LANGUAGE_ENGLISH;
     // An empty path does nothing at all.
     Scoped_Hook_Recorder rec;
     EXPECT_FALSE(Open(""));
@@ -362,6 +378,15 @@ TEST_F(Open_Case_Files_Test, PathsOutsideTheDownloadFolderAreRefused) {
         EXPECT_EQ(PRJ.nWPCS, 1);
         EXPECT_TRUE(calls_.Order.empty());
     }
+    // In the user's language.
+    Language_Index = LANGUAGE_CHINESE_TRADITIONAL;
+    {
+        Scoped_Hook_Recorder rec;
+        EXPECT_FALSE(Open(outside + "Forging.q2dprj"));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, "案例文檔不在下載資料夾中 : " + outside + "Forging.q2dprj");
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 
     // Without a download folder only an absolute path free of ".." is taken.
     download_.clear();
