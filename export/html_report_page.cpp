@@ -1,5 +1,7 @@
 #include "export/html_report_page.h"
 
+#include "export/html_report_texts.h"
+
 #include "model/records/online_module.h"
 
 #include <cstddef>
@@ -158,7 +160,7 @@ void Write_Html_Title(Html_Page& page) {
     Html_Line(page, 0, "<H1>");
     Html_Line(page, 4, "<tr><td>");
     Html_Line(page, 8, "<font face=Arial, Helvetica, sans-serif size=+2>");
-    Html_Line(page, 12, "<strong>" + name + " REPORT</strong>");
+    Html_Line(page, 12, "<strong>" + name + std::string(Html_Report_Word(" REPORT")) + "</strong>");
     Html_Line(page, 8, "</font>");
     Html_Line(page, 4, "</td></tr>");
     Html_Line(page, 4, "<tr><td>");

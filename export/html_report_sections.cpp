@@ -1,11 +1,14 @@
 #include "export/html_report_sections.h"
 
 #include "base/message_box.h"
+#include "export/html_report_texts.h"
 #include "model/records/history_curves.h"
 #include "model/records/job_module.h"
 #include "model/records/post_record.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 
 #include <cmath>
 #include <cstdio>
@@ -19,28 +22,31 @@ constexpr double HTML_RANGE_LIMIT = 1.0e10;
 void Html_Simulation(Html_Page& page, std::string_view comment_edition) {
     const std::string edition(Html_Edition_Name());
     Html_Section_Opening(page, std::string(comment_edition) + " Simulation");
-    Html_Section_Banner(page, "<allign = left>" + edition + " Simulation</allign>");
+    Html_Section_Banner(page, "<allign = left>" + edition + std::string(Html_Report_Word(" Simulation")) +
+                                  "</allign>");
     Html_Field_Table_Opening(page);
     const Job_Record& job = JOB.Job;
-    Html_Field_Row(page, "Version No.", Html_Escape(MsgBox_Text_Of(MsgBox.Caption)));
+    Html_Field_Row(page, Html_Report_Word("Version No."), Html_Escape(MsgBox_Text_Of(MsgBox.Caption)));
     Html_Field_Row(
-        page, "Simulation Date",
+        page, Html_Report_Word("Simulation Date"),
         Html_Escape(Html_Value_Text(job.Start_Time.View()) + " ~ " + Html_Value_Text(job.End_Time.View())));
-    Html_Field_Row(page, "Run Time", Html_Escape(Html_Value_Text(job.Elapsed.View())));
-    Html_Field_Row(page, "File Name", Html_Escape(Html_Value_Text(job.Case.View())));
+    Html_Field_Row(page, Html_Report_Word("Run Time"),
+                   Html_Escape(Html_Value_Text(Run_Time_Text(job.Elapsed.View(), Language_Index))));
+    Html_Field_Row(page, Html_Report_Word("File Name"), Html_Escape(Html_Value_Text(job.Case.View())));
     Html_Field_Table_Closing(page);
     Html_Section_Break(page);
 }
 
-// A history section: opening, banner, the two rows, the picture, the break.
+// A history section: opening, banner, the two rows, the picture, the break; the banner and the labels
+// in the user-interface language.
 void Html_History_Section(Html_Page& page, std::string_view comment, std::string_view title,
                           std::string_view minimum_label, std::string_view low,
                           std::string_view maximum_label, std::string_view high, std::string_view reference) {
     Html_Section_Opening(page, comment);
-    Html_Section_Banner(page, title);
+    Html_Section_Banner(page, Html_Report_Word(title));
     Html_Field_Table_Opening(page);
-    Html_Field_Row(page, minimum_label, low);
-    Html_Field_Row(page, maximum_label, high);
+    Html_Field_Row(page, Html_Report_Word(minimum_label), low);
+    Html_Field_Row(page, Html_Report_Word(maximum_label), high);
     Html_Field_Table_Closing(page);
     Html_Picture_Table(page, reference);
     Html_Section_Break(page);
@@ -129,10 +135,11 @@ void Html_Trim_Fraction(std::string& text) {
 
 void Html_Information(Html_Page& page, bool two_d) {
     Html_Section_Opening(page, "Simulation Information");
-    Html_Section_Banner(page, "Simulation Information");
+    Html_Section_Banner(page, Html_Report_Word("Simulation Information"));
     Html_Field_Table_Opening(page);
-    Html_Field_Row(page, "Simulation Mode", Html_Simulation_Mode_Text(two_d, JOB.Job.Analysis_Type));
-    Html_Field_Row(page, "Units", Html_Unit_Text(PRJ.Info.Unit));
+    Html_Field_Row(page, Html_Report_Word("Simulation Mode"),
+                   Html_Simulation_Mode_Text(two_d, JOB.Job.Analysis_Type));
+    Html_Field_Row(page, Html_Report_Word("Units"), Html_Unit_Text(PRJ.Info.Unit));
     Html_Field_Table_Closing(page);
     Html_Rule_Row(page);
 }
@@ -162,14 +169,7 @@ std::string Html_Fixed_Text(double value) {
 }
 
 std::string_view Html_Simulation_Mode_Text(bool two_d, std::int32_t run_kind) {
-    switch (run_kind) {
-    case 2:
-        return two_d ? "2D Heat Transfer" : "3D Heat Transfer";
-    case 3:
-        return two_d ? "2D Coupled" : "3D Coupled";
-    default:
-        return two_d ? "2D Flow" : "3D Flow";
-    }
+    return Analysis_Kind_Name(run_kind, two_d, Language_Index);
 }
 
 std::string_view Html_Unit_Text(std::int32_t unit_system) {
@@ -179,7 +179,7 @@ std::string_view Html_Unit_Text(std::int32_t unit_system) {
     case 2:
         return "Newton";
     default:
-        return "Unknown";
+        return Html_Report_Word("Unknown");
     }
 }
 

@@ -12,6 +12,8 @@
 // - Simulation Information: the simulation mode (dimension and the run kind the solver last
 //   reported, JOB.Job.Analysis_Type) and the project's unit system (PRJ.Info.Unit).
 //
+// Banners, labels and the texts of the simulation mode and the unknown unit system are in the
+// user-interface language (export/html_report_texts.h); the page's markup and comments stay English.
 // The sections read the records and change nothing. The 2-D report's Simulation section keeps the
 // offline comment line in both editions, and its Simulation Information always shows the 2-D texts.
 #pragma once
@@ -48,6 +50,7 @@ std::string Html_Scientific_Text(double value);
 std::string Html_Fixed_Text(double value);
 
 // The simulation-mode text of a run kind (1 flow, 2 heat transfer, 3 coupled; any other flow), 2-D or
-// 3-D; the unit text of a unit system (1 "kgf", 2 "Newton", any other "Unknown").
+// 3-D; the unit text of a unit system (1 "kgf", 2 "Newton", any other "Unknown"); both in the
+// user-interface language, the units' names kept.
 std::string_view Html_Simulation_Mode_Text(bool two_d, std::int32_t run_kind);
 std::string_view Html_Unit_Text(std::int32_t unit_system);

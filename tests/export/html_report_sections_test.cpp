@@ -10,6 +10,7 @@
 #include "model/records/online_module.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,66 @@ TEST_F(Html_Sections_Test, SimulationModeAndUnitsByAnalysisKind) {
         EXPECT_EQ(lines, 28u);
         EXPECT_TRUE(page.Text.ends_with("\r\n</td></tr>\r\n"));
     }
+}
+
+// The labels of a field table, in order.
+std::vector<std::string> Html_Labels(const Html_Page& page) {
+    const std::string head = "        <th width=20% align=left><li><strong>",
+                      tail = "</strong></li></th>\r\n";
+    std::vector<std::string> labels;
+    for (std::size_t at = page.Text.find(head); at != std::string::npos; at = page.Text.find(head, at + 1)) {
+        const std::size_t start = at + head.size();
+        labels.push_back(page.Text.substr(start, page.Text.find(tail, start) - start));
+    }
+    return labels;
+}
+
+// The page in the user's language: banners, labels, the simulation mode and the unknown unit system;
+// the markup's comments, the units' names and the values as they are.
+TEST_F(Html_Sections_Test, ThePageSpeaksTheUsersLanguage) {
+    PRJ.Info.Type = -2;
+    JOB.Job.Analysis_Type = 3;
+    JOB.Job.Elapsed.Set("    3 days 04:05:06");
+    const struct {
+        std::int32_t Language;
+        std::vector<std::string> Simulation_Labels, Information;
+        const char* Run_Time;
+        const char* Banner;
+    } cases[] = {
+        {LANGUAGE_JAPANESE,
+         {"バージョン番号", "シミュレーション日時", "実行時間", "ファイル名"},
+         {"2D 伝熱(素材+金型)", "不明"},
+         "3 日 04:05:06",
+         "シミュレーション情報"},
+        {LANGUAGE_KOREAN,
+         {"버전 번호", "시뮬레이션 날짜", "경과시간", "파일 이름"},
+         {"2D 열전달(소재+금형)", "알 수 없음"},
+         "3 일 04:05:06",
+         "시뮬레이션 정보"},
+        {LANGUAGE_ENGLISH,
+         {"Version No.", "Simulation Date", "Run Time", "File Name"},
+         {"2D Coupled", "Unknown"},
+         "3 days 04:05:06",
+         "Simulation Information"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        PRJ.Info.Unit = 0;
+        Html_Page simulation, information;
+        Write_Html_Simulation(simulation);
+        Write_Html_Simulation_Information(information);
+        EXPECT_EQ(Html_Labels(simulation), c.Simulation_Labels);
+        EXPECT_EQ(Html_Values(simulation).at(2), c.Run_Time);
+        EXPECT_EQ(Html_Values(information), c.Information);
+        EXPECT_NE(information.Text.find(c.Banner), std::string::npos);
+        EXPECT_TRUE(information.Text.starts_with("\r\n<!--Simulation Information-->\r\n"));
+        PRJ.Info.Unit = 2;
+        Html_Page newton;
+        Write_Html_Simulation_Information(newton);
+        EXPECT_EQ(Html_Values(newton).at(1), "Newton");
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // A cleared job: no dates, the run time without its blanks, no name; the online edition names
