@@ -31,7 +31,6 @@ void Record_Text(const std::string& text, int height) {
     GLboolean valid = GL_FALSE;
     glGetFloatv(GL_CURRENT_RASTER_POSITION, at);
     glGetBooleanv(GL_CURRENT_RASTER_POSITION_VALID, &valid);
-    glGetIntegerv(GL_VIEWPORT, drawn.Viewport);
     drawn.X = at[0];
     drawn.Y = at[1];
     drawn.Valid = valid == GL_TRUE;

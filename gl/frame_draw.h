@@ -18,13 +18,12 @@ void Frame_Draw(Frame_List& list);
 
 // For tests and diagnostics: a text the draw layer sends in render mode, with where it stands in the
 // window's pixels (its raster position, origin at the lower left), its width and height in pixels,
-// whether that position lay inside the view volume (a text whose position does not is not drawn at
-// all) and the viewport it was drawn into (x, y, width, height).
+// and whether that position lay inside the view volume (a text whose position does not is not drawn
+// at all).
 struct Frame_Text_Drawn {
     std::string_view Text;
     double X = 0, Y = 0, Width = 0, Height = 0;
     bool Valid = false;
-    int Viewport[4] = {};
 };
 using Frame_Text_Recorder = void (*)(const Frame_Text_Drawn& text);
 // When set, every text drawn is reported to the recorder after it is sent; null stops it.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStringList>
 #include <QStyleOptionGroupBox>
@@ -156,13 +157,14 @@ inline bool Painted(const QImage& picture, const QRect& area) {
 }
 
 // A text an OpenGL view draws: its bytes, where its letters stand (above the baseline, in the view's
-// pixels from the top left), whether its place lay inside the view volume, and the view's drawing
-// area.
+// pixels from the top left), whether its place lay inside the view volume, and the part of the view
+// it can show in: its letters are drawn wherever the view has pixels, not only inside the viewport
+// the text was placed in.
 struct View_Text {
     QString Text;
     QRectF Box;
     bool Valid = false;
-    QRect Viewport;
+    QRect Shown;
 };
 
 struct Recorded_Text {
@@ -185,6 +187,7 @@ inline std::vector<View_Text> View_Texts(QOpenGLWidget& view) {
     const QImage frame = view.grabFramebuffer();
     Frame_Set_Text_Recorder(nullptr);
     const double height = frame.isNull() ? view.height() * view.devicePixelRatioF() : frame.height();
+    const double width = frame.isNull() ? view.width() * view.devicePixelRatioF() : frame.width();
     constexpr double HALO = 2.5;    // the widest halo offset of the screen font, and a little
     constexpr double ASCENT = 0.75; // of the font's height, the part above the baseline
     struct Cluster {
@@ -206,9 +209,7 @@ inline std::vector<View_Text> View_Texts(QOpenGLWidget& view) {
             same = &clusters.back();
             same->Text.Text = text;
             same->Text.Box = QRectF(0, 0, d.Width, ASCENT * d.Height);
-            same->Text.Viewport =
-                QRect(d.Viewport[0], static_cast<int>(height) - d.Viewport[1] - d.Viewport[3], d.Viewport[2],
-                      d.Viewport[3]);
+            same->Text.Shown = QRect(0, 0, static_cast<int>(width), static_cast<int>(height));
         }
         same->X += d.X;
         same->Y += d.Y;
@@ -386,7 +387,7 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
             for (const View_Text& t : View_Texts(*gl_view)) {
                 glyphs(gl_view, t.Text);
                 if (!t.Valid || t.Text.trimmed().isEmpty()) continue;
-                const QRectF area = QRectF(t.Viewport).adjusted(-0.5, -0.5, 0.5, 0.5);
+                const QRectF area = QRectF(t.Shown).adjusted(-0.5, -0.5, 0.5, 0.5);
                 if (!area.contains(t.Box)) fault(gl_view, t.Text, "cut off at the view's edge");
             }
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
@@ -564,6 +565,21 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Metal &Flow Lines", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Spring &Back Analysis", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"&Die Structural Analysis", {KEPT_JA}},
+    {"&Wireframe", {KEPT_JA}},
+    // The document menu's items it never relabels: the same in every language.
+    {"&Simulation Result", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}}, // of Import...
+    {"&DXF (AutoCAD)", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&STL (STero Lithography)", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&TXT (Text File)", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&DAT (Tecplot)", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"CSV (&Excel)", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Project &Explorer", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&Workspace Window", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&Post Processing", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"&Job Manager", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    // The post view's toolbar tips.
+    {"Mother Ring: On", {KEPT_ZH, KEPT_TW}},
+    {"Mother Ring: Off", {KEPT_ZH, KEPT_TW}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
     // The damage models, named after their authors in every language.
@@ -575,7 +591,31 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Rice & Tracey", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
 };
 
+// Words the program's tables keep in English inside texts of a translated language: the state after a
+// post toolbar tip's name ("重复: Off", "変形: Off").
+constexpr Kept_English KEPT_ENGLISH_WORDS[] = {
+    {"Off", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+};
+
+inline bool Word_Kept_In_Language(const QString& word, std::int32_t language) {
+    for (const Kept_English& k : KEPT_ENGLISH_WORDS) {
+        if (word != QLatin1String(k.Text)) continue;
+        for (std::int32_t l : k.Languages)
+            if (l == language && l != LANGUAGE_ENGLISH) return true;
+    }
+    return false;
+}
+
+// Lines the program keeps in English in every language: those of the malformed-file message
+// ("severe : STL file is illegal", "file : <path>", "Check on 12 row").
+inline bool Line_Kept_In_Every_Language(const QString& line) {
+    static const QRegularExpression kept(
+        QStringLiteral("^(severe : .+ (file|Library) is illegal|file : .*|Check on \\d+ row)$"));
+    return kept.match(line.trimmed()).hasMatch();
+}
+
 inline bool Kept_In_Language(const QString& text, std::int32_t language) {
+    if (Line_Kept_In_Every_Language(text)) return true;
     for (const Kept_English& k : KEPT_ENGLISH) {
         if (text.trimmed() != Shown_Text(QString::fromUtf8(k.Text))) continue;
         for (std::int32_t l : k.Languages)
@@ -598,9 +638,12 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
     std::string faults;
     auto check = [&](const QWidget* w, const QString& raw) {
         const QString text = Shown_Text(raw);
-        if (Kept_In_Language(text, Language_Index)) return;
-        QStringList words = English_Words(text);
+        // A text the tables keep may stand on a line of its own (a tip's first line).
+        QStringList words;
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]"))))
+            if (!Kept_In_Language(line, Language_Index)) words += English_Words(line);
         for (const QString& k : kept) words.removeAll(k);
+        words.removeIf([](const QString& w) { return Word_Kept_In_Language(w, Language_Index); });
         if (words.isEmpty()) return;
         faults += w->metaObject()->className();
         if (!w->objectName().isEmpty()) faults += " " + w->objectName().toStdString();

@@ -2,6 +2,7 @@
 
 #include "model/project/job_run.h"
 #include "model/project/post_toolbar_column.h"
+#include "model/project/project_info_commit.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/tree_commands.h" // PRJ_Frame_Command, Dialog_CHK_Data_Open
@@ -200,19 +201,30 @@ void Toolbar_Show_Tips_Lang(std::int32_t tool, std::string& text, std::int32_t& 
 
 std::string Toolbar_Show_Greyed_Reason(std::int32_t tool, std::int32_t language) {
     if ((tool != HEAT_WORKPIECE && tool != HEAT_DIE) || Coupled()) return {};
-    // The dialog's caption and its Problem heading as each language shows them.
+    // The reason, then where to change it: the project information dialog's caption and its Problem
+    // heading as the dialog shows them in the language.
+    std::string reason;
     switch (language) {
     case LANGUAGE_CHINESE_SIMPLIFIED:
-        return "仅用于耦合分析 (工艺信息, Problem)";
+        reason = "仅用于耦合分析";
+        break;
     case LANGUAGE_CHINESE_TRADITIONAL:
-        return "僅用於耦合分析 (製程資訊, Problem)";
+        reason = "僅用於耦合分析";
+        break;
     case LANGUAGE_JAPANESE:
-        return "連成解析でのみ使えます (Process Information, Problem)";
+        reason = "連成解析でのみ使えます";
+        break;
     case LANGUAGE_KOREAN:
-        return "연성 해석에서만 사용할 수 있습니다 (공정 정보, 해석 유형)";
+        reason = "연성 해석에서만 사용할 수 있습니다";
+        break;
     default:
-        return "Only for a coupled analysis (Process Information, Problem)";
+        reason = "Only for a coupled analysis";
+        break;
     }
+    const PRJ_Info_Dialog_Text dialog = PRJ_Info_Dialog_Texts(language);
+    std::string heading = dialog.Problem_Heading;
+    if (!heading.empty() && heading.front() == '+') heading.erase(0, 1);
+    return reason + " (" + dialog.Caption + ", " + heading + ")";
 }
 
 std::int32_t Toolbar_Show_Action_Command(std::int32_t image) {

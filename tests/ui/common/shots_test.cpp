@@ -185,8 +185,15 @@ TEST(Shot_Checks, FindEnglishInATranslatedFrame) {
              w.layout()->addWidget(bar);
          },
          "English (Time Upper Die)"},
-        {"a submenu's item", LANGUAGE_JAPANESE, [&](QWidget& w) { menu_bar(w, "Job &Manager\tCtrl+J"); },
-         "English (Job Manager)"},
+        {"a submenu's item", LANGUAGE_JAPANESE, [&](QWidget& w) { menu_bar(w, "&Positioner\tCtrl+J"); },
+         "English (Positioner)"},
+        {"a menu item the program keeps in English in every language", LANGUAGE_JAPANESE,
+         [&](QWidget& w) { menu_bar(w, "&Job Manager"); }, ""},
+        {"the lines of the malformed-file message", LANGUAGE_KOREAN,
+         [&](QWidget& w) {
+             label(w, "severe : STL file is illegal\r\rfile : /tmp/a.stl\r\rCheck on 12 row");
+         },
+         ""},
         {"a menu item the program keeps in English there", LANGUAGE_JAPANESE,
          [&](QWidget& w) { menu_bar(w, "Axis &Range"); }, ""},
         {"the same item where it is translated", LANGUAGE_KOREAN,
