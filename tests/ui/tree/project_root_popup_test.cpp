@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,16 +80,28 @@ TEST(Project_Root_Popup, ChosenCommandRunsThroughTheHandlerAndEscapeRunsNothing)
     PRJ_Set_Frame_Command_Sink(nullptr);
 }
 
+// The bodies' labels as the result names them, then a separator and the way out in the interface
+// language.
 TEST(Project_Root_Popup, ResultBodyChooserListsLabelsThenCancel) {
     Test_Application();
-    const std::unique_ptr<QMenu> menu = PST_Extract_Choose_Menu({"Workpiece", "Punch", "Die"});
-    const std::vector<Shown> items = Items(*menu);
-    ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items[1].text.toStdString(), "Punch");
-    EXPECT_EQ(items[1].command, 2);
-    EXPECT_TRUE(items[3].separator);
-    EXPECT_EQ(items[4].text.toStdString(), "&Cancel");
-    EXPECT_EQ(items[4].command, 5);
+    const std::pair<std::int32_t, const char*> cancels[] = {{LANGUAGE_ENGLISH, "&Cancel"},
+                                                            {LANGUAGE_CHINESE_SIMPLIFIED, "取消(&C)"},
+                                                            {LANGUAGE_CHINESE_TRADITIONAL, "取消(&C)"},
+                                                            {LANGUAGE_JAPANESE, "キャンセル(&C)"},
+                                                            {LANGUAGE_KOREAN, "취소(&C)"}};
+    for (const auto& [language, cancel] : cancels) {
+        SCOPED_TRACE(language);
+        Language_Index = language;
+        const std::unique_ptr<QMenu> menu = PST_Extract_Choose_Menu({"Workpiece", "Punch", "Die"});
+        const std::vector<Shown> items = Items(*menu);
+        ASSERT_EQ(items.size(), 5u);
+        EXPECT_EQ(items[1].text.toStdString(), "Punch");
+        EXPECT_EQ(items[1].command, 2);
+        EXPECT_TRUE(items[3].separator);
+        EXPECT_EQ(items[4].text.toStdString(), cancel);
+        EXPECT_EQ(items[4].command, 5);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 } // namespace
