@@ -7,6 +7,7 @@
 #include "jobs/die_outline.h"
 #include "mesh/analysis_records.h"
 #include "mesh/density_regions.h"
+#include "mesh/quad/looping_generate.h"
 #include "mesh/quad/remesh_2d.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -97,7 +98,12 @@ bool DIE2_Mesh_Generation(std::string_view result_path) {
     int meshed = 0;
     std::string failure;
     Remesh_2D(target, meshed, failure);
-    if (meshed == 0) return Refuse(Die_Mesh_Text(DIE_MESH_TEXT_NOT_GENERATED, {failure}));
+    if (meshed == 0) {
+        // Where the mesher last gave up, so that the user knows which part of the die outline to look at.
+        const std::string place = Looping_Unsound_Place();
+        if (!place.empty()) failure += "\r" + Die_Mesh_Text(DIE_MESH_TEXT_UNSOUND_AT, {place});
+        return Refuse(Die_Mesh_Text(DIE_MESH_TEXT_NOT_GENERATED, {failure}));
+    }
     setting.Step_First = run.Step_List(first);
     setting.Step_Last = run.Step_List(last);
     return true;

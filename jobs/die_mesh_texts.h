@@ -14,6 +14,7 @@ enum Die_Mesh_Text_Id : int {
     DIE_MESH_TEXT_NO_RESULT,               // %1 the result path
     DIE_MESH_TEXT_STEP_RANGE,              // %1 and %2 the positions, %3 the number of steps offered
     DIE_MESH_TEXT_NOT_GENERATED,           // %1 why
+    DIE_MESH_TEXT_UNSOUND_AT,              // %1 the place ("x .. to .., y .. to ..")
     DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,    // %1 the result path
     DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE, // %1 the step, %2 the result path
     DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,   // %1 why (the malformed-file text)

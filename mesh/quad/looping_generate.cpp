@@ -116,6 +116,8 @@ bool Improve_All() {
 // Says in the log where the quadrilaterals are that no repair made sound: for each, the box of its
 // corners and the boundary nodes among them, so the part of the outline that cannot be meshed is
 // known.
+std::string Unsound_Place;
+
 void Log_Unsound_Places() {
     for (int q : Looping_Unsound_Quads()) {
         double box[4] = {0, 0, 0, 0};
@@ -132,10 +134,10 @@ void Log_Unsound_Places() {
             std::snprintf(at, sizeof at, " (%.6g, %.6g)", x, y);
             boundary += at;
         }
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "Looping_Mesh_Generate: no sound quadrilateral at x %.6g to %.6g, y %.6g to %.6g",
-                      box[0], box[1], box[2], box[3]);
+        char place[128];
+        std::snprintf(place, sizeof place, "x %.6g to %.6g, y %.6g to %.6g", box[0], box[1], box[2], box[3]);
+        if (Unsound_Place.empty()) Unsound_Place = place;
+        const std::string line = std::string("Looping_Mesh_Generate: no sound quadrilateral at ") + place;
         Log_Write(std::string(line) + (boundary.empty() ? ", no boundary node among its corners"
                                                         : ", by the boundary nodes at" + boundary));
     }
@@ -146,6 +148,7 @@ void Log_Unsound_Places() {
 void Looping_Mesh_Generate(double value, int& status) {
     (void)value; // the boundary set-up takes its loops from WPCS alone
     status = 0;
+    Unsound_Place.clear();
     const Extent_Area_Memo_Scope memo;
     Set_Progress(999, "Internal Mesh Generation using Looping Method...");
     if (Looping_Load_Boundary() != 1) return;
@@ -188,3 +191,5 @@ void Looping_Mesh_Generate(double value, int& status) {
     Looping_Lift_Poor(POOR_JACOBIAN);
     status = 1;
 }
+
+std::string Looping_Unsound_Place() { return Unsound_Place; }

@@ -6,6 +6,8 @@
 // Candidate records on the user-interface thread.
 #pragma once
 
+#include <string>
+
 // Meshes WPCS into Looping. value is handed on to the boundary set-up, which ignores it.
 // status := 1 when the whole sequence ran: Looping then holds the compacted mesh with target sizes,
 // edge extents, areas and aspect measures up to date, the boundary nodes exactly where they were
@@ -28,3 +30,7 @@
 // stop through Fatal_Stop; this routine catches nothing, so the caller must.
 // Opens the progress dialog (code 999) and leaves it open for its owner to close.
 void Looping_Mesh_Generate(double value, int& status);
+
+// Where the last Looping_Mesh_Generate left a quadrilateral no repair made sound: "x .. to .., y .. to .."
+// of the first one, as its log line gives it; empty when the last run left none (or reached none).
+std::string Looping_Unsound_Place();

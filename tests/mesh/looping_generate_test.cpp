@@ -328,7 +328,15 @@ TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
         if (status == 1) {
             Expect_Valid_Mesh(c.boundary, c.name);
             EXPECT_TRUE(places.empty());
+            EXPECT_EQ(Looping_Unsound_Place(), "");
         } else {
+            // The place the die-mesh refusal names is the first one the log gives.
+            ASSERT_FALSE(places.empty());
+            EXPECT_EQ(places.front().rfind("Looping_Mesh_Generate: no sound quadrilateral at " +
+                                               Looping_Unsound_Place() + ", ",
+                                           0),
+                      0u)
+                << Looping_Unsound_Place();
             int unsound = 0;
             for (const std::string& l : log_)
                 std::sscanf(l.c_str(), "Looping_Mesh_Generate: inverted or flat quadrilaterals %d", &unsound);
