@@ -45,9 +45,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -55,6 +58,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -127,10 +131,7 @@ protected:
 
         // The stage's pre-processing window from its popup, the positioner from the Tools menu on it:
         // Auto, then OK.
-        PRJ_Tree_Target stage{0, Entry_Of(PRJ_ITEM_STAGE) - 1};
-        PRJ_Stage_Popup_Command(stage, PRJ_CMD_STAGE_PRE_WINDOW);
-        QCoreApplication::processEvents();
-        ASSERT_EQ(MDI.MDI_Table(Get_Active_MDI_ID()).Kind, MDI_KIND_PREPROCESSING);
+        ASSERT_NO_FATAL_FAILURE(Open_Stage_Window());
         Tool_Menu_Command(2810);
         Positioner_Dialog* positioner = Positioner_Dialog_Current();
         ASSERT_NE(positioner, nullptr);
@@ -153,6 +154,14 @@ protected:
         }
     }
 
+    // The stage's pre-processing window from the stage's popup, the active document after it.
+    static void Open_Stage_Window() {
+        PRJ_Tree_Target stage{0, Entry_Of(PRJ_ITEM_STAGE) - 1};
+        PRJ_Stage_Popup_Command(stage, PRJ_CMD_STAGE_PRE_WINDOW);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(MDI.MDI_Table(Get_Active_MDI_ID()).Kind, MDI_KIND_PREPROCESSING);
+    }
+
     std::array<Forming_3D_Body, 3> bodies_;
     // The solver of a run: the example launchers installed beside the program by their script, as a
     // user installs them; the example solver pauses `pause_ms` between steps and passes `options` to
@@ -166,15 +175,17 @@ protected:
     // The stage's forming condition from its item: the stroke `typed` on the stroke page, the two
     // stroke-control points as the picks on the plates leave them (`points`: die and node of each;
     // nullptr keeps the points the dialog holds), OK. `shown` gets the stroke page's method and stroke
-    // as the dialog opened.
+    // as the dialog opened; `look` sees the dialog before anything is typed.
     static void Enter_Stroke(const char* typed, const std::int32_t* points,
-                             std::pair<QString, QString>* shown = nullptr) {
+                             std::pair<QString, QString>* shown = nullptr,
+                             const std::function<void(Forming_Dialog&)>& look = {}) {
         PRJ_Tree_Target forming{0, Entry_Of(PRJ_ITEM_FORMING) - 1};
         ASSERT_GE(forming.Param, 0);
         PRJ_Forming_Properties(forming);
         QCoreApplication::processEvents();
         auto* conditions = qobject_cast<Forming_Dialog*>(Forming_Dialog_Window.data());
         ASSERT_NE(conditions, nullptr);
+        if (look) look(*conditions);
         Forming_Stroke_Tab* stroke = conditions->findChild<Forming_Stroke_Tab*>();
         ASSERT_NE(stroke, nullptr);
         if (shown) *shown = {stroke->Method_List()->currentText(), stroke->Distance_Edit()->text()};

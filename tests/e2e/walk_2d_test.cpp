@@ -109,7 +109,9 @@ protected:
     void New_2D_Project() {
         bool driven = false;
         When_Modal<PRJ_Info_Dialog>(driven, [](PRJ_Info_Dialog* info) {
-            EXPECT_EQ(info->Simulation_Button(0)->text(), "&2D Axis-symmetric");
+            if (Language_Index == LANGUAGE_ENGLISH) {
+                EXPECT_EQ(info->Simulation_Button(0)->text(), "&2D Axis-symmetric");
+            }
             info->Title_Edit()->selectAll();
             QTest::keyClicks(info->Title_Edit(), "Upset 2D");
             QTest::mouseClick(info->Simulation_Button(0), Qt::LeftButton, {},
@@ -124,8 +126,9 @@ protected:
     }
 
     // Insert, Model, From File with the drawing: in the import preview the billet, then the upper and
-    // the lower plate clicked, OK; the automatic process answered Yes.
-    void Import_Drawing() {
+    // the lower plate clicked (`look` sees the dialog then), OK; the automatic process answered Yes, its
+    // question left in hooks_.
+    void Import_Drawing(const std::function<void(DXF_Import_Dialog&)>& look = {}) {
         const std::string drawing = folder_ + "upsetting.dxf";
         fs::copy_file(QUELM_TESTDATA "/dxf/upsetting.dxf", drawing);
         chosen_ = {drawing};
@@ -144,6 +147,7 @@ protected:
             for (const Walk_2D_Profile* p : {&WALK_2D_BILLET, &WALK_2D_UPPER, &WALK_2D_LOWER})
                 after.push_back(DXF.Model(Profile_At(*p)).Profile.ID);
             shots::Save_Picture(dialog->grab(), "walk_2d_dxf_import");
+            if (look) look(*dialog);
             QTest::mouseClick(dialog->OK_Button(), Qt::LeftButton);
         });
         hooks_.Clear();
@@ -154,7 +158,6 @@ protected:
         EXPECT_EQ(before, (std::vector<std::int32_t>{1, 0, 2}));
         EXPECT_EQ(after, (std::vector<std::int32_t>{0, 1, 2}));
         ASSERT_EQ(hooks_.Boxes.size(), 1u) << hooks_.Boxes.front().Text;
-        EXPECT_EQ(hooks_.Boxes[0].Text, "Do you want to make overall process automatically?");
     }
 
     // The row `text` of the post pane's variable tree (in `group` when one is named) clicked, and
@@ -181,6 +184,7 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     Frame_Show_Menu(Menu_Frame);
     ASSERT_NO_FATAL_FAILURE(New_2D_Project());
     ASSERT_NO_FATAL_FAILURE(Import_Drawing());
+    EXPECT_EQ(hooks_.Boxes[0].Text, "Do you want to make overall process automatically?");
 
     // The automatic process: the billet the workpiece, the plates the upper and the lower die of one
     // stage, each where the drawing has it.
@@ -356,5 +360,103 @@ TEST_F(Walk_2D, AnUpsettingDrawingRunsThroughTheExampleLaunchersToItsReport) {
     ASSERT_GE(std::distance(maximum, read.Texts.end()), 3) << read.Said;
     EXPECT_NEAR(std::stod(*(maximum + 2)), Fake_Q2D_Solver_Load(WALK_2D_STEPS) / 981.0, 1e-3) << read.Said;
 }
+
+// The same road in each translated language, every frame checked as a person looks at it (no English
+// but the texts the program keeps in that language, no text cut or run together): the import's
+// preview, the automatic process's question, the stage's window with the stroke points the process
+// set, Check, the forming condition on each of its pages and the result in the post view.
+class Walk_2D_Translated : public Walk_2D, public ::testing::WithParamInterface<shots::Language> {
+protected:
+    void SetUp() override {
+        Walk_2D::SetUp();
+        Language_Index = GetParam().Index;
+    }
+    void TearDown() override {
+        Language_Index = LANGUAGE_ENGLISH;
+        Walk_2D::TearDown();
+    }
+    // `w` as it stands, checked and kept as `stop`; the names are the user's own (the project's, the
+    // libraries' records).
+    void Check_Frame(QWidget& w, const std::string& stop) {
+        QCoreApplication::processEvents();
+        shots::Expect_Drawn_Translated(w, "walk_2d_" + stop + "_" + GetParam().Tag,
+                                       {"Upset", "Hammer", "Dry", "upsetting"});
+    }
+};
+
+TEST_P(Walk_2D_Translated, AnUpsettingDrawingRunsToItsResultWithEveryFrameInTheLanguage) {
+    Make_Frame();
+    frame_->resize(1100, 800);
+    if (Menu_Frame == 0) Menus_Create();
+    Frame_Show_Menu(Menu_Frame);
+    ASSERT_NO_FATAL_FAILURE(New_2D_Project());
+    ASSERT_NO_FATAL_FAILURE(Import_Drawing([this](DXF_Import_Dialog& d) { Check_Frame(d, "dxf_import"); }));
+    const QStringList asked = shots::English_Words(QString::fromStdString(hooks_.Boxes[0].Text));
+    EXPECT_TRUE(asked.isEmpty()) << "the automatic process asks \"" << hooks_.Boxes[0].Text << "\"";
+    ASSERT_EQ(PRJ.nUDIE, 1);
+    ASSERT_EQ(PRJ.nLDIE, 1);
+
+    // The stage's window from its popup: the process's bodies and its stroke points P1 and P2.
+    ASSERT_NO_FATAL_FAILURE(Open_Stage_Window());
+    ASSERT_NO_FATAL_FAILURE(Check_Frame(*frame_, "stage_window"));
+
+    // Check before the libraries: its lines name what is still missing.
+    {
+        Run_Check_Window* check = Run_Check_Window_Open(frame_.get(), {});
+        ASSERT_NE(check, nullptr);
+        check->Command(CHK_ID_CHECK);
+        EXPECT_GT(CHK.nList, 0);
+        ASSERT_NO_FATAL_FAILURE(Check_Frame(*check, "check"));
+        check->reject();
+        QCoreApplication::processEvents();
+    }
+    ASSERT_NO_FATAL_FAILURE(Take_Run_Libraries());
+
+    // The forming condition, each of its pages; the stroke the process set kept, a shorter one typed.
+    std::pair<QString, QString> stroke_shown;
+    ASSERT_NO_FATAL_FAILURE(Enter_Stroke("9", nullptr, &stroke_shown, [this](Forming_Dialog& conditions) {
+        for (int slot = 1; slot <= 10; ++slot) {
+            QTreeWidgetItem* item = conditions.Item_Of(slot);
+            if (!item || !conditions.Page_Of(slot)) continue;
+            conditions.Tree()->setCurrentItem(item);
+            Check_Frame(conditions, "forming_" + std::to_string(slot));
+        }
+        conditions.Tree()->setCurrentItem(conditions.Item_Of(FORMING_SLOT_STROKE));
+    }));
+    EXPECT_EQ(stroke_shown.second, "40");
+    EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 9.0);
+
+    // Saved, run from Check Simulation Data to its end, the strain and the load curve in the post view.
+    chosen_ = {folder_ + "Upset.q2dprj"};
+    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+    ::setenv("QUELM_EXAMPLE_SOLVER_STEPS", std::to_string(WALK_2D_STEPS).c_str(), 1);
+    ::setenv("QUELM_EXAMPLE_SOLVER_PAUSE_MS", "50", 1);
+    ::unsetenv("QUELM_EXAMPLE_SOLVER_OPTIONS");
+    ASSERT_NO_FATAL_FAILURE(Install_Example_Launcher(std::string(Batch_Solver_Name(2, PRJ.Info.Problem))));
+    ASSERT_NO_FATAL_FAILURE(Check_Then_Run());
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((JOB.Job.RunState != JOB_RUN_SUCCESS || PST.Step.nStep < WALK_2D_STEPS) &&
+           std::chrono::steady_clock::now() < end) {
+        Idle_Work();
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS) << Log_Of_The_Run();
+    ASSERT_EQ(PST.Step.nStep, WALK_2D_STEPS);
+    Post_Pane* pane = Post_Pane_Current();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Post_Pane_Click_Variable(pane, 40));
+    ASSERT_NO_FATAL_FAILURE(Check_Frame(*frame_, "strain"));
+    ASSERT_NO_FATAL_FAILURE(Post_Pane_Click_Variable(pane, 116));
+    ASSERT_NO_FATAL_FAILURE(Check_Frame(*frame_, "load"));
+    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the program said: " << box.Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Walk_2D_Translated,
+                         ::testing::Values(shots::LANGUAGES[1], shots::LANGUAGES[2], shots::LANGUAGES[3],
+                                           shots::LANGUAGES[4]),
+                         [](const ::testing::TestParamInfo<shots::Language>& info) {
+                             return std::string(info.param.Tag);
+                         });
 
 } // namespace

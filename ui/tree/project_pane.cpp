@@ -14,6 +14,7 @@
 #include "ui/tree/project_root_popup.h"
 
 #include <QDragMoveEvent>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QMimeData>
@@ -369,6 +370,10 @@ Project_Tree_View::Project_Tree_View(QWidget* parent)
     setObjectName("Project_Tree");
     setModel(model_);
     setHeaderHidden(true);
+    // The column as wide as its widest label, so a long body name scrolls into sight instead of
+    // being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers); // labels are edited by F2 and the popups only
