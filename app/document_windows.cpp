@@ -308,7 +308,8 @@ void Document_View::wheelEvent(QWheelEvent* e) {
     const int delta = wheel_notches_.Add(e->angleDelta().y());
     if (delta != 0) Run_Operation(Frame_Show_Fatal, [&] { View_Mouse_Wheel(id, delta, p.x(), p.y()); });
     e->accept();
-    if (Mouse_Drag.Wheel_Marker != 0 && !wheel_timer_->isActive()) wheel_timer_->start();
+    // Each step puts the end of the burst off again: the full repaint waits for the wheel to rest.
+    if (Mouse_Drag.Wheel_Marker != 0) wheel_timer_->start();
 }
 
 Document_Window::Document_Window(QWidget* parent) : QMdiSubWindow(parent), view_(new Document_View) {

@@ -378,6 +378,13 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
                                             "GL_Clip_Planes_Off",    "PST_Draw_Section_Outlines_Quick",
                                             "View_Draw_Annotations", "View_Set_Pixel_Projection"};
     EXPECT_EQ(Paint(), quick);
+    // A step 200 ms later puts the end of the burst off: 350 ms after the first step the wheel is
+    // still held, and only its rest ends it. Out and in again, so the box is as before.
+    QTest::qWait(200);
+    Wheel(-120, QPoint(v.Viewport[2] / 2, v.Client_Area[3] / 2));
+    QTest::qWait(150);
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, MOUSE_DRAG_WHEEL_MARKER);
+    Wheel(120, QPoint(v.Viewport[2] / 2, v.Client_Area[3] / 2));
     QTest::qWait(500); // the burst has ended: the marker goes and the window is painted in full
     EXPECT_EQ(Mouse_Drag.Wheel_Marker, 0);
     EXPECT_TRUE(Full(Paint()));
