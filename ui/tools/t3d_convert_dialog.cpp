@@ -23,6 +23,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <cmath>
@@ -32,6 +35,8 @@ namespace {
 
 // The geometric tolerance below which an angle counts as zero.
 constexpr double ANGLE_TOLERANCE = 4.5341508325691393e-13;
+
+constexpr int T3D_PICTURE_WIDTH = 110, T3D_PICTURE_HEIGHT = 120;
 
 enum T3D_Text {
     T3D_CONVERT_DIALOG_CAPTION,
@@ -92,6 +97,60 @@ void Propose_Source(T3D_Files_Record& f) {
     T3D_Derive_Names(f);
 }
 
+// The dialog's picture: a 2-D half section beside its axis, turned about the axis into a 3-D sector of
+// a few segments, so the user sees what the segments and the angle mean.
+QPixmap T3D_Picture() {
+    QPixmap picture(T3D_PICTURE_WIDTH, T3D_PICTURE_HEIGHT);
+    picture.fill(Qt::white);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor edge(40, 60, 110), face(150, 180, 225), side(110, 145, 205);
+
+    // The half section and its axis, above.
+    QPen axis(QColor(210, 30, 30), 1.5, Qt::DashDotLine);
+    p.setPen(axis);
+    p.drawLine(QPointF(20, 4), QPointF(20, 50));
+    p.setPen(QPen(edge, 1.2));
+    p.setBrush(face);
+    p.drawRect(QRectF(22, 14, 26, 28));
+
+    // The turn, an arrow from the section to the sector.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    QPainterPath turn;
+    turn.moveTo(58, 26);
+    turn.cubicTo(80, 20, 92, 34, 88, 52);
+    p.drawPath(turn);
+    p.setBrush(QColor(60, 60, 60));
+    p.drawPolygon(QPolygonF({QPointF(84, 50), QPointF(92, 50), QPointF(88, 58)}));
+
+    // The sector below: the section turned through the angle in three segments, seen from above and
+    // in front; the far segment is drawn first.
+    const QPointF centre(18, 92);
+    const double inner = 6, outer = 34, height = 26;
+    const int segments = 3;
+    const double sweep = 1.6; // radians, about the centre line of the view
+    auto at = [&](double r, double a, double z) {
+        return QPointF(centre.x() + 2.6 * r * std::cos(a) * 0.9, centre.y() - r * std::sin(a) * 0.6 - z);
+    };
+    p.setPen(QPen(edge, 1.0));
+    for (int k = segments - 1; k >= 0; --k) {
+        const double a0 = -sweep / 2 + sweep * k / segments, a1 = -sweep / 2 + sweep * (k + 1) / segments;
+        p.setBrush(side);
+        p.drawPolygon(QPolygonF({at(outer, a0, 0), at(outer, a1, 0), at(outer, a1, height), at(outer, a0, height)}));
+        p.setBrush(face);
+        p.drawPolygon(
+            QPolygonF({at(inner, a0, height), at(outer, a0, height), at(outer, a1, height), at(inner, a1, height)}));
+    }
+    const double near = -sweep / 2;
+    p.setBrush(face.darker(108));
+    p.drawPolygon(
+        QPolygonF({at(inner, near, 0), at(outer, near, 0), at(outer, near, height), at(inner, near, height)}));
+    p.setPen(axis);
+    p.drawLine(QPointF(centre.x(), centre.y() + 24), QPointF(centre.x(), centre.y() - height - 22));
+    return picture;
+}
+
 } // namespace
 
 T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent)
@@ -103,6 +162,9 @@ T3D_Convert_Dialog::T3D_Convert_Dialog(T3D_File_Chooser chooser, QWidget* parent
     values_group_ = new QGroupBox(Text(VALUES_GROUP), this);
     const T3D_Text label_texts[6] = {NAME, PATH, NAME, PATH, SEGMENTS, T3D_CONVERT_DIALOG_ANGLE};
     for (int i = 0; i < 6; ++i) labels_[i] = new QLabel(Text(label_texts[i]), this);
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Bitmap_Tool_T3D"));
+    picture_->setPixmap(T3D_Picture());
     source_name_ = new QLineEdit(this);
     source_path_ = new QLineEdit(this);
     target_name_ = new QLineEdit(this);
@@ -283,6 +345,7 @@ void T3D_Convert_Dialog::Lay_Out() {
     place(target_button_, R - H - 5, T + 3 * H + 20, H, H);
     place(labels_[3], L + 5, T + 4 * H + 20, 110, H);
     place(target_path_, L + 115, T + 4 * H + 20, R - L - 120, H);
+    place(picture_, L, T + 6 * H + 10, T3D_PICTURE_WIDTH, T3D_PICTURE_HEIGHT);
     place(values_group_, L + 115, T + 6 * H + 10, R - L - 115, B - T - 7 * H - 15);
     place(labels_[4], L + 120, T + 6 * H + 25, W, H);
     place(segments_, L + W + 120, T + 6 * H + 25, R - L - 2 * W - 125, H);

@@ -75,6 +75,7 @@ private:
     QGroupBox* target_group_ = nullptr;
     QGroupBox* values_group_ = nullptr;
     QLabel* labels_[6] = {};
+    QLabel* picture_ = nullptr;
     QLineEdit* source_name_ = nullptr;
     QLineEdit* source_path_ = nullptr;
     QLineEdit* target_name_ = nullptr;

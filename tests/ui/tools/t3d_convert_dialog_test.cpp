@@ -120,7 +120,8 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
         std::vector<std::string> got = {d.windowTitle().toStdString()};
         for (const QGroupBox* g : d.findChildren<QGroupBox*>()) got.push_back(g->title().toStdString());
         std::vector<std::string> labels;
-        for (const QLabel* l : d.findChildren<QLabel*>()) labels.push_back(l->text().toStdString());
+        for (const QLabel* l : d.findChildren<QLabel*>())
+            if (l->pixmap().isNull()) labels.push_back(l->text().toStdString());
         // Name and path twice, then segments and angle.
         ASSERT_EQ(labels.size(), 6u);
         EXPECT_EQ(labels[0], labels[2]);
@@ -136,6 +137,32 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
             shots::Expect_Drawn_Translated(d, c.shot);
         }
     }
+}
+
+// Left of the segments and angle stands the picture of a half section turned about its axis: drawn,
+// not an empty frame, with the axis in red and the section in blue.
+TEST_F(T3D_Convert_Dialog_Test, ThePictureStandsLeftOfTheSegmentsAndIsDrawn) {
+    T3D_Convert_Dialog d(Chooser());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    const QLabel* picture = d.findChild<QLabel*>("Bitmap_Tool_T3D");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->geometry(), QRect(5, 5 + 6 * 21 + 10, 110, 120));
+    EXPECT_TRUE(picture->isVisible());
+    const QImage shot = d.grab(picture->geometry()).toImage();
+    int inked = 0, red = 0, blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c != QColor(Qt::white)) ++inked;
+            if (c.red() > 150 && c.red() > c.green() + 60 && c.red() > c.blue() + 60) ++red;
+            if (c.blue() > 180 && c.red() < 170) ++blue;
+        }
+    const int all = shot.width() * shot.height();
+    EXPECT_GT(inked, all / 8) << "an empty picture";
+    EXPECT_GT(red, 20) << "the axis";
+    EXPECT_GT(blue, all / 10) << "the section and the sector";
+    shots::Save_Shot(d, "t3d_convert_picture.png");
 }
 
 // In the Latin font and in the wider Japanese one (what a Japanese locale gets) every text stands whole.
