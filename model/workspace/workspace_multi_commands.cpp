@@ -91,11 +91,13 @@ std::int32_t WSP_Copy_Selected(std::span<const std::int32_t> selected) {
 std::int32_t WSP_Delete_Selected(std::span<const std::int32_t> selected, std::int32_t& row) {
     const std::vector<Selected_Row> rows = Collect(selected);
     std::int32_t deleted = 0;
-    for (auto s = rows.rbegin(); s != rows.rend(); ++s) {
-        if (!Still_There(*s)) continue;
-        row = s->Row;
+    for (Selected_Row s : rows) {
+        // Every row deleted so far stood above this one and moved it up by one.
+        s.Row -= deleted;
+        if (!Still_There(s)) continue;
+        row = s.Row;
         std::int32_t answer = 0;
-        s->Kind->Handler(row, s->Kind->Delete, &answer);
+        s.Kind->Handler(row, s.Kind->Delete, &answer);
         if (answer == WSP_DELETE_YES)
             ++deleted;
         else if (answer == WSP_DELETE_STOP)

@@ -47,8 +47,8 @@ void WSP_Multi_Command(std::int32_t command, std::span<const std::int32_t> selec
 // family than when it was selected is passed over. Returns the number of rows the handlers appended.
 std::int32_t WSP_Copy_Selected(std::span<const std::int32_t> selected);
 
-// Delete: asks about every selected row once, from the last row up, so that a deleted row never moves
-// a row still to be asked about; No keeps the row and goes on, Cancel (and a Yes that could not
-// delete) ends the pass with the rows already deleted gone and the others kept. `row` receives each
-// row as it is handed on (the pane's item record). Returns the number of rows deleted.
+// Delete: asks about every selected row once, from the top of the list down (a deleted row moves the
+// rows below it up by one, which the pass follows); No keeps the row and goes on, Cancel (and a Yes
+// that could not delete) ends the pass with the rows already deleted gone and the others kept. `row`
+// receives each row as it is handed on (the pane's item record). Returns the number of rows deleted.
 std::int32_t WSP_Delete_Selected(std::span<const std::int32_t> selected, std::int32_t& row);

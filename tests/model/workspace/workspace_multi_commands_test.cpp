@@ -115,8 +115,9 @@ TEST_F(MultiRows, CopyEveryKindOnceInListOrder) {
     EXPECT_EQ(Name(16), "Copy-u=0.1");
 }
 
-// Each selected row asked about once, from the last row up; No keeps a row, Cancel ends the pass.
-TEST_F(MultiRows, DeleteAsksEachRowOnceFromTheBottomUp) {
+// Each selected row asked about once, from the top of the list down, each at the row it has moved up
+// to; No keeps a row, Cancel ends the pass and keeps the row asked about and the rows below it.
+TEST_F(MultiRows, DeleteAsksEachRowOnceFromTheTopDown) {
     struct Case {
         const char* name;
         std::vector<std::int32_t> selected;
@@ -130,17 +131,17 @@ TEST_F(MultiRows, DeleteAsksEachRowOnceFromTheBottomUp) {
         {"Yes, No, Yes",
          {1, 3, 6},
          {IDYES, IDNO, IDYES},
-         {"Sliding1", "u=0.1", "S45C"},
+         {"S45C", "u=0.1", "Sliding1"},
          {"Billet", "Crank-A", "u=0.1", "HeatWPCS1", "HeatDIES1", "stray"},
          2,
-         1},
+         5},
         {"Cancel at the second",
          {0, 4, 5},
          {IDYES, IDCANCEL},
-         {"HeatDIES1", "HeatWPCS1"},
-         {"Billet", "S45C", "Crank-A", "u=0.1", "HeatWPCS1", "Sliding1", "stray"},
+         {"Billet", "HeatWPCS1"},
+         {"S45C", "Crank-A", "u=0.1", "HeatWPCS1", "HeatDIES1", "Sliding1", "stray"},
          1,
-         4},
+         3},
         {"rows no popup serves are not asked about",
          {2, 7, 12},
          {IDYES},
@@ -151,7 +152,7 @@ TEST_F(MultiRows, DeleteAsksEachRowOnceFromTheBottomUp) {
         {"every kind",
          {0, 1, 2, 3, 4, 5, 6},
          std::vector<int>(7, IDYES),
-         {"Sliding1", "HeatDIES1", "HeatWPCS1", "u=0.1", "Crank-A", "S45C", "Billet"},
+         {"Billet", "S45C", "Crank-A", "u=0.1", "HeatWPCS1", "HeatDIES1", "Sliding1"},
          {"stray"},
          7,
          0},
@@ -177,9 +178,9 @@ TEST_F(MultiRows, DeleteAsksEachRowOnceFromTheBottomUp) {
     }
 }
 
-// The rows deleted from below leave the rows above where they were: the records of the rows kept are
-// the ones they showed before.
-TEST_F(MultiRows, DeleteFromBelowKeepsTheRowsAboveOnTheirRecords) {
+// A deleted row moves the selected rows below it up: each is still asked about by its own name, and
+// the rows kept show the records they showed before.
+TEST_F(MultiRows, RowsMovedUpByADeleteKeepTheirRecords) {
     // Three more materials: rows 8, 9, 10 on records 2, 3, 4.
     for (const char* name : {"M2", "M3", "M4"}) {
         WSP_Resize_Material(WSP.Material, WSP.nMaterial, WSP.nMaterial + 1);
@@ -190,9 +191,9 @@ TEST_F(MultiRows, DeleteFromBelowKeepsTheRowsAboveOnTheirRecords) {
     recorder.Script_Buttons({IDYES, IDNO, IDYES});
     WSP_Multi_Command(WSP_MULTI_DELETE, std::vector<std::int32_t>{1, 8, 10});
     ASSERT_EQ(recorder.Boxes.size(), 3u);
-    EXPECT_NE(recorder.Boxes[0].Text.find("'M4'"), std::string::npos);
+    EXPECT_NE(recorder.Boxes[0].Text.find("'S45C'"), std::string::npos);
     EXPECT_NE(recorder.Boxes[1].Text.find("'M2'"), std::string::npos);
-    EXPECT_NE(recorder.Boxes[2].Text.find("'S45C'"), std::string::npos);
+    EXPECT_NE(recorder.Boxes[2].Text.find("'M4'"), std::string::npos);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Billet", "Crank-A", "u=0.1", "HeatWPCS1", "HeatDIES1",
                                                  "Sliding1", "stray", "M2", "M3"}));
     ASSERT_EQ(WSP.nMaterial, 2);

@@ -112,7 +112,8 @@ TEST_F(MultiPopup, RightClickCopyCopiesEverySelectedRowOnce) {
     EXPECT_EQ(view->Selected_Rows(), (std::vector<std::int32_t>{6}));
 }
 
-// Delete from the popup and with the Delete key: every selected row asked about once, bottom up.
+// Delete from the popup and with the Delete key: every selected row asked about once, from the top of
+// the list down; Cancel keeps the row it was asked about and every row below it.
 TEST_F(MultiPopup, DeleteFromThePopupAndTheKey) {
     Select({0, 2, 3});
     Scoped_Hook_Recorder recorder;
@@ -120,20 +121,20 @@ TEST_F(MultiPopup, DeleteFromThePopupAndTheKey) {
     Choose_Popup_Action_Later(1);
     Right_Click();
     ASSERT_EQ(recorder.Boxes.size(), 3u);
-    EXPECT_NE(recorder.Boxes[0].Text.find("'HeatDIES1'"), std::string::npos);
+    EXPECT_NE(recorder.Boxes[0].Text.find("'S45C'"), std::string::npos);
     EXPECT_NE(recorder.Boxes[1].Text.find("'u=0.1'"), std::string::npos);
-    EXPECT_NE(recorder.Boxes[2].Text.find("'S45C'"), std::string::npos);
+    EXPECT_NE(recorder.Boxes[2].Text.find("'HeatDIES1'"), std::string::npos);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Crank-A", "u=0.1"}));
 
     Select({0, 1});
-    recorder.Script_Buttons({IDCANCEL});
+    recorder.Script_Buttons({IDYES, IDCANCEL});
     Workspace_Pane_Key(WORKSPACE_MULTI_POPUP_KEY_DELETE, view);
-    EXPECT_EQ(recorder.Boxes.size(), 4u);
-    EXPECT_EQ(Names(), (std::vector<std::string>{"Crank-A", "u=0.1"}));
-    recorder.Script_Buttons({IDYES, IDYES});
-    Workspace_Pane_Key(WORKSPACE_MULTI_POPUP_KEY_DELETE, view);
-    EXPECT_TRUE(Names().empty());
-    EXPECT_EQ(WSP.nPress + WSP.nFriction + WSP.nMaterial + WSP.nHeatDIES, 0);
+    ASSERT_EQ(recorder.Boxes.size(), 5u);
+    EXPECT_NE(recorder.Boxes[3].Text.find("'Crank-A'"), std::string::npos);
+    EXPECT_NE(recorder.Boxes[4].Text.find("'u=0.1'"), std::string::npos);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"u=0.1"}));
+    EXPECT_EQ(WSP.nPress + WSP.nMaterial + WSP.nHeatDIES, 0);
+    EXPECT_EQ(WSP.nFriction, 1);
 }
 
 } // namespace
