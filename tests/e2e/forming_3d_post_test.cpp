@@ -7,6 +7,7 @@
 
 #include "app/frame_layout.h"
 #include "app/post_pane_install.h"
+#include "export/hdn_model_view.h"
 #include "app/tracking_dialog_open.h"
 #include "gl/gl_scene_least.h"
 #include "gl/graph_draw.h"
@@ -23,6 +24,7 @@
 #include "model/shell/window_table.h"
 #include "post/post_pane_layout.h"
 #include "post/post_variable_tree.h"
+#include "tests/export/dxf_export_fixture.h"
 #include "tests/gl/graph_markers.h"
 #include "tests/gl/halo_texts.h"
 #include "tests/shots.h"
@@ -132,6 +134,29 @@ protected:
         for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "step " << step << " said: " << box.Text;
     }
 
+    // Slice, Customize...: the +XY plane typed at z = 6 in the cutting dialog, the part behind it kept
+    // (its cap facing the front view), OK.
+    void Cut_At_Z_6() {
+        Choose_Dropdown(PST_TOOLBAR_SLICE, 3); // "Customize..."
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the cutting dialog said: " << box.Text;
+        Dialog_PST_CUT* cut = Section_Plane_Dialog();
+        ASSERT_NE(cut, nullptr);
+        cut->Kind_List()->setCurrentIndex(0);
+        cut->Command(IDC_CUT_KIND);
+        cut->Direction_List()->setCurrentIndex(0); // "+XY Plane", facing the front view
+        cut->Command(IDC_CUT_DIRECTION);
+        cut->Flip_Box()->setChecked(false);
+        cut->Command(IDC_CUT_FLIP);
+        cut->Position_Box()->selectAll();
+        QTest::keyClicks(cut->Position_Box(), "6");
+        QTest::keyClick(cut->Position_Box(), Qt::Key_Return);
+        QTest::mouseClick(cut->OK_Button(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Section_Plane_Dialog(), nullptr);
+        EXPECT_EQ(Model_Word_Low(PST.Cut_Word), 1);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the section said: " << box.Text;
+    }
+
     std::int32_t window_ = 0;
     const Q3D_Test_File written_ = Fake_Q3D_Upset_File(20, 256, POST_SIZE, RUN_STEPS, RUN_STEPS);
 };
@@ -172,24 +197,7 @@ Drawn_Count Count_Drawn_At(const Frame_List& list, const Window_View& view, cons
 // faces where its nodes lie; another step shown is cut by the same plane.
 TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
-    Choose_Dropdown(PST_TOOLBAR_SLICE, 3); // "Customize..."
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the cutting dialog said: " << box.Text;
-    Dialog_PST_CUT* cut = Section_Plane_Dialog();
-    ASSERT_NE(cut, nullptr);
-    cut->Kind_List()->setCurrentIndex(0);
-    cut->Command(IDC_CUT_KIND);
-    cut->Direction_List()->setCurrentIndex(0); // "+XY Plane", facing the front view
-    cut->Command(IDC_CUT_DIRECTION);
-    cut->Flip_Box()->setChecked(false); // the part behind the plane kept, its cap facing the front view
-    cut->Command(IDC_CUT_FLIP);
-    cut->Position_Box()->selectAll();
-    QTest::keyClicks(cut->Position_Box(), "6");
-    QTest::keyClick(cut->Position_Box(), Qt::Key_Return);
-    QTest::mouseClick(cut->OK_Button(), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Section_Plane_Dialog(), nullptr);
-    EXPECT_EQ(Model_Word_Low(PST.Cut_Word), 1);
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the section said: " << box.Text;
+    ASSERT_NO_FATAL_FAILURE(Cut_At_Z_6());
 
     // The plane z = 6, a thousandth beyond it along its normal.
     ASSERT_NEAR(std::abs(CUT.Normal[2]), 1.0, 1e-12);
@@ -283,6 +291,56 @@ TEST_F(Forming_3D_Post, ASectionThroughTheBilletShowsTheWrittenStrainInThePlane)
         top = std::max(top, x[1]);
     }
     EXPECT_NEAR(top, FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE, 1e-9);
+}
+
+// File, Export, CAD, DXF of the cut-away view of the section above: the hidden-line drawing shows
+// what the window shows in the front view, the billet's cap at z = 6 (its outline whole, the cut-away
+// front face's mesh lines gone from inside it), as ezdxf reads the file.
+TEST_F(Forming_3D_Post, TheDrawingOfTheCutAwayViewShowsTheCapInPlaceOfTheFrontFace) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    ASSERT_NO_FATAL_FAILURE(Cut_At_Z_6());
+    const fs::path file = fs::path(folder_) / "cut.dxf";
+    ASSERT_NO_FATAL_FAILURE(Export_Steps(2179, file.string(), {RUN_STEPS}));
+    std::vector<std::array<double, 4>> lines;
+    for (const auto& e : dxf_export_fixture::Dxf_Ezdxf_Entities(file))
+        if (e.Type == "LINE") lines.push_back({e.X1, e.Y1, e.X2, e.Y2});
+    ASSERT_FALSE(lines.empty());
+
+    // The cap's corners in the drawing's (view) coordinates: left, bottom, right, top.
+    const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * RUN_STEPS;
+    const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    double low[3], high[3];
+    const double p_low[3] = {5.0 - 5.0 * spread, 0.0, 6.0}, p_high[3] = {5.0 + 5.0 * spread, height, 6.0};
+    HDN_View_Transform(View().View_Matrix, p_low, 1.0, low);
+    HDN_View_Transform(View().View_Matrix, p_high, 1.0, high);
+    const double cap[4] = {std::min(low[0], high[0]), std::min(low[1], high[1]), std::max(low[0], high[0]),
+                           std::max(low[1], high[1])};
+    const double eps = 1e-6 * (cap[2] - cap[0]);
+    ASSERT_GT(cap[3] - cap[1], 100 * eps);
+
+    // Nothing is drawn inside the cap: the front face's mesh lines, which the uncut view shows there,
+    // lie beyond the plane.
+    for (const auto& l : lines) {
+        const double mx = 0.5 * (l[0] + l[2]), my = 0.5 * (l[1] + l[3]);
+        EXPECT_FALSE(mx > cap[0] + eps && mx < cap[2] - eps && my > cap[1] + eps && my < cap[3] - eps)
+            << "a line inside the cap: " << l[0] << " " << l[1] << " " << l[2] << " " << l[3];
+    }
+    // Each side of the cap's outline is drawn from end to end (in pieces where other lines meet it).
+    const auto side_covered = [&](int along, double at, double from, double to) {
+        std::vector<std::pair<double, double>> pieces;
+        for (const auto& l : lines)
+            if (std::abs(l[1 - along] - at) <= eps && std::abs(l[3 - along] - at) <= eps)
+                pieces.emplace_back(std::min(l[along], l[2 + along]), std::max(l[along], l[2 + along]));
+        std::sort(pieces.begin(), pieces.end());
+        double reach = from;
+        for (const auto& [a, b] : pieces)
+            if (a <= reach + eps) reach = std::max(reach, b);
+        return reach >= to - eps;
+    };
+    EXPECT_TRUE(side_covered(0, cap[1], cap[0], cap[2])) << "bottom";
+    EXPECT_TRUE(side_covered(0, cap[3], cap[0], cap[2])) << "top";
+    EXPECT_TRUE(side_covered(1, cap[0], cap[1], cap[3])) << "left";
+    EXPECT_TRUE(side_covered(1, cap[2], cap[1], cap[3])) << "right";
 }
 
 // Where the material point at x in step `from` is in step `to`.
