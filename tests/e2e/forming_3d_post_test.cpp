@@ -7,8 +7,8 @@
 
 #include "app/frame_layout.h"
 #include "app/post_pane_install.h"
-#include "export/hdn_model_view.h"
 #include "app/tracking_dialog_open.h"
+#include "export/hdn_model_view.h"
 #include "gl/gl_scene_least.h"
 #include "gl/graph_draw.h"
 #include "gl/history_graph_frame.h"
@@ -46,6 +46,7 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -341,6 +342,101 @@ TEST_F(Forming_3D_Post, TheDrawingOfTheCutAwayViewShowsTheCapInPlaceOfTheFrontFa
     EXPECT_TRUE(side_covered(0, cap[3], cap[0], cap[2])) << "top";
     EXPECT_TRUE(side_covered(1, cap[0], cap[1], cap[3])) << "left";
     EXPECT_TRUE(side_covered(1, cap[2], cap[1], cap[3])) << "right";
+}
+
+// The same cut-away view in ISO Line contour mode (the contour button's drop-down): the drawing
+// carries the section's iso lines on the cap, each a line along which the section's strain, as the
+// section's triangles interpolate the values they hold, keeps one value.
+TEST_F(Forming_3D_Post, TheDrawingOfTheCutAwayViewInIsoLinesHoldsTheSectionsIsoLines) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    ASSERT_NO_FATAL_FAILURE(Cut_At_Z_6());
+    Choose_Dropdown(PST_TOOLBAR_CONTOUR, 3); // "ISO Line"
+    ASSERT_EQ(PST.Contour_Display, 2);
+    const fs::path file = fs::path(folder_) / "cut_iso.dxf";
+    ASSERT_NO_FATAL_FAILURE(Export_Steps(2179, file.string(), {RUN_STEPS}));
+    ASSERT_GE(CUT.nWPCS, 1);
+    const CUT_Section& section = CUT.WPCS(1);
+    ASSERT_GT(section.T3.nFace, 0);
+
+    // The drawing's point (x, y) back on the plane z = 6: the view is affine in the model's x and y there.
+    const double* m = View().View_Matrix;
+    double o[3], ex[3], ey[3];
+    const double p0[3] = {0, 0, 6}, px[3] = {1, 0, 6}, py[3] = {0, 1, 6};
+    HDN_View_Transform(m, p0, 1.0, o);
+    HDN_View_Transform(m, px, 1.0, ex);
+    HDN_View_Transform(m, py, 1.0, ey);
+    const double a = ex[0] - o[0], b = ey[0] - o[0], c = ex[1] - o[1], d = ey[1] - o[1];
+    const double det = a * d - b * c;
+    ASSERT_GT(std::abs(det), 1e-12);
+    // The strain there as the section's triangles interpolate it; false outside every triangle.
+    const auto strain_at = [&](double vx, double vy, double& value) {
+        const double x = (d * (vx - o[0]) - b * (vy - o[1])) / det;
+        const double y = (-c * (vx - o[0]) + a * (vy - o[1])) / det;
+        for (int f = 1; f <= section.T3.nFace; ++f) {
+            const int n[3] = {section.T3.Node(3 * f - 2), section.T3.Node(3 * f - 1), section.T3.Node(3 * f)};
+            const double* q[3] = {section.V3.XYZ.At(3 * n[0] - 2), section.V3.XYZ.At(3 * n[1] - 2),
+                                  section.V3.XYZ.At(3 * n[2] - 2)};
+            const double area =
+                (q[1][0] - q[0][0]) * (q[2][1] - q[0][1]) - (q[2][0] - q[0][0]) * (q[1][1] - q[0][1]);
+            if (std::abs(area) < 1e-12) continue;
+            // Barycentric weights of the second and third corner.
+            const double l1 =
+                ((x - q[0][0]) * (q[2][1] - q[0][1]) - (y - q[0][1]) * (q[2][0] - q[0][0])) / area;
+            const double l2 =
+                ((q[1][0] - q[0][0]) * (y - q[0][1]) - (q[1][1] - q[0][1]) * (x - q[0][0])) / area;
+            const double l0 = 1.0 - l1 - l2;
+            if (l0 < -1e-9 || l1 < -1e-9 || l2 < -1e-9) continue;
+            value = l0 * section.IP.Scal(n[0]) + l1 * section.IP.Scal(n[1]) + l2 * section.IP.Scal(n[2]);
+            return true;
+        }
+        return false;
+    };
+    double lo = 1e30, hi = -1e30;
+    for (int v = 1; v <= section.IP.nIP; ++v)
+        lo = std::min(lo, section.IP.Scal(v)), hi = std::max(hi, section.IP.Scal(v));
+    ASSERT_GT(hi - lo, 1e-6);
+
+    // The cap's sides in the drawing: its left and right edges (x) in the front view.
+    const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * RUN_STEPS;
+    const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    double left[3], right[3];
+    const double p_left[3] = {5.0 - 5.0 * spread, 1, 6}, p_right[3] = {5.0 + 5.0 * spread, 1, 6};
+    HDN_View_Transform(m, p_left, 1.0, left);
+    HDN_View_Transform(m, p_right, 1.0, right);
+    const double side_eps = 1e-6 * std::abs(right[0] - left[0]);
+    const double tol = 1e-6 * (hi - lo);
+    int iso_lines = 0;
+    std::set<long long> levels;
+    for (const auto& e : dxf_export_fixture::Dxf_Ezdxf_Entities(file)) {
+        if (e.Type != "LINE") continue;
+        double f1 = 0, f2 = 0, fm = 0;
+        // Lines of the cap only (the plates' lines run along its top and bottom and beyond).
+        if (!strain_at(0.5 * (e.X1 + e.X2), 0.5 * (e.Y1 + e.Y2), fm) || !strain_at(e.X1, e.Y1, f1) ||
+            !strain_at(e.X2, e.Y2, f2))
+            continue;
+        const bool one_value = std::abs(f1 - fm) <= tol && std::abs(f2 - fm) <= tol;
+        if (!one_value) {
+            // Only the cap's left and right edges cross the levels.
+            const bool on_side =
+                (std::abs(e.X1 - left[0]) <= side_eps && std::abs(e.X2 - left[0]) <= side_eps) ||
+                (std::abs(e.X1 - right[0]) <= side_eps && std::abs(e.X2 - right[0]) <= side_eps);
+            EXPECT_TRUE(on_side) << "a line across the levels on the cap: " << e.X1 << " " << e.Y1 << " "
+                                 << e.X2 << " " << e.Y2;
+            continue;
+        }
+        if (fm <= lo + tol || fm >= hi - tol) continue; // the top and bottom edges: the plates' strain
+        ++iso_lines;
+        levels.insert(std::llround(fm * 1e6));
+    }
+    // Every marked section segment of the billet's iso record once.
+    ASSERT_GE(ISO.nWPCS, 1);
+    const ISO_Record& iso = ISO.WPCS(1);
+    int marked = 0;
+    for (int k = iso.Segment.nSegment + 1; k <= iso.Segment.nSegment2; ++k)
+        marked += iso.Segment.List1(k) >= 1;
+    EXPECT_GT(iso_lines, 0) << "no iso line of the section in the drawing";
+    EXPECT_EQ(iso_lines, marked);
+    EXPECT_GT(levels.size(), 1u) << "the section's iso lines of more than one level";
 }
 
 // Where the material point at x in step `from` is in step `to`.
