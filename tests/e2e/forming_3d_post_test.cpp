@@ -7,6 +7,7 @@
 
 #include "app/frame_layout.h"
 #include "app/post_pane_install.h"
+#include "app/shell.h"
 #include "app/tracking_dialog_open.h"
 #include "export/hdn_model_view.h"
 #include "gl/gl_scene_least.h"
@@ -342,6 +343,71 @@ TEST_F(Forming_3D_Post, TheDrawingOfTheCutAwayViewShowsTheCapInPlaceOfTheFrontFa
     EXPECT_TRUE(side_covered(0, cap[3], cap[0], cap[2])) << "top";
     EXPECT_TRUE(side_covered(1, cap[0], cap[1], cap[3])) << "left";
     EXPECT_TRUE(side_covered(1, cap[2], cap[1], cap[3])) << "right";
+}
+
+// The same cut seen from the side (View, 3D Views, Y-Z Plane): the billet's side face and the plates
+// end at the plane, the billet's mesh lines along z shortened to meet it there, nothing of what lies
+// beyond it drawn.
+TEST_F(Forming_3D_Post, TheDrawingOfTheCutAwayViewFromTheSideEndsAtThePlane) {
+    ASSERT_NO_FATAL_FAILURE(Run_Upset());
+    ASSERT_NO_FATAL_FAILURE(Cut_At_Z_6());
+    if (Menu_Frame == 0) Menus_Create();
+    Frame_Show_Menu(Menu_MDI); // the project's menu bar
+    Choose_Menu_Command(2342); // View, 3D Views, Y-Z Plane
+    const fs::path file = fs::path(folder_) / "cut_side.dxf";
+    ASSERT_NO_FATAL_FAILURE(Export_Steps(2179, file.string(), {RUN_STEPS}));
+
+    // The drawing is affine in the model's y and z, whatever the depth x.
+    const double* m = View().View_Matrix;
+    double o[3], ox[3], oy[3], oz[3];
+    const double p0[3] = {0, 0, 0}, px[3] = {1, 0, 0}, py[3] = {0, 1, 0}, pz[3] = {0, 0, 1};
+    HDN_View_Transform(m, p0, 1.0, o);
+    HDN_View_Transform(m, px, 1.0, ox);
+    HDN_View_Transform(m, py, 1.0, oy);
+    HDN_View_Transform(m, pz, 1.0, oz);
+    ASSERT_NEAR(ox[0], o[0], 1e-9) << "the view looks along x";
+    ASSERT_NEAR(ox[1], o[1], 1e-9) << "the view looks along x";
+    const double a = oy[0] - o[0], b = oz[0] - o[0], c = oy[1] - o[1], d = oz[1] - o[1];
+    const double det = a * d - b * c;
+    ASSERT_GT(std::abs(det), 1e-12);
+    const auto model_yz = [&](double vx, double vy, double& y, double& z) {
+        y = (d * (vx - o[0]) - b * (vy - o[1])) / det;
+        z = (-c * (vx - o[0]) + a * (vy - o[1])) / det;
+    };
+
+    const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * RUN_STEPS;
+    const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
+    const double back = 5.0 - 5.0 * spread, eps = 1e-6;
+    // The plane the section cutting placed: z = 6, a thousandth off along its normal.
+    ASSERT_NEAR(std::abs(CUT.Normal[2]), 1.0, 1e-12);
+    const double plane = -CUT.Offset / CUT.Normal[2];
+    ASSERT_NEAR(plane, 6.0, 0.0011);
+    constexpr int ROWS = POST_SIZE - 1; // the inner mesh lines along z on the side face
+    std::vector<std::vector<std::pair<double, double>>> along(ROWS);
+    int lines = 0;
+    for (const auto& e : dxf_export_fixture::Dxf_Ezdxf_Entities(file)) {
+        if (e.Type != "LINE") continue;
+        ++lines;
+        double y1, z1, y2, z2;
+        model_yz(e.X1, e.Y1, y1, z1);
+        model_yz(e.X2, e.Y2, y2, z2);
+        EXPECT_LE(std::max(z1, z2), plane + eps)
+            << "a line beyond the plane: y " << y1 << " z " << z1 << " to y " << y2 << " z " << z2;
+        for (int r = 0; r < ROWS; ++r) {
+            const double y = height * (r + 1) / POST_SIZE;
+            if (std::abs(y1 - y) <= eps && std::abs(y2 - y) <= eps)
+                along[r].emplace_back(std::min(z1, z2), std::max(z1, z2));
+        }
+    }
+    ASSERT_GT(lines, 0);
+    // Each inner mesh line along z runs from the billet's back to the plane.
+    for (int r = 0; r < ROWS; ++r) {
+        std::sort(along[r].begin(), along[r].end());
+        double reach = back;
+        for (const auto& [z1, z2] : along[r])
+            if (z1 <= reach + eps) reach = std::max(reach, z2);
+        EXPECT_NEAR(reach, plane, eps) << "the mesh line at y = " << height * (r + 1) / POST_SIZE;
+    }
 }
 
 // The same cut-away view in ISO Line contour mode (the contour button's drop-down): the drawing
