@@ -357,36 +357,53 @@ TEST_F(Mdi_Commands, AFailedSaveAsKeepsTheProjectsNameAndJobAndWritesNothing) {
     EXPECT_TRUE(rec.Boxes.empty());
 }
 
+// Save As of a 3-D and of a 2-D project: each writes its own family under the new name (the 3-D one
+// with its mesh-control file, the 2-D one without), carries the result and status files over, and
+// empties post-processing, whose pane closes.
 TEST_F(Mdi_Commands, SaveAsCarriesTheResultOverAndEmptiesPostProcessing) {
-    New_Project();
-    Answer_Save_As("Old.q3dprj");
-    ASSERT_EQ(Save_Project(1), SAVE_SAVED);
-    std::ofstream(folder + "Old.q3dsrf") << "result";
-    std::ofstream(folder + "Old.q3djob") << "status";
+    const std::unique_ptr<Frame_Window> frame = Frame_Create();
+    ASSERT_TRUE(frame);
+    for (const char* d : {"2d", "3d"}) { // the mesh-control file, once there, stays: 2-D first
+        SCOPED_TRACE(d);
+        const std::string x = std::string("q") + d;
+        New_Project();
+        PRJ.Info.Type = d[0] == '2' ? 2 : 3;
+        Answer_Save_As("Old." + x + "prj");
+        ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+        std::ofstream(folder + "Old." + x + "srf") << "result";
+        std::ofstream(folder + "Old." + x + "job") << "status";
 
-    // Onto its own name: the dialog runs, nothing is copied, post-processing keeps its data.
-    PST.Step.nStep = 3;
-    EXPECT_EQ(Dispatch(2150), 0);
-    EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
-    EXPECT_EQ(PST.Step.nStep, 3);
+        // Onto its own name: the dialog runs, nothing is copied, post-processing keeps its data.
+        PST.Step.nStep = 3;
+        EXPECT_EQ(Dispatch(2150), 0);
+        EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
+        EXPECT_EQ(PST.Step.nStep, 3);
 
-    // Under a new name: result and status files copied, post-processing emptied.
-    Answer_Save_As("New.q3dprj");
-    Save_Project_As();
-    EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
-    EXPECT_TRUE(fs::exists(folder + "New.q3dsrf"));
-    EXPECT_TRUE(fs::exists(folder + "New.q3djob"));
-    EXPECT_TRUE(fs::exists(folder + "Old.q3dsrf"));
-    EXPECT_EQ(PST.Step.nStep, 0);
-    EXPECT_EQ(PST.File.View(), folder + "New.q3dsrf");
-    EXPECT_EQ(PST.File_Loaded, 1);
-    EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "New.q3dprj");
+        // Under a new name: the family written, result and status files copied, post-processing
+        // emptied and its pane closed.
+        ASSERT_TRUE(Pane_Create(WINDOW_POSTPROCESSING));
+        Answer_Save_As("New." + x + "prj");
+        Save_Project_As();
+        EXPECT_EQ(Save_Project_As_Status(), SAVE_SAVED);
+        for (const char* e : {"prj", "scf", "sif", "slf", "srf", "job"})
+            EXPECT_TRUE(fs::exists(folder + "New." + x + e)) << e;
+        EXPECT_EQ(fs::exists(folder + "user_defined_density.txt"), d[0] == '3');
+        EXPECT_TRUE(fs::exists(folder + "Old." + x + "srf"));
+        EXPECT_EQ(PST.Step.nStep, 0);
+        EXPECT_EQ(PST.File.View(), folder + "New." + x + "srf");
+        EXPECT_EQ(PST.File_Loaded, 1);
+        EXPECT_FALSE(Pane_Exists(WINDOW_POSTPROCESSING));
+        EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Name.View(), "New." + x + "prj");
+        EXPECT_EQ(frame->windowTitle().right(3).toStdString(), d[0] == '2' ? " 2D" : " 3D");
 
-    // A cancelled dialog changes nothing.
-    Answer_Save_As("");
-    Save_Project_As();
-    EXPECT_EQ(Save_Project_As_Status(), SAVE_CANCELLED);
-    EXPECT_EQ(PRJ.Info.File_Name.View(), "New.q3dprj");
+        // A cancelled dialog changes nothing.
+        Answer_Save_As("");
+        Save_Project_As();
+        EXPECT_EQ(Save_Project_As_Status(), SAVE_CANCELLED);
+        EXPECT_EQ(PRJ.Info.File_Name.View(), "New." + x + "prj");
+        Init_Modules(1);
+        File_Names_Reset(0);
+    }
 }
 
 } // namespace
