@@ -1,6 +1,7 @@
 #include "gl/history_graph_frame.h"
 
 #include "gl/bitmap_font.h"
+#include "model/post_view/legend_words.h"
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/window_table.h"
@@ -103,8 +104,8 @@ void Graph_Title_Units(std::int32_t window, std::int32_t, std::int32_t h, std::s
     if (!History_Graph_Begin(window, 0, g)) return;
     const std::int32_t x = History_Graph_Pixel(History_Graph_Pixel(g.o) + 2.0 * g.s);
     const std::int32_t y = History_Graph_Pixel(History_Graph_Pixel(h - 40.0 * g.s) - 2.0 * g.s);
-    History_Graph_Halo(g, g.Title_Size, title, x, y, HISTORY_GRAPH_WHITE, list);
-    const std::string line = "UNIT:  " + std::string(units);
+    History_Graph_Halo(g, g.Title_Size, Legend_Words(title), x, y, HISTORY_GRAPH_WHITE, list);
+    const std::string line = Legend_Words("UNIT") + ":  " + Legend_Words(units);
     History_Graph_Halo(g, g.Label_Size, line, History_Graph_Pixel(g.o), History_Graph_Pixel(h - 63.0 * g.s),
                        HISTORY_GRAPH_WHITE, list);
 }

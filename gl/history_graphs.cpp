@@ -2,6 +2,7 @@
 
 #include "gl/history_graph_frame.h"
 #include "mesh/model_record.h"
+#include "model/post_view/legend_words.h"
 #include "model/post_view/result_words.h"
 #include "model/records/post_record.h"
 
@@ -196,10 +197,10 @@ void Graph_Draw_Node_Element(std::int32_t window, std::int32_t overlay, Frame_Li
         double vmin = 0, vmax = 0;
         Graph_Readout_Extremes(counts[c], vmin, vmax);
         const std::uint8_t* rgb = Graph_Curve_Color(c + 1);
-        History_Graph_Right_Text(g, "MIN : " + Graph_Count_Text(vmin), g.Plot.Top - (1.0 + 2.4 * c) * g.t,
-                                 rgb, list);
-        History_Graph_Right_Text(g, "MAX: " + Graph_Count_Text(vmax), g.Plot.Top - (2.2 + 2.4 * c) * g.t, rgb,
-                                 list);
+        History_Graph_Right_Text(g, Legend_Words("MIN") + " : " + Graph_Count_Text(vmin),
+                                 g.Plot.Top - (1.0 + 2.4 * c) * g.t, rgb, list);
+        History_Graph_Right_Text(g, Legend_Words("MAX") + ": " + Graph_Count_Text(vmax),
+                                 g.Plot.Top - (2.2 + 2.4 * c) * g.t, rgb, list);
     }
     History_Graph_Right_Text(g, Result_Word("Node"), History_Graph_Legend_Y(g, 1, 5.0f), Graph_Curve_Color(1),
                              list);

@@ -6,6 +6,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
 #include "model/post_view/legend_range_word.h"
+#include "model/post_view/legend_words.h"
 #include "model/post_view/result_words.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
@@ -150,7 +151,8 @@ void Legend_Draw_Categorical(const Window_View& view, std::string_view first, st
     }
     Outline(f, h, m - 1, m > 0 ? h / m : 0, list);
     for (int l = 0; l < m; ++l)
-        Legend_Text(f, l == 0 ? first : second, f.x0 + 1.5 * f.u, f.yb + (l + 0.5) * h / m - 0.3 * f.u, list);
+        Legend_Text(f, Legend_Words(l == 0 ? first : second), f.x0 + 1.5 * f.u,
+                    f.yb + (l + 0.5) * h / m - 0.3 * f.u, list);
 }
 
 void Legend_Draw_Elastic_Plastic(const Window_View& view, Frame_List& list) {
@@ -258,7 +260,7 @@ void Legend_Draw_Bar(std::int32_t window, Frame_List& list) {
     }
 
     const char* word = PST_Legend_Range_Word(Variable_Code());
-    if (word != nullptr) Legend_Text(f, word, f.x0 + 1.5 * f.u, yt + f.u, list);
+    if (word != nullptr) Legend_Text(f, Legend_Words(word), f.x0 + 1.5 * f.u, yt + f.u, list);
 }
 
 void Legend_Draw_Local_MinMax(std::int32_t window, Frame_List& list) {
@@ -297,7 +299,7 @@ void Legend_Draw_Local_MinMax(std::int32_t window, Frame_List& list) {
     const double x = f.x0 + 1.5 * f.u;
     // The format follows the signed maximum.
     const double g = PST.Local_Max[code];
-    Legend_Text(f, "LOCAL", x, yl + 3 * f.p, list);
+    Legend_Text(f, Legend_Words("LOCAL"), x, yl + 3 * f.p, list);
     Legend_Text(f, Legend_Number_Text(PST.Local_Min[code], g), x, yl + f.p, list);
     Legend_Text(f, Legend_Number_Text(PST.Local_Max[code], g), x, yl + 2 * f.p, list);
 }

@@ -9,7 +9,8 @@
 // its left side at W - 20 s - 7 u for a viewport W pixels wide and its bottom at p + 20 s; labels
 // start 1.5 u right of the bar's left side. Vertices and text positions are whole pixels. Texts go
 // with a halo, in the font of the window's target (the pictures' font while its target is 1), black
-// on a flat or printed background and white on the shaded one.
+// on a flat or printed background and white on the shaded one; their words (the range word, the
+// categories, the die names) in the user-interface language.
 //
 // Reads the legend tables (model/post_view/color_maps.h), the post-processing record, the window's record and
 // the display options; changes none of them. The routines append to a frame list; the one without a

@@ -1,5 +1,6 @@
 #include "model/post_view/graph_axes.h"
 
+#include "model/post_view/legend_words.h"
 #include "model/post_view/result_words.h"
 
 #include <algorithm>
@@ -189,10 +190,12 @@ std::string Graph_Abscissa_Label(double value) {
 }
 
 std::string Graph_Readout_Min(double vmin, double vmax) {
-    return "MIN : " + Graph_Axes_Number(vmin, vmax, true);
+    return Legend_Words("MIN") + " : " + Graph_Axes_Number(vmin, vmax, true);
 }
 
-std::string Graph_Readout_Max(double vmax) { return "MAX: " + Graph_Axes_Number(vmax, vmax, true); }
+std::string Graph_Readout_Max(double vmax) {
+    return Legend_Words("MAX") + ": " + Graph_Axes_Number(vmax, vmax, true);
+}
 
 double Graph_Marker_Value(std::span<const double> x, std::span<const double> y, double tau) {
     return Graph_Marker_Value_Staged(x, y, {}, 0, tau);

@@ -84,7 +84,8 @@ std::string Graph_Scientific_Text(double v, int decimals, int exponent_digits, b
 std::string Graph_Abscissa_Label(double value);
 
 // Readout texts: "MIN : " and "MAX: " with the value signed always, in the forms of
-// Graph_Value_Label chosen by the maximum ("MIN : +0.000E+0", "MAX: +1.000E- 2").
+// Graph_Value_Label chosen by the maximum ("MIN : +0.000E+0", "MAX: +1.000E- 2"); the words in the
+// user-interface language (model/post_view/legend_words.h).
 std::string Graph_Readout_Min(double vmin, double vmax);
 std::string Graph_Readout_Max(double vmax);
 
@@ -128,7 +129,8 @@ Graph_Marker_Point Graph_Marker_At(const Graph_Axis& abscissa, std::span<const d
                                    std::span<const double> y, std::span<const std::int32_t> stages,
                                    std::int32_t stage, double tau);
 
-// Title and units line of a history graph by its code (115 to 123); false for any other code. The
+// Title and units line of a history graph by its code (115 to 123), in English (the graph draws them
+// in the user-interface language by model/post_view/legend_words.h); false for any other code. The
 // node / element graph (122) reads "vs. STEP" only while both its curves are held and it is drawn
 // against the step number.
 bool Graph_History_Titles(std::int32_t code, std::int32_t node_element_curves, std::int32_t versus_time,

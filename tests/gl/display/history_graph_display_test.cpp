@@ -124,7 +124,7 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
     constexpr int W = 1000, H = 800; // a box of 600 x 400
     const std::int32_t id = Post_Window(W, H);
     Time_Steps();
-    QImage english;
+    QImage shown; // the English frame
     for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_JAPANESE}) {
         Language_Index = language;
         Document_Window_Frame frame(id, W, H);
@@ -136,11 +136,17 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
             return History_RGB{c.red(), c.green(), c.blue()};
         };
         Expect_Staircase(pixel, 600, 400);
-        // The graph's texts are the same in every language.
-        if (language == LANGUAGE_ENGLISH)
-            english = image;
-        else
-            EXPECT_EQ(image, english);
+        // The graph's title, units line and readouts in the language, the units kept.
+        QStringList texts;
+        for (const shots::View_Text& t : shots::View_Texts(frame)) texts << t.Text;
+        const bool english = language == LANGUAGE_ENGLISH;
+        for (const char* text : {english ? "TIME STEP vs. STROKE" : "時間増分 vs. ストローク",
+                                 english ? "UNIT:  Time (s)" : "単位:  時間 (s)",
+                                 english ? "MAX: +1.000E+0" : "最大: +1.000E+0"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text)))
+                << text << " in " << texts.join(" | ").toStdString();
+        EXPECT_EQ(shots::Untranslated_Texts(frame), "");
+        if (english) shown = image;
         shots::Save_Picture(QPixmap::fromImage(image), language == LANGUAGE_ENGLISH
                                                            ? "history_graph_window_en"
                                                            : "history_graph_window_ja");
@@ -153,11 +159,11 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
     const QImage plain = plain_frame.Picture().convertToFormat(QImage::Format_RGB888);
     ASSERT_FALSE(plain.isNull());
     const auto at = [](const QImage& image, int x, int y) { return GL_Paint_Widget::Pixel(image, x, y); };
-    const QColor under = at(plain, 10, 200), tinted = at(english, 10, 200);
+    const QColor under = at(plain, 10, 200), tinted = at(shown, 10, 200);
     EXPECT_GT(tinted.blue() - tinted.red(), under.blue() - under.red() + 20);
     EXPECT_NE(tinted, QColor(60, 60, 180)); // translucent: not the strip's own colour
     for (const auto& [x, y] : {std::pair{610, 200}, std::pair{300, 410}, std::pair{900, 700}})
-        EXPECT_EQ(at(english, x, y), at(plain, x, y)) << x << " " << y;
+        EXPECT_EQ(at(shown, x, y), at(plain, x, y)) << x << " " << y;
 }
 
 // The graph picture of the exporters: the whole picture, the curves in their colours.

@@ -1,14 +1,16 @@
 // The heading of a post-processing window: its title and unit by field code, analysis kind and unit
 // system, the flow-line titles (those of a 2-D result read from its file among them), the texts kept
 // for codes without a title, the time and scale-factor formats, where the lines stand and in which
-// font and colours on screen and in pictures, English in every language, and its glyphs on the
+// font and colours on screen and in pictures, the texts in each language, and its glyphs on the
 // screen.
 #include "../../shots.h"
+#include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "gl/legend_heading.h"
 #include "gl_paint_widget.h"
 #include "halo_texts.h"
 #include "mesh/model_record.h"
+#include "model/post_view/legend_words.h"
 #include "model/records/flow_lines.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
@@ -250,8 +252,8 @@ TEST_F(Legend_Heading, APlaneStrainResultOnItsRotationalNetHeadsItsFlowLinesWith
         EXPECT_EQ(Title_And_Unit(10), (std::vector<std::string>{c.Line, "UNIT:  "}));
         EXPECT_EQ(Title_And_Unit(11), (std::vector<std::string>{c.Surface, "UNIT:  "}));
         if (c.Symmetry != 2 || c.Net_Kind != 1) continue;
-        // On the screen, the same in English and in Japanese: the title's band is drawn, as long as
-        // the circle's title reaches.
+        // On the screen, in English and in Japanese: the title's band is drawn, as far as the circle's
+        // title in that language reaches.
         for (const auto& [language, shot] : {std::pair{LANGUAGE_ENGLISH, "post_heading_circle_en.png"},
                                              std::pair{LANGUAGE_JAPANESE, "post_heading_circle_ja.png"}}) {
             Language_Index = language;
@@ -268,8 +270,10 @@ TEST_F(Legend_Heading, APlaneStrainResultOnItsRotationalNetHeadsItsFlowLinesWith
                     right = lit ? std::max(right, x) : right;
                 }
             EXPECT_GT(title, 150) << shot;
-            // "FLOW LINE: CIRCLE (RR & THETA)" runs well past the width "FLOW LINE: BOX (HORZ)" takes.
-            EXPECT_GT(right, 300) << shot;
+            // The whole title, to the end of "(RR & THETA)", which starts 20 pixels in.
+            const double width = Bitmap_Font_Text_Width(20, Legend_Words(c.Line, language));
+            EXPECT_GT(width, 150) << shot;
+            EXPECT_GT(right, 20 + 0.95 * width) << shot;
         }
         Language_Index = LANGUAGE_ENGLISH;
     }
@@ -376,26 +380,43 @@ TEST_F(Legend_Heading, ColoursByTargetAndBackgroundAndTheHiddenTitle) {
     EXPECT_TRUE(none.Items.empty());
 }
 
-// The heading is English in every language; its glyphs reach the screen at the lines' places.
-TEST_F(Legend_Heading, EnglishInEveryLanguageAndDrawnOnTheScreen) {
+// The heading in each language, the units and numbers as they are; its glyphs, Chinese, Japanese and
+// Korean ones too, reach the screen at the lines' places.
+TEST_F(Legend_Heading, InEachLanguageAndDrawnOnTheScreen) {
     Test_Application();
     Qt_Glyphs_Install();
     PST.Variable = 61;
     PST.Deformed_Switch = 1;
     PST.Scale.Factor = 2.5;
-    Language_Index = LANGUAGE_ENGLISH;
-    const std::vector<std::string> english = Texts();
-    ASSERT_EQ(english.size(), 4u);
-    for (std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL,
-                                  LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
-        Language_Index = language;
-        EXPECT_EQ(Texts(), english) << language;
-        if (language != LANGUAGE_ENGLISH && language != LANGUAGE_KOREAN) continue;
+    const struct {
+        std::int32_t Language;
+        std::vector<std::string> Lines;
+        const char* Shot;
+    } cases[] = {
+        {LANGUAGE_ENGLISH,
+         {"EFFECTIVE STRESS", "TIME: 1.500000E+00", "UNIT:  MPa", "DEFORMATION SCALE FACTOR:  2.5"},
+         "post_heading_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"等效应力", "时间: 1.500000E+00", "单位:  MPa", "变形比例系数:  2.5"},
+         "post_heading_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"等效應力", "時間: 1.500000E+00", "單位:  MPa", "變形比例係數:  2.5"},
+         nullptr},
+        {LANGUAGE_JAPANESE,
+         {"相当応力", "時間: 1.500000E+00", "単位:  MPa", "変形倍率:  2.5"},
+         "post_heading_ja.png"},
+        {LANGUAGE_KOREAN,
+         {"유효응력", "시간: 1.500000E+00", "단위:  MPa", "변형 스케일 계수:  2.5"},
+         "post_heading_ko.png"},
+    };
+    for (const auto& c : cases) {
+        Language_Index = c.Language;
+        EXPECT_EQ(Texts(), c.Lines) << c.Language;
+        if (!c.Shot) continue;
         GL_Paint_Widget widget(400, 300, [](int, int) { PST_Legend_Variable_Title(1); });
         const QImage picture = widget.Picture();
         ASSERT_FALSE(picture.isNull());
-        shots::Save_Picture(QPixmap::fromImage(picture),
-                            language == LANGUAGE_KOREAN ? "post_heading_ko.png" : "post_heading_en.png");
+        shots::Save_Picture(QPixmap::fromImage(picture), c.Shot);
         // Pixels of each line's colour in its band, from its baseline up, and none right of the
         // texts' reach.
         const auto count = [&](int y0, int y1, const QColor& colour) {
