@@ -509,9 +509,24 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
     return faults;
 }
 
+// Words of capitals that are codes, not English: file formats and the solver's file kinds, keys,
+// units, coordinate names, the isometric view, a material's grade, the abbreviations the program's
+// tables keep in every language (FEA, DOF, VPN, ASCII, RAW) and the names of the program, its online
+// service and its maker. Any other word of capitals ("EFFECTIVE STRAIN", "MAX", "LOAD vs. STROKE")
+// is English.
+inline bool Capitals_Are_A_Code(const QString& word) {
+    static const char* const codes[] = {
+        "STL", "DXF", "CSV",  "TXT",   "DAT",   "HTML", "HTM",  "BMP",   "JPG",   "JPEG", "GIF",
+        "AVI", "PNG", "PDF",  "IGES",  "IGS",   "TIF",  "TIFF", "WMF",   "EMF",   "SRF",  "SIF",
+        "SCF", "ESC", "CTRL", "SHIFT", "ALT",   "SPM",  "RPM",  "PHI",   "THETA", "SCM",  "FEA",
+        "DOF", "CAD", "ISO",  "TOVK",  "QUELM", "VEQ",  "VPN",  "ASCII", "RAW"};
+    for (const char* c : codes)
+        if (word == QLatin1String(c)) return true;
+    return false;
+}
+
 // Words of Latin letters a translated window may show as they stand: units, the short names that
-// stay the same in every language and the names of people (the von Mises stress). A word of capitals
-// alone (a format, a code, "OK") always may.
+// stay the same in every language, the names of people (the von Mises stress) and codes.
 inline bool Word_Stays_In_Every_Language(const QString& word) {
     if (word == QLatin1String("von") || word == QLatin1String("Mises")) return true;
     static const char* const kept[] = {"mm", "sec",  "min",   "rpm",  "deg",   "kgf", "MPa",  "kN",  "Pa",
@@ -520,7 +535,7 @@ inline bool Word_Stays_In_Every_Language(const QString& word) {
                                        "hr", "msec", "Kbyte", "byte", "bytes", "KiB", "MiB",  "GiB", "kgm"};
     for (const char* k : kept)
         if (word == QLatin1String(k)) return true;
-    return word == word.toUpper();
+    return Capitals_Are_A_Code(word);
 }
 
 // The English words of `text`: runs of three Latin letters or more that are not kept in every

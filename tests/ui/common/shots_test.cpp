@@ -134,8 +134,9 @@ TEST(Shot_Checks, FindWhatAPersonWouldSeeWrong) {
 
 // In a translated frame every text the program writes is read: control texts, cells of lists and
 // trees, document windows' titles, the status bar's message and the menu bar's items down its
-// submenus. Units, codes, a menu item's key, what the user typed and the names the test says are the
-// user's stay as they are, and so do the English texts the program's tables keep in that language.
+// submenus. Units, codes (formats, keys, axis names; not English words in capitals), a menu item's
+// key, what the user typed and the names the test says are the user's stay as they are, and so do
+// the English texts the program's tables keep in that language.
 TEST(Shot_Checks, FindEnglishInATranslatedFrame) {
     Test_Application();
     struct Case {
@@ -165,6 +166,12 @@ TEST(Shot_Checks, FindEnglishInATranslatedFrame) {
         {"a label in the language", LANGUAGE_JAPANESE, [&](QWidget& w) { label(w, "ストローク (mm)"); }, ""},
         {"an English label", LANGUAGE_JAPANESE, [&](QWidget& w) { label(w, "True stress (MPa)"); },
          "English (True stress)"},
+        {"a heading in capitals", LANGUAGE_JAPANESE,
+         [&](QWidget& w) { label(w, "EFFECTIVE STRESS  UNIT:  MPa"); }, "English (EFFECTIVE STRESS UNIT)"},
+        {"a readout's words in capitals", LANGUAGE_KOREAN, [&](QWidget& w) { label(w, "MAX: +1.000E- 2"); },
+         "English (MAX)"},
+        {"formats, keys and axis codes in capitals", LANGUAGE_CHINESE_SIMPLIFIED,
+         [&](QWidget& w) { label(w, "STL, DXF, CSV; ESC; XX, RR & THETA; MPa, ton vs. s"); }, ""},
         {"a cell the program writes", LANGUAGE_KOREAN, [&](QWidget& w) { cell(w, "Unknown...", false); },
          "English (Unknown)"},
         {"a cell the user types", LANGUAGE_KOREAN, [&](QWidget& w) { cell(w, "Billet", true); }, ""},
@@ -177,7 +184,7 @@ TEST(Shot_Checks, FindEnglishInATranslatedFrame) {
              document->show();
              w.layout()->addWidget(area);
          },
-         "English (Window)"},
+         "English (PRE Window)"},
         {"the status bar's message", LANGUAGE_CHINESE_SIMPLIFIED,
          [&](QWidget& w) {
              auto* bar = new QStatusBar(&w);
