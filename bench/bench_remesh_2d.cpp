@@ -115,7 +115,7 @@ std::int64_t Logged_Old_Profile(const std::vector<std::string>& lines) {
 
 struct Run_Figures {
     int status = 0;
-    std::string failure;
+    Remesh_Failure failure;
     double seconds = 0;
     Quad_Mesh_Figures mesh;
     std::int64_t profile_before = 0, profile_after = 0;
@@ -146,7 +146,7 @@ void BM_Remesh_2D(benchmark::State& state) {
         r = Remesh_Once(n);
         state.SetIterationTime(r.seconds); // the run alone, without loading the die or measuring
     }
-    if (r.status != 1) state.SkipWithError(r.failure.c_str());
+    if (r.status != 1) state.SkipWithError(Remesh_Failure_Log_Text(r.failure).c_str());
     state.counters["requested"] = n;
     state.counters["quads"] = r.mesh.nQuad;
     state.counters["inverted"] = r.mesh.Inverted;
@@ -208,7 +208,7 @@ BENCHMARK(BM_Qtree_Build)
 int Remesh_Command(int n) {
     const Run_Figures r = Remesh_Once(n);
     if (r.status != 1) {
-        std::fprintf(stderr, "the remeshing failed: %s\n", r.failure.c_str());
+        std::fprintf(stderr, "the remeshing failed: %s\n", Remesh_Failure_Log_Text(r.failure).c_str());
         return 1;
     }
     const Quad_Mesh_Figures& f = r.mesh;

@@ -96,13 +96,14 @@ bool DIE2_Mesh_Generation(std::string_view result_path) {
 
     Set_Progress(999, Die_Mesh_Text(DIE_MESH_TEXT_MESHING));
     int meshed = 0;
-    std::string failure;
+    Remesh_Failure failure;
     Remesh_2D(target, meshed, failure);
     if (meshed == 0) {
+        std::string why = Die_Mesh_Failure_Text(failure);
         // Where the mesher last gave up, so that the user knows which part of the die outline to look at.
         const std::string place = Looping_Unsound_Place();
-        if (!place.empty()) failure += "\r" + Die_Mesh_Text(DIE_MESH_TEXT_UNSOUND_AT, {place});
-        return Refuse(Die_Mesh_Text(DIE_MESH_TEXT_NOT_GENERATED, {failure}));
+        if (!place.empty()) why += "\r" + Die_Mesh_Text(DIE_MESH_TEXT_UNSOUND_AT, {place});
+        return Refuse(Die_Mesh_Text(DIE_MESH_TEXT_NOT_GENERATED, {why}));
     }
     setting.Step_First = run.Step_List(first);
     setting.Step_Last = run.Step_List(last);

@@ -3,6 +3,7 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -54,14 +55,91 @@ constexpr Die_Mesh_Text_Row ROWS[] = {
     {DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,
      {"The springback case was not written.\r\r%1", "未写入回弹案例。\r\r%1", "未寫入回彈案例。\r\r%1",
       "スプリングバックのケースを書き出しませんでした。\r\r%1", "스프링백 케이스를 쓰지 않았습니다.\r\r%1"}},
+    {DIE_MESH_TEXT_EMPTY_BOUNDARY,
+     {"The die boundary is empty.", "模具边界为空。", "模具邊界為空。", "金型の境界が空です。",
+      "금형 경계가 비어 있습니다."}},
+    {DIE_MESH_TEXT_TARGET_BELOW_ONE,
+     {"The number of elements asked for is below 1.", "要求的单元数小于1。", "要求的單元數小於1。",
+      "指定された要素数が1未満です。", "요청한 요소 수가 1보다 작습니다."}},
+    {DIE_MESH_TEXT_TARGET_ABOVE_LIMIT,
+     {"The number of elements asked for is above %1, the most the mesher makes.",
+      "要求的单元数超过了网格生成的上限 %1。", "要求的單元數超過了網格產生的上限 %1。",
+      "指定された要素数がメッシュ生成の上限 %1 を超えています。",
+      "요청한 요소 수가 메시 생성 한도 %1을(를) 넘습니다."}},
+    {DIE_MESH_TEXT_AREA_NOT_POSITIVE,
+     {"The die's area is not positive.", "模具的面积不为正。", "模具的面積不為正。", "金型の面積が正ではありません。",
+      "금형 면적이 양수가 아닙니다."}},
+    {DIE_MESH_TEXT_AREA_TOO_SMALL,
+     {"The die's area %1 is too small for its extent %2: the outline crosses itself or runs back on itself.",
+      "模具的面积 %1 相对于其范围 %2 太小：轮廓自相交或折回。",
+      "模具的面積 %1 相對於其範圍 %2 太小：輪廓自相交或折回。",
+      "金型の面積 %1 が範囲 %2 に対して小さすぎます。輪郭が自己交差しているか折り返しています。",
+      "금형 면적 %1이(가) 범위 %2에 비해 너무 작습니다. 윤곽선이 스스로 교차하거나 되돌아갑니다."}},
+    {DIE_MESH_TEXT_COORDINATE_NOT_FINITE,
+     {"A coordinate of the die boundary at node %1 is not a finite number.",
+      "模具边界节点 %1 的坐标不是有限数。", "模具邊界節點 %1 的座標不是有限數。",
+      "金型の境界の節点 %1 の座標が有限の数値ではありません。",
+      "금형 경계 절점 %1의 좌표가 유한한 수가 아닙니다."}},
+    {DIE_MESH_TEXT_BOUNDARY_LISTS_SHORT,
+     {"The die boundary holds fewer coordinates than nodes.", "模具边界的坐标少于节点数。",
+      "模具邊界的座標少於節點數。", "金型の境界の座標が節点数より少なくなっています。",
+      "금형 경계의 좌표가 절점 수보다 적습니다."}},
+    {DIE_MESH_TEXT_REPAIR_CHANGED_NOTHING,
+     {"The die boundary could not be meshed: repairing it after a failed attempt changed nothing.",
+      "无法为模具边界生成网格：失败后的修复没有任何改变。", "無法為模具邊界產生網格：失敗後的修復沒有任何改變。",
+      "金型の境界にメッシュを生成できませんでした。失敗後の修復で何も変わりませんでした。",
+      "금형 경계에 메시를 생성할 수 없습니다. 실패 후 수정으로 아무것도 바뀌지 않았습니다."}},
+    {DIE_MESH_TEXT_ATTEMPTS_EXHAUSTED,
+     {"The die boundary could not be meshed in %1 attempts.", "尝试 %1 次仍无法为模具边界生成网格。",
+      "嘗試 %1 次仍無法為模具邊界產生網格。", "%1 回の試行で金型の境界にメッシュを生成できませんでした。",
+      "%1회 시도했지만 금형 경계에 메시를 생성할 수 없습니다."}},
+    {DIE_MESH_TEXT_INTERNAL_CHECK,
+     {"An internal check stopped the meshing: %1", "内部检查中止了网格生成：%1", "內部檢查中止了網格產生：%1",
+      "内部チェックによりメッシュ生成が中止されました：%1", "내부 검사로 메시 생성이 중지되었습니다: %1"}},
 };
 
 static_assert(std::size(ROWS) == DIE_MESH_TEXT_COUNT && Text_Rows_In_Order(ROWS),
               "one row per text, in the order of the ids");
+
+// A size for the user to read, in six digits as the place of an unsound quadrilateral is given.
+std::string Six_Digits(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
+}
 
 } // namespace
 
 std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments) {
     if (id < 0 || id >= DIE_MESH_TEXT_COUNT) return {};
     return Text_Fill(Language_Text(ROWS[id].Text, Language_Index), arguments);
+}
+
+std::string Die_Mesh_Failure_Text(const Remesh_Failure& f) {
+    using K = Remesh_Failure_Kind;
+    switch (f.Kind) {
+    case K::None:
+        return {};
+    case K::Empty_Boundary:
+        return Die_Mesh_Text(DIE_MESH_TEXT_EMPTY_BOUNDARY);
+    case K::Target_Below_One:
+        return Die_Mesh_Text(DIE_MESH_TEXT_TARGET_BELOW_ONE);
+    case K::Target_Above_Limit:
+        return Die_Mesh_Text(DIE_MESH_TEXT_TARGET_ABOVE_LIMIT, {std::to_string(f.Count)});
+    case K::Area_Not_Positive:
+        return Die_Mesh_Text(DIE_MESH_TEXT_AREA_NOT_POSITIVE);
+    case K::Area_Too_Small:
+        return Die_Mesh_Text(DIE_MESH_TEXT_AREA_TOO_SMALL, {Six_Digits(f.Area), Six_Digits(f.Extent)});
+    case K::Coordinate_Not_Finite:
+        return Die_Mesh_Text(DIE_MESH_TEXT_COORDINATE_NOT_FINITE, {std::to_string(f.Count)});
+    case K::Boundary_Lists_Short:
+        return Die_Mesh_Text(DIE_MESH_TEXT_BOUNDARY_LISTS_SHORT);
+    case K::Repair_Changed_Nothing:
+        return Die_Mesh_Text(DIE_MESH_TEXT_REPAIR_CHANGED_NOTHING);
+    case K::Attempts_Exhausted:
+        return Die_Mesh_Text(DIE_MESH_TEXT_ATTEMPTS_EXHAUSTED, {std::to_string(f.Count)});
+    case K::Internal_Check:
+        return Die_Mesh_Text(DIE_MESH_TEXT_INTERNAL_CHECK, {f.Check});
+    }
+    return Die_Mesh_Text(DIE_MESH_TEXT_INTERNAL_CHECK, {f.Check});
 }

@@ -4,6 +4,8 @@
 // caller.
 #pragma once
 
+#include "mesh/quad/remesh_failure.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -18,8 +20,22 @@ enum Die_Mesh_Text_Id : int {
     DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,    // %1 the result path
     DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE, // %1 the step, %2 the result path
     DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,   // %1 why (the malformed-file text)
+    // why the remeshing made no mesh (Remesh_Failure_Kind)
+    DIE_MESH_TEXT_EMPTY_BOUNDARY,
+    DIE_MESH_TEXT_TARGET_BELOW_ONE,
+    DIE_MESH_TEXT_TARGET_ABOVE_LIMIT,      // %1 the most elements
+    DIE_MESH_TEXT_AREA_NOT_POSITIVE,
+    DIE_MESH_TEXT_AREA_TOO_SMALL,          // %1 the area, %2 the extent
+    DIE_MESH_TEXT_COORDINATE_NOT_FINITE,   // %1 the node
+    DIE_MESH_TEXT_BOUNDARY_LISTS_SHORT,
+    DIE_MESH_TEXT_REPAIR_CHANGED_NOTHING,
+    DIE_MESH_TEXT_ATTEMPTS_EXHAUSTED,      // %1 the attempts
+    DIE_MESH_TEXT_INTERNAL_CHECK,          // %1 the check's own text
     DIE_MESH_TEXT_COUNT
 };
 
 // The text in the current language with its places filled.
 std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments = {});
+
+// Why the remeshing made no mesh, in the current language; empty for None.
+std::string Die_Mesh_Failure_Text(const Remesh_Failure& failure);

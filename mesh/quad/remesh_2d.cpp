@@ -1,6 +1,7 @@
 #include "mesh/quad/remesh_2d.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "mesh/analysis_records.h"
@@ -85,8 +86,8 @@ void Shave_And_Clean() {
     } while (changed == 1);
 }
 
-// The meshing cycle up to an accepted mesh in Looping. Returns the failure text, empty on success.
-std::string Meshing_Cycle() {
+// The meshing cycle up to an accepted mesh in Looping. Returns why it gave up, None on success.
+Remesh_Failure Meshing_Cycle() {
     for (int cycle = 1; cycle <= REMESH_CYCLE_MAX; ++cycle) {
         Curve_Gen_Driver();
         Pliant_E2_Remesh(0);
@@ -102,30 +103,28 @@ std::string Meshing_Cycle() {
             Remesh_Mark_Degenerate();
             Untangle_And_Clean();
         }
-        if (Boundary_Copy::Take() == before)
-            return "The die boundary could not be meshed: repairing it after a failed attempt changed "
-                   "nothing.";
+        if (Boundary_Copy::Take() == before) return {Remesh_Failure_Kind::Repair_Changed_Nothing};
     }
-    return "The die boundary could not be meshed in " + std::to_string(REMESH_CYCLE_MAX) + " attempts.";
+    return {Remesh_Failure_Kind::Attempts_Exhausted, REMESH_CYCLE_MAX};
 }
 
-void Remesh_2d_Fail(const std::string& text, bool dump, int& status, std::string& failure) {
+void Remesh_2d_Fail(Remesh_Failure why, bool dump, int& status, Remesh_Failure& failure) {
     status = 0;
-    failure = text;
-    Log_Write("Remesh_2D failed: " + text);
+    failure = std::move(why);
+    Log_Write("Remesh_2D failed: " + Remesh_Failure_Log_Text(failure));
     if (dump) Remesh_Dump_Write();
 }
 
 } // namespace
 
-void Remesh_2D(int NUMEL_target, int& status, std::string& failure) {
+void Remesh_2D(int NUMEL_target, int& status, Remesh_Failure& failure) {
     status = 0;
-    failure.clear();
+    failure = {};
     const Busy_Mark busy;
     const Work_Records_Scope release;
 
     if (DIE2.Mesh.nMesh <= 0) {
-        Remesh_2d_Fail("The die boundary is empty.", false, status, failure);
+        Remesh_2d_Fail({Remesh_Failure_Kind::Empty_Boundary}, false, status, failure);
         return;
     }
     try {
@@ -134,14 +133,17 @@ void Remesh_2D(int NUMEL_target, int& status, std::string& failure) {
         DIES_Clean();
         Remesh_Touch(NUMEL_target);
         Untangle_And_Clean();
-        const std::string text = Meshing_Cycle();
-        if (!text.empty()) {
-            Remesh_2d_Fail(text, true, status, failure);
+        Remesh_Failure why = Meshing_Cycle();
+        if (why.Kind != Remesh_Failure_Kind::None) {
+            Remesh_2d_Fail(std::move(why), true, status, failure);
             return;
         }
         Remesh_Result_Renumber();
+    } catch (const Remesh_Stop_Error& stop) {
+        Remesh_2d_Fail(stop.Failure, true, status, failure);
+        return;
     } catch (const Fatal_Stop_Error& stop) {
-        Remesh_2d_Fail(stop.what(), true, status, failure);
+        Remesh_2d_Fail({Remesh_Failure_Kind::Internal_Check, 0, 0, 0, stop.what()}, true, status, failure);
         return;
     }
     Log_Write_Values("NUMEL, NUMEL_target", {double(E2D.Die_Run.Quad_Count), double(NUMEL_target)});

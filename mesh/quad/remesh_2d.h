@@ -21,19 +21,20 @@
 // regions and the node work list are empty afterwards, on success and on failure alike.
 #pragma once
 
-#include <string>
+#include "mesh/quad/remesh_failure.h"
 
 // The most meshing cycles one run makes before it gives up.
 constexpr int REMESH_CYCLE_MAX = 20;
 
 // Meshes the die boundary of DIE2 into E2D.Die_Run with about NUMEL_target quadrilaterals.
-// status := 1 when the mesh was made, failure empty. status := 0 when it was not, with failure the text
-// to show the user; E2D then keeps the mesh it had. A run fails when the die boundary is empty, when an
-// internal consistency check stops it (Fatal_Stop: among them a request below one element or above
-// what the mesher can make, a die of no area or of an area tiny against its extent's square, and a
-// boundary coordinate that is no finite number; failure the check's text), when the meshing cycle runs
-// REMESH_CYCLE_MAX times without an accepted mesh, or when a repair after a failed or degenerate mesh leaves
-// the working boundary as it was (another cycle would repeat the last). Every failure logs "Remesh_2D failed:
-// <text>"; one after the working boundary was built also writes it to the "remesh.inp" dump in the log
-// folder.
-void Remesh_2D(int NUMEL_target, int& status, std::string& failure);
+// status := 1 when the mesh was made, failure of kind None. status := 0 when it was not, with failure
+// saying why (the caller words it for the user); E2D then keeps the mesh it had. A run fails when the
+// die boundary is empty, when the density calibration refuses the request or the die (a request below
+// one element or above what the mesher can make, a die of no area or of an area tiny against its
+// extent's square, a boundary coordinate that is no finite number: each its own kind), when another
+// internal consistency check stops it (Fatal_Stop: Internal_Check with the check's text), when the
+// meshing cycle runs REMESH_CYCLE_MAX times without an accepted mesh, or when a repair after a failed
+// or degenerate mesh leaves the working boundary as it was (another cycle would repeat the last).
+// Every failure logs "Remesh_2D failed: <Remesh_Failure_Log_Text>"; one after the working boundary was
+// built also writes it to the "remesh.inp" dump in the log folder.
+void Remesh_2D(int NUMEL_target, int& status, Remesh_Failure& failure);

@@ -14,6 +14,7 @@
 #include "mesh/density_regions.h"
 #include "mesh/quad/looping_setup.h"
 #include "mesh/quad/remesh_density.h"
+#include "mesh/quad/remesh_failure.h"
 #include "mesh/quadtree.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
@@ -235,17 +236,15 @@ void Qtree_Build() { Build(DIE2, Density.BD); }
 
 void Qtree_Density(int N) {
     DIE2_Record& region = DIE2;
-    if (N < 1) Fatal_Stop("Qtree_Density: number of elements below 1");
-    if (N > LOOPING_MAX_NODES)
-        Fatal_Stop("Qtree_Density: number of elements above " + std::to_string(LOOPING_MAX_NODES));
-    if (!(region.Area > 0) || region.Mesh.nMesh < 3) Fatal_Stop("Qtree_Density: die area not positive");
-    if (region.Mesh.Mesh_XY.Count() < 2 * region.Mesh.nMesh)
-        Fatal_Stop("Qtree_Density: die boundary lists shorter than nMesh");
+    using K = Remesh_Failure_Kind;
+    if (N < 1) Remesh_Stop({K::Target_Below_One});
+    if (N > LOOPING_MAX_NODES) Remesh_Stop({K::Target_Above_Limit, LOOPING_MAX_NODES});
+    if (!(region.Area > 0) || region.Mesh.nMesh < 3) Remesh_Stop({K::Area_Not_Positive});
+    if (region.Mesh.Mesh_XY.Count() < 2 * region.Mesh.nMesh) Remesh_Stop({K::Boundary_Lists_Short});
     double xmin = HUGE_R8, xmax = -HUGE_R8, ymin = HUGE_R8, ymax = -HUGE_R8;
     for (int i = 1; i <= region.Mesh.nMesh; ++i) {
         const double x = region.Mesh.Mesh_XY(2 * i - 1), y = region.Mesh.Mesh_XY(2 * i);
-        if (!std::isfinite(x) || !std::isfinite(y))
-            Fatal_Stop("Qtree_Density: die boundary coordinate not finite at node " + std::to_string(i));
+        if (!std::isfinite(x) || !std::isfinite(y)) Remesh_Stop({K::Coordinate_Not_Finite, i});
         xmin = std::min(xmin, x), xmax = std::max(xmax, x);
         ymin = std::min(ymin, y), ymax = std::max(ymax, y);
     }
@@ -253,8 +252,7 @@ void Qtree_Density(int N) {
     // An area this small against the square of the region's extent is a boundary folded onto itself
     // (a bow tie, a line walked there and back) or a wrong area: no size of element would fit it.
     if (!(region.Area >= MIN_AREA_SHARE * extent * extent))
-        Fatal_Stop("Qtree_Density: die area " + Format_Shortest(region.Area) + " too small for its extent " +
-                   Format_Shortest(extent));
+        Remesh_Stop({K::Area_Too_Small, 0, region.Area, extent});
     // The base cells of a build and the boxes refined from them stay within a multiple of the
     // elements asked for.
     Box_Limit =

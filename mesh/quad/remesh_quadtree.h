@@ -32,7 +32,8 @@ constexpr int QTREE_BOX_LIMIT_MAX = 1 << 26;
 // mesher can make ("... above 4000000"), a region of no positive area or of fewer than three nodes
 // ("Qtree_Density: die area not positive"), a boundary coordinate that is not finite ("... not
 // finite at node k"), and an area below a millionth of the square of the region's extent ("Qtree_Density:
-// die area A too small for its extent E": a boundary folded onto itself, or a wrong area).
+// die area A too small for its extent E": a boundary folded onto itself, or a wrong area); each a
+// Remesh_Stop_Error (mesh/quad/remesh_failure.h) that carries its kind and numbers.
 void Qtree_Density(int N);
 
 // One build for the base size Density.BD over the region of DIE2, with the bucket grid already set

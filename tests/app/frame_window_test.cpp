@@ -240,9 +240,9 @@ TEST_F(Frame_Routing, ClosingTheProgramWhileADieIsRemeshedIsRefused) {
     Frame_Post_Command(1160);
     QTimer::singleShot(0, [] { Frame_Close_Request(); });
     int status = 0;
-    std::string failure;
+    Remesh_Failure failure;
     Remesh_2D(100, status, failure);
-    EXPECT_EQ(status, 1) << failure;
+    EXPECT_EQ(status, 1) << Remesh_Failure_Log_Text(failure);
     EXPECT_GT(E2D.Die_Run.Quad_Count, 0);
     EXPECT_FALSE(frame_->Destroyed());
     EXPECT_EQ(recorder.Beeps, 2); // the two refusals; the square meshes without an alert

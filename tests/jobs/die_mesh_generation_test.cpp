@@ -3,6 +3,7 @@
 #include "jobs/die_mesh_generation.h"
 
 #include "base/message_box.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 
@@ -236,6 +237,51 @@ TEST(Die_Mesh_Generation, StopsWithItsMessageAndNothingLaunched) {
         ASSERT_FALSE(recorder.Progress_Calls.empty());
         EXPECT_EQ(recorder.Progress_Calls.back().Code, PROGRESS_CLOSE);
         EXPECT_EQ(recorder.Running_Seen, recorder.Keep_Alive_Calls);
+    }
+    Die_Mesh_Reset();
+}
+
+// A die outline the remeshing refuses, a sliver a millionth thick whose area no element fits, is told
+// in the box in the interface language, its numbers in their place; the log keeps the mesher's line.
+TEST(Die_Mesh_Generation, ARefusedOutlineIsToldInTheInterfaceLanguage) {
+    struct Language_Case {
+        std::int32_t Language;
+        const char* Text;
+    };
+    const Language_Case cases[] = {
+        {LANGUAGE_ENGLISH, "The die mesh could not be generated.\r\rThe die's area 3.996e-05 is too small for its "
+                           "extent 40: the outline crosses itself or runs back on itself."},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         "无法生成模具网格。\r\r模具的面积 3.996e-05 相对于其范围 40 太小：轮廓自相交或折回。"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         "無法產生模具網格。\r\r模具的面積 3.996e-05 相對於其範圍 40 太小：輪廓自相交或折回。"},
+        {LANGUAGE_JAPANESE, "金型メッシュを生成できませんでした。\r\r金型の面積 3.996e-05 が範囲 40 "
+                            "に対して小さすぎます。輪郭が自己交差しているか折り返しています。"},
+        {LANGUAGE_KOREAN, "금형 메시를 생성할 수 없습니다.\r\r금형 면적 3.996e-05이(가) 범위 40에 비해 너무 "
+                          "작습니다. 윤곽선이 스스로 교차하거나 되돌아갑니다."},
+    };
+    for (const Language_Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Die_Mesh_Reset();
+        Die_Run_Setup({10, 20}, 1, 2, 1, 500);
+        Q2D_Test_File file = Pressed_Block(256);
+        for (Q2D_Test_Step& step : file.Steps)
+            step.Dies = {Polygon_Die({{0, 0}, {40, 0}, {40, 1e-6}, {0, 1e-6}})};
+        Language_Index = c.Language;
+        Generation_Recorder recorder;
+        std::vector<std::string> log;
+        const bool made = Generate_From(file, log);
+        Language_Index = LANGUAGE_ENGLISH;
+        EXPECT_FALSE(made);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, c.Text);
+        EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+        EXPECT_EQ(E2D.Die_Run.Quad_Count, 0);
+        // The log keeps the mesher's own line, the same in every language.
+        bool logged = false;
+        for (const std::string& line : log)
+            logged = logged || line.rfind("Remesh_2D failed: Qtree_Density: die area 3.99", 0) == 0;
+        EXPECT_TRUE(logged);
     }
     Die_Mesh_Reset();
 }

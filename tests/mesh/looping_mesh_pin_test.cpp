@@ -179,9 +179,9 @@ TEST(Remesh_Mesh_Pin, Die_Meshes_Of_The_Remeshing_Are_Bit_For_Bit_As_Before) {
         Density.BD = 1.0;
         Scoped_Hook_Recorder hooks;
         int status = 0;
-        std::string failure;
+        Remesh_Failure failure;
         Remesh_2D(c.target, status, failure);
-        ASSERT_EQ(status, 1) << failure;
+        ASSERT_EQ(status, 1) << Remesh_Failure_Log_Text(failure);
         const E2D_Run& run = E2D.Die_Run;
         const std::uint64_t digest = Die_Run_Digest();
         EXPECT_EQ(run.Node_Count, c.nodes);

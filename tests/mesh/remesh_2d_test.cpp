@@ -192,10 +192,10 @@ TEST_F(Remesh2D, SyntheticDiesAreMeshedRenumberedAndCleanedUp) {
         log_.clear();
         Run_Recorder hooks;
         int status = 0;
-        std::string failure = "stale";
+        Remesh_Failure failure{Remesh_Failure_Kind::Internal_Check, 0, 0, 0, "stale"};
         Remesh_2D(c.target, status, failure);
-        ASSERT_EQ(status, 1) << failure;
-        EXPECT_EQ(failure, "");
+        ASSERT_EQ(status, 1) << Remesh_Failure_Log_Text(failure);
+        EXPECT_EQ(failure.Kind, Remesh_Failure_Kind::None);
 
         const E2D_Run& run = E2D.Die_Run;
         ASSERT_GT(run.Quad_Count, 0);
@@ -243,41 +243,43 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
         std::function<void()> die;
         int target;
         std::function<void()> at_meshing; // acts at the start of every meshing attempt
-        std::string failure;
+        Remesh_Failure_Kind kind;
+        std::string failure; // the log's text of it
         bool dump;
     };
+    using K = Remesh_Failure_Kind;
     const Case cases[] = {
-        {"empty boundary", [] { DIE2_Clear(DIE2); }, 100, nullptr, "The die boundary is empty.", false},
-        {"no element asked for", [] { Die_Square(10.0, 1.0); }, 0, nullptr,
+        {"empty boundary", [] { DIE2_Clear(DIE2); }, 100, nullptr, K::Empty_Boundary, "The die boundary is empty.", false},
+        {"no element asked for", [] { Die_Square(10.0, 1.0); }, 0, nullptr, K::Target_Below_One,
          "Qtree_Density: number of elements below 1", true},
-        {"no area", [] { Die_Square(10.0, 1.0), DIE2.Area = 0.0; }, 100, nullptr,
+        {"no area", [] { Die_Square(10.0, 1.0), DIE2.Area = 0.0; }, 100, nullptr, K::Area_Not_Positive,
          "Qtree_Density: die area not positive", true},
         // Degenerate dies and requests, each of which used to run without end.
         {"bow tie",
          [] {
              Die_Outline({{0, 0}, {1, 1}, {1, 0}, {0, 1}}), DIE2.Area = 3.6e-15;
          },
-         100, nullptr, "Qtree_Density: die area 3.6e-15 too small for its extent 1", true},
-        {"area tiny against the extent", [] { Die_Square(10.0, 1.0), DIE2.Area = 1e-12; }, 100, nullptr,
+         100, nullptr, K::Area_Too_Small, "Qtree_Density: die area 3.6e-15 too small for its extent 1", true},
+        {"area tiny against the extent", [] { Die_Square(10.0, 1.0), DIE2.Area = 1e-12; }, 100, nullptr, K::Area_Too_Small,
          "Qtree_Density: die area 1e-12 too small for its extent 10", true},
-        {"a huge request", [] { Die_Square(10.0, 1.0); }, 1000000000, nullptr,
+        {"a huge request", [] { Die_Square(10.0, 1.0); }, 1000000000, nullptr, K::Target_Above_Limit,
          "Qtree_Density: number of elements above 4000000", true},
-        {"coordinate not a number", [] { Die_Square(10.0, 1.0), DIE2.Mesh.Mesh_XY(3) = NAN; }, 100, nullptr,
+        {"coordinate not a number", [] { Die_Square(10.0, 1.0), DIE2.Mesh.Mesh_XY(3) = NAN; }, 100, nullptr, K::Coordinate_Not_Finite,
          "Qtree_Density: die boundary coordinate not finite at node 2", true},
         {"a line walked there and back",
          [] {
              Die_Outline({{0, 0}, {1, 0}, {2, 0}, {1, 0}}), DIE2.Area = 1;
          },
-         100, nullptr,
+         100, nullptr, K::Repair_Changed_Nothing,
          "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.", true},
         {"every node at one place",
          [] {
              Die_Outline({{1, 1}, {1, 1}, {1, 1}, {1, 1}}), DIE2.Area = 1;
          },
-         100, nullptr,
+         100, nullptr, K::Repair_Changed_Nothing,
          "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.", true},
         {"check stopped inside the mesher", [] { Die_Square(10.0, 1.0); }, 100,
-         [] { Fatal_Stop("forced check"); }, "forced check", true},
+         [] { Fatal_Stop("forced check"); }, K::Internal_Check, "forced check", true},
         // The mesher is made to refuse a boundary that the repair cannot mend: one free edge turned
         // into a kept one leaves an odd number of free edges.
         {"repair changes nothing", [] { Die_Square(10.0, 1.0); }, 100,
@@ -288,6 +290,7 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
                      return;
                  }
          },
+         K::Repair_Changed_Nothing,
          "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.", true},
     };
     for (const Case& c : cases) {
@@ -301,13 +304,14 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
         hooks.At_Meshing = c.at_meshing;
         const int dumps = Dumps("remesh");
         int status = 7;
-        std::string failure;
+        Remesh_Failure failure;
         const auto start = std::chrono::steady_clock::now();
         Remesh_2D(c.target, status, failure);
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                   FAILURE_SECONDS);
         EXPECT_EQ(status, 0);
-        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(failure.Kind, c.kind);
+        EXPECT_EQ(Remesh_Failure_Log_Text(failure), c.failure);
         EXPECT_EQ(Lines("Remesh_2D failed: ").size(), 1u);
         EXPECT_EQ(Lines("Remesh_2D failed: " + c.failure).size(), 1u);
         EXPECT_EQ(Dumps("remesh") - dumps, c.dump ? 1 : 0);
@@ -339,10 +343,12 @@ TEST_F(Remesh2D, ABoundaryThatNeverMeshesStopsAtTheCycleCap) {
         }
     };
     int status = 7;
-    std::string failure;
+    Remesh_Failure failure;
     Remesh_2D(100, status, failure);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(failure, "The die boundary could not be meshed in 20 attempts.");
+    EXPECT_EQ(failure.Kind, Remesh_Failure_Kind::Attempts_Exhausted);
+    EXPECT_EQ(failure.Count, REMESH_CYCLE_MAX);
+    EXPECT_EQ(Remesh_Failure_Log_Text(failure), "The die boundary could not be meshed in 20 attempts.");
     EXPECT_EQ(hooks.Meshing_Attempts, REMESH_CYCLE_MAX);
     EXPECT_EQ(Dumps("remesh"), 1);
     Expect_Earlier_Mesh();
@@ -376,9 +382,9 @@ TEST_F(Remesh2D, ADegenerateQuadrilateralTheSmoothingLeavesIsRepaired) {
         }
     };
     int status = 7;
-    std::string failure;
+    Remesh_Failure failure;
     Remesh_2D(100, status, failure);
-    EXPECT_EQ(status, 1) << failure;
+    EXPECT_EQ(status, 1) << Remesh_Failure_Log_Text(failure);
     EXPECT_GT(pulled, 0);
     EXPECT_EQ(hooks.Meshing_Attempts, 1);
     EXPECT_EQ(hooks.Beeps, 0);
