@@ -2,7 +2,9 @@
 
 #include "base/message_box.h"
 #include "base/vector.h"
+#include "model/project/run_check_texts.h"
 #include "model/records/process_settings.h"
+#include "model/shell/shell_settings.h"
 #include "model/tree/stage_die_count.h"
 #include "platform/hooks.h"
 
@@ -32,8 +34,13 @@ bool Stroke_Check_Has_No_Points(std::int32_t code) {
     }
 }
 
+// In English the check's own wording, the stage number right after "stage"; in the other languages
+// the sentence of the check dialog's stage lines.
 void Stage_Message(const char* text, int stage) {
-    MsgBox_Set_Text(MsgBox.Text, std::string(text) + std::to_string(stage) + ".");
+    const std::string line = Language_Index == LANGUAGE_ENGLISH || !Language_Index_Known(Language_Index)
+                                 ? std::string(text) + std::to_string(stage) + "."
+                                 : CHK_Stage_Line_Text(text, stage, ".", Language_Index);
+    MsgBox_Set_Text(MsgBox.Text, line);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
     Show_Message_Box(MsgBox);
 }

@@ -4,6 +4,7 @@
 #include "model/module_init.h"
 #include "model/records/process_settings.h"
 #include "model/records/project_record.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 #include "tests/model/process_tree_fixture.h"
 
@@ -126,6 +127,37 @@ TEST_F(StrokeCheck, CasesOfOneStage) {
             EXPECT_EQ(rec.Boxes[0].Style, 8240u) << c.what;
             EXPECT_EQ(failed, 1) << c.what;
         }
+    }
+}
+
+// A translated frame shows the stage's refusal in its language, the stage number in its place.
+TEST_F(StrokeCheck, RefusalsReadInTheInterfaceLanguage) {
+    struct Case {
+        std::int32_t language;
+        int n1; // 0: the point is missing; 4: beyond the die's three nodes
+        const char* message;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, 0, "第2工步未输入行程控制点。"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, 4, "第2工步的行程控制点无效。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 0, "第2工步未輸入行程控制點。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 4, "第2工步的行程控制點無效。"},
+        {LANGUAGE_JAPANESE, 0, "ステージ2のストローク制御点が入力されていません。"},
+        {LANGUAGE_JAPANESE, 4, "ステージ2のストローク制御点が無効です。"},
+        {LANGUAGE_KOREAN, 0, "2단의 스트로크 제어 점이 입력되지 않았습니다."},
+        {LANGUAGE_KOREAN, 4, "2단의 스트로크 제어 점이 올바르지 않습니다."},
+        {99, 4, "The point for stroke control is invalid in stage2."}, // an unknown language reads English
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Scoped_Hook_Recorder rec;
+        Set_Stage(1, 1, 0, 0, 0, 0);
+        Set_Stage(2, 2, 2, c.n1, -2, 1);
+        Language_Index = c.language;
+        Check_Stroke_Control_2D();
+        Language_Index = LANGUAGE_ENGLISH;
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, c.message);
     }
 }
 
