@@ -61,12 +61,10 @@ std::string Title(std::string_view name, std::string_view word, std::string_view
 // holds 260 characters. Empty when it can.
 std::string Plan_Refusal(const Launch_Plan& plan) {
     for (const Launch_File& f : plan.Files) {
-        if (f.Path.empty() || f.Path[0] != '/') return "a path is no absolute path: \"" + f.Path + "\"";
-        if (f.Path.size() > LAUNCH_TEXT_LIMIT)
-            return "a path is longer than 260 characters: \"" + f.Path + "\"";
+        if (f.Path.empty() || f.Path[0] != '/') return Job_Text(JOB_TEXT_PATH_NOT_ABSOLUTE, f.Path);
+        if (f.Path.size() > LAUNCH_TEXT_LIMIT) return Job_Text(JOB_TEXT_PATH_TOO_LONG, f.Path);
     }
-    if (plan.Title.size() > LAUNCH_TEXT_LIMIT)
-        return "the title is longer than 260 characters: \"" + plan.Title + "\"";
+    if (plan.Title.size() > LAUNCH_TEXT_LIMIT) return Job_Text(JOB_TEXT_TITLE_TOO_LONG, plan.Title);
     return Solver_Launcher_Refusal(plan.Launcher);
 }
 
@@ -134,21 +132,21 @@ void E3D_Launch(std::string_view who, E3D_Run& run, char kind, File_Writer list,
     Finish(Launch(Elastic_Plan(who, run, 3, kind, list, condition, input, Save_As_QUELM3D_E3DBAT)), ok);
 }
 
-void Gated(std::string_view what, void (*launch)(std::int32_t& ok), std::int32_t& ok) {
+void Gated(Job_Text_Id what, void (*launch)(std::int32_t& ok), std::int32_t& ok) {
     ok = 0;
     if (Analysis_Edition_Allows(what)) launch(ok);
 }
 
 } // namespace
 
-bool Analysis_Edition_Allows(std::string_view what) {
+bool Analysis_Edition_Allows(Job_Text_Id refusal) {
     if (Edition == 0) return true;
     if (VEQ_Module.Online_State == VEQ_LOGIN_OFFLINE)
         Job_Error_Box(Job_Text(JOB_TEXT_OFFLINE_RUN));
     else {
-        MsgBox_Set_Text(MsgBox.Text, std::string(what) + " is not available in the online edition.");
+        MsgBox_Set_Text(MsgBox.Text, Job_Text(refusal));
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONINFORMATION);
-        Show_Message_Box(MsgBox);
+        Show_Message_Box_UTF8(MsgBox);
     }
     return false;
 }

@@ -15,18 +15,20 @@
 // is 1 when the script was started, 0 after a message saying why not.
 #pragma once
 
+#include "jobs/job_texts.h"
+
 #include <cstdint>
 #include <string_view>
 
 // The edition gate of the auxiliary analyses: true in the offline edition, which starts them on the
 // user's machine. The online edition refuses: working offline with "You can not run in offline
-// mode", connected with a message that `what` (the analysis, "The die structural analysis") is not
-// available online, as this build cannot hand it to the service.
-bool Analysis_Edition_Allows(std::string_view what);
+// mode", connected with `refusal`, the message that the analysis is not available online, as this
+// build cannot hand it to the service.
+bool Analysis_Edition_Allows(Job_Text_Id refusal);
 
-// The analyses as the edition gate's message names them.
-inline constexpr std::string_view ANALYSIS_DIE_STRUCTURAL = "The die structural analysis";
-inline constexpr std::string_view ANALYSIS_SPRINGBACK = "The springback analysis";
+// The analyses as the edition gate refuses them online.
+inline constexpr Job_Text_Id ANALYSIS_DIE_STRUCTURAL = JOB_TEXT_DIE_ANALYSIS_ONLINE;
+inline constexpr Job_Text_Id ANALYSIS_SPRINGBACK = JOB_TEXT_SPRINGBACK_ONLINE;
 
 // The runs of the die and workpiece popups (installed as E3D_Die_Analysis_Run, E3D_Springback_Run
 // and E2D_Springback_Run, model/tree/die_analysis_dialogs.h): the edition gate, then the launch; ok 0

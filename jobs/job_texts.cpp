@@ -18,7 +18,8 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
      "ソルバーを再開できませんでした：%1", "솔버를 재개할 수 없습니다: %1"},
     {"The solver could not be stopped: %1", "无法停止求解器：%1", "無法停止求解器：%1",
      "ソルバーを停止できませんでした：%1", "솔버를 중지할 수 없습니다: %1"},
-    {"You can not run in offline mode", "", "", "", ""},
+    {"You can not run in offline mode", "离线模式下不能运行", "離線模式下不能執行", "オフラインモードでは実行できません",
+     "오프라인 모드에서는 실행할 수 없습니다"},
     {"The analysis could not be started: %1", "无法启动分析：%1", "無法啟動分析：%1",
      "解析を開始できませんでした：%1", "해석을 시작할 수 없습니다: %1"},
     {"The solver ended without reporting its progress: see its output in %1",
@@ -41,6 +42,18 @@ const char* const TEXTS[JOB_TEXT_COUNT][5] = {
      "もう一度実行してください",
      "케이스 \"%1\"의 솔버가 아직 실행 중입니다: 작업이 끝날 때까지 기다리거나 작업 관리자에서 "
      "중지한 후 다시 실행하십시오"},
+    {"The die structural analysis is not available in the online edition.", "在线版不提供模具结构分析。",
+     "線上版不提供模具結構分析。", "オンライン版では金型構造解析を利用できません。",
+     "온라인 버전에서는 금형 구조 해석을 사용할 수 없습니다."},
+    {"The springback analysis is not available in the online edition.", "在线版不提供回弹分析。",
+     "線上版不提供回彈分析。", "オンライン版ではスプリングバック解析を利用できません。",
+     "온라인 버전에서는 스프링백 해석을 사용할 수 없습니다."},
+    {"a path is no absolute path: \"%1\"", "路径不是绝对路径：“%1”", "路徑不是絕對路徑：「%1」",
+     "パスが絶対パスではありません：「%1」", "경로가 절대 경로가 아닙니다: \"%1\""},
+    {"a path is longer than 260 characters: \"%1\"", "路径超过 260 个字符：“%1”", "路徑超過 260 個字元：「%1」",
+     "パスが 260 文字を超えています：「%1」", "경로가 260자를 넘습니다: \"%1\""},
+    {"the title is longer than 260 characters: \"%1\"", "标题超过 260 个字符：“%1”", "標題超過 260 個字元：「%1」",
+     "タイトルが 260 文字を超えています：「%1」", "제목이 260자를 넘습니다: \"%1\""},
 };
 
 int Column() {

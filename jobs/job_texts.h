@@ -17,6 +17,11 @@ enum Job_Text_Id : int {
     JOB_TEXT_STOP_SURVIVORS,        // %1 the processes left after a stop: "pid (name)", comma separated
     JOB_TEXT_STOPPED,               // the job's message once its stopped solver has ended
     JOB_TEXT_CASE_RUNNING,          // %1 the case whose solver still runs
+    JOB_TEXT_DIE_ANALYSIS_ONLINE,   // the online edition, connected: no die structural analysis
+    JOB_TEXT_SPRINGBACK_ONLINE,     // the online edition, connected: no springback analysis
+    JOB_TEXT_PATH_NOT_ABSOLUTE,     // %1 the path
+    JOB_TEXT_PATH_TOO_LONG,         // %1 the path
+    JOB_TEXT_TITLE_TOO_LONG,        // %1 the title
     JOB_TEXT_COUNT
 };
 

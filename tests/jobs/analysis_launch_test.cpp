@@ -14,6 +14,7 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/folders.h"
 
 #include <functional>
@@ -542,6 +543,62 @@ TEST_F(Analysis_Launch_Test, AFailureStopsTheLaunchWithItsMessageAndStartsNothin
         EXPECT_EQ(Case_Files_In(at), f.Written);
         EXPECT_EQ(DIE2.Mesh_Running, 0);
     }
+}
+
+// The refusals before anything is written read in the interface language: the online edition's (a
+// 2-D springback and a die structural analysis), and a path too long for the box.
+TEST_F(Analysis_Launch_Test, RefusalsBeforeAnythingIsWrittenReadInTheInterfaceLanguage) {
+    struct Refusal {
+        const char* What;
+        std::int32_t Language;
+        std::function<void(Analysis_Launch_Test&, const std::string& at)> Arrange;
+        void (*Run)(std::int32_t& ok);
+        std::string Box; // the box's text begins so
+    };
+    const Refusal refusals[] = {
+        {"offline", LANGUAGE_KOREAN,
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             Edition = 1;
+             VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE;
+             t.Spring_2D(at, "ring1");
+         },
+         Spring_2D_Run, "오프라인 모드에서는 실행할 수 없습니다"},
+        {"online, a springback", LANGUAGE_JAPANESE,
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             Edition = 1;
+             VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+             t.Spring_2D(at, "ring1");
+         },
+         Spring_2D_Run, "オンライン版ではスプリングバック解析を利用できません。"},
+        {"online, a die structural analysis", LANGUAGE_CHINESE_SIMPLIFIED,
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             Edition = 1;
+             VEQ_Module.Online_State = VEQ_LOGIN_GIVEN;
+             t.Die_3D(at, "die1");
+         },
+         Die_3D_Run, "在线版不提供模具结构分析。"},
+        {"a path beyond 260 characters", LANGUAGE_CHINESE_TRADITIONAL,
+         [](Analysis_Launch_Test& t, const std::string& at) { t.Spring_3D(at, std::string(250, 'a')); },
+         Spring_3D_Run, "無法啟動分析：路徑超過 260 個字元：「/"},
+    };
+    int n = 0;
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.What);
+        Reset_Records();
+        Edition = 0;
+        recorder.Boxes.clear();
+        const std::string at = Case_Folder("refusal" + std::to_string(++n));
+        r.Arrange(*this, at);
+        Language_Index = r.Language;
+        std::int32_t ok = -1;
+        r.Run(ok);
+        Language_Index = LANGUAGE_ENGLISH;
+        EXPECT_EQ(ok, 0);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text.substr(0, r.Box.size()), r.Box);
+        EXPECT_TRUE(Nothing_Started(at));
+    }
+    Edition = 0;
 }
 
 TEST_F(Analysis_Launch_Test, AMissingLauncherIsReportedAndNothingIsWrittenOrStarted) {
