@@ -22,6 +22,14 @@ enum Job_Text_Id : int {
     JOB_TEXT_PATH_NOT_ABSOLUTE,     // %1 the path
     JOB_TEXT_PATH_TOO_LONG,         // %1 the path
     JOB_TEXT_TITLE_TOO_LONG,        // %1 the title
+    // why the solver of a job cannot be paused, resumed or stopped
+    JOB_TEXT_NO_PROCESS_YET,
+    JOB_TEXT_PROCESS_ENDED,         // %1 the process id
+    JOB_TEXT_PROCESS_NOT_SOLVER,    // %1 the process id
+    JOB_TEXT_PROCESS_OTHER_USER,    // %1 the process id
+    JOB_TEXT_PROCESS_OWN_GROUP,     // %1 the process id
+    JOB_TEXT_SIGNAL_FAILED,         // %1 the system's message
+    JOB_TEXT_SCRIPT_NOT_ABSOLUTE,   // %1 the project's solver script
     JOB_TEXT_COUNT
 };
 

@@ -1,5 +1,6 @@
 #include "jobs/process_control.h"
 
+#include "jobs/job_texts.h"
 #include "jobs/process_check.h"
 #include "jobs/solver_children.h"
 #include "platform/process.h"
@@ -30,7 +31,7 @@ pid_t Solver_Control_Group(const Job_Record& job, std::string& why) {
         // No pid written yet: the run this program started for this job, if any.
         const pid_t ours = Solver_Group_Of_Job(job.JobPath.View());
         if (ours > 1) return ours;
-        why = "no solver process is known yet";
+        why = Job_Text(JOB_TEXT_NO_PROCESS_YET);
         return 0;
     }
     const int pidfd = Job_Pidfd(job);
@@ -38,20 +39,20 @@ pid_t Solver_Control_Group(const Job_Record& job, std::string& why) {
     const bool known = pidfd >= 0 && Process_Read_Stat(job.ProcessId, stat) && Process_Ended(pidfd) == 0;
     Process_Close(pidfd);
     if (!known) {
-        why = "the solver process " + std::to_string(job.ProcessId) + " has ended";
+        why = Job_Text(JOB_TEXT_PROCESS_ENDED, std::to_string(job.ProcessId));
         return 0;
     }
     if (Solver_Started_Group(stat.Group)) return stat.Group;
     if (Solver_Name_Check(job.ProcessId) == 0) {
-        why = "the process " + std::to_string(job.ProcessId) + " named by the status file is no solver";
+        why = Job_Text(JOB_TEXT_PROCESS_NOT_SOLVER, std::to_string(job.ProcessId));
         return 0;
     }
     if (stat.Owner != ::getuid()) {
-        why = "the solver process " + std::to_string(job.ProcessId) + " belongs to another user";
+        why = Job_Text(JOB_TEXT_PROCESS_OTHER_USER, std::to_string(job.ProcessId));
         return 0;
     }
     if (stat.Group <= 1 || stat.Group == ::getpgrp() || stat.Session == ::getsid(0)) {
-        why = "the solver process " + std::to_string(job.ProcessId) + " runs in the program's own group";
+        why = Job_Text(JOB_TEXT_PROCESS_OWN_GROUP, std::to_string(job.ProcessId));
         return 0;
     }
     return stat.Group;
@@ -62,7 +63,7 @@ std::int32_t Solver_Suspend_Resume(const Job_Record& job, std::int32_t resume, s
     if (group == 0) return 0;
     const int error = Process_Signal_Group(group, resume != 0 ? SIGCONT : SIGSTOP);
     if (error != 0) {
-        why = std::string("the signal could not be sent: ") + std::strerror(error);
+        why = Job_Text(JOB_TEXT_SIGNAL_FAILED, std::strerror(error));
         return 0;
     }
     return 1;
@@ -73,7 +74,7 @@ bool Solver_Stop(const Job_Record& job, std::string& why) {
     if (group == 0) return false;
     const int error = Solver_Stop_Group(group, Solver_Started_Group(group) ? -1 : Job_Pidfd(job));
     if (error != 0) {
-        why = std::string("the signal could not be sent: ") + std::strerror(error);
+        why = Job_Text(JOB_TEXT_SIGNAL_FAILED, std::strerror(error));
         return false;
     }
     // The end the poll finds next is this stop's, and the job says so.

@@ -84,7 +84,7 @@ bool Solver_Run_Paths(std::string& script, std::string& folder, std::string& log
     const std::string name(entry.Name.View());
     script = folder + name;
     if (folder.empty() || folder[0] != '/' || name.empty()) {
-        failure = "the project's solver script \"" + script + "\" is no absolute path";
+        failure = Job_Text(JOB_TEXT_SCRIPT_NOT_ABSOLUTE, script);
         return false;
     }
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();

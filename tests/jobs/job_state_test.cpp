@@ -3,6 +3,7 @@
 #include "files/project_save.h"
 #include "jobs/job_state.h"
 #include "model/shell/file_names.h"
+#include "model/shell/shell_settings.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ TEST_F(Job_State_Test, AFailedPauseChangesNothingAndSaysWhy) {
     Process_Stat s;
     ASSERT_TRUE(Process_Read_Stat(other, s));
     EXPECT_NE(s.State, 'T') << "the other job's solver was paused";
+    // In a translated frame the box says why in that language too.
+    Language_Index = LANGUAGE_JAPANESE;
+    JOB_Process_Command(JOB_COMMAND_PAUSE);
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[1].Text, "ソルバーを一時停止できませんでした：ソルバーのプロセスがまだわかりません");
 }
 
 } // namespace
