@@ -64,6 +64,7 @@
 #include "model/records/working_records.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/program_texts.h"
+#include "model/shell/progress_captions.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/display_transfer.h"
@@ -758,6 +759,9 @@ void Program_Wiring_Install(Qt_Hooks& hooks) {
     // Message boxes label their buttons in the program's language.
     hooks.Set_Button_Text(
         [](int button) { return std::string(Message_Box_Button_Text(button, Language_Index)); });
+    // and the progress strip's captions too.
+    hooks.Set_Caption_Text(
+        [](const std::string& caption) { return Progress_Caption_Text(caption, Language_Index); });
     Install_Hooks(&hooks);
     // Every dialog in the shared dialog font, whether or not it gives it itself.
     Dialog_Fonts_Install();

@@ -243,6 +243,10 @@ QFrame* Qt_Hooks::Progress_Strip_Widget() const { return strip_view_->Widget(); 
 
 void Qt_Hooks::Set_Owner(QWidget* owner) { owner_ = owner; }
 
+void Qt_Hooks::Set_Caption_Text(std::function<std::string(const std::string& caption)> text) {
+    caption_text_ = std::move(text);
+}
+
 void Qt_Hooks::Set_Button_Text(std::function<std::string(int button)> text) {
     button_text_ = std::move(text);
 }
@@ -298,7 +302,7 @@ void Qt_Hooks::Progress(int code, const std::string& caption) {
     // The strip goes with its status bar: a frame that closed leaves nothing open.
     if (strip_.Is_Open() && !strip_view_->Widget()) strip_.Forget();
     const bool was_open = strip_.Is_Open();
-    strip_.Set(code, caption, *strip_view_);
+    strip_.Set(code, caption_text_ && !caption.empty() ? caption_text_(caption) : caption, *strip_view_);
     if (!strip_.Is_Open()) return;
     // A new operation starts with no stop asked for.
     if (!was_open) cancelled_ = false;

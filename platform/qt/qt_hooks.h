@@ -44,6 +44,9 @@ public:
     // The label of a box's button (IDOK, IDYES, ...) in the program's language; an empty label, or no
     // function, leaves the toolkit's own.
     void Set_Button_Text(std::function<std::string(int button)> text);
+    // A progress caption in the program's language (given the caption as the core names it); no
+    // function shows the caption as given.
+    void Set_Caption_Text(std::function<std::string(const std::string& caption)> text);
     // Where status texts go (the frame's status bar).
     void Set_Status_Sink(std::function<void(const QString&)> sink);
 
@@ -59,6 +62,7 @@ private:
     std::unique_ptr<Strip_View> strip_view_;
     std::function<void(const QString&)> status_sink_;
     std::function<std::string(int)> button_text_;
+    std::function<std::string(const std::string&)> caption_text_;
     int wait_depth_ = 0;
     bool cancelled_ = false; // the user asked the running operation to stop
 };

@@ -1,7 +1,9 @@
 #include "tests/shots.h"
 #include "frame_fixture.h"
 
+#include "app/program_wiring.h"
 #include "app/status_bar.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "platform/qt/qt_hooks.h"
 
@@ -131,6 +133,46 @@ TEST_F(Progress_Strip_Display, AnyStatusTextClosesTheStripAndAPercentageOpensItA
     Set_Progress(999, "Outline");
     Set_Progress(50);
     EXPECT_EQ(bare.Progress_Strip_Widget(), nullptr);
+    Install_Hooks(&qt_hooks_);
+}
+
+// With the program's wiring the strip shows the caption the core gives in English in the interface
+// language, whichever way it opens (a caption, a re-caption, a percentage on a closed strip); a
+// caption the program's table does not hold shows as given.
+TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
+    Program_Wiring_Install(qt_hooks_);
+    qt_hooks_.Set_Owner(frame_.get());
+    struct Case {
+        std::int32_t Language;
+        const char* Meshing; // "Internal Mesh Generation using Looping Method..."
+        const char* Smoothing; // "Optimal Mesh Smoothing..."
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Internal Mesh Generation using Looping Method...", "Optimal Mesh Smoothing..."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "使用循环法生成内部网格...", "网格优化平滑..."},
+        {LANGUAGE_CHINESE_TRADITIONAL, "使用循環法產生內部網格...", "網格最佳化平滑..."},
+        {LANGUAGE_JAPANESE, "ルーピング法による内部メッシュ生成中...", "メッシュの最適スムージング中..."},
+        {LANGUAGE_KOREAN, "루핑 방법으로 내부 메시 생성 중...", "메시 최적 평활화 중..."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        Set_Progress(999, "Internal Mesh Generation using Looping Method...");
+        EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Meshing));
+        Set_Progress(999, "Optimal Mesh Smoothing...");
+        EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Smoothing));
+        const QLabel* message = Strip()->findChild<QLabel*>("Progress_Message");
+        ASSERT_NE(message, nullptr);
+        EXPECT_EQ(shots::Missing_Glyphs(message->font(), message->text()), "");
+        Set_Progress(PROGRESS_CLOSE);
+        Set_Progress(30, "Internal Mesh Generation using Looping Method...");
+        EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Meshing));
+        Set_Progress(999, "Something Else...");
+        EXPECT_EQ(Child_Text("Progress_Message"), "Something Else...");
+        Set_Progress(PROGRESS_CLOSE);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Program_Wiring_Remove();
     Install_Hooks(&qt_hooks_);
 }
 

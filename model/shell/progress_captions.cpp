@@ -1,0 +1,29 @@
+#include "model/shell/progress_captions.h"
+
+#include "model/shell/program_texts.h"
+
+namespace {
+
+// English, simplified Chinese, traditional Chinese, Japanese, Korean.
+const char* const CAPTIONS[][5] = {
+    // The quadrilateral mesher and the remeshing of a 2-D die.
+    {"Internal Mesh Generation using Looping Method...", "使用循环法生成内部网格...", "使用循環法產生內部網格...",
+     "ルーピング法による内部メッシュ生成中...", "루핑 방법으로 내부 메시 생성 중..."},
+    {"Optimal Mesh Smoothing...", "网格优化平滑...", "網格最佳化平滑...", "メッシュの最適スムージング中...",
+     "메시 최적 평활화 중..."},
+    {"Boundary Node Optimization...", "边界节点优化...", "邊界節點最佳化...", "境界節点の最適化中...",
+     "경계 절점 최적화 중..."},
+    // The DXF import and the 2-D result.
+    {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
+    {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},
+    {"Result Body...", "结果物体...", "結果物體...", "結果の物体...", "결과 물체..."},
+    // The job's preview picture.
+    {"Saving File: JPG...", "正在保存文件：JPG...", "正在儲存檔案：JPG...", "ファイル保存中：JPG...",
+     "파일 저장 중: JPG..."},
+};
+
+} // namespace
+
+std::string Progress_Caption_Text(const std::string& caption, std::int32_t language) {
+    return std::string(Language_Text_Of(CAPTIONS, caption, language));
+}
