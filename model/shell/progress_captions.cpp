@@ -13,6 +13,15 @@ const char* const CAPTIONS[][5] = {
      "메시 최적 평활화 중..."},
     {"Boundary Node Optimization...", "边界节点优化...", "邊界節點最佳化...", "境界節点の最適化中...",
      "경계 절점 최적화 중..."},
+    // The positioner's dropping of one model onto another, forward and back.
+    {"Positioner: Forward Dropping...", "定位：正向落下...", "定位：正向落下...", "位置合わせ：順方向の移動中...",
+     "포지셔너: 정방향 이동 중..."},
+    {"Positioner: Backward Dropping...", "定位：反向落下...", "定位：反向落下...", "位置合わせ：逆方向の移動中...",
+     "포지셔너: 역방향 이동 중..."},
+    {"Additional Check: Forward Dropping...", "附加检查：正向落下...", "附加檢查：正向落下...",
+     "追加チェック：順方向の移動中...", "추가 검사: 정방향 이동 중..."},
+    {"Additional Check: Backward Dropping...", "附加检查：反向落下...", "附加檢查：反向落下...",
+     "追加チェック：逆方向の移動中...", "추가 검사: 역방향 이동 중..."},
     // The DXF import and the 2-D result.
     {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
     {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},

@@ -523,3 +523,66 @@ TEST_F(Forming_2D, TheDieStructuralAnalysisStartsFromTheResultAndIsFollowed) {
     EXPECT_TRUE(fs::exists(at + "upper.log")); // the script's output
     EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
 }
+
+namespace {
+
+// The die structural analysis of an upper die whose outline is a sliver a millionth thick, started
+// from the result in each translated language: the remeshing refuses it, and the box the user gets
+// says so in that language (the refusal and its reason), with none of the mesher's English; nothing
+// is written or started.
+TEST_F(Forming_2D, ADieTheRemeshingRefusesIsToldInTheInterfaceLanguage) {
+    launcher_lock_ =
+        ::open((Executable_Folder() + "analysis_launchers.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(launcher_lock_, 0);
+    ASSERT_EQ(::flock(launcher_lock_, LOCK_SH), 0);
+    const std::string launcher = Batch_Solver_Path("Q2DEL_2014_SP0");
+    const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+    std::ofstream(fresh, std::ios::binary) << FORMING_2D_LAUNCHER;
+    ::chmod(fresh.c_str(), 0755);
+    fs::rename(fresh, launcher);
+
+    Q2D_Test_File file = Result();
+    for (Q2D_Test_Step& step : file.Steps) {
+        const double h = step.Dies[0].Points[0][1], w = step.Dies[0].Points[1][0];
+        step.Dies[0] = Polygon_Die({{-10, h}, {w, h}, {w, h + 1e-6}, {-10, h + 1e-6}}, 0, h);
+    }
+    const std::string result = Path("sliver.q2dsrf");
+    ASSERT_TRUE(Q2D_Write_Test_File(result, file));
+    struct Language_Case {
+        shots::Language Language;
+        const char* Head; // the refusal's first line
+    };
+    const Language_Case cases[] = {
+        {shots::LANGUAGES[1], "无法生成模具网格。"},
+        {shots::LANGUAGES[2], "無法產生模具網格。"},
+        {shots::LANGUAGES[3], "金型メッシュを生成できませんでした。"},
+        {shots::LANGUAGES[4], "금형 메시를 생성할 수 없습니다."},
+    };
+    for (const Language_Case& c : cases) {
+        SCOPED_TRACE(c.Language.Tag);
+        const std::string at = Path(std::string("die_") + c.Language.Tag) + "/";
+        fs::create_directories(at);
+        Die_Mesh_Reset();
+        PST.File.Set(result);
+        Die_Run_Setup({10, 20, 30}, 1, STEPS, 1, 200);
+        E2D.Die_Run.File_Path.Set(at);
+        E2D.Die_Run.File_Name.Set("upper");
+        E2D.Die_Run.Young_Modulus = 210000;
+        E2D.Die_Run.Poisson_Ratio = 0.3;
+        hooks_.Boxes.clear();
+        Language_Index = c.Language.Index;
+        std::int32_t ok = -1;
+        E2D_Die_Analysis_Launch(ok);
+        Language_Index = LANGUAGE_ENGLISH;
+        EXPECT_EQ(ok, 0);
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        const std::string& text = hooks_.Boxes[0].Text;
+        EXPECT_EQ(text.rfind(std::string(c.Head) + "\r\r", 0), 0u) << text;
+        EXPECT_EQ(shots::English_Words(QString::fromStdString(text)), QStringList()) << text;
+        EXPECT_EQ(DIE2.Mesh_Running, 0);
+        EXPECT_EQ(E2D.Die_Run.Quad_Count, 0);
+        EXPECT_TRUE(fs::is_empty(at)) << "nothing is written for a die that could not be meshed";
+    }
+}
+
+} // namespace
