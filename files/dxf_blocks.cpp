@@ -8,6 +8,7 @@
 
 #include "base/vector.h"
 #include "files/dxf_text_code.h"
+#include "files/formatted_file.h"
 #include "model/dxf/entity_2d.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
@@ -92,7 +93,7 @@ bool Read_Content(DXF_File& file, const DXF_Block_Def& def, std::int32_t& row, D
         if (code != 0) continue;
         if (DXF_Starts(text, "ENDBLK") || DXF_Starts(text, "ENDSEC") || DXF_Starts(text, "EOF")) break;
         const std::string_view word = DXF_Trim(text);
-        const DXF_Item_Scope item(file, std::string(word) + " entity of block " + def.Name);
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_BLOCK_ENTITY, std::string(word), def.Name);
         if (word == "POINT")
             DXF_Entity_Point(file, text, row, "R");
         else if (word == "LINE")
@@ -502,10 +503,8 @@ bool Place_Block(Expansion& e, const std::string& name, const double* v, const A
                   ": the drawing is refused");
         e.Row = -std::max<std::int32_t>(1, std::abs(e.Row));
         if (e.File.Fault.empty()) {
-            e.File.Fault = "The INSERT of block " + e.Top + " with the blocks it nests makes more than " +
-                           limit + " of entities, more than a drawing of " +
-                           std::to_string(e.File.Content.size()) +
-                           " bytes may expand to: the drawing is not read.";
+            e.File.Fault = DXF_Fault_Text(DXF_TEXT_INSERT_TOO_LARGE,
+                                          {e.Top, limit, std::to_string(e.File.Content.size())});
             e.File.Fault_At_Row = false;
         }
         return false;
@@ -653,7 +652,7 @@ void DXF_Index_Blocks(DXF_File& file, std::string& text, std::int32_t& row) {
             if (!DXF_Parse_Real(text, def.Base[code / 10 - 1])) {
                 row = -row;
                 const DXF_Item_Scope item(file, "BLOCK " + def.Name);
-                DXF_Fault(file, {}, "a number", text);
+                DXF_Fault(file, {}, File_Expect_Text(FILE_EXPECT_NUMBER), text);
                 return;
             }
         } else if ((code == 2 || code == 3) && def.Name.empty()) {

@@ -166,7 +166,7 @@ void DXF_Count_Entities(DXF_File& file, std::int32_t& row) {
         ++row;
         if (file.Next >= file.Lines.size()) {
             row = -row;
-            DXF_Fault_End(file, "its closing line \"EOF\" (in the first column)");
+            DXF_Fault_End(file, DXF_Fault_Text(DXF_TEXT_END_EOF));
             return false;
         }
         if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
@@ -197,10 +197,10 @@ void DXF_Count_Entities(DXF_File& file, std::int32_t& row) {
         } else if (word == "SPLINE") {
             ++nSpline;
         } else if (word == "POLYLINE") {
-            const DXF_Item_Scope item(file, "POLYLINE entity");
+            const DXF_Item_Scope item(file, DXF_TEXT_ITEM_ENTITY, "POLYLINE");
             DXF_Count_Polyline(file, text, row, nLine, nArc, nPLine);
         } else if (word == "LWPOLYLINE") {
-            const DXF_Item_Scope item(file, "LWPOLYLINE entity");
+            const DXF_Item_Scope item(file, DXF_TEXT_ITEM_ENTITY, "LWPOLYLINE");
             DXF_Count_LWPolyline(file, text, row, nLine, nArc, nPLine);
         }
         if (row < 0 || !next()) {

@@ -10,6 +10,7 @@
 
 #include "base/text_helpers.h"
 #include "files/dxf_text_code.h"
+#include "files/formatted_file.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -172,42 +173,33 @@ std::string_view DXF_Trim(std::string_view text) {
     return text.substr(a, b - a);
 }
 
+std::string DXF_Item_Text(const DXF_Item& item) {
+    if (item.Form < 0) return item.Name;
+    return DXF_Fault_Text(static_cast<DXF_Fault_Text_Id>(item.Form), {item.Name, item.Second});
+}
+
 void DXF_Fault(DXF_File& file, std::string_view field, std::string_view expected, std::string_view found) {
     if (!file.Fault.empty()) return;
-    std::string text = file.Item;
-    if (!text.empty()) text += ", ";
-    text += field.empty() ? "group code " + std::to_string(file.Code) : std::string(field);
-    text += ": expected ";
-    text += expected;
-    if (!found.empty()) {
-        text += ", found \"";
-        // At most 40 characters of what stands there, control characters shown as "?".
-        std::size_t chars = 0;
-        for (const char ch : found) {
-            const unsigned char c = static_cast<unsigned char>(ch);
-            if ((c & 0xC0) != 0x80 && ++chars > 40) {
-                text += "...";
-                break;
-            }
-            text += (c < 0x20 || c == 0x7F) ? '?' : ch;
-        }
-        text += "\"";
-    }
-    if (file.Item.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    const std::string code =
+        field.empty() ? DXF_Fault_Text(DXF_TEXT_GROUP_CODE, {std::to_string(file.Code)}) : std::string(field);
+    std::string text = File_Field_Text(DXF_Item_Text(file.Item), code, expected, found);
+    // A refusal in no item begins with its field: a capital in English.
+    if (file.Item.empty() && !text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
     file.Fault = std::move(text);
 }
 
 void DXF_Fault_End(DXF_File& file, std::string_view expected) {
     if (!file.Fault.empty()) return;
-    file.Fault = (file.Item.empty() ? std::string("The") : file.Item + ": the") + " file ends before " +
-                 std::string(expected);
+    file.Fault = file.Item.empty() ? DXF_Fault_Text(DXF_TEXT_ENDS_BEFORE, {expected})
+                                   : DXF_Fault_Text(DXF_TEXT_ITEM_ENDS_BEFORE, {DXF_Item_Text(file.Item), expected});
 }
 
 namespace {
 
 // The value line of group code file.Code is missing: the file ended.
 void Value_Missing(DXF_File& file) {
-    DXF_Fault_End(file, "the value of group code " + std::to_string(file.Code));
+    DXF_Fault_End(file, DXF_Fault_Text(DXF_TEXT_END_VALUE, {std::to_string(file.Code)}));
 }
 
 } // namespace
@@ -240,7 +232,7 @@ bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row) {
     ++row;
     if (file.Next >= file.Lines.size()) {
         row = -row;
-        DXF_Fault_End(file, "its closing line \"EOF\" (in the first column)");
+        DXF_Fault_End(file, DXF_Fault_Text(DXF_TEXT_END_EOF));
         return false;
     }
     if ((file.Next & 0xFFFF) == 0 && file.Next > 0) DXF_Show_Progress(file);
@@ -254,7 +246,7 @@ bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row) {
     std::optional<int> general = General_Int(cut);
     if (!general) {
         row = -row;
-        DXF_Fault(file, "group code line", "a group code (an integer)", cut);
+        DXF_Fault(file, DXF_Fault_Text(DXF_TEXT_GROUP_CODE_LINE), DXF_Fault_Text(DXF_TEXT_EXPECT_GROUP_CODE), cut);
         return false;
     }
     code = file.Code = *general;
@@ -267,7 +259,7 @@ bool DXF_Read_Real(DXF_File& file, std::string& text, double& value, std::int32_
     std::optional<double> v = General_Real(text);
     if (!v) {
         row = -row;
-        DXF_Fault(file, {}, "a number", text);
+        DXF_Fault(file, {}, File_Expect_Text(FILE_EXPECT_NUMBER), text);
         return false;
     }
     value = *v;
@@ -284,7 +276,7 @@ bool DXF_Read_Int(DXF_File& file, std::string& text, std::int32_t& value, std::i
     std::optional<int> v = General_Int(text);
     if (!v) {
         row = -row;
-        DXF_Fault(file, {}, "an integer", text);
+        DXF_Fault(file, {}, File_Expect_Text(FILE_EXPECT_INTEGER), text);
         return false;
     }
     value = *v;
@@ -452,8 +444,9 @@ bool DXF_Write_Real_Pair(DXF_File& file, std::int32_t code, double value, std::i
         // The value line that would hold it is the failing line.
         row = -(row + 1);
         if (file.Fault.empty())
-            file.Fault = (file.Item.empty() ? std::string() : file.Item + ", ") + "group code " +
-                         std::to_string(code) + " is not a finite number";
+            file.Fault = file.Item.empty()
+                             ? DXF_Fault_Text(DXF_TEXT_NOT_FINITE, {std::to_string(code)})
+                             : DXF_Fault_Text(DXF_TEXT_ITEM_NOT_FINITE, {DXF_Item_Text(file.Item), std::to_string(code)});
         return false;
     }
     return DXF_Write_Line(file, DXF_Format_Real(value), row);

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/dxf_fault_texts.h"
 #include "model/dxf/dxf_module.h"
 
 struct DXF_Block_Content;
@@ -62,6 +63,13 @@ struct DXF_Block_Def {
 // Longest value line kept in the text line; longer lines are cut.
 inline constexpr std::size_t DXF_TEXT_LINE = 255;
 
+// What a refusal names, kept as its form and the file's names and worded only when a refusal is made.
+struct DXF_Item {
+    int Form = -1; // a DXF_Fault_Text_Id of an item; -1: Name as it stands
+    std::string Name, Second;
+    bool empty() const { return Form < 0 && Name.empty(); }
+};
+
 // The lines refer into Content: a loaded file is neither copied nor moved.
 struct DXF_File {
     DXF_File() = default;
@@ -91,18 +99,23 @@ struct DXF_File {
     // What a refusal names: the entity, table entry or section being read or written ("LINE entity",
     // "LINE 3", "HEADER section"; empty outside them), the group code of the value line being read
     // or written, and the reason of the first failure (empty while there is none).
-    std::string Item;
+    DXF_Item Item;
     std::int32_t Code = -1;
     std::string Fault;
     bool Fault_At_Row = true; // false: the fault lies at no one line (the row is not shown)
 };
 
 // Names the entity, entry or section that the following reads or writes belong to, and gives the
-// former name back when it goes out of scope.
+// former name back when it goes out of scope: a name of the file as it stands ("LINE 3", "BLOCK B"),
+// or a form of the refusal texts (DXF_TEXT_ITEM_...) with the file's names in its places.
 class DXF_Item_Scope {
 public:
-    DXF_Item_Scope(DXF_File& file, std::string item) : file_(file), saved_(std::move(file.Item)) {
-        file_.Item = std::move(item);
+    DXF_Item_Scope(DXF_File& file, std::string name) : file_(file), saved_(std::move(file.Item)) {
+        file_.Item = {-1, std::move(name), {}};
+    }
+    DXF_Item_Scope(DXF_File& file, DXF_Fault_Text_Id form, std::string name = {}, std::string second = {})
+        : file_(file), saved_(std::move(file.Item)) {
+        file_.Item = {form, std::move(name), std::move(second)};
     }
     ~DXF_Item_Scope() { file_.Item = std::move(saved_); }
     DXF_Item_Scope(const DXF_Item_Scope&) = delete;
@@ -110,8 +123,11 @@ public:
 
 private:
     DXF_File& file_;
-    std::string saved_;
+    DXF_Item saved_;
 };
+
+// The item as a refusal names it, in the current language; empty outside any.
+std::string DXF_Item_Text(const DXF_Item& item);
 
 // Notes the reason of a failure at the line just read or written, unless an earlier one is noted:
 // `field` is what the line holds ("group code 10", empty for "group code <file.Code>"), `expected`

@@ -24,7 +24,7 @@ void Read_DXF(std::istream& unit, std::int32_t& row) {
     DXF_File file;
     std::string text = Whole_Text(unit);
     if (DXF_Is_Binary(text)) {
-        File_Illegal_Detail("Binary DXF is not read: save the drawing as ASCII DXF.", false);
+        File_Illegal_Detail(DXF_Fault_Text(DXF_TEXT_BINARY), false);
         row = -1;
         return;
     }

@@ -35,7 +35,7 @@ void DXF_Read_Sections(DXF_File& file, std::int32_t& row) {
         if (!Read_Pair_Type(file, code, type, text, row)) break;
         if (type != 3) continue;
         const std::string_view name = DXF_Trim(text);
-        const DXF_Item_Scope item(file, std::string(name) + " section");
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_SECTION, std::string(name));
         if (name == "HEADER")
             DXF_Section_Header(file, text, row, "R");
         else if (name == "TABLES")
@@ -76,7 +76,7 @@ void DXF_Section_Header(DXF_File& file, std::string& text, std::int32_t& row, st
         if (!version || *version < std::numeric_limits<std::int16_t>::min() ||
             *version > std::numeric_limits<std::int16_t>::max()) {
             row = -row;
-            DXF_Fault(file, "$ACADVER", "\"AC\" and a release number", text);
+            DXF_Fault(file, "$ACADVER", DXF_Fault_Text(DXF_TEXT_EXPECT_RELEASE), text);
             return;
         }
         DXF.Version = static_cast<std::int16_t>(*version);
@@ -96,7 +96,7 @@ void DXF_Section_Tables(DXF_File& file, std::string& text, std::int32_t& row, st
     while (Read_Pair_Type(file, code, type, text, row)) {
         if (DXF_Starts(text, "ENDSEC")) return;
         if (type == 3 && DXF_Trim(text) == "LAYER") {
-            const DXF_Item_Scope item(file, "LAYER table entry");
+            const DXF_Item_Scope item(file, DXF_TEXT_ITEM_LAYER_ENTRY);
             DXF_Table_Layer(file, text, row, "R");
             if (row < 0) return;
         }
@@ -176,7 +176,7 @@ void DXF_Section_Entities(DXF_File& file, std::string& text, std::int32_t& row, 
         // Entity names stand only after a group 0 (a text or layer called "LINE" is no entity).
         if (code != 0) continue;
         const std::string_view name = DXF_Trim(text);
-        const DXF_Item_Scope item(file, std::string(name) + " entity");
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_ENTITY, std::string(name));
         if (name == "POINT")
             DXF_Entity_Point(file, text, row, "R");
         else if (name == "LINE")

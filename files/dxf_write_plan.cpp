@@ -346,7 +346,7 @@ void DXF_Write_Plan_Polylines(DXF_File& file, std::int32_t& row) {
     if (row < 0) return;
     std::vector<Travel> travel;
     for (const std::int32_t p : file.Loops) {
-        const DXF_Item_Scope item(file, "POLYLINE of loop " + std::to_string(p));
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_LOOP_POLYLINE, std::to_string(p));
         Polyline poly;
         poly.Closed = true;
         if (!Loop_Travel(p, travel, poly.Elevation)) continue;
@@ -355,12 +355,12 @@ void DXF_Write_Plan_Polylines(DXF_File& file, std::int32_t& row) {
     }
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(file.Line_Form.size()); ++i) {
         if (file.Line_Form[static_cast<std::size_t>(i)] != DXF_FORM_POLYLINE) continue;
-        const DXF_Item_Scope item(file, "POLYLINE of LINE " + std::to_string(i));
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_CURVE_POLYLINE, "LINE", std::to_string(i));
         if (!Write_Polyline(file, Line_Polyline(DXF.Line.Data.At(6 * i - 5)), row)) return;
     }
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(file.Arc_Form.size()); ++i) {
         if (file.Arc_Form[static_cast<std::size_t>(i)] != DXF_FORM_POLYLINE) continue;
-        const DXF_Item_Scope item(file, "POLYLINE of ARC " + std::to_string(i));
+        const DXF_Item_Scope item(file, DXF_TEXT_ITEM_CURVE_POLYLINE, "ARC", std::to_string(i));
         if (!Write_Polyline(file, Arc_Polyline(DXF.Arc.Data.At(9 * i - 8)), row)) return;
     }
     if (!Block_Needed(file)) return;

@@ -113,7 +113,8 @@ std::string File_Line_Too_Long_Text();
 // holds it as the file names it (`item`: "GRID card", "LINE entity"), the field (`field`: "field 2
 // (ID)", "group code 10"), what was expected there (`expected`, File_Expect_Text or a text of the
 // reader's) and, when not empty, the text found there (quoted, at most 40 characters, control
-// characters shown as "?"). English: `GRID card, field 2 (ID): expected a positive integer, found "x"`.
+// characters shown as "?"). English: `GRID card, field 2 (ID): expected a positive integer, found "x"`;
+// with no item, the field first: `group code 10: expected a number`.
 std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
                             std::string_view found = {});
 // File_Illegal_Detail with File_Field_Text: the refusal of this read or write names the field.

@@ -8,6 +8,7 @@
 #include "base/vector.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/entity_2d.h"
+#include "model/shell/shell_settings.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
@@ -165,6 +166,44 @@ TEST_F(DXF_Sections_Test, MalformedFilesNameTheFailingRowAndFreeTheRecord) {
         EXPECT_EQ(DXF.Layer.nLayer, 0);
         EXPECT_FALSE(DXF.Layer.Layer_Name.Allocated());
         EXPECT_EQ(DXF.Color_Table.nColor, 0);
+    }
+}
+
+// In a translated frame the box's detail reads in that language: what the refusal names (the file's
+// own names standing as they are), the field and what was expected there, or where the file ended.
+TEST_F(DXF_Sections_Test, MalformedFilesAreToldInTheInterfaceLanguage) {
+    const std::string tables = "0 TABLE 2 LAYER 0 LAYER 2 A 62 7 0 ENDTAB";
+    struct Case {
+        const char* Name;
+        std::int32_t Language;
+        std::string Text;
+        std::string Detail;
+    };
+    const Case cases[] = {
+        {"no EOF", LANGUAGE_JAPANESE, D("0 SECTION 2 ENTITIES 0 ENDSEC"),
+         "終わりの行 \"EOF\"（1 桁目）の前でファイルが終わっています"},
+        {"group code not an integer", LANGUAGE_CHINESE_SIMPLIFIED, Drawing(tables, "", "x LINE"),
+         "ENTITIES 段，组码行：应为组码（整数），读到“x”"},
+        {"layer colour not an integer", LANGUAGE_CHINESE_TRADITIONAL,
+         Drawing("0 TABLE 2 LAYER 0 LAYER 2 A 62 red 0 ENDTAB", "", ""),
+         "LAYER 表項，組碼 62：應為整數，讀到「red」"},
+        {"line coordinate not a number", LANGUAGE_KOREAN,
+         Drawing("", "", "0 LINE 8 0 10 1 20 1,5 30 0 11 2 21 2 31 0"),
+         "LINE 엔티티, 그룹 코드 20: 숫자이(가) 필요하지만 \"1,5\"입니다"},
+        {"entity of a block", LANGUAGE_JAPANESE,
+         Drawing("", BLOCK_B.substr(0, BLOCK_B.find("11 2")) + "11 ? 0 ENDBLK", "0 INSERT 2 B"),
+         "ブロック B の LINE エンティティ、グループコード 11：数値 が必要ですが \"?\" でした"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        hooks_.Clear();
+        Language_Index = c.Language;
+        const bool read = Read(c.Text);
+        Language_Index = LANGUAGE_ENGLISH;
+        ASSERT_FALSE(read);
+        ASSERT_EQ(hooks_.Boxes.size(), 1u);
+        const std::string& text = hooks_.Boxes[0].Text;
+        EXPECT_EQ(text.substr(text.rfind("\r\r") + 2), c.Detail);
     }
 }
 
