@@ -20,6 +20,8 @@ enum Die_Mesh_Text_Id : int {
     DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,    // %1 the result path
     DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE, // %1 the step, %2 the result path
     DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,   // %1 why (the malformed-file text)
+    DIE_MESH_TEXT_SPRINGBACK_NODE,         // %1 the step, %2 the node
+    DIE_MESH_TEXT_SPRINGBACK_ELEMENT,      // %1 the step, %2 the element, %3 its node, %4 the node count
     // why the remeshing made no mesh (Remesh_Failure_Kind)
     DIE_MESH_TEXT_EMPTY_BOUNDARY,
     DIE_MESH_TEXT_TARGET_BELOW_ONE,

@@ -72,14 +72,14 @@ bool E2D_Springback_Read_Workpiece(E2D_Run& run, std::string_view path, std::int
         return unreadable("RECTAB(503): NUMEL * 4");
     for (std::int32_t i = 0; i < 2 * n; ++i)
         if (!std::isfinite(xy[static_cast<std::size_t>(i)]))
-            return unreadable("step " + std::to_string(step) + ", workpiece node " +
-                              std::to_string(i / 2 + 1) + ": a coordinate is not a number");
+            return unreadable(Die_Mesh_Text(DIE_MESH_TEXT_SPRINGBACK_NODE,
+                                            {std::to_string(step), std::to_string(i / 2 + 1)}));
     for (std::int32_t k = 0; k < 4 * e; ++k) {
         const std::int32_t v = quads[static_cast<std::size_t>(k)];
         if (v < 1 || v > n)
-            return unreadable("step " + std::to_string(step) + ", workpiece element " +
-                              std::to_string(k / 4 + 1) + ": node " + std::to_string(v) + " outside 1.." +
-                              std::to_string(n));
+            return unreadable(Die_Mesh_Text(DIE_MESH_TEXT_SPRINGBACK_ELEMENT,
+                                            {std::to_string(step), std::to_string(k / 4 + 1), std::to_string(v),
+                                             std::to_string(n)}));
     }
     Model body;
     Model_Init(body);

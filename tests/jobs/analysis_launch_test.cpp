@@ -546,14 +546,15 @@ TEST_F(Analysis_Launch_Test, AFailureStopsTheLaunchWithItsMessageAndStartsNothin
 }
 
 // The refusals before anything is written read in the interface language: the online edition's (a
-// 2-D springback and a die structural analysis), and a path too long for the box.
+// 2-D springback and a die structural analysis), a springback result that names a node it lacks, and
+// a path too long for the box.
 TEST_F(Analysis_Launch_Test, RefusalsBeforeAnythingIsWrittenReadInTheInterfaceLanguage) {
     struct Refusal {
         const char* What;
         std::int32_t Language;
         std::function<void(Analysis_Launch_Test&, const std::string& at)> Arrange;
         void (*Run)(std::int32_t& ok);
-        std::string Box; // the box's text begins so
+        std::string Box; // what the box's text holds
     };
     const Refusal refusals[] = {
         {"offline", LANGUAGE_KOREAN,
@@ -577,6 +578,14 @@ TEST_F(Analysis_Launch_Test, RefusalsBeforeAnythingIsWrittenReadInTheInterfaceLa
              t.Die_3D(at, "die1");
          },
          Die_3D_Run, "在线版不提供模具结构分析。"},
+        {"a 2-D springback whose element names a node the step does not have", LANGUAGE_JAPANESE,
+         [](Analysis_Launch_Test& t, const std::string& at) {
+             t.Spring_2D(at, "ring1");
+             Q2D_Test_File file = Strip_Result();
+             file.Steps[2].Elements[6] = 9;
+             ASSERT_TRUE(Q2D_Write_Test_File(at + "ring.q2dsrf", file));
+         },
+         Spring_2D_Run, "ステップ 3、素材の要素 2：節点 9 が 1..6 の範囲外です"},
         {"a path beyond 260 characters", LANGUAGE_CHINESE_TRADITIONAL,
          [](Analysis_Launch_Test& t, const std::string& at) { t.Spring_3D(at, std::string(250, 'a')); },
          Spring_3D_Run, "無法啟動分析：路徑超過 260 個字元：「/"},
@@ -595,7 +604,7 @@ TEST_F(Analysis_Launch_Test, RefusalsBeforeAnythingIsWrittenReadInTheInterfaceLa
         Language_Index = LANGUAGE_ENGLISH;
         EXPECT_EQ(ok, 0);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text.substr(0, r.Box.size()), r.Box);
+        EXPECT_NE(recorder.Boxes[0].Text.find(r.Box), std::string::npos) << recorder.Boxes[0].Text;
         EXPECT_TRUE(Nothing_Started(at));
     }
     Edition = 0;
