@@ -2,6 +2,8 @@
 
 #include "model/shell/program_texts.h"
 
+#include <string_view>
+
 namespace {
 
 // English, simplified Chinese, traditional Chinese, Japanese, Korean.
@@ -26,13 +28,21 @@ const char* const CAPTIONS[][5] = {
     {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
     {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},
     {"Result Body...", "结果物体...", "結果物體...", "結果の物体...", "결과 물체..."},
-    // The job's preview picture.
-    {"Saving File: JPG...", "正在保存文件：JPG...", "正在儲存檔案：JPG...", "ファイル保存中：JPG...",
-     "파일 저장 중: JPG..."},
+};
+
+// Captions that begin with a fixed head and go on with a format's name and a count: the head is
+// translated, the rest stands ("Saving File: JPG... 003/010").
+const char* const HEADS[][5] = {
+    {"Saving File: ", "正在保存文件：", "正在儲存檔案：", "ファイル保存中：", "파일 저장 중: "},
 };
 
 } // namespace
 
 std::string Progress_Caption_Text(const std::string& caption, std::int32_t language) {
+    for (const auto& head : HEADS) {
+        const std::string_view english = head[0];
+        if (caption.compare(0, english.size(), english) == 0)
+            return std::string(Language_Text(head, language)) + caption.substr(english.size());
+    }
     return std::string(Language_Text_Of(CAPTIONS, caption, language));
 }

@@ -146,13 +146,14 @@ TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
         std::int32_t Language;
         const char* Meshing; // "Internal Mesh Generation using Looping Method..."
         const char* Smoothing; // "Optimal Mesh Smoothing..."
+        const char* Saving;    // "Saving File: "
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Internal Mesh Generation using Looping Method...", "Optimal Mesh Smoothing..."},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "使用循环法生成内部网格...", "网格优化平滑..."},
-        {LANGUAGE_CHINESE_TRADITIONAL, "使用循環法產生內部網格...", "網格最佳化平滑..."},
-        {LANGUAGE_JAPANESE, "ルーピング法による内部メッシュ生成中...", "メッシュの最適スムージング中..."},
-        {LANGUAGE_KOREAN, "루핑 방법으로 내부 메시 생성 중...", "메시 최적 평활화 중..."},
+        {LANGUAGE_ENGLISH, "Internal Mesh Generation using Looping Method...", "Optimal Mesh Smoothing...", "Saving File: "},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "使用循环法生成内部网格...", "网格优化平滑...", "正在保存文件："},
+        {LANGUAGE_CHINESE_TRADITIONAL, "使用循環法產生內部網格...", "網格最佳化平滑...", "正在儲存檔案："},
+        {LANGUAGE_JAPANESE, "ルーピング法による内部メッシュ生成中...", "メッシュの最適スムージング中...", "ファイル保存中："},
+        {LANGUAGE_KOREAN, "루핑 방법으로 내부 메시 생성 중...", "메시 최적 평활화 중...", "파일 저장 중: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -167,6 +168,9 @@ TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
         Set_Progress(PROGRESS_CLOSE);
         Set_Progress(30, "Internal Mesh Generation using Looping Method...");
         EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Meshing));
+        // A file export's caption: its head in the language, the format's name and the count kept.
+        Set_Progress(999, "Saving File: JPG... 003/010");
+        EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Saving) + "JPG... 003/010");
         Set_Progress(999, "Something Else...");
         EXPECT_EQ(Child_Text("Progress_Message"), "Something Else...");
         Set_Progress(PROGRESS_CLOSE);
