@@ -759,9 +759,11 @@ void Program_Wiring_Install(Qt_Hooks& hooks) {
     // Message boxes label their buttons in the program's language.
     hooks.Set_Button_Text(
         [](int button) { return std::string(Message_Box_Button_Text(button, Language_Index)); });
-    // and the progress strip's captions too.
+    // and the status bar's progress captions and command paths too.
     hooks.Set_Caption_Text(
         [](const std::string& caption) { return Progress_Caption_Text(caption, Language_Index); });
+    hooks.Set_Status_Text_Language(
+        [](const std::string& text) { return Status_Path_Text(text, Language_Index); });
     Install_Hooks(&hooks);
     // Every dialog in the shared dialog font, whether or not it gives it itself.
     Dialog_Fonts_Install();

@@ -36,7 +36,46 @@ const char* const HEADS[][5] = {
     {"Saving File: ", "正在保存文件：", "正在儲存檔案：", "ファイル保存中：", "파일 저장 중: "},
 };
 
+// The steps of the commands' paths, with the words of the menus and dialogs they name.
+const char* const PATH_STEPS[][5] = {
+    {"File", "文件", "文檔", "ファイル", "파일"},
+    {"Open", "打开", "打開", "開く", "열기"},
+    {"Save as", "另存为", "另存為", "別名で保存", "다른 이름으로 저장"},
+    {"Export", "导出", "導出", "エクスポート", "내보내기"},
+    {"Image", "图像", "圖像", "画像", "이미지"},
+    {"Movie", "动画", "動畫", "動画", "동영상"},
+    {"Insert", "输入", "输入", "挿入", "삽입"},
+    {"Model", "模型", "模型", "モデル", "모델"},
+    {"From File", "从文件", "從檔案", "ファイルから", "파일에서"},
+    {"Help", "帮助", "帮助", "コンテンツ", "도움말"},
+    {"About", "关于", "關於", "バージョン情報", "정보"},
+    {"From Library", "从库", "從庫", "ライブラリから", "라이브러리에서"},
+    {"To Library", "保存到库", "保存到庫", "ライブラリに保存", "라이브러리에 저장"},
+    {"Material", "工件", "工件", "材料", "재료"},
+    {"Elastic", "弹性", "彈性", "弾性", "탄성"},
+    {"Plastic", "塑性", "塑性", "塑性", "소성"},
+    {"Heat", "热", "熱", "熱", "열"},
+    {"Plot", "绘图", "繪圖", "表示", "그래프"},
+    {"Press", "压力机", "壓力機", "プレス", "프레스"},
+};
+
+constexpr std::string_view PATH_MARK = " >> ";
+
 } // namespace
+
+std::string Status_Path_Text(const std::string& text, std::int32_t language) {
+    std::string out;
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t end = text.find(PATH_MARK, at);
+        const std::string_view step =
+            std::string_view(text).substr(at, end == std::string::npos ? std::string::npos : end - at);
+        out += Language_Text_Of(PATH_STEPS, step, language);
+        if (end == std::string::npos) return out;
+        out += PATH_MARK;
+        at = end + PATH_MARK.size();
+    }
+}
 
 std::string Progress_Caption_Text(const std::string& caption, std::int32_t language) {
     for (const auto& head : HEADS) {

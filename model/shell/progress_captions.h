@@ -1,6 +1,10 @@
-// The captions of the progress strip in the five user-interface languages. The routines that report
-// progress name it in English; the strip shows the caption in the interface language, from this one
-// table keyed by the English caption. A caption it does not hold shows as it was given.
+// The texts of the status bar in the five user-interface languages: the captions of the progress
+// strip and the paths of the command in use. The routines name them in English; the bar shows them in
+// the interface language, from the tables here keyed by the English text. A path ("Insert >> Model >>
+// From File") has each step the table holds translated and the others (a format, a library record's
+// name) kept. A caption that begins with a head the table holds ("Saving
+// File: ") has the head translated and the rest (a format's name, a count) kept. A caption it does not
+// hold shows as it was given.
 #pragma once
 
 #include <cstdint>
@@ -8,3 +12,6 @@
 
 // `caption` in `language` (Language_Index values).
 std::string Progress_Caption_Text(const std::string& caption, std::int32_t language);
+
+// A status text (a command's path, steps joined by " >> ") in `language`.
+std::string Status_Path_Text(const std::string& text, std::int32_t language);

@@ -247,6 +247,10 @@ void Qt_Hooks::Set_Caption_Text(std::function<std::string(const std::string& cap
     caption_text_ = std::move(text);
 }
 
+void Qt_Hooks::Set_Status_Text_Language(std::function<std::string(const std::string& text)> text) {
+    status_text_ = std::move(text);
+}
+
 void Qt_Hooks::Set_Button_Text(std::function<std::string(int button)> text) {
     button_text_ = std::move(text);
 }
@@ -315,7 +319,8 @@ void Qt_Hooks::Progress(int code, const std::string& caption) {
 void Qt_Hooks::Status_Text(const std::string& text) {
     // A status text never stands beside the strip.
     Progress(PROGRESS_CLOSE, std::string());
-    if (status_sink_) status_sink_(QString::fromStdString(text));
+    if (status_sink_)
+        status_sink_(QString::fromStdString(status_text_ && !text.empty() ? status_text_(text) : text));
 }
 
 void Qt_Hooks::Wait_Cursor(bool on) {

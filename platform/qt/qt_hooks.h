@@ -44,9 +44,10 @@ public:
     // The label of a box's button (IDOK, IDYES, ...) in the program's language; an empty label, or no
     // function, leaves the toolkit's own.
     void Set_Button_Text(std::function<std::string(int button)> text);
-    // A progress caption in the program's language (given the caption as the core names it); no
-    // function shows the caption as given.
+    // A progress caption and a status text in the program's language (given the text as the core
+    // names it); no function shows them as given.
     void Set_Caption_Text(std::function<std::string(const std::string& caption)> text);
+    void Set_Status_Text_Language(std::function<std::string(const std::string& text)> text);
     // Where status texts go (the frame's status bar).
     void Set_Status_Sink(std::function<void(const QString&)> sink);
 
@@ -63,6 +64,7 @@ private:
     std::function<void(const QString&)> status_sink_;
     std::function<std::string(int)> button_text_;
     std::function<std::string(const std::string&)> caption_text_;
+    std::function<std::string(const std::string&)> status_text_;
     int wait_depth_ = 0;
     bool cancelled_ = false; // the user asked the running operation to stop
 };

@@ -180,6 +180,37 @@ TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
     Install_Hooks(&qt_hooks_);
 }
 
+// With the program's wiring a command's path on the status bar reads in the interface language: each
+// step the menus name in their words, a format's name and a record's name as they are.
+TEST_F(Progress_Strip_Display, ACommandsPathReadsInTheInterfaceLanguage) {
+    Program_Wiring_Install(qt_hooks_);
+    qt_hooks_.Set_Owner(frame_.get());
+    struct Case {
+        std::int32_t Language;
+        const char* Text;
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Insert >> Model >> From File", "Insert >> Model >> From File"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Insert >> Model >> From File", "输入 >> 模型 >> 从文件"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "File >> Open", "文檔 >> 打開"},
+        {LANGUAGE_JAPANESE, "File >> Export >> CAD >> DXF", "ファイル >> エクスポート >> CAD >> DXF"},
+        {LANGUAGE_KOREAN, "From Library >> Hydraulic 500", "라이브러리에서 >> Hydraulic 500"},
+        {LANGUAGE_JAPANESE, "Help >> About", "コンテンツ >> バージョン情報"},
+        {LANGUAGE_JAPANESE, "TypeDIES", "TypeDIES"}, // a library kind's code
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        Language_Index = c.Language;
+        Set_Status_Text(c.Text);
+        EXPECT_EQ(Status_Bar_Text(), c.Shown);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Set_Status_Text(std::string());
+    Program_Wiring_Remove();
+    Install_Hooks(&qt_hooks_);
+}
+
 // An operation that asks whether to stop gets a stop button on its strip; the button or Esc stop it,
 // while no other click or key reaches the windows. The next operation starts afresh.
 TEST_F(Progress_Strip_Display, AnOperationThatAsksCanBeStoppedByItsButtonOrEsc) {
