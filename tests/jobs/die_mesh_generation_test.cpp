@@ -1,6 +1,7 @@
 #include "die_mesh_fixture.h"
 
 #include "jobs/die_mesh_generation.h"
+#include "jobs/die_mesh_texts.h"
 
 #include "base/message_box.h"
 #include "model/shell/shell_settings.h"
@@ -284,4 +285,46 @@ TEST(Die_Mesh_Generation, ARefusedOutlineIsToldInTheInterfaceLanguage) {
         EXPECT_TRUE(logged);
     }
     Die_Mesh_Reset();
+}
+
+// Each reason the remeshing gives reads as its own sentence, its numbers in their places: in English
+// as the log words most of them, in Japanese for a translated frame.
+TEST(Die_Mesh_Generation, EachRemeshingFailureHasItsSentence) {
+    using K = Remesh_Failure_Kind;
+    struct Case {
+        Remesh_Failure Failure;
+        const char* English;
+        const char* Japanese;
+    };
+    const Case cases[] = {
+        {{K::Empty_Boundary}, "The die boundary is empty.", "金型の境界が空です。"},
+        {{K::Target_Below_One}, "The number of elements asked for is below 1.", "指定された要素数が1未満です。"},
+        {{K::Target_Above_Limit, 4000000},
+         "The number of elements asked for is above 4000000, the most the mesher makes.",
+         "指定された要素数がメッシュ生成の上限 4000000 を超えています。"},
+        {{K::Area_Not_Positive}, "The die's area is not positive.", "金型の面積が正ではありません。"},
+        {{K::Area_Too_Small, 0, 1.23456789e-9, 12.5},
+         "The die's area 1.23457e-09 is too small for its extent 12.5: the outline crosses itself or runs back "
+         "on itself.",
+         "金型の面積 1.23457e-09 が範囲 12.5 に対して小さすぎます。輪郭が自己交差しているか折り返しています。"},
+        {{K::Coordinate_Not_Finite, 7}, "A coordinate of the die boundary at node 7 is not a finite number.",
+         "金型の境界の節点 7 の座標が有限の数値ではありません。"},
+        {{K::Boundary_Lists_Short}, "The die boundary holds fewer coordinates than nodes.",
+         "金型の境界の座標が節点数より少なくなっています。"},
+        {{K::Repair_Changed_Nothing},
+         "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.",
+         "金型の境界にメッシュを生成できませんでした。失敗後の修復で何も変わりませんでした。"},
+        {{K::Attempts_Exhausted, 20}, "The die boundary could not be meshed in 20 attempts.",
+         "20 回の試行で金型の境界にメッシュを生成できませんでした。"},
+        {{K::Internal_Check, 0, 0, 0, "kQ1 /= nQ"}, "An internal check stopped the meshing: kQ1 /= nQ",
+         "内部チェックによりメッシュ生成が中止されました：kQ1 /= nQ"},
+        {{K::None}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.English);
+        EXPECT_EQ(Die_Mesh_Failure_Text(c.Failure), c.English);
+        Language_Index = LANGUAGE_JAPANESE;
+        EXPECT_EQ(Die_Mesh_Failure_Text(c.Failure), c.Japanese);
+        Language_Index = LANGUAGE_ENGLISH;
+    }
 }
