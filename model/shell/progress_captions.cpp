@@ -24,6 +24,12 @@ const char* const CAPTIONS[][5] = {
      "追加チェック：順方向の移動中...", "추가 검사: 정방향 이동 중..."},
     {"Additional Check: Backward Dropping...", "附加检查：反向落下...", "附加檢查：反向落下...",
      "追加チェック：逆方向の移動中...", "추가 검사: 역방향 이동 중..."},
+    // The models of the workspace: units, range and volume; the DXF drawing's entities written.
+    {"Workspace Unit Converting...", "工作区单位转换...", "工作區單位轉換...", "作業領域の単位変換中...",
+     "작업 영역 단위 변환 중..."},
+    {"MODL Range...", "MODL 范围...", "MODL 範圍...", "MODL 範囲...", "MODL 범위..."},
+    {"MODL Volume...", "MODL 体积...", "MODL 體積...", "MODL 体積...", "MODL 부피..."},
+    {"Entities, Writting...", "正在写入实体...", "正在寫入實體...", "エンティティ書き込み中...", "엔티티 쓰는 중..."},
     // The DXF import and the 2-D result.
     {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
     {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},
