@@ -162,9 +162,9 @@ TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
         EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Meshing));
         Set_Progress(999, "Optimal Mesh Smoothing...");
         EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Smoothing));
-        const QLabel* message = Strip()->findChild<QLabel*>("Progress_Message");
-        ASSERT_NE(message, nullptr);
-        EXPECT_EQ(shots::Missing_Glyphs(message->font(), message->text()), "");
+        // Drawn whole with glyphs of its own, and no English left in it.
+        ASSERT_NE(Strip(), nullptr);
+        shots::Expect_Drawn_Translated(*Strip(), "progress_strip_" + std::to_string(c.Language));
         Set_Progress(PROGRESS_CLOSE);
         Set_Progress(30, "Internal Mesh Generation using Looping Method...");
         EXPECT_EQ(Child_Text("Progress_Message"), QString::fromUtf8(c.Meshing));
