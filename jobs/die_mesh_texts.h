@@ -25,14 +25,14 @@ enum Die_Mesh_Text_Id : int {
     // why the remeshing made no mesh (Remesh_Failure_Kind)
     DIE_MESH_TEXT_EMPTY_BOUNDARY,
     DIE_MESH_TEXT_TARGET_BELOW_ONE,
-    DIE_MESH_TEXT_TARGET_ABOVE_LIMIT,      // %1 the most elements
+    DIE_MESH_TEXT_TARGET_ABOVE_LIMIT, // %1 the most elements
     DIE_MESH_TEXT_AREA_NOT_POSITIVE,
-    DIE_MESH_TEXT_AREA_TOO_SMALL,          // %1 the area, %2 the extent
-    DIE_MESH_TEXT_COORDINATE_NOT_FINITE,   // %1 the node
+    DIE_MESH_TEXT_AREA_TOO_SMALL,        // %1 the area, %2 the extent
+    DIE_MESH_TEXT_COORDINATE_NOT_FINITE, // %1 the node
     DIE_MESH_TEXT_BOUNDARY_LISTS_SHORT,
     DIE_MESH_TEXT_REPAIR_CHANGED_NOTHING,
-    DIE_MESH_TEXT_ATTEMPTS_EXHAUSTED,      // %1 the attempts
-    DIE_MESH_TEXT_INTERNAL_CHECK,          // %1 the check's own text
+    DIE_MESH_TEXT_ATTEMPTS_EXHAUSTED, // %1 the attempts
+    DIE_MESH_TEXT_INTERNAL_CHECK,     // %1 the check's own text
     DIE_MESH_TEXT_COUNT
 };
 

@@ -196,7 +196,9 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
                   std::string_view job_path, std::string& failure) {
     Process_Child child;
     int error = 0;
-    if (!Process_Spawn_Script("/bin/sh", script, folder, log_path, child, error, failure)) {
+    Spawn_Failure why = Spawn_Failure::None;
+    if (!Process_Spawn_Script("/bin/sh", script, folder, log_path, child, error, why)) {
+        failure = Job_Spawn_Failure_Text(why, "/bin/sh", script, folder, log_path);
         failure += ": ";
         failure += std::strerror(error);
         Log_Write("Solver_Start: " + failure);

@@ -77,9 +77,9 @@ bool E2D_Springback_Read_Workpiece(E2D_Run& run, std::string_view path, std::int
     for (std::int32_t k = 0; k < 4 * e; ++k) {
         const std::int32_t v = quads[static_cast<std::size_t>(k)];
         if (v < 1 || v > n)
-            return unreadable(Die_Mesh_Text(DIE_MESH_TEXT_SPRINGBACK_ELEMENT,
-                                            {std::to_string(step), std::to_string(k / 4 + 1), std::to_string(v),
-                                             std::to_string(n)}));
+            return unreadable(Die_Mesh_Text(
+                DIE_MESH_TEXT_SPRINGBACK_ELEMENT,
+                {std::to_string(step), std::to_string(k / 4 + 1), std::to_string(v), std::to_string(n)}));
     }
     Model body;
     Model_Init(body);

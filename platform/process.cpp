@@ -52,27 +52,27 @@ std::vector<char*> Process_Child_Environment() {
 
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
-                          std::string& failure) {
+                          Spawn_Failure& failure) {
     child = Process_Child{};
     error = 0;
-    failure.clear();
+    failure = Spawn_Failure::None;
     if (!Absolute(shell) || !Absolute(script) || !Absolute(folder) || !Absolute(log_path)) {
         error = EINVAL;
-        failure = "the shell, the script, its folder and the log must be absolute paths";
+        failure = Spawn_Failure::Not_Absolute;
         return false;
     }
     struct stat st {};
     errno = 0;
     if (::stat(script.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? EISDIR : errno != 0 ? errno : EINVAL;
-        failure = "the script " + script + " cannot be read";
+        failure = Spawn_Failure::Script_Unreadable;
         return false;
     }
     st = {};
     errno = 0;
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         error = errno != 0 ? errno : ENOTDIR;
-        failure = "the folder " + folder + " cannot be entered";
+        failure = Spawn_Failure::Folder_Unusable;
         return false;
     }
 
@@ -83,9 +83,7 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
     const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared, true);
     if (e != 0) {
         error = e;
-        failure = !prepared
-                      ? "the start of " + script + " could not be prepared"
-                      : shell + " could not be started in " + folder + " with its output to " + log_path;
+        failure = prepared ? Spawn_Failure::Not_Started : Spawn_Failure::Not_Prepared;
         return false;
     }
     child.Pid = pid;

@@ -28,6 +28,16 @@ struct Process_Child {
     int Pidfd = -1;
 };
 
+// What Process_Spawn_Script could not do; its caller words it.
+enum class Spawn_Failure : int {
+    None,
+    Not_Absolute,      // the shell, the script, its folder or the log is no absolute path
+    Script_Unreadable, // the script is no file that can be read
+    Folder_Unusable,   // the folder is no folder that can be entered
+    Not_Prepared,      // the start could not be set up (the spawn's own resources)
+    Not_Started,       // the shell could not be started there with its output to the log
+};
+
 // Starts `shell` (an absolute path, such as /bin/sh) with the one argument `script` (an absolute
 // path) in a new session, the current folder `folder` (absolute), standard input /dev/null, standard
 // output and error written to `log_path` (created 0644 when missing, emptied first: one log holds one
@@ -36,7 +46,7 @@ struct Process_Child {
 // saying what could not be done; nothing runs then.
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
-                          std::string& failure);
+                          Spawn_Failure& failure);
 
 // Starts the program `path` (absolute) with `arguments` (its argv, the path first) in a new session,
 // without a shell: standard input from `input_fd` (/dev/null for -1), standard output and error

@@ -250,8 +250,9 @@ TEST(Die_Mesh_Generation, ARefusedOutlineIsToldInTheInterfaceLanguage) {
         const char* Text;
     };
     const Language_Case cases[] = {
-        {LANGUAGE_ENGLISH, "The die mesh could not be generated.\r\rThe die's area 3.996e-05 is too small for its "
-                           "extent 40: the outline crosses itself or runs back on itself."},
+        {LANGUAGE_ENGLISH,
+         "The die mesh could not be generated.\r\rThe die's area 3.996e-05 is too small for its "
+         "extent 40: the outline crosses itself or runs back on itself."},
         {LANGUAGE_CHINESE_SIMPLIFIED,
          "无法生成模具网格。\r\r模具的面积 3.996e-05 相对于其范围 40 太小：轮廓自相交或折回。"},
         {LANGUAGE_CHINESE_TRADITIONAL,
@@ -298,25 +299,33 @@ TEST(Die_Mesh_Generation, EachRemeshingFailureHasItsSentence) {
     };
     const Case cases[] = {
         {{K::Empty_Boundary}, "The die boundary is empty.", "金型の境界が空です。"},
-        {{K::Target_Below_One}, "The number of elements asked for is below 1.", "指定された要素数が1未満です。"},
+        {{K::Target_Below_One},
+         "The number of elements asked for is below 1.",
+         "指定された要素数が1未満です。"},
         {{K::Target_Above_Limit, 4000000},
          "The number of elements asked for is above 4000000, the most the mesher makes.",
          "指定された要素数がメッシュ生成の上限 4000000 を超えています。"},
         {{K::Area_Not_Positive}, "The die's area is not positive.", "金型の面積が正ではありません。"},
         {{K::Area_Too_Small, 0, 1.23456789e-9, 12.5},
-         "The die's area 1.23457e-09 is too small for its extent 12.5: the outline crosses itself or runs back "
+         "The die's area 1.23457e-09 is too small for its extent 12.5: the outline crosses itself or runs "
+         "back "
          "on itself.",
-         "金型の面積 1.23457e-09 が範囲 12.5 に対して小さすぎます。輪郭が自己交差しているか折り返しています。"},
-        {{K::Coordinate_Not_Finite, 7}, "A coordinate of the die boundary at node 7 is not a finite number.",
+         "金型の面積 1.23457e-09 が範囲 12.5 "
+         "に対して小さすぎます。輪郭が自己交差しているか折り返しています。"},
+        {{K::Coordinate_Not_Finite, 7},
+         "A coordinate of the die boundary at node 7 is not a finite number.",
          "金型の境界の節点 7 の座標が有限の数値ではありません。"},
-        {{K::Boundary_Lists_Short}, "The die boundary holds fewer coordinates than nodes.",
+        {{K::Boundary_Lists_Short},
+         "The die boundary holds fewer coordinates than nodes.",
          "金型の境界の座標が節点数より少なくなっています。"},
         {{K::Repair_Changed_Nothing},
          "The die boundary could not be meshed: repairing it after a failed attempt changed nothing.",
          "金型の境界にメッシュを生成できませんでした。失敗後の修復で何も変わりませんでした。"},
-        {{K::Attempts_Exhausted, 20}, "The die boundary could not be meshed in 20 attempts.",
+        {{K::Attempts_Exhausted, 20},
+         "The die boundary could not be meshed in 20 attempts.",
          "20 回の試行で金型の境界にメッシュを生成できませんでした。"},
-        {{K::Internal_Check, 0, 0, 0, "kQ1 /= nQ"}, "An internal check stopped the meshing: kQ1 /= nQ",
+        {{K::Internal_Check, 0, 0, 0, "kQ1 /= nQ"},
+         "An internal check stopped the meshing: kQ1 /= nQ",
          "内部チェックによりメッシュ生成が中止されました：kQ1 /= nQ"},
         {{K::None}, "", ""},
     };

@@ -105,10 +105,10 @@ protected:
         Write(folder + "other.sh", "exec sleep 30\n");
         Process_Child other;
         int error = 0;
-        std::string failure;
+        Spawn_Failure failure = Spawn_Failure::None;
         EXPECT_TRUE(Process_Spawn_Script("/bin/sh", folder + "other.sh", folder, folder + "other.log", other,
                                          error, failure))
-            << failure;
+            << static_cast<int>(failure);
         if (other.Pid <= 0) return other;
         groups.push_back(other.Pid);
         for (int i = 0; i < 500 && Process_Exe_Name(other.Pid) != "sleep"; ++i)

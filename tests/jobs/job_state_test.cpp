@@ -104,7 +104,8 @@ TEST_F(Job_State_Test, AFailedPauseChangesNothingAndSaysWhy) {
     JOB_Process_Command(JOB_COMMAND_PAUSE);
     Language_Index = LANGUAGE_ENGLISH;
     ASSERT_EQ(recorder.Boxes.size(), 2u);
-    EXPECT_EQ(recorder.Boxes[1].Text, "ソルバーを一時停止できませんでした：ソルバーのプロセスがまだわかりません");
+    EXPECT_EQ(recorder.Boxes[1].Text,
+              "ソルバーを一時停止できませんでした：ソルバーのプロセスがまだわかりません");
 }
 
 } // namespace

@@ -166,10 +166,10 @@ protected:
         Write(folder + "adopted.sh", "exec \"" + folder + "Q3DFM_solver\" 30\n");
         Process_Child adopted;
         int error = 0;
-        std::string failure;
+        Spawn_Failure failure = Spawn_Failure::None;
         EXPECT_TRUE(Process_Spawn_Script("/bin/sh", folder + "adopted.sh", folder, folder + "adopted.log",
                                          adopted, error, failure))
-            << failure;
+            << static_cast<int>(failure);
         if (adopted.Pid <= 0) return adopted;
         groups.push_back(adopted.Pid);
         EXPECT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == "Q3DFM_solver"; }));
@@ -646,26 +646,36 @@ TEST_F(Solver_Process_Test, ACaseNameWithBlanksQuotesAndCommandsRunsThatCaseOnly
 }
 
 TEST_F(Solver_Process_Test, ARunThatCannotStartSaysWhyAndStartsNothing) {
+    const char* const english = "The solver could not be started: ";
+    const char* const japanese = "ソルバーを起動できませんでした：";
     struct Case {
         const char* name;
         std::string folder, script;
+        std::int32_t language;
+        const char* head;
         const char* said;
     } cases[] = {
-        {"missing script", folder, "absent.sh", "absent.sh cannot be read"},
-        {"script is a folder", folder, "sub", "cannot be read"},
-        {"relative folder", "work/", "case1.sh", "no absolute path"},
-        {"no script named", folder, "", "no absolute path"},
+        {"missing script", folder, "absent.sh", LANGUAGE_ENGLISH, english, "absent.sh cannot be read"},
+        {"script is a folder", folder, "sub", LANGUAGE_ENGLISH, english, "cannot be read"},
+        {"relative folder", "work/", "case1.sh", LANGUAGE_ENGLISH, english, "no absolute path"},
+        {"no script named", folder, "", LANGUAGE_ENGLISH, english, "no absolute path"},
+        // In a translated frame the reason reads in its language, the system's message after it.
+        {"missing script, in Japanese", folder, "absent.sh", LANGUAGE_JAPANESE, japanese,
+         "absent.sh を読み込めません: "},
+        {"relative folder, in Japanese", "work/", "case1.sh", LANGUAGE_JAPANESE, japanese,
+         "プロジェクトのソルバースクリプト「work/case1.sh」が絶対パスではありません"},
     };
     std::filesystem::create_directory(folder + "sub");
     for (const Case& c : cases) {
         recorder.Boxes.clear();
         Name_Project(c.folder, c.script);
         const int before = Solver_Unreaped_Count();
+        Language_Index = c.language;
         EXPECT_EQ(Run(), 0) << c.name;
+        Language_Index = LANGUAGE_ENGLISH;
         EXPECT_EQ(Solver_Unreaped_Count(), before) << c.name;
         ASSERT_EQ(recorder.Boxes.size(), 1u) << c.name;
-        EXPECT_NE(recorder.Boxes[0].Text.find("The solver could not be started"), std::string::npos)
-            << c.name;
+        EXPECT_EQ(recorder.Boxes[0].Text.rfind(c.head, 0), 0u) << c.name << ": " << recorder.Boxes[0].Text;
         EXPECT_NE(recorder.Boxes[0].Text.find(c.said), std::string::npos)
             << c.name << ": " << recorder.Boxes[0].Text;
         EXPECT_EQ(panes_shown, 0) << c.name;

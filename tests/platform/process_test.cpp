@@ -73,10 +73,10 @@ TEST_F(Process_Spawn, RunsTheScriptInItsOwnSessionAndFolderWithNothingInherited)
                             "read line; echo \"read:$line\"\nsleep 0.3\n");
     Process_Child child;
     int error = 0;
-    std::string failure;
+    Spawn_Failure failure = Spawn_Failure::None;
     ASSERT_TRUE(
         Process_Spawn_Script("/bin/sh", folder + "/s.sh", folder, folder + "/s.log", child, error, failure))
-        << failure;
+        << static_cast<int>(failure);
     ::close(57);
     ::close(held);
     ::unsetenv(PROCESS_PASSWORD_VARIABLE);
@@ -109,26 +109,29 @@ TEST_F(Process_Spawn, RunsTheScriptInItsOwnSessionAndFolderWithNothingInherited)
 
 TEST_F(Process_Spawn, FailuresStartNothingAndSayWhat) {
     Write(folder + "/s.sh", "touch ran\n");
+    using F = Spawn_Failure;
     struct Case {
         std::string shell, script, where, log;
         int error;
+        Spawn_Failure failure;
     } cases[] = {
-        {"/bin/sh", "s.sh", folder, folder + "/s.log", EINVAL},
-        {"/bin/sh", folder + "/s.sh", "relative", folder + "/s.log", EINVAL},
-        {"/bin/sh", folder + "/absent.sh", folder, folder + "/s.log", ENOENT},
-        {"/bin/sh", folder + "/s.sh", folder + "/absent", folder + "/s.log", ENOENT},
-        {"/bin/sh", folder + "/s.sh", folder + "/s.sh", folder + "/s.log", ENOTDIR},
-        {"/nonexistent/sh", folder + "/s.sh", folder, folder + "/s.log", ENOENT},
-        {"/bin/sh", folder + "/s.sh", folder, folder + "/s.sh/s.log", ENOTDIR}, // log under a file
+        {"/bin/sh", "s.sh", folder, folder + "/s.log", EINVAL, F::Not_Absolute},
+        {"/bin/sh", folder + "/s.sh", "relative", folder + "/s.log", EINVAL, F::Not_Absolute},
+        {"/bin/sh", folder + "/absent.sh", folder, folder + "/s.log", ENOENT, F::Script_Unreadable},
+        {"/bin/sh", folder + "/s.sh", folder + "/absent", folder + "/s.log", ENOENT, F::Folder_Unusable},
+        {"/bin/sh", folder + "/s.sh", folder + "/s.sh", folder + "/s.log", ENOTDIR, F::Folder_Unusable},
+        {"/nonexistent/sh", folder + "/s.sh", folder, folder + "/s.log", ENOENT, F::Not_Started},
+        {"/bin/sh", folder + "/s.sh", folder, folder + "/s.sh/s.log", ENOTDIR,
+         F::Not_Started}, // log under a file
     };
     for (const Case& c : cases) {
         Process_Child child;
         int error = 0;
-        std::string failure;
+        Spawn_Failure failure = Spawn_Failure::None;
         EXPECT_FALSE(Process_Spawn_Script(c.shell, c.script, c.where, c.log, child, error, failure))
             << c.script;
-        EXPECT_EQ(error, c.error) << c.script << " in " << c.where << ": " << failure;
-        EXPECT_FALSE(failure.empty());
+        EXPECT_EQ(error, c.error) << c.script << " in " << c.where;
+        EXPECT_EQ(failure, c.failure) << c.script << " in " << c.where;
         EXPECT_EQ(child.Pid, 0);
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
