@@ -191,8 +191,9 @@ void DXF_Fault(DXF_File& file, std::string_view field, std::string_view expected
 
 void DXF_Fault_End(DXF_File& file, std::string_view expected) {
     if (!file.Fault.empty()) return;
-    file.Fault = file.Item.empty() ? DXF_Fault_Text(DXF_TEXT_ENDS_BEFORE, {expected})
-                                   : DXF_Fault_Text(DXF_TEXT_ITEM_ENDS_BEFORE, {DXF_Item_Text(file.Item), expected});
+    file.Fault = file.Item.empty()
+                     ? DXF_Fault_Text(DXF_TEXT_ENDS_BEFORE, {expected})
+                     : DXF_Fault_Text(DXF_TEXT_ITEM_ENDS_BEFORE, {DXF_Item_Text(file.Item), expected});
 }
 
 namespace {
@@ -246,7 +247,8 @@ bool DXF_Read_Code(DXF_File& file, std::int32_t& code, std::int32_t& row) {
     std::optional<int> general = General_Int(cut);
     if (!general) {
         row = -row;
-        DXF_Fault(file, DXF_Fault_Text(DXF_TEXT_GROUP_CODE_LINE), DXF_Fault_Text(DXF_TEXT_EXPECT_GROUP_CODE), cut);
+        DXF_Fault(file, DXF_Fault_Text(DXF_TEXT_GROUP_CODE_LINE), DXF_Fault_Text(DXF_TEXT_EXPECT_GROUP_CODE),
+                  cut);
         return false;
     }
     code = file.Code = *general;
@@ -444,9 +446,9 @@ bool DXF_Write_Real_Pair(DXF_File& file, std::int32_t code, double value, std::i
         // The value line that would hold it is the failing line.
         row = -(row + 1);
         if (file.Fault.empty())
-            file.Fault = file.Item.empty()
-                             ? DXF_Fault_Text(DXF_TEXT_NOT_FINITE, {std::to_string(code)})
-                             : DXF_Fault_Text(DXF_TEXT_ITEM_NOT_FINITE, {DXF_Item_Text(file.Item), std::to_string(code)});
+            file.Fault = file.Item.empty() ? DXF_Fault_Text(DXF_TEXT_NOT_FINITE, {std::to_string(code)})
+                                           : DXF_Fault_Text(DXF_TEXT_ITEM_NOT_FINITE,
+                                                            {DXF_Item_Text(file.Item), std::to_string(code)});
         return false;
     }
     return DXF_Write_Line(file, DXF_Format_Real(value), row);

@@ -51,11 +51,11 @@ constexpr Field_Text_Row FIELD_FOUND_TEXT = {
      "%1、%2：%3 が必要ですが \"%4\" でした", "%1, %2: %3이(가) 필요하지만 \"%4\"입니다"}};
 
 // The same without the item, for a field that lies in none.
-constexpr Field_Text_Row FIELD_TEXT_NO_ITEM = {{"%2: expected %3", "%2：应为%3", "%2：應為%3", "%2：%3 が必要です",
-                                                "%2: %3이(가) 필요합니다"}};
+constexpr Field_Text_Row FIELD_TEXT_NO_ITEM = {
+    {"%2: expected %3", "%2：应为%3", "%2：應為%3", "%2：%3 が必要です", "%2: %3이(가) 필요합니다"}};
 constexpr Field_Text_Row FIELD_FOUND_TEXT_NO_ITEM = {
-    {"%2: expected %3, found \"%4\"", "%2：应为%3，读到“%4”", "%2：應為%3，讀到「%4」", "%2：%3 が必要ですが \"%4\" でした",
-     "%2: %3이(가) 필요하지만 \"%4\"입니다"}};
+    {"%2: expected %3, found \"%4\"", "%2：应为%3，读到“%4”", "%2：應為%3，讀到「%4」",
+     "%2：%3 が必要ですが \"%4\" でした", "%2: %3이(가) 필요하지만 \"%4\"입니다"}};
 
 constexpr Field_Text_Row EXPECT_TEXTS[FILE_EXPECT_COUNT] = {
     {{"an integer", "整数", "整數", "整数", "정수"}},
@@ -200,9 +200,11 @@ std::string File_Line_Too_Long_Text() { return std::string(In_Language(LINE_TOO_
 std::string File_Field_Text(std::string_view item, std::string_view field, std::string_view expected,
                             std::string_view found) {
     const bool whole = !item.empty();
-    if (found.empty()) return Fill(In_Language(whole ? FIELD_TEXT : FIELD_TEXT_NO_ITEM), {item, field, expected});
+    if (found.empty())
+        return Fill(In_Language(whole ? FIELD_TEXT : FIELD_TEXT_NO_ITEM), {item, field, expected});
     const std::string shown = Found_Text(found);
-    return Fill(In_Language(whole ? FIELD_FOUND_TEXT : FIELD_FOUND_TEXT_NO_ITEM), {item, field, expected, shown});
+    return Fill(In_Language(whole ? FIELD_FOUND_TEXT : FIELD_FOUND_TEXT_NO_ITEM),
+                {item, field, expected, shown});
 }
 
 void File_Illegal_Field(std::string_view item, std::string_view field, std::string_view expected,

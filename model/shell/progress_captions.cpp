@@ -9,17 +9,18 @@ namespace {
 // English, simplified Chinese, traditional Chinese, Japanese, Korean.
 const char* const CAPTIONS[][5] = {
     // The quadrilateral mesher and the remeshing of a 2-D die.
-    {"Internal Mesh Generation using Looping Method...", "使用循环法生成内部网格...", "使用循環法產生內部網格...",
-     "ルーピング法による内部メッシュ生成中...", "루핑 방법으로 내부 메시 생성 중..."},
+    {"Internal Mesh Generation using Looping Method...", "使用循环法生成内部网格...",
+     "使用循環法產生內部網格...", "ルーピング法による内部メッシュ生成中...",
+     "루핑 방법으로 내부 메시 생성 중..."},
     {"Optimal Mesh Smoothing...", "网格优化平滑...", "網格最佳化平滑...", "メッシュの最適スムージング中...",
      "메시 최적 평활화 중..."},
     {"Boundary Node Optimization...", "边界节点优化...", "邊界節點最佳化...", "境界節点の最適化中...",
      "경계 절점 최적화 중..."},
     // The positioner's dropping of one model onto another, forward and back.
-    {"Positioner: Forward Dropping...", "定位：正向落下...", "定位：正向落下...", "位置合わせ：順方向の移動中...",
-     "포지셔너: 정방향 이동 중..."},
-    {"Positioner: Backward Dropping...", "定位：反向落下...", "定位：反向落下...", "位置合わせ：逆方向の移動中...",
-     "포지셔너: 역방향 이동 중..."},
+    {"Positioner: Forward Dropping...", "定位：正向落下...", "定位：正向落下...",
+     "位置合わせ：順方向の移動中...", "포지셔너: 정방향 이동 중..."},
+    {"Positioner: Backward Dropping...", "定位：反向落下...", "定位：反向落下...",
+     "位置合わせ：逆方向の移動中...", "포지셔너: 역방향 이동 중..."},
     {"Additional Check: Forward Dropping...", "附加检查：正向落下...", "附加檢查：正向落下...",
      "追加チェック：順方向の移動中...", "추가 검사: 정방향 이동 중..."},
     {"Additional Check: Backward Dropping...", "附加检查：反向落下...", "附加檢查：反向落下...",
@@ -29,7 +30,8 @@ const char* const CAPTIONS[][5] = {
      "작업 영역 단위 변환 중..."},
     {"MODL Range...", "MODL 范围...", "MODL 範圍...", "MODL 範囲...", "MODL 범위..."},
     {"MODL Volume...", "MODL 体积...", "MODL 體積...", "MODL 体積...", "MODL 부피..."},
-    {"Entities, Writting...", "正在写入实体...", "正在寫入實體...", "エンティティ書き込み中...", "엔티티 쓰는 중..."},
+    {"Entities, Writting...", "正在写入实体...", "正在寫入實體...", "エンティティ書き込み中...",
+     "엔티티 쓰는 중..."},
     // The DXF import and the 2-D result.
     {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
     {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},

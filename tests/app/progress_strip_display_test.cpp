@@ -1,5 +1,5 @@
-#include "tests/shots.h"
 #include "frame_fixture.h"
+#include "tests/shots.h"
 
 #include "app/program_wiring.h"
 #include "app/status_bar.h"
@@ -144,15 +144,17 @@ TEST_F(Progress_Strip_Display, TheCaptionReadsInTheInterfaceLanguage) {
     qt_hooks_.Set_Owner(frame_.get());
     struct Case {
         std::int32_t Language;
-        const char* Meshing; // "Internal Mesh Generation using Looping Method..."
+        const char* Meshing;   // "Internal Mesh Generation using Looping Method..."
         const char* Smoothing; // "Optimal Mesh Smoothing..."
         const char* Saving;    // "Saving File: "
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Internal Mesh Generation using Looping Method...", "Optimal Mesh Smoothing...", "Saving File: "},
+        {LANGUAGE_ENGLISH, "Internal Mesh Generation using Looping Method...", "Optimal Mesh Smoothing...",
+         "Saving File: "},
         {LANGUAGE_CHINESE_SIMPLIFIED, "使用循环法生成内部网格...", "网格优化平滑...", "正在保存文件："},
         {LANGUAGE_CHINESE_TRADITIONAL, "使用循環法產生內部網格...", "網格最佳化平滑...", "正在儲存檔案："},
-        {LANGUAGE_JAPANESE, "ルーピング法による内部メッシュ生成中...", "メッシュの最適スムージング中...", "ファイル保存中："},
+        {LANGUAGE_JAPANESE, "ルーピング法による内部メッシュ生成中...", "メッシュの最適スムージング中...",
+         "ファイル保存中："},
         {LANGUAGE_KOREAN, "루핑 방법으로 내부 메시 생성 중...", "메시 최적 평활화 중...", "파일 저장 중: "},
     };
     for (const Case& c : cases) {

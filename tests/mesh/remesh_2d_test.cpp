@@ -249,7 +249,8 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
     };
     using K = Remesh_Failure_Kind;
     const Case cases[] = {
-        {"empty boundary", [] { DIE2_Clear(DIE2); }, 100, nullptr, K::Empty_Boundary, "The die boundary is empty.", false},
+        {"empty boundary", [] { DIE2_Clear(DIE2); }, 100, nullptr, K::Empty_Boundary,
+         "The die boundary is empty.", false},
         {"no element asked for", [] { Die_Square(10.0, 1.0); }, 0, nullptr, K::Target_Below_One,
          "Qtree_Density: number of elements below 1", true},
         {"no area", [] { Die_Square(10.0, 1.0), DIE2.Area = 0.0; }, 100, nullptr, K::Area_Not_Positive,
@@ -260,12 +261,12 @@ TEST_F(Remesh2D, FailuresLeaveTheEarlierMeshAndEmptyRecords) {
              Die_Outline({{0, 0}, {1, 1}, {1, 0}, {0, 1}}), DIE2.Area = 3.6e-15;
          },
          100, nullptr, K::Area_Too_Small, "Qtree_Density: die area 3.6e-15 too small for its extent 1", true},
-        {"area tiny against the extent", [] { Die_Square(10.0, 1.0), DIE2.Area = 1e-12; }, 100, nullptr, K::Area_Too_Small,
-         "Qtree_Density: die area 1e-12 too small for its extent 10", true},
+        {"area tiny against the extent", [] { Die_Square(10.0, 1.0), DIE2.Area = 1e-12; }, 100, nullptr,
+         K::Area_Too_Small, "Qtree_Density: die area 1e-12 too small for its extent 10", true},
         {"a huge request", [] { Die_Square(10.0, 1.0); }, 1000000000, nullptr, K::Target_Above_Limit,
          "Qtree_Density: number of elements above 4000000", true},
-        {"coordinate not a number", [] { Die_Square(10.0, 1.0), DIE2.Mesh.Mesh_XY(3) = NAN; }, 100, nullptr, K::Coordinate_Not_Finite,
-         "Qtree_Density: die boundary coordinate not finite at node 2", true},
+        {"coordinate not a number", [] { Die_Square(10.0, 1.0), DIE2.Mesh.Mesh_XY(3) = NAN; }, 100, nullptr,
+         K::Coordinate_Not_Finite, "Qtree_Density: die boundary coordinate not finite at node 2", true},
         {"a line walked there and back",
          [] {
              Die_Outline({{0, 0}, {1, 0}, {2, 0}, {1, 0}}), DIE2.Area = 1;
