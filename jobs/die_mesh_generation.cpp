@@ -101,8 +101,11 @@ bool DIE2_Mesh_Generation(std::string_view result_path) {
     if (meshed == 0) {
         std::string why = Die_Mesh_Failure_Text(failure);
         // Where the mesher last gave up, so that the user knows which part of the die outline to look at.
-        const std::string place = Looping_Unsound_Place();
-        if (!place.empty()) why += "\r" + Die_Mesh_Text(DIE_MESH_TEXT_UNSOUND_AT, {place});
+        const Looping_Place place = Looping_Unsound_Box();
+        if (place.Known)
+            why += "\r" +
+                   Die_Mesh_Text(DIE_MESH_TEXT_UNSOUND_AT,
+                                 {Die_Mesh_Place_Text(place.X_Min, place.X_Max, place.Y_Min, place.Y_Max)});
         return Refuse(Die_Mesh_Text(DIE_MESH_TEXT_NOT_GENERATED, {why}));
     }
     setting.Step_First = run.Step_List(first);

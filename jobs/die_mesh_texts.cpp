@@ -40,6 +40,9 @@ constexpr Die_Mesh_Text_Row ROWS[] = {
       "最后一次尝试无法在 %1 处生成合格的四边形。", "最後一次嘗試無法在 %1 處產生合格的四邊形。",
       "最後の試行では %1 に正常な四角形を作れませんでした。",
       "마지막 시도에서 %1 위치에 올바른 사각형을 만들지 못했습니다."}},
+    {DIE_MESH_TEXT_PLACE,
+     {"x %1 to %2, y %3 to %4", "x %1 至 %2，y %3 至 %4", "x %1 至 %2，y %3 至 %4", "x %1～%2、y %3～%4",
+      "x %1 ~ %2, y %3 ~ %4"}},
     {DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,
      {"The springback case was not written: there is no result file\r\r%1",
       "未写入回弹案例：结果文件不存在\r\r%1", "未寫入回彈案例：結果檔案不存在\r\r%1",
@@ -124,6 +127,11 @@ std::string Six_Digits(double value) {
 std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments) {
     if (id < 0 || id >= DIE_MESH_TEXT_COUNT) return {};
     return Text_Fill(Language_Text(ROWS[id].Text, Language_Index), arguments);
+}
+
+std::string Die_Mesh_Place_Text(double x_min, double x_max, double y_min, double y_max) {
+    return Die_Mesh_Text(DIE_MESH_TEXT_PLACE,
+                         {Six_Digits(x_min), Six_Digits(x_max), Six_Digits(y_min), Six_Digits(y_max)});
 }
 
 std::string Die_Mesh_Failure_Text(const Remesh_Failure& f) {

@@ -16,7 +16,8 @@ enum Die_Mesh_Text_Id : int {
     DIE_MESH_TEXT_NO_RESULT,               // %1 the result path
     DIE_MESH_TEXT_STEP_RANGE,              // %1 and %2 the positions, %3 the number of steps offered
     DIE_MESH_TEXT_NOT_GENERATED,           // %1 why
-    DIE_MESH_TEXT_UNSOUND_AT,              // %1 the place ("x .. to .., y .. to ..")
+    DIE_MESH_TEXT_UNSOUND_AT,              // %1 the place (DIE_MESH_TEXT_PLACE)
+    DIE_MESH_TEXT_PLACE,                   // %1 .. %2 the x range, %3 .. %4 the y range
     DIE_MESH_TEXT_SPRINGBACK_NO_RESULT,    // %1 the result path
     DIE_MESH_TEXT_SPRINGBACK_NO_WORKPIECE, // %1 the step, %2 the result path
     DIE_MESH_TEXT_SPRINGBACK_UNREADABLE,   // %1 why (the malformed-file text)
@@ -38,6 +39,9 @@ enum Die_Mesh_Text_Id : int {
 
 // The text in the current language with its places filled.
 std::string Die_Mesh_Text(Die_Mesh_Text_Id id, std::initializer_list<std::string_view> arguments = {});
+
+// The box of a place of the die, "x 1 to 2, y 3 to 4", in the current language.
+std::string Die_Mesh_Place_Text(double x_min, double x_max, double y_min, double y_max);
 
 // Why the remeshing made no mesh, in the current language; empty for None.
 std::string Die_Mesh_Failure_Text(const Remesh_Failure& failure);

@@ -116,7 +116,7 @@ bool Improve_All() {
 // Says in the log where the quadrilaterals are that no repair made sound: for each, the box of its
 // corners and the boundary nodes among them, so the part of the outline that cannot be meshed is
 // known.
-std::string Unsound_Place;
+Looping_Place Unsound_Place;
 
 void Log_Unsound_Places() {
     for (int q : Looping_Unsound_Quads()) {
@@ -136,7 +136,7 @@ void Log_Unsound_Places() {
         }
         char place[128];
         std::snprintf(place, sizeof place, "x %.6g to %.6g, y %.6g to %.6g", box[0], box[1], box[2], box[3]);
-        if (Unsound_Place.empty()) Unsound_Place = place;
+        if (!Unsound_Place.Known) Unsound_Place = {true, box[0], box[1], box[2], box[3]};
         const std::string line = std::string("Looping_Mesh_Generate: no sound quadrilateral at ") + place;
         Log_Write(std::string(line) + (boundary.empty() ? ", no boundary node among its corners"
                                                         : ", by the boundary nodes at" + boundary));
@@ -148,7 +148,7 @@ void Log_Unsound_Places() {
 void Looping_Mesh_Generate(double value, int& status) {
     (void)value; // the boundary set-up takes its loops from WPCS alone
     status = 0;
-    Unsound_Place.clear();
+    Unsound_Place = {};
     const Extent_Area_Memo_Scope memo;
     Set_Progress(999, "Internal Mesh Generation using Looping Method...");
     if (Looping_Load_Boundary() != 1) return;
@@ -192,4 +192,4 @@ void Looping_Mesh_Generate(double value, int& status) {
     status = 1;
 }
 
-std::string Looping_Unsound_Place() { return Unsound_Place; }
+Looping_Place Looping_Unsound_Box() { return Unsound_Place; }

@@ -31,6 +31,11 @@
 // Opens the progress dialog (code 999) and leaves it open for its owner to close.
 void Looping_Mesh_Generate(double value, int& status);
 
-// Where the last Looping_Mesh_Generate left a quadrilateral no repair made sound: "x .. to .., y .. to .."
-// of the first one, as its log line gives it; empty when the last run left none (or reached none).
-std::string Looping_Unsound_Place();
+// Where the last Looping_Mesh_Generate left a quadrilateral no repair made sound: the box of the
+// first one's corners, as its log line gives it; not Known when the last run left none (or reached
+// none).
+struct Looping_Place {
+    bool Known = false;
+    double X_Min = 0, X_Max = 0, Y_Min = 0, Y_Max = 0;
+};
+Looping_Place Looping_Unsound_Box();

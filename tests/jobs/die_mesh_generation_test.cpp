@@ -289,7 +289,7 @@ TEST(Die_Mesh_Generation, ARefusedOutlineIsToldInTheInterfaceLanguage) {
 }
 
 // Each reason the remeshing gives reads as its own sentence, its numbers in their places: in English
-// as the log words most of them, in Japanese for a translated frame.
+// as the log words most of them, in Japanese for a translated frame; so does the place it names.
 TEST(Die_Mesh_Generation, EachRemeshingFailureHasItsSentence) {
     using K = Remesh_Failure_Kind;
     struct Case {
@@ -336,4 +336,11 @@ TEST(Die_Mesh_Generation, EachRemeshingFailureHasItsSentence) {
         EXPECT_EQ(Die_Mesh_Failure_Text(c.Failure), c.Japanese);
         Language_Index = LANGUAGE_ENGLISH;
     }
+    // The place of the quadrilateral the mesher last could not make sound, which follows the reason.
+    EXPECT_EQ(Die_Mesh_Place_Text(1, 2.5, -3, 1.0 / 3), "x 1 to 2.5, y -3 to 0.333333");
+    Language_Index = LANGUAGE_JAPANESE;
+    EXPECT_EQ(Die_Mesh_Place_Text(1, 2.5, -3, 1.0 / 3), "x 1～2.5、y -3～0.333333");
+    Language_Index = LANGUAGE_CHINESE_SIMPLIFIED;
+    EXPECT_EQ(Die_Mesh_Place_Text(1, 2.5, -3, 1.0 / 3), "x 1 至 2.5，y -3 至 0.333333");
+    Language_Index = LANGUAGE_ENGLISH;
 }

@@ -328,15 +328,19 @@ TEST_F(Looping_Generate, Quadrilaterals_The_Phases_Spoil_Are_Never_Handed_On) {
         if (status == 1) {
             Expect_Valid_Mesh(c.boundary, c.name);
             EXPECT_TRUE(places.empty());
-            EXPECT_EQ(Looping_Unsound_Place(), "");
+            EXPECT_FALSE(Looping_Unsound_Box().Known);
         } else {
             // The place the die-mesh refusal names is the first one the log gives.
             ASSERT_FALSE(places.empty());
-            EXPECT_EQ(places.front().rfind("Looping_Mesh_Generate: no sound quadrilateral at " +
-                                               Looping_Unsound_Place() + ", ",
-                                           0),
+            const Looping_Place box = Looping_Unsound_Box();
+            ASSERT_TRUE(box.Known);
+            char place[128];
+            std::snprintf(place, sizeof place, "x %.6g to %.6g, y %.6g to %.6g", box.X_Min, box.X_Max,
+                          box.Y_Min, box.Y_Max);
+            EXPECT_EQ(places.front().rfind(
+                          std::string("Looping_Mesh_Generate: no sound quadrilateral at ") + place + ", ", 0),
                       0u)
-                << Looping_Unsound_Place();
+                << place;
             int unsound = 0;
             for (const std::string& l : log_)
                 std::sscanf(l.c_str(), "Looping_Mesh_Generate: inverted or flat quadrilaterals %d", &unsound);
