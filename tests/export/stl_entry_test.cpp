@@ -8,6 +8,7 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
+#include "model/shell/shell_settings.h"
 #include "platform/recorder.h"
 #include "platform/safe_file.h"
 #include "tests/admesh_facets.h"
