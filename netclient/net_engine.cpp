@@ -349,11 +349,8 @@ std::int32_t CProcessMgr::Run_Job(std::unique_ptr<Job_Request> job, void* owner,
 void CProcessMgr::JobWorker(CProcessMgr* engine, Job_Context* context) {
     VEQ_Progress_Dialog& sink = *context->Dialog;
     // The dialog says when it is up; a dialog that never does only delays the first request.
-    const auto until = std::chrono::steady_clock::now() +
-                       std::chrono::milliseconds(context->Settings.Timeouts.Ready_Wait_Ms);
-    while (sink.ready.load() == 0 && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    sink.Wait_Ready(std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(context->Settings.Timeouts.Ready_Wait_Ms));
     context->Connection->Set_Running_Flag(&sink.running);
     Job_Step step{*context->Job, context->Settings, *context->Connection, sink};
     const int message = Run_Conversation(step);

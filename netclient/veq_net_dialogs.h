@@ -4,12 +4,14 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 // The progress sink of a job: one per progress dialog. The job's worker thread calls every operation;
 // an implementation that shows widgets carries the work over to the user-interface thread and waits
@@ -29,6 +31,12 @@ public:
     virtual void BeginFile(const std::string& name, std::int64_t size) = 0;
     virtual void SetTotal(std::int64_t size) = 0; // also waits until the dialog is up
     virtual void SetStatusText(const std::string& first, const std::string& second) = 0;
+    // Returns once `ready` is set or `until` has passed. A sink that knows when its dialog comes up
+    // answers then; this one looks every few milliseconds.
+    virtual void Wait_Ready(std::chrono::steady_clock::time_point until) {
+        while (ready.load() == 0 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
 
     std::atomic<std::int32_t> running{1}; // 0 once the user pressed the cancel button
     std::atomic<std::int32_t> ready{0};   // 1 once the dialog has initialised

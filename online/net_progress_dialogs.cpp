@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -36,8 +37,8 @@ struct VEQ_Dialog_Link {
     bool Ended = false;              // JobEnded has come
     bool Gone = false;               // the dialog has been destroyed
 
-    VEQ_Progress_State Progress;  // the latest progress, under the lock
-    bool Progress_Queued = false; // an update of the dialog is on its way to the user-interface thread
+    VEQ_Progress_State Progress;        // the latest progress, under the lock
+    std::uint64_t Progress_Version = 0; // counts the changes of Progress, under the lock
 
     QPointer<VEQ_Visual_Dialog> Dialog;
     QPointer<QWidget> Owner;
@@ -87,7 +88,8 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, Qt::Alignm
     return label;
 }
 
-// The sink the library holds: hands every report to the dialog on the user-interface thread.
+// The sink the library holds: keeps the progress for the dialog to fetch and hands every other
+// report to the dialog on the user-interface thread.
 class Qt_Progress_Sink final : public VEQ_Progress_Dialog {
 public:
     Qt_Progress_Sink(std::shared_ptr<VEQ_Dialog_Link> link, bool reports)
@@ -175,6 +177,13 @@ public:
         Show([size](VEQ_Visual_Dialog& d) { d.Set_Total(size); });
     }
 
+    // The dialog's showing wakes the worker: it does not look for it.
+    void Wait_Ready(std::chrono::steady_clock::time_point until) override {
+        std::unique_lock<std::mutex> hold(link_->Lock);
+        link_->Changed.wait_until(hold, until,
+                                  [this] { return link_->Ready || link_->Gone || link_->Ended; });
+    }
+
     void SetStatusText(const std::string& first, const std::string& second) override {
         if (!reports_) return;
         Show([text = From_UTF8(first + second)](VEQ_Visual_Dialog& d) { d.Set_Status_Text(text); });
@@ -200,36 +209,23 @@ private:
     std::shared_ptr<VEQ_Dialog_Link> link_;
     const bool reports_; // dialogs 1000 and 1002 show the progress; 1001 only its status text
 
+    // The progress reported before comes first, as the worker reported it.
     template <class Report> void Show(Report report) {
         On_Interface(
             [link = link_, report] {
-                if (link->Dialog) report(*link->Dialog);
+                if (!link->Dialog) return;
+                link->Dialog->Fetch_Progress();
+                report(*link->Dialog);
             },
             true);
     }
 
-    // Changes the latest progress and, unless an update is on its way already, sends one to the
-    // user-interface thread without waiting for it: it shows what is latest when it runs.
+    // Changes the latest progress; the dialog fetches it on its own clock, so the worker never
+    // waits for the user-interface thread nor wakes it.
     template <class Change> void Progress_Changed(Change change) {
-        bool send = false;
-        {
-            std::lock_guard<std::mutex> hold(link_->Lock);
-            change(link_->Progress);
-            send = !link_->Progress_Queued;
-            link_->Progress_Queued = true;
-        }
-        if (!send) return;
-        On_Interface(
-            [link = link_] {
-                VEQ_Progress_State latest;
-                {
-                    std::lock_guard<std::mutex> hold(link->Lock);
-                    latest = link->Progress;
-                    link->Progress_Queued = false;
-                }
-                if (link->Dialog) link->Dialog->Show_Progress(latest);
-            },
-            false);
+        std::lock_guard<std::mutex> hold(link_->Lock);
+        change(link_->Progress);
+        ++link_->Progress_Version;
     }
 };
 
@@ -280,7 +276,11 @@ void VEQ_Net_Dialogs_Install() { VEQ_Net_Set_Dialogs(VEQ_Qt_Net_Dialogs()); }
 // ---- VEQ_Visual_Dialog
 
 VEQ_Visual_Dialog::VEQ_Visual_Dialog(QWidget* parent, bool grey, std::shared_ptr<VEQ_Dialog_Link> link)
-    : CExDialog(parent, grey), link_(std::move(link)) {}
+    : CExDialog(parent, grey), link_(std::move(link)) {
+    progress_clock_ = new QTimer(this);
+    progress_clock_->setInterval(Progress_Interval_Ms);
+    connect(progress_clock_, &QTimer::timeout, this, [this] { Fetch_Progress(); });
+}
 
 VEQ_Visual_Dialog::~VEQ_Visual_Dialog() {
     {
@@ -303,12 +303,32 @@ void VEQ_Visual_Dialog::showEvent(QShowEvent* event) {
     link_->Changed.notify_all();
 }
 
+void VEQ_Visual_Dialog::Fetch_Progress() {
+    VEQ_Progress_State latest;
+    {
+        std::lock_guard<std::mutex> hold(link_->Lock);
+        if (link_->Progress_Version == shown_version_) return;
+        shown_version_ = link_->Progress_Version;
+        latest = link_->Progress;
+    }
+    Show_Progress(latest);
+}
+
+void VEQ_Visual_Dialog::Follow_Progress(bool on) {
+    if (on)
+        progress_clock_->start();
+    else
+        progress_clock_->stop();
+}
+
 void VEQ_Visual_Dialog::Cancel_Pressed() {
     std::lock_guard<std::mutex> hold(link_->Lock);
     if (link_->Sink) link_->Sink->running = 0;
 }
 
 void VEQ_Visual_Dialog::End_Job(bool modal) {
+    progress_clock_->stop();
+    Fetch_Progress(); // the last report stands, the whole job moved
     Allow_Close();
     if (modal) {
         done(QDialog::Accepted);
@@ -463,10 +483,12 @@ void CVisualDataInfo::Place_Row() {
 
 void CVisualDataInfo::Initialised() {
     if (QMovie* movie = picture_->movie()) movie->start();
+    Follow_Progress(true);
 }
 
 void CVisualDataInfo::hideEvent(QHideEvent* event) {
     if (QMovie* movie = picture_->movie()) movie->stop();
+    Follow_Progress(false);
     VEQ_Visual_Dialog::hideEvent(event);
 }
 

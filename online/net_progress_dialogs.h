@@ -5,14 +5,16 @@
 //
 // Threads. The library makes each dialog on the user-interface thread, then its worker thread
 // reports through the dialog's sink, and no widget is touched off that thread. The progress (a file
-// begun, bytes moved) never holds the worker: the sink keeps the latest of it and the dialog shows
-// that when the user-interface thread gets to it, one update however many reports came meanwhile.
-// The other reports reach the dialog in their order with the progress, and the worker waits until
-// they have been shown; SetTotal also waits until the dialog is up. The end of the job (JobEnded)
-// closes the dialog without waiting, also one that is not up yet (Run_Modal then returns at once);
-// nothing else does: Enter, Escape and close requests are refused, and Cancel only clears the sink's
-// running flag. The library may free a sink on either thread; its dialog goes with it on the
-// user-interface thread.
+// begun, bytes moved) never holds the worker nor wakes the user-interface thread: the sink keeps
+// the latest of it, and a dialog that shows progress fetches it on its own clock while it is up
+// (Progress_Interval_Ms), one update however many reports came meanwhile, and once more as the job
+// ends, so that it closes on the whole transfer. The other reports reach the dialog after the
+// progress reported before them, and the worker waits until they have been shown; SetTotal also
+// waits until the dialog is up, and the dialog's showing wakes a worker waiting for it. The end of
+// the job (JobEnded) closes the dialog without waiting, also one that is not up yet (Run_Modal then
+// returns at once); nothing else does: Enter, Escape and close requests are refused, and Cancel
+// only clears the sink's running flag. The library may free a sink on either thread; its dialog
+// goes with it on the user-interface thread.
 //
 // The owner window the library hands over is the QWidget* the online client gave it; it parents the
 // dialog and receives the modeless download's completion message through the completion sink below.
@@ -31,6 +33,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 struct VEQ_Dialog_Link;
 
 // The completion messages of the modeless download, with the download folder (the job's folder
@@ -80,8 +83,15 @@ public:
     virtual void Show_Progress(const VEQ_Progress_State&) {}
     virtual void Set_Total(std::int64_t) {}
     virtual void Set_Status_Text(const QString&) {}
-    // The job is over: a modal dialog ends its modal loop, a modeless one destroys itself.
+    // The job is over: the last progress is shown, then a modal dialog ends its modal loop, a
+    // modeless one destroys itself.
     void End_Job(bool modal);
+    // Shows the sink's latest progress when it changed since it was last shown.
+    void Fetch_Progress();
+
+    // How often a dialog that shows progress fetches it while it is up: the bars move smoothly to
+    // the eye, the window's thread stays idle between, and the worker is never woken for it.
+    static constexpr int Progress_Interval_Ms = 40;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -89,10 +99,14 @@ protected:
     virtual void Initialised() {}
     // Cancel: the worker stops after its current chunk; the dialog stays.
     void Cancel_Pressed();
+    // Starts or stops fetching the progress on the dialog's clock.
+    void Follow_Progress(bool on);
 
 private:
     std::shared_ptr<VEQ_Dialog_Link> link_;
     bool initialised_ = false;
+    QTimer* progress_clock_ = nullptr;
+    std::uint64_t shown_version_ = 0; // of the progress shown
 };
 
 // Dialog 1000, data transfer; with the layout of 1002 it is the data download dialog.

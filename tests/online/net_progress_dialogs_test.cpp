@@ -71,6 +71,14 @@ bool Wait_For(const std::function<bool()>& ready) {
     return true;
 }
 
+// Runs this thread's event loop until `shown` holds or the patience has run out: a dialog fetches its
+// worker's latest report on its own clock.
+void Pump_Until(const std::function<bool()>& shown) {
+    const auto deadline = std::chrono::steady_clock::now() + PATIENCE;
+    while (!shown() && std::chrono::steady_clock::now() < deadline)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
 // Calls `poll` every few milliseconds while this thread runs a modal loop; a loop that outlasts the
 // patience ends the test program.
 class Poller {
@@ -163,6 +171,13 @@ TEST_F(Net_Dialogs_Test, TransferAndDownloadDialogsShowTheWorkersReports) {
         for (const Report_Case& c : reports) {
             SCOPED_TRACE(c.What);
             On_Worker([&] { c.Report(*sink); });
+            Pump_Until([&] {
+                return dialog->Total_Bar()->value() == c.Total_Value &&
+                       dialog->File_Bar()->maximum() == c.File_Max &&
+                       dialog->File_Bar()->value() == c.File_Value &&
+                       Text_Of("1002").toStdString() == c.Moved &&
+                       (!c.Name || Text_Of("1003").toStdString() == c.Name);
+            });
             EXPECT_EQ(dialog->Total_Bar()->minimum(), 0);
             EXPECT_EQ(dialog->Total_Bar()->maximum(), c.Total_Max);
             EXPECT_EQ(dialog->Total_Bar()->value(), c.Total_Value);
@@ -206,6 +221,7 @@ TEST_F(Net_Dialogs_Test, NamesAreShownAsPlainText) {
     sink->Show_Modeless();
     On_Worker([&] { sink->BeginFile("<b>x</b>.isp", 10); });
     QLabel* name = Control("1003");
+    Pump_Until([&] { return !name->text().isEmpty(); });
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
     EXPECT_EQ(name->text(), QStringLiteral("<b>x</b>.isp"));
     On_Worker([&] { sink->JobEnded(); });
