@@ -9,10 +9,16 @@
 // file in the download folder renamed once complete. The upload goes out in the protocol's
 // 1024-byte frames; the server sends downloads in 64 KiB frames.
 //
+// Each iteration is timed alone. Before it, untimed and for every case alike, the previous
+// iteration's output is removed, the file system of the bench's folder synced (syncfs) and as many
+// bytes as the case moves written to a scratch file and removed, so that every case writes into
+// memory just freed (--cold: 3 s of waiting instead; see Settle). Neither side syncs its own file.
+//
 // The cases run in rounds (--rounds=N, 3 unless given), each round every case once, a library case
-// and its plain copy in turn, so that a change of the machine's load falls on both. At the end a
-// summary gives, per case, the lowest, middle and highest time of the rounds and, round by round,
-// the library's rate as a share of its copy's and the dialogs' as a share of the library's alone.
+// and its plain copy in turn, so that a change of the machine's load falls on both; the 100 MB and
+// 1 GB cases run 5 and 3 iterations, a round's time the median of them. At the end a summary gives,
+// per case, the lowest, middle and highest time of the rounds and, round by round, the library's
+// rate as a share of its copy's and the dialogs' as a share of the library's alone.
 // Files live in a folder under /tmp, removed afterwards.
 #include <benchmark/benchmark.h>
 
@@ -60,28 +66,74 @@ std::string Folder() { return g_env->Root() + "bench/"; }
 // The seconds an iteration took in each round, by case and size ("upload", 100000000).
 std::map<std::pair<std::string, std::int64_t>, std::vector<double>> g_times;
 
-// Times the benchmark's loop itself: the last run of a registration (the one reported) is the one
-// kept for its round.
+// The time of a case's iterations, each timed on its own; a round's time is the median of its
+// iterations (a rare iteration of this machine's takes twice or three times as long, on either side).
+// The last run of a registration (the one reported) is the one kept for its round.
 class Round_Clock {
 public:
     Round_Clock(benchmark::State& state, std::string which, int round)
-        : state_(state), key_(std::move(which), state.range(0)), round_(round),
-          start_(std::chrono::steady_clock::now()) {}
+        : state_(state), key_(std::move(which), state.range(0)), round_(round) {}
     ~Round_Clock() {
-        if (state_.iterations() == 0 || state_.error_occurred()) return;
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        if (seconds_.empty() || state_.error_occurred()) return;
         std::vector<double>& times = g_times[key_];
         if (times.size() < std::size_t(round_)) times.resize(std::size_t(round_), 0.0);
-        times[std::size_t(round_) - 1] = seconds / double(state_.iterations());
+        std::sort(seconds_.begin(), seconds_.end());
+        const std::size_t half = seconds_.size() / 2;
+        times[std::size_t(round_) - 1] =
+            seconds_.size() % 2 == 1 ? seconds_[half] : (seconds_[half - 1] + seconds_[half]) / 2;
+    }
+    // Times one iteration's `work` and reports it as the iteration's time.
+    template <class Work> void Time(Work work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state_.SetIterationTime(seconds);
+        seconds_.push_back(seconds);
     }
 
 private:
     benchmark::State& state_;
     std::pair<std::string, std::int64_t> key_;
     int round_;
-    std::chrono::steady_clock::time_point start_;
+    std::vector<double> seconds_;
 };
+
+// Whether each iteration starts cold (see Settle).
+bool g_cold = false;
+
+// Before every iteration of every case, outside its time: the previous iteration's output is
+// removed, then the file system of the bench's folder is synced (syncfs), so that no case starts
+// with the dirty pages of an earlier one (or of other programs on that file system) still to be
+// written back, nor pays for the removal of an earlier file. Neither side syncs within its time.
+// Then, unless cold, as many bytes as the case moves are written to a scratch file that is removed
+// at once, so that the case's own page cache takes memory just freed: on a virtual machine that
+// hands freed memory back to its host (here after 2 s), memory taken back costs a host fault at
+// its first touch: a plain 1 GB write took 0.2 s just after a gigabyte was freed and 1.2 to 3 s
+// when it came 3 s later. Cold, the iteration waits 3 s instead, and every case meets memory
+// handed back.
+void Settle(const std::string& output, std::int64_t size) {
+    std::error_code ec;
+    if (!output.empty()) fs::remove_all(output, ec);
+    const int folder = ::open(Folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::syncfs(folder);
+        ::close(folder);
+    }
+    if (g_cold) {
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return;
+    }
+    const std::string scratch = Folder() + "settle.bin";
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    static const std::vector<char> block(1 << 20, '\0');
+    for (std::int64_t at = 0; fd >= 0 && at < size; at += std::int64_t(block.size()))
+        if (::write(fd, block.data(),
+                    std::size_t(std::min<std::int64_t>(size - at, std::int64_t(block.size())))) < 0)
+            break;
+    if (fd >= 0) ::close(fd);
+    ::unlink(scratch.c_str());
+}
 
 // The case's one input file, made once per size.
 std::string Source(std::int64_t size) {
@@ -139,11 +191,12 @@ private:
 #endif
 
 // Times `call` (an export given the owner window, 1 on success) in the benchmark's loop as case
-// `which` of `round`, with the program's dialogs installed when `dialogs` is set; the server is
-// idle again after each call.
+// `which` of `round`, with the program's dialogs installed when `dialogs` is set; `output` (the
+// download's case folder) is removed before each call, and the server is idle again at the end of
+// each call's time.
 template <class Call>
 void Run_Calls(benchmark::State& state, bool dialogs, const std::string& which, int round,
-               Net_Test::Test_Server& server, Call call) {
+               Net_Test::Test_Server& server, const std::string& output, Call call) {
     void* owner = nullptr;
 #ifdef QUELM_BENCH_DIALOGS
     std::unique_ptr<With_Dialogs> shown;
@@ -154,11 +207,14 @@ void Run_Calls(benchmark::State& state, bool dialogs, const std::string& which, 
 #endif
     Round_Clock clock(state, dialogs ? which + ", dialogs" : which, round);
     for (auto _ : state) {
-        if (call(owner) != 1) state.SkipWithError(("the " + which + " failed").c_str());
+        Settle(output, state.range(0));
+        clock.Time([&] {
+            if (call(owner) != 1) state.SkipWithError(("the " + which + " failed").c_str());
 #ifdef QUELM_BENCH_DIALOGS
-        if (shown) shown->After_Call();
+            if (shown) shown->After_Call();
 #endif
-        server.Wait_Idle(30000);
+            server.Wait_Idle(30000);
+        });
     }
 }
 
@@ -175,7 +231,7 @@ void Upload(benchmark::State& state, bool dialogs, int round) {
     info.CaseName = Entry("bench case");
     info.CaseOption = 1;
     info.InputFiles = {&input, 1, 1, 0};
-    Run_Calls(state, dialogs, "upload", round, server,
+    Run_Calls(state, dialogs, "upload", round, server, std::string(),
               [&](void* owner) { return DLLInterface_RunSolver(&info, owner); });
     const auto uploads = server.Uploads();
     if (uploads.empty() || uploads.back().Files.empty() || uploads.back().Files[0].Received != size)
@@ -196,7 +252,7 @@ void Download(benchmark::State& state, bool dialogs, int round) {
     c.CaseID = 1;
     c.CaseName = {std::int32_t(sizeof name), name};
     DllUserInfo user = User();
-    Run_Calls(state, dialogs, "download", round, server,
+    Run_Calls(state, dialogs, "download", round, server, down + "bench case",
               [&](void* owner) { return DLLInterface_GetFilesInCase(&user, &c, down.c_str(), owner, 1); });
     std::error_code ec;
     if (std::int64_t(fs::file_size(down + "bench case/result.bin", ec)) != size)
@@ -241,43 +297,48 @@ void Plain_Copy(benchmark::State& state, bool to_file, int round) {
     {
         Round_Clock clock(state, to_file ? "plain download" : "plain upload", round);
         for (auto _ : state) {
-            std::thread reader([&] {
-                const int fd = ::accept(listener, nullptr, nullptr);
-                const int out = to_file ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
-                received = 0;
-                std::size_t used = 0;
-                bool ok = true;
-                for (ssize_t n; ok && (n = ::recv(fd, into.data(), into.size(), 0)) > 0; received += n) {
-                    if (!to_file) continue;
-                    if (used + std::size_t(n) > held.size()) {
-                        ok = Write_All(out, held.data(), used);
-                        used = 0;
+            Settle(to_file ? copy : std::string(), size);
+            clock.Time([&] {
+                std::thread reader([&] {
+                    const int fd = ::accept(listener, nullptr, nullptr);
+                    const int out =
+                        to_file ? ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+                    received = 0;
+                    std::size_t used = 0;
+                    bool ok = true;
+                    for (ssize_t n; ok && (n = ::recv(fd, into.data(), into.size(), 0)) > 0; received += n) {
+                        if (!to_file) continue;
+                        if (used + std::size_t(n) > held.size()) {
+                            ok = Write_All(out, held.data(), used);
+                            used = 0;
+                        }
+                        std::memcpy(held.data() + used, into.data(), std::size_t(n));
+                        used += std::size_t(n);
                     }
-                    std::memcpy(held.data() + used, into.data(), std::size_t(n));
-                    used += std::size_t(n);
+                    if (out >= 0) {
+                        ok = ok && Write_All(out, held.data(), used);
+                        ::close(out);
+                        if (!ok || std::rename(temporary.c_str(), copy.c_str()) != 0) received = -1;
+                    }
+                    ::close(fd);
+                });
+                const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+                ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+                if (to_file) {
+                    for (std::int64_t at = 0; at < size; at += std::int64_t(Send_Size)) {
+                        const auto n =
+                            std::size_t(std::min<std::int64_t>(std::int64_t(Send_Size), size - at));
+                        if (::send(s, block.data() + at % 251, n, MSG_NOSIGNAL) != ssize_t(n)) break;
+                    }
+                } else {
+                    const int in = ::open(path.c_str(), O_RDONLY);
+                    for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+                        if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
+                    ::close(in);
                 }
-                if (out >= 0) {
-                    ok = ok && Write_All(out, held.data(), used);
-                    ::close(out);
-                    if (!ok || std::rename(temporary.c_str(), copy.c_str()) != 0) received = -1;
-                }
-                ::close(fd);
+                ::close(s);
+                reader.join();
             });
-            const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-            ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
-            if (to_file) {
-                for (std::int64_t at = 0; at < size; at += std::int64_t(Send_Size)) {
-                    const auto n = std::size_t(std::min<std::int64_t>(std::int64_t(Send_Size), size - at));
-                    if (::send(s, block.data() + at % 251, n, MSG_NOSIGNAL) != ssize_t(n)) break;
-                }
-            } else {
-                const int in = ::open(path.c_str(), O_RDONLY);
-                for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
-                    if (::send(s, buffer.data(), std::size_t(n), MSG_NOSIGNAL) != n) break;
-                ::close(in);
-            }
-            ::close(s);
-            reader.join();
         }
     }
     ::close(listener);
@@ -286,8 +347,12 @@ void Plain_Copy(benchmark::State& state, bool to_file, int round) {
     state.SetBytesProcessed(state.iterations() * size);
 }
 
+// The 100 MB and 1 GB cases run a set number of iterations, the same for both sides; the smaller
+// ones as many as the benchmark library takes.
 void Register(const char* name, std::int64_t size, const std::function<void(benchmark::State&)>& run) {
-    benchmark::RegisterBenchmark(name, run)->Arg(size)->Unit(benchmark::kMillisecond)->UseRealTime();
+    auto* b =
+        benchmark::RegisterBenchmark(name, run)->Arg(size)->Unit(benchmark::kMillisecond)->UseManualTime();
+    if (size >= 100000000) b->Iterations(size >= 1000000000 ? 3 : 5);
 }
 
 // The lowest, middle and highest of the rounds' times, in ms.
@@ -313,8 +378,20 @@ std::string Shares(const std::vector<double>& a, const std::vector<double>& b) {
 }
 
 void Print_Summary(const std::vector<std::int64_t>& sizes, bool dialogs) {
-    std::printf("\nrounds: lowest / middle / highest time; round by round the library's rate as a share of "
-                "its plain copy's%s\n",
+    std::printf("\nlibrary upload: the file read in 256 KiB pieces, sent in 1024-byte frames to the test "
+                "server, which takes the frames apart and drops them; plain upload: the file read in "
+                "256 KiB pieces, each sent in one write to a reader that drops it\n"
+                "library download: the test server sends made bytes in 64 KiB frames, the library writes "
+                "them through a 1 MiB buffer to a temporary file renamed once complete; plain download: "
+                "made bytes sent in 64 KiB writes, written through a 1 MiB buffer to a temporary file "
+                "renamed once complete\n"
+                "both: no sync within the time; before each iteration, untimed, the previous output "
+                "removed and the file system synced (syncfs), then %s\n",
+                g_cold ? "3 s of waiting, so that freed memory has gone back to a virtual machine's host"
+                       : "as many bytes as the case moves written to a scratch file and removed, so that "
+                         "the case writes into memory just freed");
+    std::printf("\nrounds (a round's time: the median of its iterations; 5 at 100 MB, 3 at 1 GB): lowest / "
+                "middle / highest time; round by round the library's rate as a share of its plain copy's%s\n",
                 dialogs ? ", and with the dialogs as a share of without" : "");
     for (std::int64_t size : sizes) {
         for (const char* way : {"upload", "download"}) {
@@ -341,6 +418,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--with_1gb") == 0) {
             with_gb = true;
+        } else if (std::strcmp(argv[i], "--cold") == 0) {
+            g_cold = true;
         } else if (std::strncmp(argv[i], "--rounds=", 9) == 0) {
             rounds = std::max(1, std::atoi(argv[i] + 9));
         } else {
