@@ -256,13 +256,18 @@ Start_Record Session::Receive_Start() {
 }
 
 void Session::Send_Raw(std::string_view bytes) {
+    // Waits (in slices that notice a stopping server) only while the socket is full.
     std::size_t sent = 0;
     while (sent < bytes.size()) {
-        if (!Wait_For(fd_, POLLOUT, server_.io_timeout_ms_, server_.stop_))
-            throw Session_Ended{"time-out sending"};
-        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (server_.stop_) throw Session_Ended{"server stopped sending"};
+        const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                if (!Wait_For(fd_, POLLOUT, server_.io_timeout_ms_, server_.stop_))
+                    throw Session_Ended{"time-out sending"};
+                continue;
+            }
             throw Session_Ended{std::string("send failed: ") + std::strerror(errno)};
         }
         sent += std::size_t(n);
