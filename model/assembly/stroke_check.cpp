@@ -2,7 +2,7 @@
 
 #include "base/message_box.h"
 #include "base/vector.h"
-#include "model/project/run_check_texts.h"
+#include "model/shell/run_check_texts.h"
 #include "model/records/process_settings.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/stage_die_count.h"

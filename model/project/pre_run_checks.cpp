@@ -2,7 +2,7 @@
 
 #include "mesh/model_record.h"
 #include "model/process/stroke_codes.h"
-#include "model/project/run_check_texts.h"
+#include "model/shell/run_check_texts.h"
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"

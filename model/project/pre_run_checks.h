@@ -17,7 +17,7 @@
 // that of the project's own information (PRJ.Info.Type). Counts and line numbers are 32-bit, so a run
 // of more than 32,767 lines keeps every item's lines and counts right.
 //
-// Every line is written in Language_Index (model/project/run_check_texts.h); the English lines read
+// Every line is written in Language_Index (model/shell/run_check_texts.h); the English lines read
 // as they always have.
 #pragma once
 

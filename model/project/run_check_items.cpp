@@ -1,7 +1,7 @@
 #include "model/project/run_check_items.h"
 
 #include "model/project/pre_run_checks.h"
-#include "model/project/run_check_texts.h"
+#include "model/shell/run_check_texts.h"
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
 

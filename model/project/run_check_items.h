@@ -31,7 +31,7 @@ enum CHK_Item_Number : int {
     CHK_ITEM_HEAT = 8, // material data for heat transfer analysis
 };
 
-// The texts of the dialog in a language (model/project/run_check_texts.h).
+// The texts of the dialog in a language (model/shell/run_check_texts.h).
 enum CHK_Text_Id {
     CHK_TEXT_CAPTION,
     CHK_TEXT_COLUMN_LIST,

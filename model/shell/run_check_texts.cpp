@@ -1,4 +1,4 @@
-#include "model/project/run_check_texts.h"
+#include "model/shell/run_check_texts.h"
 
 #include "model/shell/shell_settings.h"
 
