@@ -20,6 +20,7 @@
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
