@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -42,17 +43,57 @@ void Fill_Flags(Array_I1& show, int n, std::int8_t value) {
     std::fill(show.Data(), show.Data() + n, value);
 }
 
-// The vertex and edge flags := FACING_NONE, both lists in one run over the cores (a large body's are
-// cleared on every refresh).
-void Clear_Vertex_Edge_Flags(Model& m) {
-    const int nv = Flag_List(m.V3.Show, m.V3.nXYZ), ne = Flag_List(m.E2.Show, m.E2.nEdge);
-    std::int8_t* vertex = m.V3.Show.Data();
-    std::int8_t* edge = m.E2.Show.Data();
-    Parallel_For(nv + ne, [=](int, int b, int e) {
-        if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
-        if (e > nv) std::fill(edge + (std::max(b, nv) - nv), edge + (e - nv), FACING_NONE);
-    });
-}
+// Work in phases, one job of the helper threads for all of them (gl/parallel_ranges.h): each phase's
+// items are split into pieces as Parallel_For splits them, the pieces of a phase are handed out after
+// those of the phase before, and a piece starts only once every piece of the phases before it is
+// done. One wake-up of the helpers serves the whole refresh (each job costs the calling thread the
+// wake-up of every helper, and the helpers their start, a few hundred microseconds a job on a busy
+// machine); a body too small to split runs its phases in turn on the calling thread.
+template <int PHASES> class Phases {
+public:
+    explicit Phases(const int (&items)[PHASES]) {
+        int first = 0;
+        for (int k = 0; k < PHASES; ++k) {
+            items_[k] = std::max(0, items[k]);
+            pieces_[k] = items_[k] > 0 ? Parallel_Pieces(items_[k]) : 0;
+            first_[k] = first;
+            first += pieces_[k];
+        }
+        total_ = first;
+    }
+
+    // Calls work(phase, begin, end) for every piece.
+    template <class Work> void Run(Work&& work) {
+        bool small = true;
+        for (int k = 0; k < PHASES; ++k) small = small && pieces_[k] <= 1;
+        if (small) {
+            for (int k = 0; k < PHASES; ++k)
+                if (items_[k] > 0) work(k, 0, items_[k]);
+            return;
+        }
+        Parallel_Run(total_, total_, [&](int, int b, int e) {
+            for (int q = b; q < e; ++q) Piece(q, work);
+        });
+    }
+
+private:
+    template <class Work> void Piece(int q, Work& work) {
+        int k = PHASES - 1;
+        while (q < first_[k]) --k;
+        // The pieces of the phases before were all handed out before this one: those not done yet
+        // are being worked on.
+        for (int spin = 0; done_.load(std::memory_order_acquire) < first_[k]; ++spin)
+            if (spin > 64) std::this_thread::yield();
+        int b = 0, e = 0;
+        Parallel_Piece(items_[k], pieces_[k], q - first_[k], b, e);
+        work(k, b, e);
+        done_.fetch_add(1, std::memory_order_acq_rel);
+    }
+
+    int items_[PHASES] = {}, pieces_[PHASES] = {}, first_[PHASES] = {};
+    int total_ = 0;
+    std::atomic<int> done_{0};
+};
 
 // Faces of one group that the lists really hold.
 template <class Group> int Face_Count(const Group& g) {
@@ -113,31 +154,35 @@ template <class Group> struct Face_Spread {
     }
 };
 
-// The flag of every face of one group from its normal (FACING_NONE for an inactive face) with the
-// spread of the back faces to the vertices and edges, then the spread of the other faces. Large
-// bodies are split over the cores (gl/parallel_ranges.h): each face writes only its own flag. The face
-// flags beyond the faces the lists hold are cleared.
-template <class Group> void Group_Face_Flags(Model& m, Group& g, const double v[3]) {
+// The faces of one group for the refresh: their count, and the flag list sized, its entries beyond the
+// faces the lists hold cleared.
+template <class Group> int Group_Faces(Group& g) {
     const int n = Face_Count(g);
     const int held = Flag_List(g.Show, g.nFace);
     if (held > n) std::fill(g.Show.Data() + n, g.Show.Data() + held, FACING_NONE);
-    if (n == 0) return;
+    return n;
+}
+
+// Faces b .. e - 1 of one group: the flag of each from its normal (FACING_NONE for an inactive face),
+// with the spread of the back faces to the vertices and edges (back), or the spread of the other faces
+// (not back, once every face has its flag and every back face has spread). Each face writes only its
+// own flag.
+template <class Group>
+void Group_Face_Flags(Group& g, const Face_Spread<Group>& spread, const double view[3], bool back, int b,
+                      int e) {
     const std::int32_t* type = g.Type.Data();
     const double* norm = g.Norm.Data();
     std::int8_t* show = g.Show.Data();
-    const double view[3] = {v[0], v[1], v[2]};
-    const Face_Spread<Group> spread(m, g, n);
-    Parallel_For(n, [=, &spread](int, int b, int e) {
+    if (back) {
         for (int i = b; i < e; ++i) {
             const std::int8_t flag = type[i] > 0 ? Face_Flag(norm + 3 * i, view) : FACING_NONE;
             show[i] = flag;
             if (flag == FACING_BACK) spread.Face(i, true);
         }
-    });
-    Parallel_For(n, [=, &spread](int, int b, int e) {
+    } else {
         for (int i = b; i < e; ++i)
             if (show[i] != FACING_BACK) spread.Face(i, false);
-    });
+    }
 }
 
 void Refresh_Body(std::int32_t id, Model& m, bool flat) {
@@ -169,9 +214,31 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
     if (!Scene_Window_Valid(id)) return;
     double v[3];
     View_Direction(id, v);
-    Clear_Vertex_Edge_Flags(m);
-    Group_Face_Flags(m, m.T3, v);
-    Group_Face_Flags(m, m.Q4, v);
+    // The vertex and edge flags := FACING_NONE; the flags of the faces of both groups with the spread
+    // of their back faces; then the spread of the other faces (Face_Spread), each phase after the last.
+    const int nv = Flag_List(m.V3.Show, m.V3.nXYZ), ne = Flag_List(m.E2.Show, m.E2.nEdge);
+    const int nt = Group_Faces(m.T3), nq = Group_Faces(m.Q4);
+    std::int8_t* vertex = m.V3.Show.Data();
+    std::int8_t* edge = m.E2.Show.Data();
+    const Face_Spread<Model_Face_Group<3>> tri(m, m.T3, nt);
+    const Face_Spread<Model_Face_Group<4>> quad(m, m.Q4, nq);
+    const int items[5] = {nv + ne, nt, nq, nt, nq};
+    Phases<5> phases(items);
+    phases.Run([&](int phase, int b, int e) {
+        switch (phase) {
+        case 0:
+            if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
+            if (e > nv) std::fill(edge + (std::max(b, nv) - nv), edge + (e - nv), FACING_NONE);
+            break;
+        case 1:
+        case 3:
+            Group_Face_Flags(m.T3, tri, v, phase == 1, b, e);
+            break;
+        default:
+            Group_Face_Flags(m.Q4, quad, v, phase == 2, b, e);
+            break;
+        }
+    });
 }
 
 void PRJ_Update_Face_Facing(std::int32_t id) {
