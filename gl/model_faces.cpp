@@ -43,6 +43,7 @@ struct Face_Pass {
     bool Turning = false;     // faces seen from behind turned to the viewer, faces seen edge-on left out
     bool Grey_Back = false;   // turned faces in grey
     bool Hatch = false;       // the faces of the hatch pattern in Hatch_RGBA
+    bool Inside_View = false; // the body's box lies inside the view box: no face's box is tested
     Corner_Data Data = Corner_Data::Plain;
     Value_Faces Select = Value_Faces::All;
     const double* Values = nullptr; // Value_Faces other than All: the nodes' values, Value_Count of them
@@ -186,7 +187,9 @@ public:
     Face_Group_Fill(const Window_View& view, const Group& g, const Face_Pass& pass, const double* world,
                     int nv)
         : view_(view), pass_(pass), corners_(g.Face.Data()), n_(Usable_Faces(g)),
-          rule_(view_, g, world, nv, pass.Facing_Test, pass.Turning) {}
+          rule_(view_, g, world, nv, pass.Facing_Test, pass.Turning) {
+        if (pass.Inside_View) rule_.Every_Face_In_View();
+    }
     Face_Group_Fill(const Face_Group_Fill&) = delete;
     Face_Group_Fill& operator=(const Face_Group_Fill&) = delete;
 
@@ -314,6 +317,7 @@ bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_
 void Model_Faces_Emit_Faces(const Window_View& view, const Model& model, Face_Pass& pass, bool alpha,
                             Frame_List& list) {
     if (!GL_Model_In_View(view, model)) return;
+    pass.Inside_View = GL_Model_Inside_View(view, model);
     const int nv = std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3));
     const double* world = model.V3.XYZ.Data();
     Node_Corner_Data(model, pass.Data, alpha, nv, pass);
@@ -421,18 +425,36 @@ void Face_Hatch_Color(const Model& model, std::int32_t face, char variant, std::
     flag = 1;
 }
 
-bool GL_Model_In_View(const Window_View& view, const Model& model) {
-    if (model.V3.nXYZ < 1) return false;
+namespace {
+
+// The x-y box of the body's stored box's eight corners through the view.
+void Turned_Box(const Window_View& view, const Model& model, double lo[2], double hi[2]) {
     const double* r = model.Range;
-    double lo[2] = {1.7976931348623157e308, 1.7976931348623157e308};
-    double hi[2] = {-1.7976931348623157e308, -1.7976931348623157e308};
+    lo[0] = lo[1] = 1.7976931348623157e308;
+    hi[0] = hi[1] = -1.7976931348623157e308;
     for (int i = 0; i < 8; ++i) {
         const double p[3] = {r[(i & 1) ? 1 : 0], r[(i & 2) ? 3 : 2], r[(i & 4) ? 5 : 4]};
         double q[3];
         View_Transform_Point(view, p, q);
         for (int k = 0; k < 2; ++k) lo[k] = std::min(lo[k], q[k]), hi[k] = std::max(hi[k], q[k]);
     }
+}
+
+} // namespace
+
+bool GL_Model_In_View(const Window_View& view, const Model& model) {
+    if (model.V3.nXYZ < 1) return false;
+    double lo[2], hi[2];
+    Turned_Box(view, model, lo, hi);
     return View_Box_Overlap(view, lo, hi);
+}
+
+bool GL_Model_Inside_View(const Window_View& view, const Model& model) {
+    if (model.V3.nXYZ < 1) return false;
+    double lo[2], hi[2];
+    Turned_Box(view, model, lo, hi);
+    const double* b = view.View_Box; // xmin, ymin, xmax, ymax
+    return lo[0] >= b[0] && hi[0] <= b[2] && lo[1] >= b[1] && hi[1] <= b[3];
 }
 
 bool GL_Model_No_Value_Nodes(const Model& model) {

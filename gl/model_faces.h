@@ -110,10 +110,19 @@ public:
             q[0] = p[0], q[1] = p[1], q[2] = p[2];
     }
 
+    // The x-y box test of each face is left out: for a body whose box lies inside the view box, where
+    // every face passes it (GL_Model_Inside_View).
+    void Every_Face_In_View() { box_test_ = false; }
+
     int operator()(int f) const {
         if (type_[f] <= 0) return 0;
         if (facing_test_ && (show_ == nullptr || show_[f] != 1)) return 0;
         const std::int32_t* c = corners_ + C * f;
+        if (!box_test_) {
+            for (int k = 0; k < C; ++k)
+                if (c[k] < 1 || c[k] > nv_) return 0; // a bad vertex number: the face is left out
+            return Turned(f);
+        }
         double lo[2] = {1.7976931348623157e308, 1.7976931348623157e308};
         double hi[2] = {-1.7976931348623157e308, -1.7976931348623157e308};
         for (int k = 0; k < C; ++k) {
@@ -128,11 +137,7 @@ public:
             lo[1] = std::min(lo[1], p[1]), hi[1] = std::max(hi[1], p[1]);
         }
         if (lo[0] > x1_ || hi[0] < x0_ || lo[1] > y1_ || hi[1] < y0_) return 0;
-        if (!turning_) return 1;
-        const double* a = normals_ + 3 * f;
-        const double z = a[0] * m_[8] + a[1] * m_[9] + a[2] * m_[10];
-        if (std::abs(z) <= EPS_R8) return 0; // seen edge-on
-        return z < -EPS_R8 ? -1 : 1;
+        return Turned(f);
     }
 
     // Face f's normal through the view, negated for a face sent turned (s < 0), and the corners (from
@@ -152,6 +157,15 @@ public:
     }
 
 private:
+    // The state of a face in view: turned, as stored or left out seen edge-on.
+    int Turned(int f) const {
+        if (!turning_) return 1;
+        const double* a = normals_ + 3 * f;
+        const double z = a[0] * m_[8] + a[1] * m_[9] + a[2] * m_[10];
+        if (std::abs(z) <= EPS_R8) return 0; // seen edge-on
+        return z < -EPS_R8 ? -1 : 1;
+    }
+
     Face_Send_Rule(const Window_View& view, const Group& g, const double* xyz, int nv, bool world,
                    bool facing_test, bool turning)
         : m_(view.View_Matrix), xyz_(xyz), type_(g.Type.Data()), corners_(g.Face.Data()),
@@ -170,6 +184,7 @@ private:
     const std::int8_t* show_;
     int nv_;
     bool world_, facing_test_, turning_;
+    bool box_test_ = true;
     double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;
 };
 
@@ -180,6 +195,9 @@ bool GL_Model_No_Value_Nodes(const Model& model);
 // True when the body has nodes and the x-y box of its stored box's eight corners, taken through the
 // view, overlaps the view's View_Box (each side widened by EPS_R8).
 bool GL_Model_In_View(const Window_View& view, const Model& model);
+// True when the body has nodes and that x-y box lies inside the view's View_Box (whose sides are not
+// widened): every face of a body whose stored box holds its nodes then passes the faces' box test.
+bool GL_Model_Inside_View(const Window_View& view, const Model& model);
 
 // The body's nodes 1..nXYZ taken through the view: 3 doubles per node from out[0] (node k at 3(k-1)).
 void View_Transform_Nodes(const Window_View& view, const Model& model, std::vector<double>& out);

@@ -804,6 +804,16 @@ TEST_F(Faces, BadFacesAndFacesOutsideTheWindowAreLeftOut) {
         EXPECT_EQ(list.Vertex_Count(), 9);
         EXPECT_EQ(Faces_Of(view, body, option, nullptr).Vertex_Count(), 9);
     }
+    // The same bad faces in a body wholly inside the view, where the faces' boxes are not tested.
+    Model inside = Body({{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}},
+                        {{1, 2, 3}, {1, 3, 4}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3, 4}});
+    inside.T3.Face(3 * 3) = 99;
+    inside.T3.Face(3 * 4 - 2) = 0;
+    inside.T3.Type(5) = 0;
+    inside.Q4.Face(2) = -4;
+    ASSERT_TRUE(GL_Model_Inside_View(view, inside));
+    EXPECT_FALSE(GL_Model_Inside_View(view, body));
+    EXPECT_EQ(Faces_Of(view, inside, 'S', "NONE").Vertex_Count(), 6);
     // A triangle crossing the window with every corner outside it is drawn.
     Model wide = Body({{-9, -9, 0}, {9, -9, 0}, {0, 9, 0}}, {{1, 2, 3}});
     EXPECT_EQ(Faces_Of(view, wide, 'S', "NONE").Vertex_Count(), 3);
