@@ -233,6 +233,15 @@ public:
         return one && covered >= end ? color : nullptr;
     }
 
+    // The end of the late piece that holds vertex v, or -1 when no late piece holds it.
+    int Piece_End(int v) const {
+        auto k = std::upper_bound(pieces_.begin(), pieces_.end(), v,
+                                  [](int x, const Piece& p) { return x < p.Begin; });
+        if (k == pieces_.begin()) return -1;
+        --k;
+        return v < k->End ? k->End : -1;
+    }
+
 private:
     struct Piece {
         const Frame_Late_Fill* Fill;
@@ -304,7 +313,20 @@ void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_
         return;
     }
     const int end = item.First + item.Count;
-    for (int from = item.First; from < end; from += DRAW_PIECE) {
+    int from = item.First;
+    // The vertices of the first late piece go out in a call of their own as soon as that piece is
+    // written (not flushed: they join the renderer's scene of the piece after them), so that the
+    // renderer's vertex work starts while the helpers write the rest, instead of after every late
+    // piece of a whole draw piece (about a millisecond of a frame of 10^6 triangles).
+    const int lead = writer != nullptr ? writer->Piece_End(from) - from : 0;
+    const int per = item.Primitive == Frame_Primitive::Triangles ? 3
+                    : item.Primitive == Frame_Primitive::Lines   ? 2
+                                                                 : 1;
+    if (lead > 0 && lead < DRAW_PIECE && lead % per == 0) {
+        Send(list, mode, from, lead, base, writer);
+        from += lead;
+    }
+    for (; from < end; from += DRAW_PIECE) {
         Send(list, mode, from, std::min(DRAW_PIECE, end - from), base, writer);
         glFlush();
     }

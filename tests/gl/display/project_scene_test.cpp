@@ -699,7 +699,7 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
     constexpr int WIDTH = 240, HEIGHT = 330;
     Offscreen_Context context;
     ASSERT_TRUE(context.Make(WIDTH, HEIGHT)) << "no OpenGL context";
-    Model sphere = Sphere(200, 260, true);
+    Model sphere = Sphere(400, 300, true);
     for (int e = 7; e <= sphere.E2.nEdge; e += 7) sphere.E2.Type(e) = 2;
     sphere.Color[0] = 30, sphere.Color[1] = 160, sphere.Color[2] = 90;
     Model& body = Put(30, 1, std::move(sphere));
@@ -738,7 +738,8 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
             for (const Frame_Item& item : whole.Items)
                 if (item.What == Frame_Item::Kind::Draw && item.Primitive == Frame_Primitive::Triangles)
                     triangles += static_cast<std::size_t>(item.Count) / 3;
-            ASSERT_GT(triangles, 32768u) << "the faces fit one draw call";
+            // More than one draw piece of 98,304 triangles (gl/frame_draw.cpp).
+            ASSERT_GT(triangles, 98304u) << "the faces fit one draw call";
 
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Frame_Draw(static_cast<const Frame_List&>(whole));
