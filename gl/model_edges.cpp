@@ -156,6 +156,8 @@ public:
     const std::uint8_t* One_Color(int) const override { return rgba_; }
     int Piece_Begin(int p) const override { return first_ + 2 * before_[static_cast<std::size_t>(p)]; }
     void Write(Frame_List& list, int p) const override {
+        // A piece without kept edges (most pieces of a body's outline) is not read through.
+        if (before_[static_cast<std::size_t>(p) + 1] == before_[static_cast<std::size_t>(p)]) return;
         int b = 0, e = 0;
         Parallel_Piece(n_, pieces_, p, b, e);
         const std::size_t at = static_cast<std::size_t>(Piece_Begin(p));
@@ -221,7 +223,10 @@ void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::i
         list.Add_Late_Fill(fill);
         return;
     }
-    Parallel_Run(fill->Pieces(), fill->Pieces(), [&](int, int b, int e) {
+    // Edges too few to split (the outline among a body's mesh edges) are written here: waking every
+    // helper for them costs more than the writing, on the path of every frame.
+    const int pieces = Parallel_Pieces(total) > 1 ? fill->Pieces() : 1;
+    Parallel_Run(fill->Pieces(), pieces, [&](int, int b, int e) {
         for (int p = b; p < e; ++p) fill->Write(list, p);
     });
 }
