@@ -233,13 +233,20 @@ public:
         return one && covered >= end ? color : nullptr;
     }
 
-    // The end of the late piece that holds vertex v, or -1 when no late piece holds it.
-    int Piece_End(int v) const {
-        auto k = std::upper_bound(pieces_.begin(), pieces_.end(), v,
-                                  [](int x, const Piece& p) { return x < p.Begin; });
-        if (k == pieces_.begin()) return -1;
-        --k;
-        return v < k->End ? k->End : -1;
+    // The end of the run of vertices from `first` on, up to `end`, that is written already: late pieces
+    // marked written and the vertices no late piece holds.
+    int Written_Until(int first, int end) const {
+        auto k = std::upper_bound(pieces_.begin(), pieces_.end(), first,
+                                  [](int v, const Piece& p) { return v < p.Begin; });
+        if (k != pieces_.begin()) --k;
+        int at = first;
+        for (; k != pieces_.end() && k->Begin < end; ++k) {
+            if (k->End <= at) continue;
+            const std::size_t i = static_cast<std::size_t>(k - pieces_.begin());
+            if (state_[i].load() != WRITTEN) return std::max(at, k->Begin);
+            at = k->End;
+        }
+        return end;
     }
 
 private:
@@ -313,22 +320,28 @@ void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_
         return;
     }
     const int end = item.First + item.Count;
-    int from = item.First;
-    // The vertices of the first late piece go out in a call of their own as soon as that piece is
-    // written (not flushed: they join the renderer's scene of the piece after them), so that the
-    // renderer's vertex work starts while the helpers write the rest, instead of after every late
-    // piece of a whole draw piece (about a millisecond of a frame of 10^6 triangles).
-    const int lead = writer != nullptr ? writer->Piece_End(from) - from : 0;
     const int per = item.Primitive == Frame_Primitive::Triangles ? 3
                     : item.Primitive == Frame_Primitive::Lines   ? 2
                                                                  : 1;
-    if (lead > 0 && lead < DRAW_PIECE && lead % per == 0) {
-        Send(list, mode, from, lead, base, writer);
-        from += lead;
-    }
-    for (; from < end; from += DRAW_PIECE) {
-        Send(list, mode, from, std::min(DRAW_PIECE, end - from), base, writer);
+    for (int from = item.First; from < end;) {
+        const int to = std::min(from + DRAW_PIECE, end);
+        // While the late pieces of a draw piece are being written (the first of a frame), what is
+        // written already goes out in calls of their own (not flushed: they join the renderer's scene
+        // of the draw piece), so that the renderer's vertex work starts while the helpers write the
+        // rest instead of after the last of them (about a millisecond of a frame of 10^6 triangles).
+        while (writer != nullptr) {
+            const int ready = writer->Written_Until(from, to);
+            if (ready >= to || (ready - from) % per != 0) break;
+            if (ready == from) {
+                writer->Wait(from, from + 1);
+                continue;
+            }
+            Send(list, mode, from, ready - from, base, writer);
+            from = ready;
+        }
+        Send(list, mode, from, to - from, base, writer);
         glFlush();
+        from = to;
     }
 }
 
