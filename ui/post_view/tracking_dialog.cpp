@@ -10,6 +10,7 @@
 #include "platform/hooks.h"
 #include "platform/qt/window_keys.h"
 #include "post/post_tracking.h"
+#include "ui/common/clear_picture.h"
 #include "ui/common/screen_place.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +65,9 @@ Dialog_PST_Tracking::Dialog_PST_Tracking(QWidget* owner) : QDialog(owner) {
     count_->setWrapping(true);
     count_->setAlignment(Qt::AlignCenter);
     reset_ = Tracking_Button_Of(Tracking_Caption(TRACKING_TEXT_RESET), pick_group_);
+    reset_->setObjectName(QStringLiteral("Bitmap_Clear"));
+    reset_->setIcon(Clear_Picture(16));
+    reset_->setIconSize(QSize(16, 16));
     auto* pick_row = new QHBoxLayout(pick_group_);
     pick_row->addWidget(add_);
     pick_row->addWidget(type_, 1);

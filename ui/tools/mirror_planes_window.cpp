@@ -11,6 +11,7 @@
 #include "model/tools/mirror_plane_builder.h"
 #include "model/tree/symmetry_item_commands.h"
 #include "model/tree/tree_item_delete.h"
+#include "ui/common/clear_picture.h"
 #include "ui/common/screen_place.h"
 #include "ui/process/forming_page_common.h"
 
@@ -20,8 +21,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,22 +54,6 @@ void Mirror_Planes_Window_Repaint_Stage_Window() {
     if (const PRE_Window_Acts& acts = PRE_Get_Window_Acts(); acts.Repaint) acts.Repaint(d);
 }
 
-// The reset button's picture: a red cross on a sheet.
-QIcon Clear_Icon(int size) {
-    QPixmap p(size, size);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    const qreal m = size * 0.18;
-    g.setPen(QPen(QColor(120, 120, 120), 1));
-    g.setBrush(QColor(250, 250, 250));
-    g.drawRect(QRectF(m * 0.5, m * 0.5, size - m, size - m));
-    g.setPen(QPen(QColor(200, 30, 30), std::max(2.0, size / 8.0), Qt::SolidLine, Qt::RoundCap));
-    g.drawLine(QPointF(m * 1.5, m * 1.5), QPointF(size - m * 1.5, size - m * 1.5));
-    g.drawLine(QPointF(size - m * 1.5, m * 1.5), QPointF(m * 1.5, size - m * 1.5));
-    return QIcon(p);
-}
-
 } // namespace
 
 Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
@@ -88,7 +71,7 @@ Mirror_Planes_Window::Mirror_Planes_Window(QWidget* parent)
     reset_ = new QPushButton(pick_group_);
     reset_->setObjectName(QStringLiteral("SYMM_Reset"));
     reset_->setFixedSize(row + 4, row + 4);
-    reset_->setIcon(Clear_Icon(row - 4));
+    reset_->setIcon(Clear_Picture(row - 4));
     reset_->setIconSize(QSize(row - 4, row - 4));
     reset_->setAutoDefault(false);
     count_group_ = new QGroupBox(pick_group_);

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -111,6 +112,31 @@ TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEveryLanguage) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Tracking_Dialog(), nullptr);
     }
+}
+
+// Reset carries the picture of discarding every pick, a red cross on a sheet, beside its word, on
+// the row of the pick.
+TEST_F(Tracking_Dialog_Fixture, ResetShowsTheClearPicture) {
+    Dialog_PST_Tracking* d = Tracking_Dialog_Show(nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    QPushButton* reset = d->findChild<QPushButton*>("Bitmap_Clear");
+    ASSERT_EQ(reset, d->Reset_Button());
+    EXPECT_EQ(reset->parentWidget(), d->findChildren<QGroupBox*>().front()) << "in Pick in Post Window";
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_EQ(reset->text().toStdString(), "&Reset");
+    const QImage shot = reset->grab().toImage();
+    int red = 0, red_left = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) {
+                ++red;
+                if (x < shot.width() / 2) ++red_left;
+            }
+        }
+    EXPECT_GT(red, 20) << "the red cross is drawn";
+    EXPECT_EQ(red_left, red) << "the picture stands before the word";
+    d->close();
 }
 
 // A pick enables Tracking; Close then asks, No keeps the dialog and its point; the close box closes
