@@ -733,9 +733,14 @@ void Draw_Export(QPainter& p, int index) {
     }
 }
 
+// A memory camera: the camera's body with its slot's number in white across it, large enough to
+// tell the four apart (a number in the lens was too small to read).
 void Draw_Camera(QPainter& p, int index) {
-    Draw_View(p, 14);
-    Text(p, QRect(5, 6, 7, 7), QString::number(index + 1), 7, INK);
+    p.setPen(INK);
+    p.setBrush(QColor(90, 90, 100));
+    p.drawRect(0, 4, 15, 11);
+    p.drawRect(4, 2, 6, 2);
+    Text(p, QRect(0, 4, 16, 12), QString::number(index + 1), 10, Qt::white);
 }
 
 } // namespace

@@ -12,10 +12,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
+#include <QImage>
 #include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -130,6 +133,36 @@ TEST_F(View_Camera_Fixture, StoresAViewAndTurnsAnotherDocumentToIt) {
 
 // The tool window in each language: caption, radio buttons and the cameras' tips, nothing English in
 // a translated one, nothing cut.
+// The four memory buttons stand in two rows of two, 22 pixels square, each picture a camera with its
+// slot's number large enough to read: light strokes on the dark body, and no two pictures alike.
+TEST_F(View_Camera_Fixture, TheFourCamerasShowTheirNumbers) {
+    Toolbar_Camera_Dialog_Proc(VIEW_CAMERA);
+    View_Camera_Dialog* d = Dialog_Toolbar_Camera();
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
+    std::vector<QImage> pictures;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const QToolButton* b = d->findChild<QToolButton*>(QStringLiteral("Camera_%1").arg(k));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->geometry(), QRect(5 + (k - 1) % 2 * 24, 5 + (k - 1) / 2 * 24, 22, 22));
+        const QImage picture = b->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        int light = 0, dark = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() < 200) continue;
+                if (c.lightness() > 200) ++light;
+                if (c.lightness() < 110) ++dark;
+            }
+        EXPECT_GE(light, 10) << "the number";
+        EXPECT_GE(dark, 60) << "the camera's body";
+        for (const QImage& other : pictures) EXPECT_NE(picture, other);
+        pictures.push_back(picture);
+    }
+    delete d;
+}
+
 TEST_F(View_Camera_Fixture, TextsInEveryLanguage) {
     const std::int32_t saved = Language_Index;
     const struct {
