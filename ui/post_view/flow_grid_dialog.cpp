@@ -45,6 +45,8 @@ QPixmap Family_Picture(int family, bool full) {
     p.setPen(QPen(QColor(90, 90, 90), 1));
     p.setBrush(QColor(210, 225, 240));
     p.drawRect(section);
+    // Lines only: a filled ring would cover the smaller rings drawn before it.
+    p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 40, 40), 1.5));
     const int n = 6;
     for (int i = 1; i < n; ++i) {

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -91,6 +92,40 @@ TEST_F(Flow_Grid_Dialog_Test, OKStoresWhatTheUserChose) {
     EXPECT_EQ(g.Grid_Advanced[2], 1);
     EXPECT_EQ(g.State[0], 0);
     EXPECT_EQ(g.State[1], 0);
+}
+
+// Each direction box shows the lines of the chosen pattern: lines over the whole section for Full,
+// fewer, only next to its edges, for Boundary; back to Full, the first pictures again.
+TEST_F(Flow_Grid_Dialog_Test, TheDirectionPicturesFollowThePattern) {
+    const auto red_ink = [](const QCheckBox* box) {
+        const QImage picture = box->icon().pixmap(box->iconSize()).toImage();
+        int red = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.alpha() > 128 && c.red() > 150 && c.green() < 120) ++red;
+            }
+        return red;
+    };
+    Run([&](Flow_Grid_Dialog& d) {
+        int full[3];
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(d.Direction_Box(k)->iconSize(), QSize(56, 40)) << k;
+            full[k] = red_ink(d.Direction_Box(k));
+            EXPECT_GT(full[k], 40) << k;
+        }
+        d.Pattern_List()->setCurrentIndex(1);
+        emit d.Pattern_List()->activated(1);
+        for (int k = 0; k < 3; ++k) {
+            const int boundary = red_ink(d.Direction_Box(k));
+            EXPECT_GT(boundary, 20) << k;
+            EXPECT_LT(boundary, full[k] * 3 / 4) << k;
+        }
+        d.Pattern_List()->setCurrentIndex(0);
+        emit d.Pattern_List()->activated(0);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(red_ink(d.Direction_Box(k)), full[k]) << k;
+        d.Cancel_Button()->click();
+    });
 }
 
 TEST_F(Flow_Grid_Dialog_Test, AnEmptyCountKeepsTheDialogOpenAndCancelRestoresEverything) {
