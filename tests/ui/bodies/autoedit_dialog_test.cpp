@@ -14,6 +14,7 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -98,11 +99,27 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
     const int narrow = d->width();
     EXPECT_EQ(narrow, 5 * Dialog_Placement.W);
     shots::Expect_Drawn_Translated(*d, "autoedit_en_narrow");
+    // The ">>" button's chevrons point the way the table will go: right while narrow, left while
+    // wide. Along the top row of ink a ">" starts at its open side, a "<" at its tip.
+    const auto chevrons = [&d] {
+        return d->Button(AUTOEDIT_ID_COLUMNS)->icon().pixmap(16, 16).toImage().convertToFormat(
+            QImage::Format_ARGB32);
+    };
+    const auto first_ink_in_top_rows = [](const QImage& picture) {
+        for (int x = 0; x < picture.width(); ++x)
+            for (int y = 2; y <= 5; ++y)
+                if (qAlpha(picture.pixel(x, y)) > 128) return x;
+        return picture.width();
+    };
+    const QImage right = chevrons();
+    EXPECT_LT(first_ink_in_top_rows(right), 6) << "a right-pointing chevron opens at the left";
 
     QTest::mouseClick(d->Button(AUTOEDIT_ID_COLUMNS), Qt::LeftButton);
     EXPECT_EQ(t->model()->columnCount(), 7);
     EXPECT_EQ(t->model()->headerData(5, Qt::Horizontal).toString(), "Weight");
     EXPECT_EQ(d->width(), 6 * Dialog_Placement.W);
+    const QImage left = chevrons();
+    EXPECT_GT(first_ink_in_top_rows(left), first_ink_in_top_rows(right)) << "pointing left";
     shots::Expect_Drawn_Translated(*d, "autoedit_en_wide");
 
     // Cancel, then the next opening (a die) starts wide with the die's columns.

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -128,6 +129,35 @@ TEST_F(Flow_Line_Page_Test, AShapeChangeKeepsTheCountsAndFamilies) {
     EXPECT_EQ(f.State[0], 0);
     EXPECT_EQ(f.State[1], 0);
     EXPECT_TRUE(rec.Boxes.empty());
+}
+
+// The family boxes show the lines of the chosen seed body: picking another shape gives each box a
+// picture of its own, drawn and unlike the other shapes' pictures; back to the first shape, the first
+// pictures again.
+TEST_F(Flow_Line_Page_Test, TheFamilyPicturesFollowTheShape) {
+    Run([](Dialog_PST_Flow& d) {
+        QImage shown[3][3];
+        for (int shape = 0; shape < 3; ++shape) {
+            d.Shape_List()->setCurrentIndex(shape);
+            for (int family = 1; family <= 3; ++family) {
+                const QCheckBox* box = d.Direction_Box(family);
+                EXPECT_EQ(box->iconSize(), QSize(64, 48));
+                const QImage picture = box->icon().pixmap(box->iconSize()).toImage();
+                int inked = 0;
+                for (int y = 0; y < picture.height(); ++y)
+                    for (int x = 0; x < picture.width(); ++x)
+                        if (picture.pixelColor(x, y).alpha() > 128) ++inked;
+                EXPECT_GT(inked, 64 * 48 / 10) << shape << " " << family;
+                for (int other = 0; other < shape; ++other)
+                    EXPECT_NE(picture, shown[other][family - 1]) << shape << " " << family;
+                shown[shape][family - 1] = picture;
+            }
+        }
+        d.Shape_List()->setCurrentIndex(0);
+        for (int family = 1; family <= 3; ++family)
+            EXPECT_EQ(d.Direction_Box(family)->icon().pixmap(QSize(64, 48)).toImage(), shown[0][family - 1]);
+        d.Cancel_Button()->click();
+    });
 }
 
 TEST_F(Flow_Line_Page_Test, CountChecksShowTheirMessages) {
