@@ -136,6 +136,7 @@ Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
     elements_->setFixedSize(w, h);
     mg->addWidget(elements_, 1, 1);
     auto* picture = new Element_Picture(two_d, mesh);
+    picture->setObjectName(two_d ? QStringLiteral("Bitmap_Forming_Quad") : QStringLiteral("Bitmap_Forming_Tetra"));
     picture->setFixedSize(w - 5, 2 * h);
     mg->addWidget(picture, 0, 2, 2, 1);
     slider_ = new QSlider(Qt::Horizontal, mesh);

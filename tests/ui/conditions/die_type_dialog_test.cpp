@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -184,6 +185,7 @@ TEST_F(TypeDIES_Window, EachKindShowsItsLayout) {
         {7, {4, 5}, true, false, true, ""},
         {8, {4, 5}, true, false, true, ""},
     };
+    std::vector<QImage> pictures;
     for (const Case& c : cases) {
         Choose(c.kind);
         EXPECT_EQ(work.TypeDIESModel, c.kind);
@@ -202,7 +204,12 @@ TEST_F(TypeDIES_Window, EachKindShowsItsLayout) {
         EXPECT_EQ(p.Limit_Group()->isVisible(), c.limits) << c.kind;
         EXPECT_EQ(p.Advanced_Button()->isVisible(), c.limits) << c.kind;
         EXPECT_TRUE(p.Value_Group()->isVisible()) << c.kind;
-        EXPECT_FALSE(p.Picture()->pixmap().isNull()) << c.kind;
+        // The picture of the kind: its own drawing, unlike every other kind's.
+        const QImage picture = p.Picture()->pixmap().toImage();
+        EXPECT_FALSE(picture.isNull()) << c.kind;
+        for (std::size_t k = 0; k < pictures.size(); ++k)
+            EXPECT_NE(picture, pictures[k]) << "kind " << c.kind << " looks like kind " << k + 1;
+        pictures.push_back(picture);
     }
     Choose(5);
     EXPECT_EQ(p.Explanation()->text().toStdString(), "Drive with No-separation Constraint...");

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,6 +213,39 @@ TEST_F(Forming_Misc_Tabs, TypedCountMovesSliderAndBack) {
     EXPECT_TRUE(page->Elements_Edit()->isVisible());
     EXPECT_EQ(Text(page->Elements_Edit()), "37000");
     EXPECT_EQ(slider->value(), 37);
+}
+
+// Right of the element count stands the picture of the element the mesher makes: a quadrilateral in
+// a 2-D analysis, a tetrahedron in 3-D; two rows high, drawn, and the two unlike each other.
+TEST_F(Forming_Misc_Tabs, VolumePageShowsTheElementOfTheAnalysis) {
+    QImage shown[2];
+    const struct {
+        std::int32_t type;
+        const char *name, *other;
+    } cases[] = {{TYPE_2D, "Bitmap_Forming_Quad", "Bitmap_Forming_Tetra"},
+                 {TYPE_3D, "Bitmap_Forming_Tetra", "Bitmap_Forming_Quad"}};
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(cases[k].name);
+        PRJ.Info.Type = cases[k].type;
+        Zaveduv z = New_Condition();
+        z.Number_Of_Elements = -3000;
+        auto page = Open<Forming_Volume_Tab>(z);
+        QWidget* picture = page->findChild<QWidget*>(cases[k].name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(page->findChild<QWidget*>(cases[k].other), nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        const QLineEdit* edit = page->Elements_Edit();
+        EXPECT_EQ(picture->size(), QSize(edit->width() - 5, 2 * edit->height()));
+        EXPECT_EQ(picture->parentWidget(), edit->parentWidget()) << "in the Number of Elements box";
+        EXPECT_GE(picture->x(), edit->geometry().right()) << "right of the count";
+        shown[k] = picture->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < shown[k].height(); ++y)
+            for (int x = 0; x < shown[k].width(); ++x)
+                if (shown[k].pixelColor(x, y).blue() > shown[k].pixelColor(x, y).red() + 60) ++inked;
+        EXPECT_GT(inked, shown[k].width() * shown[k].height() / 8);
+    }
+    EXPECT_NE(shown[0], shown[1]);
 }
 
 TEST_F(Forming_Misc_Tabs, RigidPageChoosesAutomaticOrUserBySigns) {
