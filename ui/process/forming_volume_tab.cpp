@@ -4,6 +4,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/typed_number.h"
+#include "ui/process/element_picture.h"
 #include "ui/process/forming_page_common.h"
 
 #include <QButtonGroup>
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -37,51 +37,6 @@ int Forming_Volume_Tab_Unit_W() {
     return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
 }
 int Forming_Volume_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
-
-// The element the mesh generator makes: a quadrilateral in a 2-D analysis, a tetrahedron in 3-D.
-class Element_Picture : public QWidget {
-public:
-    Element_Picture(bool two_d, QWidget* parent) : QWidget(parent), two_d_(two_d) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-        const qreal side = std::min(r.width(), r.height());
-        const QRectF box(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-        QPen edge(QColor(0, 0, 128), 1.5);
-        p.setPen(edge);
-        if (two_d_) {
-            const QPointF q[4] = {box.bottomLeft() + QPointF(side * 0.05, 0), box.bottomRight(),
-                                  box.topRight() + QPointF(-side * 0.1, side * 0.1),
-                                  box.topLeft() + QPointF(side * 0.15, 0)};
-            p.setBrush(QColor(170, 200, 255));
-            p.drawPolygon(q, 4);
-            p.setBrush(QColor(0, 0, 128));
-            for (const QPointF& c : q) p.drawEllipse(c, 2, 2);
-            return;
-        }
-        const QPointF a = box.bottomLeft();
-        const QPointF b = box.bottomRight();
-        const QPointF c(box.left() + side * 0.6, box.top() + side * 0.7);
-        const QPointF d(box.left() + side * 0.45, box.top());
-        p.setBrush(QColor(170, 200, 255));
-        const QPointF front[3] = {a, b, d};
-        p.drawPolygon(front, 3);
-        QPen hidden(QColor(0, 0, 128), 1, Qt::DashLine);
-        p.setPen(hidden);
-        p.drawLine(a, c);
-        p.drawLine(b, c);
-        p.drawLine(c, d);
-        p.setPen(edge);
-        p.setBrush(QColor(0, 0, 128));
-        for (const QPointF& v : {a, b, c, d}) p.drawEllipse(v, 2, 2);
-    }
-
-private:
-    bool two_d_;
-};
 
 } // namespace
 

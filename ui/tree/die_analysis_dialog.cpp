@@ -6,6 +6,7 @@
 #include "model/tree/analysis_case_names.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "ui/process/element_picture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -76,6 +77,8 @@ Die_Analysis_Dialog::Die_Analysis_Dialog(bool two_d, QWidget* parent)
     elements_ = new QLineEdit(this);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(1, (two_d ? DIE_ELEMENTS_MAX_2D : DIE_ELEMENTS_MAX_3D) / 1000);
+    picture_ = new Element_Picture(two_d, this);
+    picture_->setObjectName(QStringLiteral("Bitmap_Forming_Elements"));
 
     connect(third_first_, &QRadioButton::clicked, this, [this] {
         elements_->hide();
@@ -240,12 +243,15 @@ void Die_Analysis_Dialog::closeEvent(QCloseEvent* event) {
 
 void Die_Analysis_Dialog::Lay_Out() {
     Elastic_Dialog_Frame::Lay_Out();
-    if (!elements_) return;
+    if (!elements_ || !picture_) return;
     const int W = Unit_W(), H = Unit_H();
     const int R2 = width() - 10, S = R2 / 6, L2 = 10, T2 = 25;
     elements_->setGeometry(R2 - 2 * W + 5, T2 + 4 * H + 2, W, H);
     const int x = L2 + 3 * S + 15;
     slider_->setGeometry(x, T2 + 5 * H + 2, R2 + 25 - S - x, H + 1);
+    // Right of the count, over the two rows of the choice; two rows high so that it stays clear of the
+    // slider below.
+    picture_->setGeometry(R2 + 5 - W, T2 + 3 * H + 2, W - 10, 2 * H);
 }
 
 std::int32_t E3D_Die_Analysis_Dialog_Run(QWidget* owner) {

@@ -36,6 +36,7 @@ public:
     QRadioButton* User_Elements() const { return third_second_; }
     QLineEdit* Elements_Edit() const { return elements_; }
     QSlider* Elements_Slider() const { return slider_; }
+    QWidget* Elements_Picture() const { return picture_; }
 
     // Run (IDOK, Enter) and Cancel (IDCANCEL, Esc), as the buttons and the key routing give them.
     void Command(int id);
@@ -65,6 +66,7 @@ private:
     E2D_Run work_2_;
     QLineEdit* elements_ = nullptr;
     QSlider* slider_ = nullptr;
+    QWidget* picture_ = nullptr; // the element the die is meshed with
     std::string elements_shown_;
     bool sliding_ = false;
     bool closed_ = false;

@@ -277,6 +277,48 @@ TEST_F(Die_Analysis_Dialog_Test, ElementCountEditAndSliderFollowEachOther) {
     Flush_Deletes();
 }
 
+// Right of the element count, over the two rows of the choice, stands the picture of the element the
+// die is meshed with: a tetrahedron in 3-D, a quadrilateral in 2-D; drawn, inside the Number of
+// Elements box, clear of the slider, and shown whichever count is chosen.
+TEST_F(Die_Analysis_Dialog_Test, TheElementPictureStandsBesideTheCount) {
+    QImage shown[2];
+    for (const bool two_d : {false, true}) {
+        SCOPED_TRACE(two_d ? "2-D" : "3-D");
+        Prepare(two_d);
+        auto d = std::make_unique<Die_Analysis_Dialog>(two_d);
+        d->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(d.get()));
+        d->User_Elements()->click();
+        QWidget* picture = d->findChild<QWidget*>("Bitmap_Forming_Elements");
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture, d->Elements_Picture());
+        const QRect count = d->Elements_Edit()->geometry();
+        EXPECT_EQ(picture->geometry(),
+                  QRect(count.right() + 1, count.top() - count.height(), count.width() - 10, 2 * count.height()));
+        QRect box;
+        for (const QGroupBox* g : d->findChildren<QGroupBox*>())
+            if (g->geometry().contains(d->User_Elements()->geometry())) box = g->geometry();
+        EXPECT_TRUE(box.contains(picture->geometry())) << "inside Number of Elements";
+        EXPECT_FALSE(picture->geometry().intersects(d->Elements_Slider()->geometry()));
+        EXPECT_TRUE(picture->isVisible());
+        shown[two_d] = picture->grab().toImage();
+        int inked = 0;
+        for (int y = 0; y < shown[two_d].height(); ++y)
+            for (int x = 0; x < shown[two_d].width(); ++x)
+                if (shown[two_d].pixelColor(x, y).blue() > shown[two_d].pixelColor(x, y).red() + 60) ++inked;
+        EXPECT_GT(inked, shown[two_d].width() * shown[two_d].height() / 8);
+        shots::Save_Shot(*d, two_d ? "die_analysis_elements_2d" : "die_analysis_elements_3d");
+        d->Auto_Elements()->click();
+        EXPECT_TRUE(picture->isVisible());
+        d->reject();
+        d.reset();
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+    }
+    EXPECT_NE(shown[0], shown[1]);
+    Flush_Deletes();
+}
+
 // Both layouts keep every control where it is; the toggle changes only the height, and the next
 // opening shows the layout the dialog closed in.
 TEST_F(Die_Analysis_Dialog_Test, BasicAndAdvancedChangeOnlyTheHeight) {
