@@ -38,6 +38,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
@@ -50,6 +51,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -518,6 +520,29 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
     EXPECT_EQ(PST.Extract.Name(1).View(), "Workpiece_1_step_10");
     EXPECT_EQ(PST.Extract.Name(2).View(), "Upper_Die_1_step_10");
     EXPECT_EQ(PST.Extract.Name(3).View(), "Lower_Die_1_step_10");
+    // The picture under the cursor lists the three bodies, each behind its project-tree picture:
+    // the workpiece's blue box, the upper die's red one, the lower die's green one, then the name.
+    {
+        const QFontMetrics metrics = pane->Steps()->fontMetrics();
+        const QImage picture = Step_Drag_Picture(metrics).toImage();
+        const int line = std::max(metrics.height() + 2, 18);
+        ASSERT_EQ(picture.size(), QSize(200, 3 * line + 2));
+        const std::function<bool(QColor)> hue[3] = {
+            [](QColor c) { return c.blue() > c.red() + 60; }, [](QColor c) { return c.red() > c.blue() + 60; },
+            [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }};
+        for (int row = 0; row < 3; ++row) {
+            int coloured = 0, text = 0;
+            for (int y = 1 + row * line; y < 1 + (row + 1) * line; ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const QColor c = picture.pixelColor(x, y);
+                    if (x < 20 && hue[row](c)) ++coloured;
+                    if (x >= 22 && c.lightness() < 100) ++text;
+                }
+            EXPECT_GT(coloured, 40) << "row " << row << ": its body's picture";
+            EXPECT_GT(text, 20) << "row " << row << ": its name";
+        }
+        shots::Save_Picture(Step_Drag_Picture(metrics), "post_step_drag_picture");
+    }
     const QPoint at = view->viewport()->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
     QApplication::sendEvent(view->viewport(), &enter);

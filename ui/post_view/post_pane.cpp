@@ -10,18 +10,21 @@
 #include "post/post_play.h"
 #include "post/post_step_drag.h"
 #include "post/post_variable_tree.h"
+#include "ui/common/kind_picture.h"
 #include "ui/post_view/post_tree_pictures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -31,6 +34,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -152,6 +156,22 @@ std::int32_t Post_Pane_Menu_Choice(QMenu& menu, QWidget* owner, const QPoint& gl
 constexpr std::int32_t POST_PANE_COMMANDS[] = {5221, 5222, 5223, 5224, 5225, 5226, 5227, 5228, 5229};
 
 } // namespace
+
+QPixmap Step_Drag_Picture(const QFontMetrics& metrics) {
+    const std::int32_t n = std::min({PST.Extract.nItem, PST.Extract.Name.Count(), PST.Extract.Kind.Count()});
+    const int line = std::max(metrics.height() + 2, 18);
+    QPixmap picture(200, line * std::max(n, 0) + 2);
+    picture.fill(QColor(255, 255, 255, 200));
+    QPainter p(&picture);
+    p.setPen(Qt::black);
+    for (std::int32_t j = 1; j <= n; ++j) {
+        const int top = 1 + (j - 1) * line;
+        p.drawPixmap(2, top + (line - 16) / 2, Project_Kind_Picture(PST.Extract.Kind(j)));
+        p.drawText(QRect(22, top, 176, line), Qt::AlignLeft | Qt::AlignVCenter,
+                   Post_Pane_Text(PST.Extract.Name(j).View()));
+    }
+    return picture;
+}
 
 std::int32_t Post_Pane_Key_Command(int qt_key) {
     switch (qt_key) {
@@ -591,22 +611,9 @@ bool Post_Pane::eventFilter(QObject* watched, QEvent* event) {
         if (!Drag_Hits_Current_Row(drag_start_)) return true;
         std::unique_ptr<QMimeData> data = Begin_Step_Drag();
         if (!data) return true;
-        QStringList names;
-        for (std::int32_t j = 1; j <= std::min(PST.Extract.nItem, PST.Extract.Name.Count()); ++j)
-            names << Post_Pane_Text(PST.Extract.Name(j).View());
-        const QFontMetrics metrics = steps_->fontMetrics();
-        const int line = metrics.height() + 2;
-        QPixmap picture(200, line * static_cast<int>(names.size()) + 2);
-        picture.fill(QColor(255, 255, 255, 200));
-        {
-            QPainter p(&picture);
-            p.setPen(Qt::black);
-            for (int k = 0; k < names.size(); ++k)
-                p.drawText(QRect(4, 1 + k * line, 196, line), Qt::AlignLeft | Qt::AlignVCenter, names[k]);
-        }
         auto* drag = new QDrag(this);
         drag->setMimeData(data.release());
-        drag->setPixmap(picture);
+        drag->setPixmap(Step_Drag_Picture(steps_->fontMetrics()));
         drag->setHotSpot(QPoint(-20, -35));
         const Qt::DropAction done = drag->exec(Qt::CopyAction);
         End_Step_Drag(done == Qt::CopyAction);

@@ -23,6 +23,8 @@
 #include <memory>
 #include <vector>
 
+class QFontMetrics;
+class QPixmap;
 class QSplitter;
 class QTableWidget;
 class QToolBar;
@@ -33,6 +35,10 @@ class QMenu;
 
 // The step command of a key of the step list, 0 for a key that is none.
 std::int32_t Post_Pane_Key_Command(int qt_key);
+
+// The picture a step drag carries: the bodies of PST.Extract one under the other, each its kind's
+// picture followed by its name, 200 pixels wide, in the step list's font.
+QPixmap Step_Drag_Picture(const QFontMetrics& metrics);
 
 // What the pane asks of the program.
 struct Post_Pane_Acts {
