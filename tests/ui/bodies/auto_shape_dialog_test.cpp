@@ -3,6 +3,7 @@
 // changing nothing, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/button_pictures.h"
 
 #include "model/module_init.h"
 #include "model/records/workspace_module.h"
@@ -210,6 +211,15 @@ TEST_F(AutoShape_Dialog_Test, OpensOnTheScreen) {
     AutoShape_Dialog d;
     EXPECT_TRUE(screen.contains(d.frameGeometry())) << d.frameGeometry().x() << " " << d.frameGeometry().y();
     std::copy(keep, keep + 4, Dialog_Placement.Rect);
+}
+
+// Each of the five shape buttons shows its body: cylinder, pipe, box, sphere, elliptic cylinder, each
+// drawn and no two alike.
+TEST_F(AutoShape_Dialog_Test, EachShapeButtonShowsItsBody) {
+    AutoShape_Dialog d;
+    std::vector<const QAbstractButton*> buttons;
+    for (int k = 1; k <= 5; ++k) buttons.push_back(d.Shape_Button(k));
+    EXPECT_EQ(Button_Pictures_Faults(buttons), "");
 }
 
 // Switching the shape relabels and shows the rows but keeps what the fields hold.

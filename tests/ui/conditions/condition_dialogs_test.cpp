@@ -5,6 +5,7 @@
 // English and Korean go to the folder QUELM_SCREENSHOTS names.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/button_pictures.h"
 #include "tests/ui/dialog_place.h"
 
 #include "app/program_wiring.h"
@@ -144,6 +145,9 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     Friction_Page& p = *d.Page();
     EXPECT_EQ(d.windowTitle(), "Friction / Touch Limit...");
     EXPECT_TRUE(p.Model_Button(1)->isChecked());
+    // The four model buttons: Coulomb, constant shear, sticking and hybrid, each its own picture.
+    EXPECT_EQ(Button_Pictures_Faults({p.Model_Button(1), p.Model_Button(2), p.Model_Button(3), p.Model_Button(4)}),
+              "");
     EXPECT_EQ(p.Coulomb_Edit()->text(), "0.1");
     EXPECT_TRUE(p.Coulomb_Edit()->isVisible());
     EXPECT_FALSE(p.Factor_Edit()->isVisible());

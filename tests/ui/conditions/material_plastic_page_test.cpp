@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,6 +112,26 @@ TEST_F(Material_Plastic_Page_Test, ChoosingAModelShowsItsFieldsAndKeepsTheRecord
     EXPECT_FALSE(page->Numbered_Box(4)->isVisible());
     EXPECT_EQ(page->Numbered_Label(1)->text(), " Damage Factor (delta 1)");
     EXPECT_EQ(page->Value_Box(1)->text(), "10");
+}
+
+// The picture beside the list shows the chosen model's formula: each of the sixteen forms its own,
+// unlike any other, and the porous form (101) the formula of form 4.
+TEST_F(Material_Plastic_Page_Test, ThePictureFollowsTheChosenModel) {
+    work_.PlasticityModel = 1;
+    auto page = Show();
+    std::vector<QImage> shown;
+    for (int item = 0; item < 16; ++item) {
+        Choose(page->Model_List(), item);
+        const QImage picture = page->Picture()->pixmap().toImage();
+        ASSERT_FALSE(picture.isNull()) << item;
+        for (std::size_t k = 0; k < shown.size(); ++k)
+            EXPECT_NE(picture, shown[k]) << page->Model_List()->itemText(item).toStdString() << " looks like "
+                                         << page->Model_List()->itemText(static_cast<int>(k)).toStdString();
+        shown.push_back(picture);
+    }
+    Choose(page->Model_List(), 16);
+    EXPECT_EQ(page->Model_List()->currentText(), "Porous Forging Material Form (101)");
+    EXPECT_EQ(page->Picture()->pixmap().toImage(), shown[6]) << "the picture of form 4";
 }
 
 TEST_F(Material_Plastic_Page_Test, ACodeWithoutFlowDataOpensOnTheFirstModel) {
