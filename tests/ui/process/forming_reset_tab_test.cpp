@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -146,6 +148,36 @@ TEST_F(Reset_Tab_Test, ShowsTheStoredChoicesAndValues) {
 
 // The friction-compensation choice is shown, clamped, and never changed by the page; its button
 // shows only with compensation.
+// The distribution popup's picture runs the way of its distribution: a horizontal one (radius) is
+// graded from the axis outward, left to right, a vertical one (height) from the bottom up.
+TEST_F(Reset_Tab_Test, TheDistributionPictureRunsTheWayOfTheDistribution) {
+    for (const bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "horizontal" : "vertical");
+        Zaveduv z = work_;
+        z.Popup_Key = ((horizontal ? 2 : 3) << 16) | RESET_PROFILE_TEMPERATURE;
+        z.Popup_Rows = 0;
+        Reset_Profile_Popup profile(z, nullptr);
+        profile.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&profile));
+        const QImage picture = profile.Picture()->grab().toImage();
+        ASSERT_EQ(picture.size(), QSize(150, 140));
+        // Across the section, at its middle height, and up it, at its middle width.
+        const QColor left = picture.pixelColor(40, 70), right = picture.pixelColor(115, 70);
+        const QColor bottom = picture.pixelColor(77, 100), top = picture.pixelColor(77, 40);
+        const auto apart = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        if (horizontal) {
+            EXPECT_GT(apart(left, right), 100);
+            EXPECT_LT(apart(bottom, top), 30);
+        } else {
+            EXPECT_GT(apart(bottom, top), 100);
+            EXPECT_LT(apart(left, right), 30);
+        }
+        profile.reject();
+    }
+}
+
 TEST_F(Reset_Tab_Test, FrictionChoiceIsShownNotEdited) {
     struct Case {
         std::int32_t stored, entry;
