@@ -29,8 +29,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -42,6 +44,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -340,6 +343,73 @@ TEST_F(ConditionDialogs, HeatOkWithoutEditsAndCancel) {
         EXPECT_EQ(d.result(), 0);
         EXPECT_TRUE(Same(work, stored));
     }
+}
+
+// The heat pages' pictures: a large one of the workpiece's situation beside the rows (between the
+// dies while forming, on the conveyor while dwelling, the dies round the workpiece for the die page)
+// and a small one per row, each drawn and unlike the others; the phases of "Advanced..." share one
+// picture, three times.
+TEST_F(ConditionDialogs, HeatPagesShowTheirPictures) {
+    const auto drawn = [](QLabel* l) {
+        const QImage shot = l->grab().toImage();
+        const QColor back = l->palette().color(QPalette::Window);
+        int inked = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) inked += shot.pixelColor(x, y) != back;
+        return l->isVisible() && !l->pixmap().isNull() && inked > shot.width() * shot.height() / 10;
+    };
+    HeatWPCS work = Heat();
+    HeatWPCS_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    std::vector<QImage> large;
+    for (Heat_Condition_Page* page :
+         {static_cast<Heat_Condition_Page*>(d.Forming_Page()), static_cast<Heat_Condition_Page*>(d.Dwelling_Page())}) {
+        d.Tabs()->setCurrentWidget(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(drawn(page->Large_Picture()));
+        large.push_back(page->Large_Picture()->pixmap().toImage());
+        std::vector<QImage> rows;
+        for (int r = 0; r < page->Rows(); ++r) {
+            EXPECT_TRUE(drawn(page->Picture(r))) << r;
+            for (const QImage& other : rows) EXPECT_NE(page->Picture(r)->pixmap().toImage(), other) << r;
+            rows.push_back(page->Picture(r)->pixmap().toImage());
+        }
+    }
+    EXPECT_NE(large[0], large[1]) << "forming and dwelling";
+
+    d.Tabs()->setCurrentWidget(d.Dwelling_Page());
+    Click(d.Dwelling_Page()->Analysis_Box());
+    ASSERT_TRUE(d.Dwelling_Page()->Advanced_Button()->isEnabled());
+    bool opened = false;
+    When_Modal("Dialog_Heat_Advanced", [&](QWidget* w) {
+        opened = true;
+        std::vector<QImage> phases;
+        for (QLabel* l : w->findChildren<QLabel*>())
+            if (!l->pixmap().isNull()) {
+                EXPECT_TRUE(drawn(l));
+                phases.push_back(l->pixmap().toImage());
+            }
+        ASSERT_EQ(phases.size(), 3u);
+        EXPECT_EQ(phases[0], phases[1]);
+        EXPECT_EQ(phases[1], phases[2]);
+        static_cast<QDialog*>(w)->reject();
+    });
+    QTest::mouseClick(d.Dwelling_Page()->Advanced_Button(), Qt::LeftButton);
+    EXPECT_TRUE(opened);
+    d.reject();
+
+    HeatDIES dies;
+    HeatDIES_Dialog die_dialog(dies, Condition_Dialog_Use::Workspace, nullptr);
+    die_dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&die_dialog));
+    HeatDIES_Page* page = die_dialog.Page();
+    EXPECT_TRUE(drawn(page->Large_Picture()));
+    for (const QImage& other : large) EXPECT_NE(page->Large_Picture()->pixmap().toImage(), other);
+    EXPECT_TRUE(drawn(page->Picture(0)));
+    EXPECT_TRUE(drawn(page->Picture(1)));
+    EXPECT_NE(page->Picture(0)->pixmap().toImage(), page->Picture(1)->pixmap().toImage());
+    die_dialog.reject();
 }
 
 // A die temperature of -20 C is a temperature; OK writes it with the use's unit; Cancel nothing.
