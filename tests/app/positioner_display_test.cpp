@@ -3,6 +3,7 @@
 #include "frame_fixture.h"
 #include "platform/hook_registry.h"
 #include "tests/shots.h"
+#include "tests/ui/button_pictures.h"
 
 #include "app/document_windows.h"
 #include "app/message_loop.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,6 +133,36 @@ TEST_F(Positioner_Frame, CommandOpensItDropMovesTheDieAndEscRestores) {
     EXPECT_EQ(Modeless_Dialogs[MODELESS_POSITIONER].Open, 0);
     EXPECT_DOUBLE_EQ(PRE.UDIE(1).Range[2], 3.0);
     EXPECT_EQ(View_Image(), before);
+}
+
+// The pictures a user meets: the axes between the six direction buttons, and the pictures of Auto,
+// Drop and the two drag buttons, each drawn and unlike the others.
+TEST_F(Positioner_Frame, ThePicturesAreDrawnWhereTheyBelong) {
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    const QLabel* axes = nullptr;
+    for (const QLabel* l : dialog->findChildren<QLabel*>())
+        if (!l->pixmap().isNull()) axes = l;
+    ASSERT_NE(axes, nullptr);
+    EXPECT_TRUE(axes->isVisible());
+    const auto centre = [dialog](const QWidget* w) { return w->mapTo(dialog, w->rect().center()); };
+    // +Y above it, -Y below, -X to its left and -Z to its right.
+    EXPECT_LT(centre(dialog->Direction_Button(2)).y(), centre(axes).y());
+    EXPECT_GT(centre(dialog->Direction_Button(5)).y(), centre(axes).y());
+    EXPECT_LT(centre(dialog->Direction_Button(4)).x(), centre(axes).x());
+    EXPECT_GT(centre(dialog->Direction_Button(6)).x(), centre(axes).x());
+    const QImage picture = axes->pixmap().toImage();
+    int inked = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) inked += qAlpha(picture.pixel(x, y)) > 128;
+    EXPECT_GT(inked, 100) << "the three axes";
+    EXPECT_EQ(Button_Pictures_Faults({dialog->Auto_Button(), dialog->Drop_Button(), dialog->Translation_Button(),
+                                      dialog->Rotation_Button()}),
+              "");
+    QTest::keyClick(dialog, Qt::Key_Escape);
+    QCoreApplication::processEvents();
 }
 
 // Enter keeps the moves: they reach the project.
