@@ -1,7 +1,7 @@
 // The data-check rules on small projects built in memory: per-stage tree rules, stroke methods,
 // step range and start stage against a loaded result's step directory, and the line list's counts.
 #include "model/project/pre_run_checks.h"
-#include "model/project/run_check_texts.h"
+#include "model/shell/run_check_texts.h"
 
 #include "model/module_init.h"
 #include "model/records/post_record.h"
