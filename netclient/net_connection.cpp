@@ -51,8 +51,7 @@ std::unique_ptr<Net_Connection> Net_Connection::Open(const std::string& address,
         const Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeouts.Connect_Ms);
         int n = 0;
         for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
             if (left <= 0 || (cancelled && cancelled())) break;
             n = ::poll(&p, 1, static_cast<int>(std::min<std::int64_t>(left, Cancel_Poll_Ms)));
             if (n != 0 && !(n < 0 && errno == EINTR)) break;
@@ -149,7 +148,8 @@ Net_Connection::Wait_Result Net_Connection::Wait(short events, int timeout_ms) {
     if (deadline_first) until = limit;
     for (;;) {
         if (running_ != nullptr && running_->load() == 0) return Wait_Result::Cancelled;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()).count();
+        // Rounded up: a part of a millisecond left is waited out, so no time-out ends early.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
         if (left <= 0) {
             if (deadline_first) deadline_passed_ = true;
             return Wait_Result::Timed_Out;
