@@ -36,6 +36,40 @@ const char* const CAPTIONS[][5] = {
     {"DXF Profiles...", "DXF 轮廓...", "DXF 輪廓...", "DXF 輪郭...", "DXF 윤곽..."},
     {"Result Step...", "结果步...", "結果步...", "結果ステップ...", "결과 스텝..."},
     {"Result Body...", "结果物体...", "結果物體...", "結果の物体...", "결과 물체..."},
+    // The STL import's stages and the Bulk Data import.
+    {"STL File Aanlyzing...", "STL 文件分析中...", "STL 檔案分析中...", "STL ファイル解析中...",
+     "STL 파일 분석 중..."},
+    {"STL File Reading...", "STL 文件读取中...", "STL 檔案讀取中...", "STL ファイル読み込み中...",
+     "STL 파일 읽는 중..."},
+    {"STL Topology Info. Assigning...", "STL 拓扑信息分配中...", "STL 拓撲資訊分配中...",
+     "STL トポロジー情報の割り当て中...", "STL 위상 정보 할당 중..."},
+    {"STL CCW Sorting...", "STL 逆时针排序中...", "STL 逆時針排序中...", "STL 反時計回りの並べ替え中...",
+     "STL 반시계 방향 정렬 중..."},
+    {"STL Outline Info. Extracting...", "STL 轮廓线信息提取中...", "STL 輪廓線資訊擷取中...",
+     "STL 外形線情報の抽出中...", "STL 외각선 정보 추출 중..."},
+    {"STL Range Calculating...", "STL 范围计算中...", "STL 範圍計算中...", "STL 範囲計算中...",
+     "STL 범위 계산 중..."},
+    {"STL Volume Calculating...", "STL 体积计算中...", "STL 體積計算中...", "STL 体積計算中...",
+     "STL 부피 계산 중..."},
+    {"BDF File Reading...", "BDF 文件读取中...", "BDF 檔案讀取中...", "BDF ファイル読み込み中...",
+     "BDF 파일 읽는 중..."},
+    // The table exports: the bodies' geometry and the history curves written.
+    {"Workpiece geometry, Writting...", "工件几何写入中...", "工件幾何寫入中...", "素材形状の書き込み中...",
+     "소재 형상 쓰는 중..."},
+    {"Upper die geometry, Writting...", "上模几何写入中...", "上模幾何寫入中...", "上型形状の書き込み中...",
+     "상부금형 형상 쓰는 중..."},
+    {"Lower die geometry, Writting...", "下模几何写入中...", "下模幾何寫入中...", "下型形状の書き込み中...",
+     "하부금형 형상 쓰는 중..."},
+    {"Model geometry, Writting...", "模型几何写入中...", "模型幾何寫入中...", "モデル形状の書き込み中...",
+     "모델 형상 쓰는 중..."},
+    {"Load, Writting...", "载荷写入中...", "載荷寫入中...", "荷重の書き込み中...", "하중 쓰는 중..."},
+    {"Work, Writting...", "功写入中...", "功寫入中...", "仕事の書き込み中...", "일 쓰는 중..."},
+    {"Volume Change, Writting...", "体积变化写入中...", "體積變化寫入中...", "体積変化の書き込み中...",
+     "부피변화 쓰는 중..."},
+    {"Node / Element, Writting...", "节点 / 单元写入中...", "節點 / 單元寫入中...",
+     "節点 / 要素の書き込み中...", "절점 / 요소 쓰는 중..."},
+    {"Time Step, Writting...", "时间步长写入中...", "時間步長寫入中...", "時間増分の書き込み中...",
+     "시간증분 쓰는 중..."},
 };
 
 // Captions that begin with a fixed head and go on with a format's name and a count: the head is
@@ -67,6 +101,13 @@ const char* const PATH_STEPS[][5] = {
     {"Press", "压力机", "壓力機", "プレス", "프레스"},
 };
 
+// Captions made of a file kind's word and an ending ("Q3DSIF Reading...", "BAT Writting..."): the
+// ending is translated, the kind's word stands.
+const char* const TAILS[][5] = {
+    {" Reading...", " 读取中...", " 讀取中...", " 読み込み中...", " 읽는 중..."},
+    {" Writting...", " 写入中...", " 寫入中...", " 書き込み中...", " 쓰는 중..."},
+};
+
 constexpr std::string_view PATH_MARK = " >> ";
 
 } // namespace
@@ -91,5 +132,14 @@ std::string Progress_Caption_Text(const std::string& caption, std::int32_t langu
         if (caption.compare(0, english.size(), english) == 0)
             return std::string(Language_Text(head, language)) + caption.substr(english.size());
     }
-    return std::string(Language_Text_Of(CAPTIONS, caption, language));
+    for (const auto& row : CAPTIONS)
+        if (caption == row[0]) return std::string(Language_Text(row, language));
+    for (const auto& tail : TAILS) {
+        const std::string_view english = tail[0];
+        if (caption.size() > english.size() &&
+            caption.compare(caption.size() - english.size(), english.size(), english) == 0)
+            return caption.substr(0, caption.size() - english.size()) +
+                   std::string(Language_Text(tail, language));
+    }
+    return caption;
 }
