@@ -516,10 +516,10 @@ inline std::string Texts_Not_Drawn(QWidget& top) {
 // is English.
 inline bool Capitals_Are_A_Code(const QString& word) {
     static const char* const codes[] = {
-        "STL", "DXF", "CSV",  "TXT",   "DAT",   "HTML", "HTM",  "BMP",   "JPG",   "JPEG", "GIF",
-        "AVI", "PNG", "PDF",  "IGES",  "IGS",   "TIF",  "TIFF", "WMF",   "EMF",   "SRF",  "SIF",
-        "SCF", "ESC", "CTRL", "SHIFT", "ALT",   "SPM",  "RPM",  "PHI",   "THETA", "SCM",  "FEA",
-        "DOF", "CAD", "ISO",  "TOVK",  "QUELM", "VEQ",  "VPN",  "ASCII", "RAW"};
+        "STL", "DXF", "BDF", "CSV",  "TXT",   "DAT",   "HTML", "HTM",  "BMP",   "JPG",   "JPEG",
+        "GIF", "AVI", "PNG", "PDF",  "IGES",  "IGS",   "TIF",  "TIFF", "WMF",   "EMF",   "SRF",
+        "SIF", "SCF", "ESC", "CTRL", "SHIFT", "ALT",   "SPM",  "RPM",  "PHI",   "THETA", "SCM",
+        "FEA", "DOF", "CAD", "ISO",  "TOVK",  "QUELM", "VEQ",  "VPN",  "ASCII", "RAW"};
     for (const char* c : codes)
         if (word == QLatin1String(c)) return true;
     return false;

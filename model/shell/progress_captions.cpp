@@ -99,6 +99,9 @@ const char* const PATH_STEPS[][5] = {
     {"Heat", "热", "熱", "熱", "열"},
     {"Plot", "绘图", "繪圖", "表示", "그래프"},
     {"Press", "压力机", "壓力機", "プレス", "프레스"},
+    // The first pages of the die type and the rotation axis dialogs.
+    {"TypeDIES", "模具类型", "模具類型", "金型タイプ", "금형속성"},
+    {"Axis", "轴", "軸", "軸", "축"},
 };
 
 // Captions made of a file kind's word and an ending ("Q3DSIF Reading...", "BAT Writting..."): the

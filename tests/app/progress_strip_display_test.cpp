@@ -1,9 +1,23 @@
 #include "frame_fixture.h"
 #include "tests/shots.h"
 
+#include "../bdf_card_text.h"
+#include "app/export_config_dialog.h"
+#include "app/file_dialogs.h"
 #include "app/program_wiring.h"
 #include "app/status_bar.h"
+#include "box_stl.h"
+#include "files/material_library_file.h"
+#include "mesh/bdf_record.h"
+#include "model/conditions/library_list.h"
+#include "model/module_init.h"
+#include "model/records/library_records.h"
+#include "model/records/project_record.h"
+#include "model/records/project_scratch.h"
+#include "model/records/workspace_module.h"
 #include "model/shell/shell_settings.h"
+#include "model/workspace/workspace_add_menu.h"
+#include "model/workspace/workspace_commands.h"
 #include "platform/hooks.h"
 #include "platform/qt/qt_hooks.h"
 
@@ -18,6 +32,12 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -199,7 +219,11 @@ TEST_F(Progress_Strip_Display, ACommandsPathReadsInTheInterfaceLanguage) {
         {LANGUAGE_JAPANESE, "File >> Export >> CAD >> DXF", "ファイル >> エクスポート >> CAD >> DXF"},
         {LANGUAGE_KOREAN, "From Library >> Hydraulic 500", "라이브러리에서 >> Hydraulic 500"},
         {LANGUAGE_JAPANESE, "Help >> About", "コンテンツ >> バージョン情報"},
-        {LANGUAGE_JAPANESE, "TypeDIES", "TypeDIES"}, // a library kind's code
+        // The die type and rotation axis dialogs' first pages, as their tabs read.
+        {LANGUAGE_JAPANESE, "TypeDIES", "金型タイプ"},
+        {LANGUAGE_KOREAN, "TypeDIES", "금형속성"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Axis", "轴"},
+        {LANGUAGE_ENGLISH, "Axis", "Axis"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -260,4 +284,149 @@ TEST_F(Progress_Strip_Display, AnOperationThatAsksCanBeStoppedByItsButtonOrEsc) 
     EXPECT_TRUE(Progress_Cancelled());
     Set_Progress(PROGRESS_CLOSE);
     EXPECT_EQ(other_clicks, 0);
+}
+
+namespace {
+
+// The program's hooks, keeping each caption the strip shows as the user reads it on the strip, and a
+// picture of the strip the first time it shows a caption while a name for it is set.
+class Caption_Recording_Hooks : public Qt_Hooks {
+public:
+    void Progress(int code, const std::string& caption) override {
+        Qt_Hooks::Progress(code, caption);
+        if (caption.empty()) return;
+        QFrame* strip = Progress_Strip_Widget();
+        QLabel* label = strip ? strip->findChild<QLabel*>("Progress_Message") : nullptr;
+        if (!label) return;
+        Shown.push_back(label->text());
+        if (!Shot.empty()) {
+            shots::Expect_Drawn_Translated(*strip, Shot);
+            Shot.clear();
+        }
+    }
+    std::vector<QString> Shown;
+    std::string Shot;
+};
+
+} // namespace
+
+// An STL import, a Bulk Data import, a library's reading and a picture export as a user of each
+// translated language runs them: every caption the strip shows on the way reads in that language, a
+// format's name kept.
+TEST_F(Progress_Strip_Display, TheCaptionsOfImportsALibraryAndAnExportReadInTheInterfaceLanguage) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("progress_strip_roads_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "Library_Material");
+    Init_Modules(1);
+    PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+    // The picture export draws the active project window (the frame made anew with it).
+    Open_Project_Window("Project : Part");
+    Caption_Recording_Hooks hooks;
+    Program_Wiring_Install(hooks);
+    hooks.Set_Owner(frame_.get());
+    hooks.Set_Status_Sink([](const QString& text) { Status_Bar_Hook_Text(text.toStdString()); });
+
+    Test_Box_Stl_Write((dir / "box.stl").string(), {0, 0, 0}, {10, 10, 5});
+    std::ofstream(dir / "plate.bdf") << "GRID           1       0     0.     0.     0.\n"
+                                        "GRID           2       0     1.     0.     0.\n"
+                                        "GRID           3       0     1.     1.     0.\n"
+                                     << Bdf_Card_Text("CTRIA3", {"1", "1", "1", "2", "3", "0."}, false);
+    LIB_Init(LIB);
+    Material_Clear(LIB.Material);
+    LIB.Material.PlasticityModel = 1;
+    LIB.Material.Unit = 2;
+    LIB.Material.YoungsModulus = 210000.0;
+    ASSERT_TRUE(Open_Library_Material((dir / "Library_Material" / "steel.q3dlib").string(), "W"));
+    Set_Export_Config_Runner([] {
+        File_Names.Image_Size = 1;
+        File_Names.Picture_Width = 40;
+        File_Names.Picture_Height = 20;
+        return true;
+    });
+    const auto answer_with = [](const fs::path& path, std::int32_t type) {
+        Set_File_Dialog_Runner([path, type](const File_Dialog_Request&) {
+            File_Dialog_Answer answer;
+            answer.Paths = {path.string()};
+            answer.Filter_Index = type;
+            return answer;
+        });
+    };
+    // Insert, Model, From File with the file type picked.
+    const auto insert = [&](const fs::path& path, std::int32_t type) {
+        answer_with(path, type);
+        std::int32_t command = WSP_INSERT_MODEL_FILE;
+        WSP_Insert_Command(command);
+        QCoreApplication::processEvents();
+    };
+
+    struct Case {
+        std::int32_t Language;
+        const char* Stl_First; // "STL File Aanlyzing..."
+        const char* Bdf;       // "BDF File Reading..."
+        const char* Library;   // "Material Library Reading..."
+        const char* Jpg;       // "Saving File: JPG..."
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "STL 文件分析中...", "BDF 文件读取中...", "工件特性库读取中...",
+         "正在保存文件：JPG..."},
+        {LANGUAGE_CHINESE_TRADITIONAL, "STL 檔案分析中...", "BDF 檔案讀取中...", "工件特性庫讀取中...",
+         "正在儲存檔案：JPG..."},
+        {LANGUAGE_JAPANESE, "STL ファイル解析中...", "BDF ファイル読み込み中...",
+         "材料物性値ライブラリ読み込み中...", "ファイル保存中：JPG..."},
+        {LANGUAGE_KOREAN, "STL 파일 분석 중...", "BDF 파일 읽는 중...", "재료물성치 라이브러리 읽는 중...",
+         "파일 저장 중: JPG..."},
+    };
+    const auto contains = [](const std::vector<QString>& shown, const char* text) {
+        return std::find(shown.begin(), shown.end(), QString::fromUtf8(text)) != shown.end();
+    };
+    const auto expect_translated = [](const std::vector<QString>& shown) {
+        for (const QString& text : shown)
+            EXPECT_TRUE(shots::English_Words(text).isEmpty()) << text.toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+
+        hooks.Shown.clear();
+        hooks.Shot = "progress_strip_stl_" + std::to_string(c.Language);
+        const std::int32_t models = WSP.nModel;
+        insert(dir / "box.stl", 1);
+        EXPECT_EQ(WSP.nModel, models + 1);
+        ASSERT_GE(hooks.Shown.size(), 7u);
+        EXPECT_EQ(hooks.Shown.front(), QString::fromUtf8(c.Stl_First));
+        expect_translated(hooks.Shown);
+
+        hooks.Shown.clear();
+        insert(dir / "plate.bdf", 3);
+        EXPECT_EQ(WSP.nModel, models + 2);
+        EXPECT_TRUE(contains(hooks.Shown, c.Bdf));
+        expect_translated(hooks.Shown);
+
+        hooks.Shown.clear();
+        LIB_List_Reset(LIB, (dir / "Library_Material").string());
+        Material_Library_Scan((dir / "Library_Material").string(), 1,
+                              [](const std::string& p) { return Open_Library_Material(p, "R"); });
+        EXPECT_EQ(hooks.Shown, std::vector<QString>{QString::fromUtf8(c.Library)});
+
+        hooks.Shown.clear();
+        answer_with(dir / "view.jpg", 1);
+        Choose_Menu_Command(2172);
+        EXPECT_TRUE(fs::exists(dir / "view.jpg"));
+        EXPECT_TRUE(contains(hooks.Shown, c.Jpg));
+        expect_translated(hooks.Shown);
+        fs::remove(dir / "view.jpg");
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    Set_File_Dialog_Runner(nullptr);
+    Set_Export_Config_Runner(nullptr);
+    File_Names.Image_Size = 0;
+    Set_Progress(PROGRESS_CLOSE);
+    Program_Wiring_Remove();
+    Install_Hooks(&qt_hooks_);
+    WSP_Clear_Commands();
+    BDF_Clear(BDF);
+    LIB_Init(LIB);
+    Init_Modules(1);
+    fs::remove_all(dir);
 }
