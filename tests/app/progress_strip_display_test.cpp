@@ -7,6 +7,7 @@
 #include "app/program_wiring.h"
 #include "app/status_bar.h"
 #include "box_stl.h"
+#include "files/batch_files.h"
 #include "files/material_library_file.h"
 #include "mesh/bdf_record.h"
 #include "model/conditions/library_list.h"
@@ -310,9 +311,9 @@ public:
 
 } // namespace
 
-// An STL import, a Bulk Data import, a library's reading and a picture export as a user of each
-// translated language runs them: every caption the strip shows on the way reads in that language, a
-// format's name kept.
+// An STL import, a Bulk Data import, a library's reading, a picture export and a run script's check as
+// a user of each translated language runs them: every caption the strip shows on the way reads in
+// that language, a format's or a file kind's name kept.
 TEST_F(Progress_Strip_Display, TheCaptionsOfImportsALibraryAndAnExportReadInTheInterfaceLanguage) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("progress_strip_roads_" + std::to_string(::getpid()));
@@ -366,16 +367,17 @@ TEST_F(Progress_Strip_Display, TheCaptionsOfImportsALibraryAndAnExportReadInTheI
         const char* Bdf;       // "BDF File Reading..."
         const char* Library;   // "Material Library Reading..."
         const char* Jpg;       // "Saving File: JPG..."
+        const char* Script;    // "BAT Reading..."
     };
     const Case cases[] = {
         {LANGUAGE_CHINESE_SIMPLIFIED, "STL 文件分析中...", "BDF 文件读取中...", "工件特性库读取中...",
-         "正在保存文件：JPG..."},
+         "正在保存文件：JPG...", "BAT 读取中..."},
         {LANGUAGE_CHINESE_TRADITIONAL, "STL 檔案分析中...", "BDF 檔案讀取中...", "工件特性庫讀取中...",
-         "正在儲存檔案：JPG..."},
+         "正在儲存檔案：JPG...", "BAT 讀取中..."},
         {LANGUAGE_JAPANESE, "STL ファイル解析中...", "BDF ファイル読み込み中...",
-         "材料物性値ライブラリ読み込み中...", "ファイル保存中：JPG..."},
+         "材料物性値ライブラリ読み込み中...", "ファイル保存中：JPG...", "BAT 読み込み中..."},
         {LANGUAGE_KOREAN, "STL 파일 분석 중...", "BDF 파일 읽는 중...", "재료물성치 라이브러리 읽는 중...",
-         "파일 저장 중: JPG..."},
+         "파일 저장 중: JPG...", "BAT 읽는 중..."},
     };
     const auto contains = [](const std::vector<QString>& shown, const char* text) {
         return std::find(shown.begin(), shown.end(), QString::fromUtf8(text)) != shown.end();
@@ -416,6 +418,12 @@ TEST_F(Progress_Strip_Display, TheCaptionsOfImportsALibraryAndAnExportReadInTheI
         EXPECT_TRUE(contains(hooks.Shown, c.Jpg));
         expect_translated(hooks.Shown);
         fs::remove(dir / "view.jpg");
+
+        // A file kind's caption: the run script's check before a run, its kind's word kept.
+        hooks.Shown.clear();
+        std::ofstream(dir / "run.sh") << "#!/bin/sh\n";
+        EXPECT_TRUE(Save_As_QUELM3D_BAT((dir / "run.sh").string(), "R"));
+        EXPECT_EQ(hooks.Shown, std::vector<QString>{QString::fromUtf8(c.Script)});
     }
     Language_Index = LANGUAGE_ENGLISH;
     Set_File_Dialog_Runner(nullptr);
