@@ -16,6 +16,7 @@
 #include "model/records/project_record.h"
 #include "model/records/project_scratch.h"
 #include "model/records/workspace_module.h"
+#include "model/shell/file_names.h"
 #include "model/shell/shell_settings.h"
 #include "model/workspace/workspace_add_menu.h"
 #include "model/workspace/workspace_commands.h"
