@@ -120,6 +120,15 @@ Document_View::Document_View(QWidget* parent) : QOpenGLWidget(parent), wheel_tim
     });
 }
 
+// A window that goes while its wheel burst runs ends the burst: the marker would stay and hold the idle
+// work (the result watch among it) and every later frame's full repaint for good.
+Document_View::~Document_View() {
+    if (!wheel_timer_->isActive()) return;
+    wheel_timer_->stop();
+    Mouse_Drag.Wheel_Marker = 0;
+    View_Quick_Redraw_Window() = 0;
+}
+
 std::int32_t Document_View::Record_Id() const {
     Document_Window* window = Window_Of_View(this);
     return window ? Document_Record_Of(Window_Key_Of(window)) : 0;

@@ -32,6 +32,7 @@ class Document_View : public QOpenGLWidget {
     Q_OBJECT
 public:
     explicit Document_View(QWidget* parent = nullptr);
+    ~Document_View() override;
     // The strip at the bottom of positive kinds that holds the document's panel; nullptr for kinds
     // without one.
     QWidget* Panel_Host() const { return panel_host_; }

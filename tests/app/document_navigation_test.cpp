@@ -398,6 +398,21 @@ TEST_F(Document_Navigation, WheelZoomsAboutTheCursorThenRepaintsInFull) {
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(fitted[k], before[k], 1e-9 * W) << k;
 }
 
+// A window closed in the middle of a wheel burst ends the burst: the marker goes with it, so the idle
+// work (the result watch) runs again and the next window's first paint is a full one.
+TEST_F(Document_Navigation, AWindowClosedDuringAWheelBurstEndsTheBurst) {
+    const std::int32_t id = Open_Cube_Window();
+    const Window_View& v = MDI.MDI_Table(id);
+    Wheel(120, QPoint(v.Viewport[2] / 2, v.Client_Area[3] / 2));
+    ASSERT_EQ(Mouse_Drag.Wheel_Marker, MOUSE_DRAG_WHEEL_MARKER);
+    Document_Close(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the window goes
+    EXPECT_EQ(Mouse_Drag.Wheel_Marker, 0);
+    EXPECT_EQ(View_Quick_Redraw_Window(), 0);
+    const std::int32_t next = Open_Cube_Window();
+    EXPECT_TRUE(Full(Paint())) << next;
+}
+
 TEST(Wheel_Notches, PartsOfANotchAddUpAndATurnBackStartsAgain) {
     const struct {
         const char* Name;
