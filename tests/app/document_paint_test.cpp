@@ -5,6 +5,8 @@
 #include "app/frame_gl_resources.h"
 #include "gl/color_textures.h"
 #include "gl/view_render.h"
+#include "platform/glyph_source.h"
+#include "platform/qt/qt_glyphs.h"
 #include "model/records/tool_module.h"
 
 #include <QOpenGLContext>
@@ -81,6 +83,18 @@ TEST_F(Document_Paint, AProjectWindowPaintsItsFrameWithoutGLErrorsAndSharesTheFr
     EXPECT_EQ(QOpenGLContext::currentContext(), view->context());
     EXPECT_GT(Font_Frame.nSize, 0);
     EXPECT_EQ(glIsTexture(static_cast<GLuint>(Contour_Textures_Frame.Texture[1])), GL_TRUE);
+
+    // Built before any glyph source is installed (a frame made without the program's hooks), the font
+    // waits: its lists would stay blank for every later window. The next build with a source makes it.
+    Frame_GL_Resources_Delete();
+    Install_Glyph_Source(nullptr);
+    view->makeCurrent();
+    EXPECT_TRUE(Frame_GL_Resources_Build());
+    EXPECT_EQ(Font_Frame.nSize, 0);
+    EXPECT_EQ(glIsTexture(static_cast<GLuint>(Contour_Textures_Frame.Texture[1])), GL_TRUE);
+    Qt_Glyphs_Install();
+    EXPECT_TRUE(Frame_GL_Resources_Build());
+    EXPECT_GT(Font_Frame.nSize, 0);
     view->doneCurrent();
 }
 
