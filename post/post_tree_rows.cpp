@@ -32,7 +32,9 @@ constexpr Pst_Tree_Text PST_TREE_TEXT_PRINCIPAL_STRESS = {
     {"Principal stress", "主应力", "主應力", "主応力", "주응력"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_STRESS = {
     {"Stress", "应力分量", "應力分量", "応力コンポーネント", "응력"}};
-constexpr Pst_Tree_Text PST_TREE_TEXT_POROUS = {{"Porous", "多孔质", "多孔質", "多孔質", "다공질"}};
+// The porous group keeps its English texts in Chinese and Japanese: it has texts of its own in Korean
+// only.
+constexpr Pst_Tree_Text PST_TREE_TEXT_POROUS = {{"Porous", "Porous", "Porous", "Porous", "다공질"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_TEMPERATURE = {{"Temperature", "温度", "溫度", "温度", "온도"}};
 constexpr Pst_Tree_Text PST_TREE_TEXT_MICROSTRUCTURE = {
     {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}};
@@ -164,10 +166,18 @@ constexpr Pst_Tree_Row PST_TREE_STRESS_2D[] = {
 // Also the porous group of the 3-D forming tree.
 constexpr Pst_Tree_Row PST_TREE_POROUS[] = {
     {0, 0, PST_TREE_TEXT_POROUS},
-    {75, 1, {{"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}}},
-    {76, 1, {{"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}}},
-    {77, 1, {{"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}}},
-    {78, 1, {{"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}}},
+    {75, 1, {{"Relative density", "Relative density", "Relative density", "Relative density", "상대밀도"}}},
+    {76,
+     1,
+     {{"Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate",
+       "체적변형률속도"}}},
+    {77,
+     1,
+     {{"Volumetric strain", "Volumetric strain", "Volumetric strain", "Volumetric strain", "체적 변형률"}}},
+    {78,
+     1,
+     {{"Crack possibility", "Crack possibility", "Crack possibility", "Crack possibility",
+       "크랙발생 가능성"}}},
 };
 
 constexpr Pst_Tree_Row PST_TREE_TEMPERATURE[] = {

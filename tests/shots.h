@@ -595,6 +595,12 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     // The post view's toolbar tips.
     {"Mother Ring: On", {KEPT_ZH, KEPT_TW}},
     {"Mother Ring: Off", {KEPT_ZH, KEPT_TW}},
+    // The post pane's porous group: its own texts in Korean only.
+    {"Porous", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Relative density", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Volumetric strain rate", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Volumetric strain", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Crack possibility", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
     // The damage models, named after their authors in every language.

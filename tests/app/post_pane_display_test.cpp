@@ -652,7 +652,7 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
          "Force / Stress",
          "Effective strain"},
         {LANGUAGE_JAPANESE,
-         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "多孔質", "温度", "微細構造",
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "Porous", "温度", "微細構造",
           "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
          "なし",
          "力 / 応力",

@@ -82,11 +82,18 @@ const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_FORMING_HEAD = {
 };
 
 const std::vector<Tree3D_Golden_Row> TREE_GOLDEN_FORMING_TAIL = {
-    {0, 0, {"Porous", "多孔质", "多孔質", "多孔質", "다공질"}}, // 31
-    {75, 31, {"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}},
-    {76, 31, {"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}},
-    {77, 31, {"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}},
-    {78, 31, {"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}},
+    {0, 0, {"Porous", "Porous", "Porous", "Porous", "다공질"}}, // 31
+    {75, 31, {"Relative density", "Relative density", "Relative density", "Relative density", "상대밀도"}},
+    {76,
+     31,
+     {"Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate",
+      "체적변형률속도"}},
+    {77,
+     31,
+     {"Volumetric strain", "Volumetric strain", "Volumetric strain", "Volumetric strain", "체적 변형률"}},
+    {78,
+     31,
+     {"Crack possibility", "Crack possibility", "Crack possibility", "Crack possibility", "크랙발생 가능성"}},
     {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}}, // 36
     {80, 36, {"Workpiece", "工件", "工件", "素材", "소재"}},
     {81, 36, {"Die", "模具", "模具", "金型", "금형"}},
@@ -243,25 +250,34 @@ const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_HEAD = {
     {60, 18, {"Hydrostatic pressure", "静水压力", "靜水壓力", "静水圧", "정수압"}}, // 34
 };
 const std::vector<Tree3D_Golden_Row> TREE3D_GOLDEN_FORMING_TAIL = {
-    {0, 0, {"Porous", "多孔质", "多孔質", "多孔質", "다공질"}},                     // 35
-    {75, 35, {"Relative density", "相对密度", "相對密度", "相対密度", "상대밀도"}}, // 36
+    {0, 0, {"Porous", "Porous", "Porous", "Porous", "다공질"}}, // 35
+    {75,
+     35,
+     {"Relative density", "Relative density", "Relative density", "Relative density", "상대밀도"}}, // 36
     {76,
      35,
-     {"Volumetric strain rate", "体积应变速率", "體積應變速率", "体積ひずみ速度", "체적변형률속도"}},   // 37
-    {77, 35, {"Volumetric strain", "体积应变", "體積應變", "体積ひずみ", "체적 변형률"}},               // 38
-    {78, 35, {"Crack possibility", "裂纹可能性", "裂紋可能性", "割れ発生の可能性", "크랙발생 가능성"}}, // 39
-    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}},                                            // 40
-    {80, 40, {"Workpiece", "工件", "工件", "素材", "소재"}},                                            // 41
-    {81, 40, {"Die", "模具", "模具", "金型", "금형"}},                                                  // 42
-    {82, 40, {"Workpiece / Die", "工件 / 模具", "工件 / 模具", "素材 / 金型", "소재 / 금형"}},          // 43
-    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                         // 44
-    {101, 44, {"Damage", "损伤", "損傷", "損傷", "손상"}},                                              // 45
-    {102, 44, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                      // 46
-    {103, 44, {"Hardness", "硬度", "硬度", "硬さ", "경도"}},                                            // 47
-    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                            // 48
-    {10, 48, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},                            // 49
-    {12, 48, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},                       // 50
-    {13, 48, {"Folding", "折叠", "折疊", "フォールディング", "접힘"}},                                  // 51
+     {"Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate", "Volumetric strain rate",
+      "체적변형률속도"}}, // 37
+    {77,
+     35,
+     {"Volumetric strain", "Volumetric strain", "Volumetric strain", "Volumetric strain",
+      "체적 변형률"}}, // 38
+    {78,
+     35,
+     {"Crack possibility", "Crack possibility", "Crack possibility", "Crack possibility",
+      "크랙발생 가능성"}},                                                                     // 39
+    {0, 0, {"Temperature", "温度", "溫度", "温度", "온도"}},                                   // 40
+    {80, 40, {"Workpiece", "工件", "工件", "素材", "소재"}},                                   // 41
+    {81, 40, {"Die", "模具", "模具", "金型", "금형"}},                                         // 42
+    {82, 40, {"Workpiece / Die", "工件 / 模具", "工件 / 模具", "素材 / 金型", "소재 / 금형"}}, // 43
+    {0, 0, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},                // 44
+    {101, 44, {"Damage", "损伤", "損傷", "損傷", "손상"}},                                     // 45
+    {102, 44, {"Microstructure", "微观结构", "微觀結構", "微細構造", "미세구조"}},             // 46
+    {103, 44, {"Hardness", "硬度", "硬度", "硬さ", "경도"}},                                   // 47
+    {0, 0, {"Deformation", "变形", "變形", "変形", "변형"}},                                   // 48
+    {10, 48, {"Flow line", "金属流线", "金屬流線", "鍛流線", "금속유동선"}},                   // 49
+    {12, 48, {"Nodal velocity", "节点速度", "節點速度", "節点速度", "절점속도"}},              // 50
+    {13, 48, {"Folding", "折叠", "折疊", "フォールディング", "접힘"}},                         // 51
     {14,
      48,
      {"Elastic/plastic region", "弹性 / 塑性变形区", "彈性 / 塑性變形區", "弾性 / 塑性領域",
@@ -473,8 +489,8 @@ TEST_F(Post_Tree_Rows, TheHeadingsSpeakEveryLanguageAndTheDefaultViewOpensTheSam
         {LANGUAGE_KOREAN, 17, "주응력"},
         {LANGUAGE_CHINESE_SIMPLIFIED, 24, "应力分量"},
         {LANGUAGE_KOREAN, 31, "다공질"},
-        {LANGUAGE_JAPANESE, 31, "多孔質"},
-        {LANGUAGE_JAPANESE, 32, "相対密度"},
+        {LANGUAGE_JAPANESE, 31, "Porous"},
+        {LANGUAGE_JAPANESE, 32, "Relative density"},
         {LANGUAGE_KOREAN, 35, "크랙발생 가능성"},
         {LANGUAGE_CHINESE_TRADITIONAL, 36, "溫度"},
         {LANGUAGE_JAPANESE, 40, "微細構造"},

@@ -71,7 +71,7 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
         {3,
          LANGUAGE_JAPANESE,
          "post_tree_3d_forming_ja",
-         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "多孔質", "温度", "微細構造",
+         {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "Porous", "温度", "微細構造",
           "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
          {false, true, true, false, false, false, true, true, true, false, false},
          "相当塑性ひずみ",
