@@ -238,8 +238,8 @@ void Q2DSRF_Check_Capacity(Q2DSRF_Unit& unit, std::int32_t& status) {
     }
     status = 0;
     if (unit.Steps.nEntry_File > Q2DSRF_STEP_CAPACITY)
-        Q2DSRF_Report_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY, {Number(Q2DSRF_STEP_CAPACITY)}) + "\r\r" +
-                                     Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
+        Q2DSRF_Report_Once(
+            unit, Result_Contact_Message(Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY, {Number(Q2DSRF_STEP_CAPACITY)})));
 }
 
 void Q2DSRF_Read_Step_Directory(Q2DSRF_Unit& unit, std::int32_t step, std::int32_t& answer) {
@@ -356,7 +356,7 @@ Result_Section Q2DSRF_Read_Words_At(Q2DSRF_Unit& unit, int word, std::int64_t co
 }
 
 void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check) {
-    Q2DSRF_Report_Once(unit, std::string(check) + "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT));
+    Q2DSRF_Report_Once(unit, Result_Contact_Message(check));
 }
 
 namespace {

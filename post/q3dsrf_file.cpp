@@ -91,7 +91,7 @@ bool Q3DSRF_Load_Directory(Q3DSRF_Unit& unit) {
         return false;
     }
     if (unit.Dir.nEntry_File > Q3DSRF_STEP_CAPACITY)
-        Q3DSRF_Report_Once(unit, Q3DSRF_Contact_Message(Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY,
+        Q3DSRF_Report_Once(unit, Result_Contact_Message(Q2DSRF_Text(Q2DSRF_TEXT_CAPACITY,
                                                                     {Q3DSRF_Number(Q3DSRF_STEP_CAPACITY)})));
     return true;
 }
@@ -410,15 +410,7 @@ Q3DSRF_Section Q3DSRF_Read_Words_At(Q3DSRF_Unit& unit, int word, std::int64_t co
 }
 
 void Q3DSRF_Section_Length_Message(Q3DSRF_Unit& unit, std::string_view check) {
-    Q3DSRF_Report_Once(unit, Q3DSRF_Contact_Message(check));
-}
-
-std::string Q3DSRF_Contact_Message(std::string_view head) {
-    std::string text = std::string(head) + "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT) + "\r\r" +
-                       Q3DSRF_Text(Q3DSRF_TEXT_DEVELOPER_CONTACT);
-    for (const std::string& line : {Support_Contact.Telephone, Support_Contact.Email})
-        if (!line.empty()) text += "\r" + line;
-    return text;
+    Q3DSRF_Report_Once(unit, Result_Contact_Message(check));
 }
 
 void Q3DSRF_Report_Once(Q3DSRF_Unit& unit, const std::string& text) {

@@ -192,10 +192,6 @@ Q3DSRF_Section Q3DSRF_Read_Words_At(Q3DSRF_Unit& unit, int word, std::int64_t co
 // The section-length box: the check text, the contact lines of the support setting; shown once per
 // file for each check text (task-modal, error icon).
 void Q3DSRF_Section_Length_Message(Q3DSRF_Unit& unit, std::string_view check);
-// `head`, then the contact lines of those boxes: the request to contact the sales representative or
-// developer, "Developer contact information" and the telephone and e-mail lines of the support
-// setting (those that are set).
-std::string Q3DSRF_Contact_Message(std::string_view head);
 // Shows `text` in a task-modal error box unless the same text was shown for this file already.
 void Q3DSRF_Report_Once(Q3DSRF_Unit& unit, const std::string& text);
 // Refuses the file: Fault = text, and false for the caller to pass on.

@@ -2,6 +2,7 @@
 
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "post/q2dsrf_texts.h"
 
 #include <iterator>
 
@@ -41,4 +42,12 @@ static_assert(std::size(Q3DSRF_ROWS) == Q3DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_
 std::string Q3DSRF_Text(Q3DSRF_Text_Id id, std::initializer_list<std::string_view> arguments) {
     if (id < 0 || id >= Q3DSRF_TEXT_COUNT_TEXTS) return {};
     return Text_Fill(Language_Text(Q3DSRF_ROWS[id].Text, Language_Index), arguments);
+}
+
+std::string Result_Contact_Message(std::string_view head) {
+    std::string text = std::string(head) + "\r\r" + Q2DSRF_Text(Q2DSRF_TEXT_CONTACT) + "\r\r" +
+                       Q3DSRF_Text(Q3DSRF_TEXT_DEVELOPER_CONTACT);
+    for (const std::string& line : {Support_Contact.Telephone, Support_Contact.Email})
+        if (!line.empty()) text += "\r" + line;
+    return text;
 }

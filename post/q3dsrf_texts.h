@@ -16,3 +16,8 @@ enum Q3DSRF_Text_Id : int {
 };
 
 std::string Q3DSRF_Text(Q3DSRF_Text_Id id, std::initializer_list<std::string_view> arguments = {});
+
+// `head`, then the contact lines of the result readers' capacity and section-length boxes, 2-D and
+// 3-D alike: the request to contact the sales representative or developer, "Developer contact
+// information" and the telephone and e-mail lines of the support setting (those that are set).
+std::string Result_Contact_Message(std::string_view head);

@@ -483,9 +483,8 @@ TEST(History_2D_Read, DirectoryAboveItsCapacityIsCutWithTheCapacityMessage) {
     Scoped_Hook_Recorder recorder;
     PST_Read_Volume_History_2D(result.Unit);
     ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_EQ(
-        recorder.Boxes[0].Text,
-        "The number of stored data exceeds 500\r\rPlease contact local sales representative or developer");
+    EXPECT_EQ(recorder.Boxes[0].Text, "The number of stored data exceeds 500\r\rPlease contact local sales "
+                                      "representative or developer\r\rDeveloper contact information");
     EXPECT_EQ(PST.nVolume_Curves, 1);
     ASSERT_EQ(PST.Volume_History.nRow, 499);
     EXPECT_NEAR(PST.Volume_History.X(499), 4.99, 1e-12);

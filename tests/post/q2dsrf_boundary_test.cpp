@@ -274,7 +274,8 @@ TEST_F(Q2dvec_Test, ShortBlocksRefuseTheBoundaryFields) {
                 EXPECT_EQ(recorder.Boxes[0].Text,
                           box.rfind("Record", 0) == 0
                               ? box
-                              : box + "\r\rPlease contact local sales representative or developer");
+                              : box + "\r\rPlease contact local sales representative or "
+                                      "developer\r\rDeveloper contact information");
                 EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
             }
         }

@@ -190,7 +190,8 @@ TEST_F(Q2dvec_Test, DeformedShapeLeavesTheNodesWhenItCannotApply) {
         } else {
             ASSERT_EQ(recorder.Boxes.size(), 1u);
             EXPECT_EQ(recorder.Boxes[0].Text,
-                      std::string(c.Box) + "\r\rPlease contact local sales representative or developer");
+                      std::string(c.Box) + "\r\rPlease contact local sales representative or "
+                                           "developer\r\rDeveloper contact information");
         }
         PST.Ring_Switch = 0;
     }

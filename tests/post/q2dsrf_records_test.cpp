@@ -270,8 +270,8 @@ TEST(Q2DSRF_Test_File, EverySectionLiesWhereTheRecordTableSays) {
             EXPECT_EQ(Q2DSRF_Read_Reals(unit, F::N, 17, 5 * nodes + 1, "N(18) - N(17) < NUMNP * 5", v),
                       Result_Section::Short);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text,
-                  "N(18) - N(17) < NUMNP * 5\r\rPlease contact local sales representative or developer");
+        EXPECT_EQ(recorder.Boxes[0].Text, "N(18) - N(17) < NUMNP * 5\r\rPlease contact local sales "
+                                          "representative or developer\r\rDeveloper contact information");
         std::filesystem::remove(path);
     }
 }
@@ -585,8 +585,9 @@ TEST(Q2DSRF_Check_Capacity, KeepsFiveHundredEntriesAndSaysSoOnce) {
         Q2DSRF_Check_Capacity(unit, status); // the watch checks again: no second box
         EXPECT_EQ(status, 0);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_EQ(recorder.Boxes[0].Text, "The number of stored data exceeds 500\r\rPlease contact local "
-                                          "sales representative or developer");
+        EXPECT_EQ(recorder.Boxes[0].Text,
+                  "The number of stored data exceeds 500\r\rPlease contact local "
+                  "sales representative or developer\r\rDeveloper contact information");
         EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
         Q2DSRF_Read_Step_Directory(unit, 20, answer);
         EXPECT_EQ(answer, 1) << unit.Fault;

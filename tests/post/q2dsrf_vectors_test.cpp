@@ -11,7 +11,8 @@
 
 namespace {
 
-const std::string VECTORS_CONTACT = "\r\rPlease contact local sales representative or developer";
+const std::string VECTORS_CONTACT =
+    "\r\rPlease contact local sales representative or developer\r\rDeveloper contact information";
 
 // Three nodes: axes (1, 0), (0, 1) and (0.6, 0.8); the test's vectors in those axes.
 Q2dvec_Step Vectors_Step(const std::vector<double>& local, int section) {
