@@ -2,12 +2,24 @@
 
 #include "base/message_box.h"
 #include "export/window_picture.h"
+#include "model/shell/program_texts.h"
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
 #include <algorithm>
 #include <string>
+
+namespace {
+
+// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; the call keeps its
+// name in every language.
+constexpr const char* PRINT_STRETCH_FAILED_TEXT[5] = {"Failed in StretchDIBits", "StretchDIBits 失败",
+                                                      "StretchDIBits 失敗", "StretchDIBits に失敗しました",
+                                                      "StretchDIBits 실패"};
+
+} // namespace
 
 Print_Placement Print_Fit_Page(std::int32_t bw, std::int32_t bh, std::int32_t cx, std::int32_t cy) {
     Print_Placement p;
@@ -44,7 +56,7 @@ Print_Placement Print_GL_Bitmap(Print_Page_Device& printer, const Picture_Buffer
     else if ((raster_caps & RC_STRETCHBLT) != 0)
         drawn = printer.Stretch_Blt(p, picture);
     if (drawn == PRINT_GDI_ERROR) {
-        MsgBox_Set_Text(MsgBox.Text, "Failed in StretchDIBits");
+        MsgBox_Set_Text(MsgBox.Text, Language_Text(PRINT_STRETCH_FAILED_TEXT, Language_Index));
         MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
         Show_Message_Box(MsgBox);
     }

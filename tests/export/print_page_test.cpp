@@ -3,6 +3,7 @@
 // the off-screen picture opened and closed around the print.
 #include "export/print_page.h"
 
+#include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
@@ -243,6 +244,16 @@ TEST_F(Print_Page, ThePrinterDrawsByItsBestWayAndTheLogSaysWhere) {
             EXPECT_TRUE(hooks_.Boxes.empty());
         }
     }
+    // The failure speaks the frame's language; the call keeps its name.
+    const std::int32_t kept = Language_Index;
+    Language_Index = LANGUAGE_JAPANESE;
+    hooks_.Clear();
+    Print_Test_Page page;
+    page.DIB_Answer = PRINT_GDI_ERROR;
+    Print_GL_Bitmap(page, Print_Test_Picture(1000, 500), RC_STRETCHDIB, 4000, 6000);
+    Language_Index = kept;
+    ASSERT_EQ(hooks_.Boxes.size(), 1u);
+    EXPECT_EQ(hooks_.Boxes[0].Text, "StretchDIBits に失敗しました");
 }
 
 TEST_F(Print_Page, AWindowIsPrintedFromAPictureOfThePageSizeAndThePictureIsClosed) {
