@@ -345,9 +345,6 @@ const Text_Translation PROCESS_TEXT_ROWS[] = {
     {"Enter Bonding Angle...!", "请输入接合角度...!", "請輸入接合角度...!", "接合角度を入力してください...!"},
     {"Enter Smoothing Angle...!", "请输入平滑化角度...!", "請輸入平滑化角度...!",
      "平滑化角度を入力してください...!"},
-    {"The positions of the distribution should increase from row to row (row %1)...!",
-     "分布的位置必须逐行递增 (第 %1 行)...!", "分佈的位置必須逐列遞增 (第 %1 列)...!",
-     "分布の位置は行ごとに増加していなければなりません (%1 行目)...!"},
 };
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/process/reset_profile_popup.h"
 
-#include "base/message_box.h"
 #include "model/conditions/condition_messages.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
@@ -62,13 +61,6 @@ QPushButton* Reset_Profile_Popup_Button(QWidget* parent, const char* english, co
 }
 
 } // namespace
-
-int Reset_Profile_Order_Fault(std::int32_t rows, const double* table) {
-    const int n = std::clamp<std::int32_t>(rows, 0, RESET_PROFILE_MAX_ROWS);
-    for (int i = 2; i <= n; ++i)
-        if (!(table[2 * (i - 1)] > table[2 * (i - 2)])) return i;
-    return 0;
-}
 
 QPixmap Reset_Profile_Picture(bool horizontal) {
     QPixmap picture(150, 140);
@@ -171,16 +163,8 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
 }
 
 void Reset_Profile_Popup::accept() {
+    // The table is the user's as typed: positions need not rise, rows left at (0, 0) stay.
     if (grid_->Editing()) return;
-    if (const int row = Reset_Profile_Order_Fault(working_.Popup_Rows, working_.Popup_Table)) {
-        MsgBox_Set_Text(MsgBox.Text,
-                        Forming_Text(RESET_PROFILE_ORDER_MESSAGE, RESET_PROFILE_ORDER_MESSAGE_KOREAN)
-                            .arg(row)
-                            .toStdString());
-        MsgBox.Style = MB_TASKMODAL | MB_ICONERROR;
-        Show_Message_Box(MsgBox);
-        return;
-    }
     done(1);
 }
 

@@ -28,15 +28,6 @@ constexpr std::int32_t RESET_PROFILE_DAMAGE = 21253;
 constexpr std::int32_t RESET_PROFILE_GRAIN_SIZE = 21254;
 constexpr int RESET_PROFILE_MAX_ROWS = ZAVEDUV_RESET_TABLE_SIZE / 2;
 
-// The refusal of OK for positions that do not increase ("%1" is the first offending row), English and
-// Korean.
-constexpr const char* RESET_PROFILE_ORDER_MESSAGE =
-    "The positions of the distribution should increase from row to row (row %1)...!";
-constexpr const char* RESET_PROFILE_ORDER_MESSAGE_KOREAN = "분포의 위치는 행마다 증가해야 합니다 (%1행)...!";
-
-// The first row (from 1) of `rows` (position, value) pairs whose position is not above the one
-// before it; 0 when the positions increase throughout.
-int Reset_Profile_Order_Fault(std::int32_t rows, const double* table);
 
 class Reset_Profile_Popup : public QDialog {
     Q_OBJECT

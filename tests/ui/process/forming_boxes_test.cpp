@@ -70,18 +70,6 @@ TEST_F(Forming_Boxes_Test, RefusalsSpeakTheInterfaceLanguage) {
              p.Ok_Button()->click();
          },
          "Enter Smoothing Angle...!", "平滑化角度を入力してください...!"},
-        {"distribution out of order",
-         [](Zaveduv& z) {
-             z.Popup_Key = (2 << 16) | RESET_PROFILE_STRAIN;
-             z.Popup_Rows = 3;
-             const double table[] = {0, 1, 2, 1, 1, 1};
-             std::copy(std::begin(table), std::end(table), z.Popup_Table);
-             Reset_Profile_Popup p(z, nullptr);
-             Forming_Boxes_Show(p);
-             p.OK_Button()->click();
-         },
-         "The positions of the distribution should increase from row to row (row 3)...!",
-         "分布の位置は行ごとに増加していなければなりません (3 行目)...!"},
         {"full distribution",
          [](Zaveduv& z) {
              z.Popup_Key = (3 << 16) | RESET_PROFILE_DAMAGE;

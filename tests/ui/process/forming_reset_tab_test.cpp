@@ -284,57 +284,33 @@ TEST_F(Reset_Tab_Test, DistributionOkCopiesTheTableBackCancelChangesNothing) {
     EXPECT_EQ(work_.Reset_Temperature_Rows, 3);
 }
 
-// Positions that do not increase from row to row are refused on OK (the first offending row is
-// named) and the dialog stays open; Cancel then leaves the row's table as it was.
-TEST_F(Reset_Tab_Test, NonAscendingPositionsAreRefused) {
-    struct Case {
-        std::vector<double> table;
-        int fault;
-    };
-    const Case cases[] = {
-        {{}, 0},
-        {{5, 1}, 0},
-        {{0, 1, 10, 2, 20, 3}, 0},
-        {{-10, 1, -5, 2}, 0},
-        {{10, 1, 5, 2}, 2},
-        {{0, 1, 10, 2, 10, 3}, 3},
-        {{0, 1, 10, 2, 30, 3, 20, 4}, 4},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Reset_Profile_Order_Fault(static_cast<std::int32_t>(c.table.size() / 2), c.table.data()),
-                  c.fault)
-            << c.table.size();
-
+// The table is taken as typed: positions that fall, repeat or stay at the (0, 0) of rows just added are
+// confirmed by OK without a word, and reach the row's own table.
+TEST_F(Reset_Tab_Test, OkTakesRowsInAnyOrder) {
     work_.Reset_Strain = 3;
     work_.Reset_Strain_Rows = 3;
-    const double table[] = {0, 0.1, 10, 0.2, 10, 0.3};
+    const double table[] = {30, 0.1, 10, 0.2, 10, 0.3}; // heights falling, then repeated
     std::copy(table, table + 6, work_.Reset_Strain_Table);
     Forming_Reset_Tab page(work_, nullptr);
-    bool stayed_open = false;
+    bool closed = false;
     When_Open<Reset_Profile_Popup>([&](Reset_Profile_Popup& d) {
+        // Two rows added at the end and left at (0, 0), the second one with its cell still open.
+        d.Grid()->clearSelection();
+        d.Add_Button()->click();
+        d.Grid()->clearSelection();
+        d.Add_Button()->click();
+        ASSERT_NE(d.Grid()->Editor(), nullptr); // the new row's first cell is open
+        QTest::keyClick(d.Grid()->Editor(), Qt::Key_Return);
+        QCoreApplication::processEvents();
         d.OK_Button()->click();
-        stayed_open = d.isVisible();
-        d.Cancel_Button()->click();
+        closed = !d.isVisible();
     });
     page.Button(0)->click();
-    EXPECT_TRUE(stayed_open);
-    ASSERT_EQ(rec_.Boxes.size(), 1u);
-    EXPECT_EQ(rec_.Boxes[0].Text,
-              "The positions of the distribution should increase from row to row (row 3)...!");
-    EXPECT_EQ(rec_.Boxes[0].Style & MB_ICONERROR, MB_ICONERROR);
-    EXPECT_EQ(work_.Reset_Strain_Rows, 3);
-    EXPECT_TRUE(std::equal(table, table + 6, work_.Reset_Strain_Table));
-
-    // Corrected in the dialog, the same OK passes.
-    rec_.Clear();
-    When_Open<Reset_Profile_Popup>([&](Reset_Profile_Popup& d) {
-        ASSERT_TRUE(d.Grid()->Start_Edit(2, Column_Of(d.Grid(), "Height")));
-        Type_Cell(d.Grid(), "15", Qt::Key_Return);
-        d.OK_Button()->click();
-    });
-    page.Button(0)->click();
+    EXPECT_TRUE(closed);
     EXPECT_TRUE(rec_.Boxes.empty());
-    EXPECT_EQ(work_.Reset_Strain_Table[4], 15.0);
+    ASSERT_EQ(work_.Reset_Strain_Rows, 5);
+    EXPECT_TRUE(std::equal(table, table + 6, work_.Reset_Strain_Table));
+    for (int k = 6; k < 10; ++k) EXPECT_EQ(work_.Reset_Strain_Table[k], 0.0) << k;
 }
 
 // A row count beyond the table (from a damaged file) is cut to the 20 rows there are; a full table

@@ -48,7 +48,7 @@ TEST(Forming_Texts, Translations_Keep_The_Value_Markers) {
                 EXPECT_EQ(Forming_Texts_Markers(text), english) << row.English << " / " << text;
         }
     // The row and value patterns of the forming boxes are among them.
-    EXPECT_GE(patterns, 4);
+    EXPECT_GE(patterns, 3);
 }
 
 // A pattern's values go where each language places them; a marker without a value stays.
