@@ -33,9 +33,11 @@ int Core_Steps_Largest(int processors) {
     return largest;
 }
 
+int Core_Steps_Lowest(int processors) { return processors >= 2 ? 2 : 1; }
+
 std::vector<int> Core_Steps_Offered(int processors) {
     std::vector<int> offered;
-    for (int n = 1;; n *= 2) {
+    for (int n = Core_Steps_Lowest(processors);; n *= 2) {
         offered.push_back(n);
         if (n > processors / 2) break;
     }
@@ -44,7 +46,8 @@ std::vector<int> Core_Steps_Offered(int processors) {
 
 int Core_Steps_Value(long long cores, int processors) {
     const int largest = Core_Steps_Largest(processors);
-    if (cores < 1) return 1;
+    const int lowest = Core_Steps_Lowest(processors);
+    if (cores <= lowest) return lowest;
     if (cores >= largest) return largest;
     // The nearest power of two on the logarithmic scale.
     const double position = std::floor(Log2_R8(static_cast<double>(cores)) + 0.5);

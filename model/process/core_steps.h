@@ -1,8 +1,9 @@
-// The numbers of cores the solver page offers for parallel computing: the powers of two from 1 up to
+// The numbers of cores the solver page offers for parallel computing: the powers of two from 2 up to
 // the largest that is not above the machine's processor count, so that the solver is never given
-// more cores than the machine has. A stored or typed count moves to the nearest of them on a
-// logarithmic scale; a count below 1 (which has no logarithm) reads as 1, and a processor count
-// below 1 counts as 1.
+// more cores than the machine has (a machine of one processor is offered 1 alone). A stored or typed
+// count moves to the nearest of them on a logarithmic scale; a count below the lowest offered one
+// (1, or one below 1, which has no logarithm) reads as the lowest, and a processor count below 1
+// counts as 1.
 #pragma once
 
 #include "model/records/process_record.h"
@@ -14,19 +15,23 @@
 // or the operating system's when the record has none yet.
 int Core_Steps_Processors(const Process& record);
 
-// The offered numbers in ascending order: 1, 2, 4, ... up to the largest power of two not above
-// `processors` (1 processor: {1}; 6: {1, 2, 4}; 16: {1, 2, 4, 8, 16}).
+// The lowest offered number: 2, or 1 for a machine of fewer than two processors.
+int Core_Steps_Lowest(int processors);
+
+// The offered numbers in ascending order: 2, 4, ... up to the largest power of two not above
+// `processors` (1 processor: {1}; 6: {2, 4}; 16: {2, 4, 8, 16}).
 std::vector<int> Core_Steps_Offered(int processors);
 
 // The largest offered number.
 int Core_Steps_Largest(int processors);
 
-// The offered number that a count stands for: below 1 it is 1; otherwise the power of two nearest
-// on a logarithmic scale (3 gives 4, 5 gives 4, 6 gives 8), made no larger than the largest offered.
+// The offered number that a count stands for: up to the lowest offered it is the lowest; otherwise
+// the power of two nearest on a logarithmic scale (3 gives 4, 5 gives 4, 6 gives 8), made no larger
+// than the largest offered.
 int Core_Steps_Value(long long cores, int processors);
 
 // The offered number `steps` places above (positive) or below (negative) the one `value` stands
-// for; stepping stops at 1 and at the largest offered.
+// for; stepping stops at the lowest and at the largest offered.
 int Core_Steps_Step(int value, int steps, int processors);
 
 // How a text in the cores field stands while it is typed: Invalid refuses the keystroke (anything

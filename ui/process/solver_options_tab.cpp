@@ -69,7 +69,7 @@ QLabel* Solver_Options_Tab_Plain_Label(QWidget* parent, const QString& text = QS
 
 Core_Spin_Box::Core_Spin_Box(int processors, QWidget* parent)
     : QSpinBox(parent), processors_(std::max(processors, 1)) {
-    setRange(1, Core_Steps_Largest(processors_));
+    setRange(Core_Steps_Lowest(processors_), Core_Steps_Largest(processors_));
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 }
 

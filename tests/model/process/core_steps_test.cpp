@@ -11,12 +11,13 @@
 
 namespace {
 
+// From 2 up: one core is offered only by a machine of one processor.
 TEST(Core_Steps, OfferStopsAtTheLargestPowerNotAboveTheProcessors) {
     const struct {
         int processors;
         std::vector<int> offered;
     } cases[] = {
-        {1, {1}},  {2, {1, 2}}, {6, {1, 2, 4}}, {12, {1, 2, 4, 8}}, {16, {1, 2, 4, 8, 16}},
+        {1, {1}},  {2, {2}}, {3, {2}}, {6, {2, 4}}, {12, {2, 4, 8}}, {16, {2, 4, 8, 16}},
         {0, {1}}, // no processor count yet
         {-4, {1}},
     };
@@ -37,8 +38,8 @@ TEST(Core_Steps, StoredCountsMoveToAnOfferedPower) {
     } cases[] = {
         {8, 8, 8},    {3, 8, 4},   {5, 8, 4}, {6, 8, 8}, {16, 8, 8}, {2, 8, 2},
         {6, 6, 4}, // 6 is nearer 8 on the log scale, but 8 is above the processors
-        {12, 16, 16}, {12, 12, 8}, {5, 6, 4}, {1, 8, 1}, {0, 8, 1},  {-3, 8, 1}, // below 1 reads as 1
-        {7, 1, 1},    {0, 0, 1},
+        {12, 16, 16}, {12, 12, 8}, {5, 6, 4}, {1, 8, 2}, {0, 8, 2},  {-3, 8, 2}, // below 2 reads as 2
+        {1, 2, 2},    {7, 1, 1},   {0, 0, 1}, {-3, 1, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cores) + " of " + std::to_string(c.processors));
@@ -50,11 +51,11 @@ TEST(Core_Steps, StepsMoveOnePowerAndStopAtTheEnds) {
     const struct {
         int value, steps, processors, to;
     } cases[] = {
-        {1, 1, 16, 2},   {2, 1, 16, 4},    {8, 1, 16, 16}, {16, 1, 16, 16}, // top end
-        {16, -1, 16, 8}, {2, -1, 16, 1},   {1, -1, 16, 1},                  // bottom end
+        {2, 1, 16, 4},   {4, 1, 16, 8},    {8, 1, 16, 16}, {16, 1, 16, 16}, // top end
+        {16, -1, 16, 8}, {4, -1, 16, 2},   {2, -1, 16, 2},                  // bottom end
         {4, 1, 6, 4},    {2, 1, 6, 4},                                      // 8 is never offered for 6
-        {1, 10, 16, 16}, {16, -10, 16, 1},                                  // page steps
-        {3, 1, 8, 8},    {0, 1, 8, 2},                                      // from an unoffered value
+        {2, 10, 16, 16}, {16, -10, 16, 2},                                  // page steps
+        {3, 1, 8, 8},    {1, 1, 8, 4},     {0, -1, 8, 2},                   // from an unoffered value
         {1, 1, 1, 1},    {1, -1, 1, 1},
     };
     for (const auto& c : cases) {
@@ -72,10 +73,10 @@ TEST(Core_Steps, TypedTexts) {
     } cases[] = {
         {"4", Core_Text_State::Acceptable, 4},
         {" 8 ", Core_Text_State::Acceptable, 8},
-        {"1", Core_Text_State::Acceptable, 1},
+        {"1", Core_Text_State::Intermediate, 2},
         {"3", Core_Text_State::Intermediate, 4},
         {"16", Core_Text_State::Intermediate, 8},
-        {"0", Core_Text_State::Intermediate, 1},
+        {"0", Core_Text_State::Intermediate, 2},
         {"99999999999999999999999", Core_Text_State::Intermediate, 8},
         {"", Core_Text_State::Intermediate, 2},
         {"-1", Core_Text_State::Invalid, 2},

@@ -46,11 +46,11 @@ protected:
         Language_Index = LANGUAGE_ENGLISH;
         PRJ.Info.Type = 3;
         PRJ_Process_Default(PRJ.Process, 3, false);
-        PRJ.Process.Control.Cores = 1;
+        PRJ.Process.Control.Cores = 2; // a count the page offers on 4 processors
         PRJ.Process.Control.Processors = 4;
         Process_Edit = PRJ.Process;
         PRJ_Process_Default(Process_Accepted, 3, false);
-        Process_Accepted.Control.Cores = 1;
+        Process_Accepted.Control.Cores = 2;
     }
     void TearDown() override {
         dialog.reset();

@@ -176,11 +176,12 @@ TEST_F(Solver_Remesh_Tabs, SwitchingTheSolverEnablesTheCoresForTheDirectSolverOn
 TEST_F(Solver_Remesh_Tabs, CoresStepThroughPowersOfTwoUpToTheProcessors) {
     const struct {
         int processors;
-        QStringList up; // shown after each Up key from 1
+        QString lowest; // what a stored 1 shows, and where stepping down stops
+        QStringList up; // shown after each Up key from there
     } cases[] = {
-        {8, {"2", "4", "8", "8"}},
-        {6, {"2", "4", "4"}}, // 8 is never offered on 6 processors
-        {1, {"1"}},
+        {8, "2", {"4", "8", "8"}},
+        {6, "2", {"4", "4"}}, // 8 is never offered on 6 processors
+        {1, "1", {"1"}},      // one core only where the machine has one
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.processors);
@@ -190,14 +191,15 @@ TEST_F(Solver_Remesh_Tabs, CoresStepThroughPowersOfTwoUpToTheProcessors) {
         auto page = Solver(p, false, c.processors);
         Core_Spin_Box* cores = page->Cores_Box();
         cores->setFocus();
-        EXPECT_EQ(cores->text(), "1");
+        EXPECT_EQ(cores->text(), c.lowest);
+        EXPECT_EQ(page->Values().Cores, c.lowest.toStdString());
         for (const QString& shown : c.up) {
             QTest::keyClick(cores, Qt::Key_Up);
             EXPECT_EQ(cores->text(), shown);
         }
         EXPECT_EQ(page->Values().Cores, c.up.back().toStdString());
         for (int i = 0; i < 5; ++i) QTest::keyClick(cores, Qt::Key_Down);
-        EXPECT_EQ(cores->text(), "1");
+        EXPECT_EQ(cores->text(), c.lowest);
     }
 }
 
@@ -206,7 +208,7 @@ TEST_F(Solver_Remesh_Tabs, StoredAndTypedCoresMoveToAnOfferedPower) {
         std::int32_t stored;
         int processors;
         const char* shown;
-    } stored[] = {{3, 8, "4"}, {16, 8, "8"}, {6, 6, "4"}, {0, 8, "1"}, {-2, 8, "1"}};
+    } stored[] = {{3, 8, "4"}, {16, 8, "8"}, {6, 6, "4"}, {1, 8, "2"}, {0, 8, "2"}, {-2, 8, "2"}, {0, 1, "1"}};
     for (const auto& c : stored) {
         SCOPED_TRACE(std::to_string(c.stored) + " of " + std::to_string(c.processors));
         Process p = Sample_Record();
@@ -225,7 +227,7 @@ TEST_F(Solver_Remesh_Tabs, StoredAndTypedCoresMoveToAnOfferedPower) {
     const struct {
         const char* typed;
         const char* taken;
-    } typed[] = {{"3", "4"}, {"16", "8"}, {"0", "1"}, {"8", "8"}, {"x", "8"}};
+    } typed[] = {{"3", "4"}, {"16", "8"}, {"0", "2"}, {"1", "2"}, {"8", "8"}, {"x", "8"}};
     for (const auto& t : typed) {
         SCOPED_TRACE(t.typed);
         cores->setFocus();
