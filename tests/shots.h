@@ -580,6 +580,8 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Metal &Flow Lines", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Spring &Back Analysis", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"&Die Structural Analysis", {KEPT_JA}},
+    {"Pr&e Window", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Local Remeshing", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"&Wireframe", {KEPT_JA}},
     // The document menu's items it never relabels: the same in every language.
     {"&Simulation Result", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}}, // of Import...

@@ -46,7 +46,7 @@ constexpr std::array<Body_Group_Commands_Texts, 8> LDIE_TEXTS = {{
     POPUP_WORD_RENAME,
     POPUP_WORD_COPY,
     POPUP_WORD_DELETE,
-    {"&Die Structural Analysis", "模具结构分析(&D)", "模具結構分析(&D)", "金型構造解析(&D)",
+    {"&Die Structural Analysis", "模具结构分析(&D)", "模具結構分析(&D)", "&Die Structural Analysis",
      "금형 구조해석(&D)"},
     POPUP_WORD_PROPERTIES,
 }};

@@ -46,7 +46,7 @@ constexpr std::array<PRJ_Type_UDIE_Popup_Entry, 8> POPUP = {{
     {6, PRJ_CMD_UDIE_DELETE, {"Dele&te", "删除(&T)", "删除(&T)", "削除(&T)", "지우기(&T)"}},
     {8,
      PRJ_CMD_UDIE_ANALYSIS,
-     {"&Die Structural Analysis", "模具结构分析(&D)", "模具結構分析(&D)", "金型構造解析(&D)",
+     {"&Die Structural Analysis", "模具结构分析(&D)", "模具結構分析(&D)", "&Die Structural Analysis",
       "금형 구조해석(&D)"}},
     {10, PRJ_CMD_UDIE_PROPERTIES, {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
 }};

@@ -78,7 +78,7 @@ const std::array<PRJ_Forming_Popup_Entry, 2>& PRJ_Forming_Popup_Entries() {
         {0, PRJ_FORMING_PROPERTIES, {"&Properties", "类型(&P)", "類型(&P)", "タイプ(&P)", "속성(&P)"}},
         {2,
          PRJ_FORMING_LOCAL_REMESHING,
-         {"Local Remeshing", "局部网格重划分", "局部網格重劃分", "局所リメッシング", "국부 리메싱"}},
+         {"Local Remeshing", "Local Remeshing", "Local Remeshing", "Local Remeshing", "Local Remeshing"}},
     }};
     return entries;
 }

@@ -115,7 +115,7 @@ const std::array<PRJ_Stage_Popup_Entry, 13>& PRJ_Stage_Popup_Entries() {
         {10,
          false,
          PRJ_CMD_STAGE_PRE_WINDOW,
-         {"Pr&e Window", "前处理窗口(&E)", "前處理視窗(&E)", "プリウィンドウ(&E)", "프리 윈도우(&E)"}},
+         {"Pr&e Window", "Pr&e Window", "Pr&e Window", "Pr&e Window", "프리 윈도우(&E)"}},
         {12,
          false,
          PRJ_CMD_STAGE_PROPERTIES,

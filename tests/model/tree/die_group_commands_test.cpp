@@ -388,7 +388,7 @@ TEST_F(Die_Group, Popup_Texts_By_Language) {
     };
     for (const Case& c : {Case{0, "Show Selected Upper &Die Only", "&Die Structural Analysis"},
                           Case{1, "Show Selected Upper &Die Only", "&Die Structural Analysis"},
-                          Case{4, "選択上型のみ表示(&W)", "金型構造解析(&D)"},
+                          Case{4, "選択上型のみ表示(&W)", "&Die Structural Analysis"},
                           Case{5, "선택된 상부금형만 보기(&D)", "금형 구조해석(&D)"},
                           Case{9, "Show Selected Upper &Die Only", "&Die Structural Analysis"}}) {
         Language_Index = c.language;

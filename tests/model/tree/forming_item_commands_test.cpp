@@ -31,10 +31,10 @@ TEST(FormingPopup, TextsInEveryLanguage) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "&Properties", "Local Remeshing"},
-        {LANGUAGE_KOREAN, "속성(&P)", "국부 리메싱"},
-        {LANGUAGE_JAPANESE, "タイプ(&P)", "局所リメッシング"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "局部網格重劃分"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "局部网格重划分"},
+        {LANGUAGE_KOREAN, "속성(&P)", "Local Remeshing"},
+        {LANGUAGE_JAPANESE, "タイプ(&P)", "Local Remeshing"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "Local Remeshing"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "Local Remeshing"},
         {1, "&Properties", "Local Remeshing"},
         {77, "&Properties", "Local Remeshing"},
     };

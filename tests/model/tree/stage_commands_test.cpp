@@ -92,9 +92,9 @@ TEST(Stage_Popup, Texts_By_Language) {
     // (language, Pre Window, Properties, Insert, Workpiece of the submenu)
     const std::vector<std::tuple<std::int32_t, std::string, std::string, std::string, std::string>> cases = {
         {LANGUAGE_ENGLISH, "Pr&e Window", "&Properties", "&Insert", "&Workpiece"},
-        {2, "前处理窗口(&E)", "类型(&P)", "输入(&I)", "工件(&W)"},
-        {3, "前處理視窗(&E)", "類型(&P)", "输入(&I)", "工件(&W)"},
-        {4, "プリウィンドウ(&E)", "タイプ(&P)", "挿入(&I)", "素材(&W)"},
+        {2, "Pr&e Window", "类型(&P)", "输入(&I)", "工件(&W)"},
+        {3, "Pr&e Window", "類型(&P)", "输入(&I)", "工件(&W)"},
+        {4, "Pr&e Window", "タイプ(&P)", "挿入(&I)", "素材(&W)"},
         {LANGUAGE_KOREAN, "프리 윈도우(&E)", "속성(&P)", "삽입(&I)", "소재(&W)"},
         {1, "Pr&e Window", "&Properties", "&Insert", "&Workpiece"},
     };

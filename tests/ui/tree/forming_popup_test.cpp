@@ -34,10 +34,10 @@ TEST(Forming_Popup, EnglishAndKoreanItemsDrawnWithRealGlyphs) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "&Properties", "Local Remeshing", "forming_popup_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "局部网格重划分", "forming_popup_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "局部網格重劃分", "forming_popup_tw.png"},
-        {LANGUAGE_JAPANESE, "タイプ(&P)", "局所リメッシング", "forming_popup_ja.png"},
-        {LANGUAGE_KOREAN, "속성(&P)", "국부 리메싱", "forming_popup_ko.png"}};
+        {LANGUAGE_CHINESE_SIMPLIFIED, "类型(&P)", "Local Remeshing", "forming_popup_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "類型(&P)", "Local Remeshing", "forming_popup_tw.png"},
+        {LANGUAGE_JAPANESE, "タイプ(&P)", "Local Remeshing", "forming_popup_ja.png"},
+        {LANGUAGE_KOREAN, "속성(&P)", "Local Remeshing", "forming_popup_ko.png"}};
     for (const Case& c : cases) {
         Language_Index = c.language;
         QMenu menu;

@@ -35,8 +35,8 @@ TEST(Stage_Popup_Menu, EnglishAndKoreanWithGreying) {
         {LANGUAGE_ENGLISH, -1, true, "Show &Workpiece Only", "Pr&e Window", "&Symmetry Plane"},
         {LANGUAGE_ENGLISH, 2, false, "Show &Workpiece Only", "Pr&e Window", "&Symmetry Plane"},
         {LANGUAGE_KOREAN, 0, false, "소재만 보기(&W)", "프리 윈도우(&E)", "대칭면(&S)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, 0, false, "只显示工件(&W)", "前处理窗口(&E)", "对称面(&S)"},
-        {LANGUAGE_JAPANESE, 0, false, "素材のみを表示(&W)", "プリウィンドウ(&E)", "対称面(&S)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, 0, false, "只显示工件(&W)", "Pr&e Window", "对称面(&S)"},
+        {LANGUAGE_JAPANESE, 0, false, "素材のみを表示(&W)", "Pr&e Window", "対称面(&S)"},
         {LANGUAGE_KOREAN, -2, true, "소재만 보기(&W)", "프리 윈도우(&E)", "대칭면(&S)"},
     };
     for (const Case& c : cases) {
