@@ -102,9 +102,14 @@ bool Q3DSIF_Reading::Skip_Groups(std::int32_t g) {
 bool Q3DSIF_Reading::Rows(std::int32_t n, Array_R8& x, Array_R8& y) {
     Array_Alloc_R8(x, n);
     Array_Alloc_R8(y, n);
-    for (int k = 1; k <= n; ++k) {
-        std::int32_t number = 0;
-        if (!in_.Read({number, x(k), y(k)})) return false;
+    // Each row goes where its leading number puts it, as node lines do; press rows alone fill in
+    // file order.
+    for (int i = 1; i <= n; ++i) {
+        std::int32_t k = 0;
+        double value[2] = {};
+        if (!in_.Read({k, value[0], value[1]}) || !in_.Index(k, n)) return false;
+        x(k) = value[0];
+        y(k) = value[1];
     }
     return true;
 }

@@ -51,7 +51,7 @@ public:
     bool Elements(std::int32_t n, int dropped, int width, std::int32_t nodes, bool open_last, Array_I4& conn);
     // g group lines of two numbers, skipped.
     bool Skip_Groups(std::int32_t g);
-    // n table lines "k x y" into the two columns, sized to n, row k at position k.
+    // n table lines "k x y" into the two columns, sized to n, row k (1 .. n) at position k.
     bool Rows(std::int32_t n, Array_R8& x, Array_R8& y);
     // n press table lines "k c1 .. c5" into the five press columns, sized to n.
     bool Press_Rows(std::int32_t n, Q3DSIF_Surface& s);

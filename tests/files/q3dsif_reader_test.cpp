@@ -302,3 +302,50 @@ TEST_F(Q3DSIF_Reader, other_modes_do_nothing) {
 }
 
 } // namespace
+
+TEST_F(Q3DSIF_Reader, table_rows_go_where_their_numbers_put_them) {
+    // A coupled run: the workpiece heat tables after the workpiece, the die's heat tables and heat
+    // line after its material line, each table written last row first.
+    std::vector<std::string> lines = Small_File();
+    lines[1] = "       2       4       0";
+    lines.insert(lines.begin() + 27, {
+                                         "       2",
+                                         "       2 500.0 0.03",
+                                         "       1 20.0 0.02",
+                                         "       2",
+                                         "       2 500.0 4.5",
+                                         "       1 20.0 3.5",
+                                         "",
+                                         "       1 0.005        die heat",
+                                     });
+    lines.insert(lines.begin() + 5, {
+                                        "       3",
+                                        "       3 900.0 0.033",
+                                        "       1 20.0 0.016",
+                                        "       2 500.0 0.025",
+                                        "",
+                                        "       1",
+                                        "       1 20.0 3.6",
+                                    });
+    ASSERT_TRUE(Read(lines)) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+    const PM3D_SIF& sif = PM3D.SIF;
+    ASSERT_EQ(sif.nMat_Table1, 3);
+    EXPECT_EQ(sif.Mat_Table1_X(1), 20.0);
+    EXPECT_EQ(sif.Mat_Table1_X(2), 500.0);
+    EXPECT_EQ(sif.Mat_Table1_Y(3), 0.033);
+    EXPECT_EQ(sif.Mat_Table2_Y(1), 3.6);
+    const Q3DSIF_Die& d = sif.Die_Data(1);
+    EXPECT_EQ(d.Mat1_X(1), 20.0);
+    EXPECT_EQ(d.Mat1_Y(2), 0.03);
+    EXPECT_EQ(d.Mat2_Y(1), 3.5);
+    EXPECT_EQ(d.Heat_Name.View(), "die heat");
+
+    // A row number outside its table is refused at that row: the third read of the first table.
+    lines[7] = "       4 20.0 0.016";
+    Q3DSIF_Reset();
+    PM3D.SCF.Version = 60;
+    rec.Boxes.clear();
+    EXPECT_FALSE(Read(lines));
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_NE(rec.Boxes[0].Text.find("Check on 5 row"), std::string::npos) << rec.Boxes[0].Text;
+}
