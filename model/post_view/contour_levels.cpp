@@ -17,18 +17,21 @@ struct Contour_Text_Row {
     const char* const Texts[5]; // English, simplified Chinese, traditional Chinese, Japanese, Korean
 };
 
-// The Chinese and Japanese texts come from the post view's table.
+// The dialog's own texts are English in Chinese and Japanese (Korean has its own); the messages take
+// their Chinese and Japanese texts from the post view's table.
 constexpr Contour_Text_Row CONTOUR_TEXTS[] = {
     {Pst_Contour_Text::Caption,
-     {"Customize Contour Levels...", nullptr, nullptr, nullptr, "등고선 레벨 설정"}},
-    {Pst_Contour_Text::Group, {"Contour Levels", nullptr, nullptr, nullptr, "등고선 레벨"}},
-    {Pst_Contour_Text::Local, {"&Local", nullptr, nullptr, nullptr, "지역"}},
-    {Pst_Contour_Text::Global, {"&Global", nullptr, nullptr, nullptr, "전역"}},
-    {Pst_Contour_Text::User, {"&User", nullptr, nullptr, nullptr, "사용자"}},
-    {Pst_Contour_Text::Min, {"Min:", nullptr, nullptr, nullptr, "최소:"}},
-    {Pst_Contour_Text::Max, {"Max:", nullptr, nullptr, nullptr, "최대:"}},
-    {Pst_Contour_Text::OK, {"&OK", nullptr, nullptr, nullptr, "확인(&O)"}},
-    {Pst_Contour_Text::Cancel, {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"}},
+     {"Customize Contour Levels...", "Customize Contour Levels...", "Customize Contour Levels...",
+      "Customize Contour Levels...", "등고선 레벨 설정"}},
+    {Pst_Contour_Text::Group,
+     {"Contour Levels", "Contour Levels", "Contour Levels", "Contour Levels", "등고선 레벨"}},
+    {Pst_Contour_Text::Local, {"&Local", "&Local", "&Local", "&Local", "지역"}},
+    {Pst_Contour_Text::Global, {"&Global", "&Global", "&Global", "&Global", "전역"}},
+    {Pst_Contour_Text::User, {"&User", "&User", "&User", "&User", "사용자"}},
+    {Pst_Contour_Text::Min, {"Min:", "Min:", "Min:", "Min:", "최소:"}},
+    {Pst_Contour_Text::Max, {"Max:", "Max:", "Max:", "Max:", "최대:"}},
+    {Pst_Contour_Text::OK, {"&OK", "&OK", "&OK", "&OK", "확인(&O)"}},
+    {Pst_Contour_Text::Cancel, {"&Cancel", "&Cancel", "&Cancel", "&Cancel", "취소(&C)"}},
     {Pst_Contour_Text::User_Min, {"User Min", nullptr, nullptr, nullptr, "사용자 최소"}},
     {Pst_Contour_Text::User_Max, {"User Max", nullptr, nullptr, nullptr, "사용자 최대"}},
     {Pst_Contour_Text::Enter_Min,
