@@ -76,29 +76,26 @@ void PRJ_Material_Label(std::int32_t item) {
     t.Expanded(entry) = 1;
 }
 
+std::string_view Model_Shape_Name(std::int32_t mode, std::int32_t code, double value) {
+    const std::string_view cylinder_or_cube = value < -1e-4 ? "Cube" : "Circular Cylinder";
+    if (mode == 0 || mode == 1) {
+        if (code == 1) return cylinder_or_cube;
+        if (code == 2) return "Cylindrical Pipe";
+        if (code == 4) return "Sphere";
+        if (code == 5 && mode == 1) return "Elliptic Cylinder";
+    } else if (mode == 2) {
+        if (code == 1) return cylinder_or_cube;
+        if (code == 3) return "Cube";
+        if (code == 4) return "Circular Cylinder";
+    }
+    return {};
+}
+
 void Model_Shape_Label(std::int32_t kind, std::int32_t ordinal, std::int32_t entry, std::int32_t code,
                        std::int32_t mode, double value) {
     PRJ_Tree_Item& t = PRJ.Tree_Item;
     if (!Entry_Exists(t, entry)) return;
-    const std::string_view cylinder_or_cube = value < -1e-4 ? "Cube" : "Circular Cylinder";
-    std::string_view name;
-    if (mode == 0 || mode == 1) {
-        if (code == 1)
-            name = cylinder_or_cube;
-        else if (code == 2)
-            name = "Cylindrical Pipe";
-        else if (code == 4)
-            name = "Sphere";
-        else if (code == 5 && mode == 1)
-            name = "Elliptic Cylinder";
-    } else if (mode == 2) {
-        if (code == 1)
-            name = cylinder_or_cube;
-        else if (code == 3)
-            name = "Cube";
-        else if (code == 4)
-            name = "Circular Cylinder";
-    }
+    const std::string_view name = Model_Shape_Name(mode, code, value);
     if (name.empty()) return;
     t.Name(entry) = PRJ_Label_Text(name);
     t.Kind(entry) = kind;

@@ -24,10 +24,13 @@ void PRJ_Material_Label(std::int32_t item);
 //   -1, -2, -3: the same with "*f(d)" appended;  -4: (C1+C2e^C3)*f(d);  any other: "MAT=" model.
 std::string PRJ_Material_Formula_Text(std::int32_t model, double c1, double c2, double c3);
 
-// Names the project-tree entry `entry` by an automatic shape when the shape code and mode name one:
-// mode 0, 1 or 2 with code 1 "Circular Cylinder" ("Cube" when the value is below -1e-4); modes 0 and
-// 1 with code 2 "Cylindrical Pipe" and code 4 "Sphere"; mode 1 code 5 "Elliptic Cylinder"; mode 2
-// code 3 "Cube" and code 4 "Circular Cylinder". It then writes kind and ordinal. Any other code or
-// mode, or an entry outside the table, changes nothing.
+// The name of an automatic shape of shape code `code` made with `mode`: mode 0, 1 or 2 with code 1
+// "Circular Cylinder" ("Cube" when the value is below -1e-4); modes 0 and 1 with code 2 "Cylindrical
+// Pipe" and code 4 "Sphere"; mode 1 code 5 "Elliptic Cylinder"; mode 2 code 3 "Cube" and code 4
+// "Circular Cylinder". Empty for any other code or mode.
+std::string_view Model_Shape_Name(std::int32_t mode, std::int32_t code, double value);
+
+// Names the project-tree entry `entry` by an automatic shape when Model_Shape_Name names one, then
+// writes kind and ordinal. A pair without a name, or an entry outside the table, changes nothing.
 void Model_Shape_Label(std::int32_t kind, std::int32_t ordinal, std::int32_t entry, std::int32_t code,
                        std::int32_t mode, double value);

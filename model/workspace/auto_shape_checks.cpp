@@ -50,6 +50,12 @@ const char* const AUTO_SHAPE_CHECK_MESSAGES[][5] = {
      "각도가 너무 작습니다...!"},
     {"Too large angle...!", "角度太大...!", "角度太大...!", "角度が大きすぎます...!",
      "각도가 너무 큽니다...!"},
+    {"radius1 is greater than radius2...!", "半径1大于半径2...!", "半徑1大於半徑2...!",
+     "半径1が半径2より大きいです...!", "반지름1이 반지름2보다 큽니다...!"},
+    {"radius1 is smaller than radius2...!", "半径1小于半径2...!", "半徑1小於半徑2...!",
+     "半径1が半径2より小さいです...!", "반지름1이 반지름2보다 작습니다...!"},
+    {"radius1 and radius2 is nearly same...!", "半径1与半径2几乎相同...!", "半徑1與半徑2幾乎相同...!",
+     "半径1と半径2がほぼ同じです...!", "반지름1과 반지름2가 거의 같습니다...!"},
 };
 
 // Shows a check's message in the interface language.

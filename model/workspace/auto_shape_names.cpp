@@ -1,5 +1,6 @@
 #include "model/workspace/auto_shape_names.h"
 
+#include "model/conditions/tree_item_labels.h"
 #include "model/dxf/autoedit_state.h"
 #include "model/records/workspace_rows.h"
 #include "model/shell/window_table.h"
@@ -34,23 +35,7 @@ std::int32_t AutoShape_Shape_Of(std::int32_t source, std::int32_t mode, double x
 }
 
 std::string_view AutoShape_Model_Name(std::int32_t mode, std::int32_t shape, double x1) {
-    const std::string_view first = x1 < -0.0001 ? "Cube" : "Circular Cylinder";
-    switch (mode) {
-    case 0:
-    case 1:
-        if (shape == AUTOSHAPE_CIRCULAR_CYLINDER) return first;
-        if (shape == AUTOSHAPE_CYLINDRICAL_PIPE) return "Cylindrical Pipe";
-        if (shape == AUTOSHAPE_SPHERE) return "Sphere";
-        if (shape == AUTOSHAPE_ELLIPTIC_CYLINDER && mode == 1) return "Elliptic Cylinder";
-        return {};
-    case 2:
-        if (shape == AUTOSHAPE_CIRCULAR_CYLINDER) return first;
-        if (shape == AUTOSHAPE_BOX) return "Cube";
-        if (shape == AUTOSHAPE_SPHERE) return "Circular Cylinder";
-        return {};
-    default:
-        return {};
-    }
+    return Model_Shape_Name(mode, shape, x1);
 }
 
 void AutoShape_Name_PRJ_Item(std::int32_t item_kind, std::int32_t ordinal, std::int32_t item,

@@ -285,29 +285,36 @@ TEST_F(AutoShape_Dialog_Test, CancelAndRefusedInputChangeNothing) {
     EXPECT_EQ(AutoShape.Radius, 8);
 }
 
-// A refused size and an empty field are told in the interface language.
+// A refused size, an empty field and a refused pair of radii are told in the interface language.
 TEST_F(AutoShape_Dialog_Test, RefusalsSpeakTheInterfaceLanguage) {
     struct Case {
         std::int32_t language;
-        const char* typed; // the sphere's radius
+        std::int32_t shape;
+        const char* typed[4]; // the shape's fields from the top
         const char* message;
     };
     const Case cases[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "0", "半径太小...!"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "", "請輸入半徑...!"},
-        {LANGUAGE_JAPANESE, "0", "半径が小さすぎます...!"},
-        {LANGUAGE_KOREAN, "", "반지름을 입력하십시오...!"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, AUTOSHAPE_SPHERE, {"0", "", "", "360"}, "半径太小...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, AUTOSHAPE_SPHERE, {"", "", "", "360"}, "請輸入半徑...!"},
+        {LANGUAGE_JAPANESE, AUTOSHAPE_SPHERE, {"0", "", "", "360"}, "半径が小さすぎます...!"},
+        {LANGUAGE_KOREAN, AUTOSHAPE_SPHERE, {"", "", "", "360"}, "반지름을 입력하십시오...!"},
+        {LANGUAGE_JAPANESE, AUTOSHAPE_CYLINDRICAL_PIPE, {"10", "5", "20", "90"}, "半径1が半径2より大きいです...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, AUTOSHAPE_CYLINDRICAL_PIPE, {"5", "5", "20", "90"},
+         "半徑1與半徑2幾乎相同...!"},
+        {LANGUAGE_KOREAN, AUTOSHAPE_ELLIPTIC_CYLINDER, {"5", "10", "5", "90"}, "반지름1이 반지름2보다 작습니다...!"},
     };
     WSP.Info.Type = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.message);
         Language_Index = c.language;
-        AutoShape.Shape = AUTOSHAPE_SPHERE;
+        AutoShape.Shape = c.shape;
         AutoShape.Radius = 8;
         AutoShape.Sweep2 = -360;
         rec.Clear();
         Insert([&c, this](AutoShape_Dialog& d) {
-            d.Row_Field(1)->setText(QString::fromUtf8(c.typed));
+            for (int k = 1; k <= 4; ++k)
+                if (!d.Row_Field(k)->isHidden()) d.Row_Field(k)->setText(QString::fromUtf8(c.typed[k - 1]));
             QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
             EXPECT_TRUE(d.isVisible());
             ASSERT_EQ(rec.Boxes.size(), 1u);
