@@ -21,6 +21,22 @@ bool Q3DSRF_Refuse_Past_End(Q3DSRF_Unit& unit, std::string text) {
     return Q3DSRF_Refuse(unit, std::move(text));
 }
 
+// Whether the words read from record 1 on (`words`, 1-based, at least the plain directory) are a
+// directory of `version` whose steps' record tables follow it one after the other: entries 2 .. n of
+// list 2 name increasing records past the directory's last record.
+bool Q3DSRF_Tables_Follow_Directory(const std::vector<std::int32_t>& words, std::int32_t version) {
+    const std::int32_t count = version >= 18 ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
+    const std::int32_t entries = std::min(words[1], Q3DSRF_STEP_CAPACITY);
+    if (entries < 2) return false;
+    std::int64_t previous = 1 + (count - 1) / RESULT_RECORD_WORDS;
+    for (std::int32_t i = 2; i <= entries; ++i) {
+        const std::int32_t table = words[500 + i];
+        if (table <= previous) return false;
+        previous = table;
+    }
+    return true;
+}
+
 // The layout of the file as its first records give it, under the unit's record length. False (Fault
 // set) when the key record or the directory cannot be read or the version is unknown.
 bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<std::int32_t>& words) {
@@ -33,20 +49,29 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
     Q3DSRF_Record_IO(unit, record, key, 20, 2, io);
     if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
     std::copy(key, key + 20, dir.Key + 1);
-    // A keyed file names its kind in word 1 and its version in word 2. Any later version is keyed as
-    // well; one this reader does not know is refused below rather than read as something else.
-    bool keyed = key[0] % 100 == 3 && key[1] >= 20;
+    // A keyed file names its kind in word 1 and its version 20 in word 2. A later version in word 2 is
+    // refused below rather than read as something else, unless record 1 holds a directory after all:
+    // its entry count 3 modulo 100 and its first state a step numbered above 20 (a run continued from
+    // that step) look like a key record.
+    const bool key_kind = key[0] % 100 == 3;
+    bool keyed = key_kind && key[1] == 20;
+    const bool later_key = key_kind && key[1] > 20;
     std::int32_t version = keyed ? key[1] : 0;
     std::int32_t unit_system = keyed ? key[3] : 0;
+    const auto refuse_later = [&] {
+        return Q3DSRF_Refuse(unit, Q3DSRF_Text(Q3DSRF_TEXT_VERSION, {Q3DSRF_Number(key[1])}));
+    };
     if (!keyed) {
         if (!Q3DSRF_Run_Fits(unit, 1, Q3DSRF_PLAIN_DIRECTORY_WORDS))
-            return Q3DSRF_Refuse_Past_End(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
+            return later_key ? refuse_later()
+                             : Q3DSRF_Refuse_Past_End(unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {"1"}));
         words.assign(Q3DSRF_PLAIN_DIRECTORY_WORDS + 1, 0);
         record = 1;
         Q3DSRF_Record_IO(unit, record, words.data() + 1, Q3DSRF_PLAIN_DIRECTORY_WORDS, 2, io);
         if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
         version = words[1001];
         unit_system = words[1501];
+        if (later_key && !(version < 20 && Q3DSRF_Tables_Follow_Directory(words, version))) return refuse_later();
         if (version >= 20) {
             // Keyed after all: the key record gives the unit system, the directory follows it.
             keyed = true;

@@ -88,13 +88,16 @@ public:
 
 // The step list from the directory of every layout: the newest step current, place p describing
 // entry p + 1, step numbers by their absolute value, stage and kind decoded by the file's version,
-// step flags from the wide directories only; the newest step then reads whole.
+// step flags from the wide directories only; the newest step then reads whole. A directory at record
+// 1 whose entry count is 3 modulo 100 and whose first state is a step numbered above 20 (a run
+// continued from that step) is no key record with a version of that number.
 TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
     struct Case {
         const char* Name;
         std::int32_t Version;
         std::vector<std::int32_t> Numbers, Kinds;
         std::vector<int> Stage_Words, Flags;
+        std::int32_t Initial = 0; // list 1 of entry 1
     };
     const Case cases[] = {
         {"keyed, version 20",
@@ -110,15 +113,32 @@ TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
          {Model_Word(1, 0), Model_Word(3, 0)},
          {11, 12}},
         {"plain, version 17: no flags", 17, {1, 2}, {-2, 4}, {Model_Word(2, 0), Model_Word(4, 0)}, {0, 0}},
+        {"plain, version 17, continued from step 40",
+         17,
+         {50, 60},
+         {1, 1},
+         {Model_Word(1, 0), Model_Word(1, 0)},
+         {0, 0},
+         40},
+        {"wide, version 18, continued from step 21",
+         18,
+         {22, 23},
+         {2, 2},
+         {Model_Word(2, 0), Model_Word(2, 0)},
+         {11, 12},
+         21},
     };
     for (const Case& c : cases) {
         for (const std::int32_t bytes : {256, 1024}) {
             SCOPED_TRACE(std::string(c.Name) + ", records of " + std::to_string(bytes));
             Q3D_Test_File file = Q3DSRF_Refresh_Test_File(c.Version, c.Numbers, c.Kinds);
             file.Record_Bytes = bytes;
+            file.Initial_Step = c.Initial;
             const std::string path = Q3DSRF_Refresh_Test_Path("layouts");
             ASSERT_TRUE(Q3D_Test_Write(path, file));
+            Scoped_Hook_Recorder hooks;
             Q3DSRF_Refresh_Test_Open(path);
+            EXPECT_TRUE(hooks.Boxes.empty()) << (hooks.Boxes.empty() ? "" : hooks.Boxes[0].Text);
             const int n = static_cast<int>(c.Numbers.size());
             EXPECT_EQ(PST.Step.nStep, n);
             EXPECT_EQ(PST.Step.Current, n);
