@@ -127,7 +127,7 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     }
     Busy_Mark busy;
     std::int32_t status = 0;
-    Q3DSRF_Read_Step_Directory(unit, Q3DSRF_File_Step_Number(unit, step), status);
+    Q3DSRF_Read_Step_Directory(unit, Q3DSRF_Place_Step_Number(unit, current), status);
     if (status == 0 && unit.Past_End && Result_Being_Written(unit, path)) {
         // The file changed under a solver still writing it: what is shown stays until it is whole.
         Q3DSRF_Close(unit);
@@ -183,6 +183,22 @@ std::int32_t Q3DSRF_File_Step_Number(const Q3DSRF_Unit& unit, std::int32_t step)
     for (std::int32_t i = 1; i <= n; ++i)
         if (step != INT32_MIN && unit.Dir.Step[i] == -step) return -step;
     return step;
+}
+
+std::int32_t Q3DSRF_Place_Step_Number(Q3DSRF_Unit& unit, std::int32_t place) {
+    const PST_Step_Directory& list = PST.Step;
+    if (place < 1 || place > list.nStep || place > list.Step_Number.Count()) return 0;
+    const std::int32_t shown = list.Step_Number(place);
+    // Place p of the list is directory entry p + 1 of the file as it is now (entries are only ever
+    // appended); its own number tells it from an entry listing the same number with the other sign.
+    std::int32_t status = 0;
+    Q3DSRF_Check_Capacity(unit, status);
+    const std::int32_t entry = place + 1;
+    if (status == 0 && entry <= unit.Dir.nEntry) {
+        const std::int32_t listed = unit.Dir.Step[entry];
+        if (listed == shown || (listed != INT32_MIN && -listed == shown)) return listed;
+    }
+    return Q3DSRF_File_Step_Number(unit, shown);
 }
 
 void Q3DSRF_Full_Reset() {

@@ -54,6 +54,11 @@ std::vector<std::int32_t> Q3DSRF_Decode_Step_Kinds(const std::int32_t* kinds, st
 // for step number `step` (itself, or its negative when only that is listed).
 std::int32_t Q3DSRF_File_Step_Number(const Q3DSRF_Unit& unit, std::int32_t step);
 
+// The number the file's directory lists for place `place` of the step list (directory entry
+// place + 1, with its sign), read from the open file's directory; so a number listed twice, once
+// with each sign, names the entry of that place. 0 outside 1 .. PST.Step.nStep.
+std::int32_t Q3DSRF_Place_Step_Number(Q3DSRF_Unit& unit, std::int32_t place);
+
 // True when the record table of directory entry `entry` and, when that table is the one loaded
 // (unit.Head), every section it names lie inside the file as it is now (measured again); false for
 // a step still being written.

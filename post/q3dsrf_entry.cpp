@@ -84,7 +84,9 @@ Post_Service_Hooks Q3DSRF_Service_Hooks() {
     hooks.Step_First_Record = [](std::int32_t step) -> std::int32_t {
         const PST_Step_Directory& steps = PST.Step;
         if (step < 1 || step > steps.nStep || step > steps.Step_Number.Count()) return 0;
-        return steps.Step_Number(step);
+        std::int32_t number = steps.Step_Number(step);
+        Q3DSRF_Entry_On_Result([step, &number](Q3DSRF_Unit& unit) { number = Q3DSRF_Place_Step_Number(unit, step); });
+        return number;
     };
     return hooks;
 }

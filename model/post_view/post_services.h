@@ -36,8 +36,9 @@ void Pst_Mirror_Bodies(std::int32_t mode, std::int32_t second, std::int32_t thir
 // `step` (as PST.Step.Step_Number lists it); status 1 or more on success, less than 1 on a read
 // failure (0 while no reader is installed).
 void Q3DSRF_Read_Step_Directory(std::int32_t step, std::int32_t& status);
-// What Q3DSRF_Read_Step_Directory takes for place `step` of the step list: its step number,
-// PST.Step.Step_Number(step); 0 outside 1 .. PST.Step.nStep (0 while no reader is installed).
+// What Q3DSRF_Read_Step_Directory takes for place `step` of the step list: its step number as the
+// file lists it (PST.Step.Step_Number(step) keeps it without its sign); 0 outside 1 .. PST.Step.nStep
+// (0 while no reader is installed).
 std::int32_t Q3DSRF_Step_First_Record(std::int32_t step);
 
 struct Post_Service_Hooks {

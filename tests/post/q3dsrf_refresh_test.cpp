@@ -159,6 +159,35 @@ TEST(Q3DSRF_Refresh_Step_List, StepListOfEveryLayout) {
     }
 }
 
+// A step chosen in the list is read from its own directory entry, also when the list shows its
+// number twice (the file lists it once positive and once negative).
+TEST(Q3DSRF_Refresh_Step_List, AStepIsReadFromItsOwnEntry) {
+    const Q3D_Test_File file = Q3DSRF_Refresh_Test_File(20, {10, 30, -30, 40}, {1, 1, 1, 1});
+    const std::string path = Q3DSRF_Refresh_Test_Path("own_entry");
+    ASSERT_TRUE(Q3D_Test_Write(path, file));
+    Q3DSRF_Refresh_Test_Open(path);
+    ASSERT_EQ(PST.Step.nStep, 4);
+    EXPECT_EQ(Q3DSRF_Refresh_Test_List(PST.Step.Step_Number, 4), (std::vector<int>{10, 30, 30, 40}));
+    for (const int place : {3, 2, 4, 1}) {
+        SCOPED_TRACE(place);
+        PST.Step.Current = place;
+        PST.Variable = Model_Word(-5, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        EXPECT_EQ(PST.Time, 0.5 * place); // the time of the step at that place
+    }
+    // The tool dialogs' services load the tables of the place's own entry as well.
+    const Post_Service_Hooks before = Set_Post_Service_Hooks(Q3DSRF_Service_Hooks());
+    for (const int place : {3, 2}) {
+        SCOPED_TRACE(place);
+        std::int32_t status = -1;
+        Q3DSRF_Read_Step_Directory(Q3DSRF_Step_First_Record(place), status);
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(Q3DSRF_Reader().Head.Entry, place + 1);
+    }
+    Set_Post_Service_Hooks(before);
+    std::filesystem::remove(path);
+}
+
 // Files without a readable step empty the view; a missing file also writes its log line. The
 // opening of a result reads the newest step whole afterwards.
 TEST(Q3DSRF_Refresh_Step_List, NoReadableStepEmptiesTheView) {
