@@ -119,7 +119,7 @@ void Analysis_Stage_Steps(std::int32_t stage, bool forming_only, Array_I4& list,
     }
 }
 
-std::int32_t Analysis_Result_Unit() { return PRJ.Info.Unit == 2 ? 2 : 1; }
+std::int32_t Analysis_Result_Unit() { return PST.Unit == 1 ? 1 : 2; }
 
 std::string T3D_Source_Refusal(std::string_view name, std::string_view folder) {
     const std::string_view stem = T3D_Source_Stem(name);

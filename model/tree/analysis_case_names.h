@@ -41,8 +41,9 @@ std::string_view Path_Stem_Of(std::string_view path);
 // step's stage word). The list is 1-based with `count` entries; released when there are none.
 void Analysis_Stage_Steps(std::int32_t stage, bool forming_only, Array_I4& list, std::int32_t& count);
 
-// The unit system of the analysed result: 2 (N and mm) when the project is in MPa, else 1 (kgf and
-// mm).
+// The unit system of the analysed result, the one the shown result file records (PST.Unit): 1 (kgf
+// and mm) when it says so, else 2 (N and mm), as its legends read it. The project's own unit may have
+// been changed since the run.
 std::int32_t Analysis_Result_Unit();
 
 // The checks of the conversion dialog's two names, in the same safe set: the 2-D result's name (it

@@ -74,6 +74,7 @@ struct Fixture : ::testing::Test {
     PST_Step_Directory saved_step;
     Fixed_Text<PST_FILE_LENGTH> saved_file;
     PRJ_Info saved_info;
+    std::int32_t saved_unit = 0;
     File_Name_Entry saved_project;
     std::int32_t saved_h = Menu_Height, saved_w = Dialog_Placement.W;
 
@@ -86,6 +87,7 @@ struct Fixture : ::testing::Test {
         std::swap(saved_step, PST.Step);
         saved_file = PST.File;
         saved_info = PRJ.Info;
+        saved_unit = PST.Unit;
         saved_project = File_Names.Table[1][2];
         const std::int32_t rows[][3] = {{10, 1, 0}, {20, 1, 1}, {-30, 1, 0}, {40, 2, 0}};
         PST_Resize_Step_Directory(PST.Step, 4);
@@ -96,6 +98,7 @@ struct Fixture : ::testing::Test {
                 Model_Word(static_cast<std::int16_t>(rows[i][1]), static_cast<std::int16_t>(rows[i][2]));
         }
         PRJ.Info.Unit = 2;
+        PST.Unit = 2; // the shown result's unit system
         File_Names.Table[1][2].Name.Set("Forge.q3dprj");
         File_Names.Table[1][2].Folder.Set("/work/proj/");
         E3D_Clear(E3D);
@@ -107,6 +110,7 @@ struct Fixture : ::testing::Test {
         std::swap(saved_step, PST.Step);
         PST.File = saved_file;
         PRJ.Info = saved_info;
+        PST.Unit = saved_unit;
         File_Names.Table[1][2] = saved_project;
         Menu_Height = saved_h;
         Dialog_Placement.W = saved_w;

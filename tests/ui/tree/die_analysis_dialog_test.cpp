@@ -67,7 +67,9 @@ TEST_F(Die_Analysis_Dialog_Test, OpeningProposesTheCaseWithoutStoringIt) {
     };
     for (const auto& c : cases) {
         Prepare(c.two_d);
-        PRJ.Info.Unit = c.unit;
+        // The result's unit system counts, not the project's (changed since the run).
+        PST.Unit = c.unit;
+        PRJ.Info.Unit = 3 - c.unit;
         const std::string before = Record_Bytes(c.two_d);
         Die_Analysis_Dialog d(c.two_d);
         EXPECT_EQ(d.windowTitle().toStdString(), "Die Structural Analysis");
@@ -167,7 +169,8 @@ TEST_F(Die_Analysis_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
 TEST_F(Die_Analysis_Dialog_Test, RunWithoutEditsStoresTheSetUpExactlyAndStartsTheAnalysis) {
     for (const std::int32_t unit : {1, 2}) {
         Prepare(false);
-        PRJ.Info.Unit = unit;
+        PST.Unit = unit;
+        PRJ.Info.Unit = 3 - unit;
         E3D.Advanced = 1;
         std::string set_up, at_run;
         E3D_Run seen;

@@ -46,7 +46,9 @@ TEST_F(Springback_Dialog_Test, OpeningProposesTheCase) {
     };
     for (const auto& c : cases) {
         Prepare(c.two_d);
-        PRJ.Info.Unit = c.unit;
+        // The result's unit system counts, not the project's (changed since the run).
+        PST.Unit = c.unit;
+        PRJ.Info.Unit = 3 - c.unit;
         Springback_Dialog d(c.two_d);
         EXPECT_EQ(d.windowTitle().toStdString(), "Spring Back Analysis");
         EXPECT_EQ(d.Third_Group()->title().toStdString(), "Residual Stress");
@@ -80,7 +82,7 @@ TEST_F(Springback_Dialog_Test, EveryLanguageIsDrawn) {
         SCOPED_TRACE(l.Tag);
         Language_Index = l.Index;
         Prepare(false);
-        PRJ.Info.Unit = 1;
+        PST.Unit = 1;
         {
             Springback_Dialog d(false);
             d.show();
@@ -103,7 +105,7 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
     } cases[] = {{false, false, 0}, {false, true, -1}, {true, false, 0}};
     for (const auto& c : cases) {
         Prepare(c.two_d);
-        PRJ.Info.Unit = 1;
+        PST.Unit = 1;
         std::string set_up, at_run;
         auto dialog = [&] {
             QTimer::singleShot(0, [&] {
