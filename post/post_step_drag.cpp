@@ -29,8 +29,10 @@ bool Pst_Drag_Read_Step_Bodies() {
         Q2DSRF_Close(unit);
         return false;
     }
+    // The directory first: the place's own entry names the step.
     std::int32_t status = 0;
-    Q2DSRF_Read_Step_Directory(unit, Q2DSRF_File_Step_Number(unit, s.Step_Number(s.Current)), status);
+    Q2DSRF_Check_Capacity(unit, status);
+    if (status == 0) Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Place_Step_Number(unit, s.Current), status);
     Q2DSRF_Close(unit);
     if (status != 1) return false;
     return Q2DSRF_Load_Step_Bodies(unit, path);

@@ -12,6 +12,7 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
+#include "post/q2dsrf_driver.h"
 #include "post/q2dsrf_later.h"
 #include "post/q2dsrf_records.h"
 
@@ -562,7 +563,7 @@ Tracking_Run_Result Tracking_Run(std::int32_t& removed) {
     std::int32_t answer = 0;
     Q2DSRF_Check_Capacity(*unit, answer);
     if (answer == 0)
-        Q2DSRF_Read_Step_Directory(*unit, PST.Step.Step_Number(step), answer);
+        Q2DSRF_Read_Step_Directory(*unit, Q2DSRF_Place_Step_Number(*unit, step), answer);
     else
         answer = 0;
     if (answer == 1) Q2DSRF_Read_Flow_Lines(*unit, 0, 0);

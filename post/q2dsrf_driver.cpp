@@ -131,6 +131,20 @@ std::int32_t Q2DSRF_Driver_File_Step(const Q2DSRF_Unit& unit, std::int32_t step)
     return -step;
 }
 
+// The number the open file's directory lists for place `place` of the step list: directory entry
+// place + 1 with its sign (entries are only ever appended), so that a number the file lists twice,
+// once with each sign, names the entry of that place; else as Q2DSRF_Driver_File_Step.
+std::int32_t Q2DSRF_Driver_Place_Step(const Q2DSRF_Unit& unit, std::int32_t place) {
+    const std::int32_t shown = Q2DSRF_Driver_Step_Number(place);
+    const std::int32_t entry = place + 1;
+    if (shown != 0 && entry <= unit.Steps.nEntry &&
+        entry <= static_cast<std::int32_t>(unit.Steps.Step.size())) {
+        const std::int32_t listed = unit.Steps.Step[static_cast<std::size_t>(entry - 1)];
+        if (listed == shown || (listed != INT32_MIN && -listed == shown)) return listed;
+    }
+    return Q2DSRF_Driver_File_Step(unit, shown);
+}
+
 // The bodies of the current step (field code negative); false when the step cannot be read (the
 // file is closed then).
 bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
@@ -141,7 +155,7 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
     }
     Busy_Mark busy;
     std::int32_t status = 0;
-    Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Driver_File_Step(unit, step), status);
+    Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Driver_Place_Step(unit, PST.Step.Current), status);
     if (status != 1 && unit.Past_End && Result_Being_Written(unit, path)) {
         // The file changed under a solver still writing it: what is shown stays until it is whole.
         Q2DSRF_Close(unit);
@@ -205,6 +219,10 @@ void Q2DSRF_Driver_Tracking(Q2DSRF_Unit& unit, std::int32_t low) {
 
 std::int32_t Q2DSRF_File_Step_Number(const Q2DSRF_Unit& unit, std::int32_t step) {
     return Q2DSRF_Driver_File_Step(unit, step);
+}
+
+std::int32_t Q2DSRF_Place_Step_Number(const Q2DSRF_Unit& unit, std::int32_t place) {
+    return Q2DSRF_Driver_Place_Step(unit, place);
 }
 
 bool Q2DSRF_Refresh_Pending() { return Q2DSRF_Driver_Pending; }

@@ -50,6 +50,10 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit);
 // The step list keeps step numbers by their absolute value: the number the directory of the file
 // `unit` holds lists for step number `step` (itself, or its negative when only that is listed).
 std::int32_t Q2DSRF_File_Step_Number(const Q2DSRF_Unit& unit, std::int32_t step);
+// The number the directory of the open file (its step store loaded) lists for place `place` of the
+// step list: directory entry place + 1 with its sign, so that a number listed twice, once with each
+// sign, names the entry of that place. 0 outside the list.
+std::int32_t Q2DSRF_Place_Step_Number(const Q2DSRF_Unit& unit, std::int32_t place);
 // True when the last directory load found the file still being written and ended without a change.
 bool Q2DSRF_Refresh_Pending();
 // True when the record table of directory entry `entry` and, when that table is the one loaded

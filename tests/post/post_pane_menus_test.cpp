@@ -192,6 +192,20 @@ TEST_F(Post_Pane_Menus, ADragged2DStepCarriesTheBodiesOfTheShownStep) {
     }
     EXPECT_TRUE(rec.Boxes.empty());
 
+    // A step number the file lists twice, once with each sign, carries the bodies of the place shown.
+    Q2D_Test_File twice = Import2D_Three_Steps();
+    twice.Steps[2].Number = -twice.Steps[1].Number;
+    Write(twice);
+    ASSERT_TRUE(Q2DSRF_Open_Result(path));
+    ASSERT_EQ(PST.Step.Step_Number(2), PST.Step.Step_Number(3));
+    for (std::int32_t shown : {3, 2}) {
+        SCOPED_TRACE(shown);
+        PST.Step.Current = shown;
+        ASSERT_TRUE(Pst_Drag_Read_Step_Bodies());
+        ASSERT_EQ(SRF.nWPCS, 1);
+        EXPECT_DOUBLE_EQ(SRF.WPCS(1).Line.Line_Val(10), 2.0 * shown);
+    }
+
     // A file that went away carries nothing, not the bodies still held from before.
     std::filesystem::remove(path);
     EXPECT_FALSE(Pst_Drag_Read_Step_Bodies());

@@ -286,6 +286,41 @@ TEST(Open_QUELM2D_Q2DSRF, NoStepEmptiesTheResult) {
     std::filesystem::remove(empty);
 }
 
+// A step chosen in the list is read from its own directory entry, also when the list shows its
+// number twice (the file lists it once positive and once negative).
+TEST(Open_QUELM2D_Q2DSRF, AStepIsReadFromItsOwnEntry) {
+    const std::string path = Q2DSRF_Driver_Test_Path("own_entry");
+    Q2D_Test_File file;
+    const std::int32_t numbers[] = {10, 30, -30, 40};
+    for (int p = 1; p <= 4; ++p) {
+        Q2D_Test_Step step;
+        step.Number = numbers[p - 1];
+        step.Kind = 1;
+        step.XY = {0, 0, double(p), 0, double(p), 1, 0, 1}; // the second node's x tells the place
+        step.Elements = {1, 2, 3, 4};
+        step.Time = {0.5 * p};
+        file.Steps.push_back(step);
+    }
+    ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+    Q2DSRF_Driver_Test_Reset(path);
+    Scoped_Hook_Recorder hooks;
+    Q2DSRF_Driver_Test_Load(path);
+    ASSERT_EQ(PST.Step.nStep, 4);
+    EXPECT_EQ(PST.Step.Step_Number(2), 30);
+    EXPECT_EQ(PST.Step.Step_Number(3), 30);
+    for (const int place : {3, 2, 4, 1}) {
+        SCOPED_TRACE(place);
+        PST.Step.Current = PST.Step.nStep_Previous = place;
+        PST.Variable = Model_Word(-5, 0);
+        Open_QUELM2D_Q2DSRF(path);
+        ASSERT_GE(PST.nWPCS, 1);
+        EXPECT_EQ(PST.Time, 0.5 * place);
+        EXPECT_EQ(PST.WPCS(1).V3.XYZ(4), double(place));
+    }
+    EXPECT_TRUE(hooks.Boxes.empty());
+    std::filesystem::remove(path);
+}
+
 // With point tracking on, a full read relocates the tracked points only when every one lies in a
 // body: after the flow lines of the step (not for codes 10 and 11, whose reader is the flow lines,
 // nor for the mesh alone).
