@@ -595,6 +595,17 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"&Post Processing", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"&Job Manager", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     // The post view's toolbar tips.
+    {"Contour: Continuous Fill", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Contour: Banded Fill", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Contour: Line", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"ISO-Surface", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    // The contour button's choices, the same English texts in every language.
+    {"Continuous Fill", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Banded Fill", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"ISO &Line", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"ISO &Surface", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Local Min/Max", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Customize...", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Mother Ring: On", {KEPT_ZH, KEPT_TW}},
     {"Mother Ring: Off", {KEPT_ZH, KEPT_TW}},
     // The post pane's porous group: its own texts in Korean only.

@@ -66,12 +66,12 @@ std::string Post_Toolbar_In(const Post_Toolbar_Text& t, std::int32_t language) {
 // ---- tool tips, by button and image ----
 
 constexpr Post_Toolbar_Text TIP_CONTOUR[4] = {
-    {"Contour: Continuous Fill", "云图: 连续填充", "雲圖: 連續填充", "コンター: 連続塗りつぶし",
-     "컨투어: 연속 채우기"},
-    {"Contour: Banded Fill", "云图: 分段填充", "雲圖: 分段填充", "コンター: バンド塗りつぶし",
-     "컨투어: 밴드 채우기"},
-    {"Contour: Line", "云图: 等值线", "雲圖: 等值線", "コンター: 等値線", "컨투어: 등치선"},
-    {"ISO-Surface", "等值面", "等值面", "等値面", "등치면"}};
+    {"Contour: Continuous Fill", "Contour: Continuous Fill", "Contour: Continuous Fill",
+     "Contour: Continuous Fill", "Contour: Continuous Fill"},
+    {"Contour: Banded Fill", "Contour: Banded Fill", "Contour: Banded Fill", "Contour: Banded Fill",
+     "Contour: Banded Fill"},
+    {"Contour: Line", "Contour: Line", "Contour: Line", "Contour: Line", "Contour: Line"},
+    {"ISO-Surface", "ISO-Surface", "ISO-Surface", "ISO-Surface", "ISO-Surface"}};
 constexpr Post_Toolbar_Text TIP_DEFORMED_ON = {"Deformed Shape: On", "形变: On", "形變: On", "変形: On",
                                                "변형: On"};
 constexpr Post_Toolbar_Text TIP_DEFORMED_OFF = {"Deformed Shape: Off", "形变: Off", "形變: Off", "変形: Off",
@@ -112,13 +112,8 @@ constexpr Post_Toolbar_Text MENU_DEFORMED_ON = {"Deformed Shape: On", "形变: O
                                                 "변형: On"};
 constexpr Post_Toolbar_Text MENU_DEFORMED_OFF = {"Deformed Shape: Off", "形变: Off", "形變: Off", "変形: Off",
                                                  "변형: Off"};
-constexpr Post_Toolbar_Text MENU_CONTOUR[6] = {
-    {"Continuous Fill", "连续填充", "連續填充", "連続塗りつぶし", "연속 채우기"},
-    {"Banded Fill", "分段填充", "分段填充", "バンド塗りつぶし", "밴드 채우기"},
-    {"ISO &Line", "等值线(&L)", "等值線(&L)", "等値線(&L)", "등치선(&L)"},
-    {"ISO &Surface", "等值面(&S)", "等值面(&S)", "等値面(&S)", "등치면(&S)"},
-    {"Local Min/Max", "局部最小/最大", "局部最小/最大", "局所最小/最大", "국부 최소/최대"},
-    POST_TOOLBAR_CUSTOMIZE};
+constexpr const char* MENU_CONTOUR[6] = {"Continuous Fill", "Banded Fill",   "ISO &Line",
+                                         "ISO &Surface",    "Local Min/Max", "Customize..."};
 
 bool Post_Toolbar_Is_Post_Command(std::int32_t command) {
     return command >= PST_TOOLBAR_FIRST && command <= PST_TOOLBAR_LAST;
@@ -373,10 +368,10 @@ bool Pst_View_Popup_Items(std::int32_t command, std::vector<Pst_Toolbar_Entry>& 
             entry(3, POST_TOOLBAR_CUSTOMIZE);
         checked = image == 61 ? 0 : 1;
         break;
-    default: // contour
+    default: // contour: the same English texts in every language
         for (int i = 0; i < 6; ++i) {
             if (i == 2 || i == 4 || i == 5) separator();
-            entry(i + 1, MENU_CONTOUR[i]);
+            entries.push_back({i + 1, MENU_CONTOUR[i], false});
         }
         if (image >= 70 && image <= 73) checked = image - 70 + (image >= 72 ? 1 : 0);
         if (PST.Contour_MinMax == 1) entries[6].Checked = true;

@@ -165,11 +165,9 @@ TEST_P(Post_Toolbar_Frame, ADropDownChecksTheCurrentEntryAndItsChoiceSwitchesThe
     Choose(5247, 3); // "ISO &Line"
     EXPECT_EQ(PST.Contour_Display, 2);
     EXPECT_EQ(Menu_Of(5247),
-              (Korean()
-                   ? std::vector<std::string>{"연속 채우기", "밴드 채우기", "-", "[x]등치선(&L)",
-                                              "등치면(&S)", "-", "국부 최소/최대", "-", "사용자 정의..."}
-                   : std::vector<std::string>{"Continuous Fill", "Banded Fill", "-", "[x]ISO &Line",
-                                              "ISO &Surface", "-", "Local Min/Max", "-", "Customize..."}));
+              // The same English texts in every language.
+              (std::vector<std::string>{"Continuous Fill", "Banded Fill", "-", "[x]ISO &Line", "ISO &Surface",
+                                        "-", "Local Min/Max", "-", "Customize..."}));
     EXPECT_EQ(Menu_Of(5241),
               (Korean() ? std::vector<std::string>{"단면: 보기", "[x]단면: 꺼기", "-", "사용자 정의..."}
                         : std::vector<std::string>{"Slice: On", "[x]Slice: Off", "-", "Customize..."}));

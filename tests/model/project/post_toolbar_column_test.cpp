@@ -185,9 +185,9 @@ TEST_F(Post_Toolbar_Test, TipsNameWhatAClickWouldDoInEveryLanguage) {
         const char* tip;
     };
     const Case cases[] = {
-        {5247, 70, LANGUAGE_KOREAN, "컨투어: 연속 채우기"},
-        {5247, 71, LANGUAGE_CHINESE_SIMPLIFIED, "云图: 分段填充"},
-        {5247, 73, LANGUAGE_JAPANESE, "等値面"},
+        {5247, 70, LANGUAGE_KOREAN, "Contour: Continuous Fill"}, // the same English in every language
+        {5247, 71, LANGUAGE_CHINESE_SIMPLIFIED, "Contour: Banded Fill"},
+        {5247, 73, LANGUAGE_JAPANESE, "ISO-Surface"},
         {5247, 73, LANGUAGE_ENGLISH, "ISO-Surface"},
         {5247, 74, LANGUAGE_ENGLISH, ""},
         {5246, 60, LANGUAGE_CHINESE_TRADITIONAL, "形變: On"},
@@ -321,14 +321,15 @@ TEST_F(Post_Toolbar_Test, DropDownsListTheChoicesAndCheckTheCurrentOne) {
         {5245, 50, LANGUAGE_KOREAN, "마더 링: On|[마더 링: Off]"},
         {5246, 61, LANGUAGE_CHINESE_TRADITIONAL, "[形變e: On]|形變: Off|-|用戶定義..."},
         {5246, 60, LANGUAGE_ENGLISH, "Deformed Shape: On|[Deformed Shape: Off]|-|Customize..."},
+        // The contour choices are the same English texts in every language.
         {5247, 70, LANGUAGE_KOREAN,
-         "[연속 채우기]|밴드 채우기|-|등치선(&L)|등치면(&S)|-|국부 최소/최대|-|사용자 정의..."},
+         "[Continuous Fill]|Banded Fill|-|ISO &Line|ISO &Surface|-|Local Min/Max|-|Customize..."},
         {5247, 71, LANGUAGE_CHINESE_SIMPLIFIED,
-         "连续填充|[分段填充]|-|等值线(&L)|等值面(&S)|-|局部最小/最大|-|用户定义..."},
+         "Continuous Fill|[Banded Fill]|-|ISO &Line|ISO &Surface|-|Local Min/Max|-|Customize..."},
         {5247, 72, LANGUAGE_CHINESE_TRADITIONAL,
-         "連續填充|分段填充|-|[等值線(&L)]|等值面(&S)|-|局部最小/最大|-|用戶定義..."},
+         "Continuous Fill|Banded Fill|-|[ISO &Line]|ISO &Surface|-|Local Min/Max|-|Customize..."},
         {5247, 73, LANGUAGE_JAPANESE,
-         "連続塗りつぶし|バンド塗りつぶし|-|等値線(&L)|[等値面(&S)]|-|局所最小/最大|-|ユーザ定義..."},
+         "Continuous Fill|Banded Fill|-|ISO &Line|[ISO &Surface]|-|Local Min/Max|-|Customize..."},
         {5247, 73, LANGUAGE_ENGLISH,
          "Continuous Fill|Banded Fill|-|ISO &Line|[ISO &Surface]|-|Local Min/Max|-|Customize..."},
         {5248, 0, LANGUAGE_ENGLISH, "(none)"},
