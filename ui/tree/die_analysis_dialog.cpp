@@ -110,7 +110,9 @@ void Die_Analysis_Dialog::Set_Up() {
     const std::int32_t unit = Analysis_Result_Unit();
     w.Set.Set_Flag = unit;
     stress_unit_->addItem(unit == 2 ? QStringLiteral("MPa") : QStringLiteral("kgf/mm^2"));
-    w.Young = unit == 2 ? 210000.0 : 210000.0 / 9.81;
+    // Steel's 210000 MPa taken to kgf/mm^2 by 9.81 and written to five decimals: the proposal is that
+    // figure itself, so the case file holds the value the dialog shows (21406.7278300).
+    w.Young = unit == 2 ? 210000.0 : 21406.72783;
     w.Poisson = 0.3;
     if (two_d_) {
         work_2_.Thermal_Expansion = 0.000011;

@@ -5,6 +5,7 @@
 #include "tests/shots.h"
 #include "tests/ui/tree/analysis_dialog_fixture.h"
 
+#include "files/e3ddcf_file.h"
 #include "model/records/online_module.h"
 #include "model/tree/die_analysis_dialogs.h"
 #include "model/tree/die_group_commands.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,7 +28,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,10 +192,19 @@ TEST_F(Die_Analysis_Dialog_Test, RunWithoutEditsStoresTheSetUpExactlyAndStartsTh
             return E3D_Die_Analysis_Dialog_Run(nullptr);
         });
         int runs = 0;
+        // The condition file the solver reads, written from the started case by the real writer.
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const std::string condition_file = scratch.filePath("case.e3ddcf").toStdString();
+        std::string written;
         E3D_Set_Die_Analysis_Run_Hook([&](std::int32_t& status) {
             ++runs;
             at_run = Bytes(E3D.Die_Run);
             seen = E3D.Die_Run;
+            if (Open_QUELM3D_E3DDCF(condition_file, "W")) {
+                std::ifstream in(condition_file, std::ios::binary);
+                written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            }
             status = 1;
         });
         PRJ_Tree_Target item;
@@ -201,7 +214,12 @@ TEST_F(Die_Analysis_Dialog_Test, RunWithoutEditsStoresTheSetUpExactlyAndStartsTh
         const Analysis_Setting& s = seen.Setting;
         EXPECT_EQ(seen.File_Name.View(), "forge_stage01_upper_die01");
         EXPECT_EQ(seen.File_Path.View(), "/work/cases/");
-        EXPECT_EQ(s.Young, unit == 2 ? 210000.0 : 210000.0 / 9.81); // not the shown 21406.72783
+        // The proposed modulus is the figure the dialog shows, so that the file holds it too.
+        EXPECT_EQ(s.Young, unit == 2 ? 210000.0 : 21406.72783);
+        EXPECT_NE(written.find(unit == 2 ? "      210000.0000000           0.3000000\r\n"
+                                         : "       21406.7278300           0.3000000\r\n"),
+                  std::string::npos)
+            << written;
         EXPECT_EQ(s.Poisson, 0.3);
         EXPECT_EQ(s.Touch_Limit, 0.0123456789); // not the shown 0.01235
         EXPECT_EQ(s.Elem_Count, 12345);
