@@ -4,15 +4,16 @@
 // family i of node k at 3(k - 1) + i) inside its tetrahedra and hexahedra, at the N levels
 // V1 + j (Vn - V1) / (N + 1), j = 1 .. N, strictly inside the current colour map's range V1 .. Vn.
 //
-// Each tetrahedron, and each of the six tetrahedra a hexahedron is split into (corners 5 2 1 7,
-// 1 2 3 7, 2 5 6 7, 1 3 4 7, 1 4 5 7, 8 5 4 7, all around corner 7), is cut at every level within its
-// value range (marching tetrahedra): a corner whose value equals the level counts as above it, so a
-// level through corners still closes the surface. The cut triangle or quadrilateral (as two triangles
-// fanned from its first point) becomes facets of their own new points: point value list (Normal) the
-// colour, three per point, flag List1 0; facet Corner the points, Value the colour, Value2 the unit
-// normal (its orientation follows the corner order and is not made consistent). Points are not shared
-// between elements. An element whose value spread is below EPS_R8, that touches a node valued below
-// V1 - 1, or that names a node outside the body or without values, is left out.
+// Each tetrahedron, and each of the six tetrahedra a hexahedron is split into (TET_CUT_HEXA_SPLIT of
+// post/tet_cut_cases.h, as the iso surfaces split it: neighbouring hexahedra split their common face
+// alike, so their surfaces meet there), is cut at every level within its value range (marching
+// tetrahedra): a corner whose value equals the level counts as above it, so a level through corners
+// still closes the surface. The cut triangle or quadrilateral (as two triangles fanned from its first
+// point) becomes facets of their own new points: point value list (Normal) the colour, three per
+// point, flag List1 0; facet Corner the points, Value the colour, Value2 the unit normal (its
+// orientation follows the corner order and is not made consistent). Points are not shared between
+// elements. An element whose value spread is below EPS_R8, that touches a node valued below V1 - 1,
+// or that names a node outside the body or without values, is left out.
 //
 // Appends behind what the record holds (the body's flow lines); afterwards the second counts of the
 // points and facets equal their counts. Nothing is reported.

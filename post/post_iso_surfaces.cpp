@@ -14,11 +14,6 @@
 #include <utility>
 #include <vector>
 
-// Around the diagonal 1-7: the faces through corner 1 (1234, 1265, 1584) are split along 1-3, 1-6,
-// 1-8, those through corner 7 (5678, 2376, 4378) along 7-5, 7-2, 7-4.
-const int ISO_HEXA_CELLS[6][4] = {{1, 2, 3, 7}, {1, 3, 4, 7}, {1, 4, 8, 7},
-                                  {1, 8, 5, 7}, {1, 5, 6, 7}, {1, 6, 2, 7}};
-
 namespace {
 
 // Elements per run: a hexahedron's six cells take about half a microsecond, so that runs of this many
@@ -175,7 +170,7 @@ void ISO_Surface_Walk(const Model& body, const ISO_Body_Field& field, std::int32
             ISO_Surface_Cell<coordinates>(field, poly, value, whole, levels.data(), n, sink);
             continue;
         }
-        for (const int* cell : ISO_HEXA_CELLS)
+        for (const int* cell : TET_CUT_HEXA_SPLIT)
             ISO_Surface_Cell<coordinates>(field, poly, value, cell, levels.data(), n, sink);
     }
 }

@@ -14,11 +14,11 @@
 // and nothing in the cases where Pst_Contour_Body does nothing.
 //
 // Tetrahedra come first, each one cell, then hexahedra, each split into the six cells of
-// ISO_HEXA_CELLS; a hexahedron is passed over whole when no level lies within its values. A cell
-// crossed by a level gives a triangle (one corner apart from the other three) or a quadrilateral
-// (two against two, its corners in cyclic order) split into the triangles (P1, P2, P3) and
-// (P1, P3, P4). Corners that meet in one node (the level through a node) are merged, and a section
-// left with fewer than three corners gives nothing.
+// TET_CUT_HEXA_SPLIT (post/tet_cut_cases.h); a hexahedron is passed over whole when no level lies
+// within its values. A cell crossed by a level gives a triangle (one corner apart from the other
+// three) or a quadrilateral (two against two, its corners in cyclic order) split into the triangles
+// (P1, P2, P3) and (P1, P3, P4). Corners that meet in one node (the level through a node) are merged,
+// and a section left with fewer than three corners gives nothing.
 //
 // Points: coordinates, value Normal(p) = the iso value, kind List1 = 0 (a surface vertex, which the
 // iso-line drawing passes over), List2 = 0. Each section brings its own points. Triangles: corners
@@ -29,9 +29,3 @@
 // lists grow once. The elements are cut on all threads (base/parallel_parts.h); the record is the same
 // whatever their count.
 void Pst_ISO_Surface_Body(const Model& body, ISO_Record& record);
-
-// The six cells of a hexahedron (corners 1 to 4 around one face, corner k + 4 opposite corner k):
-// the hexahedron's corners that become cell corners 1 to 4. Every cell holds the diagonal from
-// corner 1 to corner 7, and every face of the hexahedron is split along its diagonal through corner 1
-// or corner 7, so that two hexahedra of a block numbered alike split their common face the same way.
-extern const int ISO_HEXA_CELLS[6][4];

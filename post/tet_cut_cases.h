@@ -28,6 +28,11 @@ inline const Tet_Cut_Case* Tet_Cut_Case_Of(int mask) {
     return nullptr;
 }
 
-// The six tetrahedra of a hexahedron that share its diagonal 1-7, as its corners (from 1).
-inline constexpr int TET_CUT_HEXA_SPLIT[6][4] = {{5, 2, 1, 7}, {1, 2, 3, 7}, {2, 5, 6, 7},
-                                                 {1, 3, 4, 7}, {1, 4, 5, 7}, {8, 5, 4, 7}};
+// The six tetrahedra of a hexahedron (corners 1 to 4 around one face, corner k + 4 opposite corner k),
+// as its corners (from 1) that become tetrahedron corners 1 to 4. Every one holds the diagonal from
+// corner 1 to corner 7, and every face of the hexahedron is split along its diagonal through corner 1
+// or corner 7 (1234, 1265, 1584 along 1-3, 1-6, 1-8; 5678, 2376, 4378 along 7-5, 7-2, 7-4), so that two
+// hexahedra of a block numbered alike split their common face the same way and the surfaces cut from
+// them meet there.
+inline constexpr int TET_CUT_HEXA_SPLIT[6][4] = {{1, 2, 3, 7}, {1, 3, 4, 7}, {1, 4, 8, 7},
+                                                 {1, 8, 5, 7}, {1, 5, 6, 7}, {1, 6, 2, 7}};

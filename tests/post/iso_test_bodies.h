@@ -7,6 +7,7 @@
 #include "model/post_view/color_maps.h"
 #include "model/records/post_record.h"
 #include "post/post_iso_surfaces.h"
+#include "post/tet_cut_cases.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -102,7 +103,7 @@ inline Edge_Numbers Cube_Surface(Model& m, int n, bool quads) {
 
 // A block of nx by ny by nz cubes of side h from the origin, as hexahedra (corners 1 to 4 on the
 // lower face counter-clockwise from the lowest corner, k + 4 above k) or as the six tetrahedra of
-// each (ISO_HEXA_CELLS).
+// each (TET_CUT_HEXA_SPLIT).
 inline void Block(Model& m, int nx, int ny, int nz, double h, bool tets) {
     std::vector<double> xyz;
     for (int k = 0; k <= nz; ++k)
@@ -127,7 +128,7 @@ inline void Block(Model& m, int nx, int ny, int nz, double h, bool tets) {
         m.T4.Poly.Alloc(24 * nh);
         int p = 1;
         for (int e = 0; e < nh; ++e)
-            for (const int* cell : ISO_HEXA_CELLS)
+            for (const int* cell : TET_CUT_HEXA_SPLIT)
                 for (int c = 0; c < 4; ++c) m.T4.Poly(p++) = hexa[8 * e + cell[c] - 1];
     }
     m.E2.nEdge = 3 * nx * ny * nz + nx * ny + ny * nz + nz * nx; // about the block's edges: a growth step

@@ -154,6 +154,59 @@ TEST_F(Flow_Surfaces, LinearFamilyGivesWholePlaneSections) {
     }
 }
 
+TEST_F(Flow_Surfaces, SurfacesOfNeighbouringHexahedraMeetOnTheirCommonFaces) {
+    // A family that is not linear within an element: the cut of each hexahedron depends on how its
+    // faces are split, and two neighbours must split their common face alike for their surfaces to
+    // meet there. Every facet side inside the block is then shared with another facet (the surfaces
+    // are closed up to the block's outside); a crack shows as a side met once.
+    Model body = Flow_Surface_Test_Block(3, false);
+    const auto family = [](const double* x) {
+        return 0.5 * x[0] + 0.3 * x[1] + 0.3 * x[1] * x[2] + 0.2 * x[0] * x[2] + 0.01;
+    };
+    for (std::int32_t v = 1; v <= body.V3.nXYZ; ++v)
+        body.R1.Val1(3 * v - 2) = family(body.V3.XYZ.At(3 * v - 2));
+    PST.Flow3D.nHorizontal = 3;
+    ISO_Record r;
+    Pst_Flow_Surface_Body(body, r);
+    ASSERT_GT(r.Facet.nFacet, 0);
+
+    // Points that coincide (each element brings its own) get one number.
+    std::vector<int> same(static_cast<std::size_t>(r.Point.nPoint) + 1);
+    for (std::int32_t p = 1; p <= r.Point.nPoint; ++p) {
+        same[p] = p;
+        for (std::int32_t q = 1; q < p; ++q) {
+            const double* a = r.Point.XYZ.At(3 * p - 2);
+            const double* b = r.Point.XYZ.At(3 * q - 2);
+            if (std::abs(a[0] - b[0]) < 1e-9 && std::abs(a[1] - b[1]) < 1e-9 &&
+                std::abs(a[2] - b[2]) < 1e-9) {
+                same[p] = same[q];
+                break;
+            }
+        }
+    }
+    std::map<std::pair<int, int>, int> sides;
+    for (std::int32_t f = 1; f <= r.Facet.nFacet; ++f)
+        for (int k = 0; k < 3; ++k) {
+            const int a = same[r.Facet.Corner(3 * f - 2 + k)],
+                      b = same[r.Facet.Corner(3 * f - 2 + (k + 1) % 3)];
+            if (a != b) ++sides[std::minmax(a, b)];
+        }
+    const auto outside = [&](int a, int b) {
+        const double* x = r.Point.XYZ.At(3 * a - 2);
+        const double* y = r.Point.XYZ.At(3 * b - 2);
+        for (int k = 0; k < 3; ++k)
+            for (const double w : {0.0, 1.0})
+                if (std::abs(x[k] - w) < 1e-9 && std::abs(y[k] - w) < 1e-9) return true;
+        return false;
+    };
+    int open = 0;
+    for (const auto& [side, count] : sides) {
+        EXPECT_LE(count, 2);
+        if (count == 1 && !outside(side.first, side.second)) ++open;
+    }
+    EXPECT_EQ(open, 0) << "facet sides inside the block met by one facet only";
+}
+
 TEST_F(Flow_Surfaces, ElementsWithoutNodesOrValuesAreLeftOut) {
     PST.Flow3D.nHorizontal = 1; // the surface x = 1/2
     const Model block = Flow_Surface_Test_Block(2, false);

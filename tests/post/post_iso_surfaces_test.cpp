@@ -114,7 +114,7 @@ void Iso_Surface_Test_Reference(const Model& body, ISO_Record& r) {
         bool any = false;
         for (int i = 1; i <= nlevel; ++i) any = any || (PST.Level[i] > lo && PST.Level[i] <= hi);
         if (!any) continue;
-        for (const int* c : ISO_HEXA_CELLS) {
+        for (const int* c : TET_CUT_HEXA_SPLIT) {
             const std::int32_t node[4] = {poly[c[0] - 1], poly[c[1] - 1], poly[c[2] - 1], poly[c[3] - 1]};
             cell(node);
         }
