@@ -115,15 +115,33 @@ bool Tracking_Cell_Corners(const Tracking_Net& net, std::int64_t c, const double
     return absent < 4;
 }
 
+// Whether X lies on a side of the polygon of the cell's corners p within rounding (EPS_R8 of the
+// size of the coordinates). A point moved onto the net lies on a cell's side only up to the rounding
+// of its coordinates, so the exact polygon test finds it just outside about as often as just inside.
+bool Tracking_On_Outline(const double* const p[4], const double X[2]) {
+    double size = std::max(std::abs(X[0]), std::abs(X[1]));
+    for (int k = 0; k < 4; ++k)
+        if (!Tracking_Absent(p[k])) size = std::max({size, std::abs(p[k][0]), std::abs(p[k][1])});
+    const double reach = EPS_R8 * size;
+    for (int k = 0; k < 4; ++k) {
+        const double a[2] = {p[k][0], p[k][1]}, b[2] = {p[(k + 1) % 4][0], p[(k + 1) % 4][1]};
+        double q[2], t = 0, d2 = 0;
+        Closest_Point_Segment(2, X, a, b, q, t, d2);
+        if (std::hypot(X[0] - q[0], X[1] - q[1]) <= reach) return true;
+    }
+    return false;
+}
+
 // The cell test: cell c contains X when not all its corners are absent, X is not outside the
-// polygon of its corners and the inverse bilinear map has a solution; the first solution is taken.
+// polygon of its corners (a point on a side within rounding counts as on it) and the inverse
+// bilinear map has a solution; the first solution is taken.
 bool Tracking_Cell_Test(const Tracking_Net& net, std::int64_t c, const double X[2], Tracking_Hit& hit) {
     const double* p[4];
     if (!Tracking_Cell_Corners(net, c, p)) return false;
     const double poly[8] = {p[0][0], p[0][1], p[1][0], p[1][1], p[2][0], p[2][1], p[3][0], p[3][1]};
     int where = 0;
     Point2D_In_Polygon(X, poly, 4, where);
-    if (where == 2) return false;
+    if (where == 2 && !Tracking_On_Outline(p, X)) return false;
     double u = 0, v = 0, u2 = 0, v2 = 0;
     int count = 0;
     Quad_Local_Coords(poly[0], poly[1], poly[2], poly[3], poly[4], poly[5], poly[6], poly[7], X[0], X[1], u,
@@ -307,7 +325,12 @@ int Tracking_Cell_Box(const Tracking_Net& net, std::int64_t c, double b[4]) {
         b[2] = std::min(b[2], p[1]), b[3] = std::max(b[3], p[1]);
     }
     if (absent == 4) return 0;
-    return absent > 0 ? 2 : 1;
+    if (absent > 0) return 2;
+    // Widened by the reach of Tracking_On_Outline, so that a point the cell test takes on a side
+    // just outside the cell finds the cell in its bucket.
+    const double reach = EPS_R8 * std::max({std::abs(b[0]), std::abs(b[1]), std::abs(b[2]), std::abs(b[3])});
+    b[0] -= reach, b[1] += reach, b[2] -= reach, b[3] += reach;
+    return 1;
 }
 
 int Tracking_Segment_Box(const Tracking_Net& net, std::int64_t s, double b[4]) {

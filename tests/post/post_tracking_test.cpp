@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -49,6 +50,29 @@ PST_Flow_2D Tracking_Test_Cells() {
     Array_Resize_I4(f.List2, 12);
     for (int k = 1; k <= 12; ++k) f.List2(k) = segs[k - 1];
     return f;
+}
+
+// The cells of a lattice net listed instead, on the same points, each with its four sides as
+// segments; the cells (i, j) that `skip` names are left out.
+PST_Flow_2D Tracking_Test_Listed(const PST_Flow_2D& lattice, const std::function<bool(int, int)>& skip = {}) {
+    const int nI = lattice.Setting[GRID_NI], nJ = lattice.Setting[GRID_NJ];
+    PST_Flow_2D cells = lattice;
+    cells.Setting[GRID_NI] = cells.Setting[GRID_NJ] = 0;
+    std::vector<std::int32_t> quads, segs;
+    for (int j = 1; j <= nJ; ++j)
+        for (int i = 1; i <= nI; ++i) {
+            if (skip && skip(i, j)) continue;
+            const int a = (j - 1) * (nI + 1) + i, b = a + nI + 1;
+            quads.insert(quads.end(), {a, a + 1, b + 1, b});
+            segs.insert(segs.end(), {a, a + 1, a + 1, b + 1, b + 1, b, b, a});
+        }
+    cells.Setting[GRID_NCELL] = static_cast<int>(quads.size() / 4);
+    cells.Setting[GRID_NSEG] = static_cast<int>(segs.size() / 2);
+    Array_Resize_I4(cells.List1, static_cast<int>(quads.size()));
+    Array_Resize_I4(cells.List2, static_cast<int>(segs.size()));
+    std::copy(quads.begin(), quads.end(), cells.List1.Data());
+    std::copy(segs.begin(), segs.end(), cells.List2.Data());
+    return cells;
 }
 
 PST_Track Tracking_Test_Points(const std::vector<std::array<double, 2>>& xy) {
@@ -135,6 +159,47 @@ TEST(Tracking_Pass, CellsMovePointsOntoTheOutlineAndCountTheRemoved) {
     EXPECT_EQ(t.Value(2), 7);
 }
 
+// Points picked just outside a slanted outline are moved onto it and kept, on a lattice and on its
+// cells listed: the moved point lies on a side only up to the rounding of its coordinates, which
+// the cell test allows for (taken exactly, it turned about one point in three away as outside).
+TEST(Tracking_Pass, PointsBesideASlantedOutlineAreMovedOntoItAndKept) {
+    // The 3 x 2 lattice turned by 0.3 about the origin and moved off it.
+    PST_Flow_2D lattice = Tracking_Test_Lattice(3, 2);
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    for (int k = 1; k <= lattice.Setting[GRID_NXYZ]; ++k) {
+        const double x = lattice.Point(3 * k - 2), y = lattice.Point(3 * k - 1);
+        lattice.Point(3 * k - 2) = 10.3 + c * x - s * y, lattice.Point(3 * k - 1) = -4.7 + s * x + c * y;
+    }
+    PST_Flow_2D cells = Tracking_Test_Listed(lattice);
+
+    // 120 points beside the four sides of the outline, 0.01 to 0.3 out; where each should land.
+    const auto at = [&](double x, double y) {
+        return std::array<double, 2>{10.3 + c * x - s * y, -4.7 + s * x + c * y};
+    };
+    std::vector<std::array<double, 2>> xy, onto;
+    for (int k = 0; k < 30; ++k) {
+        const double t = 0.05 + 0.9 * k / 29.0, out = 0.01 + 0.29 * ((k * 7) % 30) / 29.0;
+        const double side[4][4] = {{3 * t, -out, 3 * t, 0},
+                                   {3 + out, 2 * t, 3, 2 * t},
+                                   {3 * t, 2 + out, 3 * t, 2},
+                                   {-out, 2 * t, 0, 2 * t}};
+        for (const auto& p : side) xy.push_back(at(p[0], p[1])), onto.push_back(at(p[2], p[3]));
+    }
+    for (const PST_Flow_2D* net : {&lattice, &cells})
+        for (const Tracking_Search search : {Tracking_Search::Buckets, Tracking_Search::Every_Cell}) {
+            SCOPED_TRACE(std::string(net == &lattice ? "lattice" : "cells") +
+                         (search == Tracking_Search::Buckets ? ", buckets" : ", every cell"));
+            PST_Track t = Tracking_Test_Points(xy);
+            EXPECT_EQ(Tracking_Locate_Points(*net, t, search), 0);
+            ASSERT_EQ(t.nPoint, static_cast<int>(xy.size()));
+            for (int i = 1; i <= t.nPoint; ++i) {
+                EXPECT_NEAR(t.Point(3 * i - 2), onto[i - 1][0], 1e-9) << "point " << i;
+                EXPECT_NEAR(t.Point(3 * i - 1), onto[i - 1][1], 1e-9) << "point " << i;
+                EXPECT_NE(Model_Word_Low(t.Location(i)), 0) << "point " << i;
+            }
+        }
+}
+
 // Nets that hold no cell remove every point; an empty list or a net without points changes nothing
 // and shows no progress.
 TEST(Tracking_Pass, NetsWithoutCells) {
@@ -167,22 +232,8 @@ TEST(Tracking_Pass, BucketsAnswerAsEveryCellDoes) {
     }
     for (int k : {50, 51, 92, 400, 401, 402, 443, 444, 445}) lattice.Point(3 * k - 2) = 9999999.0;
     // A cell net: the lattice's points, its cells listed, a few left out, and every cell edge listed.
-    PST_Flow_2D cells = lattice;
-    cells.Setting[GRID_NI] = cells.Setting[GRID_NJ] = 0;
-    std::vector<std::int32_t> quads, segs;
-    for (int j = 1; j <= 30; ++j)
-        for (int i = 1; i <= 40; ++i) {
-            if (i > 10 && i < 15 && j > 5 && j < 12) continue;
-            const int a = (j - 1) * 41 + i;
-            quads.insert(quads.end(), {a, a + 1, a + 42, a + 41});
-            segs.insert(segs.end(), {a, a + 1, a + 1, a + 42, a + 42, a + 41, a + 41, a});
-        }
-    cells.Setting[GRID_NCELL] = static_cast<int>(quads.size() / 4);
-    cells.Setting[GRID_NSEG] = static_cast<int>(segs.size() / 2);
-    Array_Resize_I4(cells.List1, static_cast<int>(quads.size()));
-    Array_Resize_I4(cells.List2, static_cast<int>(segs.size()));
-    std::copy(quads.begin(), quads.end(), cells.List1.Data());
-    std::copy(segs.begin(), segs.end(), cells.List2.Data());
+    PST_Flow_2D cells =
+        Tracking_Test_Listed(lattice, [](int i, int j) { return i > 10 && i < 15 && j > 5 && j < 12; });
 
     std::vector<std::array<double, 2>> xy;
     for (int k = 0; k < 600; ++k) xy.push_back({where(random), where(random) * 0.75});
