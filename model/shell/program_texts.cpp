@@ -178,6 +178,9 @@ constexpr Program_Text_Row PROGRAM_TEXTS_ROWS[] = {
     {TEXT_BUTTON_YES, {"&Yes", "是(&Y)", "是(&Y)", "はい(&Y)", "예(&Y)"}},
     {TEXT_BUTTON_NO, {"&No", "否(&N)", "否(&N)", "いいえ(&N)", "아니요(&N)"}},
     {TEXT_COLOR_TITLE, {"Color", "颜色", "色彩", "色の設定", "색"}},
+    {TEXT_DELETE_QUESTION,
+     {"Are you sure you want to delete '%1' ?", "确定要删除 '%1' 吗？", "確定要刪除 '%1' 嗎？",
+      "'%1' を削除してもよろしいですか？", "'%1'을(를) 삭제하시겠습니까?"}},
 };
 
 static_assert(std::size(PROGRAM_TEXTS_ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_In_Order(PROGRAM_TEXTS_ROWS),

@@ -2,7 +2,7 @@
 // available" notices, the save question, the About box, the titles of the project file dialogs, the
 // library browsers' note on an empty folder, the picture no writer takes, the export formats the
 // program does not write, the pick that found too much, the buttons of message boxes and the colour
-// chooser's title.
+// chooser's title and the question before a tree item or workspace row is deleted.
 // One row per text; a language without a version of its own shows the English text. Texts with a
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
@@ -55,6 +55,7 @@ enum Program_Text_Id : int {
     TEXT_BUTTON_YES,
     TEXT_BUTTON_NO,
     TEXT_COLOR_TITLE, // the colour chooser
+    TEXT_DELETE_QUESTION, // %1 the tree item's or workspace row's name
     PROGRAM_TEXT_COUNT
 };
 

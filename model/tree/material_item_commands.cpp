@@ -8,6 +8,7 @@
 #include "model/records/working_records.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
+#include "model/shell/program_texts.h"
 #include "model/stages/stage_windows.h"
 #include "model/tree/process_tree_items.h"
 #include "model/tree/project_tree_view.h"
@@ -101,7 +102,7 @@ void PRJ_Material_Popup_Command(PRJ_Tree_Target& item, std::int32_t command) {
 }
 
 std::string PRJ_Material_Delete_Question(std::string_view label) {
-    return "Are you sure you want to delete '" + std::string(Trim_Right(label)) + "' ?";
+    return Program_Text(TEXT_DELETE_QUESTION, Trim_Right(label));
 }
 
 bool PRJ_Tree_Ask_Delete(PRJ_Tree_Target& item, bool update_stage_lists) {

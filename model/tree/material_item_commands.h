@@ -42,8 +42,8 @@ bool PRJ_Material_Popup_Greyed(const PRJ_Material_Popup_Entry& entry);
 // the pane on the item, delete, to library and properties as below. Other commands do nothing.
 void PRJ_Material_Popup_Command(PRJ_Tree_Target& item, std::int32_t command);
 
-// The question of the delete command for a label: "Are you sure you want to delete '<label>' ?",
-// the label whole (without its trailing blanks).
+// The question of the delete command for a label: "Are you sure you want to delete '<label>' ?" in
+// the interface language, the label whole (without its trailing blanks).
 std::string PRJ_Material_Delete_Question(std::string_view label);
 
 // Asks the delete question (Yes, No, Cancel); on Yes deletes the item with its material record,

@@ -12,6 +12,7 @@
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
 #include "model/stages/stage_model_lists.h"
+#include "model/tree/material_item_commands.h"
 #include "model/tree/process_tree_items.h"
 #include "model/workspace/workspace_texts.h"
 #include "platform/hooks.h"
@@ -177,9 +178,7 @@ void WSP_MODL_Delete(std::int32_t row, std::int32_t* delete_answer) {
     std::int32_t doc = 0;
     WSP_MODL_Show_Window(row, doc);
 
-    const std::string text =
-        "Are you sure you want to delete '" + std::string(WSP.WSP_List.Name(n).View()) + "' ?";
-    MsgBox_Set_Text(MsgBox.Text, text);
+    MsgBox_Set_Text(MsgBox.Text, PRJ_Material_Delete_Question(WSP.WSP_List.Name(n).View()));
     MsgBox.Style = static_cast<int>(MB_YESNOCANCEL | MB_ICONQUESTION | MB_TASKMODAL);
     const int answer = Show_Message_Box(MsgBox);
     std::int32_t result = WSP_DELETE_STOP;

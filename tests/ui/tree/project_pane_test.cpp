@@ -5,6 +5,7 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
+#include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
 #include "model/tree/tree_commands.h"
 #include "platform/hooks.h"
@@ -195,6 +196,33 @@ TEST_F(ProjectPane, DeleteAsksAndCancelChangesNothing) {
         EXPECT_TRUE(recorder.Boxes.empty()) << kind;
     }
     EXPECT_EQ(PRJ.Tree_Item.nItem, items - 1);
+}
+
+// The question stands in the interface language, with the item's label in it; No keeps the item.
+TEST_F(ProjectPane, DeleteAsksInTheInterfaceLanguage) {
+    const struct {
+        std::int32_t language;
+        const char* question;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "Are you sure you want to delete 'AISI1045' ?"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "确定要删除 'AISI1045' 吗？"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "確定要刪除 'AISI1045' 嗎？"},
+        {LANGUAGE_JAPANESE, "'AISI1045' を削除してもよろしいですか？"},
+        {LANGUAGE_KOREAN, "'AISI1045'을(를) 삭제하시겠습니까?"},
+    };
+    const std::int32_t items = PRJ.Tree_Item.nItem;
+    Caret(material);
+    for (const auto& c : cases) {
+        Language_Index = c.language;
+        Scoped_Hook_Recorder recorder;
+        recorder.Script_Buttons({IDNO});
+        Project_Pane_Key(KEY_DELETE, view);
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << c.language;
+        EXPECT_EQ(recorder.Boxes[0].Text, c.question);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_EQ(PRJ.Tree_Item.nItem, items);
+    EXPECT_EQ(PRJ.nMaterial, 1);
 }
 
 TEST_F(ProjectPane, DoubleClickOpensPropertiesWithoutToggling) {

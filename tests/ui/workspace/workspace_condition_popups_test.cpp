@@ -114,11 +114,16 @@ TEST_F(WorkspaceConditionPane, CopyAndDeleteFollowInTheView) {
     EXPECT_EQ(WSP.HeatWPCS(2).Ambient[0], 300.0);
 
     Scoped_Hook_Recorder recorder;
-    recorder.Script_Buttons({IDYES});
+    recorder.Script_Buttons({IDNO, IDYES});
     const std::int32_t friction[] = {1};
+    Language_Index = LANGUAGE_KOREAN;
     EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Delete, friction));
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_EQ(recorder.Boxes[0].Text, "Are you sure you want to delete 'u=0.1' ?");
+    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_EQ(Names(), (std::vector<std::string>{"HeatWPCS1", "u=0.1", "Copy-HeatWPCS1"}));
+    EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Delete, friction));
+    ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "'u=0.1'을(를) 삭제하시겠습니까?");
+    EXPECT_EQ(recorder.Boxes[1].Text, "Are you sure you want to delete 'u=0.1' ?");
     EXPECT_EQ(Names(), (std::vector<std::string>{"HeatWPCS1", "Copy-HeatWPCS1"}));
     EXPECT_EQ(view->Selected_Rows(), (std::vector<std::int32_t>{0}));
     EXPECT_EQ(WSP.nFriction, 0);

@@ -129,14 +129,18 @@ TEST_F(WorkspaceModelPane, CopyAndDeleteFollowInTheView) {
     EXPECT_EQ(view->currentIndex().row(), 2);
     EXPECT_EQ(WSP_Model(3).Name_Flag, 1);
 
-    // Delete, answered No: nothing changes; Yes: the row goes and the row above is selected.
+    // Delete, answered No (asked in the interface language): nothing changes; Yes: the row goes and
+    // the row above is selected.
     Scoped_Hook_Recorder recorder;
     recorder.Script_Buttons({IDNO, IDYES});
     const std::int32_t ring[] = {1};
+    Language_Index = LANGUAGE_JAPANESE;
     EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Delete, ring));
+    Language_Index = LANGUAGE_ENGLISH;
     EXPECT_EQ(Names(), (std::vector<std::string>{"Block", "Ring", "Copy-Block"}));
     EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Delete, ring));
     ASSERT_EQ(recorder.Boxes.size(), 2u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "'Ring' を削除してもよろしいですか？");
     EXPECT_EQ(recorder.Boxes[1].Text, "Are you sure you want to delete 'Ring' ?");
     EXPECT_EQ(Names(), (std::vector<std::string>{"Block", "Copy-Block"}));
     EXPECT_EQ(view->Selected_Rows(), (std::vector<std::int32_t>{0}));
