@@ -6,7 +6,9 @@
 #include "model/post_view/result_to_model.h"
 #include "model/records/project_record.h"
 #include "model/records/result_models.h"
+#include "model/shell/shell_settings.h"
 #include "model/tree/stage_inserts.h"
+#include "model/tree/tree_texts.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
 
@@ -71,8 +73,8 @@ bool Insert(PRJ_Tree_Target& group, std::int32_t entry, std::int32_t& model_inde
     }
     if (!body || !Result_Body_Convertible(*body)) {
         if (body)
-            Hook_Message_Box(RESULT_INSERT_NOTHING_TEXT, MsgBox_Text_Of(MsgBox.Caption),
-                             MB_OK | MB_ICONINFORMATION);
+            Hook_Message_Box(Tree_Text(RESULT_INSERT_NOTHING_TEXT, "삽입할 것이 없습니다.", Language_Index),
+                             MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONINFORMATION);
         if (two_d) SRF_Reset(SRF);
         return false;
     }

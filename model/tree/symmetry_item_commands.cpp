@@ -72,11 +72,13 @@ void PRJ_SYMM_Properties(PRJ_Tree_Target& item) {
     // A 2-D problem has its axis fixed (axisymmetric) or none (plane strain).
     if (PRJ_Type_Is_2D(PRJ.Info.Type)) {
         if (PRJ.Info.Simulation <= 1) {
-            Tell_Information(PRJ_SYMM_AXISYMMETRIC_TEXT);
+            Tell_Information(
+                Tree_Text(PRJ_SYMM_AXISYMMETRIC_TEXT, "대칭축은 전체 좌표계의 Y축과 일치합니다.", Language_Index));
             return;
         }
         if (PRJ.Info.Simulation == 2) {
-            Tell_Information(PRJ_SYMM_PLANE_STRAIN_TEXT);
+            Tell_Information(
+                Tree_Text(PRJ_SYMM_PLANE_STRAIN_TEXT, "평면변형 문제에는 대칭축이 없습니다.", Language_Index));
             return;
         }
     }

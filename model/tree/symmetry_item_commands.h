@@ -49,9 +49,9 @@ struct PRJ_SYMM_Target_Record {
 };
 extern PRJ_SYMM_Target_Record PRJ_SYMM_Target;
 
-inline constexpr std::string_view PRJ_SYMM_AXISYMMETRIC_TEXT =
-    "The axis of symmetry is coincide with global Y-axis.";
-inline constexpr std::string_view PRJ_SYMM_PLANE_STRAIN_TEXT =
+// The notes of a 2-D project's symmetry item (in English; shown in the interface language).
+inline constexpr const char* PRJ_SYMM_AXISYMMETRIC_TEXT = "The axis of symmetry is coincide with global Y-axis.";
+inline constexpr const char* PRJ_SYMM_PLANE_STRAIN_TEXT =
     "The plane strain problem does not have an axis of symmetry.";
 
 // The properties of the item. A 2-D project shows only the note of its simulation (1 or less

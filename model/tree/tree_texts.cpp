@@ -39,6 +39,12 @@ const Text_Translation TREE_TEXT_ROWS[] = {
     {"Enter Number of elements...!", "请输入单元数...!", "請輸入元素數...!", "要素数を入力してください...!"},
     {"Mesh Generation Module is still running...", "网格生成模块仍在运行...", "網格產生模組仍在執行...",
      "メッシュ生成モジュールはまだ実行中です..."},
+    // The notes of a 2-D project's symmetry item and of a result body without faces.
+    {"The axis of symmetry is coincide with global Y-axis.", "对称轴与全局 Y 轴重合。",
+     "對稱軸與全域 Y 軸重合。", "対称軸は全体座標の Y 軸と一致します。"},
+    {"The plane strain problem does not have an axis of symmetry.", "平面应变问题没有对称轴。",
+     "平面應變問題沒有對稱軸。", "平面ひずみ問題には対称軸がありません。"},
+    {"There is nothing to insert.", "没有可插入的内容。", "沒有可插入的內容。", "挿入するものがありません。"},
     // Captions of the project's model windows, followed by the tree label.
     {"Project->Workpiece: ", "工程->工件: ", "工程->工件: ", "プロジェクト->素材: "},
     {"Project->Upper Die: ", "工程->上模: ", "工程->上模: ", "プロジェクト->上型: "},

@@ -1,5 +1,6 @@
-// The texts of the project tree's dialogs that were given in English only (the die structural and
-// spring-back analysis dialogs): their Chinese and Japanese by the English text.
+// The texts of the project tree's dialogs and boxes that were given in English only (the die
+// structural and spring-back analysis dialogs, the model windows' captions, the items' notes): their
+// Chinese and Japanese by the English text.
 #pragma once
 
 #include "model/shell/text_translations.h"

@@ -440,6 +440,13 @@ TEST_F(ResultInsert, EmptyBodiesAndEntriesOutsideTheListChangeNothing) {
             EXPECT_EQ(rec.Boxes[0].Text, RESULT_INSERT_NOTHING_TEXT);
         }
     }
+    // The note in the interface language.
+    rec.Clear();
+    Language_Index = LANGUAGE_JAPANESE;
+    EXPECT_FALSE(PRJ_Insert_Result_Body(group, 2, index, 38));
+    Language_Index = LANGUAGE_ENGLISH;
+    ASSERT_EQ(rec.Boxes.size(), 1u);
+    EXPECT_EQ(rec.Boxes[0].Text, "挿入するものがありません。");
     // An entry naming a body its array does not hold.
     Extract({{"Gone", 34, 3}});
     EXPECT_FALSE(PRJ_Insert_Result_Body(group, 0, index, 38));

@@ -77,6 +77,26 @@ TEST(Symmetry_Popup, PaneRoutesTheItemAndPropertiesRuns) {
     Project_Pane_Popup(item, QPoint(100, 100));
     ASSERT_EQ(recorder.Boxes.size(), 1u);
     EXPECT_EQ(recorder.Boxes[0].Text, "The axis of symmetry is coincide with global Y-axis.");
+    // The note in the interface language, for either kind of 2-D problem.
+    const struct {
+        std::int32_t language, simulation;
+        const char* text;
+    } notes[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, 1, "对称轴与全局 Y 轴重合。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 2, "平面應變問題沒有對稱軸。"},
+        {LANGUAGE_JAPANESE, 1, "対称軸は全体座標の Y 軸と一致します。"},
+        {LANGUAGE_KOREAN, 2, "평면변형 문제에는 대칭축이 없습니다."},
+    };
+    for (const auto& n : notes) {
+        recorder.Clear();
+        Language_Index = n.language;
+        PRJ.Info.Simulation = n.simulation;
+        Choose_Popup_Action_Later(3);
+        Project_Pane_Popup(item, QPoint(100, 100));
+        ASSERT_EQ(recorder.Boxes.size(), 1u) << n.language;
+        EXPECT_EQ(recorder.Boxes[0].Text, n.text);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
 
     Project_Pane_Set_Popup(PRJ_ITEM_SYMMETRY, PRJ_ITEM_SYMMETRY, nullptr);
     for (int action : {PRJ_ACTION_PROPERTIES, PRJ_ACTION_RENAME, PRJ_ACTION_DELETE})
