@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "model/conditions/material_range.h"
+#include "model/process/stage_counts.h"
 #include "model/records/project_record.h"
 #include "model/records/project_record_upkeep.h"
 #include "model/records/project_scratch.h"
@@ -68,6 +69,9 @@ double PRJ_Default_Touch_Size(std::int64_t n) {
 
 void PRJ_Update_Before_Save() {
     PRJ_Info_Copy(PRJ.Info, PRJ_Scratch.Info);
+    // The stages' automatic element and step counts follow the workpiece as it is now (one inserted
+    // after its stage left them at a new stage's values); the touch limits below use these counts.
+    PRJ_Stage_Counts_Default();
     PRJ_WPCS_Top_Contact();
     if (Workpiece_Bodies() >= 1 && PRJ.nForming >= 1) PRJ_Auto_Touch_Limits(PRJ_Workpiece_Size());
     PRJ_Auto_Binder_Limits();

@@ -24,7 +24,8 @@ double PRJ_Touch_Size(double element_size, std::int32_t zaveduv);
 double PRJ_Default_Touch_Size(std::int64_t n);
 
 // Before a save: copies PRJ.Info into the working information (PRJ_Scratch.Info), recomputes the
-// workpiece's top contact point, then, when the project has a workpiece body and a forming
+// stages' automatic element and step counts (PRJ_Stage_Counts_Default) and the workpiece's top
+// contact point, then, when the project has a workpiece body and a forming
 // condition, the automatic touch limits (for the summed workpiece size), then the binder limits.
 void PRJ_Update_Before_Save();
 

@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "model/conditions/pre_save_update.h"
+#include "model/process/stage_counts.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
 #include "model/records/project_tree_items.h"
@@ -214,6 +215,8 @@ void PRJ_Stage_Delete(PRJ_Tree_Target& item) {
             PRJ_Tree_Select_Item(n);
             break;
         }
+    // The remaining stages' automatic counts: the stage growth follows the number of stages.
+    PRJ_Stage_Counts_Default();
     PRJ_WPCS_Top_Contact();
 }
 

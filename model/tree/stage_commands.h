@@ -57,7 +57,8 @@ void PRJ_Stage_Popup_Command(PRJ_Tree_Target& item, std::int32_t command);
 // Brings the stage's window forward, asks "Are you sure you want to delete '<label>' ?" (Yes, No,
 // Cancel); on Yes deletes the stage with its subtree and records, rebuilds the tree and the stage
 // lists, refreshes every pre-processing copy, selects the stage's parent again and recomputes the
-// workpiece's top contact point. A stage without a parent is not deleted.
+// remaining stages' automatic element and step counts and the workpiece's top contact point. A stage
+// without a parent is not deleted.
 void PRJ_Stage_Delete(PRJ_Tree_Target& item);
 // Starts in-place editing of the stage's label (PRJ_Tree_Edit_Label); the pane refuses it for stages.
 void PRJ_Stage_Edit_Label(PRJ_Tree_Target& item);

@@ -45,6 +45,11 @@ TEST_F(Forming_3D_Project, ABuiltProjectReopensAsSet) {
     }
     EXPECT_DOUBLE_EQ(PRJ.Zaveduv(1).Stroke_Value, 4.0);
     EXPECT_TRUE(std::equal(std::begin(STROKE_POINTS), std::end(STROKE_POINTS), PRJ.Zaveduv(1).Stroke_Nodes));
+    // The stage's element and step counts were left automatic, and the stage came before its
+    // workpiece: the save set them for the workpiece (one stage, a full body, dies of eight nodes),
+    // where the new stage had 1000 elements.
+    EXPECT_EQ(PRJ.Zaveduv(1).Number_Of_Elements, 100000);
+    EXPECT_EQ(PRJ.Zaveduv(1).Solution_Step_Count, 100);
     Expect_Conditions_As_Taken();
 }
 

@@ -198,7 +198,9 @@ void Fill_Forming(Zaveduv& z, int seed) {
     z.Crack_Bonding_Angle = 30;
     z.Crack_Smoothing_Angle = 15;
     z.Element_Count_Fifth = 77; // written as 0
-    z.Number_Of_Elements = 2500 + 100 * seed;
+    // The element and step counts typed by the user (stored negative): the save keeps them, where it
+    // sets automatic ones from the workpiece.
+    z.Number_Of_Elements = -(2500 + 100 * seed);
     z.Element_Extra[0] = 11;
     z.Element_Extra[1] = -12;
     z.Min_Strain_Rate = 0.001;
@@ -206,7 +208,7 @@ void Fill_Forming(Zaveduv& z, int seed) {
     z.Rigid_Zone_Param_3 = 3.5;
     z.Rigid_Zone_Param_4 = 4.5;
     z.Rigid_Zone_Param_5 = 5.5;
-    z.Solution_Step_Count = 150 + seed;
+    z.Solution_Step_Count = -(150 + seed);
     z.Trapping_Analysis = 1;
     z.Trapping_Min_Volume = 0.02;
     z.Trapping_Initial_Pressure = 0.1;

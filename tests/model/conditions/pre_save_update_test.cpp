@@ -43,8 +43,10 @@ protected:
         PRJ_Resize_WPCS(PRJ_WPCS, 1);
         PRJ_WPCS(1).Volume = 1000.0;
         PRJ_Resize_Forming(PRJ.Zaveduv, 2);
-        PRJ.Zaveduv(1).Number_Of_Elements = 50000;
-        PRJ.Zaveduv(2).Number_Of_Elements = 0;
+        // Stage 1's count typed by the user (stored negative, so the save keeps it); stage 2's is
+        // automatic, still the new stage's 1000 (its workpiece came after it).
+        PRJ.Zaveduv(1).Number_Of_Elements = -50000;
+        PRJ.Zaveduv(2).Number_Of_Elements = 1000;
         PRJ_Resize_Friction(PRJ.Friction, 6);
         const double touch[6] = {0.0, -0.05, 1.0, 0.7, 0.7, 3.0};
         for (int i = 1; i <= 6; ++i) PRJ.Friction(i).TouchLimit = touch[i - 1];
@@ -58,8 +60,8 @@ protected:
             PRJ.TypeDIES(i).ContactData[1] = binder[i - 1][1];
         }
 
-        // Stage 1: frictions 1 to 3 and 6, materials 1 and 2, binders 1 to 3 and 5; stage 2 (no element
-        // count): friction 4 and binder 4; friction 5 outside every stage.
+        // Stage 1: frictions 1 to 3 and 6, materials 1 and 2, binders 1 to 3 and 5; stage 2: friction 4
+        // and binder 4; friction 5 outside every stage.
         const std::int32_t root = Start_Tree();
         const std::int32_t s1 = Add(root, 2, 1);
         const std::int32_t wp = Add(s1, 10, 0);
@@ -87,14 +89,19 @@ protected:
     }
 };
 
+// The save first brings the stages' automatic counts up to the workpiece (stage 2 of 2 with a full
+// body: factor 2, 200000 elements and 200 steps); the typed count stays; the touch limits take them.
 TEST_F(PreSave, TouchLimitsOfAutomaticFrictionsFollowTheirStage) {
     PRJ_Update_Before_Save();
+    EXPECT_EQ(PRJ.Zaveduv(1).Number_Of_Elements, -50000);
+    EXPECT_EQ(PRJ.Zaveduv(2).Number_Of_Elements, 200000);
+    EXPECT_EQ(PRJ.Zaveduv(2).Solution_Step_Count, 200);
     const double x = PRJ_Element_Size(1000.0, 50000, false);
     EXPECT_NEAR(PRJ.Friction(1).TouchLimit, 0.0110729, 1e-6);
     EXPECT_DOUBLE_EQ(PRJ.Friction(1).TouchLimit, x / 10.0);
     EXPECT_DOUBLE_EQ(PRJ.Friction(2).TouchLimit, -0.05); // typed by the user
     EXPECT_DOUBLE_EQ(PRJ.Friction(3).TouchLimit, x / 10.0);
-    EXPECT_DOUBLE_EQ(PRJ.Friction(4).TouchLimit, 0.7); // stage without an element count
+    EXPECT_DOUBLE_EQ(PRJ.Friction(4).TouchLimit, PRJ_Element_Size(1000.0, 200000, false) / 10.0);
     EXPECT_DOUBLE_EQ(PRJ.Friction(5).TouchLimit, 0.7); // outside every stage
     EXPECT_DOUBLE_EQ(PRJ.Friction(6).TouchLimit, x / 10.0);
     EXPECT_DOUBLE_EQ(PRJ_Scratch.Friction.TouchLimit, 0.1);
@@ -135,7 +142,7 @@ TEST_F(PreSave, BinderLimitsFromTheirStagesFrictionsAndMaterials) {
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[0], depth);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[1], -80.0);
     // Stage 2 has friction 4 and no material.
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[0], 5.0 * 0.7);
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[0], 5.0 * PRJ_Element_Size(1000.0, 200000, false) / 10.0);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[1], 0.0);
     // The project's materials are not changed by the range computation.
     EXPECT_DOUBLE_EQ(PRJ.Material(2).LimitsShown[1], shown);
@@ -147,9 +154,11 @@ TEST_F(PreSave, TwoDimensionalTouchLimitsFromTheGivenSize) {
     PRJ.Info.Type = 2;
     PRJ_Scratch.Info.Zaveduv = 1;
     PRJ.Zaveduv(1).Number_Of_Elements = 1000;
+    PRJ.Zaveduv(2).Number_Of_Elements = 0; // a stage without an element count keeps its frictions
     PRJ_Auto_Touch_Limits(400.0);
     EXPECT_NEAR(PRJ.Friction(1).TouchLimit, 0.022361, 1e-6);
     EXPECT_DOUBLE_EQ(PRJ.Friction(2).TouchLimit, -0.05);
+    EXPECT_DOUBLE_EQ(PRJ.Friction(4).TouchLimit, 0.7);
 }
 
 TEST_F(PreSave, TopContactOfTheLastWorkpieceWhenThereIsOne) {

@@ -285,9 +285,17 @@ TEST_F(Stage_Commands, Delete_Asks_After_Bringing_The_Window_Forward) {
     EXPECT_TRUE(to_pre.empty());
     EXPECT_EQ(contacts, 0);
 
+    // The second stage's counts as the second of two stages had them.
+    ASSERT_GE(PRJ.nForming, 2);
+    PRJ.Zaveduv(2).Number_Of_Elements = 1000;
+    PRJ.Zaveduv(2).Solution_Step_Count = 200;
     rec.Script_Buttons({IDYES});
     PRJ_Tree_Target item{0, first - 1};
     PRJ_Stage_Delete(item);
+    // Alone now, it takes the counts of a single stage with a full 3-D workpiece.
+    ASSERT_EQ(PRJ.nForming, 1);
+    EXPECT_EQ(PRJ.Zaveduv(1).Number_Of_Elements, 100000);
+    EXPECT_EQ(PRJ.Zaveduv(1).Solution_Step_Count, 100);
     EXPECT_EQ(Entry_Of(2, 2), 0);
     ASSERT_NE(Entry_Of(2, 1), 0);
     EXPECT_EQ(t.Ordinal(Entry_Of(2, 1)), 1); // the second stage renumbered
