@@ -152,12 +152,14 @@ void Grid_5(const Material& m, Ranges& r) {
 }
 
 // Code 9: the carbon-steel law over its grid temperatures (elements 11 on); the strain-rate blocks
-// all give the same value.
+// all give the same value. A smallest yield strain of 0 (the page's own hint) is a law starting from
+// no stress, not a law without a range: its temperatures and stresses count; only a largest strain of
+// 0 leaves the stresses out.
 void Grid_9(const Material& m, Ranges& r) {
     const double* c = m.FormConstants;
     r.Strain_Min = c[2];
     r.Strain_Max = c[3];
-    if (std::fabs(c[2]) < TOL) return;
+    const bool stresses = std::fabs(c[3]) >= TOL;
     const double carbon = c[1];
     const double a = (0.594 * carbon - 1.75) * carbon + 0.126;
     const double b = (2968.0 - 1120.0 * carbon) * carbon + 2851.0;
@@ -165,13 +167,13 @@ void Grid_9(const Material& m, Ranges& r) {
     for (int i = 1; i <= mt; ++i) {
         const double t = Table(m, 10 + i) + KELVIN;
         r.Temperature(t);
-        if (me <= 0) continue;
+        if (me <= 0 || !stresses) continue;
         if (std::fabs(t) < TOL) {
             r.Both(0.0, 0.0);
             continue;
         }
         const double k = c[0] * std::exp(b / t + a);
-        r.Both(std::pow(c[2], 0.21) * k * std::pow(0.001, 0.13), std::pow(c[3], 0.21) * k);
+        r.Both(std::pow(std::max(c[2], 0.0), 0.21) * k * std::pow(0.001, 0.13), std::pow(c[3], 0.21) * k);
     }
 }
 

@@ -195,6 +195,18 @@ TEST(MaterialAxisRange, WorkedCasesOfTheModels) {
          {0, 1, 0, 20, 1, 20, 1.6565429332945796, 4.223671155485943},
          {},
          {}},
+        {"model 9 whose smallest yield strain is 0: the temperatures and stresses stand",
+         [] {
+             Material m = Grid_9();
+             m.FormConstants[2] = 0.0;
+             Spread(m, 31, 0.0, 1.0);
+             return m;
+         },
+         true,
+         {0, 100000, 0, 1, 1073.15, 1523.15},
+         {0, 1, 0, 20, 1, 20, 0, 0},
+         {},
+         {}},
         {"model 8: strain axis and limit from the largest strain",
          [] {
              Material m = Material_Range_Rows(8, 3, {{0.5, 600, 0.2}, {1.2, 700, 0.2}});
