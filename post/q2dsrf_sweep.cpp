@@ -348,8 +348,9 @@ template <int C> void Sweep_Body(Model& body, std::int32_t m, Model_Face_Group<C
             const double* v = fnorm + 3 * static_cast<std::int64_t>(g2 - 1);
             etype[i - 1] = u[0] * v[0] + u[1] * v[1] + u[2] * v[2] > SWEEP_COS_FEATURE ? 1 : 2;
         }
-        // Edges of the first sector on the axis go in every sector.
-        for (std::int64_t c = 2 * e + 1; c <= 2 * e + 2 * L; ++c) {
+        // Edges of the first sector on the axis go in every sector (no sector without copies: the
+        // room past the caps holds no edge of this sweep then).
+        for (std::int64_t c = 2 * e + 1; c <= std::min(2 * e + 2 * L, NE); ++c) {
             if (etype[c - 1] < 0 || !on_axis(c)) continue;
             for (std::int64_t k = c; k <= NE; k += 2 * L) etype[k - 1] = -1;
         }

@@ -246,8 +246,9 @@ TEST_F(Q2DSRF_Sweep, AxisEdgeSharedByBothCapsAndFeatureByAngle) {
         std::int32_t Type; // of the section's edge on the axis
     };
     // The caps meet at the axis edge: at a quarter turn at 90 degrees and in a 10-degree wedge almost
-    // back to back (feature edges); at a half turn they lie in one plane (an ordinary edge).
-    for (const Axis_Case c : {Axis_Case{18, 2}, Axis_Case{2, 2}, Axis_Case{36, 1}}) {
+    // back to back (feature edges); at a half turn they lie in one plane (an ordinary edge); with no
+    // copies the back cap lies on the section itself, facing the other way.
+    for (const Axis_Case c : {Axis_Case{18, 2}, Axis_Case{2, 2}, Axis_Case{36, 1}, Axis_Case{0, 2}}) {
         SCOPED_TRACE(c.Copies);
         PST_Reset(PST);
         Axisymmetric(5.0, 72);
@@ -261,7 +262,12 @@ TEST_F(Q2DSRF_Sweep, AxisEdgeSharedByBothCapsAndFeatureByAngle) {
             if (b.V3.XYZ(3 * b.E2.Edge(2 * i - 1) - 2) == 0.0 && b.V3.XYZ(3 * b.E2.Edge(2 * i) - 2) == 0.0)
                 axis_edge = i;
         ASSERT_GT(axis_edge, 0);
+        // Room reserved past the section's edges still holds an earlier body's: a sweep without
+        // copies builds no sector and reads none of it.
+        Model_Resize_E2(b, e + 64);
+        for (int k = 2 * e + 1; k <= 2 * (e + 64); ++k) b.E2.Edge(k) = 1000000000;
         Q2DSRF_Workpiece_Body_Pass(b, c.Copies);
+        EXPECT_EQ(b.E2.nEdge, 2 * e + 2 * 4 * c.Copies);
         EXPECT_EQ(b.E2.Face(2 * axis_edge - 1), f + 1);
         EXPECT_EQ(b.E2.Face(2 * axis_edge), 1);
         EXPECT_EQ(b.E2.Type(e + axis_edge), -1);
