@@ -685,10 +685,10 @@ void Angle_Sweep(LV_Record& lv, int first, int last, int& moved, Unmoved_Memory*
             Settle(n);
             continue;
         }
-        if (q < 0.0001) {
-            Flag_Neighbourhood(n, lv);
-            continue;
-        }
+        // A ring holding a flat or inverted quadrilateral is flagged for the sweeps to come and still
+        // turned now: the angle test takes a trial that lowers the ring's deviations, which is how a
+        // fold around the node gets undone.
+        if (q < 0.0001) Flag_Neighbourhood(n, lv);
         const double* P = XY(n);
         double S[2] = {0, 0};
         for (int k = 1; k <= 2 * lv.nList - 1; k += 2) {

@@ -455,6 +455,26 @@ TEST_F(LoopingSmooth, AngleBasedSweep) {
         EXPECT_LT(std::hypot(Looping.V2.XY(2 * c - 1) - 1, Looping.V2.XY(2 * c) - 1), std::hypot(0.3, 0.2));
         EXPECT_EQ(Mesh_Problems(), "");
     }
+    // A node pushed past the far corner of one of its quads folds that quad; its ring is flagged
+    // and the node is still turned back, undoing the fold.
+    {
+        Load_Grid(2, 2);
+        const int c = Looping_Smooth_Id(2, 1, 1);
+        Place(c, 1.8, 1.8);
+        ASSERT_EQ(Inverted_Quads(), 1);
+        for (int n = 1; n <= Looping.V2.nXYZ; ++n) Flags(n, n == c ? 1 : 0, 3);
+        LV_Record lv;
+        int moved = -1;
+        Laplace_Q4_Smoothing_Angle_Based(lv, c, c, moved);
+        EXPECT_EQ(moved, 1);
+        EXPECT_EQ(Inverted_Quads(), 0);
+        EXPECT_LT(Looping.V2.XY(2 * c - 1), 1.5);
+        EXPECT_LT(Looping.V2.XY(2 * c), 1.5);
+        const int ring_node = Looping_Smooth_Id(2, 2, 1);
+        EXPECT_EQ(Looping.V2.Move(ring_node), 1);
+        EXPECT_EQ(Looping.V2.Mark(ring_node), 0);
+        EXPECT_EQ(Mesh_Problems(), "");
+    }
 }
 
 TEST_F(LoopingSmooth, CentroidBasedSweepCases) {
