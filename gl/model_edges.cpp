@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -165,8 +166,7 @@ public:
         float* normal = list.Normal.data() + 3 * at;
         std::uint8_t* color = list.Color.data() + 4 * at;
         float* tex = tex_ ? list.Tex_Of(at) : nullptr;
-        for (int i = b; i < e; ++i) {
-            if (!kept_[static_cast<std::size_t>(i)]) continue;
+        for (int i = Next_Kept(b, e); i < e; i = Next_Kept(i + 1, e)) {
             for (int k = 0; k < 2; ++k) {
                 double q[3];
                 View_Node(m_, xyz_ + 3 * static_cast<std::size_t>(ends_[2 * i + k] - 1), q);
@@ -179,6 +179,23 @@ public:
     }
 
 private:
+    // The first edge from i on, before e, that the count pass kept (e when none). The kept edges of an
+    // outline are few and spread over the whole list, and the drawing thread writes them: the marks
+    // are skipped eight at a time.
+    int Next_Kept(int i, int e) const {
+        const char* kept = kept_.get();
+        for (; i < e && (i & 7) != 0; ++i)
+            if (kept[i]) return i;
+        for (; i + 8 <= e; i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, kept + i, 8);
+            if (word != 0) break;
+        }
+        for (; i < e; ++i)
+            if (kept[i]) return i;
+        return e;
+    }
+
     bool Kept(int i) const {
         const std::int32_t kind = type_[i];
         if (kind < min_type_ || kind == 9999) return false;

@@ -195,12 +195,19 @@ public:
 
     // The count pass: the state of every face and what each piece keeps; returns the faces kept.
     int Count() {
-        pieces_ = Parallel_Pieces(n_);
+        const int even = Parallel_Pieces(n_);
+        // A split group leads with a short piece: the draw writes the first piece of a frame itself
+        // before the renderer gets anything (gl/frame_draw.cpp), so the shorter it is, the sooner the
+        // renderer starts, while the helpers write the pieces after it.
+        lead_ = even > 1 ? std::max(1, n_ / even / LEAD_PART) : 0;
+        pieces_ = even > 1 ? even + 1 : 1;
         // Every state is written below: the list is not cleared first.
         states_.reset(new std::int8_t[static_cast<std::size_t>(std::max(n_, 0))]);
         before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         changes_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
-        Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
+        Parallel_Run(n_, pieces_, [this](int p, int, int) {
+            int b = 0, e = 0;
+            Range(p, b, e);
             int kept = 0;
             bool change = false;
             for (int f = b; f < e; ++f) {
@@ -233,7 +240,7 @@ public:
     int Piece_Begin(int p) const override { return first_ + before_[static_cast<std::size_t>(p)] * V; }
     void Write(Frame_List& list, int p) const override {
         int b = 0, e = 0;
-        Parallel_Piece(n_, pieces_, p, b, e);
+        Range(p, b, e);
         Corner_Writer out(list, static_cast<std::size_t>(Piece_Begin(p)));
         bool changed = changes_[static_cast<std::size_t>(p)] != 0;
         for (int f = b; f < e; ++f) {
@@ -263,6 +270,21 @@ public:
     }
 
 private:
+    // The lead piece of a split group holds this part of an even piece.
+    static constexpr int LEAD_PART = 8;
+
+    // Faces [b, e) of piece p: the lead piece, then the rest of the group in even pieces.
+    void Range(int p, int& b, int& e) const {
+        if (pieces_ <= 1) {
+            b = 0, e = n_;
+        } else if (p == 0) {
+            b = 0, e = lead_;
+        } else {
+            Parallel_Piece(n_ - lead_, pieces_ - 1, p - 1, b, e);
+            b += lead_, e += lead_;
+        }
+    }
+
     // 0: face left out, 1: sent as stored, -1: sent turned (normal negated, corners reversed): the rule,
     // and the faces the pass takes by their nodes' values (their corners are valid once the rule sends
     // them).
@@ -281,7 +303,7 @@ private:
     const std::int32_t* corners_;
     int n_;
     Face_Send_Rule<Group> rule_;
-    int pieces_ = 1, first_ = 0;
+    int pieces_ = 1, first_ = 0, lead_ = 0;
     std::unique_ptr<std::int8_t[]> states_;
     std::vector<int> before_;
     std::vector<char> changes_;
