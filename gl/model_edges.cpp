@@ -127,10 +127,23 @@ public:
         before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         Parallel_Run(n_, pieces_, [this](int p, int b, int e) {
             int count = 0;
-            for (int i = b; i < e; ++i) {
-                const bool kept = Kept(i);
-                kept_[static_cast<std::size_t>(i)] = kept;
-                count += kept;
+            for (int i = b; i < e;) {
+                // A run of edges none of whose kinds is drawn (most runs under an outline) is passed by
+                // its kinds alone, in a loop without a branch per edge.
+                const int end = std::min(i + KIND_RUN, e);
+                unsigned drawn = 0;
+                for (int k = i; k < end; ++k)
+                    drawn |= static_cast<unsigned>(type_[k] >= min_type_) & static_cast<unsigned>(type_[k] != 9999);
+                if (drawn == 0) {
+                    std::memset(kept_.get() + i, 0, static_cast<std::size_t>(end - i));
+                    i = end;
+                    continue;
+                }
+                for (; i < end; ++i) {
+                    const bool kept = Kept(i);
+                    kept_[static_cast<std::size_t>(i)] = kept;
+                    count += kept;
+                }
             }
             before_[static_cast<std::size_t>(p) + 1] = count;
         });
@@ -179,6 +192,9 @@ public:
     }
 
 private:
+    // Edges whose kinds the count pass looks at together.
+    static constexpr int KIND_RUN = 64;
+
     // The first edge from i on, before e, that the count pass kept (e when none). The kept edges of an
     // outline are few and spread over the whole list, and the drawing thread writes them: the marks
     // are skipped eight at a time.

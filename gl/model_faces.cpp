@@ -210,12 +210,29 @@ public:
             Range(p, b, e);
             int kept = 0;
             bool change = false;
-            for (int f = b; f < e; ++f) {
-                const int s = State(f);
-                states_[static_cast<std::size_t>(f)] = static_cast<std::int8_t>(s);
-                if (s == 0) continue;
-                ++kept;
-                change = change || Colored(f, s);
+            for (int f = b; f < e;) {
+                // A run of faces turned away (about half of a body's faces lie in such runs) is left
+                // out by its facing flags alone.
+                const int end = std::min(f + FLAG_RUN, e);
+                if (rule_.None_Facing(f, end)) {
+                    std::fill(states_.get() + f, states_.get() + end, std::int8_t{0});
+                    f = end;
+                    continue;
+                }
+                // So is a run of faces all sent as stored, in the caller's colour.
+                if (pass_.Select == Value_Faces::All && !pass_.Hatch && rule_.All_As_Stored(f, end)) {
+                    std::fill(states_.get() + f, states_.get() + end, std::int8_t{1});
+                    kept += end - f;
+                    f = end;
+                    continue;
+                }
+                for (; f < end; ++f) {
+                    const int s = State(f);
+                    states_[static_cast<std::size_t>(f)] = static_cast<std::int8_t>(s);
+                    if (s == 0) continue;
+                    ++kept;
+                    change = change || Colored(f, s);
+                }
             }
             before_[static_cast<std::size_t>(p) + 1] = kept;
             changes_[static_cast<std::size_t>(p) + 1] = change;
@@ -272,6 +289,8 @@ public:
 private:
     // The lead piece of a split group holds this part of an even piece.
     static constexpr int LEAD_PART = 8;
+    // Faces whose facing flags the count pass looks at together.
+    static constexpr int FLAG_RUN = 64;
 
     // Faces [b, e) of piece p: the lead piece, then the rest of the group in even pieces.
     void Range(int p, int& b, int& e) const {

@@ -114,6 +114,31 @@ public:
     // every face passes it (GL_Model_Inside_View).
     void Every_Face_In_View() { box_test_ = false; }
 
+    // True when the rule leaves out every face b .. e - 1 by its facing flag alone (none is 1 under
+    // the facing test); read without a branch per face, for the count passes over a large body, whose
+    // back faces lie in long runs.
+    bool None_Facing(int b, int e) const {
+        if (!facing_test_) return false;
+        if (show_ == nullptr) return true;
+        unsigned facing = 0;
+        for (int f = b; f < e; ++f) facing |= static_cast<unsigned>(show_[f] == 1);
+        return facing == 0;
+    }
+
+    // True when the rule sends every face b .. e - 1 as stored: in use, facing the viewer under the
+    // facing test, with valid vertex numbers, and neither box-tested nor turned. Read without a branch
+    // per face, for the runs of faces a large body turns towards the viewer.
+    bool All_As_Stored(int b, int e) const {
+        if (box_test_ || turning_ || (facing_test_ && show_ == nullptr)) return false;
+        unsigned left_out = 0;
+        for (int f = b; f < e; ++f) left_out |= static_cast<unsigned>(type_[f] <= 0);
+        if (facing_test_)
+            for (int f = b; f < e; ++f) left_out |= static_cast<unsigned>(show_[f] != 1);
+        for (std::size_t k = static_cast<std::size_t>(C) * b; k < static_cast<std::size_t>(C) * e; ++k)
+            left_out |= static_cast<unsigned>(corners_[k] < 1) | static_cast<unsigned>(corners_[k] > nv_);
+        return left_out == 0;
+    }
+
     int operator()(int f) const {
         if (type_[f] <= 0) return 0;
         if (facing_test_ && (show_ == nullptr || show_[f] != 1)) return 0;

@@ -143,6 +143,38 @@ TEST_F(Large_Body, FacesInEveryModeAsWhenEmittedPieceByPiece) {
     }
 }
 
+// The faces "CULL" and "NONE" send from a body inside the view, counted by the rule face by face: in
+// use, flag 1 under "CULL", every corner a node. Long runs of faces in use are passed together; one of
+// them holds a face with a corner beyond the nodes, another an inactive face.
+TEST_F(Large_Body, FacesOfCleanRunsAsTheRuleSendsThem) {
+    Model clean = *body_;
+    for (int f = 1; f <= clean.T3.nFace; ++f) clean.T3.Type(f) = f == 5000 ? 0 : 1;
+    for (int f = 1; f <= clean.Q4.nFace; ++f) clean.Q4.Type(f) = f == 6000 ? 0 : 1;
+    Window_View& view = Window_Towards({1, 2, 3});
+    Model_Update_Face_Facing(MDI.nMDI, clean);
+    ASSERT_TRUE(GL_Model_Inside_View(view, clean));
+    auto sent = [&](const auto& g, int corners, bool cull) {
+        int n = 0;
+        for (int f = 1; f <= g.nFace; ++f) {
+            bool ok = g.Type(f) > 0 && (!cull || g.Show(f) == 1);
+            for (int k = 1; k <= corners; ++k) {
+                const int c = g.Face(corners * (f - 1) + k);
+                ok = ok && c >= 1 && c <= clean.V3.nXYZ;
+            }
+            n += ok;
+        }
+        return n;
+    };
+    for (const bool cull : {true, false}) {
+        SCOPED_TRACE(cull ? "CULL" : "NONE");
+        Frame_List list;
+        list.Begin(Frame_Primitive::Triangles, true);
+        GL_Model_Faces(view, clean, 'S', cull ? "CULL" : "NONE", list);
+        list.End();
+        EXPECT_EQ(list.Vertex_Count(), 3 * sent(clean.T3, 3, cull) + 6 * sent(clean.Q4, 4, cull));
+    }
+}
+
 // A list drawn right after it is built writes the faces of a large body only when the draw reaches
 // them: written, it holds what the faces written at once give, and each corner is its node through the
 // view in double precision, rounded once to single (a corner taken through a single-precision matrix
@@ -194,6 +226,41 @@ TEST_F(Large_Body, FacesWrittenLateAreTheFacesWrittenAtOnce) {
                 !std::binary_search(turned.begin(), turned.end(), std::array<float, 3>{q[0], q[1], q[2]});
         }
         EXPECT_EQ(strays, 0) << "corners that are no node through the view";
+    }
+}
+
+// The outline edges of a body whose outline is a few short runs among many mesh edges (the runs of
+// mesh edges are passed by their kinds, the edges kept are found among the marks of the others): the
+// edges the rule keeps, in order, each end its node through the view.
+TEST_F(Large_Body, SparseOutlineEdgesAsTheRuleKeepsThem) {
+    Model sparse = *body_;
+    const int ne = sparse.E2.nEdge;
+    for (int e = 1; e <= ne; ++e) {
+        const bool outline = (e >= 100 && e < 140) || (e >= ne / 2 && e < ne / 2 + 9) || e == ne;
+        sparse.E2.Type(e) = outline ? 2 : (e % 97 == 0 ? 9999 : 1);
+    }
+    const Window_View& view = Window_Towards({-2, 1, 0.5});
+    Model_Update_Face_Facing(MDI.nMDI, sparse);
+    std::vector<double> nodes;
+    View_Transform_Nodes(view, sparse, nodes);
+    std::vector<float> expected;
+    for (int e = 1; e <= ne; ++e) {
+        const int a = sparse.E2.Edge(2 * e - 1), b = sparse.E2.Edge(2 * e);
+        if (sparse.E2.Type(e) != 2 || sparse.E2.Show(e) != 1) continue;
+        if (a < 1 || a > sparse.V3.nXYZ || b < 1 || b > sparse.V3.nXYZ) continue;
+        for (const int p : {a, b})
+            for (int k = 0; k < 3; ++k) expected.push_back(static_cast<float>(nodes[3 * (p - 1) + k]));
+    }
+    ASSERT_GT(expected.size(), 3u * 2 * 10);
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late ? "late" : "at once");
+        Frame_List list;
+        list.Allow_Late_Fills(late);
+        list.Begin(Frame_Primitive::Lines);
+        GL_Model_Edge_Vertices(view, sparse, 'S', "CULL", list);
+        list.End();
+        list.Write_Late_Fills();
+        EXPECT_EQ(std::vector<float>(list.Vertex.begin(), list.Vertex.end()), expected);
     }
 }
 
