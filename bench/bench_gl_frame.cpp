@@ -404,6 +404,11 @@ void BM_Orbit(benchmark::State& state) {
     const int triangles = static_cast<int>(state.range(0));
     const auto mode = static_cast<std::int16_t>(state.range(1));
     const std::int32_t id = Project_Window(triangles, mode);
+    // One orbit step before the timed ones: the first frame of a body grows the frame list's storage
+    // and takes its pages (about 30 ms at 10^6 triangles, 60 to 90 ms at 4·10^6), as the bare draws
+    // build and fill their arrays outside the timing; the 36 steps are then the frames of an orbit.
+    Orbit_Step(id, true);
+    Full_Frame(id, mode);
     double frames = 0;
     for (auto _ : state) {
         Orbit_Step(id, true);
