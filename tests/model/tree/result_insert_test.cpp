@@ -10,6 +10,7 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/records/result_models.h"
+#include "model/shell/shell_settings.h"
 #include "model/tree/stage_inserts.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
