@@ -119,7 +119,7 @@ File_Line& File_Line::E(double v, std::string_view name) {
 
 File_Line& File_Line::R(double v, std::string_view text, std::string_view name) {
     Check(v, name);
-    return A(text);
+    return Field(std::string(text));
 }
 
 void File_Line::Check(double v, std::string_view name) {

@@ -95,7 +95,8 @@ public:
     File_Line& I(std::int64_t v, int width = 8);
     // A real; `name` names it in a refusal ("Heat_Real_2", "Stage_Real_1(3)").
     File_Line& E(double v, std::string_view name = {});
-    // A real already formatted as `text` (a field form of its own), checked as E checks it.
+    // A real already formatted as `text` (a field form of its own), checked as E checks it; a text
+    // that fills its field is kept apart from a value before it, as I and E keep theirs.
     File_Line& R(double v, std::string_view text, std::string_view name = {});
     File_Line& X(int n); // n blanks
     // A text with its own length up to its first NUL; characters that would break the line become

@@ -68,7 +68,6 @@ void Friction_Library_File_Write_Body(File_Line_Writer& out) {
         const std::string a = Library_Real_Field(f.Coulomb), b = Library_Real_Field(f.ShearFactor);
         File_Line values("Friction");
         values.X(5).I(f.FrictionModel, 5);
-        if (a.front() != ' ') values.X(1); // a value that fills its field stays apart from the model
         values.R(f.Coulomb, a).X(1).R(f.ShearFactor, b);
         if (!out.Put_Text("*FrictionModel") || !out.Put(values)) return;
     }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,50 @@ TEST_F(E3DDIF_File_Test, ThreePlanesOfKindsOneTwoOneWithTheirTables) {
     EXPECT_EQ(Read_Raw(path), expected);
     EXPECT_EQ(rec.Progress_Calls.front().Caption, "E3DSIF Writting...");
     EXPECT_TRUE(rec.Boxes.empty());
+}
+
+// Values that fill their 20 columns (eight digits before the point, or seven and a minus sign) stay
+// apart from the value before them, so that a reader taking the numbers apart by blanks gets each one.
+TEST_F(E3DDIF_File_Test, ValuesThatFillTheirFieldStayApartFromTheirNeighbours) {
+    E3D_Run& run = E3D.Die_Run;
+    run.nBody = 1;
+    run.Body.Alloc(1);
+    Analysis_Body& b = run.Body(1);
+    Fill_Entry(b, 1, {0.5, 12345678.5, -1234567.25, -9999999.5, 99999999.25, 10000000.0}, 1, 1);
+    b.Plane_Value_2 = 10000000.0;
+    b.Plane_Value_3 = -2924926.5;
+    b.Plane_Table[0].Data()[0] = -1000000.0;
+    b.Plane_Table[1].Data()[0] = 55555555.5;
+    E3D.Spring_Run.nBody = 0;
+
+    Scoped_Hook_Recorder rec;
+    const std::string path = dir_.Path("wide.e3ddif");
+    ASSERT_TRUE(Open_QUELM3D_E3DDIF(path, "W"));
+    EXPECT_TRUE(rec.Boxes.empty());
+    const std::string text = Read_Raw(path);
+    // (line, the numbers on it) of the lines that hold such values.
+    const struct {
+        std::string line;
+        std::vector<double> numbers;
+    } cases[] = {
+        {"         1       0.50000000000 12345678.50000000000 -1234567.25000000000",
+         {1, 0.5, 12345678.5, -1234567.25}},
+        {"         2 -9999999.50000000000 99999999.25000000000 10000000.00000000000",
+         {2, -9999999.5, 99999999.25, 10000000.0}},
+        {E3DDIF_FILE_GAP + "       0.00100000000 10000000.00000000000 -2924926.50000000000"
+                           "   10000.0000000E+03   10000.0000000E+11",
+         {0.001, 10000000.0, -2924926.5, 1e7, 1e15}},
+        {"         1 -1000000.00000000000 55555555.50000000000" + ZERO + ZERO + ZERO,
+         {1, -1000000.0, 55555555.5, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_NE(text.find("\r\n" + c.line + "\r\n"), std::string::npos) << text;
+        std::istringstream in(c.line);
+        std::vector<double> read;
+        for (double v; in >> v;) read.push_back(v);
+        EXPECT_EQ(read, c.numbers);
+    }
 }
 
 TEST_F(E3DDIF_File_Test, TheExponentFieldKeepsTwelveDigitsFiveBeforeThePoint) {
