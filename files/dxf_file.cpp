@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -420,15 +421,13 @@ std::string DXF_Format_Real(double x) {
     char buf[64];
     const double a = std::fabs(x);
     if (a >= 0.1 && a < 1e15) {
-        int digits = a < 1 ? 0 : static_cast<int>(std::floor(std::log10(a))) + 1;
+        // The digits before the point of the value rounded to 15 significant digits (so that a carry,
+        // 9.9999999999999999 -> 10.0000000000000, counts); log10 rounds a value just below a power of
+        // ten up to it and would cost a digit.
+        std::snprintf(buf, sizeof buf, "%.14e", a);
+        const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+        const int digits = exponent < 0 ? 0 : exponent + 1;
         std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 15 - digits), x);
-        // Rounding may carry into a new leading digit (9.9999999999999999 -> 10.0...): one digit fewer.
-        std::string_view text(buf);
-        const std::size_t point = text.find('.');
-        const std::size_t lead = (text[0] == '-') ? 1 : 0;
-        const int printed = text[lead] == '0' ? 0 : static_cast<int>(point - lead);
-        if (point != std::string_view::npos && printed > digits)
-            std::snprintf(buf, sizeof buf, "%.*f", std::max(0, 15 - printed), x);
         return buf;
     }
     std::snprintf(buf, sizeof buf, "%.15E", x);

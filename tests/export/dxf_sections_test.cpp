@@ -8,6 +8,7 @@
 #include "platform/safe_file.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using namespace dxf_export_fixture;
@@ -295,6 +296,36 @@ TEST_F(DxfSectionsDisk, WrittenDrawingsPassTheAudit) {
     EXPECT_EQ(hooks.Progress_Calls.front().Caption, "Saving File: DXF...");
     // A single file captions the progress; closing it after the last file is the caller's.
     EXPECT_EQ(hooks.Progress_Calls.front().Code, 999);
+}
+
+// Coordinates just below a power of ten keep their fifteen digits: 999.9999999999994 is written
+// 999.999999999999, not rounded up a digit early to 1000.00000000000; a carry into a new digit still
+// gives fifteen digits.
+TEST_F(DxfSectionsDisk, CoordinatesKeepFifteenDigitsNextToAPowerOfTen) {
+    const struct {
+        double Value;
+        const char* Text;
+    } cases[] = {
+        {999.9999999999994, "999.999999999999"},       {-99999.99999999994, "-99999.9999999999"},
+        {9999999.999999994, "9999999.99999999"},       {0.9999999999999994, "0.999999999999999"},
+        {99999999999999.94, "99999999999999.9"},       {9.9999999999999999, "10.0000000000000"},
+        {0.99999999999999995, "1.00000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(DXF_Format_Real(c.Value), c.Text);
+        Dxf_Records::TearDown();
+        Dxf_Records::SetUp();
+        Dxf_Add_Segment(c.Value, 0, 1, 1, 255, 0, 0);
+        Dxf_Show(0);
+        const fs::path file = dir_ / "digits.dxf";
+        Scoped_Hook_Recorder hooks;
+        ASSERT_TRUE(DXF_Export_File(file.string(), Dxf_Window(MDI_KIND_PROJECT), true));
+        EXPECT_NE(Dxf_Read_File(file).find("\r\n10\r\n" + std::string(c.Text) + "\r\n"), std::string::npos);
+        const std::vector<Dxf_Read_Entity> read = Dxf_Ezdxf_Entities(file);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].X1, std::strtod(c.Text, nullptr));
+    }
 }
 
 TEST_F(DxfSectionsDisk, FailedWriteKeepsTheOldFile) {
