@@ -57,9 +57,11 @@ int Open_Count(const std::vector<char>& tilted) {
 } // namespace
 
 void DXF_Normalize_Mirrored_Arcs() {
+    std::vector<char> mirrored(static_cast<std::size_t>(std::max(0, DXF.Arc.nArc)) + 1, 0);
     for (int i = 1; i <= DXF.Arc.nArc; ++i) {
         double* arc = DXF.Arc.Data.At(9 * i - 8);
         if (!Profile_Along_Minus_Z(arc)) continue;
+        mirrored[static_cast<std::size_t>(i)] = 1;
         double frame[9];
         DXF_Arbitrary_Axis(arc + 6, frame);
         double x = arc[0], y = arc[1];
@@ -74,6 +76,16 @@ void DXF_Normalize_Mirrored_Arcs() {
         arc[6] = 0.0;
         arc[7] = 0.0;
         arc[8] = 1.0;
+    }
+    // Seen from +z the rewritten arc runs from the image of its old end: a polyline that travelled it
+    // from start to end (a -z polyline's counter-clockwise bulge) now travels it from end to start.
+    DXF_PLine_Group& p = DXF.PLine;
+    const int members = std::min({p.nMember, p.Member.Count(), p.Member_Kind.Count()});
+    for (int m = 1; m <= members; ++m) {
+        if (p.Member_Kind(m) != 3) continue;
+        const double e = std::fabs(std::trunc(p.Member(m)));
+        if (e >= 1 && e < static_cast<double>(mirrored.size()) && mirrored[static_cast<std::size_t>(e)])
+            p.Member(m) = -p.Member(m);
     }
 }
 

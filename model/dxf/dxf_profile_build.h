@@ -25,7 +25,8 @@ void Profile_Build_From_DXF();
 const std::vector<Profile_Refusal>& Profile_Build_Flat();
 
 // Rewrites every arc whose extrusion lies along -z as the same arc with extrusion (0, 0, 1): centre
-// mapped through its frame (elevation dropped), start = pi - old end, end = start + sweep.
+// mapped through its frame (elevation dropped), start = pi - old end, end = start + sweep. Polyline
+// members naming such an arc turn their travel sign with it.
 void DXF_Normalize_Mirrored_Arcs();
 
 // Each polyline becomes a profile as it stands (its members in order, sign = direction); its lines

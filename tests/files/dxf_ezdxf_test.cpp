@@ -1,7 +1,9 @@
 // Drawings the system writes must open in other DXF readers: each written file is loaded and audited
-// by ezdxf (Debian package python3-ezdxf) when it is installed.
+// by ezdxf (Debian package python3-ezdxf) when it is installed, and drawings ezdxf writes import along
+// the geometry ezdxf gives their entities.
 #include "files/dxf_open.h"
 
+#include "model/dxf/dxf_import.h"
 #include "model/dxf/dxf_module.h"
 #include "platform/recorder.h"
 #include "tests/files/dxf_test_support.h"
@@ -11,6 +13,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -143,6 +147,85 @@ print('counts', len(msp.query('LINE')), len(msp.query('ARC')), len(msp.query('CI
     EXPECT_NE(Text_Of(out).find("counts 2 2 0"), std::string::npos) << Text_Of(out);
     std::string report;
     EXPECT_EQ(Audit(file, report), 0) << report;
+}
+
+// Closed polylines whose plane faces -z (a drawing mirrored in its author's system), written by ezdxf
+// as LWPOLYLINE and as POLYLINE with bulges of both signs, import as counter-clockwise profiles through
+// the vertices ezdxf places in the world, in its order, with the radii of its arcs.
+TEST_F(DXF_Ezdxf_Test, PolylinesFacingMinusZImportAlongEzdxfsOutline) {
+    constexpr const char* WRITE = R"(import sys, ezdxf
+doc = ezdxf.new('R2010')
+msp = doc.modelspace()
+ocs = {'extrusion': (0, 0, -1)}
+pts = [(0, 0, 0.4), (40, 0, 0), (40, 30, -0.3), (0, 30, 0)]
+msp.add_lwpolyline(pts, format='xyb', close=True, dxfattribs=ocs)
+msp.add_polyline2d([(x - 100, y, 0, 0, b) for x, y, b in pts], format='xyseb', close=True, dxfattribs=ocs)
+doc.saveas(sys.argv[1])
+# each polyline's vertices and arcs in world coordinates; left to right, as the import numbers them
+def vertices(e):
+    plane = e.ocs()
+    at = e.get_points('xy') if e.dxftype() == 'LWPOLYLINE' else [v.dxf.location for v in e.vertices]
+    return [plane.to_wcs((p[0], p[1], 0)) for p in at]
+for e in sorted(msp, key=lambda e: min(v.x for v in vertices(e))):
+    parts = list(e.virtual_entities())
+    corners = [(v.x, v.y) for v in vertices(e)]
+    s = sum(corners[i - 1][0] * corners[i][1] - corners[i][0] * corners[i - 1][1] for i in range(len(corners)))
+    if s < 0: corners.reverse()
+    print('loop', ' '.join('%.9f %.9f' % c for c in corners))
+    print('radii', ' '.join('%.9f' % p.dxf.radius for p in parts if p.dxftype() == 'ARC'))
+)";
+    const fs::path file = dir_ / "minus_z.dxf";
+    const fs::path out = dir_ / "outline.txt";
+    ASSERT_EQ(Test_Run_Program({PYTHON, "-c", WRITE, file.string()}, out.string()), 0) << Text_Of(out);
+    std::istringstream lines(Text_Of(out));
+    std::vector<std::vector<double>> loops, radii;
+    for (std::string word; lines >> word;) {
+        std::string rest;
+        std::getline(lines, rest);
+        std::istringstream values(rest);
+        std::vector<double> v;
+        for (double x; values >> x;) v.push_back(x);
+        (word == "loop" ? loops : radii).push_back(v);
+    }
+    ASSERT_EQ(loops.size(), 2u) << Text_Of(out);
+    ASSERT_EQ(radii.size(), 2u) << Text_Of(out);
+
+    ASSERT_TRUE(Open_DXF_File(file.string(), "R"));
+    ASSERT_EQ(DXF_Import_Profiles(), 2);
+    EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+    // Profiles run left to right: the LWPOLYLINE (its world x from -40 to 0), then the POLYLINE.
+    for (int i = 1; i <= 2; ++i) {
+        SCOPED_TRACE(i == 1 ? "LWPOLYLINE" : "POLYLINE");
+        const Model& m = DXF.Model(i);
+        const std::vector<double>& want = loops[static_cast<std::size_t>(i - 1)];
+        std::vector<double> sharp, round;
+        for (int k = 1; k <= m.Line.nLine; ++k) {
+            const double r = m.Line.Line_Val(3 * k);
+            if (r == 0) {
+                sharp.push_back(m.Line.Line_Val(3 * k - 2));
+                sharp.push_back(m.Line.Line_Val(3 * k - 1));
+            } else if (std::find_if(round.begin(), round.end(), [r](double x) { return std::fabs(x - r) < 1e-9; }) ==
+                       round.end()) {
+                round.push_back(r);
+            }
+        }
+        ASSERT_EQ(sharp.size(), want.size());
+        // The same ring of vertices, starting anywhere.
+        const std::size_t n = want.size() / 2;
+        std::size_t first = 0;
+        while (first < n && std::hypot(sharp[0] - want[2 * first], sharp[1] - want[2 * first + 1]) > 1e-6) ++first;
+        ASSERT_LT(first, n) << "no vertex at (" << sharp[0] << ", " << sharp[1] << ")";
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t j = (first + k) % n;
+            EXPECT_NEAR(sharp[2 * k], want[2 * j], 1e-6) << k;
+            EXPECT_NEAR(sharp[2 * k + 1], want[2 * j + 1], 1e-6) << k;
+        }
+        std::vector<double> arcs = radii[static_cast<std::size_t>(i - 1)];
+        std::sort(arcs.begin(), arcs.end());
+        std::sort(round.begin(), round.end());
+        ASSERT_EQ(round.size(), arcs.size());
+        for (std::size_t k = 0; k < arcs.size(); ++k) EXPECT_NEAR(round[k], arcs[k], 1e-6);
+    }
 }
 
 } // namespace
