@@ -69,7 +69,7 @@ bool E2D_Springback_Read_Workpiece(E2D_Run& run, std::string_view path, std::int
         Result_Section::Read)
         return unreadable("N(2) - N(1) < NUMNP * 2");
     if (Q2DSRF_Read_Words_At(unit, 503, 4 * std::int64_t{e}, quads) != Result_Section::Read)
-        return unreadable("RECTAB(503): NUMEL * 4");
+        return unreadable("element corners: fewer than NUMEL * 4 at table word 503");
     for (std::int32_t i = 0; i < 2 * n; ++i)
         if (!std::isfinite(xy[static_cast<std::size_t>(i)]))
             return unreadable(Die_Mesh_Text(DIE_MESH_TEXT_SPRINGBACK_NODE,
