@@ -171,6 +171,20 @@ protected:
         return 0;
     }
 
+    // Our launcher in place of the elastic solver's, under a shared hold on the launchers beside the
+    // test programs (the one test that takes one away holds the lock alone).
+    void Install_Launcher() {
+        launcher_lock_ = ::open((Executable_Folder() + "analysis_launchers.lock").c_str(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(launcher_lock_, 0);
+        ASSERT_EQ(::flock(launcher_lock_, LOCK_SH), 0);
+        const std::string launcher = Batch_Solver_Path("Q2DEL_2014_SP0");
+        const std::string fresh = launcher + ".new" + std::to_string(::getpid());
+        std::ofstream(fresh, std::ios::binary) << FORMING_2D_LAUNCHER;
+        ::chmod(fresh.c_str(), 0755);
+        fs::rename(fresh, launcher);
+    }
+
     fs::path dir_;
     bool wired_ = false;
     int launcher_lock_ = -1; // shared hold on the launchers beside the test programs
@@ -439,17 +453,7 @@ TEST_F(Forming_2D, TheLoadMarkerAndReadoutFollowTheShownStepsStroke) {
 // written in the case folder, and the script runs our launcher there with the list on its standard
 // input, then reopens the program with the analysis' result; the run is followed until it is reaped.
 TEST_F(Forming_2D, TheDieStructuralAnalysisStartsFromTheResultAndIsFollowed) {
-    // The launchers beside the test programs are shared; the one test that takes one away holds the
-    // lock alone.
-    launcher_lock_ =
-        ::open((Executable_Folder() + "analysis_launchers.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(launcher_lock_, 0);
-    ASSERT_EQ(::flock(launcher_lock_, LOCK_SH), 0);
-    const std::string launcher = Batch_Solver_Path("Q2DEL_2014_SP0");
-    const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-    std::ofstream(fresh, std::ios::binary) << FORMING_2D_LAUNCHER;
-    ::chmod(fresh.c_str(), 0755);
-    fs::rename(fresh, launcher);
+    ASSERT_NO_FATAL_FAILURE(Install_Launcher());
     const std::string program = Path("fake program");
     std::ofstream(program, std::ios::binary) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > reopened.txt\n";
     ::chmod(program.c_str(), 0755);
@@ -531,15 +535,7 @@ namespace {
 // says so in that language (the refusal and its reason), with none of the mesher's English; nothing
 // is written or started.
 TEST_F(Forming_2D, ADieTheRemeshingRefusesIsToldInTheInterfaceLanguage) {
-    launcher_lock_ =
-        ::open((Executable_Folder() + "analysis_launchers.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(launcher_lock_, 0);
-    ASSERT_EQ(::flock(launcher_lock_, LOCK_SH), 0);
-    const std::string launcher = Batch_Solver_Path("Q2DEL_2014_SP0");
-    const std::string fresh = launcher + ".new" + std::to_string(::getpid());
-    std::ofstream(fresh, std::ios::binary) << FORMING_2D_LAUNCHER;
-    ::chmod(fresh.c_str(), 0755);
-    fs::rename(fresh, launcher);
+    ASSERT_NO_FATAL_FAILURE(Install_Launcher());
 
     Q2D_Test_File file = Result();
     for (Q2D_Test_Step& step : file.Steps) {
