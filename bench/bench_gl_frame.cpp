@@ -399,6 +399,26 @@ void Set_Labels(benchmark::State& state, double frames) {
     state.counters["fps"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
+// The time of each frame, for the median beside the mean: on a software renderer frames fall in a
+// fast and a slow mode (a renderer thread held up stalls a scene), so the mean of 36 swings with how
+// many fall in the slow one, while the median says what most frames took.
+class Frame_Times {
+public:
+    void Start() { at_ = Clock::now(); }
+    void Stop() { ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - at_).count()); }
+    void Report(benchmark::State& state) {
+        if (ms_.empty()) return;
+        std::sort(ms_.begin(), ms_.end());
+        const std::size_t n = ms_.size();
+        state.counters["median_ms"] = n % 2 == 1 ? ms_[n / 2] : (ms_[n / 2 - 1] + ms_[n / 2]) / 2;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point at_;
+    std::vector<double> ms_;
+};
+
 void BM_Orbit(benchmark::State& state) {
     if (!Gl_Ready(state)) return;
     const int triangles = static_cast<int>(state.range(0));
@@ -410,12 +430,16 @@ void BM_Orbit(benchmark::State& state) {
     Orbit_Step(id, true);
     Full_Frame(id, mode);
     double frames = 0;
+    Frame_Times times;
     for (auto _ : state) {
+        times.Start();
         Orbit_Step(id, true);
         Full_Frame(id, mode);
+        times.Stop();
         ++frames;
     }
     Set_Labels(state, frames);
+    times.Report(state);
 }
 
 void BM_Bare_Sent(benchmark::State& state) {
@@ -425,20 +449,31 @@ void BM_Bare_Sent(benchmark::State& state) {
     const std::int32_t id = Project_Window(triangles, mode);
     Frame_List list;
     Bare_Arrays bare;
-    double frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    // One draw before the timed ones, as the orbit has its untimed step: the renderer's first frame of
+    // so many primitives takes its own storage (45 to 75 ms more at 10^6 triangles).
+    const auto Prepare = [&] {
         Orbit_Step(id, true);
         list.Clear();
         Scene_Emit(id, mode, list);
         Bare_From_List(list, bare);
         View_Set_Projection(id);
         glFinish();
+    };
+    Prepare();
+    Bare_Draw(bare, PRJ.WPCS(1).Color);
+    double frames = 0;
+    Frame_Times times;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Prepare();
         state.ResumeTiming();
+        times.Start();
         Bare_Draw(bare, PRJ.WPCS(1).Color);
+        times.Stop();
         ++frames;
     }
     Set_Labels(state, frames);
+    times.Report(state);
 }
 
 void BM_Bare_All(benchmark::State& state) {

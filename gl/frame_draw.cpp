@@ -169,6 +169,17 @@ bool One_Color(const Frame_List& list, int first, int count) {
     return same.load();
 }
 
+// Helper threads that write late pieces while the draw runs: a quarter of them, at least one. The
+// writers only need to stay ahead of the renderer, whose own threads (the software renderer's, one a
+// core) rasterise in the same time: with every helper writing, the two sets of threads took turns on
+// the cores and a held-up renderer thread stalled whole scenes (frames of 10^6 triangles going from
+// about 41 to about 65 ms in bursts), while three helpers beside the drawing thread keep the writing
+// ahead of the draw.
+int Late_Helpers() {
+    const int helpers = static_cast<int>(std::thread::hardware_concurrency()) - 1;
+    return std::max(1, helpers / 4);
+}
+
 // Writes the late fills of a list (gl/frame_list.h) on a thread of its own, with the helper threads
 // of the parallel ranges, in vertex order, while the draw sends the vertices already written. Each
 // piece is claimed once, by whichever thread reaches it first: the draw, when it is about to send
@@ -193,10 +204,13 @@ public:
         state_ = std::make_unique<std::atomic<int>[]>(pieces_.size());
         thread_ = std::thread([this] {
             const int n = static_cast<int>(pieces_.size());
-            Parallel_Run(n, n, [this](int, int b, int e) {
-                for (int k = b; k < e; ++k)
-                    if (Claim(k)) Write(k);
-            });
+            Parallel_Run(
+                n, n,
+                [this](int, int b, int e) {
+                    for (int k = b; k < e; ++k)
+                        if (Claim(k)) Write(k);
+                },
+                Late_Helpers());
         });
     }
     Late_Writer(const Late_Writer&) = delete;

@@ -46,22 +46,28 @@ public:
         return pool;
     }
 
-    // Calls piece(context, p) for p = 0 .. pieces - 1; returns when all are done.
-    void Run(int pieces, void (*piece)(void*, int), void* context) {
+    // Calls piece(context, p) for p = 0 .. pieces - 1; returns when all are done. At most `helpers`
+    // helper threads join the calling thread (all of them when negative).
+    void Run(int pieces, void (*piece)(void*, int), void* context, int helpers = -1) {
         Job job;
         job.Pieces = pieces;
+        job.Most = helpers < 0 ? static_cast<int>(workers_.size()) : helpers;
         job.Piece = piece;
         job.Context = context;
         {
             std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
-            if (!lock.owns_lock() || job_ != nullptr || workers_.empty()) {
+            if (!lock.owns_lock() || job_ != nullptr || workers_.empty() || job.Most == 0) {
                 for (int p = 0; p < pieces; ++p) piece(context, p);
                 return;
             }
             job_ = &job;
             ++generation_;
         }
-        wake_.notify_all();
+        // Only as many helpers are woken as may join: the others keep sleeping, off the cores.
+        if (job.Most >= static_cast<int>(workers_.size()))
+            wake_.notify_all();
+        else
+            for (int k = 0; k < job.Most; ++k) wake_.notify_one();
         Work(job);
         std::unique_lock<std::mutex> lock(mutex_);
         // No helper takes the job once it is withdrawn; those that took it finish their last piece.
@@ -86,6 +92,8 @@ private:
         std::atomic<int> Next{0};
         std::atomic<int> Done{0};
         int Active = 0; // helpers inside the job (under the mutex)
+        int Most = 0;   // helpers that may join it
+        int Joined = 0; // helpers that joined it (under the mutex)
     };
 
     Parallel_Pool() {
@@ -108,6 +116,8 @@ private:
             if (stop_) return;
             seen = generation_;
             Job& job = *job_;
+            if (job.Joined >= job.Most) continue;
+            ++job.Joined;
             ++job.Active;
             lock.unlock();
             Work(job);
@@ -124,8 +134,9 @@ private:
     bool stop_ = false;
 };
 
-// Calls work(piece, begin, end) for every piece of n items and returns when all are done.
-template <class Work> void Parallel_Run(int n, int pieces, Work&& work) {
+// Calls work(piece, begin, end) for every piece of n items and returns when all are done, on the
+// calling thread and at most `helpers` helper threads (all of them when negative).
+template <class Work> void Parallel_Run(int n, int pieces, Work&& work, int helpers = -1) {
     if (n <= 0) return;
     if (pieces <= 1) {
         work(0, 0, n);
@@ -143,7 +154,7 @@ template <class Work> void Parallel_Run(int n, int pieces, Work&& work) {
             Parallel_Piece(x.n, x.pieces, p, b, e);
             (*x.work)(p, b, e);
         },
-        &context);
+        &context, helpers);
 }
 
 // The usual case: Parallel_Run over Parallel_Pieces(n) pieces.
