@@ -51,7 +51,8 @@ public:
     void Run(int pieces, void (*piece)(void*, int), void* context, int helpers = -1) {
         Job job;
         job.Pieces = pieces;
-        job.Most = helpers < 0 ? static_cast<int>(workers_.size()) : helpers;
+        // A helper more than there are pieces beside the caller's would only wake to find none left.
+        job.Most = std::min(helpers < 0 ? static_cast<int>(workers_.size()) : helpers, pieces - 1);
         job.Piece = piece;
         job.Context = context;
         {
