@@ -314,22 +314,19 @@ void Send(const Frame_List& list, GLenum mode, int from, int count, int base, La
     glDrawArrays(mode, from - base, count);
 }
 
-// Vertices of one draw call at the most. The software renderer holds every primitive of a call, set
-// up for rasterising, until the commands are flushed: a large item goes in pieces of this size, each
-// flushed as soon as it is sent, so that the renderer's threads draw one piece while the next is set
-// up, and the renderer holds only the pieces it has not drawn yet (it bounds how many it keeps queued
-// itself, so the draw never waits for it: a wait for every piece, or every second, left its threads
-// idle while the next was set up, for no memory saved). Each flush is a scene of its own whose end
-// every renderer thread waits for, so on a busy machine a thread held up stalls each scene: pieces of
-// 98,304 triangles (about ten to a frame of 10^6) keep that cost small while the renderer holds only
-// some 16 MB more than with pieces a third the size. The pieces draw the same pixels: they end on
-// whole primitives and the depth test orders them alike.
+// Vertices of one draw call at the most: a large item goes in pieces of this size, so that the draw
+// sends what the late writer has written (the renderer's vertex work starts while the rest is being
+// written) and waits only for the piece it is about to send. The pieces are not flushed: the software
+// renderer ends a scene of its own when its bins are full, as it does for one large call, and every
+// scene ended early is one whose end all of its threads wait for (a flush a piece, ten to a frame of
+// 10^6 triangles, made the frame 39.7 to 54.8 ms against 37.3 to 39.7 ms without, the renderer on 8
+// threads, the memory the same). The pieces draw the same pixels: they end on whole primitives and the
+// depth test orders them alike.
 constexpr int DRAW_PIECE = 3 * 98304;
 
 // The pieces of an item larger than ten draw pieces (bodies of several million triangles) are a tenth
-// of it, so that a frame stays at about ten of the renderer's scenes: each scene costs the drawing
-// thread work of its own, and a frame of 4·10^6 triangles took a tenth less in ten pieces than in the
-// twenty of DRAW_PIECE, the renderer holding hardly more. Whole triangles and lines: a multiple of 6
+// of it, so that a frame stays at about ten draw calls, each with its own set-up in the renderer and
+// its own look at what the late writer has written. Whole triangles and lines: a multiple of 6
 // vertices.
 int Piece_Of(const Frame_Item& item) { return std::max(DRAW_PIECE, item.Count / 10 / 6 * 6); }
 
@@ -362,7 +359,6 @@ void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_
             from = ready;
         }
         Send(list, mode, from, to - from, base, writer);
-        glFlush();
         from = to;
     }
 }
