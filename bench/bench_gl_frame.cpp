@@ -667,23 +667,40 @@ void BM_Result(benchmark::State& state) {
     const bool bare = state.range(1) == 1;
     Frame_List list;
     Bare_Result arrays;
+    const auto Prepare_Bare = [&] {
+        Orbit_Step(id, true);
+        Result_Emit(id, list);
+        Bare_Result_From_List(list, arrays);
+        View_Set_Projection(id);
+        glFinish();
+    };
+    // One frame of each side before the timed ones: the first frame of so many primitives takes its
+    // storage, the frame list's as the renderer's.
+    if (bare) {
+        Prepare_Bare();
+        Bare_Result_Draw(arrays, Contour_Textures_Frame);
+    } else {
+        Orbit_Step(id, true);
+        Result_Frame(id, list);
+    }
     double frames = 0;
+    Frame_Times times;
     for (auto _ : state) {
         if (bare) {
             state.PauseTiming();
-            Orbit_Step(id, true);
-            Result_Emit(id, list);
-            Bare_Result_From_List(list, arrays);
-            View_Set_Projection(id);
-            glFinish();
+            Prepare_Bare();
             state.ResumeTiming();
+            times.Start();
             Bare_Result_Draw(arrays, Contour_Textures_Frame);
         } else {
+            times.Start();
             Orbit_Step(id, true);
             Result_Frame(id, list);
         }
+        times.Stop();
         ++frames;
     }
+    times.Report(state);
     state.counters["vertices"] = list.Vertex_Count();
     Set_Labels(state, frames);
 }
