@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
@@ -53,4 +54,45 @@ TEST(Parallel_Pool, AJobTakesAtMostTheHelpersItAllowsAndRunsEveryPieceOnce) {
     }
     // An unlimited job after the limited ones is shared out again.
     EXPECT_GE(static_cast<int>(Run_Job(8 * (helpers + 1), -1).Threads.size()), std::min(4, helpers + 1));
+}
+
+// Jobs published one right after another from three threads at once (the others then run theirs
+// alone), short and longer ones, some limited to two helpers, with helpers still looking at the job
+// before: every piece of every job runs once, and no piece of one job is taken for another's.
+TEST(Parallel_Pool, BackToBackJobsFromSeveralThreadsRunEachPieceOnce) {
+    std::atomic<int> wrong{0};
+    const auto jobs = [&wrong](unsigned seed) {
+        for (int j = 0; j < 4000; ++j) {
+            seed = seed * 1103515245u + 12345u;
+            const int pieces = 2 + static_cast<int>(seed >> 8) % 64;
+            const int kind = static_cast<int>(seed >> 20) % 3;
+            std::vector<std::atomic<int>> runs(static_cast<std::size_t>(pieces));
+            Parallel_Run(
+                pieces * PARALLEL_MIN_ITEMS, pieces,
+                [&](int p, int b, int e) {
+                    if (p < 0 || p >= pieces || e - b < PARALLEL_MIN_ITEMS) {
+                        ++wrong;
+                        return;
+                    }
+                    if (kind == 1) {
+                        int x = 0;
+                        for (int k = 0; k < 300; ++k) x = x * 31 + k;
+                        if (x == 42) ++wrong;
+                    } else if (kind == 2 && p % 7 == 0) {
+                        std::this_thread::yield();
+                    }
+                    ++runs[static_cast<std::size_t>(p)];
+                },
+                j % 5 == 0 ? 2 : -1);
+            for (const auto& r : runs)
+                if (r.load() != 1) ++wrong;
+            if ((seed >> 4) % 50 == 0)
+                std::this_thread::sleep_for(std::chrono::microseconds((seed >> 12) % 2000));
+        }
+    };
+    std::thread a(jobs, 1u), b(jobs, 2u);
+    jobs(3u);
+    a.join();
+    b.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
