@@ -14,6 +14,8 @@
 //     release (facing flags refreshed) and a full repaint through the pipeline.
 //   Bare_Sent: at the same views, the very triangles and lines that our frame sent, from float client
 //     arrays built beforehand (lit, depth-tested, one colour, no colour array): only the draw is timed.
+//   Orbit_Pairs: the two above frame by frame in turn in one process, with both sides' medians and
+//     their ratio.
 //   Bare_All: every triangle of the body and its outline or every edge, from float client arrays in
 //     world coordinates under the GL model-view matrix (no CPU work at all).
 //   Quick: the quick frame of a drag rotation through the pipeline (outline edges and annotations,
@@ -402,15 +404,24 @@ void Set_Labels(benchmark::State& state, double frames) {
 // The time of each frame, for the median beside the mean: on a software renderer frames fall in a
 // fast and a slow mode (a renderer thread held up stalls a scene), so the mean of 36 swings with how
 // many fall in the slow one, while the median says what most frames took.
+double Median_Of(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
 class Frame_Times {
 public:
     void Start() { at_ = Clock::now(); }
-    void Stop() { ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - at_).count()); }
+    // The frame's time in milliseconds, kept.
+    double Stop() {
+        ms_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - at_).count());
+        return ms_.back();
+    }
+    double Median() const { return Median_Of(ms_); }
     void Report(benchmark::State& state) {
-        if (ms_.empty()) return;
-        std::sort(ms_.begin(), ms_.end());
-        const std::size_t n = ms_.size();
-        state.counters["median_ms"] = n % 2 == 1 ? ms_[n / 2] : (ms_[n / 2 - 1] + ms_[n / 2]) / 2;
+        if (!ms_.empty()) state.counters["median_ms"] = Median();
     }
 
 private:
@@ -442,38 +453,88 @@ void BM_Orbit(benchmark::State& state) {
     times.Report(state);
 }
 
+// The bare draw of what our frame sends at the window's current view: the scene's list built again and
+// its triangles and lines copied into float arrays (Prepare, outside any timing), then drawn.
+struct Bare_Of_Frame {
+    std::int32_t Id = 0;
+    std::int16_t Mode = 0;
+    Frame_List List;
+    Bare_Arrays Bare;
+
+    void Prepare() {
+        List.Clear();
+        Scene_Emit(Id, Mode, List);
+        Bare_From_List(List, Bare);
+        View_Set_Projection(Id);
+        glFinish();
+    }
+    void Draw() const { Bare_Draw(Bare, PRJ.WPCS(1).Color); }
+};
+
 void BM_Bare_Sent(benchmark::State& state) {
     if (!Gl_Ready(state)) return;
     const int triangles = static_cast<int>(state.range(0));
     const auto mode = static_cast<std::int16_t>(state.range(1));
-    const std::int32_t id = Project_Window(triangles, mode);
-    Frame_List list;
-    Bare_Arrays bare;
+    Bare_Of_Frame bare;
+    bare.Id = Project_Window(triangles, mode), bare.Mode = mode;
     // One draw before the timed ones, as the orbit has its untimed step: the renderer's first frame of
     // so many primitives takes its own storage (45 to 75 ms more at 10^6 triangles).
-    const auto Prepare = [&] {
-        Orbit_Step(id, true);
-        list.Clear();
-        Scene_Emit(id, mode, list);
-        Bare_From_List(list, bare);
-        View_Set_Projection(id);
-        glFinish();
-    };
-    Prepare();
-    Bare_Draw(bare, PRJ.WPCS(1).Color);
+    Orbit_Step(bare.Id, true);
+    bare.Prepare();
+    bare.Draw();
     double frames = 0;
     Frame_Times times;
     for (auto _ : state) {
         state.PauseTiming();
-        Prepare();
+        Orbit_Step(bare.Id, true);
+        bare.Prepare();
         state.ResumeTiming();
         times.Start();
-        Bare_Draw(bare, PRJ.WPCS(1).Color);
+        bare.Draw();
         times.Stop();
         ++frames;
     }
     Set_Labels(state, frames);
     times.Report(state);
+}
+
+// Our orbit step and the bare draw of what it sent, frame by frame in turn in one process: both sides
+// then meet the machine as it is from one frame to the next (separate processes, one after the other,
+// meet different spells of a busy machine). Each frame is timed on its own; the counters give both
+// sides' medians (ours_ms, bare_ms), their ratio (ratio) and the median of the frame-by-frame ratios
+// (pair_ratio). The benchmark's own time is our frames'.
+void BM_Orbit_Pairs(benchmark::State& state) {
+    if (!Gl_Ready(state)) return;
+    const int triangles = static_cast<int>(state.range(0));
+    const auto mode = static_cast<std::int16_t>(state.range(1));
+    const std::int32_t id = Project_Window(triangles, mode);
+    Bare_Of_Frame bare;
+    bare.Id = id, bare.Mode = mode;
+    // The first frame of each side is not timed (both take their storage then).
+    Orbit_Step(id, true);
+    Full_Frame(id, mode);
+    bare.Prepare();
+    bare.Draw();
+    Frame_Times ours, anchor;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        ours.Start();
+        Orbit_Step(id, true);
+        Full_Frame(id, mode);
+        const double a = ours.Stop();
+        state.PauseTiming();
+        bare.Prepare();
+        anchor.Start();
+        bare.Draw();
+        const double b = anchor.Stop();
+        ratios.push_back(a / b);
+        state.ResumeTiming();
+    }
+    const double o = ours.Median(), n = anchor.Median();
+    state.counters["ours_ms"] = o;
+    state.counters["bare_ms"] = n;
+    state.counters["ratio"] = n > 0 ? o / n : 0;
+    state.counters["pair_ratio"] = Median_Of(ratios);
 }
 
 void BM_Bare_All(benchmark::State& state) {
@@ -752,6 +813,7 @@ void Sizes_Only(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Orbit)->Apply(Sizes)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Bare_Sent)->Apply(Sizes)->Iterations(ORBIT_STEPS);
+BENCHMARK(BM_Orbit_Pairs)->Apply(Sizes)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Bare_All)->Apply(Sizes)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Quick)->Apply(Sizes_Only)->Iterations(ORBIT_STEPS);
 BENCHMARK(BM_Facing)->Apply(Sizes_Only)->Iterations(ORBIT_STEPS);
