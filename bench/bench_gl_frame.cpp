@@ -13,7 +13,8 @@
 //   Orbit: fit, then orbit steps of about 10 degrees (drags of 1/36 of the height), each with the
 //     release (facing flags refreshed) and a full repaint through the pipeline.
 //   Bare_Sent: at the same views, the very triangles and lines that our frame sent, from float client
-//     arrays built beforehand (lit, depth-tested, one colour, no colour array): only the draw is timed.
+//     arrays built beforehand (lit, depth-tested, one colour, no colour array), over the window's own
+//     clear, background and labels: only the draw is timed.
 //   Orbit_Pairs: the two above frame by frame in turn in one process, with both sides' medians and
 //     their ratio.
 //   Bare_All: every triangle of the body and its outline or every edge, from float client arrays in
@@ -42,6 +43,8 @@
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
+#include "gl/window_background.h"
+#include "gl/window_labels.h"
 #include "mesh/model_record.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/post_record.h"
@@ -215,8 +218,20 @@ void Bare_Lines_Last(const std::vector<float>& line_v) {
     glFinish();
 }
 
-void Bare_Draw(const Bare_Arrays& a, const std::uint8_t rgb[3]) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+// The frame around the body as our frame draws it: the window's own clear, background and labels, the
+// projection left set for the body.
+void Bare_Window(std::int32_t id) {
+    GL_Clear_All();
+    View_Set_Pixel_Projection(id);
+    View_Draw_Background(id);
+    View_Set_Projection(id);
+    GL_Draw_Window_Labels(id);
+}
+
+// The bare triangles and lines in the window's frame (Bare_Window), so that the two frames draw the same
+// pixels.
+void Bare_Draw(std::int32_t id, const Bare_Arrays& a, const std::uint8_t rgb[3]) {
+    Bare_Window(id);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -453,6 +468,14 @@ void BM_Orbit(benchmark::State& state) {
     times.Report(state);
 }
 
+// The window's pixels as they stand (RGBA rows from the bottom).
+std::vector<std::uint8_t> Read_Pixels() {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(WIDTH) * HEIGHT * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
 // The bare draw of what our frame sends at the window's current view: the scene's list built again and
 // its triangles and lines copied into float arrays (Prepare, outside any timing), then drawn.
 struct Bare_Of_Frame {
@@ -468,7 +491,7 @@ struct Bare_Of_Frame {
         View_Set_Projection(Id);
         glFinish();
     }
-    void Draw() const { Bare_Draw(Bare, PRJ.WPCS(1).Color); }
+    void Draw() const { Bare_Draw(Id, Bare, PRJ.WPCS(1).Color); }
 };
 
 void BM_Bare_Sent(benchmark::State& state) {
@@ -510,11 +533,19 @@ void BM_Orbit_Pairs(benchmark::State& state) {
     const std::int32_t id = Project_Window(triangles, mode);
     Bare_Of_Frame bare;
     bare.Id = id, bare.Mode = mode;
-    // The first frame of each side is not timed (both take their storage then).
+    // The first frame of each side is not timed (both take their storage then); they are read back, and
+    // the pixels where they differ counted (differing_pixels: a few hundred of the outline's, where the
+    // bare lines go out in one call under the bare state), so that the figures compare frames that look
+    // the same.
     Orbit_Step(id, true);
     Full_Frame(id, mode);
+    const std::vector<std::uint8_t> ours_pixels = Read_Pixels();
     bare.Prepare();
     bare.Draw();
+    const std::vector<std::uint8_t> bare_pixels = Read_Pixels();
+    double differing = 0;
+    for (std::size_t k = 0; k + 3 < ours_pixels.size(); k += 4)
+        differing += std::memcmp(&ours_pixels[k], &bare_pixels[k], 3) != 0;
     Frame_Times ours, anchor;
     std::vector<double> ratios;
     for (auto _ : state) {
@@ -535,6 +566,7 @@ void BM_Orbit_Pairs(benchmark::State& state) {
     state.counters["bare_ms"] = n;
     state.counters["ratio"] = n > 0 ? o / n : 0;
     state.counters["pair_ratio"] = Median_Of(ratios);
+    state.counters["differing_pixels"] = differing;
 }
 
 void BM_Bare_All(benchmark::State& state) {
@@ -549,7 +581,7 @@ void BM_Bare_All(benchmark::State& state) {
         Orbit_Step(id, false);
         View_Set_Projection(id);
         Load_View_Matrix(id);
-        Bare_Draw(bare, PRJ.WPCS(1).Color);
+        Bare_Draw(id, bare, PRJ.WPCS(1).Color);
         ++frames;
     }
     glMatrixMode(GL_MODELVIEW);
