@@ -241,10 +241,6 @@ public:
                 Write(i);
                 continue;
             }
-            // A piece being written is done within a fraction of a millisecond: the draw looks again
-            // rather than sleeping, as being woken costs about as much on a virtual machine.
-            for (int k = 0; k < SPIN_LOOKS && state.load(std::memory_order_acquire) != WRITTEN; ++k)
-                std::this_thread::yield();
             std::unique_lock<std::mutex> lock(mutex_);
             written_.wait(lock, [&state] { return state.load() == WRITTEN; });
         }
@@ -274,8 +270,6 @@ private:
         int Begin, End;
     };
     static constexpr int FREE = 0, TAKEN = 1, WRITTEN = 2;
-    // How often the draw looks at a piece being written before it sleeps until the piece is done.
-    static constexpr int SPIN_LOOKS = 4096;
 
     // Whether the calling thread is the first to take piece k.
     bool Claim(int k) {
