@@ -30,6 +30,15 @@ template <class T> constexpr T Precision_Tolerance() {
 }
 constexpr float PI_R4 = 3.1415927f;
 
+// x rounded to single precision and taken back in double, as a reader of single-precision numbers
+// (OpenGL, STL files) has it. The float goes through storage the compiler must keep: GCC 12's
+// vectoriser at -O2 and -O3 drops the round trip of values it packs together, so that a normal or a
+// light position meant "in single precision" came out in double.
+inline double Single_Of_R8(double x) {
+    const volatile float rounded = static_cast<float>(x);
+    return rounded;
+}
+
 // c(i) = a(i) + b(i).
 void Vec_Add_R8(const double* a, const double* b, double* c, int n);
 // c(i) = a(i) - b(i).

@@ -206,7 +206,7 @@ void Stl_Export_Facet_Normal(const double* a, const double* b, const double* c, 
     double f[3][3];
     const double* v[3] = {a, b, c};
     for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) f[j][i] = static_cast<float>(v[j][i]);
+        for (int i = 0; i < 3; ++i) f[j][i] = Single_Of_R8(v[j][i]);
     const double e1[3] = {f[1][0] - f[0][0], f[1][1] - f[0][1], f[1][2] - f[0][2]};
     const double e2[3] = {f[2][0] - f[0][0], f[2][1] - f[0][1], f[2][2] - f[0][2]};
     const double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],

@@ -239,12 +239,7 @@ void View_Scene_Box(std::int32_t id) {
     }
     // The light is handed to GL in single precision; the record keeps what GL gets.
     const double light[3] = {w.Rotation_Centre[0], w.Rotation_Centre[1], w.Rotation_Centre[2] + s};
-    // The rounding goes through a float the compiler must keep: GCC 12 at -O3 drops the round trip
-    // of a vectorised pair.
-    for (int k = 0; k < 3; ++k) {
-        const volatile float rounded = static_cast<float>(light[k]);
-        w.Light_Position[k] = rounded;
-    }
+    for (int k = 0; k < 3; ++k) w.Light_Position[k] = Single_Of_R8(light[k]);
     w.Light_Position[3] = 0.0;
     Mat_Rotation(3, w.Rotation_Centre, w.Rotation_Centre, 0.0, w.View_Matrix);
 }
