@@ -21,6 +21,7 @@
 #include "platform/hooks.h"
 #include "platform/memory_status.h"
 #include "platform/qt/qt_hooks.h"
+#include "platform/software_renderer.h"
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
 #include "ui/common/group_box_style.h"
@@ -50,6 +51,7 @@ constexpr unsigned ALREADY_RUNNING_STYLE = MB_OK | MB_ICONERROR | MB_TASKMODAL |
 
 void Program_Prepare_Graphics() {
     Keep_Frame_Blocks_In_Heap();
+    Set_Software_Renderer_Threads();
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);

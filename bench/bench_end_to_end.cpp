@@ -36,6 +36,7 @@
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/file_names.h"
 #include "platform/offscreen_render_hook.h"
+#include "platform/software_renderer.h"
 #include "post/post_play.h"
 #include "post/post_refresh.h"
 #include "post/q3dsrf_driver.h"
@@ -574,6 +575,7 @@ void E2E_Register() {
 
 int main(int argc, char** argv) {
     Keep_Frame_Blocks_In_Heap();
+    Set_Software_Renderer_Threads();
     if (argc == 3 && std::strcmp(argv[1], "--write-ppm") == 0) return E2E_Write_Result_Pictures(argv[2]);
     E2E_Register();
     benchmark::Initialize(&argc, argv);

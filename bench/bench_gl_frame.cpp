@@ -51,6 +51,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/window_table.h"
 #include "platform/memory_status.h"
+#include "platform/software_renderer.h"
 
 #include "gl/project_scene.h"
 #include "gl/select_render.h"
@@ -103,6 +104,7 @@ struct Glx_Window {
     bool Make() {
         // As the program does at start, before anything draws.
         Keep_Frame_Blocks_In_Heap();
+        Set_Software_Renderer_Threads();
         display = XOpenDisplay(nullptr);
         if (display == nullptr) return false;
         int attributes[] = {GLX_RGBA,

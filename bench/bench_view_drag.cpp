@@ -54,6 +54,7 @@
 #include "platform/hooks.h"
 #include "platform/memory_status.h"
 #include "platform/qt/qt_hooks.h"
+#include "platform/software_renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -538,6 +539,7 @@ private:
 
 int main(int argc, char** argv) {
     Keep_Frame_Blocks_In_Heap();
+    Set_Software_Renderer_Threads();
     // bench_view_drag --steps N: one conversion of the result die of about N triangles, with the time
     // between its progress reports.
     if (argc == 3 && std::strcmp(argv[1], "--steps") == 0) {
