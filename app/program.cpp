@@ -19,7 +19,6 @@
 #include "model/shell/recent_files.h"
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
-#include "platform/memory_status.h"
 #include "platform/qt/qt_hooks.h"
 #include "platform/software_renderer.h"
 #include "platform/system_metrics.h"
@@ -50,8 +49,7 @@ constexpr unsigned ALREADY_RUNNING_STYLE = MB_OK | MB_ICONERROR | MB_TASKMODAL |
 } // namespace
 
 void Program_Prepare_Graphics() {
-    Keep_Frame_Blocks_In_Heap();
-    Set_Software_Renderer_Threads();
+    Prepare_Drawing_Process();
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);

@@ -574,8 +574,7 @@ void E2E_Register() {
 } // namespace
 
 int main(int argc, char** argv) {
-    Keep_Frame_Blocks_In_Heap();
-    Set_Software_Renderer_Threads();
+    Prepare_Drawing_Process();
     if (argc == 3 && std::strcmp(argv[1], "--write-ppm") == 0) return E2E_Write_Result_Pictures(argv[2]);
     E2E_Register();
     benchmark::Initialize(&argc, argv);

@@ -50,7 +50,6 @@
 #include "model/records/post_record.h"
 #include "model/records/project_record.h"
 #include "model/shell/window_table.h"
-#include "platform/memory_status.h"
 #include "platform/software_renderer.h"
 
 #include "gl/project_scene.h"
@@ -103,8 +102,7 @@ struct Glx_Window {
 
     bool Make() {
         // As the program does at start, before anything draws.
-        Keep_Frame_Blocks_In_Heap();
-        Set_Software_Renderer_Threads();
+        Prepare_Drawing_Process();
         display = XOpenDisplay(nullptr);
         if (display == nullptr) return false;
         int attributes[] = {GLX_RGBA,
@@ -536,8 +534,8 @@ void BM_Orbit_Pairs(benchmark::State& state) {
     Bare_Of_Frame bare;
     bare.Id = id, bare.Mode = mode;
     // The first frame of each side is not timed (both take their storage then); they are read back, and
-    // the pixels where they differ counted (differing_pixels: a few hundred of the outline's, where the
-    // bare lines go out in one call under the bare state), so that the figures compare frames that look
+    // the pixels where they differ counted (differing_pixels: a few hundred along the outline, where our
+    // outline lines show a pixel and the bare ones do not), so that the figures compare frames that look
     // the same.
     Orbit_Step(id, true);
     Full_Frame(id, mode);

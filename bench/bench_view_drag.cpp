@@ -20,7 +20,8 @@
 //     with hooks that only count the progress reports, hooks:1 with the program's own (its progress
 //     dialog, a pass of the event loop at each report; needs the display).
 //
-// As the program does at start, freed large blocks stay in the heap (Keep_Frame_Blocks_In_Heap).
+// As the program does at start, freed large blocks stay in the heap and the software renderer takes
+// half the processors (Prepare_Drawing_Process).
 // Besides the benchmarks,
 //   bench_view_drag --steps N
 // converts the result die of about N triangles once and prints the time between its progress
@@ -52,7 +53,6 @@
 #include "model/shell/interaction_state.h"
 #include "model/shell/window_table.h"
 #include "platform/hooks.h"
-#include "platform/memory_status.h"
 #include "platform/qt/qt_hooks.h"
 #include "platform/software_renderer.h"
 
@@ -538,8 +538,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    Keep_Frame_Blocks_In_Heap();
-    Set_Software_Renderer_Threads();
+    Prepare_Drawing_Process();
     // bench_view_drag --steps N: one conversion of the result die of about N triangles, with the time
     // between its progress reports.
     if (argc == 3 && std::strcmp(argv[1], "--steps") == 0) {

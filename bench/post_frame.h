@@ -12,7 +12,6 @@
 #include "gl/view_render.h"
 #include "model/post_view/color_maps.h"
 #include "model/shell/window_table.h"
-#include "platform/memory_status.h"
 #include "platform/software_renderer.h"
 
 #include <cstring>
@@ -31,8 +30,7 @@ inline constexpr int Post_Frame_Height = 1024;
 // that holds them, so texts draw nothing.
 inline bool Post_Frame_Gl_Current() {
     static const bool made = [] {
-        Keep_Frame_Blocks_In_Heap(); // as the program does at start, before anything draws
-        Set_Software_Renderer_Threads();
+        Prepare_Drawing_Process(); // as the program does at start, before anything draws
         if (!Gl_Offscreen_Make_Current(Post_Frame_Width, Post_Frame_Height)) return false;
         Color_Set_Defaults(0);
         GL_Build_Contour_Textures(Contour_Textures_Frame);

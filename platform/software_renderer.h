@@ -11,5 +11,11 @@ int Software_Renderer_Threads_For(int processors);
 
 // Sets the renderer's thread count (the environment variable LP_NUM_THREADS, which it reads when the
 // first OpenGL context is made) unless the user has set it: call once at start, before any window
-// draws. Returns the number set, 0 when the user's own choice is kept or it could not be set.
+// draws. Returns the number set, 0 when the user's own choice is kept, the processors are not known
+// or it could not be set.
 int Set_Software_Renderer_Threads();
+
+// What a process that draws sets at start, before any window draws: the frame blocks kept in the heap
+// (Keep_Frame_Blocks_In_Heap) and the renderer's thread count. The program and the benches that draw
+// as it does call this one routine.
+void Prepare_Drawing_Process();
