@@ -111,12 +111,12 @@ std::int8_t Face_Flag(const double* n, const double v[3]) {
 
 // Spreads the face flags of one group to the vertices and edges of its faces. A vertex or edge ends
 // up FACING_FRONT when some face around it is not back-facing, FACING_BACK when all its faces face
-// away: a face that is not back-facing stores FACING_FRONT, a back face stores FACING_BACK only over
-// FACING_NONE (the cleared value). The back faces of a group spread first and the others after them,
-// each in a pass of its own, so that the stores of one pass all carry the same value: the pieces of
-// a large body then agree through plain (relaxed atomic) loads and stores, without a locked
-// exchange. An entry that already holds its value is left alone, so that its cache line stays clean
-// for the cores that read it.
+// away, FACING_NONE (the cleared value) when no face uses it. The back faces of a group spread first,
+// each storing FACING_BACK, and the others after them, each storing FACING_FRONT over whatever a back
+// face stored, each in a pass of its own: the stores of one pass all carry the same value, so that
+// the pieces of a large body agree through plain (relaxed atomic) stores, without a locked exchange
+// and without reading the entry first (a load and a branch per corner that the processor could not
+// foresee made the refresh of 10^6 faces about a tenth slower).
 template <class Group> struct Face_Spread {
     static constexpr int C = Group::CORNERS;
     const std::int32_t* corners = nullptr;
@@ -134,13 +134,8 @@ template <class Group> struct Face_Spread {
     }
 
     static void Put(std::int8_t& flag, bool back) {
-        std::atomic_ref<std::int8_t> at(flag);
-        const std::int8_t now = at.load(std::memory_order_relaxed);
-        if (!back) {
-            if (now != FACING_FRONT) at.store(FACING_FRONT, std::memory_order_relaxed);
-        } else if (now == FACING_NONE) {
-            at.store(FACING_BACK, std::memory_order_relaxed);
-        }
+        std::atomic_ref<std::int8_t>(flag).store(back ? FACING_BACK : FACING_FRONT,
+                                                 std::memory_order_relaxed);
     }
 
     void Face(int i, bool back) const {

@@ -180,7 +180,71 @@ int Late_Helpers() {
     return std::max(1, helpers / 4);
 }
 
-// Writes the late fills of a list (gl/frame_list.h) on a thread of its own, with the helper threads
+// The thread that runs the late writers' work beside the drawing thread, kept for the whole run:
+// starting a thread for every frame cost the drawing thread about a tenth of a millisecond before its
+// first call (the whole frame of a body of 10^4 triangles takes about 3 ms). One writer at a time: a
+// writer that finds it busy (a frame drawn on another thread meanwhile) starts a thread of its own.
+class Late_Thread {
+public:
+    static Late_Thread& Get() {
+        static Late_Thread thread;
+        return thread;
+    }
+
+    // Runs `work` on the thread and returns true, or returns false at once when it is busy.
+    bool Start(void (*work)(void*), void* context) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (busy_ || stop_) return false;
+        busy_ = true;
+        work_ = work;
+        context_ = context;
+        wake_.notify_one();
+        return true;
+    }
+    // Returns once the work started last is done.
+    void Wait() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return !busy_; });
+    }
+
+    Late_Thread(const Late_Thread&) = delete;
+    Late_Thread& operator=(const Late_Thread&) = delete;
+    ~Late_Thread() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+
+private:
+    Late_Thread() : thread_([this] { Loop(); }) {}
+
+    void Loop() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || work_ != nullptr; });
+            if (work_ == nullptr) return;
+            void (*work)(void*) = work_;
+            work_ = nullptr;
+            lock.unlock();
+            work(context_);
+            lock.lock();
+            busy_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    void (*work_)(void*) = nullptr;
+    void* context_ = nullptr;
+    bool busy_ = false, stop_ = false;
+    std::thread thread_;
+};
+
+// Writes the late fills of a list (gl/frame_list.h) on the kept writer thread, with the helper threads
 // of the parallel ranges, in vertex order, while the draw sends the vertices already written. Each
 // piece is claimed once, by whichever thread reaches it first: the draw, when it is about to send
 // vertices of a piece no thread has taken yet, writes that piece itself instead of waiting for a
@@ -202,20 +266,17 @@ public:
         std::sort(pieces_.begin(), pieces_.end(),
                   [](const Piece& a, const Piece& b) { return a.Begin < b.Begin; });
         state_ = std::make_unique<std::atomic<int>[]>(pieces_.size());
-        thread_ = std::thread([this] {
-            const int n = static_cast<int>(pieces_.size());
-            Parallel_Run(
-                n, n,
-                [this](int, int b, int e) {
-                    for (int k = b; k < e; ++k)
-                        if (Claim(k)) Write(k);
-                },
-                Late_Helpers());
-        });
+        shared_ = Late_Thread::Get().Start([](void* w) { static_cast<Late_Writer*>(w)->Write_All(); }, this);
+        if (!shared_) thread_ = std::thread([this] { Write_All(); });
     }
     Late_Writer(const Late_Writer&) = delete;
     Late_Writer& operator=(const Late_Writer&) = delete;
-    ~Late_Writer() { thread_.join(); }
+    ~Late_Writer() {
+        if (shared_)
+            Late_Thread::Get().Wait();
+        else
+            thread_.join();
+    }
 
     // Returns once vertices first .. end - 1 are written: the colour they all have when late pieces
     // that are written in one colour each, the same one, cover them all, else nullptr (their colours
@@ -271,6 +332,18 @@ private:
     };
     static constexpr int FREE = 0, TAKEN = 1, WRITTEN = 2;
 
+    // Every piece no other thread has taken, on the writer's thread and the helpers beside it.
+    void Write_All() {
+        const int n = static_cast<int>(pieces_.size());
+        Parallel_Run(
+            n, n,
+            [this](int, int b, int e) {
+                for (int k = b; k < e; ++k)
+                    if (Claim(k)) Write(k);
+            },
+            Late_Helpers());
+    }
+
     // Whether the calling thread is the first to take piece k.
     bool Claim(int k) {
         int free = FREE;
@@ -290,6 +363,7 @@ private:
     std::unique_ptr<std::atomic<int>[]> state_;
     std::mutex mutex_;
     std::condition_variable written_;
+    bool shared_ = false; // written on the kept thread (Late_Thread), else on thread_
     std::thread thread_;
 };
 
@@ -314,49 +388,35 @@ void Send(const Frame_List& list, GLenum mode, int from, int count, int base, La
     glDrawArrays(mode, from - base, count);
 }
 
-// Vertices of one draw call at the most: a large item goes in pieces of this size, so that the draw
-// sends what the late writer has written (the renderer's vertex work starts while the rest is being
-// written) and waits only for the piece it is about to send. The pieces are not flushed: the software
-// renderer ends a scene of its own when its bins are full, as it does for one large call, and every
-// scene ended early is one whose end all of its threads wait for (a flush a piece, ten to a frame of
-// 10^6 triangles, made the frame 39.7 to 54.8 ms against 37.3 to 39.7 ms without, the renderer on 8
-// threads, the memory the same). The pieces draw the same pixels: they end on whole primitives and the
-// depth test orders them alike.
-constexpr int DRAW_PIECE = 3 * 98304;
-
-// The pieces of an item larger than ten draw pieces (bodies of several million triangles) are a tenth
-// of it, so that a frame stays at about ten draw calls, each with its own set-up in the renderer and
-// its own look at what the late writer has written. Whole triangles and lines: a multiple of 6
-// vertices.
-int Piece_Of(const Frame_Item& item) { return std::max(DRAW_PIECE, item.Count / 10 / 6 * 6); }
-
-// One draw item outside selection mode; the arrays start at vertex `base`.
+// One draw item outside selection mode; the arrays start at vertex `base`. A written item goes out in
+// one call, as the bare draw of the same vertices would. While late pieces are being written, each
+// call sends every vertex written so far from where the last call ended (the renderer's vertex work
+// starts while the helpers write the rest), and the draw waits only when it has caught up with the
+// writers, for the piece it is about to send (writing it itself when no helper has taken it). The
+// writers soon run ahead of the renderer, so that a frame of 10^6 triangles goes out in a handful of
+// calls: every call has its own set-up in the renderer (a dozen calls a frame cost about 1 % of it).
+// The calls are not flushed: the software renderer ends a scene of its own when its bins are full, as
+// it does for one large call, and every scene ended early is one whose end all of its threads wait
+// for. The calls draw the same pixels as one: they end on whole primitives and the depth test orders
+// them alike.
 void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_Writer* writer) {
     const GLenum mode = Mode_Of(item.Primitive);
-    if (item.Count <= DRAW_PIECE || item.Primitive == Frame_Primitive::Line_Strip) {
+    if (writer == nullptr || item.Primitive == Frame_Primitive::Line_Strip) {
         Send(list, mode, item.First, item.Count, base, writer);
         return;
     }
     const int end = item.First + item.Count;
-    const int piece = Piece_Of(item);
     const int per = item.Primitive == Frame_Primitive::Triangles ? 3
                     : item.Primitive == Frame_Primitive::Lines   ? 2
                                                                  : 1;
     for (int from = item.First; from < end;) {
-        const int to = std::min(from + piece, end);
-        // While the late pieces of a draw piece are being written (the first of a frame), what is
-        // written already goes out in calls of their own (not flushed: they join the renderer's scene
-        // of the draw piece), so that the renderer's vertex work starts while the helpers write the
-        // rest instead of after the last of them (about a millisecond of a frame of 10^6 triangles).
-        while (writer != nullptr) {
-            const int ready = writer->Written_Until(from, to);
-            if (ready >= to || (ready - from) % per != 0) break;
-            if (ready == from) {
-                writer->Wait(from, from + 1);
-                continue;
-            }
-            Send(list, mode, from, ready - from, base, writer);
-            from = ready;
+        int to = from + (writer->Written_Until(from, end) - from) / per * per;
+        if (to == from) {
+            // Caught up with the writers: the pieces holding the next primitive, written here when no
+            // helper has taken them yet.
+            writer->Wait(from, std::min(from + per, end));
+            to = from + (writer->Written_Until(from, end) - from) / per * per;
+            if (to == from) to = end; // not whole primitives: the rest at once
         }
         Send(list, mode, from, to - from, base, writer);
         from = to;

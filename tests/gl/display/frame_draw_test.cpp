@@ -14,6 +14,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -247,15 +248,38 @@ TEST(Frame_Draw, BandedItemAmongPlainOnesDrawsAsSentVertexByVertex) {
 // item drawn by one call gives, pixel for pixel, in its one colour and with a colour per corner. Two
 // spheres pass through each other, so that the depth test orders triangles of different pieces, and
 // their mesh lines are a large item too.
+// The vertices of a written list copied into another in pieces of 6 x 4099 vertices (ending inside
+// the items), pausing before each piece written on another thread than the draw's, so that the draw
+// catches up with the writer again and again.
+class Copy_Fill final : public Frame_Late_Fill {
+public:
+    static constexpr int PIECE = 6 * 4099;
+    Copy_Fill(const Frame_List& from, std::thread::id draw) : from_(from), draw_(draw) {}
+    int Pieces() const override { return (from_.Vertex_Count() + PIECE - 1) / PIECE; }
+    int Piece_Begin(int p) const override { return std::min(p * PIECE, from_.Vertex_Count()); }
+    void Write(Frame_List& list, int p) const override {
+        if (std::this_thread::get_id() != draw_) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        const std::size_t b = static_cast<std::size_t>(Piece_Begin(p)),
+                          e = static_cast<std::size_t>(Piece_Begin(p + 1));
+        std::copy(from_.Vertex.begin() + 3 * b, from_.Vertex.begin() + 3 * e, list.Vertex.begin() + 3 * b);
+        std::copy(from_.Normal.begin() + 3 * b, from_.Normal.begin() + 3 * e, list.Normal.begin() + 3 * b);
+        std::copy(from_.Color.begin() + 4 * b, from_.Color.begin() + 4 * e, list.Color.begin() + 4 * b);
+    }
+
+private:
+    const Frame_List& from_;
+    std::thread::id draw_;
+};
+
 TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
     const double left[3] = {-0.45, 0.05, 0}, right[3] = {0.55, -0.1, 0.2};
     Body_Primitives body = Sphere_Primitives(left, 1.0, 140, 220);
     const Body_Primitives other = Sphere_Primitives(right, 0.9, 110, 180);
     body.triangles.insert(body.triangles.end(), other.triangles.begin(), other.triangles.end());
     body.lines.insert(body.lines.end(), other.lines.begin(), other.lines.end());
-    // Over two pieces of triangles, and lines over one piece.
-    ASSERT_GT(body.triangles.size(), 2u * 3 * 32768);
-    ASSERT_GT(body.lines.size(), 3u * 32768);
+    // Large enough for many late pieces of triangles and of lines.
+    ASSERT_GT(body.triangles.size(), 6u * Copy_Fill::PIECE);
+    ASSERT_GT(body.lines.size(), 2u * Copy_Fill::PIECE);
     for (const bool one_color : {true, false}) {
         SCOPED_TRACE(one_color ? "one colour" : "a colour per corner");
         Body_Primitives drawn = body;
@@ -300,18 +324,37 @@ TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
         const QImage reference = context.Image();
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-        int lit = 0, dark = 0, differ = 0;
+        // The same list written late by one writer thread (the helpers held), which the draw keeps
+        // catching up with: it sends what is written in many calls, each ending on whole primitives.
+        Frame_List late = List_Of(drawn, true);
+        std::fill(late.Vertex.begin(), late.Vertex.end(), 0.0f);
+        std::fill(late.Normal.begin(), late.Normal.end(), 0.0f);
+        std::fill(late.Color.begin(), late.Color.end(), std::uint8_t{0});
+        late.Allow_Late_Fills(true);
+        late.Add_Late_Fill(std::make_shared<Copy_Fill>(list, std::this_thread::get_id()));
+        ASSERT_GT(late.Vertex_Count(), 8 * Copy_Fill::PIECE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        {
+            Helpers_Held hold(true);
+            Frame_Draw(late);
+        }
+        const QImage written_late = context.Image();
+        EXPECT_TRUE(late.Vertex == list.Vertex && late.Color == list.Color);
+
+        int lit = 0, dark = 0, differ = 0, differ_late = 0;
         for (int y = 0; y < SIZE; ++y)
             for (int x = 0; x < SIZE; ++x) {
                 const QRgb a = ours.pixel(x, y), b = reference.pixel(x, y);
                 lit += b != qRgb(255, 255, 255);
                 dark += qRed(b) < 20 && qGreen(b) < 20 && qBlue(b) < 20;
                 differ += a != b;
+                differ_late += written_late.pixel(x, y) != b;
             }
         EXPECT_GT(lit, SIZE * SIZE / 3);  // the two spheres
         EXPECT_GT(dark, SIZE * SIZE / 8); // the fine mesh lines over both spheres
         EXPECT_LT(dark, lit);             // and the faces between them
         EXPECT_EQ(differ, 0) << differ << " of " << lit << " pixels differ";
+        EXPECT_EQ(differ_late, 0) << differ_late << " of " << lit << " pixels differ when written late";
     }
 }
 
