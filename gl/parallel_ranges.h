@@ -64,11 +64,10 @@ public:
             job_ = &job;
             ++generation_;
         }
-        // Only as many helpers are woken as may join: the others keep sleeping, off the cores.
-        if (job.Most >= static_cast<int>(workers_.size()))
-            wake_.notify_all();
-        else
-            for (int k = 0; k < job.Most; ++k) wake_.notify_one();
+        // One helper is woken here, and it wakes the others that may join: waking a sleeping thread
+        // costs the waker some 15 us on a virtual machine, and waking 14 of them kept the caller from
+        // its own pieces for about 0.2 ms a job. The others keep sleeping, off the cores.
+        wake_.notify_one();
         Work(job);
         std::unique_lock<std::mutex> lock(mutex_);
         // No helper takes the job once it is withdrawn; those that took it finish their last piece.
@@ -92,9 +91,10 @@ private:
         void* Context = nullptr;
         std::atomic<int> Next{0};
         std::atomic<int> Done{0};
-        int Active = 0; // helpers inside the job (under the mutex)
-        int Most = 0;   // helpers that may join it
-        int Joined = 0; // helpers that joined it (under the mutex)
+        int Active = 0;       // helpers inside the job (under the mutex)
+        int Most = 0;         // helpers that may join it
+        int Joined = 0;       // helpers that joined it (under the mutex)
+        bool Relayed = false; // the other helpers woken (under the mutex)
     };
 
     Parallel_Pool() {
@@ -116,6 +116,23 @@ private:
             wake_.wait(lock, [&] { return stop_ || (job_ != nullptr && generation_ != seen); });
             if (stop_) return;
             seen = generation_;
+            if (!job_->Relayed) {
+                // The first helper woken wakes those that may join beside it, outside the job, so
+                // that the caller of a short job does not wait for the wake-ups.
+                job_->Relayed = true;
+                const int more = job_->Most - 1;
+                lock.unlock();
+                if (more >= static_cast<int>(workers_.size()) - 1)
+                    wake_.notify_all();
+                else
+                    for (int k = 0; k < more; ++k) wake_.notify_one();
+                lock.lock();
+                // The job may be withdrawn meanwhile, and another published.
+                if (job_ == nullptr || generation_ != seen) {
+                    seen = 0;
+                    continue;
+                }
+            }
             Job& job = *job_;
             if (job.Joined >= job.Most) continue;
             ++job.Joined;
