@@ -81,13 +81,20 @@ private:
         int k = PHASES - 1;
         while (q < first_[k]) --k;
         // The pieces of the phases before were all handed out before this one: those not done yet
-        // are being worked on.
-        for (int spin = 0; done_.load(std::memory_order_acquire) < first_[k]; ++spin)
-            if (spin > 64) std::this_thread::yield();
+        // are being worked on. A thread that has to wait for them sleeps rather than yields, so that
+        // on a busy machine its core is left free instead of being handed to whatever else runs (the
+        // orbit step of 10^6 triangles with half the cores busy: 1.080 to 1.117 of the bare draw,
+        // median 1.090, against 1.083 to 1.132, median 1.097, eight rounds in turn).
+        for (int spin = 0;; ++spin) {
+            const int done = done_.load(std::memory_order_acquire);
+            if (done >= first_[k]) break;
+            if (spin > 64) done_.wait(done, std::memory_order_acquire);
+        }
         int b = 0, e = 0;
         Parallel_Piece(items_[k], pieces_[k], q - first_[k], b, e);
         work(k, b, e);
         done_.fetch_add(1, std::memory_order_acq_rel);
+        done_.notify_all();
     }
 
     int items_[PHASES] = {}, pieces_[PHASES] = {}, first_[PHASES] = {};
