@@ -244,10 +244,6 @@ TEST(Frame_Draw, BandedItemAmongPlainOnesDrawsAsSentVertexByVertex) {
     EXPECT_EQ(differ, 0) << differ << " pixels differ";
 }
 
-// A body larger than one draw call takes goes to the renderer in pieces: the frame is the one the whole
-// item drawn by one call gives, pixel for pixel, in its one colour and with a colour per corner. Two
-// spheres pass through each other, so that the depth test orders triangles of different pieces, and
-// their mesh lines are a large item too.
 // The vertices of a written list copied into another in pieces of 6 x 4099 vertices (ending inside
 // the items), pausing before each piece written on another thread than the draw's, so that the draw
 // catches up with the writer again and again.
@@ -271,6 +267,10 @@ private:
     std::thread::id draw_;
 };
 
+// A large body drawn from a written list, and from the same list written late while the draw sends
+// what is written: both frames are the one the whole item drawn by one call gives, pixel for pixel, in
+// its one colour and with a colour per corner. Two spheres pass through each other, so that the depth
+// test orders triangles of different calls, and their mesh lines are a large item too.
 TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
     const double left[3] = {-0.45, 0.05, 0}, right[3] = {0.55, -0.1, 0.2};
     Body_Primitives body = Sphere_Primitives(left, 1.0, 140, 220);
