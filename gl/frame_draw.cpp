@@ -119,7 +119,8 @@ void Draw_Named(const Frame_List& list, const Frame_Item& item, int base, std::s
 }
 
 // True when vertices first .. first + count - 1 all have the colour of the first, on the calling
-// thread (a draw piece is small enough that waking the helper threads for it costs more).
+// thread: the draw's own thread, between its calls, where waking the helper threads would cost more
+// than the comparison of a few megabytes of colours.
 bool One_Color_Here(const Frame_List& list, int first, int count) {
     if (count <= 0) return false;
     const std::uint8_t* c = list.Color.data() + 4 * static_cast<std::size_t>(first);

@@ -738,8 +738,9 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
             for (const Frame_Item& item : whole.Items)
                 if (item.What == Frame_Item::Kind::Draw && item.Primitive == Frame_Primitive::Triangles)
                     triangles += static_cast<std::size_t>(item.Count) / 3;
-            // More than one draw piece of 98,304 triangles (gl/frame_draw.cpp).
-            ASSERT_GT(triangles, 98304u) << "the faces fit one draw call";
+            // Faces for many late pieces, which the draw sends in several calls as they are written
+            // (with the helpers held, piece by piece).
+            ASSERT_GT(triangles, 98304u) << "too few faces for several late calls";
 
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             Frame_Draw(static_cast<const Frame_List&>(whole));
