@@ -4,6 +4,7 @@
 #include "app/post_pane_install.h"
 #include "app/project_window_display.h"
 #include "app/toolbars.h"
+#include "gl/facing_flags.h"
 #include "jobs/solver_children.h"
 #include "jobs/status_poll.h"
 #include "model/records/job_module.h"
@@ -325,6 +326,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The facing refresh an orbit's release left to the window's next frame: whatever comes
+        // before that paint may read the flags, so it is settled first, but for the paint itself and
+        // the toolkit's own bookkeeping, which reads none.
+        if (!Bookkeeping(event->type())) View_Settle_Face_Facing();
         switch (event->type()) {
         case QEvent::ApplicationDeactivate:
             left_ctrl_down = right_ctrl_down = f10_down = false;
@@ -372,6 +377,25 @@ protected:
     }
 
 private:
+    // Events that run none of the program's own code that reads facing flags: paints, and what the
+    // toolkit sends itself between an input event and the paint it asked for (objects deleted later,
+    // children added or removed, layouts and polish).
+    static bool Bookkeeping(QEvent::Type type) {
+        switch (type) {
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::DeferredDelete:
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+        case QEvent::ChildPolished:
+        case QEvent::LayoutRequest:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+            return true;
+        default:
+            return false;
+        }
+    }
     // A key press is routed once, at the widget it was sent to, and never while a modal dialog or a
     // pop-up menu runs: those have keys of their own.
     static bool Applies(QObject* watched) {

@@ -40,6 +40,7 @@
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
 #include "gl/vector_arrows.h"
+#include "gl/view_gestures.h"
 #include "gl/view_navigation.h"
 #include "gl/view_orientation.h"
 #include "gl/view_render.h"
@@ -179,7 +180,8 @@ void Orbit_Step(std::int32_t id, bool release) {
     Mouse_Drag.P2[1] = 500;
     View_Rotate(id, 0);
     View_Take_Quick_Redraw(id);
-    if (release) View_Update_Face_Facing(id);
+    // The release of an orbit: the facing refresh waits for the next frame, as the program's does.
+    if (release) View_Gesture_Acts().Update_Facing(id);
 }
 
 // The body's scene in display mode 2 or 3 into a frame list: the project scene's own emitter.

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -165,26 +167,69 @@ template <class Group> int Group_Faces(Group& g) {
     return n;
 }
 
-// Faces b .. e - 1 of one group: the flag of each from its normal (FACING_NONE for an inactive face),
-// with the spread of the back faces to the vertices and edges (back), or the spread of the other faces
-// (not back, once every face has its flag and every back face has spread). Each face writes only its
-// own flag.
+// What a pass over faces b .. e - 1 of one group does: the flag of each from its normal (FACING_NONE
+// for an inactive face), alone or with the spread of the back faces to the vertices and edges; the
+// spread of the back faces from their flags; or the spread of the other faces (once every face has
+// its flag and every back face has spread). Each face writes only its own flag.
+enum class Face_Pass_Kind { Flags, Flags_And_Back, Back, Front };
+
 template <class Group>
-void Group_Face_Flags(Group& g, const Face_Spread<Group>& spread, const double view[3], bool back, int b,
-                      int e) {
+void Group_Face_Flags(Group& g, const Face_Spread<Group>* spread, const double view[3], Face_Pass_Kind kind,
+                      int b, int e) {
     const std::int32_t* type = g.Type.Data();
     const double* norm = g.Norm.Data();
     std::int8_t* show = g.Show.Data();
-    if (back) {
+    switch (kind) {
+    case Face_Pass_Kind::Flags:
+        for (int i = b; i < e; ++i) show[i] = type[i] > 0 ? Face_Flag(norm + 3 * i, view) : FACING_NONE;
+        break;
+    case Face_Pass_Kind::Flags_And_Back:
         for (int i = b; i < e; ++i) {
             const std::int8_t flag = type[i] > 0 ? Face_Flag(norm + 3 * i, view) : FACING_NONE;
             show[i] = flag;
-            if (flag == FACING_BACK) spread.Face(i, true);
+            if (flag == FACING_BACK) spread->Face(i, true);
         }
-    } else {
+        break;
+    case Face_Pass_Kind::Back:
         for (int i = b; i < e; ++i)
-            if (show[i] != FACING_BACK) spread.Face(i, false);
+            if (show[i] == FACING_BACK) spread->Face(i, true);
+        break;
+    case Face_Pass_Kind::Front:
+        for (int i = b; i < e; ++i)
+            if (show[i] != FACING_BACK) spread->Face(i, false);
+        break;
     }
+}
+
+// The refresh of one body along the world direction v towards the viewer. With `flags` the faces get
+// their flags in the pass that spreads the back faces; without, they hold them already.
+void Body_Facing(Model& m, const double v[3], bool flags) {
+    // The vertex and edge flags := FACING_NONE; the flags of the faces of both groups with the spread
+    // of their back faces; then the spread of the other faces (Face_Spread), each phase after the last.
+    const int nv = Flag_List(m.V3.Show, m.V3.nXYZ), ne = Flag_List(m.E2.Show, m.E2.nEdge);
+    const int nt = Group_Faces(m.T3), nq = Group_Faces(m.Q4);
+    std::int8_t* vertex = m.V3.Show.Data();
+    std::int8_t* edge = m.E2.Show.Data();
+    const Face_Spread<Model_Face_Group<3>> tri(m, m.T3, nt);
+    const Face_Spread<Model_Face_Group<4>> quad(m, m.Q4, nq);
+    const Face_Pass_Kind back = flags ? Face_Pass_Kind::Flags_And_Back : Face_Pass_Kind::Back;
+    const int items[5] = {nv + ne, nt, nq, nt, nq};
+    Phases<5> phases(items);
+    phases.Run([&](int phase, int b, int e) {
+        switch (phase) {
+        case 0:
+            if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
+            if (e > nv) std::fill(edge + (std::max(b, nv) - nv), edge + (e - nv), FACING_NONE);
+            break;
+        case 1:
+        case 3:
+            Group_Face_Flags(m.T3, &tri, v, phase == 1 ? back : Face_Pass_Kind::Front, b, e);
+            break;
+        default:
+            Group_Face_Flags(m.Q4, &quad, v, phase == 2 ? back : Face_Pass_Kind::Front, b, e);
+            break;
+        }
+    });
 }
 
 void Refresh_Body(std::int32_t id, Model& m, bool flat) {
@@ -216,31 +261,7 @@ void Model_Update_Face_Facing(std::int32_t id, Model& m) {
     if (!Scene_Window_Valid(id)) return;
     double v[3];
     View_Direction(id, v);
-    // The vertex and edge flags := FACING_NONE; the flags of the faces of both groups with the spread
-    // of their back faces; then the spread of the other faces (Face_Spread), each phase after the last.
-    const int nv = Flag_List(m.V3.Show, m.V3.nXYZ), ne = Flag_List(m.E2.Show, m.E2.nEdge);
-    const int nt = Group_Faces(m.T3), nq = Group_Faces(m.Q4);
-    std::int8_t* vertex = m.V3.Show.Data();
-    std::int8_t* edge = m.E2.Show.Data();
-    const Face_Spread<Model_Face_Group<3>> tri(m, m.T3, nt);
-    const Face_Spread<Model_Face_Group<4>> quad(m, m.Q4, nq);
-    const int items[5] = {nv + ne, nt, nq, nt, nq};
-    Phases<5> phases(items);
-    phases.Run([&](int phase, int b, int e) {
-        switch (phase) {
-        case 0:
-            if (b < nv) std::fill(vertex + b, vertex + std::min(e, nv), FACING_NONE);
-            if (e > nv) std::fill(edge + (std::max(b, nv) - nv), edge + (e - nv), FACING_NONE);
-            break;
-        case 1:
-        case 3:
-            Group_Face_Flags(m.T3, tri, v, phase == 1, b, e);
-            break;
-        default:
-            Group_Face_Flags(m.Q4, quad, v, phase == 2, b, e);
-            break;
-        }
-    });
+    Body_Facing(m, v, true);
 }
 
 void PRJ_Update_Face_Facing(std::int32_t id) {
@@ -342,7 +363,158 @@ void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& s) {
         if (s.E2.Type(i) == 2) s.E2.Show(i) = FACING_FRONT;
 }
 
+namespace {
+
+// The window whose refresh waits for its next frame (0: none), and the jobs of the frame being drawn.
+std::int32_t deferred_window = 0;
+std::vector<std::shared_ptr<Facing_Job>>& Frame_Jobs() {
+    static std::vector<std::shared_ptr<Facing_Job>> jobs;
+    return jobs;
+}
+
+// The refresh of window id as it is, with no deferral in the way.
+void Refresh_Window(std::int32_t id);
+
+} // namespace
+
+void View_Defer_Face_Facing(std::int32_t id) {
+    if (!Scene_Window_Valid(id)) return;
+    if (deferred_window != id) View_Settle_Face_Facing();
+    deferred_window = id;
+}
+
+void View_Settle_Face_Facing() {
+    const std::int32_t id = deferred_window;
+    if (id == 0) return;
+    deferred_window = 0;
+    Refresh_Window(id);
+}
+
+std::int32_t View_Face_Facing_Deferred() { return deferred_window; }
+
+Facing_Job::Facing_Job(Model& model, const double view[3]) : model_(model) {
+    std::copy(view, view + 3, view_);
+    // Sized before the frame's fills read them; the vertex and edge flags are cleared by the spread.
+    nt_ = Group_Faces(model.T3), nq_ = Group_Faces(model.Q4);
+    Flag_List(model.V3.Show, model.V3.nXYZ);
+    Flag_List(model.E2.Show, model.E2.nEdge);
+}
+
+bool Facing_Job::Take_Group(int corners) {
+    const int g = corners == 4 ? 1 : 0;
+    if (done_ || taken_[g] || (g == 0 ? nt_ : nq_) == 0) return false;
+    taken_[g] = true;
+    groups_left_.fetch_add(1, std::memory_order_relaxed);
+    return true;
+}
+
+bool Facing_Job::Faces_In_Frame() const {
+    return !done_ && (nt_ == 0 || taken_[0]) && (nq_ == 0 || taken_[1]) &&
+           groups_left_.load(std::memory_order_acquire) == 0;
+}
+
+void Facing_Job::Face_Flags(int corners, int b, int e) const {
+    if (corners == 4)
+        Group_Face_Flags(model_.Q4, static_cast<const Face_Spread<Model_Face_Group<4>>*>(nullptr), view_,
+                         Face_Pass_Kind::Flags, b, std::min(e, nq_));
+    else
+        Group_Face_Flags(model_.T3, static_cast<const Face_Spread<Model_Face_Group<3>>*>(nullptr), view_,
+                         Face_Pass_Kind::Flags, b, std::min(e, nt_));
+}
+
+void Facing_Job::Group_Counted() {
+    if (groups_left_.fetch_sub(1, std::memory_order_acq_rel) == 1) groups_left_.notify_all();
+}
+
+void Facing_Job::Spread() {
+    if (spread_.load(std::memory_order_acquire) == 2) return;
+    for (int left = groups_left_.load(std::memory_order_acquire); left > 0;
+         left = groups_left_.load(std::memory_order_acquire))
+        groups_left_.wait(left, std::memory_order_acquire);
+    int idle = 0;
+    if (spread_.compare_exchange_strong(idle, 1, std::memory_order_acq_rel)) {
+        Body_Facing(model_, view_, false);
+        spread_.store(2, std::memory_order_release);
+        spread_.notify_all();
+        return;
+    }
+    for (int s = spread_.load(std::memory_order_acquire); s != 2; s = spread_.load(std::memory_order_acquire))
+        spread_.wait(s, std::memory_order_acquire);
+}
+
+void Facing_Job::Finish() {
+    if (done_) return;
+    // Every face flag worked out: the spread is what may be left. Otherwise (a group not counted: the
+    // body out of view or shown without faces) the whole refresh, and its spread stands.
+    if (Faces_In_Frame()) {
+        done_ = true;
+        Spread();
+        return;
+    }
+    done_ = true;
+    Body_Facing(model_, view_, true);
+    spread_.store(2, std::memory_order_release);
+    spread_.notify_all();
+}
+
+Facing_Frame::Facing_Frame(std::int32_t id) {
+    if (deferred_window == 0) return;
+    if (deferred_window != id) {
+        View_Settle_Face_Facing();
+        return;
+    }
+    deferred_window = 0;
+    if (!Scene_Window_Valid(id)) return;
+    const Window_View& w = MDI.MDI_Table(id);
+    Model* body = nullptr;
+    bool flat = false;
+    if (w.Kind == MDI_KIND_PROJECT) {
+        body = PRJ_Body(w.Sub_Kind, w.Index);
+        flat = PRJ_Type_Is_2D(PRJ.Info.Type);
+    } else if (w.Kind == MDI_KIND_WORKSPACE && w.Sub_Kind >= 30 && w.Sub_Kind <= 33) {
+        body = Scene_Body_At(WSP.Model, WSP.nModel, w.Index);
+        flat = PRJ_Type_Is_2D(WSP.Info.Type);
+    }
+    if (body == nullptr || flat) {
+        Refresh_Window(id);
+        return;
+    }
+    double v[3];
+    View_Direction(id, v);
+    Frame_Jobs().push_back(std::make_shared<Facing_Job>(*body, v));
+}
+
+Facing_Frame::~Facing_Frame() {
+    auto& jobs = Frame_Jobs();
+    for (const auto& job : jobs) job->Finish();
+    jobs.clear();
+}
+
+std::shared_ptr<Facing_Job> Facing_Job_Of(const Model& model) {
+    for (const auto& job : Frame_Jobs())
+        if (&job->Body() == &model) return job;
+    return nullptr;
+}
+
+void Facing_Ready(const Model& model) {
+    if (auto job = Facing_Job_Of(model))
+        job->Finish();
+    else
+        View_Settle_Face_Facing();
+}
+
 void View_Update_Face_Facing(std::int32_t id) {
+    // A refresh deferred for another window comes first, as it would have without the deferral.
+    if (deferred_window == id)
+        deferred_window = 0;
+    else
+        View_Settle_Face_Facing();
+    Refresh_Window(id);
+}
+
+namespace {
+
+void Refresh_Window(std::int32_t id) {
     if (!Scene_Window_Valid(id)) return;
     const Window_View& w = MDI.MDI_Table(id);
     switch (w.Kind) {
@@ -366,3 +538,5 @@ void View_Update_Face_Facing(std::int32_t id) {
         break;
     }
 }
+
+} // namespace

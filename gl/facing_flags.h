@@ -6,8 +6,9 @@
 // The flags follow a window's View_Matrix: its third column (elements 9, 10, 11 counted from 1) is the
 // world direction v towards the viewer, and a face faces the viewer when n . v > EPS_R8 for its unit
 // normal n (a face seen exactly edge-on faces away). They are recomputed after every change of view
-// (not during mouse drags), before every pick and before every off-screen picture; a body shown in
-// two windows carries the flags of the window refreshed last.
+// (not during mouse drags; the release of an orbit leaves it to the window's next frame, below), before
+// every pick and before every off-screen picture; a body shown in two windows carries the flags of the
+// window refreshed last.
 //
 // Values (the `Show` lists, signed bytes): FACING_FRONT 1, FACING_BACK -1 (255 as an unsigned byte),
 // FACING_NONE 0 (not decided: an inactive or degenerate face, an item no face uses).
@@ -22,7 +23,9 @@
 #include "mesh/model_record.h"
 #include "model/records/cutting_planes.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 
 constexpr std::int8_t FACING_FRONT = 1;
 constexpr std::int8_t FACING_BACK = -1;
@@ -73,3 +76,66 @@ void PST_Update_Section_Facing(std::int32_t id);
 // and face flag := 0 and then the nodes and edges of kind 2 (the body's outline) := 1; otherwise every
 // flag := 1.
 void CUT_Update_Face_Facing(std::int32_t id, CUT_Section& section);
+
+// The refresh at the end of an orbit waits for the window's next frame, which works out the flags of
+// its body while it draws (Facing_Frame) instead of before its first vertex. Whatever reads flags
+// before that frame settles it first (View_Settle_Face_Facing): the program's event filter before
+// every event but the paint and the toolkit's bookkeeping, the frame of another window, any refresh,
+// and the emitters that read the flags (Facing_Ready). A second deferral settles the first.
+void View_Defer_Face_Facing(std::int32_t id);
+void View_Settle_Face_Facing();
+// The window whose refresh is deferred, 0 when none.
+std::int32_t View_Face_Facing_Deferred();
+
+// The work of one body's refresh inside a frame. The count of the body's faces, before the draw,
+// works out the face flags of the groups it takes (all threads, in the pass that reads the faces
+// anyway); the spread to the vertices and edges waits for the draw, where the fill of the culled
+// edges runs it first (Spread), beside the renderer drawing the faces, or else the frame's end.
+class Facing_Job {
+public:
+    Facing_Job(Model& model, const double view[3]);
+    Facing_Job(const Facing_Job&) = delete;
+    Facing_Job& operator=(const Facing_Job&) = delete;
+
+    // On the emitting thread: whether the count of a group of `corners` (3 or 4) corners takes its
+    // face flags; false once they are worked out or the flags are whole.
+    bool Take_Group(int corners);
+    // Whether every face flag is worked out and the spread is left, so that an edge fill may wait for it.
+    bool Faces_In_Frame() const;
+    // From the count, on any thread: the flags of faces b .. e - 1 of the group; then, once they all
+    // are, Group_Counted.
+    void Face_Flags(int corners, int b, int e) const;
+    void Group_Counted();
+    // Waits for every taken group's flags, then spreads them to the vertices and edges (once).
+    void Spread();
+    // On the emitting thread: the flags whole now, by the spread after the counts or else by the whole
+    // refresh.
+    void Finish();
+    const Model& Body() const { return model_; }
+
+private:
+    Model& model_;
+    double view_[3];
+    int nt_ = 0, nq_ = 0;
+    bool taken_[2] = {false, false};
+    bool done_ = false;
+    std::atomic<int> groups_left_{0};
+    std::atomic<int> spread_{0}; // 0 not begun, 1 running, 2 done
+};
+
+// The frame of window id (View_Render): takes the window's deferred refresh, if any, making a job of
+// each body the frame works the flags out for (the shown body of a project or workspace window) and
+// refreshing the others at once. When it ends every flag is whole. Any other window's deferred
+// refresh is settled first.
+class Facing_Frame {
+public:
+    explicit Facing_Frame(std::int32_t id);
+    ~Facing_Frame();
+    Facing_Frame(const Facing_Frame&) = delete;
+    Facing_Frame& operator=(const Facing_Frame&) = delete;
+};
+
+// The job of a body whose flags the frame being emitted works out; nullptr for any other body.
+std::shared_ptr<Facing_Job> Facing_Job_Of(const Model& model);
+// For emitters that read a body's flags before the frame is drawn: they are whole when it returns.
+void Facing_Ready(const Model& model);

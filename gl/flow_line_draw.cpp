@@ -64,6 +64,7 @@ void Emit_Segments(const Window_View& view, const ISO_Segment_Group& sg, int ns,
 
 // The body's outline edges (kind 2 and above, not 9999) whose facing flag is 1.
 void Emit_Outline_Edges(const Window_View& view, const Model& body, Frame_List& list) {
+    Facing_Ready(body);
     const Model_E2& e = body.E2;
     const int nv = std::max(0, std::min(body.V3.nXYZ, body.V3.XYZ.Count() / 3));
     const int ne = std::max(0, std::min({e.nEdge, e.Edge.Count() / 2, e.Type.Count(), e.Show.Count()}));

@@ -262,7 +262,7 @@ public:
         for (const auto& fill : fills_)
             for (int p = 0; p < fill->Pieces(); ++p) {
                 const int begin = fill->Piece_Begin(p), end = fill->Piece_Begin(p + 1);
-                if (begin < end) pieces_.push_back({fill.get(), p, begin, end});
+                if (begin < end) pieces_.push_back({fill.get(), p, begin, end, fill->Shared(p)});
             }
         std::sort(pieces_.begin(), pieces_.end(),
                   [](const Piece& a, const Piece& b) { return a.Begin < b.Begin; });
@@ -299,6 +299,17 @@ public:
             const int i = static_cast<int>(k - pieces_.begin());
             std::atomic<int>& state = state_[static_cast<std::size_t>(i)];
             if (state.load() == WRITTEN) continue;
+            if (k->Shared) {
+                // Its vertices up to the last one asked for: the drawing thread takes a share of the
+                // work left (the first part, when it gets here first), then waits for the others.
+                const int last = std::min(end, k->End) - 1;
+                if (k->Fill->Written_End(k->Index) <= last) {
+                    k->Fill->Write_Toward(list_, k->Index, last);
+                    k->Fill->Wait_Written(k->Index, last);
+                }
+                if (k->Fill->Finished(k->Index)) Mark_Written(i);
+                continue;
+            }
             if (Claim(i)) {
                 Write(i);
                 continue;
@@ -319,30 +330,71 @@ public:
         for (; k != pieces_.end() && k->Begin < end; ++k) {
             if (k->End <= at) continue;
             const std::size_t i = static_cast<std::size_t>(k - pieces_.begin());
-            if (state_[i].load() != WRITTEN) return std::max(at, k->Begin);
+            if (k->Shared) {
+                // Written without a gap up to its written end; the room after it is not sent.
+                const int written = std::min(end, k->Fill->Written_End(k->Index));
+                if (state_[i].load() != WRITTEN || written < k->End) return std::max(at, written);
+            } else if (state_[i].load() != WRITTEN) {
+                return std::max(at, k->Begin);
+            }
             at = k->End;
         }
         return end;
     }
+
+    // `from`, or past the room that finished shared pieces left unused there, up to `end`.
+    int Live_From(int from, int end) const {
+        auto k = std::upper_bound(pieces_.begin(), pieces_.end(), from,
+                                  [](int v, const Piece& p) { return v < p.Begin; });
+        if (k != pieces_.begin()) --k;
+        for (; k != pieces_.end() && k->Begin <= from && from < end; ++k) {
+            if (!k->Shared || k->End <= from) continue;
+            const std::size_t i = static_cast<std::size_t>(k - pieces_.begin());
+            if (state_[i].load() == WRITTEN && from >= k->Fill->Written_End(k->Index)) from = k->End;
+        }
+        return std::min(from, end);
+    }
+
+    const std::vector<std::shared_ptr<const Frame_Late_Fill>>& Fills() const { return fills_; }
 
 private:
     struct Piece {
         const Frame_Late_Fill* Fill;
         int Index;
         int Begin, End;
+        bool Shared;
     };
     static constexpr int FREE = 0, TAKEN = 1, WRITTEN = 2;
 
-    // Every piece no other thread has taken, on the writer's thread and the helpers beside it.
+    // Every piece no other thread has taken, on the writer's thread and the helpers beside it; a
+    // shared piece is taken by each of them.
     void Write_All() {
-        const int n = static_cast<int>(pieces_.size());
+        const int writers = Late_Helpers() + 1;
+        std::vector<int> entries;
+        for (std::size_t k = 0; k < pieces_.size(); ++k)
+            entries.insert(entries.end(), pieces_[k].Shared ? writers : 1, static_cast<int>(k));
+        const int n = static_cast<int>(entries.size());
         Parallel_Run(
             n, n,
-            [this](int, int b, int e) {
-                for (int k = b; k < e; ++k)
-                    if (Claim(k)) Write(k);
+            [this, &entries](int, int b, int e) {
+                for (int j = b; j < e; ++j) {
+                    const int k = entries[static_cast<std::size_t>(j)];
+                    const Piece& piece = pieces_[static_cast<std::size_t>(k)];
+                    if (piece.Shared) {
+                        piece.Fill->Write(list_, piece.Index);
+                        if (piece.Fill->Finished(piece.Index)) Mark_Written(k);
+                    } else if (Claim(k)) {
+                        Write(k);
+                    }
+                }
             },
             Late_Helpers());
+    }
+
+    void Mark_Written(int k) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_[static_cast<std::size_t>(k)].store(WRITTEN);
+        written_.notify_all();
     }
 
     // Whether the calling thread is the first to take piece k.
@@ -353,9 +405,7 @@ private:
     void Write(int k) {
         const Piece& piece = pieces_[static_cast<std::size_t>(k)];
         piece.Fill->Write(list_, piece.Index);
-        std::lock_guard<std::mutex> lock(mutex_);
-        state_[static_cast<std::size_t>(k)].store(WRITTEN);
-        written_.notify_all();
+        Mark_Written(k);
     }
 
     Frame_List& list_;
@@ -410,14 +460,18 @@ void Draw_Pieces(const Frame_List& list, const Frame_Item& item, int base, Late_
     const int per = item.Primitive == Frame_Primitive::Triangles ? 3
                     : item.Primitive == Frame_Primitive::Lines   ? 2
                                                                  : 1;
-    for (int from = item.First; from < end;) {
+    for (int from = writer->Live_From(item.First, end); from < end; from = writer->Live_From(from, end)) {
         int to = from + (writer->Written_Until(from, end) - from) / per * per;
         if (to == from) {
             // Caught up with the writers: the pieces holding the next primitive, written here when no
             // helper has taken them yet.
             writer->Wait(from, std::min(from + per, end));
-            to = from + (writer->Written_Until(from, end) - from) / per * per;
-            if (to == from) to = end; // not whole primitives: the rest at once
+            // A shared piece may have ended there, leaving its room unused.
+            from = writer->Live_From(from, end);
+            if (from >= end) break;
+            const int written = writer->Written_Until(from, end);
+            to = from + (written - from) / per * per;
+            if (to == from) to = written > from ? written : end; // not whole primitives: the rest at once
         }
         Send(list, mode, from, to - from, base, writer);
         from = to;
@@ -542,6 +596,12 @@ void Frame_Draw(Frame_List& list) {
         Draw_List(list, nullptr);
         return;
     }
-    Late_Writer writer(list, list.Take_Late_Fills());
-    Draw_List(list, &writer);
+    std::vector<std::shared_ptr<const Frame_Late_Fill>> fills;
+    {
+        Late_Writer writer(list, list.Take_Late_Fills());
+        Draw_List(list, &writer);
+        fills = writer.Fills();
+    }
+    // Whole afterwards, as a list written at once: the room the shared pieces left unused goes.
+    list.Remove_Unused(fills);
 }

@@ -2,6 +2,9 @@
 
 #include "gl/parallel_ranges.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace {
 
 // Vertex storage given back by the lists of this thread that were destroyed: the largest, empty.
@@ -76,10 +79,144 @@ std::vector<std::shared_ptr<const Frame_Late_Fill>> Frame_List::Take_Late_Fills(
 }
 
 void Frame_List::Write_Late_Fills() {
-    for (const auto& fill : Take_Late_Fills())
-        Parallel_Run(fill->Pieces(), fill->Pieces(), [this, &fill](int, int b, int e) {
-            for (int p = b; p < e; ++p) fill->Write(*this, p);
+    const std::vector<std::shared_ptr<const Frame_Late_Fill>> fills = Take_Late_Fills();
+    // A shared piece is taken by every thread, the others each by one.
+    const int threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+    for (const auto& fill : fills) {
+        std::vector<int> entries;
+        for (int p = 0; p < fill->Pieces(); ++p)
+            entries.insert(entries.end(), fill->Shared(p) ? threads : 1, p);
+        const int n = static_cast<int>(entries.size());
+        Parallel_Run(n, n, [this, &fill, &entries](int, int b, int e) {
+            for (int k = b; k < e; ++k) fill->Write(*this, entries[static_cast<std::size_t>(k)]);
         });
+    }
+    Remove_Unused(fills);
+}
+
+void Frame_List::Remove_Unused(const std::vector<std::shared_ptr<const Frame_Late_Fill>>& fills) {
+    // The unused room, [from, to) each, in increasing order.
+    std::vector<std::pair<int, int>> gaps;
+    for (const auto& fill : fills)
+        for (int p = 0; p < fill->Pieces(); ++p) {
+            if (!fill->Shared(p)) continue;
+            const int from = fill->Written_End(p), to = fill->Piece_Begin(p + 1);
+            if (from < to) gaps.emplace_back(from, to);
+        }
+    if (gaps.empty()) return;
+    std::sort(gaps.begin(), gaps.end());
+    // Vertices before v that are taken out.
+    auto removed_before = [&gaps](int v) {
+        int n = 0;
+        for (const auto& [from, to] : gaps) n += std::max(0, std::min(to, v) - from);
+        return n;
+    };
+    // The vertices kept are moved down, a run between two gaps at a time.
+    int kept_to = gaps.front().first;
+    for (std::size_t g = 0; g < gaps.size(); ++g) {
+        const int from = gaps[g].second;
+        const int to = g + 1 < gaps.size() ? gaps[g + 1].first : Vertex_Count();
+        const auto n = static_cast<std::size_t>(std::max(0, to - from));
+        const auto at = static_cast<std::size_t>(kept_to), src = static_cast<std::size_t>(from);
+        std::copy_n(Vertex.begin() + 3 * src, 3 * n, Vertex.begin() + 3 * at);
+        std::copy_n(Normal.begin() + 3 * src, 3 * n, Normal.begin() + 3 * at);
+        std::copy_n(Color.begin() + 4 * src, 4 * n, Color.begin() + 4 * at);
+        kept_to += static_cast<int>(n);
+    }
+    for (Frame_Item& item : Items) {
+        if (item.What != Frame_Item::Kind::Draw) continue;
+        const int first = removed_before(item.First), end = removed_before(item.First + item.Count);
+        item.Count -= end - first;
+        item.First -= first;
+    }
+    for (Frame_Names& run : Names) run.First -= removed_before(run.First);
+    const auto vertices = static_cast<std::size_t>(kept_to);
+    Vertex.resize(3 * vertices);
+    Normal.resize(3 * vertices);
+    Color.resize(4 * vertices);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Frame_Compact_Fill
+
+void Frame_Compact_Fill::Place_Room(int first, int room, int parts) {
+    first_ = first, room_ = std::max(0, room), parts_ = std::max(0, parts);
+    const auto n = static_cast<std::size_t>(parts_);
+    count_ = std::make_unique<int[]>(n);
+    at_ = std::make_unique<int[]>(n + 1);
+    written_ = std::make_unique<bool[]>(n);
+    counted_ = std::make_unique<bool[]>(n);
+    at_[0] = first_;
+    ready_end_.store(first_);
+}
+
+void Frame_Compact_Fill::Wait_For(const std::atomic<int>& value, int at_least) {
+    for (int spin = 0;; ++spin) {
+        const int v = value.load(std::memory_order_acquire);
+        if (v >= at_least) return;
+        if (spin > 64) value.wait(v, std::memory_order_acquire);
+    }
+}
+
+int Frame_Compact_Fill::Part_End(int k) const { return at_[static_cast<std::size_t>(k) + 1]; }
+
+void Frame_Compact_Fill::Run_Task(Frame_List& list, int task) const {
+    const int p = parts_;
+    const int k = task / 2;
+    const auto at = static_cast<std::size_t>(k);
+    if (task % 2 == 0) {
+        Before_Count();
+        count_[at] = Count_Part(k);
+        bool last = false;
+        {
+            // The parts counted from the first on without a gap get their places.
+            std::lock_guard<std::mutex> lock(mutex_);
+            counted_[at] = true;
+            int placed = placed_.load(std::memory_order_relaxed);
+            while (placed < p && counted_[static_cast<std::size_t>(placed)]) {
+                at_[static_cast<std::size_t>(placed) + 1] =
+                    at_[static_cast<std::size_t>(placed)] + count_[static_cast<std::size_t>(placed)];
+                ++placed;
+            }
+            last = placed == p && placed_.load(std::memory_order_relaxed) < p;
+            placed_.store(placed, std::memory_order_release);
+        }
+        placed_.notify_all();
+        if (last) Counted();
+        return;
+    }
+    // Its place: every part before it counted, and its own states.
+    Wait_For(placed_, k + 1);
+    Write_Part(list, k, at_[at]);
+    std::lock_guard<std::mutex> lock(mutex_);
+    written_[at] = true;
+    while (ready_parts_ < p && written_[static_cast<std::size_t>(ready_parts_)]) ++ready_parts_;
+    if (ready_parts_ > 0) ready_end_.store(Part_End(ready_parts_ - 1), std::memory_order_release);
+    if (ready_parts_ == p) finished_.store(true, std::memory_order_release);
+    progress_.fetch_add(1, std::memory_order_release);
+    progress_.notify_all();
+}
+
+void Frame_Compact_Fill::Write(Frame_List& list, int) const {
+    const int tasks = 2 * parts_;
+    for (int t = next_.fetch_add(1); t < tasks; t = next_.fetch_add(1)) Run_Task(list, t);
+}
+
+void Frame_Compact_Fill::Write_Toward(Frame_List& list, int, int) const {
+    for (int t = next_.load(); t < 2 && t < 2 * parts_;)
+        if (next_.compare_exchange_weak(t, t + 1)) Run_Task(list, t++);
+}
+
+bool Frame_Compact_Fill::Finished(int) const { return finished_.load(std::memory_order_acquire); }
+
+int Frame_Compact_Fill::Written_End(int) const { return ready_end_.load(std::memory_order_acquire); }
+
+void Frame_Compact_Fill::Wait_Written(int, int vertex) const {
+    for (int spin = 0;; ++spin) {
+        const int seen = progress_.load(std::memory_order_acquire);
+        if (Finished(0) || Written_End(0) > vertex) return;
+        if (spin > 64) progress_.wait(seen, std::memory_order_acquire);
+    }
 }
 
 namespace {
@@ -282,4 +419,25 @@ void Frame_List::Drop_Vertices(int n) {
     n = n < item.Count ? n : item.Count;
     item.Count -= n;
     Resize_Vertices(item, static_cast<std::size_t>(item.First + item.Count));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Frame_Copy_Fill
+
+Frame_Copy_Fill::Frame_Copy_Fill(std::shared_ptr<const Frame_Late_Fill> source, int first)
+    : source_(std::move(source)) {
+    Place_Room(first, source_->Piece_Begin(1) - source_->Piece_Begin(0), 1);
+}
+
+// Until the source is finished: no vertex of it lies at or past its room's end.
+void Frame_Copy_Fill::Before_Count() const { source_->Wait_Written(0, source_->Piece_Begin(1)); }
+
+int Frame_Copy_Fill::Count_Part(int) const { return source_->Written_End(0) - source_->Piece_Begin(0); }
+
+void Frame_Copy_Fill::Write_Part(Frame_List& list, int, int at) const {
+    const auto from = static_cast<std::size_t>(source_->Piece_Begin(0)), to = static_cast<std::size_t>(at);
+    const auto n = static_cast<std::size_t>(Count_Part(0));
+    std::copy_n(list.Vertex.begin() + 3 * from, 3 * n, list.Vertex.begin() + 3 * to);
+    std::copy_n(list.Normal.begin() + 3 * from, 3 * n, list.Normal.begin() + 3 * to);
+    std::copy_n(list.Color.begin() + 4 * from, 4 * n, list.Color.begin() + 4 * to);
 }

@@ -11,8 +11,10 @@
 // body's frame holds each corner once, in the form that is drawn.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <string>
 #include <string_view>
@@ -41,6 +43,91 @@ public:
     // the same one; nullptr when they may differ. The draw then sends the piece in that colour
     // without reading its colours back.
     virtual const std::uint8_t* One_Color(int) const { return nullptr; }
+
+    // A shared piece is written by every thread that reaches it: each call of Write takes a share of
+    // its work until none is left to take (others may still be busy with theirs). Its vertices are
+    // written from Piece_Begin(p) on without a gap, Written_End(p) being how far they are so far;
+    // once Finished(p), the vertices from Written_End(p) up to the next piece are room it did not
+    // use, never to be sent. A piece that is not shared is written whole by one call.
+    virtual bool Shared(int) const { return false; }
+    virtual bool Finished(int) const { return true; }
+    virtual int Written_End(int p) const { return Piece_Begin(p + 1); }
+    // Shared pieces: returns once Written_End(p) is past `vertex` or the piece is finished.
+    virtual void Wait_Written(int, int) const {}
+    // Shared pieces, for a thread that needs vertex `vertex` soon (the drawing thread): takes only the
+    // share of the work that leads to it when no other thread has, else nothing.
+    virtual void Write_Toward(Frame_List& list, int p, int) const { Write(list, p); }
+};
+
+// A late fill whose vertices are counted while the list is drawn, for emitters that cannot count them
+// before (the culled edges of a body whose facing flags the frame spreads while it draws the faces):
+// one shared piece holding room for the most vertices its parts may keep. Each part is counted (Count_Part) and then
+// written (Write_Part) at the count of the parts before it, so that what is written is one run from
+// the room's start, as soon as the parts up to it are counted (the drawing thread, reaching the piece
+// first, counts and writes the first part itself and starts the renderer on it).
+class Frame_Compact_Fill : public Frame_Late_Fill {
+public:
+    Frame_Compact_Fill() = default;
+    Frame_Compact_Fill(const Frame_Compact_Fill&) = delete;
+    Frame_Compact_Fill& operator=(const Frame_Compact_Fill&) = delete;
+
+    int Pieces() const override { return parts_ > 0 && room_ > 0 ? 1 : 0; }
+    int Piece_Begin(int p) const override { return p == 0 ? first_ : first_ + room_; }
+    void Write(Frame_List& list, int p) const override;
+    bool Shared(int) const override { return true; }
+    bool Finished(int) const override;
+    int Written_End(int) const override;
+    void Wait_Written(int, int vertex) const override;
+    // The first part's count and writing, when no thread has taken them.
+    void Write_Toward(Frame_List& list, int p, int vertex) const override;
+
+protected:
+    // Room for `room` vertices from `first` on, in `parts` parts.
+    void Place_Room(int first, int room, int parts);
+    // Before a part is counted, on the thread counting it: what the counts depend on (once; later
+    // calls return at once).
+    virtual void Before_Count() const {}
+    // The vertices part k keeps; then, once every part is counted, Counted() on the thread that
+    // counted the last of them.
+    virtual int Count_Part(int k) const = 0;
+    virtual void Counted() const {}
+    // Writes the vertices of part k from vertex `at` on.
+    virtual void Write_Part(Frame_List& list, int k, int at) const = 0;
+
+private:
+    void Run_Task(Frame_List& list, int task) const;
+    // The end of the vertices of part k (placed).
+    int Part_End(int k) const;
+    static void Wait_For(const std::atomic<int>& value, int at_least);
+
+    int first_ = 0, room_ = 0, parts_ = 0;
+    // Tasks in the order they are taken: count 0, write 0, count 1, write 1, and so on. A part is
+    // written once it and every part before it are counted, so that the writing follows the counts
+    // closely and the draw gets the first parts soon.
+    mutable std::atomic<int> next_{0};
+    mutable std::unique_ptr<int[]> count_, at_;         // per part: vertices kept, first vertex (and the end)
+    mutable std::atomic<int> placed_{0};                // parts counted from the first on without a gap
+    mutable std::unique_ptr<bool[]> counted_, written_; // under mutex_
+    mutable std::mutex mutex_;
+    mutable int ready_parts_ = 0; // parts written from the first on without a gap (under mutex_)
+    mutable std::atomic<int> ready_end_{0}, progress_{0};
+    mutable std::atomic<bool> finished_{false};
+};
+
+// Vertices that repeat, once it is finished, what the one shared piece of another late fill of the
+// same list wrote (coordinates, normals, colours): the ends of edges drawn again as points.
+class Frame_Copy_Fill final : public Frame_Compact_Fill {
+public:
+    // Room for as many vertices as `source` has room for, from `first` on.
+    Frame_Copy_Fill(std::shared_ptr<const Frame_Late_Fill> source, int first);
+    const std::uint8_t* One_Color(int) const override { return source_->One_Color(0); }
+
+private:
+    void Before_Count() const override;
+    int Count_Part(int) const override;
+    void Write_Part(Frame_List& list, int, int at) const override;
+
+    std::shared_ptr<const Frame_Late_Fill> source_;
 };
 
 // The allocator of the per-vertex arrays: entries added by resize are left unset instead of zeroed,
@@ -171,9 +258,17 @@ public:
     // The fills not yet written, in the order they were added; Take_Late_Fills hands them over to
     // the caller, which then writes them.
     bool Has_Late_Fills() const { return !late_.empty(); }
+    // The fill added last, nullptr when none is pending.
+    std::shared_ptr<const Frame_Late_Fill> Last_Late_Fill() const {
+        return late_.empty() ? nullptr : late_.back();
+    }
     std::vector<std::shared_ptr<const Frame_Late_Fill>> Take_Late_Fills();
-    // Writes every piece of the pending fills (on all cores); none is left pending.
+    // Writes every piece of the pending fills (on all cores); none is left pending, and the room the
+    // shared pieces did not use is taken out (Remove_Unused).
     void Write_Late_Fills();
+    // Takes out the vertices that the written fills' shared pieces left unused, moving the vertices
+    // after them down and the items, names and counts with them.
+    void Remove_Unused(const std::vector<std::shared_ptr<const Frame_Late_Fill>>& fills);
 
     // Current values that the next vertices take.
     void Set_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha = 255);

@@ -85,6 +85,7 @@ void GL_PST_Lines_Colored(const Window_View& view, const Model& body, const ISO_
     if (np == 0 || ns == 0) return;
 
     const bool see_through = mode >= 4 || transparency >= 1;
+    Facing_Ready(body);
     list.Begin(Frame_Primitive::Points);
     for (int i = 1; i <= np; ++i) {
         if (pt.List1(i) <= 0) continue;

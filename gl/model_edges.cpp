@@ -1,6 +1,7 @@
 #include "gl/model_edges.h"
 
 #include "base/vector.h"
+#include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/gl_state.h"
 #include "gl/model_draw_rules.h"
@@ -109,11 +110,13 @@ int Node_Colors(const Model& model, int nv, std::vector<std::uint8_t>& out) {
 // layer reaches it (a late fill).
 class Edge_Fill final : public Frame_Late_Fill {
 public:
-    Edge_Fill(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull)
+    // `later_cull`: the count leaves the facing test to Recount_Piece (flags the frame works out).
+    Edge_Fill(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull,
+              bool later_cull = false)
         : rect_(view), type_(model.E2.Type.Data()), ends_(model.E2.Edge.Data()),
           show_(model.E2.Show.Count() >= n ? model.E2.Show.Data() : nullptr), xyz_(model.V3.XYZ.Data()),
           n_(n), nv_(std::max(0, std::min(model.V3.nXYZ, model.V3.XYZ.Count() / 3))), min_type_(min_type),
-          cull_(cull) {
+          cull_(cull && !later_cull), later_cull_(cull && later_cull) {
         std::copy(view.View_Matrix, view.View_Matrix + 12, m_);
     }
     Edge_Fill(const Edge_Fill&) = delete;
@@ -133,7 +136,8 @@ public:
                 const int end = std::min(i + KIND_RUN, e);
                 unsigned drawn = 0;
                 for (int k = i; k < end; ++k)
-                    drawn |= static_cast<unsigned>(type_[k] >= min_type_) & static_cast<unsigned>(type_[k] != 9999);
+                    drawn |= static_cast<unsigned>(type_[k] >= min_type_) &
+                             static_cast<unsigned>(type_[k] != 9999);
                 if (drawn == 0) {
                     std::memset(kept_.get() + i, 0, static_cast<std::size_t>(end - i));
                     i = end;
@@ -169,12 +173,29 @@ public:
     // Both ends of every edge take the colour given when the fill was placed.
     const std::uint8_t* One_Color(int) const override { return rgba_; }
     int Piece_Begin(int p) const override { return first_ + 2 * before_[static_cast<std::size_t>(p)]; }
-    void Write(Frame_List& list, int p) const override {
+    void Write(Frame_List& list, int p) const override { Write_Piece(list, p, Piece_Begin(p)); }
+
+    // For a count that left the facing test for later: the edges of piece p kept once their flags
+    // are known (the others no longer marked); returns how many.
+    int Recount_Piece(int p) const {
+        if (before_[static_cast<std::size_t>(p) + 1] == before_[static_cast<std::size_t>(p)]) return 0;
+        int b = 0, e = 0;
+        Parallel_Piece(n_, pieces_, p, b, e);
+        int count = 0;
+        for (int i = Next_Kept(b, e); i < e; i = Next_Kept(i + 1, e)) {
+            const bool kept = !later_cull_ || (show_ != nullptr && show_[i] == 1);
+            kept_[static_cast<std::size_t>(i)] = kept;
+            count += kept;
+        }
+        return count;
+    }
+    // The kept edges of piece p from vertex `at` on.
+    void Write_Piece(Frame_List& list, int p, int at_vertex) const {
         // A piece without kept edges (most pieces of a body's outline) is not read through.
         if (before_[static_cast<std::size_t>(p) + 1] == before_[static_cast<std::size_t>(p)]) return;
         int b = 0, e = 0;
         Parallel_Piece(n_, pieces_, p, b, e);
-        const std::size_t at = static_cast<std::size_t>(Piece_Begin(p));
+        const std::size_t at = static_cast<std::size_t>(at_vertex);
         float* vertex = list.Vertex.data() + 3 * at;
         float* normal = list.Normal.data() + 3 * at;
         std::uint8_t* color = list.Color.data() + 4 * at;
@@ -233,7 +254,7 @@ private:
     const double* xyz_;
     int n_, nv_;
     std::int32_t min_type_;
-    bool cull_;
+    bool cull_, later_cull_;
     int pieces_ = 1, first_ = 0;
     std::unique_ptr<char[]> kept_;
     std::vector<int> before_;
@@ -243,9 +264,46 @@ private:
     float st_[2] = {};
 };
 
+// The culled edges of a body whose facing flags the frame works out (a Facing_Job's): room for every
+// edge that passes the other tests, counted by their flags while the list is drawn, after the spread.
+class Edge_Room final : public Frame_Compact_Fill {
+public:
+    Edge_Room(std::shared_ptr<Edge_Fill> fill, std::shared_ptr<Facing_Job> job, int room)
+        : fill_(std::move(fill)), job_(std::move(job)), room_(room) {}
+    void Place(int first) { Place_Room(first, room_, fill_->Pieces()); }
+    const std::uint8_t* One_Color(int) const override { return fill_->One_Color(0); }
+
+private:
+    void Before_Count() const override { job_->Spread(); }
+    int Count_Part(int k) const override { return 2 * fill_->Recount_Piece(k); }
+    void Write_Part(Frame_List& list, int k, int at) const override { fill_->Write_Piece(list, k, at); }
+
+    std::shared_ptr<Edge_Fill> fill_;
+    std::shared_ptr<Facing_Job> job_;
+    int room_;
+};
+
 // The plain edges (Edge_Fill) into the open line block.
 void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull,
                       Frame_List& list) {
+    if (cull) {
+        // Flags the frame works out: late, where the faces' fills work them out, else whole now.
+        std::shared_ptr<Facing_Job> job = Facing_Job_Of(model);
+        if (job && job->Faces_In_Frame() && list.Late_Fills_Allowed() &&
+            list.Tex_Of(static_cast<std::size_t>(list.Vertex_Count())) == nullptr) {
+            auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull, true);
+            const int total = fill->Count();
+            if (total == 0) return;
+            const int first = list.Grow_Vertices(2 * total);
+            if (first < 0) return;
+            fill->Place(list, first);
+            auto room = std::make_shared<Edge_Room>(fill, job, 2 * total);
+            room->Place(first);
+            list.Add_Late_Fill(room);
+            return;
+        }
+        Facing_Ready(model);
+    }
     auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull);
     const int total = fill->Count();
     if (total == 0) return;
@@ -280,6 +338,7 @@ void Emit_Edges(const Window_View& view, const Model& model, std::int32_t min_ty
         Emit_Plain_Edges(view, model, n, min_type, cull, list);
         return;
     }
+    if (cull) Facing_Ready(model);
     // The nodes in view space, freed once the body is emitted, so that the renderer can take the memory.
     std::vector<double> nodes;
     View_Transform_Nodes(view, model, nodes);
@@ -356,6 +415,7 @@ void GL_Model_Node_Vertices(const Window_View& view, const Model& model, char op
     const int n = std::min(static_cast<int>(nodes.size() / 3), model.V3.Type.Count());
     if (n < 1) return;
     const bool cull = Face_Mode_Is(face_mode, "CULL");
+    if (cull) Facing_Ready(model);
     const std::int32_t* type = model.V3.Type.Data();
     const std::int8_t* show = model.V3.Show.Count() >= n ? model.V3.Show.Data() : nullptr;
     const double* xyz = nodes.data();

@@ -1,6 +1,7 @@
 #include "gl/model_faces.h"
 
 #include "base/vector.h"
+#include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_draw_rules.h"
 #include "gl/model_edges.h"
@@ -194,7 +195,8 @@ public:
     Face_Group_Fill& operator=(const Face_Group_Fill&) = delete;
 
     // The count pass: the state of every face and what each piece keeps; returns the faces kept.
-    int Count() {
+    // With `facing`, each piece first works out the facing flags of its faces, for the job.
+    int Count(const Facing_Job* facing = nullptr) {
         const int even = Parallel_Pieces(n_);
         // A split group leads with a short piece: the draw writes the first piece of a frame itself
         // before the renderer gets anything (gl/frame_draw.cpp), so the shorter it is, the sooner the
@@ -205,9 +207,10 @@ public:
         states_.reset(new std::int8_t[static_cast<std::size_t>(std::max(n_, 0))]);
         before_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
         changes_.assign(static_cast<std::size_t>(pieces_) + 1, 0);
-        Parallel_Run(n_, pieces_, [this](int p, int, int) {
+        Parallel_Run(n_, pieces_, [this, facing](int p, int, int) {
             int b = 0, e = 0;
             Range(p, b, e);
+            if (facing != nullptr) facing->Face_Flags(C, b, e);
             int kept = 0;
             bool change = false;
             for (int f = b; f < e;) {
@@ -329,12 +332,14 @@ private:
 };
 
 // The faces of one group into the open triangle block; returns whether a face changed the current
-// colour.
+// colour. With a job that takes the group's facing flags, the count works them out first.
 template <class Group>
 bool Model_Faces_Emit_Group(const Window_View& view, const Group& g, const Face_Pass& pass,
-                            const double* world, int nv, Frame_List& list) {
+                            const double* world, int nv, Facing_Job* job, Frame_List& list) {
     auto fill = std::make_shared<Face_Group_Fill<Group>>(view, g, pass, world, nv);
-    const int total = fill->Count();
+    const bool flags = job != nullptr && job->Take_Group(Group::CORNERS);
+    const int total = fill->Count(flags ? job : nullptr);
+    if (flags) job->Group_Counted();
     if (total == 0) return false;
     // Every entry of the new vertices is written by the fill, the texture coordinate and the colour too.
     const int first = list.Grow_Vertices(total * Face_Group_Fill<Group>::V);
@@ -367,10 +372,14 @@ void Model_Faces_Emit_Faces(const Window_View& view, const Model& model, Face_Pa
     // Into the caller's triangle block; one is opened (or the last one continued) when there is none.
     list.Begin(Frame_Primitive::Triangles, true, pass.Data == Corner_Data::Tex);
     const int start = list.Vertex_Count();
-    bool changed = Model_Faces_Emit_Group(view, model.T3, pass, world, nv, list);
+    // The face flags of a body the frame works them out for come from the count of its faces; the
+    // flags of any other body are whole before they are read.
+    const std::shared_ptr<Facing_Job> job = Facing_Job_Of(model);
+    if (!job) Facing_Ready(model);
+    bool changed = Model_Faces_Emit_Group(view, model.T3, pass, world, nv, job.get(), list);
     // The quadrilaterals after a grey or hatched triangle start in the colour it left.
     if (changed) std::copy(pass.Restore, pass.Restore + 4, pass.Caller);
-    changed = Model_Faces_Emit_Group(view, model.Q4, pass, world, nv, list) || changed;
+    changed = Model_Faces_Emit_Group(view, model.Q4, pass, world, nv, job.get(), list) || changed;
     if (list.Vertex_Count() == start) return;
     const std::size_t last = static_cast<std::size_t>(list.Vertex_Count() - 1);
     if (pass.Data == Corner_Data::Color) {

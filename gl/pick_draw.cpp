@@ -2,6 +2,7 @@
 
 #include "base/vector.h"
 #include "gl/arrow_glyphs.h"
+#include "gl/facing_flags.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
@@ -108,6 +109,8 @@ bool Option_Draws(std::string_view option) { return Word_Is(option, "S") || Word
 // option that draws nothing.
 Scratch* Pick_Start(const Window_View& view, const Model& model, std::string_view option) {
     if (!Option_Draws(option) || !GL_Model_In_View(view, model)) return nullptr;
+    // The pick offers what faces the viewer: the flags whole first.
+    Facing_Ready(model);
     Scratch& s = Node_Scratch();
     View_Transform_Nodes(view, model, s.Nodes);
     Outcodes(s.Nodes, s.Codes);

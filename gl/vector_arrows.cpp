@@ -1,6 +1,7 @@
 #include "gl/vector_arrows.h"
 
 #include "gl/arrow_glyphs.h"
+#include "gl/facing_flags.h"
 #include "gl/gl_scene_least.h"
 #include "gl/model_faces.h"
 #include "gl/parallel_ranges.h"
@@ -184,6 +185,7 @@ void GL_PST_Node_Arrows(const Window_View& view, const Model& body, std::int32_t
     const bool inside_seen = mode >= 4 || transparency > 0;
     const int n = PST_Arrow_Nodes(body, !inside_seen);
     if (n <= 0) return;
+    Facing_Ready(body);
 
     // Factors of the tail, head base and tip along the vector.
     const double along[3] = {0.0, 0.7 * s, s}, back[3] = {-s, -0.3 * s, 0.0};

@@ -32,7 +32,8 @@ void View_Gesture_Acts::Zoom(std::int32_t id, std::int32_t mode) { View_Zoom(id,
 void View_Gesture_Acts::Wheel_Zoom(std::int32_t id, std::int32_t direction, std::int32_t last) {
     View_Wheel_Zoom(id, direction, last);
 }
-void View_Gesture_Acts::Update_Facing(std::int32_t id) { View_Update_Face_Facing(id); }
+// The flags follow the view the orbit left: worked out in the frame that shows it.
+void View_Gesture_Acts::Update_Facing(std::int32_t id) { View_Defer_Face_Facing(id); }
 std::int32_t View_Gesture_Acts::Pick_Hit(std::int32_t id, std::int32_t click_or_box) {
     return View_Pick_Hit_Sink ? View_Pick_Hit_Sink(id, click_or_box) : 0;
 }

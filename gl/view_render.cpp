@@ -2,6 +2,7 @@
 
 #include "gl/center_line.h"
 #include "gl/dxf_window_draw.h"
+#include "gl/facing_flags.h"
 #include "gl/frame_draw.h"
 #include "gl/gl_state.h"
 #include "gl/graph_draw.h"
@@ -236,6 +237,9 @@ void View_Render_Overlay(std::int32_t id) {
 void View_Render(std::int32_t id) {
     const Window_View* v = View_Render_Record_Of(id);
     if (!v) return;
+    // A refresh of the facing flags deferred to this frame is worked out while it draws; one of another
+    // window's is settled first.
+    const Facing_Frame facing(id);
     // A drag asked for the reduced frame (the flag is taken by every kind, so none stays pending).
     // The stage window's profiles are cheap enough to follow a drag whole.
     const bool quick = View_Take_Quick_Redraw(id) && v->Kind != MDI_KIND_STAGE;

@@ -1,5 +1,6 @@
 #include "gl/window_face_mode.h"
 
+#include "gl/facing_flags.h"
 #include "gl/model_edges.h"
 #include "gl/model_faces.h"
 #include "gl/scene_bodies.h"
@@ -31,17 +32,33 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
     list.Enable(Frame_Cap::Depth_Test);
     list.Set_Color(Mesh_Line_Color[0], Mesh_Line_Color[1], Mesh_Line_Color[2]);
     const int first = list.Vertex_Count();
-    // The ends are read back below as points: they are written now, not when the draw reaches them.
+    const bool cull = !transparent && Model_Is_Closed(m);
+    // The ends are read back below as points: they are written now, not when the draw reaches them;
+    // except where the frame works out the facing flags that choose them, as the faces are drawn:
+    // then the points are copied from them once they are written.
     const bool late = list.Late_Fills_Allowed();
-    list.Allow_Late_Fills(false);
+    const std::shared_ptr<Facing_Job> job = cull && late ? Facing_Job_Of(m) : nullptr;
+    const bool rooms = job && job->Faces_In_Frame();
+    const auto before = list.Last_Late_Fill();
+    list.Allow_Late_Fills(rooms);
     list.Begin(Frame_Primitive::Lines);
-    GL_Model_Edge_Vertices(view, m, 'S', transparent || !Model_Is_Closed(m) ? "NONE" : "CULL", list);
+    GL_Model_Edge_Vertices(view, m, 'S', cull ? "CULL" : "NONE", list);
     list.End();
     list.Allow_Late_Fills(late);
-    const std::vector<float> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
-    list.Begin(Frame_Primitive::Points);
-    for (std::size_t i = 0; i + 2 < ends.size(); i += 3) list.Add_Vertex(ends[i], ends[i + 1], ends[i + 2]);
-    list.End();
+    // With late fills allowed, the edges' only fill is their room (every other vertex is written).
+    const auto edges = list.Last_Late_Fill();
+    if (edges != before) {
+        list.Begin(Frame_Primitive::Points);
+        const int at = list.Grow_Vertices(edges->Piece_Begin(1) - edges->Piece_Begin(0));
+        if (at >= 0) list.Add_Late_Fill(std::make_shared<Frame_Copy_Fill>(edges, at));
+        list.End();
+    } else {
+        const std::vector<float> ends(list.Vertex.begin() + 3 * first, list.Vertex.end());
+        list.Begin(Frame_Primitive::Points);
+        for (std::size_t i = 0; i + 2 < ends.size(); i += 3)
+            list.Add_Vertex(ends[i], ends[i + 1], ends[i + 2]);
+        list.End();
+    }
     list.Disable(Frame_Cap::Depth_Test);
 }
 

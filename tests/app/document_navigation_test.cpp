@@ -35,6 +35,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -231,6 +232,15 @@ TEST_F(Document_Navigation, MenuFitsInTheWindowsContextAndZoomsPansAndTurns) {
     }
 }
 
+// Whether two bodies hold the same facing flags, vertices, edges and faces.
+bool Same_Flags(const Model& a, const Model& b) {
+    const auto same = [](const Array_I1& x, const Array_I1& y) {
+        return x.Count() == y.Count() && std::equal(x.Data(), x.Data() + x.Count(), y.Data());
+    };
+    return same(a.V3.Show, b.V3.Show) && same(a.E2.Show, b.E2.Show) && same(a.T3.Show, b.T3.Show) &&
+           same(a.Q4.Show, b.Q4.Show);
+}
+
 TEST_F(Document_Navigation, DragsStepTheViewWithQuickFramesAndRepaintInFullOnRelease) {
     const std::int32_t id = Open_Cube_Window();
     const QPoint centre(view_->width() / 2, (view_->height() - MDI_PANEL_HEIGHT) / 2);
@@ -295,12 +305,14 @@ TEST_F(Document_Navigation, DragsStepTheViewWithQuickFramesAndRepaintInFullOnRel
 
         Mouse(QEvent::MouseButtonRelease, d.Button, Qt::NoButton, d.Keys, moved);
         EXPECT_EQ(Select.Mouse & 0xFFFF, 0);
+        // The facing refresh of an orbit waits for the repaint, which works the flags out.
+        EXPECT_EQ(View_Face_Facing_Deferred(), d.What == Effect::Orbit ? id : 0);
         EXPECT_TRUE(Full(Paint()));
+        EXPECT_EQ(View_Face_Facing_Deferred(), 0);
         if (d.What == Effect::Orbit) {
             Model fresh = cube;
             Model_Update_Face_Facing(id, fresh);
-            EXPECT_TRUE(
-                std::equal(fresh.T3.Show.At(1), fresh.T3.Show.At(1) + fresh.T3.nFace, cube.T3.Show.At(1)));
+            EXPECT_TRUE(Same_Flags(fresh, cube));
         }
         Set_Select_State(1);
     }
@@ -310,6 +322,57 @@ TEST_F(Document_Navigation, DragsStepTheViewWithQuickFramesAndRepaintInFullOnRel
     Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier, moved);
     Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier, moved);
     EXPECT_EQ(Select.Mouse, SELECT_MOUSE_PAN << 16);
+}
+
+// Whether the cube's facing flags were being worked out by the frame when its scene was drawn.
+bool facing_in_frame = false;
+void Record_Facing(const char* pass, std::int32_t) {
+    if (std::string_view(pass) == "PRJ_Draw_Scene") facing_in_frame = Facing_Job_Of(PRJ.WPCS(1)) != nullptr;
+}
+
+// An orbit's release with the program's event loop running (its event filter installed at start):
+// left to the events, the repaint after the release works out the facing flags of the view the orbit
+// left while it draws; an event that comes before the repaint (a key here) finds them worked out.
+TEST_F(Document_Navigation, TheFacingOfAnOrbitsViewIsThereForTheRepaintAndForAnEventBeforeIt) {
+    const std::int32_t id = Open_Cube_Window();
+    struct Loop {
+        Loop() { Message_Loop_Start(); }
+        ~Loop() {
+            Message_Loop_Stop();
+            View_Set_Pass_Recorder(nullptr);
+        }
+    } loop;
+    const QPoint centre(view_->width() / 2, (view_->height() - MDI_PANEL_HEIGHT) / 2);
+    Model& cube = PRJ.WPCS(1);
+    for (const bool key_first : {false, true}) {
+        SCOPED_TRACE(key_first ? "a key before the repaint" : "the repaint first");
+        Command(id, 2341);
+        Paint();
+        const QPoint to = centre + QPoint(key_first ? -50 : 60, 25);
+        Mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier, centre);
+        Mouse(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier, to);
+        Mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier, to);
+        ASSERT_EQ(View_Face_Facing_Deferred(), id);
+        Model fresh = cube;
+        Model_Update_Face_Facing(id, fresh);
+        EXPECT_FALSE(Same_Flags(fresh, cube)); // the turn changed what faces the viewer
+        facing_in_frame = false;
+        View_Set_Pass_Recorder(&Record_Facing);
+        if (key_first) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+            QApplication::sendEvent(view_, &key);
+            EXPECT_EQ(View_Face_Facing_Deferred(), 0);
+            EXPECT_TRUE(Same_Flags(fresh, cube));
+        }
+        for (int k = 0; k < 50 && !facing_in_frame && View_Face_Facing_Deferred() != 0; ++k) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+        View_Set_Pass_Recorder(nullptr);
+        EXPECT_EQ(View_Face_Facing_Deferred(), 0);
+        EXPECT_EQ(facing_in_frame, !key_first);
+        EXPECT_TRUE(Same_Flags(fresh, cube));
+    }
 }
 
 TEST_F(Document_Navigation, RectangleZoomAndClicksReadYUpFromTheViewportBottom) {

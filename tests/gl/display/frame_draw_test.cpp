@@ -358,6 +358,24 @@ TEST(Frame_Draw, LargeBodyDrawsThePixelsOfOneCall) {
     }
 }
 
+// Triangle j in a cell of a grid of five columns, the rows `row` apart, in a colour of its own, at
+// vertex `at` of the list.
+void Put_Grid_Triangle(Frame_List& list, int j, std::size_t at, float row = 0.5f) {
+    const float x = -1.0f + 0.4f * static_cast<float>(j % 5), y = -1.0f + row * static_cast<float>(j / 5);
+    const float top = y + 0.8f * row;
+    const float corner[9] = {x + 0.05f, y + 0.05f, 0, x + 0.35f, y + 0.05f, 0, x + 0.05f, top, 0};
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t v = at + static_cast<std::size_t>(k);
+        for (int i = 0; i < 3; ++i) {
+            list.Vertex[3 * v + i] = corner[3 * k + i];
+            list.Normal[3 * v + i] = i == 2 ? 1.0f : 0.0f;
+        }
+        const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(8 * j),
+                                      static_cast<std::uint8_t>(250 - 8 * j), 100, 255};
+        for (int i = 0; i < 4; ++i) list.Color[4 * v + i] = rgba[i];
+    }
+}
+
 // A late fill of one triangle per draw item, each after a piece without vertices that starts where it
 // does: pieces 2j (empty) and 2j + 1 (triangle j, in a cell of a grid of five columns) both begin at
 // vertex 3j. A piece written on another thread than the draw's is written after a pause, so that a
@@ -371,19 +389,7 @@ public:
         if (p % 2 == 0) return;
         if (std::this_thread::get_id() != draw_) std::this_thread::sleep_for(std::chrono::milliseconds(150));
         const int j = p / 2;
-        const float x = -1.0f + 0.4f * static_cast<float>(j % 5),
-                    y = -1.0f + 0.5f * static_cast<float>(j / 5);
-        const float corner[9] = {x + 0.05f, y + 0.05f, 0, x + 0.35f, y + 0.05f, 0, x + 0.05f, y + 0.45f, 0};
-        for (int k = 0; k < 3; ++k) {
-            const std::size_t v = 3 * static_cast<std::size_t>(j) + static_cast<std::size_t>(k);
-            for (int i = 0; i < 3; ++i) {
-                list.Vertex[3 * v + i] = corner[3 * k + i];
-                list.Normal[3 * v + i] = i == 2 ? 1.0f : 0.0f;
-            }
-            const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(10 * j),
-                                          static_cast<std::uint8_t>(250 - 10 * j), 100, 255};
-            for (int i = 0; i < 4; ++i) list.Color[4 * v + i] = rgba[i];
-        }
+        Put_Grid_Triangle(list, j, 3 * static_cast<std::size_t>(j));
     }
 
 private:
@@ -407,6 +413,125 @@ Frame_List Paused_Triangle_List(int triangles) {
         list.Items.push_back(item);
     }
     return list;
+}
+
+// Triangles counted while the list is drawn: a room for 30 triangles (a grid of five columns) in five
+// parts, which keep the triangles j with j % 3 != 1. A part counted or written on another thread than
+// the draw's waits first, so that the draw catches up with the writers again and again.
+class Kept_Triangle_Room final : public Frame_Compact_Fill {
+public:
+    static constexpr int TRIANGLES = 30, PARTS = 5, PER = TRIANGLES / PARTS;
+    Kept_Triangle_Room(int first, std::thread::id draw) : draw_(draw) {
+        Place_Room(first, 3 * TRIANGLES, PARTS);
+    }
+    const std::uint8_t* One_Color(int) const override { return nullptr; }
+
+private:
+    void Pause() const {
+        if (std::this_thread::get_id() != draw_) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    int Count_Part(int k) const override {
+        Pause();
+        int kept = 0;
+        for (int j = PER * k; j < PER * (k + 1); ++j) kept += j % 3 != 1;
+        return 3 * kept;
+    }
+    void Write_Part(Frame_List& list, int k, int at) const override {
+        Pause();
+        for (int j = PER * k; j < PER * (k + 1); ++j)
+            if (j % 3 != 1) Put_Grid_Triangle(list, j, static_cast<std::size_t>(at), 0.35f), at += 3;
+    }
+
+    std::thread::id draw_;
+};
+
+// The list of a room's test: the triangles (their room or the kept ones written), then their
+// vertices again as points (copied from the room once it is written, or written), then a line; each
+// under a name run.
+Frame_List Room_List(bool late, std::shared_ptr<Frame_Compact_Fill>* room) {
+    Frame_List list;
+    list.Allow_Late_Fills(late);
+    list.Load_Names(1, 1, 1);
+    list.Begin(Frame_Primitive::Triangles, true);
+    const int kept = 2 * Kept_Triangle_Room::TRIANGLES / 3;
+    const int first = list.Grow_Vertices(3 * (late ? Kept_Triangle_Room::TRIANGLES : kept));
+    if (late) {
+        *room = std::make_shared<Kept_Triangle_Room>(first, std::this_thread::get_id());
+        list.Add_Late_Fill(*room);
+    } else {
+        for (int j = 0, at = first; j < Kept_Triangle_Room::TRIANGLES; ++j)
+            if (j % 3 != 1) Put_Grid_Triangle(list, j, static_cast<std::size_t>(at), 0.35f), at += 3;
+    }
+    list.End();
+    list.Load_Names(1, 1, 2);
+    list.Set_Color(0, 0, 0);
+    list.Begin(Frame_Primitive::Points);
+    const int points = list.Grow_Vertices(3 * (late ? Kept_Triangle_Room::TRIANGLES : kept));
+    if (late) {
+        list.Add_Late_Fill(std::make_shared<Frame_Copy_Fill>(*room, points));
+    } else {
+        std::copy_n(list.Vertex.begin() + 3 * first, 9 * kept, list.Vertex.begin() + 3 * points);
+        std::copy_n(list.Normal.begin() + 3 * first, 9 * kept, list.Normal.begin() + 3 * points);
+        std::copy_n(list.Color.begin() + 4 * first, 12 * kept, list.Color.begin() + 4 * points);
+    }
+    list.End();
+    list.Load_Names(1, 1, 3);
+    list.Begin(Frame_Primitive::Lines);
+    list.Add_Vertex(-1, -0.9, 0);
+    list.Add_Vertex(1, 0.95, 0);
+    list.End();
+    return list;
+}
+
+// Triangles counted and written while the list is drawn, with points copied from them and a line
+// after them: the draw sends only what the parts wrote, never the room they left, and the frame is
+// that of the list holding the kept triangles alone, pixel for pixel, with the helpers free and held.
+// Afterwards, and when written without a draw, the list is that list: the unused room gone, the
+// items, names and vertices after it moved down.
+TEST(Frame_Draw, ARoomCountedWhileDrawnSendsWhatItsPartsKept) {
+    Offscreen_Context context;
+    ASSERT_TRUE(Begin_Frame(context, 0, 0, 1.1));
+    glDisable(GL_LIGHTING);
+    const Frame_List whole = Room_List(false, nullptr);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Frame_Draw(whole);
+    const QImage reference = context.Image();
+    const auto same_list = [&whole](const Frame_List& list) {
+        EXPECT_TRUE(list.Vertex == whole.Vertex && list.Normal == whole.Normal && list.Color == whole.Color);
+        ASSERT_EQ(list.Items.size(), whole.Items.size());
+        for (std::size_t k = 0; k < whole.Items.size(); ++k)
+            EXPECT_TRUE(list.Items[k].First == whole.Items[k].First &&
+                        list.Items[k].Count == whole.Items[k].Count)
+                << "item " << k;
+        ASSERT_EQ(list.Names.size(), whole.Names.size());
+        for (std::size_t k = 0; k < whole.Names.size(); ++k)
+            EXPECT_EQ(list.Names[k].First, whole.Names[k].First);
+    };
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "helpers held" : "helpers free");
+        std::shared_ptr<Frame_Compact_Fill> room;
+        Frame_List late = Room_List(true, &room);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        {
+            Helpers_Held hold(held);
+            Frame_Draw(late);
+        }
+        const QImage ours = context.Image();
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        int lit = 0, differ = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                lit += reference.pixel(x, y) != qRgb(255, 255, 255);
+                differ += ours.pixel(x, y) != reference.pixel(x, y);
+            }
+        EXPECT_GT(lit, 20 * 400); // the kept triangles
+        EXPECT_EQ(differ, 0) << differ << " of " << lit << " pixels differ";
+        same_list(late);
+    }
+    std::shared_ptr<Frame_Compact_Fill> room;
+    Frame_List written = Room_List(true, &room);
+    written.Write_Late_Fills();
+    same_list(written);
 }
 
 // Late pieces without vertices among the others, sorted among them by where they begin: the draw

@@ -757,6 +757,31 @@ TEST_F(Project_Scene, OrbitFramesOfALargeBodyAreTheFramesOfTheWholeList) {
                 hold.Release();
                 Expect_Same_Orbit_Frame(ours, reference, mode);
             }
+            // The release as the program makes it: the refresh waits for the frame, which works the
+            // flags out while it draws, from flags all wrong before it. The frame and the flags it
+            // leaves are those of the refresh made first.
+            const Model refreshed = body;
+            for (const bool held : {false, true}) {
+                SCOPED_TRACE(held ? "deferred, helpers held" : "deferred, helpers free");
+                for (Array_I1* show : {&body.V3.Show, &body.E2.Show, &body.T3.Show, &body.Q4.Show})
+                    std::fill(show->Data(), show->Data() + show->Count(), FACING_BACK);
+                View_Defer_Face_Facing(id);
+                Helpers_Held hold(held);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                {
+                    const Facing_Frame facing(id);
+                    EXPECT_EQ(View_Face_Facing_Deferred(), 0); // taken by the frame
+                    PRJ_Draw_Scene(id);
+                }
+                const QImage ours = context.Image();
+                hold.Release();
+                Expect_Same_Orbit_Frame(ours, reference, mode);
+                const auto same = [](const Array_I1& a, const Array_I1& b) {
+                    return a.Count() == b.Count() && std::equal(a.Data(), a.Data() + a.Count(), b.Data());
+                };
+                EXPECT_TRUE(same(body.V3.Show, refreshed.V3.Show) && same(body.E2.Show, refreshed.E2.Show) &&
+                            same(body.T3.Show, refreshed.T3.Show) && same(body.Q4.Show, refreshed.Q4.Show));
+            }
         }
     }
 }
