@@ -413,6 +413,13 @@ bool Facing_Job::Faces_In_Frame() const {
            groups_left_.load(std::memory_order_acquire) == 0;
 }
 
+bool Facing_Job::Spread_In_Draw() const {
+    // Faces of a body whose spread is left to the draw: at about 4 ns a face on one thread, the
+    // spread of fewer takes less than the late writers' start.
+    constexpr int SPREAD_IN_DRAW_FACES = 32768;
+    return Faces_In_Frame() && nt_ + nq_ >= SPREAD_IN_DRAW_FACES;
+}
+
 void Facing_Job::Face_Flags(int corners, int b, int e) const {
     if (corners == 4)
         Group_Face_Flags(model_.Q4, static_cast<const Face_Spread<Model_Face_Group<4>>*>(nullptr), view_,

@@ -100,8 +100,11 @@ public:
     // On the emitting thread: whether the count of a group of `corners` (3 or 4) corners takes its
     // face flags; false once they are worked out or the flags are whole.
     bool Take_Group(int corners);
-    // Whether every face flag is worked out and the spread is left, so that an edge fill may wait for it.
+    // Whether every face flag is worked out and the spread is left; Spread_In_Draw: and the body is
+    // large enough for an edge fill to wait for the spread while the faces are drawn (a small body's
+    // spread takes less than waking the late writers would).
     bool Faces_In_Frame() const;
+    bool Spread_In_Draw() const;
     // From the count, on any thread: the flags of faces b .. e - 1 of the group; then, once they all
     // are, Group_Counted.
     void Face_Flags(int corners, int b, int e) const;

@@ -289,7 +289,7 @@ void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::i
     if (cull) {
         // Flags the frame works out: late, where the faces' fills work them out, else whole now.
         std::shared_ptr<Facing_Job> job = Facing_Job_Of(model);
-        if (job && job->Faces_In_Frame() && list.Late_Fills_Allowed() &&
+        if (job && job->Spread_In_Draw() && list.Late_Fills_Allowed() &&
             list.Tex_Of(static_cast<std::size_t>(list.Vertex_Count())) == nullptr) {
             auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull, true);
             const int total = fill->Count();

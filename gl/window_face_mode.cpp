@@ -38,7 +38,7 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
     // then the points are copied from them once they are written.
     const bool late = list.Late_Fills_Allowed();
     const std::shared_ptr<Facing_Job> job = cull && late ? Facing_Job_Of(m) : nullptr;
-    const bool rooms = job && job->Faces_In_Frame();
+    const bool rooms = job && job->Spread_In_Draw();
     const auto before = list.Last_Late_Fill();
     list.Allow_Late_Fills(rooms);
     list.Begin(Frame_Primitive::Lines);
