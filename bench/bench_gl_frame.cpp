@@ -11,7 +11,8 @@
 // Cases, per size (tri:N) and display mode (mode:2 shaded with its outline, mode:3 shaded with every
 // mesh edge); one benchmark iteration is one frame, glFinish included:
 //   Orbit: fit, then orbit steps of about 10 degrees (drags of 1/36 of the height), each with the
-//     release (facing flags refreshed) and a full repaint through the pipeline.
+//     release (which leaves the facing refresh to the frame, as the program's does) and a full repaint
+//     through the pipeline.
 //   Bare_Sent: at the same views, the very triangles and lines that our frame sent, from float client
 //     arrays built beforehand (lit, depth-tested, one colour, no colour array), over the window's own
 //     clear, background and labels: only the draw is timed.
