@@ -189,7 +189,7 @@ public:
         }
         return count;
     }
-    // The kept edges of piece p from vertex `at` on.
+    // The kept edges of piece p from vertex `at_vertex` on.
     void Write_Piece(Frame_List& list, int p, int at_vertex) const {
         // A piece without kept edges (most pieces of a body's outline) is not read through.
         if (before_[static_cast<std::size_t>(p) + 1] == before_[static_cast<std::size_t>(p)]) return;
@@ -287,7 +287,8 @@ private:
 void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull,
                       Frame_List& list) {
     if (cull) {
-        // Flags the frame works out: late, where the faces' fills work them out, else whole now.
+        // Flags the frame works out: the edges are counted by them while the faces draw, once the
+        // spread is done beside them; else the flags are made whole now.
         std::shared_ptr<Facing_Job> job = Facing_Job_Of(model);
         if (job && job->Spread_In_Draw() && list.Late_Fills_Allowed() &&
             list.Tex_Of(static_cast<std::size_t>(list.Vertex_Count())) == nullptr) {
