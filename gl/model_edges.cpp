@@ -286,31 +286,25 @@ private:
 // The plain edges (Edge_Fill) into the open line block.
 void Emit_Plain_Edges(const Window_View& view, const Model& model, int n, std::int32_t min_type, bool cull,
                       Frame_List& list) {
-    if (cull) {
-        // Flags the frame works out: the edges are counted by them while the faces draw, once the
-        // spread is done beside them; else the flags are made whole now.
-        std::shared_ptr<Facing_Job> job = Facing_Job_Of(model);
-        if (job && job->Spread_In_Draw() && list.Late_Fills_Allowed() &&
-            list.Tex_Of(static_cast<std::size_t>(list.Vertex_Count())) == nullptr) {
-            auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull, true);
-            const int total = fill->Count();
-            if (total == 0) return;
-            const int first = list.Grow_Vertices(2 * total);
-            if (first < 0) return;
-            fill->Place(list, first);
-            auto room = std::make_shared<Edge_Room>(fill, job, 2 * total);
-            room->Place(first);
-            list.Add_Late_Fill(room);
-            return;
-        }
-        Facing_Ready(model);
-    }
-    auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull);
+    // Flags the frame works out: the edges are counted by them while the faces draw, once the spread
+    // is done beside them (a room); else the flags are made whole now.
+    std::shared_ptr<Facing_Job> job = cull ? Facing_Job_Of(model) : nullptr;
+    if (job && !(job->Spread_In_Draw() && list.Late_Fills_Allowed() &&
+                 list.Tex_Of(static_cast<std::size_t>(list.Vertex_Count())) == nullptr))
+        job.reset();
+    if (cull && !job) Facing_Ready(model);
+    auto fill = std::make_shared<Edge_Fill>(view, model, n, min_type, cull, job != nullptr);
     const int total = fill->Count();
     if (total == 0) return;
     const int first = list.Grow_Vertices(2 * total);
     if (first < 0) return;
     fill->Place(list, first);
+    if (job) {
+        auto room = std::make_shared<Edge_Room>(fill, job, 2 * total);
+        room->Place(first);
+        list.Add_Late_Fill(room);
+        return;
+    }
     if (list.Late_Fills_Allowed() && !fill->Tex()) {
         list.Add_Late_Fill(fill);
         return;
