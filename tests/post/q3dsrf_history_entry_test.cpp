@@ -19,6 +19,9 @@ TEST(Q3DSRF_History_Entries, EachReadsItsOwnFamily) {
         std::int16_t Code; // history code in the high half of PST.Variable
         int Family;        // 0 load, 1 torque, 2 volume
     };
+    // No step of the file loaded yet, whatever the tests before left: the records are this file's.
+    const std::int32_t steps_before = PST.Step.nStep;
+    PST.Step.nStep = 0;
     for (const std::int32_t version : {19, 20}) {
         for (const Case& c : {Case{"load", Q3DSRF_Read_Load_History, -116, 0},
                               Case{"energy", Q3DSRF_Read_Energy_History, 120, 1},
@@ -27,6 +30,8 @@ TEST(Q3DSRF_History_Entries, EachReadsItsOwnFamily) {
             Q3DSRF_Unit unit;
             unit.Dir.JVERSION = version;
             PST.Load_History.nRow = PST.Torque_History.nRow = PST.Volume_History.nRow = 4;
+            PST.Load_History.File_Time = PST.Torque_History.File_Time = PST.Volume_History.File_Time =
+                PST.File_Time;
             PST.nLoad_Curves = PST.nTorque_Curves = PST.nVolume_Curves = 1;
             PST.Variable = Model_Word(40, c.Code);
             c.Read(unit, 1, 1);
@@ -38,6 +43,7 @@ TEST(Q3DSRF_History_Entries, EachReadsItsOwnFamily) {
             EXPECT_EQ(PST.nVolume_Curves, c.Family == 2 ? 0 : 1);
         }
     }
+    PST.Step.nStep = steps_before;
     PST_Reset_Load_History(PST.Load_History);
     PST_Reset_Torque_History(PST.Torque_History);
     PST_Reset_Volume_History(PST.Volume_History);
