@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -296,4 +297,70 @@ std::string Process_Exe_Name(pid_t pid) {
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     if (name.size() > 260) name.resize(260);
     return name;
+}
+
+namespace {
+
+// The access mode of descriptor `fd` of process `pid` from its fdinfo ("flags:" in octal); -1 when
+// it cannot be read.
+int Process_Fd_Access(int proc, const char* pid, const char* fd) {
+    const std::string path = std::string(pid) + "/fdinfo/" + fd;
+    const int info = ::openat(proc, path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (info < 0) return -1;
+    char text[512];
+    const ssize_t n = ::read(info, text, sizeof text - 1);
+    ::close(info);
+    if (n <= 0) return -1;
+    text[n] = '\0';
+    const char* flags = std::strstr(text, "flags:");
+    if (flags == nullptr) return -1;
+    flags += 6;
+    while (*flags == ' ' || *flags == '\t') ++flags;
+    unsigned long value = 0;
+    const auto [end, ec] = std::from_chars(flags, text + n, value, 8);
+    if (ec != std::errc() || end == flags) return -1;
+    return static_cast<int>(value & O_ACCMODE);
+}
+
+} // namespace
+
+std::vector<pid_t> Process_File_Writers(int fd) {
+    std::vector<pid_t> writers;
+    struct stat target {};
+    if (fd < 0 || ::fstat(fd, &target) != 0) return writers;
+    const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (proc < 0) return writers;
+    DIR* processes = ::fdopendir(::dup(proc));
+    const pid_t self = ::getpid();
+    while (processes != nullptr) {
+        const dirent* p = ::readdir(processes);
+        if (p == nullptr) break;
+        pid_t pid = 0;
+        const std::size_t length = std::strlen(p->d_name);
+        const auto [end, ec] = std::from_chars(p->d_name, p->d_name + length, pid);
+        if (ec != std::errc() || end != p->d_name + length || pid <= 0 || pid == self) continue;
+        const std::string folder = std::string(p->d_name) + "/fd";
+        const int fds = ::openat(proc, folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fds < 0) continue; // gone, or another user's
+        DIR* list = ::fdopendir(fds);
+        if (list == nullptr) {
+            ::close(fds);
+            continue;
+        }
+        while (const dirent* f = ::readdir(list)) {
+            if (f->d_name[0] == '.') continue;
+            struct stat st {};
+            if (::fstatat(fds, f->d_name, &st, 0) != 0) continue;
+            if (st.st_dev != target.st_dev || st.st_ino != target.st_ino) continue;
+            const int access = Process_Fd_Access(proc, p->d_name, f->d_name);
+            if (access == O_WRONLY || access == O_RDWR) {
+                writers.push_back(pid);
+                break;
+            }
+        }
+        ::closedir(list);
+    }
+    if (processes != nullptr) ::closedir(processes);
+    ::close(proc);
+    return writers;
 }

@@ -112,3 +112,8 @@ long Process_Clock_Ticks();
 // The base name of the process's executable (/proc/<pid>/exe), at most 260 bytes; empty with errno
 // set when it cannot be read (EACCES for another user's process, ENOENT when it has gone).
 std::string Process_Exe_Name(pid_t pid);
+
+// The processes other than this one that hold the file of descriptor `fd` open for writing (the same
+// device and inode, opened write-only or read-write), as far as /proc shows them to this user. A
+// writer that has created its file and not yet locked it is seen here, where a lock probe misses it.
+std::vector<pid_t> Process_File_Writers(int fd);

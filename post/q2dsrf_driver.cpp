@@ -154,9 +154,11 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
         return false;
     }
     Busy_Mark busy;
+    const Result_File_Measure before = Result_Measure(unit);
     std::int32_t status = 0;
     Q2DSRF_Read_Step_Directory(unit, Q2DSRF_Driver_Place_Step(unit, PST.Step.Current), status);
-    if (status != 1 && unit.Past_End && Result_Being_Written(unit, path)) {
+    const bool finite = status == 1 && Q2DSRF_Step_Coordinates_Finite(unit);
+    if (!finite && !Result_Settled(unit, path, before)) {
         // The file changed under a solver still writing it: what is shown stays until it is whole.
         Q2DSRF_Close(unit);
         Q2DSRF_Driver_Pending = true;
@@ -174,7 +176,7 @@ bool Q2DSRF_Driver_Read_Bodies(Q2DSRF_Unit& unit, const std::string& path) {
     // The heading names the step chosen, also when its bodies are refused below.
     PST.Time = unit.Head.Time[1];
     // A step whose coordinates are no finite numbers leaves the bodies held as they are.
-    if (!Q2DSRF_Step_Coordinates_Finite(unit)) {
+    if (!finite) {
         Q2DSRF_Close(unit);
         Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         return false;
@@ -343,15 +345,18 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
         Q2DSRF_Driver_Defer();
         return;
     }
+    // What the directory read finds is told only when the file stayed as measured here.
+    const Result_File_Measure before = Result_Measure(unit);
     std::int32_t status = 0;
     Q2DSRF_Check_Capacity(unit, status);
     if (status < 0) {
         // A file too short to hold its directory is one a solver is still writing, or one left cut
         // (told, with nothing shown); one that holds it and is refused (a version the reader does not
-        // know, a directory that is none) is told as malformed.
-        if (!unit.Past_End)
+        // know, a directory that is none) is told as malformed, once nothing writes it.
+        if (!unit.Past_End && Result_Settled(unit, unit.State_Path, before))
             Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
-        else if (Result_Directory_Cut(unit, unit.Reported, unit.Quiet, unit.State_Path, unit.Fault))
+        else if (!unit.Past_End ||
+                 Result_Directory_Cut(unit, unit.Reported, unit.Quiet, unit.State_Path, unit.Fault, before))
             Q2DSRF_Driver_Defer();
         Q2DSRF_Reset_Result();
         return;
@@ -374,7 +379,7 @@ void Q2DSRF_Load_Directory(Q2DSRF_Unit& unit) {
     // refused (its refusal kept to be told).
     std::string refusal;
     const Result_Whole_Steps whole = Result_Find_Whole_Steps(
-        unit, unit.State_Path, entries, [&unit, &listed, &refusal, entries](std::int32_t entry) {
+        unit, unit.State_Path, entries, before, [&unit, &listed, &refusal, entries](std::int32_t entry) {
             std::int32_t read = 0;
             Q2DSRF_Read_Step_Directory(unit, listed(entry), read);
             const Result_Entry_State state =

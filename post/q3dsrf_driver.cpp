@@ -126,9 +126,11 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
         return;
     }
     Busy_Mark busy;
+    const Result_File_Measure before = Result_Measure(unit);
     std::int32_t status = 0;
     Q3DSRF_Read_Step_Directory(unit, Q3DSRF_Place_Step_Number(unit, current), status);
-    if (status == 0 && unit.Past_End && Result_Being_Written(unit, path)) {
+    const bool readable = status != 0 && Q3DSRF_Step_Bodies_Readable(unit);
+    if (!readable && !Result_Settled(unit, path, before)) {
         // The file changed under a solver still writing it: what is shown stays until it is whole.
         Q3DSRF_Close(unit);
         Q3DSRF_Driver_Pending = true;
@@ -143,7 +145,7 @@ void Q3DSRF_Driver_Read_Bodies(Q3DSRF_Unit& unit, const std::string& path) {
     // The heading names the step chosen, also when its bodies are refused below.
     PST.Time = unit.Head.Header[1];
     // A step whose counts or coordinates are refused leaves the bodies held as they are.
-    if (!Q3DSRF_Step_Bodies_Readable(unit)) {
+    if (!readable) {
         Q3DSRF_Close(unit);
         Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
         return;
@@ -308,15 +310,18 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
         Q3DSRF_Driver_Defer();
         return;
     }
+    // What the directory read finds is told only when the file stayed as measured here.
+    const Result_File_Measure before = Result_Measure(unit);
     std::int32_t status = 0;
     Q3DSRF_Check_Capacity(unit, status);
     if (status < 0) {
         // A file too short to hold its directory is one a solver is still writing, or one left cut
         // (told, with nothing shown); one that holds it and is refused (a version the reader does not
-        // know, a directory that is none) is told as malformed.
-        if (!unit.Past_End)
+        // know, a directory that is none) is told as malformed, once nothing writes it.
+        if (!unit.Past_End && Result_Settled(unit, unit.State_Path, before))
             Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
-        else if (Result_Directory_Cut(unit, unit.Reported, unit.Quiet, unit.State_Path, unit.Fault))
+        else if (!unit.Past_End ||
+                 Result_Directory_Cut(unit, unit.Reported, unit.Quiet, unit.State_Path, unit.Fault, before))
             Q3DSRF_Driver_Defer();
         Q3DSRF_Full_Reset();
         return;
@@ -332,7 +337,7 @@ void Q3DSRF_Refresh_Step_List(Q3DSRF_Unit& unit) {
     // refused (its refusal kept to be told).
     std::string refusal;
     const Result_Whole_Steps whole = Result_Find_Whole_Steps(
-        unit, unit.State_Path, entries, [&unit, &refusal, entries](std::int32_t entry) {
+        unit, unit.State_Path, entries, before, [&unit, &refusal, entries](std::int32_t entry) {
             std::int32_t read = 0;
             Q3DSRF_Read_Step_Directory(unit, unit.Dir.Step[entry], read);
             const Result_Entry_State state =

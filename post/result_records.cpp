@@ -38,6 +38,10 @@ std::int64_t Result_Read_At(int fd, char* to, std::int64_t n, std::int64_t offse
     return got;
 }
 
+std::int64_t Result_Records_Time_Of(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 } // namespace
 
 std::int64_t Result_Records_Bytes_Read() { return Result_Bytes_Read.load(std::memory_order_relaxed); }
@@ -58,6 +62,7 @@ int Result_Records_Open(std::string_view path, Result_Record_File& file, int& er
     Result_Records_Close(file);
     file.Path = std::string(path);
     file.Size = 0;
+    file.Write_Time = 0;
     file.Record_Bytes = 256;
     if (file.Path.empty()) return 0;
     const int fd = ::open(file.Path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -73,6 +78,7 @@ int Result_Records_Open(std::string_view path, Result_Record_File& file, int& er
     }
     file.Fd = fd;
     file.Size = st.st_size;
+    file.Write_Time = Result_Records_Time_Of(st);
     return 1;
 }
 
@@ -80,6 +86,7 @@ bool Result_Records_Measure(Result_Record_File& file) {
     struct stat st {};
     if (file.Fd < 0 || ::fstat(file.Fd, &st) != 0) return false;
     file.Size = st.st_size;
+    file.Write_Time = Result_Records_Time_Of(st);
     return true;
 }
 

@@ -30,6 +30,7 @@ struct Result_Record_File {
     int Fd = -1;
     std::string Path;
     std::int64_t Size = 0;           // bytes when opened (or last measured)
+    std::int64_t Write_Time = 0;     // its last write (nanoseconds) when opened or last measured
     std::int32_t Record_Bytes = 256; // 256 or 1024
     // Set when the last directory or step read was refused for a block that runs past the end of the
     // file (a step not yet, or never, written whole); cleared by each read of the directory.

@@ -4,6 +4,7 @@
 #include "files/result_file_access.h"
 #include "platform/hooks.h"
 #include "platform/log.h"
+#include "platform/process.h"
 #include "post/q2dsrf_texts.h"
 #include "post/result_access.h"
 
@@ -11,7 +12,17 @@
 #include <string>
 
 bool Result_Being_Written(const Result_Record_File& file, std::string_view path) {
-    return Result_Write_Locked(file) || Result_File_Job_Runs(path);
+    return Result_Write_Locked(file) || Result_File_Job_Runs(path) || !Process_File_Writers(file.Fd).empty();
+}
+
+Result_File_Measure Result_Measure(Result_Record_File& file) {
+    if (!Result_Records_Measure(file)) return {};
+    return {file.Size, file.Write_Time};
+}
+
+bool Result_Settled(Result_Record_File& file, std::string_view path, const Result_File_Measure& before) {
+    if (before.Size < 0 || Result_Being_Written(file, path)) return false;
+    return Result_Measure(file) == before;
 }
 
 Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end) {
@@ -56,20 +67,20 @@ bool Result_Step_In_File(Result_Record_File& file, std::int32_t table_record, in
 }
 
 Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,
+                                           const Result_File_Measure& before,
                                            const std::function<Result_Entry_State(std::int32_t)>& read) {
     Result_Whole_Steps found;
     found.Newest = n;
     const Result_Entry_State newest = read(n);
     if (newest == Result_Entry_State::Whole) return found;
     found.What = Result_Whole_Steps::Outcome::Being_Written;
-    const std::int64_t size = file.Size;
     if (Result_Being_Written(file, path)) return found;
     std::int32_t whole = 1;
     for (std::int32_t entry = n - 1; entry >= 2 && whole == 1; --entry)
         if (read(entry) == Result_Entry_State::Whole) whole = entry;
     // A file that changed meanwhile, or that another process began to write, is looked at again at
     // the next watch step rather than taken for one that stopped growing.
-    if (!Result_Records_Measure(file) || file.Size != size || Result_Being_Written(file, path)) return found;
+    if (!Result_Settled(file, path, before)) return found;
     found.Newest = whole;
     if (newest == Result_Entry_State::Refused) {
         found.What = Result_Whole_Steps::Outcome::Refused;
@@ -111,8 +122,8 @@ void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view p
 }
 
 bool Result_Directory_Cut(Result_Record_File& file, std::set<std::string>& told, bool quiet,
-                          std::string_view path, std::string_view fault) {
-    if (Result_Being_Written(file, path)) return true;
+                          std::string_view path, std::string_view fault, const Result_File_Measure& before) {
+    if (!Result_Settled(file, path, before)) return true;
     std::string text(fault);
     text += "\r" + Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP_SHOWN) + "\r\rfile : ";
     text += path;

@@ -38,9 +38,24 @@ struct Result_Whole_Steps {
     std::int32_t Cut_Entry = 0; // the entry the file ends inside (Cut)
 };
 
-// True while the file at `path` is being written: another process holds a write lock on it, or the
-// program's solver job on that result is set up, running or paused.
+// True while the file at `path` is being written: another process holds a write lock on it or has
+// it open for writing, or the program's solver job on that result is set up, running or paused.
 bool Result_Being_Written(const Result_Record_File& file, std::string_view path);
+
+// A measure of the open file: its size and last write time.
+struct Result_File_Measure {
+    std::int64_t Size = -1;
+    std::int64_t Write_Time = -1;
+    bool operator==(const Result_File_Measure&) const = default;
+};
+// Measures the open file now (Size -1 when it cannot be).
+Result_File_Measure Result_Measure(Result_Record_File& file);
+
+// The one rule before a cut or malformed file is told: what a read found stands only when nothing
+// writes the file now and a new measure agrees with `before`, the one taken before the read. A solver
+// that took its lock, wrote and let go in between leaves another measure; one that has created its
+// file and not yet locked it holds it open for writing. False: look again at the next watch step.
+bool Result_Settled(Result_Record_File& file, std::string_view path, const Result_File_Measure& before);
 
 // How an entry lies in the file from its read: `read` whether its tables were read, `fits` whether
 // they and what they name lie in the file, `past_end` whether the read was refused for a block past
@@ -77,9 +92,11 @@ bool Result_Step_In_File(Result_Record_File& file, std::int32_t table_record, in
 
 // Walks the directory entries n, n - 1, ... 2 of the open file at `path`: `read(entry)` loads the
 // entry's tables and tells how it lies in the file. The walk stops at the first whole entry. A newest
-// entry that is not whole while the file is being written is left for later (Being_Written), also
-// one that is refused: a solver may not have filled it yet.
+// entry that is not whole is left for later (Being_Written), also one that is refused (a solver may
+// not have filled it yet), unless the file is settled since `before` (Result_Settled), the measure
+// taken before its directory was read.
 Result_Whole_Steps Result_Find_Whole_Steps(Result_Record_File& file, std::string_view path, std::int32_t n,
+                                           const Result_File_Measure& before,
                                            const std::function<Result_Entry_State(std::int32_t)>& read);
 
 // The message for a file that ends inside step `cut_step`, of which `shown` whole steps are shown,
@@ -94,11 +111,11 @@ void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view p
                      const Result_Whole_Steps& whole,
                      const std::function<std::int32_t(std::int32_t)>& number);
 
-// For a file whose directory runs past its end (`fault` says where): while the file is being written
-// nothing is told and true is answered (look again later); else the user is told once, for each state
-// of the file, where it ends and that nothing can be shown.
+// For a file whose directory runs past its end (`fault` says where): unless the file is settled since
+// `before` (Result_Settled) nothing is told and true is answered (look again later); else the user is
+// told once, for each state of the file, where it ends and that nothing can be shown.
 bool Result_Directory_Cut(Result_Record_File& file, std::set<std::string>& told, bool quiet,
-                          std::string_view path, std::string_view fault);
+                          std::string_view path, std::string_view fault, const Result_File_Measure& before);
 
 // Shows `text` in a warning box unless `told` holds it already (a message shown once for each
 // state of a file) or `quiet`.
