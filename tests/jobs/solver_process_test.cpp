@@ -122,24 +122,35 @@ protected:
     }
 
     // The processes of the group and their /proc states.
-    static std::vector<Process_Stat> Group_Members(pid_t group) {
-        std::vector<Process_Stat> members;
+    struct Member : Process_Stat {
+        pid_t Pid = 0;
+    };
+    static std::vector<Member> Group_Members(pid_t group) {
+        std::vector<Member> members;
         DIR* d = ::opendir("/proc");
         while (dirent* e = d ? ::readdir(d) : nullptr) {
-            const pid_t pid = static_cast<pid_t>(std::atoi(e->d_name));
-            Process_Stat s;
-            if (pid > 0 && Process_Read_Stat(pid, s) && s.Group == group) members.push_back(s);
+            Member s;
+            s.Pid = static_cast<pid_t>(std::atoi(e->d_name));
+            if (s.Pid > 0 && Process_Read_Stat(s.Pid, s) && s.Group == group) members.push_back(s);
         }
         if (d) ::closedir(d);
         return members;
     }
     // Whether every process of the group that can still run (zombies cannot) is stopped, or none is.
+    // A shell that started a command by vfork waits uninterruptibly ('D') until its child has run its
+    // exec; a child stopped before that keeps the shell from running as well as a stop would.
     static bool All_In_State(pid_t group, bool stopped) {
+        const std::vector<Member> members = Group_Members(group);
+        const auto held = [&members](const Member& s) {
+            return s.State == 'D' && std::any_of(members.begin(), members.end(), [&s](const Member& c) {
+                       return c.Parent == s.Pid && c.State == 'T';
+                   });
+        };
         int live = 0;
-        for (const Process_Stat& s : Group_Members(group)) {
+        for (const Member& s : members) {
             if (s.State == 'Z') continue;
             ++live;
-            if ((s.State == 'T') != stopped) return false;
+            if ((s.State == 'T' || held(s)) != stopped) return false;
         }
         return live > 0;
     }

@@ -14,10 +14,10 @@
 #include <vector>
 
 // The passes met the solver writing (its lock held: "EXCLUSIVE_ACCESS" in the log `lines`) and went
-// on without waiting (no pass that showed no step took 50 ms); the solver finished; every step
-// 1 .. steps was shown, in order, the last one last. A refresh that found a new step count is
-// followed by one more (a second write within the resolution of the write time would not change
-// it), which may show the same step again.
+// on without waiting (no pass that showed no step took 50 ms, its waits for a processor left out); the solver
+// finished; every step 1 .. steps was shown, in order, the last one last. A refresh that found a new step
+// count is followed by one more (a second write within the resolution of the write time would not change it),
+// which may show the same step again.
 inline void Fake_Solver_Expect_Followed(const std::vector<std::string>& lines,
                                         const Fake_Solver_Followed& followed,
                                         const std::vector<std::int32_t>& shown, std::int32_t steps) {
@@ -32,6 +32,7 @@ inline void Fake_Solver_Expect_Followed(const std::vector<std::string>& lines,
         EXPECT_LE(shown[i - 1], shown[i]) << "a step shown out of order";
     for (std::int32_t n = 1; n <= steps; ++n)
         EXPECT_NE(std::find(shown.begin(), shown.end(), n), shown.end()) << "step " << n << " never shown";
+    EXPECT_TRUE(followed.Measured) << "/proc/thread-self/schedstat could not be read";
     EXPECT_LT(followed.Longest_Ms, 50.0) << "an idle pass waited for the solver";
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -65,8 +66,22 @@ struct Fake_Solver_Process {
 
 struct Fake_Solver_Followed {
     bool Finished = false; // the solver ended within the time given
-    double Longest_Ms = 0; // the longest pass that showed no step
+    double Longest_Ms = 0; // the longest pass that showed no step, its waits for a processor left out
+    bool Measured = true;  // every pass's waits for a processor could be read
 };
+
+// The nanoseconds this thread has waited for a processor while it could run (the second field of
+// /proc/thread-self/schedstat); -1 when it cannot be read. A pass's time without them is what the pass
+// itself took, however loaded the machine: a pass that waits for the solver sleeps, and sleeping is not
+// waiting for a processor.
+inline long long Fake_Solver_Runqueue_Ns() {
+    std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r");
+    if (f == nullptr) return -1;
+    unsigned long long running = 0, waiting = 0;
+    const bool read = std::fscanf(f, "%llu %llu", &running, &waiting) == 2;
+    std::fclose(f);
+    return read ? static_cast<long long>(waiting) : -1;
+}
 
 // Idle passes every 20 ms, each a watch step of its own at a tick half a second after the last,
 // for at most 20 s and, once the solver has ended, a second more or until the pane has shown the
@@ -84,10 +99,14 @@ inline Fake_Solver_Followed Fake_Solver_Follow(Fake_Solver_Process& solver,
             end = std::min(end, std::chrono::steady_clock::now() + std::chrono::seconds(1));
         }
         const std::size_t shown_before = shown.size();
+        const long long queued = Fake_Solver_Runqueue_Ns();
         const auto start = std::chrono::steady_clock::now();
         watch_step(tick += 5);
-        const double ms =
+        const double wall =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const long long queued_after = Fake_Solver_Runqueue_Ns();
+        followed.Measured = followed.Measured && queued >= 0 && queued_after >= queued;
+        const double ms = wall - 1e-6 * static_cast<double>(queued_after - queued);
         // A pass that shows a step reads it whole; the passes in between only probe.
         if (shown.size() == shown_before) followed.Longest_Ms = std::max(followed.Longest_Ms, ms);
         if (!running && !shown.empty() && shown.back() == steps) break;
