@@ -1,6 +1,6 @@
 #include "post/q3dsrf_tensors.h"
 
-#include "base/polynomial_roots.h"
+#include "base/tensor_principal.h"
 #include "base/vector.h"
 #include "model/records/post_record.h"
 #include "platform/log.h"
@@ -258,20 +258,13 @@ double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector) {
         const double a = xx - yy, b = yy - zz, c = zz - xx;
         return std::sqrt(0.5 * (a * a + b * b + c * c) + 3.0 * (xy * xy + yz * yz + zx * zx));
     }
-    // The roots of the deviator's characteristic cubic, shifted by the mean: the cubic of the
-    // tensor itself would lose the small spread of the values under a large mean (its roots are
-    // then nearly triple).
-    const double m = (xx + yy + zz) / 3.0, dx = xx - m, dy = yy - m, dz = zz - m;
-    const double i2 = dx * dy + dx * dz + dy * dz - xy * xy - yz * yz - zx * zx;
-    const double i3 = dx * (dy * dz - yz * yz) + xy * (2.0 * yz * zx - dz * xy) - dy * zx * zx;
-    const double coef[4] = {1.0, 0.0, i2, -i3};
-    double r[3] = {0, 0, 0};
-    int count = 0;
-    Solve_Cubic(coef, r, count);
-    if (count < 1) return 0.0;
-    // Components so large that their cubic overflows give no value.
+    // The three principal values (always three real ones, equal ones included), in the order the
+    // positions below count them: largest, smallest, middle.
+    double sorted[3];
+    if (!Tensor_Principal_Values(t, sorted)) return RESULT_NO_VALUE;
+    const double r[3] = {sorted[0], sorted[2], sorted[1]};
+    // Components so large that a value is beyond the largest double give no value.
     if (!std::isfinite(r[0]) || !std::isfinite(r[1]) || !std::isfinite(r[2])) return RESULT_NO_VALUE;
-    for (int k = 0; k < count && k < 3; ++k) r[k] += m;
     switch (d) {
     case 1:
     case 2:

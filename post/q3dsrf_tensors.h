@@ -37,12 +37,14 @@ void Q3DSRF_Read_Effective_Strain(Q3DSRF_Unit& unit, std::int32_t& values, std::
 // The arithmetic of the readers, on plain arrays.
 
 // Derived value of the symmetric tensor t = (XX, YY, ZZ, XY, YZ, ZX): d = 1, 2, 3 the largest,
-// middle and smallest principal value, 4 their mean, 5 the maximum shear (half the spread of the
-// principal values), 6 the von Mises value sqrt(((r1-r2)^2 + (r2-r3)^2 + (r3-r1)^2) / 2); any other
-// d gives 0. For d = 1, 2, 3 `vector` (three doubles, may be nullptr) gets the principal direction
-// of the value scaled by its magnitude, its largest component positive; other d leave it alone. A
-// tensor with a component that has no value gives no value (RESULT_NO_VALUE, post/q3dsrf_values.h)
-// and a zero vector; a value too large to be finite is no value as well.
+// middle and smallest principal value (Tensor_Principal_Values, base/tensor_principal.h: always
+// three real values, equal ones included, to a few roundings of the tensor's size), 4 their mean,
+// 5 the maximum shear (half the spread of the principal values), 6 the von Mises value
+// sqrt(((r1-r2)^2 + (r2-r3)^2 + (r3-r1)^2) / 2); any other d gives 0. For d = 1, 2, 3 `vector`
+// (three doubles, may be nullptr) gets the principal direction of the value scaled by its
+// magnitude, its largest component positive; other d leave it alone. A tensor with a component that
+// has no value gives no value (RESULT_NO_VALUE, post/q3dsrf_values.h) and a zero vector; a value too
+// large to be finite is no value as well.
 double Q3DSRF_Tensor_Derived(const double* t, std::int32_t d, double* vector);
 
 // Unit principal directions of the symmetric tensor t for its principal values r[0..2] (any order,

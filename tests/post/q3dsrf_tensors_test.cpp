@@ -20,8 +20,8 @@ namespace {
 
 using Tensor6 = std::array<double, 6>; // XX, YY, ZZ, XY, YZ, ZX
 
-// Eigenvalues of the symmetric tensor by cyclic Jacobi rotations, largest first: an independent
-// computation of what the reader derives from the characteristic cubic.
+// Eigenvalues of the symmetric tensor by cyclic Jacobi rotations, largest first: a plain computation
+// of what the reader derives.
 std::array<double, 3> Tensors_Test_Jacobi(const Tensor6& t) {
     double a[3][3] = {{t[0], t[3], t[5]}, {t[3], t[1], t[4]}, {t[5], t[4], t[2]}};
     for (int sweep = 0; sweep < 60; ++sweep) {
@@ -89,8 +89,8 @@ TEST(Q3DSRF_Tensor_Derived, PrincipalMeanShearAndVonMisesAgainstJacobi) {
         const std::array<double, 3> r = Tensors_Test_Jacobi(c.T);
         double scale = 0;
         for (double x : c.T) scale = std::max(scale, std::fabs(x));
-        // The closed-form cubic finds a double root to about half the digits of a double.
-        const double tol = 1e-7 * std::max(scale, 1e-300);
+        // Repeated values are found as closely as distinct ones.
+        const double tol = 1e-13 * std::max(scale, 1e-300);
         const double mean = (r[0] + r[1] + r[2]) / 3;
         const double shear = 0.5 * (r[0] - r[2]);
         const double mises = std::sqrt(0.5 * ((r[0] - r[1]) * (r[0] - r[1]) + (r[1] - r[2]) * (r[1] - r[2]) +
@@ -131,13 +131,12 @@ TEST(Q3DSRF_Tensor_Derived, KnownValuesAndDirections) {
     EXPECT_NEAR(vec[0], -vec[1], 1e-9);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(shear.data(), 6, vec), 4 * std::sqrt(3.0), 1e-9);
 
-    // Uniaxial XX = 2: 2, 0, 0, mean 2/3, shear 1, von Mises 2; the largest along x (the double
-    // root to about half the digits).
+    // Uniaxial XX = 2: 2, 0, 0, mean 2/3, shear 1, von Mises 2; the largest along x.
     const Tensor6 uni = {2, 0, 0, 0, 0, 0};
-    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 1, vec), 2, 1e-7);
-    EXPECT_NEAR(vec[0], 2, 1e-7);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 1, vec), 2, 1e-12);
+    EXPECT_NEAR(vec[0], 2, 1e-12);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 4, vec), 2.0 / 3, 1e-12);
-    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 5, vec), 1, 1e-7);
+    EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 5, vec), 1, 1e-12);
     EXPECT_NEAR(Q3DSRF_Tensor_Derived(uni.data(), 6, vec), 2, 1e-12);
 
     // Diagonal (1, 3, 2): the largest lies along y, the smallest along x.
