@@ -18,33 +18,18 @@ bool Q2DSRF_Refuse_Past_End(Q2DSRF_Unit& unit, std::string text) {
     return Q2DSRF_Refuse(unit, std::move(text));
 }
 
-// The directory score (Result_Directory_Score) of the 1521 words `dir` (1-based) read from record
-// `first` on.
-std::int64_t Q2DSRF_Words_Score(const Q2DSRF_Unit& unit, const std::vector<std::int32_t>& dir,
-                                std::int64_t first) {
-    const std::int32_t n = std::clamp(dir[1], 0, Q2DSRF_STEP_CAPACITY);
-    std::vector<std::int32_t> tables;
-    for (std::int32_t i = 2; i <= n; ++i) tables.push_back(dir[static_cast<std::size_t>(500 + i)]);
-    return Result_Directory_Score(unit, first + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS, n, tables,
-                                  Q2DSRF_TABLE_WORDS);
-}
-
-// Whether the older directory `dir` at record 1 stands against the current layout's at record 2.
-bool Q2DSRF_Older_Directory_Stands(Q2DSRF_Unit& unit, const std::vector<std::int32_t>& dir) {
-    const std::int64_t older = Q2DSRF_Words_Score(unit, dir, 1);
-    if (older < 0) return false;
-    std::vector<std::int32_t> current(Q2DSRF_DIRECTORY_WORDS + 1, 0);
-    std::int32_t record = 2, io = 0;
-    if (!Q2DSRF_Run_Fits(unit, 2, Q2DSRF_DIRECTORY_WORDS)) return true;
-    Q2DSRF_Record_IO(unit, record, current.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
-    return io != 1 || Q2DSRF_Words_Score(unit, current, 2) <= older;
+// The directory's last record when it begins at record `first`.
+std::int64_t Q2DSRF_Directory_End(std::int64_t first) {
+    return first + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS;
 }
 
 // The key record and the step directory under the unit's record length, by the layout rule: keyed
 // when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused),
-// else older with the version in directory word 1001. False, Fault set, when a record cannot be read
-// or the version is not one this reader knows.
-bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
+// else older with the version in directory word 1001. A key record of the current layout with an
+// older version that does not begin an older directory is a damaged file. False, Fault set, when a
+// record cannot be read or the layout or version is not one this reader knows. `dir` takes the
+// directory's words (1-based).
+bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store, std::vector<std::int32_t>& dir) {
     store = Q2DSRF_Step_Store{};
     unit.Past_End = false;
     Result_Records_Measure(unit); // a solver may have appended since the file was opened
@@ -55,24 +40,25 @@ bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
     Q2DSRF_Record_IO(unit, record, key, 20, 2, io);
     if (io != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
     store.Layout = key[0];
-    store.Keyed = (key[0] % 100 == 1 || key[0] % 100 == 2) && key[1] >= Q2DSRF_KEYED_VERSION;
+    const bool layout_code = key[0] % 100 == 1 || key[0] % 100 == 2;
+    store.Keyed = layout_code && key[1] >= Q2DSRF_KEYED_VERSION;
     store.Directory_Record = store.Keyed ? 2 : 1;
     if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS))
         return Q2DSRF_Refuse_Past_End(
             unit, Q2DSRF_Text(Q2DSRF_TEXT_DIRECTORY_PAST, {Number(store.Directory_Record)}));
-    std::vector<std::int32_t> dir(Q2DSRF_DIRECTORY_WORDS + 1, 0); // 1-based
+    dir.assign(Q2DSRF_DIRECTORY_WORDS + 1, 0);
     record = store.Directory_Record;
     Q2DSRF_Record_IO(unit, record, dir.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
     if (io != 1) return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Number(record)}));
+    if (layout_code && !store.Keyed &&
+        !Result_Record_One_Is_Directory(unit, dir, Q2DSRF_Directory_End(1), Q2DSRF_DIRECTORY_WORDS))
+        return Q2DSRF_Refuse(
+            unit, Q2DSRF_Text(Q2DSRF_TEXT_HEADER_VERSION, {Number(key[1]), Number(Q2DSRF_KEYED_VERSION)}));
     store.JVERSION = store.Keyed ? key[1] : dir[1001];
     store.Unit_System = store.Keyed ? key[3] : dir[1501];
     const bool known = store.Keyed ? store.JVERSION == Q2DSRF_KEYED_VERSION
                                    : store.JVERSION >= 0 && store.JVERSION <= Q2DSRF_NEWEST_OLDER_VERSION;
     if (!known) return Q2DSRF_Refuse(unit, Q3DSRF_Text(Q3DSRF_TEXT_VERSION, {Number(store.JVERSION)}));
-    // A header of the current layout with an older version is read as an older file only when record 1
-    // is the more plausible directory; else the file is damaged rather than a directory of stray words.
-    if (!store.Keyed && (key[0] % 100 == 1 || key[0] % 100 == 2) && !Q2DSRF_Older_Directory_Stands(unit, dir))
-        return Q2DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_HEADER_VERSION, {Number(key[1])}));
     store.nEntry_File = dir[1];
     store.nEntry = std::clamp(dir[1], 0, Q2DSRF_STEP_CAPACITY);
     for (std::int32_t i = 1; i <= store.nEntry; ++i) {
@@ -84,16 +70,20 @@ bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
     return true;
 }
 
-// How plausible the directory is under the unit's record length (Result_Directory_Score); -1 when
-// it cannot be read or names a version this reader does not know.
+bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store) {
+    std::vector<std::int32_t> dir;
+    return Q2DSRF_Read_Layout(unit, store, dir);
+}
+
+// How plausible the directory is under the unit's record length (Result_Directory_Score);
+// RESULT_DIRECTORY_REFUSED when it cannot be read or the reader refuses its layout or version.
 std::int64_t Q2DSRF_Directory_Score(Q2DSRF_Unit& unit) {
     Q2DSRF_Step_Store store;
-    if (!Q2DSRF_Read_Layout(unit, store)) return -1;
-    const std::int64_t after = store.Directory_Record + (Q2DSRF_DIRECTORY_WORDS - 1) / Q2DSRF_RECORD_WORDS;
-    std::vector<std::int32_t> tables;
-    for (std::int32_t i = 2; i <= store.nEntry; ++i)
-        tables.push_back(store.Table[static_cast<std::size_t>(i - 1)]);
-    return Result_Directory_Score(unit, after, store.nEntry, tables, Q2DSRF_TABLE_WORDS);
+    std::vector<std::int32_t> dir;
+    if (!Q2DSRF_Read_Layout(unit, store, dir)) return RESULT_DIRECTORY_REFUSED;
+    return Result_Directory_Score(unit, Q2DSRF_Directory_End(store.Directory_Record), store.nEntry,
+                                  Result_Directory_Tables(dir), Q2DSRF_TABLE_WORDS,
+                                  Result_Directory_Lists_Nothing(dir));
 }
 
 // Reads a fixed block of the step from the record that RECTAB word `word` names.

@@ -11,7 +11,9 @@
 // Layouts:
 // - keyed (version 60): record 1 is the key record KEY_DT (word 1 modulo 100 is 1 or 2, word 2 the
 //   version, word 4 the unit system); the step directory starts at record 2. A key record of that
-//   kind naming a later version is refused, never read as an older file.
+//   kind naming a later version is refused, never read as an older file; one naming an earlier
+//   version is read as the older file only when record 1 is an older directory that lays out its
+//   steps (Result_Record_One_Is_Directory), else the file is damaged.
 // - older (versions 0 to 59): the directory starts at record 1; its word 1001 is the version and
 //   word 1501 the unit system.
 // STEPDIR (1521 words): word 1 the number of entries n, word 1 + i the step number of entry i, word

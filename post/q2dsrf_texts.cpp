@@ -132,14 +132,13 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
       "それらだけを表示します。",
       "스텝 목록에는 항목이 %1개라고 되어 있지만 파일에는 처음 %2개 스텝만 있습니다. 그 스텝만 제공합니다."}},
     {Q2DSRF_TEXT_HEADER_VERSION,
-     {"The header of the file names the current layout (version 60) but gives version %1: the file is "
+     {"The header of the file names the current layout (version %2) but gives version %1: the file is "
       "damaged.",
-      "文件头表明为当前格式（版本 60），但给出的版本为 %1：文件已损坏。",
-      "檔案標頭表明為目前格式（版本 60），但給出的版本為 %1：檔案已損壞。",
-      "ファイルのヘッダーは現在の形式（バージョン 60）を示していますが、バージョンは %1 "
-      "です。ファイルが壊れて"
-      "います。",
-      "파일 헤더는 현재 형식(버전 60)을 나타내지만 버전은 %1입니다. 파일이 손상되었습니다."}},
+      "文件头表明为当前格式（版本 %2），但给出的版本为 %1：文件已损坏。",
+      "檔案標頭表明為目前格式（版本 %2），但給出的版本為 %1：檔案已損壞。",
+      "ファイルのヘッダーは現在の形式（バージョン %2）を示していますが、バージョンは %1 "
+      "です。ファイルが壊れています。",
+      "파일 헤더는 현재 형식(버전 %2)을 나타내지만 버전은 %1입니다. 파일이 손상되었습니다."}},
     {Q2DSRF_TEXT_OUTLINE_CROSSES,
      {"The outline of %1 crosses itself: its area is shown filled only in part.",
       "%1 的轮廓自相交：其区域只显示部分填充。", "%1 的輪廓自相交：其區域只顯示部分填滿。",

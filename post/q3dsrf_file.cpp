@@ -21,22 +21,6 @@ bool Q3DSRF_Refuse_Past_End(Q3DSRF_Unit& unit, std::string text) {
     return Q3DSRF_Refuse(unit, std::move(text));
 }
 
-// Whether the words read from record 1 on (`words`, 1-based, at least the plain directory) are a
-// directory of `version` whose steps' record tables follow it one after the other: entries 2 .. n of
-// list 2 name increasing records past the directory's last record.
-bool Q3DSRF_Tables_Follow_Directory(const std::vector<std::int32_t>& words, std::int32_t version) {
-    const std::int32_t count = version >= 18 ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
-    const std::int32_t entries = std::min(words[1], Q3DSRF_STEP_CAPACITY);
-    if (entries < 2) return false;
-    std::int64_t previous = 1 + (count - 1) / RESULT_RECORD_WORDS;
-    for (std::int32_t i = 2; i <= entries; ++i) {
-        const std::int32_t table = words[500 + i];
-        if (table <= previous) return false;
-        previous = table;
-    }
-    return true;
-}
-
 // The layout of the file as its first records give it, under the unit's record length. False (Fault
 // set) when the key record or the directory cannot be read or the version is unknown.
 bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<std::int32_t>& words) {
@@ -49,10 +33,11 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
     Q3DSRF_Record_IO(unit, record, key, 20, 2, io);
     if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
     std::copy(key, key + 20, dir.Key + 1);
-    // A keyed file names its kind in word 1 and its version 20 in word 2. A later version in word 2 is
-    // refused below rather than read as something else, unless record 1 holds a directory after all:
-    // its entry count 3 modulo 100 and its first state a step numbered above 20 (a run continued from
-    // that step) look like a key record.
+    // A keyed file names its kind in word 1 and its version 20 in word 2. A key record of that kind
+    // with another version is refused below rather than read as something else (a later version is
+    // one this reader does not know; no earlier layout has a key record, so an earlier one is a
+    // damaged file), unless record 1 holds a directory after all: its entry count 3 modulo 100 and
+    // its first state's step number (a run continued from that step) look like a key record.
     const bool key_kind = key[0] % 100 == 3;
     bool keyed = key_kind && key[1] == 20;
     const bool later_key = key_kind && key[1] > 20;
@@ -71,7 +56,17 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
         if (io != 1) return Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_UNREADABLE, {Q3DSRF_Number(record)}));
         version = words[1001];
         unit_system = words[1501];
-        if (later_key && !(version < 20 && Q3DSRF_Tables_Follow_Directory(words, version))) return refuse_later();
+        // Record 1 read as the directory of the older layout its version gives (one of version 20
+        // or later is the keyed one after all, whatever the key record's version).
+        const std::int32_t older_words =
+            version >= 18 ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
+        if (key_kind && (later_key || version < 20) &&
+            !(version < 20 &&
+              Result_Record_One_Is_Directory(unit, words, 1 + (older_words - 1) / RESULT_RECORD_WORDS,
+                                             Q3DSRF_WIDE_DIRECTORY_WORDS)))
+            return later_key ? refuse_later()
+                             : Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_HEADER_VERSION,
+                                                               {Q3DSRF_Number(key[1]), Q3DSRF_Number(20)}));
         if (version >= 20) {
             // Keyed after all: the key record gives the unit system, the directory follows it.
             keyed = true;
@@ -121,17 +116,18 @@ bool Q3DSRF_Load_Directory(Q3DSRF_Unit& unit) {
     return true;
 }
 
-// How plausible the directory is under the unit's record length (Result_Directory_Score); -1 when
-// it cannot be read under it.
+// How plausible the directory is under the unit's record length (Result_Directory_Score);
+// RESULT_DIRECTORY_REFUSED when it cannot be read under it.
 std::int64_t Q3DSRF_Layout_Score(Q3DSRF_Unit& unit) {
     Q3DSRF_Directory dir;
     std::vector<std::int32_t> words;
-    if (!Q3DSRF_Read_Layout(unit, dir, words)) return -1;
+    if (!Q3DSRF_Read_Layout(unit, dir, words)) return RESULT_DIRECTORY_REFUSED;
     const std::int32_t count = dir.Wide ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
     const std::int64_t after = dir.Directory_Record + (count - 1) / RESULT_RECORD_WORDS;
     std::vector<std::int32_t> tables;
     for (std::int32_t i = 2; i <= dir.nEntry; ++i) tables.push_back(dir.Table[i]);
-    return Result_Directory_Score(unit, after, dir.nEntry, tables, Q3DSRF_TABLE_WORDS);
+    return Result_Directory_Score(unit, after, dir.nEntry, tables, Q3DSRF_TABLE_WORDS,
+                                  Result_Directory_Lists_Nothing(words));
 }
 
 // Reads a fixed block of the step from the record that record-table word `word` names.

@@ -5,7 +5,9 @@
 // Layouts (chosen from the file itself, per file):
 // - keyed: record 1 is the key record KEY_DT (word 1 modulo 100 is 3, word 2 the version, 20 or
 //   later), the wide directory (2021 words) starts at record 2; version and unit system come from
-//   the key record.
+//   the key record. A key record of that kind with another version is refused (a later one as a
+//   version the reader does not know, an earlier one as a damaged file) unless record 1 is an older
+//   directory that lays out its steps (Result_Record_One_Is_Directory).
 // - wide (versions 18 and 19): the directory of 2021 words at record 1.
 // - plain (below 18): the directory of 1521 words at record 1.
 // Outside the keyed layout directory words 1001 and 1501 hold the version and the unit system.

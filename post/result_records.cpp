@@ -179,8 +179,57 @@ Result_Section Result_Read_Run(Result_Record_File& file, std::int32_t record, st
     return Result_Read_Values(file, record, count, values);
 }
 
+std::int32_t Result_Directory_Written_Steps(std::int64_t after, const std::vector<std::int32_t>& tables) {
+    std::int64_t previous = after;
+    std::size_t written = 0;
+    for (; written < tables.size() && tables[written] != 0; ++written) {
+        if (tables[written] <= previous) return -1;
+        previous = tables[written];
+    }
+    for (std::size_t i = written; i < tables.size(); ++i)
+        if (tables[i] != 0) return -1;
+    return static_cast<std::int32_t>(written);
+}
+
+std::vector<std::int32_t> Result_Directory_Tables(const std::vector<std::int32_t>& words) {
+    std::vector<std::int32_t> tables;
+    const std::int32_t n =
+        words.size() > 2 * RESULT_DIRECTORY_LIST ? std::clamp(words[1], 0, RESULT_DIRECTORY_LIST) : 0;
+    for (std::int32_t i = 2; i <= n; ++i)
+        tables.push_back(words[static_cast<std::size_t>(RESULT_DIRECTORY_LIST + i)]);
+    return tables;
+}
+
+bool Result_Record_One_Is_Directory(Result_Record_File& file, const std::vector<std::int32_t>& words,
+                                    std::int64_t after, std::int32_t keyed_words) {
+    const std::int32_t written = Result_Directory_Written_Steps(after, Result_Directory_Tables(words));
+    if (written != 0) return written > 0;
+    const std::int32_t bytes = file.Record_Bytes;
+    bool keyed = false;
+    for (const std::int32_t length : {256, 1024}) {
+        file.Record_Bytes = length;
+        std::vector<std::int32_t> directory(static_cast<std::size_t>(keyed_words) + 1, 0);
+        std::int32_t record = 2, io = 0;
+        if (Result_Run_Fits(file, record, keyed_words))
+            Result_Record_IO(file, record, directory.data() + 1, keyed_words, 2, io);
+        keyed =
+            keyed || (io == 1 && Result_Directory_Written_Steps(2 + (keyed_words - 1) / RESULT_RECORD_WORDS,
+                                                                Result_Directory_Tables(directory)) > 0);
+    }
+    file.Record_Bytes = bytes;
+    return !keyed;
+}
+
+bool Result_Directory_Lists_Nothing(const std::vector<std::int32_t>& words) {
+    const std::size_t end = std::min<std::size_t>(words.size(), 2 * RESULT_DIRECTORY_LIST + 1);
+    return end <= 2 || std::all_of(words.begin() + 2, words.begin() + static_cast<std::ptrdiff_t>(end),
+                                   [](std::int32_t w) { return w == 0; });
+}
+
 std::int64_t Result_Directory_Score(const Result_Record_File& file, std::int64_t after, std::int32_t entries,
-                                    const std::vector<std::int32_t>& tables, std::int32_t table_words) {
+                                    const std::vector<std::int32_t>& tables, std::int32_t table_words,
+                                    bool lists_nothing) {
+    if (entries <= 0 && !lists_nothing) return -1;
     std::int64_t fit = 0, placed = 0, previous = after;
     for (const std::int32_t table : tables) {
         if (table <= previous) continue;

@@ -19,6 +19,9 @@
 
 constexpr std::int32_t RESULT_RECORD_WORDS = 64;
 constexpr std::int64_t RESULT_RECORD_DATA_BYTES = 4 * RESULT_RECORD_WORDS;
+// Places in each list of a step directory: word 1 the entry count n, words 2 .. 501 the step numbers
+// of entries 1 .. 500, words 502 .. 1000 the first records of the record tables of entries 2 .. 500.
+constexpr std::int32_t RESULT_DIRECTORY_LIST = 500;
 
 // One open result file. Closed when it goes.
 struct Result_Record_File {
@@ -54,19 +57,48 @@ double Result_Records_Read_Seconds();
 // True when a run of `count` words starting at record `record` lies wholly inside the file.
 bool Result_Run_Fits(const Result_Record_File& file, std::int64_t record, std::int64_t count);
 
+// The steps a directory whose last record is `after` has written, when it lays them out as a
+// solver writes them: the record tables of the entries it lists after the first (`tables`, those of
+// entries 2 .. n) lie past the directory, each past the one before, up to the entries not written
+// yet (0, and only 0, from there on). -1 when it does not (the words of another layout read as a
+// directory).
+std::int32_t Result_Directory_Written_Steps(std::int64_t after, const std::vector<std::int32_t>& tables);
+
+// The record tables of entries 2 .. n of a directory (`words`, 1-based), of at most the entries its
+// lists hold.
+std::vector<std::int32_t> Result_Directory_Tables(const std::vector<std::int32_t>& words);
+
+// Whether record 1, which begins as a key record of the current layout (its kind) but gives another
+// version, is the directory of an older layout that it reads as: `words` (1-based) read from record 1
+// on, the directory's last record `after`. No older layout has a key record, so it is one when it
+// lays out the steps it has written past itself; one that has written none is taken for it unless
+// the key record is followed by a directory of `keyed_words` words at record 2 that lays out written
+// steps, in records of either length (the file's own is not known yet when this decides).
+bool Result_Record_One_Is_Directory(Result_Record_File& file, const std::vector<std::int32_t>& words,
+                                    std::int64_t after, std::int32_t keyed_words);
+
+// Whether the lists of a directory (`words`, 1-based) name no step number and no record table
+// (words 2 .. 1000), as in a directory of no entries that a solver writes.
+bool Result_Directory_Lists_Nothing(const std::vector<std::int32_t>& words);
+
 // How plausible a step directory read under one record length is, for the choice between the two:
 // -1 when it lists steps none of whose record tables (`tables`, those of entries 2 .. n) lies after
 // the directory's last record `after` in ascending order (the scattered words a file of the other
-// record length gives); else above all the tables that lie in the file, then those in place that the
-// file does not reach yet (a file cut short), then whether the directory holds an entry at all.
+// record length gives), or when it holds no entry but its lists name steps (`lists_nothing` false:
+// the unused rest of a longer key record, and the directory's words after it); else above all the
+// tables that lie in the file, then those in place that the file does not reach yet (a file cut
+// short), then whether the directory holds an entry at all.
 std::int64_t Result_Directory_Score(const Result_Record_File& file, std::int64_t after, std::int32_t entries,
-                                    const std::vector<std::int32_t>& tables, std::int32_t table_words);
+                                    const std::vector<std::int32_t>& tables, std::int32_t table_words,
+                                    bool lists_nothing);
+// The score of a file that the reader refuses under the record length set (its key record, version
+// or directory), or whose directory the file does not reach (Past_End set).
+constexpr std::int64_t RESULT_DIRECTORY_REFUSED = -2;
 
-// Sets the file's record length to the one under which `score` (a directory score as above, -1
-// when the directory cannot be read under the length set, with Past_End set when the file does not
-// reach its end) is the higher, 256 on a tie and unless 1024 places a step's record table. A
-// directory the file does not reach yet under 1024 is one still being written when 256 finds a
-// directory that is none.
+// Sets the file's record length to the one under which `score` (a directory score as above, or
+// RESULT_DIRECTORY_REFUSED) is the higher, 256 on a tie and unless 1024 places a step's record
+// table. A directory the file does not reach yet under 1024 is one still being written when 256
+// reads a directory that is none (-1); a refusal under 256 stands.
 template <class Score> void Result_Choose_Record_Bytes(Result_Record_File& file, Score score) {
     file.Record_Bytes = 256;
     const std::int64_t small = score(file);
@@ -76,7 +108,7 @@ template <class Score> void Result_Choose_Record_Bytes(Result_Record_File& file,
     const bool large_short = file.Past_End;
     // 1024 only for a directory that places a step table (a stepless one is no better than refusal).
     bool large_wins = large > small && large > 1;
-    if (large < 0 && large_short && small < 0 && !small_short) large_wins = true;
+    if (large < 0 && large_short && small == -1 && !small_short) large_wins = true;
     file.Record_Bytes = large_wins ? 1024 : 256;
     file.Past_End = false;
 }

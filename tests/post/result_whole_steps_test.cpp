@@ -2,8 +2,10 @@
 // watched as the post view opens and watches it. The whole steps show and the user is told once
 // where the file ends; while the file is still being written (a write lock held, a solver job of
 // the program running or paused on it) nothing is told and the shown steps stay; a file that grows
-// whole again is followed. A file of a version the reader does not know says so.
+// whole again is followed. A file of a version the reader does not know says so, and so does one
+// whose key record names the current layout with another version, or whose directory is cut short.
 #include "../q2dsrf_test_file.h"
+#include "../run_program.h"
 #include "q3dsrf_writer.h"
 
 #include "post/q2dsrf_entry.h"
@@ -24,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -786,6 +789,295 @@ TEST(Result_Whole_Steps, ARefusedNewestStepShowsTheWholeStepsBeforeIt) {
             EXPECT_EQ(hooks.Boxes[0].Text, std::string("severe : ") + (three_d ? "Q3DSRF" : "Q2DSRF") +
                                                " file is illegal\r\rfile : " + path + "\r\r" + told);
             std::filesystem::remove(path);
+        }
+    }
+}
+
+// Result files whose first records do not go with the layout they name: a key record of the current
+// layout that gives an older version (the version decides the layout of the rest, and no older
+// layout has a key record), and a file that ends inside its step directory while nothing writes it.
+// The fixtures in testdata/result_headers were written from the file layouts by a writer other than
+// ours; the sweeps write the same kinds of file with our test writers.
+namespace {
+
+std::string Headers_Path(const std::string& name) {
+    return (std::filesystem::temp_directory_path() /
+            ("result_headers_" + std::to_string(::getpid()) + "_" + name))
+        .string();
+}
+
+// The fixture `name` (gzipped in testdata) unpacked to a temporary file of its own name.
+std::string Headers_Fixture(const std::string& name) {
+    const std::string path = Headers_Path(name);
+    const std::string gz = std::string(QUELM_TESTDATA) + "/result_headers/" + name + ".gz";
+    EXPECT_EQ(Test_Run_Program({"/bin/gzip", "-dc", gz}, path), 0) << gz;
+    return path;
+}
+
+bool Headers_Write(const std::string& path, const std::vector<char>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+bool Headers_Is_2D(const std::string& path) { return path.ends_with("q2dsrf"); }
+
+// Opens the result at `path` as the post view does, then watches it written again as it was: the
+// step numbers listed, the boxes shown.
+struct Headers_Seen {
+    std::vector<int> Steps;
+    std::vector<std::string> Boxes;
+};
+Headers_Seen Headers_Open_And_Watch(const std::string& path) {
+    Whole_Steps_Reset(path);
+    Scoped_Hook_Recorder hooks;
+    const bool two_d = Headers_Is_2D(path);
+    EXPECT_TRUE(two_d ? Q2DSRF_Open_Result(path) : Q3DSRF_Open_Result(path));
+    Whole_Steps_Touch(path, 1000000);
+    if (two_d)
+        Q2DSRF_Watch_Step(path, 100);
+    else
+        Q3DSRF_Watch_Step(path, 100);
+    Headers_Seen seen;
+    seen.Steps = Whole_Steps_List();
+    for (const Recorded_Message_Box& box : hooks.Boxes) seen.Boxes.push_back(box.Text);
+    return seen;
+}
+
+// The one box of a header of the current layout that gives `version`.
+std::string Headers_Damaged(const std::string& path, int version) {
+    const bool two_d = Headers_Is_2D(path);
+    return std::string("severe : ") + (two_d ? "Q2DSRF" : "Q3DSRF") + " file is illegal\r\rfile : " + path +
+           "\r\rThe header of the file names the current layout (version " + (two_d ? "60" : "20") +
+           ") but gives version " + std::to_string(version) + ": the file is damaged.";
+}
+
+// The one box of a file that ends inside its directory, which begins at record `record`.
+std::string Headers_Directory_Cut(const std::string& path, int record) {
+    return "The step directory runs past the end of the file (record " + std::to_string(record) +
+           ").\rNo step before it is whole: nothing can be shown.\r\rfile : " + path;
+}
+
+// A 2-D step of an m x m grid of unit squares, and a 3-D step of an m x m x m block of hexahedra.
+Q2D_Test_Step Headers_Step_2D(int m, int number) {
+    Q2D_Test_Step step;
+    step.Number = number;
+    for (int j = 0; j <= m; ++j)
+        for (int i = 0; i <= m; ++i) {
+            step.XY.push_back(i);
+            step.XY.push_back(j);
+        }
+    for (int j = 0; j < m; ++j)
+        for (int i = 0; i < m; ++i) {
+            const int a = j * (m + 1) + i + 1;
+            step.Elements.insert(step.Elements.end(), {a, a + 1, a + m + 2, a + m + 1});
+        }
+    step.Time = {0.1 * number, 0, 0, 0, 0};
+    return step;
+}
+
+Q3D_Test_Step Headers_Step_3D(int m, int number) {
+    return Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(m, m, m, 1.0), number, 0.1 * number);
+}
+
+std::vector<int> Headers_Numbers(int steps) {
+    std::vector<int> numbers;
+    for (int s = 1; s <= steps; ++s) numbers.push_back(10 * s);
+    return numbers;
+}
+
+} // namespace
+
+// The fixtures: 2-D headers of layout code 101 with versions 21, 0 and -1, 3-D headers of kind 103
+// with versions 0 and 19, each over a directory of four steps at record 2; a 3-D file of version 20
+// and 1024-byte records cut at 20,000 bytes, inside its directory.
+TEST(Result_Whole_Steps, HeaderAndDirectoryFixturesTellOnceAndListNothing) {
+    struct Case {
+        const char* Name;
+        std::function<std::string(const std::string&)> Told;
+    };
+    const auto damaged = [](int version) {
+        return [version](const std::string& path) { return Headers_Damaged(path, version); };
+    };
+    const Case cases[] = {
+        {"h2_keyed_ver21.q2dsrf", damaged(21)},
+        {"h2_keyed_ver0.q2dsrf", damaged(0)},
+        {"h2_keyed_ver-1.q2dsrf", damaged(-1)},
+        {"h3_keyed_ver0.q3dsrf", damaged(0)},
+        {"h3_keyed_ver19.q3dsrf", damaged(19)},
+        {"dircut_v20_1024_20000.q3dsrf",
+         [](const std::string& path) { return Headers_Directory_Cut(path, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = Headers_Fixture(c.Name);
+        const Headers_Seen seen = Headers_Open_And_Watch(path);
+        EXPECT_TRUE(seen.Steps.empty()) << ::testing::PrintToString(seen.Steps);
+        EXPECT_EQ(PST.nWPCS, 0);
+        EXPECT_EQ(seen.Boxes, std::vector<std::string>{c.Told(path)});
+        std::filesystem::remove(path);
+    }
+}
+
+// Headers of the current layout over directories of 1 to 7 steps of three mesh sizes, in records of
+// 256 and 1024 bytes, with the versions a header of that layout cannot give: one box, nothing listed.
+// A 3-D version above the current one is refused as a version the program does not read. Older
+// files whose first words read as such a header (an entry count of 1 or 2 modulo 100 in 2-D, 3
+// modulo 100 in 3-D, and a first step numbered as a version) are listed as before.
+TEST(Result_Whole_Steps, ASweepOfCurrentHeadersWithOtherVersionsIsDamaged) {
+    struct Case {
+        bool Two_D;
+        std::int32_t Code;
+        std::vector<std::int32_t> Versions;
+        std::vector<int> Steps, Meshes;
+    };
+    const std::vector<int> all_steps = {1, 2, 3, 4, 5, 6, 7};
+    const std::vector<std::int32_t> older_2d = {21, 0, 59, -1, 1, 12, 30};
+    const Case cases[] = {
+        {true, 101, older_2d, all_steps, {1, 4, 12}},
+        {true, 102, older_2d, {1, 7}, {2}},
+        {true, 1, older_2d, {1, 7}, {2}},
+        {true, 2, older_2d, {1, 7}, {2}},
+        {false, 103, {0, -1, 19, 12, 18, 21, 40}, all_steps, {1, 2, 4}},
+        {false, 3, {0, 19, 21}, {1, 7}, {2}},
+        {false, 203, {0, 19, 21}, {1, 7}, {2}},
+    };
+    for (const Case& c : cases)
+        for (const std::int32_t version : c.Versions)
+            for (const std::int32_t bytes : {256, 1024})
+                for (const int steps : c.Steps)
+                    for (const int m : c.Meshes) {
+                        const std::string name = std::to_string(c.Code) + "_v" + std::to_string(version) +
+                                                 "_" + std::to_string(bytes) + "_" + std::to_string(steps) +
+                                                 "_m" + std::to_string(m);
+                        SCOPED_TRACE(name);
+                        const std::string path = Headers_Path(name + (c.Two_D ? ".q2dsrf" : ".q3dsrf"));
+                        if (c.Two_D) {
+                            Q2D_Test_File file;
+                            file.Record_Bytes = bytes;
+                            file.Layout_Code = c.Code;
+                            file.Version = version;
+                            for (const int k : Headers_Numbers(steps))
+                                file.Steps.push_back(Headers_Step_2D(m, k));
+                            ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+                        } else {
+                            Q3D_Test_File file;
+                            file.Record_Bytes = bytes;
+                            file.Kind_Code = c.Code;
+                            for (const int k : Headers_Numbers(steps))
+                                file.Steps.push_back(Headers_Step_3D(m, k));
+                            std::vector<char> image = Q3D_Test_Bytes(file);
+                            std::memcpy(image.data() + 4, &version, 4); // key word 2
+                            ASSERT_TRUE(Headers_Write(path, image));
+                        }
+                        const Headers_Seen seen = Headers_Open_And_Watch(path);
+                        EXPECT_TRUE(seen.Steps.empty()) << ::testing::PrintToString(seen.Steps);
+                        const std::string told = !c.Two_D && version > 20
+                                                     ? "severe : Q3DSRF file is illegal\r\rfile : " + path +
+                                                           "\r\rThe file is of version " +
+                                                           std::to_string(version) +
+                                                           ", which this program does not read."
+                                                     : Headers_Damaged(path, version);
+                        EXPECT_EQ(seen.Boxes, std::vector<std::string>{told});
+                        std::filesystem::remove(path);
+                    }
+
+    // Older files that begin as such a header would.
+    struct Older {
+        const char* Name;
+        bool Two_D;
+        std::int32_t Version, Initial;
+        int Steps;
+    };
+    const Older older[] = {
+        {"2-D, 2 entries, first step 0", true, 59, 0, 1},
+        {"2-D, 2 entries, first step 21", true, 40, 21, 1},
+        {"2-D, 2 entries, first step -1", true, 12, -1, 1},
+        {"2-D, 101 entries, first step 21", true, 59, 21, 100},
+        {"3-D, 3 entries, first step 0", false, 17, 0, 2},
+        {"3-D, 3 entries, first step 19", false, 19, 19, 2},
+        {"3-D, 3 entries, first step -1", false, 12, -1, 2},
+        {"3-D, 103 entries, first step 0", false, 17, 0, 102},
+    };
+    for (const Older& o : older)
+        for (const std::int32_t bytes : {256, 1024}) {
+            SCOPED_TRACE(std::string(o.Name) + ", records of " + std::to_string(bytes));
+            const std::string path = Headers_Path(std::string("older_") + std::to_string(&o - older) + "_" +
+                                                  std::to_string(bytes) + (o.Two_D ? ".q2dsrf" : ".q3dsrf"));
+            if (o.Two_D) {
+                Q2D_Test_File file;
+                file.Record_Bytes = bytes;
+                file.Current_Layout = false;
+                file.Version = o.Version;
+                file.Initial_Step = o.Initial;
+                for (const int k : Headers_Numbers(o.Steps)) file.Steps.push_back(Headers_Step_2D(1, k));
+                ASSERT_TRUE(Q2D_Write_Test_File(path, file));
+            } else {
+                Q3D_Test_File file;
+                file.Record_Bytes = bytes;
+                file.Version = o.Version;
+                file.Initial_Step = o.Initial;
+                for (const int k : Headers_Numbers(o.Steps)) file.Steps.push_back(Headers_Step_3D(1, k));
+                ASSERT_TRUE(Q3D_Test_Write(path, file));
+            }
+            const Headers_Seen seen = Headers_Open_And_Watch(path);
+            EXPECT_EQ(seen.Steps, Headers_Numbers(o.Steps));
+            EXPECT_TRUE(seen.Boxes.empty()) << seen.Boxes.front();
+            std::filesystem::remove(path);
+        }
+}
+
+// A file cut anywhere inside its directory, that nothing writes: the directory is told to run past
+// the end and that nothing can be shown, once, whatever the version and the record length.
+TEST(Result_Whole_Steps, AFileCutInsideItsDirectoryIsTold) {
+    struct Case {
+        bool Two_D;
+        std::int32_t Version, Bytes;
+        int Record;       // where the directory begins
+        std::int64_t End; // the bytes that hold it
+    };
+    const Case cases[] = {
+        {false, 20, 1024, 2, 32 * 1024 + 4 * 37}, {false, 20, 256, 2, 32 * 256 + 4 * 37},
+        {false, 19, 1024, 1, 31 * 1024 + 4 * 37}, {false, 17, 1024, 1, 23 * 1024 + 4 * 49},
+        {true, 60, 1024, 2, 24 * 1024 + 4 * 49},  {true, 60, 256, 2, 24 * 256 + 4 * 49},
+        {true, 59, 1024, 1, 23 * 1024 + 4 * 49},
+    };
+    for (const Case& c : cases) {
+        std::vector<char> image;
+        if (c.Two_D) {
+            Q2D_Test_File file;
+            file.Record_Bytes = c.Bytes;
+            file.Current_Layout = c.Version == 60;
+            for (const int k : Headers_Numbers(2)) file.Steps.push_back(Headers_Step_2D(2, k));
+            const std::string whole = Headers_Path("whole.q2dsrf");
+            ASSERT_TRUE(Q2D_Write_Test_File(whole, file));
+            std::ifstream in(whole, std::ios::binary);
+            image.assign(std::istreambuf_iterator<char>(in), {});
+            std::filesystem::remove(whole);
+        } else {
+            Q3D_Test_File file;
+            file.Record_Bytes = c.Bytes;
+            file.Version = c.Version;
+            for (const int k : Headers_Numbers(2)) file.Steps.push_back(Headers_Step_3D(2, k));
+            image = Q3D_Test_Bytes(file);
+        }
+        ASSERT_GT(static_cast<std::int64_t>(image.size()), c.End);
+        // Every 64 bytes from just after the key record, and one byte short of the whole directory.
+        std::vector<std::int64_t> cuts;
+        for (std::int64_t cut = 80; cut < c.End - 1; cut += 64) cuts.push_back(cut);
+        cuts.push_back(c.End - 1);
+        for (const std::int64_t cut : cuts) {
+            const std::string name = std::string(c.Two_D ? "2d_v" : "3d_v") + std::to_string(c.Version) +
+                                     "_" + std::to_string(c.Bytes) + "_" + std::to_string(cut) +
+                                     (c.Two_D ? ".q2dsrf" : ".q3dsrf");
+            SCOPED_TRACE(name);
+            const std::string path = Headers_Path(name);
+            ASSERT_TRUE(Headers_Write(path, std::vector<char>(image.begin(), image.begin() + cut)));
+            const Headers_Seen seen = Headers_Open_And_Watch(path);
+            std::filesystem::remove(path);
+            EXPECT_TRUE(seen.Steps.empty()) << ::testing::PrintToString(seen.Steps);
+            EXPECT_EQ(seen.Boxes, std::vector<std::string>{Headers_Directory_Cut(path, c.Record)});
+            if (!seen.Steps.empty() || seen.Boxes.size() != 1) break; // the first cut that fails
         }
     }
 }
