@@ -60,10 +60,14 @@ bool Q3DSRF_Read_Layout(Q3DSRF_Unit& unit, Q3DSRF_Directory& dir, std::vector<st
         // or later is the keyed one after all, whatever the key record's version).
         const std::int32_t older_words =
             version >= 18 ? Q3DSRF_WIDE_DIRECTORY_WORDS : Q3DSRF_PLAIN_DIRECTORY_WORDS;
-        if (key_kind && (later_key || version < 20) &&
-            !(version < 20 &&
-              Result_Record_One_Is_Directory(unit, words, 1 + (older_words - 1) / RESULT_RECORD_WORDS,
-                                             Q3DSRF_WIDE_DIRECTORY_WORDS)))
+        // A key record of a later version stands against an older directory that has written no step:
+        // such a file is refused as one this reader does not know, not opened empty.
+        const std::int64_t after = 1 + (older_words - 1) / RESULT_RECORD_WORDS;
+        const bool older =
+            version < 20 &&
+            (later_key ? Result_Directory_Written_Steps(after, Result_Directory_Tables(words)) > 0
+                       : Result_Record_One_Is_Directory(unit, words, after, Q3DSRF_WIDE_DIRECTORY_WORDS));
+        if (key_kind && (later_key || version < 20) && !older)
             return later_key ? refuse_later()
                              : Q3DSRF_Refuse(unit, Q2DSRF_Text(Q2DSRF_TEXT_HEADER_VERSION,
                                                                {Q3DSRF_Number(key[1]), Q3DSRF_Number(20)}));

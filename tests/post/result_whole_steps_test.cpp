@@ -941,6 +941,8 @@ TEST(Result_Whole_Steps, ASweepOfCurrentHeadersWithOtherVersionsIsDamaged) {
         {false, 103, {0, -1, 19, 12, 18, 21, 40}, all_steps, {1, 2, 4}},
         {false, 3, {0, 19, 21}, {1, 7}, {2}},
         {false, 203, {0, 19, 21}, {1, 7}, {2}},
+        // A later version with no step written yet: refused as one, not opened empty.
+        {false, 103, {21, 40}, {0}, {1}},
     };
     for (const Case& c : cases)
         for (const std::int32_t version : c.Versions)
