@@ -124,6 +124,7 @@ void Result_Tell_Cut(std::set<std::string>& told, bool quiet, std::string_view p
 bool Result_Directory_Cut(Result_Record_File& file, std::set<std::string>& told, bool quiet,
                           std::string_view path, std::string_view fault, const Result_File_Measure& before) {
     if (!Result_Settled(file, path, before)) return true;
+    Log_Write(" Result step list: the file ends inside its directory " + std::string(path));
     std::string text(fault);
     text += "\r" + Q2DSRF_Text(Q2DSRF_TEXT_NO_STEP_SHOWN) + "\r\rfile : ";
     text += path;

@@ -827,10 +827,13 @@ bool Headers_Is_2D(const std::string& path) { return path.ends_with("q2dsrf"); }
 struct Headers_Seen {
     std::vector<int> Steps;
     std::vector<std::string> Boxes;
+    std::vector<std::string> Log; // the log lines written meanwhile
 };
 Headers_Seen Headers_Open_And_Watch(const std::string& path) {
     Whole_Steps_Reset(path);
     Scoped_Hook_Recorder hooks;
+    Headers_Seen seen;
+    Log_Capture(&seen.Log);
     const bool two_d = Headers_Is_2D(path);
     EXPECT_TRUE(two_d ? Q2DSRF_Open_Result(path) : Q3DSRF_Open_Result(path));
     Whole_Steps_Touch(path, 1000000);
@@ -838,7 +841,7 @@ Headers_Seen Headers_Open_And_Watch(const std::string& path) {
         Q2DSRF_Watch_Step(path, 100);
     else
         Q3DSRF_Watch_Step(path, 100);
-    Headers_Seen seen;
+    Log_Capture(nullptr);
     seen.Steps = Whole_Steps_List();
     for (const Recorded_Message_Box& box : hooks.Boxes) seen.Boxes.push_back(box.Text);
     return seen;
@@ -915,6 +918,12 @@ TEST(Result_Whole_Steps, HeaderAndDirectoryFixturesTellOnceAndListNothing) {
         EXPECT_TRUE(seen.Steps.empty()) << ::testing::PrintToString(seen.Steps);
         EXPECT_EQ(PST.nWPCS, 0);
         EXPECT_EQ(seen.Boxes, std::vector<std::string>{c.Told(path)});
+        // A file cut inside its directory is logged as a cut step is.
+        if (std::string(c.Name).rfind("dircut", 0) == 0) {
+            EXPECT_TRUE(std::any_of(seen.Log.begin(), seen.Log.end(), [&path](const std::string& line) {
+                return line.find(path) != std::string::npos;
+            })) << ::testing::PrintToString(seen.Log);
+        }
         std::filesystem::remove(path);
     }
 }
