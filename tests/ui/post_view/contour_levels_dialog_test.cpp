@@ -236,11 +236,14 @@ TEST_F(Contour_Levels_Dialog_Test, EveryLanguageIsDrawn) {
         EXPECT_EQ(dialog.Field(PST_CONTOUR_USER_MAX)->text(), "0.66667");
         // The dialog's own texts are English in Chinese and Japanese; Korean has its own.
         QStringList kept;
-        if (l.Index != LANGUAGE_KOREAN)
+        if (l.Index != LANGUAGE_KOREAN) {
             kept = {"Customize", "Contour", "Levels", "Local", "Global", "User", "Min", "Max", "Cancel"};
-        else
+        } else {
             EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("등고선 레벨 설정"));
-        if (l.Index == LANGUAGE_JAPANESE) EXPECT_EQ(dialog.windowTitle(), "Customize Contour Levels...");
+        }
+        if (l.Index == LANGUAGE_JAPANESE) {
+            EXPECT_EQ(dialog.windowTitle(), "Customize Contour Levels...");
+        }
         shots::Expect_Drawn_Translated(dialog, QString("contour_levels_%1").arg(l.Tag), kept);
         dialog.done(0);
     }
