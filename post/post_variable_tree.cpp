@@ -122,6 +122,13 @@ std::int32_t Pst_Variable_Tree_Row_Of_Code(std::int32_t code) {
     return 0;
 }
 
+std::int32_t Pst_Variable_Tree_Shown_Row() {
+    const std::int32_t curve = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
+    if (curve >= 115 && curve <= 123) return Pst_Variable_Tree_Row_Of_Code(curve);
+    const std::int32_t field = std::abs(static_cast<std::int32_t>(Model_Word_Low(PST.Variable)));
+    return Pst_Variable_Tree_Row_Of_Code(field == 0 ? 5 : field);
+}
+
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data) {
     const std::int32_t row = data + 1;
     if (row < 1 || row > Pst_Variable_Tree_Rows()) return -1;

@@ -43,11 +43,18 @@ void Pst_Fill_Variable_Tree();
 // (Pst_Variable_Tree_Fill, second name Pst_Variable_Tree_Build): its signals blocked and its
 // updates off, PST.Tree.Busy 1, it inserts the rows in this order, each item carrying its row less
 // one as data and the row as the key stored in PST.Tree.Node, opens the default view and makes the
-// row of Pst_Variable_Tree_Row_Of_Code(40) (effective strain) current; PST.Variable stays as it was.
+// row of Pst_Variable_Tree_Shown_Row() current, the groups above it opened; PST.Variable stays as
+// it was.
 std::vector<std::int32_t> Pst_Variable_Tree_Order();
 
 // The first row (from 1, in row order) whose code is `code`; 0 for none.
 std::int32_t Pst_Variable_Tree_Row_Of_Code(std::int32_t code);
+
+// The row that names what the post view shows (PST.Variable), so that the tree highlights what is
+// drawn: the row of the history curve while one is shown (high half 115 to 123, either sign), else
+// that of the field code (the absolute value of the low half); a view with no variable chosen (0)
+// shows no result values, as under "None" (5). 0 when the tree has no such row.
+std::int32_t Pst_Variable_Tree_Shown_Row();
 
 // The code of PST.Tree row `data` + 1; -1 outside the rows.
 std::int32_t Pst_Variable_Tree_Code(std::int32_t data);
@@ -78,6 +85,7 @@ Pst_Variable_Tree_Acts Pst_Set_Variable_Tree_Acts(Pst_Variable_Tree_Acts acts);
 void Pst_Variable_Tree_Selected(std::int32_t old_data, std::int32_t new_data);
 
 // A click on the pane's current item (data `data`), which changes no selection: the item is chosen
-// when it is a field or a history curve other than the one shown, as after a refill of the tree,
-// whose highlighted default item is not yet shown. Nothing while PST.Tree.Busy is 1.
+// when it is a field or a history curve other than the one shown ("None" highlighted over a view with
+// no variable chosen, or a road other than the tree changed the shown variable). Nothing while
+// PST.Tree.Busy is 1.
 void Pst_Variable_Tree_Clicked(std::int32_t data);

@@ -356,23 +356,25 @@ TEST_F(Post_Pane_Display, ARowClickAndPageDownShowStepsInEnglishAndKorean) {
     }
 }
 
-// A result opens with "Effective strain" highlighted while the view shows the cleared state: a click on
-// the highlighted item shows it, a second click asks for nothing more.
-TEST_F(Post_Pane_Display, AClickOnTheHighlightedDefaultItemShowsIt) {
+// A result shown with no variable chosen opens with "None" highlighted, its group open: a click on
+// the highlighted item chooses it, a second click asks for nothing more.
+TEST_F(Post_Pane_Display, AClickOnTheHighlightedItemOfNoVariableChoosesIt) {
     PST.Variable = 0;
     Post_Pane& pane = Open_Pane();
     QTreeWidgetItem* current = pane.Tree()->currentItem();
     ASSERT_NE(current, nullptr);
-    EXPECT_EQ(current->text(0).toStdString(), "Effective strain");
+    EXPECT_EQ(current->text(0).toStdString(), "None");
+    ASSERT_NE(current->parent(), nullptr);
+    EXPECT_TRUE(current->parent()->isExpanded());
     EXPECT_EQ(PST.Variable, 0);
     const QRect row = pane.Tree()->visualItemRect(current);
     ASSERT_FALSE(row.isEmpty());
     QTest::mouseClick(pane.Tree()->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(PST.Variable, 40);
+    EXPECT_EQ(PST.Variable, 5);
     EXPECT_EQ(pane.Tree()->currentItem(), current);
     PST.Variable_Previous = 7;
     QTest::mouseClick(pane.Tree()->viewport(), Qt::LeftButton, {}, row.center());
-    EXPECT_EQ(PST.Variable, 40);
+    EXPECT_EQ(PST.Variable, 5);
     EXPECT_EQ(PST.Variable_Previous, 7); // no second choice
 }
 
@@ -595,7 +597,8 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
 
 // A 2-D forming result opened through the program shows its whole variable tree, in English and, in
 // a pane made again, in Korean: the eleven group headings in order, every row under its heading, the
-// default groups open, "Effective strain" current while the mesh alone is shown. Choosing "None" and
+// default groups open, the row of what the window shows current: "None" while the opening shows the
+// mesh alone, "Effective strain" in the pane made again after it was chosen. Choosing "None" and
 // then "Effective strain" changes the shown variable and the post-processing window's picture: the
 // body's plain colour, then the legend's colours over the strain.
 TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVariable) {
@@ -686,8 +689,10 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         // Under "Die / Boundary" its inner heading stands before the variables listed ahead of it.
         ASSERT_GE(tree->topLevelItem(7)->childCount(), 1);
         EXPECT_EQ(tree->topLevelItem(7)->child(0)->text(0).toStdString(), c.Force_Stress);
-        EXPECT_EQ(Headings_Open(*pane), (std::vector<bool>{false, true, true, false, false, false, true, true,
-                                                           true, false, false}));
+        // The clearing group is open only after the opening, to show its highlighted "None".
+        const bool opened = c.Language == LANGUAGE_ENGLISH;
+        EXPECT_EQ(Headings_Open(*pane), (std::vector<bool>{opened, true, true, false, false, false, true,
+                                                           true, true, false, false}));
         // Every row once, under the row it names as its parent, with its text in the language.
         std::vector<int> seen(72, 0);
         QTreeWidgetItem* strain = nullptr;
@@ -707,7 +712,7 @@ TEST_F(Post_Pane_Display, A2DFormingResultOffersItsWholeTreeAndShowsTheChosenVar
         ASSERT_NE(none, nullptr);
         EXPECT_EQ(strain->text(0).toStdString(), c.Effective_Strain);
         EXPECT_EQ(none->text(0).toStdString(), c.None);
-        EXPECT_EQ(tree->currentItem(), strain);
+        EXPECT_EQ(tree->currentItem(), opened ? none : strain);
 
         const auto choose = [tree](QTreeWidgetItem* item) {
             if (item->parent()) item->parent()->setExpanded(true);

@@ -608,14 +608,14 @@ TEST_F(Post_Tree_Rows, UnderOneParentTheInnerHeadingsComeBeforeTheVariables) {
     }
 }
 
-TEST_F(Post_Tree_Rows, TheTreeStartsOnTheFirstEffectiveStrainAndFindsRowsByCode) {
+TEST_F(Post_Tree_Rows, RowsAreFoundByTheirCodesTheFirstOfSeveral) {
     struct Case {
         std::int32_t Kind, Code, Row;
     } cases[] = {
-        {3, 40, 17},                 // the row a built tree starts on
+        {3, 40, 17},                 // effective strain
         {Model_Word(-3, 0), 40, 17}, //
         {Model_Word(2, 1), 40, 15},  //
-        {Model_Word(-2, 0), 40, 0},  // no effective strain: nothing to start on
+        {Model_Word(-2, 0), 40, 0},  // no effective strain
         {3, 2, 4},                   // a code of several rows: the first
         {3, 121, 77},                // "Volume change"
         {Model_Word(-3, 0), 121, 0}, // not in the die analysis tree
@@ -631,6 +631,37 @@ TEST_F(Post_Tree_Rows, TheTreeStartsOnTheFirstEffectiveStrainAndFindsRowsByCode)
     PST.Tree.nItem = 0;
     EXPECT_EQ(Pst_Variable_Tree_Row_Of_Code(0), 0);
     EXPECT_TRUE(Pst_Variable_Tree_Order().empty());
+}
+
+// The row a built tree highlights is the one of what the view shows: the curve while one is shown,
+// else the field, whatever its sign; no variable chosen is "None"; a code the tree lacks, none.
+TEST_F(Post_Tree_Rows, TheTreeHighlightsTheRowOfTheShownVariable) {
+    struct Case {
+        std::int32_t Kind, Variable, Row;
+    } cases[] = {
+        {3, 0, 2},                                   // the opening: no variable, "None"
+        {3, 5, 2},                                   // the mesh alone
+        {3, Model_Word(-40, 0), 17},                 // effective strain, its step still to be read
+        {3, Model_Word(-61, 0), 33},                 // effective stress
+        {3, Model_Word(62, 121), 77},                // "Volume change" over a stress: the curve
+        {3, Model_Word(-62, -121), 77},              //
+        {3, Model_Word(61, 7), 33},                  // a high half that is no curve: the field
+        {Model_Word(-3, 0), Model_Word(61, 121), 0}, // a curve the die analysis has not
+        {Model_Word(-2, 0), 40, 0},                  // no effective strain in the 2-D die analysis
+        {Model_Word(-2, 0), 0, 2},                   //
+        {3, 11, 0},                                  // the flow surfaces have no row
+        {3, Model_Word(-32768, 0), 0},               // the most negative half
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Kind) + " variable " + std::to_string(c.Variable));
+        Fill(c.Kind);
+        PST.Variable = c.Variable;
+        EXPECT_EQ(Pst_Variable_Tree_Shown_Row(), c.Row);
+        EXPECT_EQ(PST.Variable, c.Variable);
+    }
+    PST.Tree.nItem = 0;
+    PST.Variable = 0;
+    EXPECT_EQ(Pst_Variable_Tree_Shown_Row(), 0);
 }
 
 TEST_F(Post_Tree_Rows, ChoosingRowsOfTheFormingTreeSetsTheShownVariableByTheirCodes) {

@@ -335,9 +335,8 @@ void Post_Pane::Rebuild_Tree() {
             t.Node(row) = row;
         }
         Tree_Default_View();
-        // The default item is the first of code 40, when the tree has one.
-        if (QTreeWidgetItem* strain = Tree_Node(Pst_Variable_Tree_Row_Of_Code(40)))
-            tree_->setCurrentItem(strain);
+        // The tree highlights what the view shows, whatever the rebuild found shown.
+        Make_Row_Current(Pst_Variable_Tree_Shown_Row());
         tree_->setUpdatesEnabled(true);
     }
     PST.Tree.Busy = 0;
@@ -480,13 +479,16 @@ void Post_Pane::Step_Clicked(int row) {
     Show_Current_Step();
 }
 
-void Post_Pane::Select_Code(std::int32_t code) {
-    const std::int32_t row = Pst_Variable_Tree_Row_Of_Code(code);
+void Post_Pane::Select_Code(std::int32_t code) { Make_Row_Current(Pst_Variable_Tree_Row_Of_Code(code)); }
+
+void Post_Pane::Make_Row_Current(std::int32_t row) {
     QTreeWidgetItem* item =
         row >= 1 && row <= PST.Tree.Node.Count() ? Tree_Node(PST.Tree.Node(row)) : nullptr;
     if (!item) return;
+    for (QTreeWidgetItem* above = item->parent(); above; above = above->parent()) above->setExpanded(true);
     tree_->setCurrentItem(item);
-    tree_->scrollToItem(item); // opens its closed parents
+    // A tree not laid out yet would scroll the item to its top and hide the rows above it.
+    if (tree_->isVisible()) tree_->scrollToItem(item);
 }
 
 void Post_Pane::Tree_Collapse_All() { tree_->collapseAll(); }

@@ -54,8 +54,9 @@ public:
     // Refills the tree from PST.Tree (Pst_Fill_Variable_Tree first; Pst_Variable_Tree_Fill, second
     // name Pst_Variable_Tree_Build, post/post_variable_tree.h): its signals blocked and its updates
     // off while PST.Tree.Busy is 1, every row's key in PST.Tree.Node, every node the picture of its
-    // code (ui/post_view/post_tree_pictures.h), the default view open and the effective-strain item
-    // current; the shown variable stays.
+    // code (ui/post_view/post_tree_pictures.h), the default view open and the item of the shown
+    // variable (Pst_Variable_Tree_Shown_Row) current with its closed parents opened; the shown
+    // variable stays.
     void Rebuild_Tree();
     // The item of a PST.Tree.Node key of the last rebuild; nullptr for none.
     QTreeWidgetItem* Tree_Node(std::int32_t key) const;
@@ -114,6 +115,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The item of PST.Tree row `row` (from 1) of the last rebuild becomes current, its closed parents
+    // opened, and a shown tree scrolls to it; nothing for a row without an item.
+    void Make_Row_Current(std::int32_t row);
     void Paint_Rows();
     void Size_Columns();
     void Step_Clicked(int row);

@@ -1,6 +1,6 @@
 // The post-processing pane's variable tree as a user meets it: for the 3-D results in English and
 // Japanese the group headings in order, the default groups open and every inner heading closed,
-// "Effective strain" current without changing the shown variable, every row's key leading to its
+// the row of the shown variable current without changing it, every row's key leading to its
 // item; each node of the four trees in the five languages showing its code's picture of the tree's
 // strip and its text in the language; and a choice by code opening the closed group and showing the
 // variable.
@@ -50,13 +50,13 @@ protected:
     }
 };
 
-TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnEffectiveStrain) {
+TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnTheShownVariable) {
     const struct {
         std::int32_t Kind, Language;
         const char* Shot;
         std::vector<std::string> Headings;
         std::vector<bool> Open;
-        const char* Strain;
+        const char* Shown;                    // the row of the shown variable, effective stress
         const char* First_Under_Die_Boundary; // the inner heading before the variables built ahead of it
     } cases[] = {
         {3,
@@ -66,7 +66,7 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
           "Microstructure", "Deformation", "Die / Boundary", "Load vs. stroke", "Torque / Power / Energy",
           "FEA Information"},
          {false, true, true, false, false, false, true, true, true, false, false},
-         "Effective strain",
+         "Effective stress",
          "Force / Stress"},
         {3,
          LANGUAGE_JAPANESE,
@@ -74,7 +74,7 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
          {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "Porous", "温度", "微細構造",
           "変形", "金型 / 境界", "荷重 vs. ストローク", "トルク / パワー / エネルギー", "FEA 情報"},
          {false, true, true, false, false, false, true, true, true, false, false},
-         "相当塑性ひずみ",
+         "相当応力",
          "力 / 応力"},
         {Model_Word(-3, 0),
          LANGUAGE_ENGLISH,
@@ -82,7 +82,7 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
          {"Clear state variables", "Strain / Strain rate", "Stress / Pressure", "Deformation",
           "Force / Stress", "FEA Information"},
          {false, true, true, true, true, false},
-         "Effective strain",
+         "Effective stress",
          nullptr},
         {Model_Word(-3, 0),
          LANGUAGE_JAPANESE,
@@ -90,14 +90,14 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
          {"現在のステップ内容をクリア", "ひずみ / ひずみ速度", "応力 / 圧力", "変形", "力 / 応力",
           "FEA 情報"},
          {false, true, true, true, true, false},
-         "相当塑性ひずみ",
+         "相当応力",
          nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Shot);
         Language_Index = c.Language;
         PST.Kind = c.Kind;
-        PST.Variable = 62;
+        PST.Variable = 61;
         PST.Variable_Previous = 73;
         updates.clear();
         Post_Pane pane(Post_Pane_Acts{});
@@ -128,12 +128,12 @@ TEST_F(Post_Pane_Tree, TheThreeDimensionalTreesOpenTheirDefaultGroupsAndStartOnE
                 EXPECT_FALSE(item->isExpanded());
             }
         }
-        // "Effective strain" is current, its group open, and the shown variable is as it was.
+        // The shown "Effective stress" is current, its group open, and the shown variable is as it was.
         ASSERT_NE(tree.currentItem(), nullptr);
-        EXPECT_EQ(tree.currentItem()->text(0).toStdString(), c.Strain);
-        EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+        EXPECT_EQ(tree.currentItem()->text(0).toStdString(), c.Shown);
+        EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), Pst_Variable_Tree_Row_Of_Code(61) - 1);
         EXPECT_TRUE(tree.currentItem()->isSelected());
-        EXPECT_EQ(PST.Variable, 62);
+        EXPECT_EQ(PST.Variable, 61);
         EXPECT_EQ(PST.Variable_Previous, 73);
         EXPECT_EQ(updates, "");
         EXPECT_EQ(PST.Tree.Busy, 0);
@@ -240,15 +240,16 @@ TEST_F(Post_Pane_Tree, AChoiceByCodeOpensItsGroupAndShowsTheVariableARebuildLeav
     EXPECT_EQ(PST.Variable, 60);
     EXPECT_EQ(updates, "RR");
 
-    // A rebuild for the die analysis starts on its effective strain and leaves the variable; it
-    // has no die velocity to choose.
+    // A rebuild for the die analysis starts on the shown pressure and leaves the variable; it has no
+    // die velocity to choose.
     PST.Kind = Model_Word(-3, 0);
     pane.Rebuild_Tree();
     EXPECT_EQ(tree.topLevelItemCount(), 6);
-    EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+    ASSERT_NE(tree.currentItem(), nullptr);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), "Hydrostatic pressure");
     EXPECT_EQ(PST.Variable, 60);
     pane.Select_Code(107);
-    EXPECT_EQ(tree.currentItem()->data(0, Qt::UserRole).toInt(), 16);
+    EXPECT_EQ(tree.currentItem()->text(0).toStdString(), "Hydrostatic pressure");
     EXPECT_EQ(PST.Variable, 60);
     EXPECT_EQ(updates, "RR");
     // Keys of rows the last rebuild did not make lead nowhere.
