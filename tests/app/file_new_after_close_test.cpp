@@ -4,11 +4,11 @@
 // and opened again is cold or hot by its workpiece's flow-stress model, as the opening judges it.
 #include "../qt_test_app.h"
 #include "box_stl.h"
+#include "program_walk.h"
 #include "scoped_env.h"
 
 #include "app/file_dialogs.h"
 #include "app/frame_window.h"
-#include "app/message_loop.h"
 #include "app/shell.h"
 #include "files/workspace_import.h"
 #include "model/records/process_tree_walk.h"
@@ -16,15 +16,12 @@
 #include "model/records/workspace_module.h"
 #include "model/workspace/record_openers.h"
 #include "model/workspace/workspace_drop.h"
-#include "platform/log.h"
 #include "ui/project/project_info_dialog.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -66,12 +63,7 @@ New_After_Close_Seen Run_New_After_Close(std::int8_t model, bool reopen, const s
     Scoped_Env config("XDG_CONFIG_HOME", scratch + "config");
     Test_Box_Stl_Write(scratch + "billet.stl", {0, 0, 0}, {10, 10, 10});
     const std::string project = scratch + "Upset.q3dprj";
-    Set_File_Dialog_Runner([project](const File_Dialog_Request&) {
-        File_Dialog_Answer a;
-        a.Paths = {project};
-        a.Filter_Index = 1;
-        return a;
-    });
+    Program_Walk_Answer_Files(project);
 
     New_After_Close_Seen seen;
     int state = 0;
@@ -93,18 +85,9 @@ New_After_Close_Seen Run_New_After_Close(std::int8_t model, bool reopen, const s
             if (Frame_Window* frame = Frame()) QTimer::singleShot(0, frame, [frame] { frame->close(); });
             return;
         }
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* no = box->button(QMessageBox::No))
-                no->click();
-            else
-                box->accept();
-            return;
-        }
-        Frame_Window* frame = Frame();
-        // A command in progress (an opening keeps the window alive) refuses the next one: wait for it.
-        if (!frame || !frame->isVisible() || Message_Loop_Busy()) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Dialog_Logo" && w->isVisible()) return;
+        if (Program_Walk_Answer_Box()) return;
+        Frame_Window* frame = Program_Walk_Frame();
+        if (!frame) return;
         auto* dialog = modal && modal->objectName() == "Dialog_PRJ_INFO"
                            ? static_cast<PRJ_Info_Dialog*>(modal)
                            : nullptr;
@@ -170,12 +153,7 @@ New_After_Close_Seen Run_New_After_Close(std::int8_t model, bool reopen, const s
             QTimer::singleShot(0, frame, [frame] { frame->close(); });
         }
     });
-    poll.start();
-    const int code = Program_Run(app, {"/opt/Quelm/QUELM_2014_SP0"});
-    poll.stop();
-    Set_File_Dialog_Runner({});
-    EXPECT_EQ(code, 0);
-    Log_Close();
+    EXPECT_EQ(Program_Walk_Run(app, poll), 0);
     return seen;
 }
 

@@ -4,6 +4,7 @@
 // before New (menus and their states, toolbars, panes, the project information), and New then works
 // as at first.
 #include "../qt_test_app.h"
+#include "program_walk.h"
 #include "scoped_env.h"
 
 #include "app/frame_layout.h"
@@ -19,7 +20,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -110,14 +110,8 @@ Seen Run_File_New(const std::function<void(PRJ_Info_Dialog&)>& act, const std::s
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (Program_Walk_Answer_Box()) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            if (QAbstractButton* no = box->button(QMessageBox::No))
-                no->click();
-            else
-                box->accept();
-            return;
-        }
         Frame_Window* frame = Frame();
         if (!frame || !frame->isVisible()) return;
         if (state == 0) {

@@ -2,6 +2,7 @@
 // program installs the windows' side of the opening, so the open case gets its caption, the document
 // menu and its panes, and closing the program then asks about the case.
 #include "../qt_test_app.h"
+#include "program_walk.h"
 #include "scoped_env.h"
 
 #include "app/frame_window.h"
@@ -16,8 +17,6 @@
 #include "tests/files/tiny_project_files.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,18 +57,9 @@ TEST(Open_Case_Program, TheProgramOpensADownloadedCaseIntoItsFrame) {
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         // The program's own boxes: the save question at the end is answered No.
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen.Questions.push_back(box->text().toStdString());
-            if (QAbstractButton* no = box->button(QMessageBox::No))
-                no->click();
-            else
-                box->accept();
-            return;
-        }
-        Frame_Window* frame = Frame();
-        if (done || !frame || !frame->isVisible()) return;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "Dialog_Logo" && w->isVisible()) return;
+        if (Program_Walk_Answer_Box(&seen.Questions)) return;
+        Frame_Window* frame = Program_Walk_Frame();
+        if (done || !frame) return;
         done = true;
         VEQ_Module.Open_Path.Set(cases + "Cup.q3dprj");
         seen.Opened = Open_Case_Files();
