@@ -8,6 +8,7 @@
 #include "post/history_refresh.h"
 #include "post/history_texts.h"
 #include "post/q2dsrf_texts.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +77,8 @@ void PST_History_2D_Volume_Finish(Q2DSRF_Unit& unit, PST_Volume_History& record,
 
 bool PST_History_2D_Fault(Q2DSRF_Unit& unit, std::string text) {
     Q2DSRF_Refuse(unit, std::move(text));
-    Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+    // Told once nothing writes the file: a solver may be filling the block.
+    if (Result_Settled_As_Measured(unit)) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
     return false;
 }
 
@@ -85,7 +87,7 @@ bool PST_History_2D_Directory(Q2DSRF_Unit& unit, bool keep_version) {
     Q2DSRF_Check_Capacity(unit, status);
     if (status < 0) {
         // A file too short for its directory is one a solver has only begun: nothing to tell.
-        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS))
+        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS) && Result_Settled_As_Measured(unit))
             Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
         return false;
     }

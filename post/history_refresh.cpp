@@ -8,6 +8,7 @@
 #include "post/q3dsrf_file.h"
 #include "post/q3dsrf_history.h"
 #include "post/result_access.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,14 +74,15 @@ void History_Refresh_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, std::int
                                std::int32_t count, std::int32_t& status) {
     Q3DSRF_Record_IO(unit, record, words, count, 2, status);
 }
-// The malformed-file box for the unit's file, `text` saying why (once per file and text).
+// The malformed-file box for the unit's file, `text` saying why (once per file and text), once nothing
+// writes the file: a solver may not have filled the step yet.
 void History_Refresh_Malformed(Q2DSRF_Unit& unit, std::string text) {
     if (!text.empty()) Q2DSRF_Refuse(unit, std::move(text));
-    Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+    if (Result_Settled_As_Measured(unit)) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
 }
 void History_Refresh_Malformed(Q3DSRF_Unit& unit, std::string text) {
     if (!text.empty()) Q3DSRF_Refuse(unit, std::move(text));
-    Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+    if (Result_Settled_As_Measured(unit)) Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
 }
 
 // Reads `count` words of the block that starts at `record`, a block `name` of step `step`; a block

@@ -7,6 +7,7 @@
 #include "post/history_read.h"
 #include "post/history_texts.h"
 #include "post/q2dsrf_texts.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,7 +95,8 @@ std::int64_t PST_History_3D_Stage_Word(std::int32_t version) {
 
 bool PST_History_3D_Fault(Q3DSRF_Unit& unit, std::string text) {
     Q3DSRF_Refuse(unit, std::move(text));
-    Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+    // Told once nothing writes the file: a solver may be filling the block.
+    if (Result_Settled_As_Measured(unit)) Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
     return false;
 }
 
@@ -103,7 +105,7 @@ bool PST_Read_History_3D_Block(Q3DSRF_Unit& unit, PST_History_3D_Block& block) {
     Result_Records_Measure(unit); // a solver may have appended since the file was opened
     Q3DSRF_Check_Capacity(unit, status);
     if (status < 0) {
-        if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS))
+        if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS) && Result_Settled_As_Measured(unit))
             Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
         return false;
     }

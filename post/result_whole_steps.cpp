@@ -25,6 +25,10 @@ bool Result_Settled(Result_Record_File& file, std::string_view path, const Resul
     return Result_Measure(file) == before;
 }
 
+bool Result_Settled_As_Measured(Result_Record_File& file) {
+    return Result_Settled(file, file.Path, {file.Size, file.Write_Time});
+}
+
 Result_Entry_State Result_Entry_State_Of(bool read, bool fits, bool past_end) {
     if (read && fits) return Result_Entry_State::Whole;
     return !fits || past_end ? Result_Entry_State::Cut : Result_Entry_State::Refused;

@@ -56,6 +56,9 @@ Result_File_Measure Result_Measure(Result_Record_File& file);
 // that took its lock, wrote and let go in between leaves another measure; one that has created its
 // file and not yet locked it holds it open for writing. False: look again at the next watch step.
 bool Result_Settled(Result_Record_File& file, std::string_view path, const Result_File_Measure& before);
+// Result_Settled against the file's own last measure (when it was opened or measured since): for a
+// reader that tells a refusal straight after the check against that measure which made it.
+bool Result_Settled_As_Measured(Result_Record_File& file);
 
 // How an entry lies in the file from its read: `read` whether its tables were read, `fits` whether
 // they and what they name lie in the file, `past_end` whether the read was refused for a block past

@@ -560,3 +560,15 @@ inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& fi
 inline bool Q2D_Write_Test_File(const std::string& path, const Q2D_Test_File& file) {
     return Q2D_Write_Test_File(path, file, file.Steps.size(), [&](std::size_t i) { return file.Steps[i]; });
 }
+
+// A file of `steps` steps (numbered 10, 20, ...) of two nodes each, as the watch tests write it.
+inline Q2D_Test_File Q2D_Test_Two_Node_File(int steps) {
+    Q2D_Test_File file;
+    for (int s = 1; s <= steps; ++s) {
+        Q2D_Test_Step step;
+        step.Number = 10 * s;
+        step.XY = {0, 0, 1, 0};
+        file.Steps.push_back(step);
+    }
+    return file;
+}

@@ -38,14 +38,7 @@ std::string Q2DSRF_Watch_Test_Path(const std::string& name) {
 // A file of `steps` steps of two nodes each.
 std::string Q2DSRF_Watch_Test_File(const std::string& name, int steps) {
     const std::string path = Q2DSRF_Watch_Test_Path(name);
-    Q2D_Test_File file;
-    for (int s = 1; s <= steps; ++s) {
-        Q2D_Test_Step step;
-        step.Number = 10 * s;
-        step.XY = {0, 0, 1, 0};
-        file.Steps.push_back(step);
-    }
-    EXPECT_TRUE(Q2D_Write_Test_File(path, file));
+    EXPECT_TRUE(Q2D_Write_Test_File(path, Q2D_Test_Two_Node_File(steps)));
     return path;
 }
 

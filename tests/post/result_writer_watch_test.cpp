@@ -5,8 +5,10 @@
 #include "fake_q3d_solver.h"
 #include "fake_solver_checks.h"
 
+#include "post/history_2d.h"
 #include "post/q2dsrf_driver.h"
 #include "post/q2dsrf_entry.h"
+#include "post/q2dsrf_later.h"
 #include "post/q3dsrf_driver.h"
 #include "post/q3dsrf_entry.h"
 #include "post/result_whole_steps.h"
@@ -147,21 +149,16 @@ std::string Result_Writer_Test_Path(const char* name, const char* extension) {
         .string();
 }
 
+// The bytes of a 2-D result of `steps` steps (10, 20, ...), written at `scratch` and removed again.
+std::vector<char> Result_Writer_Test_Image_2D(const std::string& scratch, int steps) {
+    EXPECT_TRUE(Q2D_Write_Test_File(scratch, Q2D_Test_Two_Node_File(steps)));
+    std::vector<char> bytes = Result_Writer_Test_Read(scratch);
+    std::filesystem::remove(scratch);
+    return bytes;
+}
+
 const Result_Writer_Test_Reader Result_Writer_Test_Readers[] = {
-    {"2-D",
-     [](const std::string& scratch) {
-         Q2D_Test_File file;
-         for (int s = 1; s <= 2; ++s) {
-             Q2D_Test_Step step;
-             step.Number = 10 * s;
-             step.XY = {0, 0, 1, 0};
-             file.Steps.push_back(step);
-         }
-         EXPECT_TRUE(Q2D_Write_Test_File(scratch, file));
-         std::vector<char> bytes = Result_Writer_Test_Read(scratch);
-         std::filesystem::remove(scratch);
-         return bytes;
-     },
+    {"2-D", [](const std::string& scratch) { return Result_Writer_Test_Image_2D(scratch, 2); },
      [](std::string_view path, std::uint32_t tick) { Q2DSRF_Watch_Step(path, tick); },
      Q2DSRF_Refresh_Pending},
     {"3-D", [](const std::string&) { return Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, 256, 1, 2)); },
@@ -268,4 +265,58 @@ TEST(Result_Watch_Writer, ACutIsToldOnlyWhenTwoMeasuresAgree) {
     ASSERT_EQ(hooks.Boxes.size(), 1u);
     EXPECT_NE(hooks.Boxes[0].Text.find(fault), std::string::npos);
     std::filesystem::remove(path);
+}
+
+// A history shown while the solver writes its next step: the directory names the step, its tables
+// are not in the file yet. Read as the view reads the shown step (also right after a watch step),
+// nothing is told while the solver holds the file, locked or not; left so with nobody writing it,
+// the file is told malformed once.
+TEST(Result_Watch_Writer, AHistoryReadWhileTheSolverWritesTellsNothing) {
+    const std::string scratch = Result_Writer_Test_Path("history_image", ".q2dsrf");
+    const auto image_2d = [&scratch](int steps) { return Result_Writer_Test_Image_2D(scratch, steps); };
+    const auto image_3d = [](int steps) { return Q3D_Test_Bytes(Fake_Q3D_Solver_File(20, 256, 1, steps)); };
+    // The 2-D step read reaches the history readers as the program wires them.
+    Q2DSRF_Later_Readers later;
+    later.History = PST_Read_History_2D;
+    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(later);
+    for (const bool three_d : {false, true})
+        for (const std::int16_t code : {122, 123}) {
+            SCOPED_TRACE(std::string(three_d ? "3-D" : "2-D") + " history " + std::to_string(code));
+            const std::string path = Result_Writer_Test_Path("history", three_d ? ".q3dsrf" : ".q2dsrf");
+            const std::vector<char> two = three_d ? image_3d(2) : image_2d(2);
+            const std::vector<char> three = three_d ? image_3d(3) : image_2d(3);
+            const auto read = [&] {
+                three_d ? Read_QUELM3D_Q3DSRF(path, "R") : Read_QUELM2D_Q2DSRF(path, "R");
+            };
+            Scoped_Hook_Recorder hooks;
+            Fake_Solver_Pane pane(true, [] {});
+            std::filesystem::remove(path);
+            {
+                Result_Test_Writer first(path, two, {});
+                ASSERT_TRUE(first.Acts("owc"));
+            }
+            Result_Writer_Test_Reset(path, three_d);
+            if (!three_d) Q2DSRF_Clear_State(Q2DSRF_Reader());
+            PST.Variable = 0;
+            read();
+            ASSERT_EQ(PST.Step.nStep, 2);
+            PST.Variable = Model_Word(-5, code);
+            {
+                Result_Test_Writer solver(path, three, {two.size()});
+                ASSERT_TRUE(solver.Acts("olw"));
+                read();
+                EXPECT_TRUE(hooks.Boxes.empty()) << "under its lock: " << hooks.Boxes.front().Text;
+                ASSERT_TRUE(solver.Act('u'));
+                read();
+                EXPECT_TRUE(hooks.Boxes.empty()) << "open, lock let go: " << hooks.Boxes.front().Text;
+                ASSERT_TRUE(solver.Act('c'));
+            }
+            read();
+            read();
+            ASSERT_EQ(hooks.Boxes.size(), 1u);
+            EXPECT_NE(hooks.Boxes[0].Text.find("runs past the end"), std::string::npos)
+                << hooks.Boxes[0].Text;
+            std::filesystem::remove(path);
+        }
+    Q2DSRF_Set_Later_Readers(before);
 }
