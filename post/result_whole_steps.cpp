@@ -21,7 +21,9 @@ Result_File_Measure Result_Measure(Result_Record_File& file) {
 }
 
 bool Result_Settled(Result_Record_File& file, std::string_view path, const Result_File_Measure& before) {
-    if (before.Size < 0 || Result_Being_Written(file, path)) return false;
+    // A file that has changed already is not settled, whoever writes it: no need to look for writers.
+    if (before.Size < 0 || !(Result_Measure(file) == before)) return false;
+    if (Result_Being_Written(file, path)) return false;
     return Result_Measure(file) == before;
 }
 
