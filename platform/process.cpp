@@ -37,23 +37,29 @@ struct Spawn_Setup {
 
 } // namespace
 
-std::vector<char*> Process_Child_Environment() {
-    const std::string_view withheld = PROCESS_PASSWORD_VARIABLE;
+std::vector<char*> Process_Child_Environment(const std::string& setting) {
+    const auto named = [](std::string_view entry, std::string_view name) {
+        return !name.empty() && entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+               entry[name.size()] == '=';
+    };
+    const std::size_t equals = setting.find('=');
+    const std::string_view set_name =
+        equals == std::string::npos ? std::string_view() : std::string_view(setting).substr(0, equals);
     std::vector<char*> entries;
     for (char** e = environ; e != nullptr && *e != nullptr; ++e) {
         const std::string_view entry(*e);
-        if (entry.size() > withheld.size() && entry.compare(0, withheld.size(), withheld) == 0 &&
-            entry[withheld.size()] == '=')
-            continue;
+        if (named(entry, PROCESS_PASSWORD_VARIABLE) || named(entry, set_name)) continue;
         entries.push_back(*e);
     }
+    if (!set_name.empty() && equals + 1 < setting.size())
+        entries.push_back(const_cast<char*>(setting.c_str()));
     entries.push_back(nullptr);
     return entries;
 }
 
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
-                          Spawn_Failure& failure) {
+                          Spawn_Failure& failure, const std::string& setting) {
     child = Process_Child{};
     error = 0;
     failure = Spawn_Failure::None;
@@ -81,7 +87,7 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
     pid_t pid = 0;
     bool prepared = true;
     // Each run starts its log afresh: the output of an earlier run would stand above this one's.
-    const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared, true);
+    const int e = Process_Spawn(shell, arguments, -1, folder, log_path, pid, &prepared, true, setting);
     if (e != 0) {
         error = e;
         failure = prepared ? Spawn_Failure::Not_Started : Spawn_Failure::Not_Prepared;
@@ -98,7 +104,7 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
 
 int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
                   const std::string& folder, const std::string& output_path, pid_t& pid, bool* prepared,
-                  bool fresh_output) {
+                  bool fresh_output, const std::string& setting) {
     if (prepared) *prepared = false;
     if (!Absolute(path) || arguments.empty()) return EINVAL;
     Spawn_Setup setup;
@@ -135,7 +141,7 @@ int Process_Spawn(const std::string& path, const std::vector<std::string>& argum
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    std::vector<char*> environment = Process_Child_Environment();
+    std::vector<char*> environment = Process_Child_Environment(setting);
     return posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(),
                        environment.data());
 }
@@ -363,4 +369,94 @@ std::vector<pid_t> Process_File_Writers(int fd) {
     if (processes != nullptr) ::closedir(processes);
     ::close(proc);
     return writers;
+}
+
+int Process_Environment_Value(pid_t pid, std::string_view name, std::string& value) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    const std::string path = "/proc/" + std::to_string(pid) + "/environ";
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    // Far more than any environment the solvers are started with; a longer one is read that far.
+    constexpr std::size_t LIMIT = 1 << 20;
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int saved = errno;
+            ::close(fd);
+            errno = saved;
+            return -1;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() >= LIMIT) break;
+    }
+    ::close(fd);
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\0', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string_view entry(text.data() + at, end - at);
+        if (entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+            entry[name.size()] == '=') {
+            value = std::string(entry.substr(name.size() + 1));
+            return 1;
+        }
+        at = end + 1;
+    }
+    return 0;
+}
+
+int Process_In_Folder(pid_t pid, const std::string& folder) {
+    if (pid <= 0) {
+        errno = ESRCH;
+        return -1;
+    }
+    struct stat here {
+    }, there{};
+    if (::stat(("/proc/" + std::to_string(pid) + "/cwd").c_str(), &here) != 0) return -1;
+    if (::stat(folder.c_str(), &there) != 0) return 0;
+    return here.st_dev == there.st_dev && here.st_ino == there.st_ino ? 1 : 0;
+}
+
+bool Process_Open_Files(pid_t pid, std::vector<std::string>& paths) {
+    paths.clear();
+    if (pid <= 0) {
+        errno = ESRCH;
+        return false;
+    }
+    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return false;
+    while (const dirent* e = ::readdir(d)) {
+        if (e->d_name[0] == '.') continue;
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink((folder + "/" + e->d_name).c_str(), target, sizeof target - 1);
+        if (n > 0) paths.emplace_back(target, static_cast<std::size_t>(n));
+    }
+    ::closedir(d);
+    return true;
+}
+
+pid_t Process_Write_Lock_Holder(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return 0;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return 0;
+    }
+    struct flock probe {};
+    probe.l_type = F_RDLCK; // conflicts with a write lock only
+    probe.l_whence = SEEK_SET;
+    probe.l_start = 0;
+    probe.l_len = 0;
+    const bool asked = ::fcntl(fd, F_GETLK, &probe) == 0;
+    ::close(fd);
+    if (!asked || probe.l_type == F_UNLCK) return 0;
+    return probe.l_pid > 0 ? probe.l_pid : -1;
 }

@@ -20,7 +20,9 @@
 constexpr const char* PROCESS_PASSWORD_VARIABLE = "QUELM_UWPASS";
 
 // The program's environment as a child is given it: every entry but PROCESS_PASSWORD_VARIABLE's.
-std::vector<char*> Process_Child_Environment();
+// `setting` ("NAME=value", or "NAME=" to give the child no NAME) takes the place of the program's own
+// NAME; the entries point into the environment and into `setting`, which must outlive them.
+std::vector<char*> Process_Child_Environment(const std::string& setting = {});
 
 // A started script: its pid (the leader of its own session and process group) and a pidfd on it.
 struct Process_Child {
@@ -42,11 +44,11 @@ enum class Spawn_Failure : int {
 // path) in a new session, the current folder `folder` (absolute), standard input /dev/null, standard
 // output and error written to `log_path` (created 0644 when missing, emptied first: one log holds one
 // run's output), and no other descriptor of the program open in it. The program's environment is
-// passed on (Process_Child_Environment). True with `child` filled; false with `error` (errno) and `failure`
-// saying what could not be done; nothing runs then.
+// passed on (Process_Child_Environment, with `setting`). True with `child` filled; false with `error`
+// (errno) and `failure` saying what could not be done; nothing runs then.
 bool Process_Spawn_Script(const std::string& shell, const std::string& script, const std::string& folder,
                           const std::string& log_path, Process_Child& child, int& error,
-                          Spawn_Failure& failure);
+                          Spawn_Failure& failure, const std::string& setting = {});
 
 // Starts the program `path` (absolute) with `arguments` (its argv, the path first) in a new session,
 // without a shell: standard input from `input_fd` (/dev/null for -1), standard output and error
@@ -54,10 +56,11 @@ bool Process_Spawn_Script(const std::string& shell, const std::string& script, c
 // folder `folder` (the program's for an empty one), signals at their defaults and unblocked, no other
 // descriptor of the program open in it and the program's environment (Process_Child_Environment). 0 with
 // `pid` set, else the errno of the failure; *prepared (when given) tells whether the start got as far as the
-// exec. `fresh_output` empties the output file first instead of appending to what it holds.
+// exec. `fresh_output` empties the output file first instead of appending to what it holds; `setting`
+// as for Process_Child_Environment.
 int Process_Spawn(const std::string& path, const std::vector<std::string>& arguments, int input_fd,
                   const std::string& folder, const std::string& output_path, pid_t& pid,
-                  bool* prepared = nullptr, bool fresh_output = false);
+                  bool* prepared = nullptr, bool fresh_output = false, const std::string& setting = {});
 
 // A pidfd on the process `pid`, -1 with errno set when there is none (ESRCH: no such process).
 int Process_Open(pid_t pid);
@@ -117,3 +120,21 @@ std::string Process_Exe_Name(pid_t pid);
 // device and inode, opened write-only or read-write), as far as /proc shows them to this user. A
 // writer that has created its file and not yet locked it is seen here, where a lock probe misses it.
 std::vector<pid_t> Process_File_Writers(int fd);
+
+// The value of the variable `name` in the environment the process `pid` was started with
+// (/proc/<pid>/environ): 1 with `value` set, 0 when it has no such variable, -1 with errno set when
+// that cannot be read (EACCES for another user's process, ENOENT when it has gone).
+int Process_Environment_Value(pid_t pid, std::string_view name, std::string& value);
+
+// Whether the current folder of the process `pid` is the folder at `folder` (the same file, whatever
+// the path names it by): 1 it is, 0 it is not, -1 with errno set when that cannot be told.
+int Process_In_Folder(pid_t pid, const std::string& folder);
+
+// The paths of the files the process `pid` has open (/proc/<pid>/fd), as the system names them; false
+// with errno set when they cannot be listed.
+bool Process_Open_Files(pid_t pid, std::vector<std::string>& paths);
+
+// The process that holds an fcntl write lock on any part of the file at `path` (the lock a solver
+// holds while it writes its result), 0 when none does or the file cannot be opened, -1 when the
+// holder cannot be named (an open-file-description lock, another pid namespace).
+pid_t Process_Write_Lock_Holder(const std::string& path);
