@@ -1,28 +1,16 @@
 #include "jobs/process_check.h"
 
 #include "jobs/job_texts.h"
+#include "jobs/solver_case.h"
 #include "jobs/solver_children.h"
+#include "platform/log.h"
 #include "platform/process.h"
 
-#include <array>
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <string_view>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::array<std::string_view, 5> SOLVER_STEMS = {"QUELM", "DWK", "Wrnq", "Q2D", "Q3D"};
-
-bool Begins_With_No_Case(std::string_view name, std::string_view stem) {
-    if (name.size() < stem.size()) return false;
-    for (std::size_t i = 0; i < stem.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(name[i])) !=
-            std::toupper(static_cast<unsigned char>(stem[i])))
-            return false;
-    return true;
-}
 
 // /proc/<pid>/stat of the kept process, held open between polls: the times are read with one pread.
 struct Stat_File {
@@ -79,18 +67,47 @@ void Running(Job_Record& job) {
     job.End_Time.Clear();
 }
 
-// 1 taken for the solver, 0 not, -1 not to be told (another user's process whose executable is
-// hidden).
-int Identify(std::int32_t pid) {
-    if (pid == ::getpid()) return 0; // the program is never its own solver, whatever its name
-    Process_Stat stat;
-    if (Process_Read_Stat(pid, stat) && Solver_Started_Group(stat.Group)) return 1;
-    errno = 0;
-    const std::string name = Process_Exe_Name(pid);
-    if (name.empty()) return errno == EACCES || errno == EPERM ? -1 : 0;
-    for (std::string_view stem : SOLVER_STEMS)
-        if (Begins_With_No_Case(name, stem)) return 1;
-    return 0;
+// 1 taken for the job's solver, 0 not, -1 not to be told (another user's process whose folder,
+// files and environment are hidden).
+int Identify(std::int32_t pid) { return Solver_Case_Process(pid, Solver_Case_Of(JOB.Job)); }
+
+// The process a status file named that was found not to be the case's, and the case's solver the job
+// follows in its place.
+struct Replaced_Pid {
+    std::int32_t Named = 0;
+    std::int32_t Solver = 0;
+};
+
+Replaced_Pid& Replaced() {
+    static Replaced_Pid replaced;
+    return replaced;
+}
+
+// The status file names a live process that is not the case's (this program, the program it was
+// started from, a stranger that has the pid of an earlier run's solver): while the case's solver is
+// found otherwise, the job follows that one, so that the monitor shows it running and Stop and
+// Pause reach it, and it goes on following it while the file names the same process, so that the
+// end the job finds is that solver's. The named process is never taken. A named process that has
+// gone is the solver's end and is kept.
+void Take_Case_Solver(Job_Record& job) {
+    if (job.ProcessId <= 1) return;
+    const bool checked = job.Name_Checked != 0 || job.Process_Handle != 0;
+    if (checked && job.ProcessId == Checked_Pid()) return;
+    if (checked && job.ProcessId == Replaced().Named && Replaced().Solver == Checked_Pid()) {
+        job.ProcessId = Replaced().Solver;
+        return;
+    }
+    if (Identify(job.ProcessId) != 0) return;
+    Process_Stat named;
+    if (!Process_Read_Stat(job.ProcessId, named) || named.State == 'Z') return;
+    const std::int32_t solver = Solver_Case_Solver(Solver_Case_Of(job));
+    if (solver <= 1 || solver == job.ProcessId) return;
+    if (Replaced().Named != job.ProcessId || Replaced().Solver != solver)
+        Log_Write("Solver_Process_Check: " + std::string(job.JobPath.View()) + " names process " +
+                  std::to_string(job.ProcessId) + ", which is not the case's; its solver " +
+                  std::to_string(solver) + " is followed");
+    Replaced() = {job.ProcessId, solver};
+    job.ProcessId = solver;
 }
 
 } // namespace
@@ -106,16 +123,6 @@ void Solver_Job_End(Job_Record& job, std::string_view unreported_log) {
     else if (last.empty() || last == "Running...")
         job.Message.Set("Unknown...");
     Forget_Handle(job);
-}
-
-bool Solver_Process_Alive(const Job_Record& job) {
-    if (job.ProcessId <= 1) return false;
-    if (job.Process_Handle != 0) return Process_Ended(static_cast<int>(job.Process_Handle)) == 0;
-    const int pidfd = Process_Open(job.ProcessId);
-    if (pidfd < 0) return false;
-    const bool alive = Identify(job.ProcessId) != 0 && Process_Ended(pidfd) == 0;
-    Process_Close(pidfd);
-    return alive;
 }
 
 std::int32_t Solver_Name_Check(std::int32_t pid) { return Identify(pid) == 1 ? 1 : 0; }
@@ -172,6 +179,7 @@ void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log
         refresh = 1;
         Solver_Job_End(job, unreported_log);
     };
+    Take_Case_Solver(job);
     if ((job.Process_Handle != 0 || job.Name_Checked != 0) && Checked_Pid() != job.ProcessId) {
         // The status file names another process: nothing checked of the old one holds for it.
         Forget_Handle(job);

@@ -3,10 +3,10 @@
 // readable when it has ended, so a reused pid is never taken for it), whether it is a solver, and
 // how much processor time it used.
 //
-// A process is taken for the solver when it belongs to the process group the program started for
-// the run, or otherwise when its executable's name begins with one of the solver stems ("QUELM",
-// "DWK", "Wrnq", "Q2D", "Q3D", letter case ignored). A process of another user whose executable
-// cannot be read counts as running for as long as the status file says nothing else.
+// A process is taken for the solver only when it is one of the case's (jobs/solver_case.h). A status
+// file naming a live process that is not (this program, its parent, a stranger) leaves the job
+// following the case's solver found otherwise, whose pid the job then holds; a process of another
+// user that cannot be told counts as running for as long as the status file says nothing else.
 #pragma once
 
 #include "model/records/job_module.h"
@@ -26,16 +26,11 @@ void Solver_Process_Check(std::int32_t& refresh, std::string_view unreported_log
 // keeps the solver's last message, or says "Unknown..." when that was empty or "Running...".
 void Solver_Job_End(Job_Record& job, std::string_view unreported_log);
 
-// Whether the process the job's status file names still runs as its solver: its kept handle says
-// so, or the pid names a live process taken for a solver (or one of another user that cannot be
-// told, which the job shows as running).
-bool Solver_Process_Alive(const Job_Record& job);
-
 // Rebuilds Elapsed from the kept process's CPU time when a whole second part of it grew; changed 1
 // then.
 void Solver_Run_Time(std::int32_t& changed);
 
-// 1 when the process `pid` is taken for the solver (see above), else 0.
+// 1 when the process `pid` is taken for the solver of JOB.Job's case (see above), else 0.
 std::int32_t Solver_Name_Check(std::int32_t pid);
 
 // The run-time text of a CPU time in 100-ns units: "    3 days 04:05:06", "     1 day 04:05:06",

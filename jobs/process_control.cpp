@@ -1,7 +1,7 @@
 #include "jobs/process_control.h"
 
 #include "jobs/job_texts.h"
-#include "jobs/process_check.h"
+#include "jobs/solver_case.h"
 #include "jobs/solver_children.h"
 #include "platform/process.h"
 
@@ -42,8 +42,8 @@ pid_t Solver_Control_Group(const Job_Record& job, std::string& why) {
         why = Job_Text(JOB_TEXT_PROCESS_ENDED, std::to_string(job.ProcessId));
         return 0;
     }
-    if (Solver_Started_Group(stat.Group)) return stat.Group;
-    if (Solver_Name_Check(job.ProcessId) == 0) {
+    if (Solver_Started_Group_Of_Job(stat.Group, job.JobPath.View())) return stat.Group;
+    if (Solver_Case_Process(job.ProcessId, Solver_Case_Of(job)) != 1) {
         why = Job_Text(JOB_TEXT_PROCESS_NOT_SOLVER, std::to_string(job.ProcessId));
         return 0;
     }
@@ -72,7 +72,8 @@ std::int32_t Solver_Suspend_Resume(const Job_Record& job, std::int32_t resume, s
 bool Solver_Stop(const Job_Record& job, std::string& why) {
     const pid_t group = Solver_Control_Group(job, why);
     if (group == 0) return false;
-    const int error = Solver_Stop_Group(group, Solver_Started_Group(group) ? -1 : Job_Pidfd(job));
+    const int error =
+        Solver_Stop_Group(group, Solver_Started_Group(group) ? -1 : Job_Pidfd(job), job.JobPath.View());
     if (error != 0) {
         why = Job_Text(JOB_TEXT_SIGNAL_FAILED, std::strerror(error));
         return false;

@@ -1,9 +1,9 @@
 // Pause, Resume and Stop of the job's solver. They act on a whole process group, never on a pid
 // taken alone from the status file:
-// - a group this program started for a run, when the status file's pid belongs to it; while the
-//   status file names no process yet, the group started for this job;
+// - a group this program started for the job's run, when the status file's pid belongs to it; while
+//   the status file names no process yet, the group started for this job;
 // - for a job the program did not start (a project opened while its solver runs), the status
-//   file's process's group only when that process is taken for a solver by its executable's name,
+//   file's process's group only when that process is one of the case's (jobs/solver_case.h),
 //   belongs to this user and lies outside the program's own group and session.
 // Anything else is refused with a reason. The job record is changed by the callers.
 #pragma once

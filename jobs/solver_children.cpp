@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/process.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -44,13 +45,18 @@ struct Stray {
     std::uint64_t Start = 0;
 };
 
-// The strays of one stop: SIGTERM with the group, SIGKILL when the stop's grace has passed, and what
-// is still alive a while after that is named to the user.
-struct Stray_Watch {
+// What one stop watches: the group's members as they were, the strays (SIGTERM with the group,
+// SIGKILL when the stop's grace has passed) and the processes of the job that left it altogether
+// (never signalled). Once the members and the strays have gone, or a while after the SIGKILLs, what
+// is still alive of the three is named to the user.
+struct Stop_Watch {
+    pid_t Group = 0;
+    std::vector<Stray> Members;
     std::vector<Stray> Strays;
+    std::vector<Stray> Detached;
     std::int64_t Deadline = 0;
     bool Killed = false;
-    std::int64_t Report_At = 0;
+    std::int64_t Report_At = 0; // 0: not yet due
 };
 
 // A job stopped by the user: its status file and the process that file named then (0: none).
@@ -63,7 +69,7 @@ struct Children {
     std::vector<Started_Run> Runs;
     std::vector<Job_Stop> Job_Stops;
     std::vector<Pending_Stop> Stops;
-    std::vector<Stray_Watch> Stray_Watches;
+    std::vector<Stop_Watch> Stop_Watches;
     std::vector<Ended_Run> Ended;
     std::int64_t Grace = 5000;
     std::uint32_t Last_Exit = 0;
@@ -85,7 +91,8 @@ bool Stop_Pending(pid_t group) {
     return false;
 }
 
-// How long strays may take to go after their SIGKILL before they are named.
+// How long what is left of a stopped job may take to go, after its SIGKILLs or after its group has
+// gone, before it is named.
 constexpr std::int64_t STRAY_REPORT_WAIT_MS = 1000;
 
 bool Stray_Alive(const Stray& stray) {
@@ -129,8 +136,7 @@ bool Group_Runs(pid_t group) {
 // The processes descended from the members of `group` that are in another group: each process
 // whose parent is a member or such a descendant, found by one walk of /proc before the group is
 // signalled (once its members have gone their children are the init process's).
-std::vector<Stray> Group_Strays(pid_t group) {
-    const std::vector<Process_Entry> all = Process_Table();
+std::vector<Stray> Group_Strays(const std::vector<Process_Entry>& all, pid_t group) {
     std::unordered_set<pid_t> job;
     for (const Process_Entry& e : all)
         if (e.Stat.Group == group) job.insert(e.Pid);
@@ -159,24 +165,55 @@ std::string Strays_Text(const std::vector<Stray>& strays) {
     return text;
 }
 
-// One pass over the strays' watches; the texts naming survivors are appended to `reports`.
-void Watch_Strays(Children& c, std::int64_t now, std::vector<std::string>& reports) {
-    for (std::size_t i = 0; i < c.Stray_Watches.size();) {
-        Stray_Watch& w = c.Stray_Watches[i];
+bool Any_Alive(const std::vector<Stray>& processes) {
+    for (const Stray& p : processes)
+        if (Stray_Alive(p)) return true;
+    return false;
+}
+
+bool Listed(const std::vector<Stray>& processes, pid_t pid) {
+    for (const Stray& p : processes)
+        if (p.Pid == pid) return true;
+    return false;
+}
+
+// The processes of the job whose status file is `job_path` that are neither members of `group` nor
+// among `strays`: found by the variable their run gave them.
+std::vector<Stray> Detached_Processes(const std::vector<Process_Entry>& all, std::string_view job_path,
+                                      pid_t group, const std::vector<Stray>& strays) {
+    std::vector<Stray> detached;
+    if (job_path.empty()) return detached;
+    std::string value;
+    for (const Process_Entry& e : all) {
+        if (e.Stat.Group == group || e.Stat.State == 'Z' || e.Pid == ::getpid() || Listed(strays, e.Pid))
+            continue;
+        if (Process_Environment_Value(e.Pid, SOLVER_JOB_VARIABLE, value) == 1 && value == job_path)
+            detached.push_back({e.Pid, e.Stat.Start_Ticks});
+    }
+    return detached;
+}
+
+// One pass over the stops' watches; the texts naming survivors are appended to `reports`.
+void Watch_Stops(Children& c, std::int64_t now, std::vector<std::string>& reports) {
+    for (std::size_t i = 0; i < c.Stop_Watches.size();) {
+        Stop_Watch& w = c.Stop_Watches[i];
         std::erase_if(w.Strays, [](const Stray& stray) { return !Stray_Alive(stray); });
-        bool done = w.Strays.empty();
-        if (!done && !w.Killed && now >= w.Deadline) {
+        if (!w.Killed && now >= w.Deadline) {
             for (const Stray& stray : w.Strays) Signal_Stray(stray, SIGKILL);
             w.Killed = true;
-            w.Report_At = now + STRAY_REPORT_WAIT_MS;
-        } else if (!done && w.Killed && now >= w.Report_At) {
-            reports.push_back(Strays_Text(w.Strays));
-            done = true;
         }
-        if (done)
-            c.Stray_Watches.erase(c.Stray_Watches.begin() + static_cast<std::ptrdiff_t>(i));
-        else
+        if (w.Report_At == 0 && (w.Killed || (w.Strays.empty() && !Any_Alive(w.Members))))
+            w.Report_At = now + STRAY_REPORT_WAIT_MS;
+        if (w.Report_At == 0 || now < w.Report_At) {
             ++i;
+            continue;
+        }
+        std::vector<Stray> left;
+        for (const std::vector<Stray>* list : {&w.Members, &w.Strays, &w.Detached})
+            for (const Stray& p : *list)
+                if (Stray_Alive(p) && !Listed(left, p.Pid)) left.push_back(p);
+        if (!left.empty()) reports.push_back(Strays_Text(left));
+        c.Stop_Watches.erase(c.Stop_Watches.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 
@@ -197,7 +234,8 @@ bool Solver_Start(const std::string& script, const std::string& folder, const st
     Process_Child child;
     int error = 0;
     Spawn_Failure why = Spawn_Failure::None;
-    if (!Process_Spawn_Script("/bin/sh", script, folder, log_path, child, error, why)) {
+    const std::string setting = std::string(SOLVER_JOB_VARIABLE) + "=" + std::string(job_path);
+    if (!Process_Spawn_Script("/bin/sh", script, folder, log_path, child, error, why, setting)) {
         failure = Job_Spawn_Failure_Text(why, "/bin/sh", script, folder, log_path);
         failure += ": ";
         failure += std::strerror(error);
@@ -231,6 +269,30 @@ bool Solver_Started_Group(pid_t group) {
     for (const Started_Run& r : State().Runs)
         if (r.Child.Pid == group) return true;
     return false;
+}
+
+bool Solver_Started_Group_Of_Job(pid_t group, std::string_view job_path) {
+    if (group <= 1 || job_path.empty()) return false;
+    for (const Started_Run& r : State().Runs)
+        if (r.Child.Pid == group && r.Job_Path == job_path) return true;
+    return false;
+}
+
+pid_t Solver_Job_Process(std::string_view job_path) {
+    if (job_path.empty()) return 0;
+    pid_t group = 0;
+    const auto& runs = State().Runs;
+    for (auto r = runs.rbegin(); r != runs.rend() && group == 0; ++r) {
+        if (r->Job_Path != job_path) continue;
+        if (Process_Ended(r->Child.Pidfd) == 0) return r->Child.Pid;
+        group = r->Child.Pid;
+    }
+    for (const Ended_Run& e : State().Ended)
+        if (group == 0 && e.Job_Path == job_path) group = e.Group;
+    if (group == 0 || !Process_Group_Exists(group)) return 0;
+    for (const Process_Entry& e : Process_Table())
+        if (e.Stat.Group == group && e.Stat.State != 'Z') return e.Pid;
+    return 0;
 }
 
 bool Solver_Job_Run_Ended(std::string_view job_path, std::string& log_path) {
@@ -278,9 +340,20 @@ bool Solver_Job_Stopped(std::string_view job_path, std::int32_t pid) {
     return false;
 }
 
-int Solver_Stop_Group(pid_t group, int leader_pidfd) {
+int Solver_Stop_Group(pid_t group, int leader_pidfd, std::string_view job_path) {
     // Found before the group is signalled, while their parents still name them.
-    std::vector<Stray> strays = Stop_Pending(group) ? std::vector<Stray>{} : Group_Strays(group);
+    const bool watched =
+        Stop_Pending(group) || std::any_of(State().Stop_Watches.begin(), State().Stop_Watches.end(),
+                                           [group](const Stop_Watch& w) { return w.Group == group; });
+    Stop_Watch watch;
+    if (!watched) {
+        const std::vector<Process_Entry> all = Process_Table();
+        for (const Process_Entry& e : all)
+            if (e.Stat.Group == group && e.Stat.State != 'Z')
+                watch.Members.push_back({e.Pid, e.Stat.Start_Ticks});
+        watch.Strays = Group_Strays(all, group);
+        watch.Detached = Detached_Processes(all, job_path, group, watch.Strays);
+    }
     // The group must run to take its SIGTERM: a paused one is continued after it.
     const int error = Process_Signal_Group(group, SIGTERM);
     if (error != 0) {
@@ -288,15 +361,20 @@ int Solver_Stop_Group(pid_t group, int leader_pidfd) {
         return error;
     }
     Process_Signal_Group(group, SIGCONT);
-    for (const Stray& stray : strays) {
+    for (const Stray& stray : watch.Strays) {
         Signal_Stray(stray, SIGTERM);
         Signal_Stray(stray, SIGCONT);
     }
-    if (!strays.empty()) {
+    if (!watch.Strays.empty())
         Log_Write("Solver_Stop: processes of group " + std::to_string(group) +
-                  " outside it stopped too: " + Strays_Text(strays));
-        State().Stray_Watches.push_back(
-            {std::move(strays), Job_Clock_Milliseconds() + State().Grace, false, 0});
+                  " outside it stopped too: " + Strays_Text(watch.Strays));
+    if (!watch.Detached.empty())
+        Log_Write("Solver_Stop: processes of the job that left it, not stopped: " +
+                  Strays_Text(watch.Detached));
+    if (!watched) {
+        watch.Group = group;
+        watch.Deadline = Job_Clock_Milliseconds() + State().Grace;
+        State().Stop_Watches.push_back(std::move(watch));
     }
     for (Started_Run& r : State().Runs)
         if (r.Child.Pid == group) r.Stopped = true;
@@ -336,7 +414,7 @@ void Solver_Idle_Work() {
         }
     }
     std::vector<std::string> reports;
-    Watch_Strays(c, now, reports);
+    Watch_Stops(c, now, reports);
     for (std::size_t i = 0; i < c.Runs.size();) {
         Started_Run& r = c.Runs[i];
         int status = 0;

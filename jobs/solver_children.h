@@ -13,6 +13,12 @@
 // The exit code a stopped solver is recorded with.
 constexpr std::uint32_t SOLVER_STOP_EXIT_CODE = 0xDEADBEEF;
 
+// The environment variable a run of a job is started with, naming the job's status file. Every
+// process of the run inherits it, also one that left the run's session, so the processes of a case's
+// run are known by it after the program that started them has ended. A run of no job is started
+// without it, whatever the program's own environment holds.
+constexpr const char* SOLVER_JOB_VARIABLE = "QUELM_JOB_FILE";
+
 // Why the launcher at `launcher_path` (a script beside the program that a run's script runs) cannot
 // be run: the message, in the user's language, naming its file and the folder it must stand in.
 // Empty when it stands there as a regular file.
@@ -33,6 +39,12 @@ pid_t Solver_Group_Of_Job(std::string_view job_path);
 
 // Whether `group` is the group of a run this program started whose leader is not reaped yet.
 bool Solver_Started_Group(pid_t group);
+// The same for a run started for the job whose status file is `job_path` (never for an empty one).
+bool Solver_Started_Group_Of_Job(pid_t group, std::string_view job_path);
+
+// A process of the last run this program started for the job whose status file is `job_path` that
+// still runs (is no zombie): the run's leader, else another process of its group; 0 when none.
+pid_t Solver_Job_Process(std::string_view job_path);
 
 // Whether the runs this program started for the job whose status file is `job_path` have ended (it
 // started one, and no process of any is left that is no zombie); `log_path` is then the file the
@@ -56,16 +68,18 @@ void Solver_Note_Job_Stop(std::string_view job_path, std::int32_t pid);
 // stopped run writing its status file while it ends).
 bool Solver_Job_Stopped(std::string_view job_path, std::int32_t pid);
 
-// Stops the group `group` asynchronously: SIGCONT and SIGTERM now (a paused group must run to end),
-// SIGKILL from the idle work once `Solver_Stop_Grace_Ms` has passed while the group still exists.
-// The processes descended from the group that left it (a helper started with setsid whose parent
-// still runs) are found before the signals and get the same; any of them still alive a second after
-// its SIGKILL is named to the user in an error box ("After Stop these processes of the job still
-// run: ...").
+// Stops the group `group` of the job whose status file is `job_path` asynchronously: SIGCONT and
+// SIGTERM now (a paused group must run to end), SIGKILL from the idle work once
+// `Solver_Stop_Grace_Ms` has passed while the group still exists. The processes descended from the
+// group that left it while their parent still runs (a helper started with setsid) are found before
+// the signals and get the same. Those of the job that have left it altogether (their environment
+// names the job, their parent has gone: a helper that made itself a daemon) are not signalled. Once
+// the group and the helpers have gone, or a second after the SIGKILLs, every one of them still alive
+// is named to the user in an error box ("After Stop these processes of the job still run: ...").
 // `leader_pidfd` (or -1) is a pidfd on a process of the group that this module then owns: for a
 // group the program did not start, the kill is sent only while that process lives. 0, or the errno
 // of the SIGTERM.
-int Solver_Stop_Group(pid_t group, int leader_pidfd);
+int Solver_Stop_Group(pid_t group, int leader_pidfd, std::string_view job_path);
 
 // The grace between SIGTERM and SIGKILL, 5000 ms; tests shorten it.
 std::int64_t Solver_Stop_Grace_Ms();

@@ -4,7 +4,7 @@
 #include "files/project_save.h"
 #include "jobs/job_preview.h"
 #include "jobs/job_texts.h"
-#include "jobs/process_check.h"
+#include "jobs/solver_case.h"
 #include "jobs/solver_children.h"
 #include "model/post_view/color_maps.h"
 #include "model/records/job_module.h"
@@ -56,23 +56,23 @@ void Online_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
     acts.Online_Pane_Run();
 }
 
-// Whether the case that the project's result entry names is being solved: a run this program
-// started for it still has a process, or the job shows its solver running (a project opened while
-// its solver runs) and that process lives. Then the run is refused, saying so: a second solver would
-// write the same status and result files.
-bool Refuse_Run_While_Solving() {
-    const std::string job_path =
-        JOB_Status_File_Of(Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY));
-    if (job_path.empty()) return false;
+// Whether the case that the project's result entry names is being solved, whoever started its solver
+// (jobs/solver_case.h): a run this program started for it still has a process, its status file names
+// a live process of the case, or another process holds the write lock on its result. Then the run is
+// refused, saying so, and the job monitor shows that job, so that it can be stopped there: a second
+// solver would write the same status and result files.
+bool Refuse_Run_While_Solving(const Solver_Run_Acts& acts) {
+    const std::string result_path = Project_Entry_Path(PROJECT_SAVE_TABLE, PROJECT_RESULT_ENTRY);
+    const Solver_Case solving = Solver_Case_Of_Result(result_path);
+    if (solving.Job_File.empty() || !Solver_Case_Being_Solved(solving)) return false;
+    Log_Write("Solver_Run: " + solving.Job_File + " is still being solved, nothing started");
     const Job_Record& job = JOB.Job;
-    const bool shown_running =
-        job.JobPath.View() == job_path && (job.RunState == JOB_RUN_NOT_READ ||
-                                           job.RunState == JOB_RUN_RUNNING || job.RunState == JOB_RUN_PAUSED);
-    if (!Solver_Job_Run_Going(job_path) && !(shown_running && Solver_Process_Alive(job))) return false;
-    const std::string_view name = Save_Entry(PROJECT_RESULT_ENTRY).Name.View();
-    const std::string case_name(name.substr(0, name.rfind('.')));
-    Log_Write("Solver_Run: " + job_path + " is still being solved, nothing started");
-    Job_Error_Box(Job_Text(JOB_TEXT_CASE_RUNNING, case_name));
+    const bool shown = job.JobPath.View() == solving.Job_File &&
+                       (job.RunState == JOB_RUN_NOT_READ || job.RunState == JOB_RUN_RUNNING ||
+                        job.RunState == JOB_RUN_PAUSED);
+    if (!shown) JOB_Set_State(static_cast<std::int32_t>(JOB_RUN_NOT_READ)); // as Update Process does
+    if (acts.Show_Job_Pane) acts.Show_Job_Pane();
+    Job_Error_Box(Job_Text(JOB_TEXT_CASE_RUNNING, solving.Name));
     return true;
 }
 
@@ -103,9 +103,9 @@ void Solver_Run(Window_Key dialog, std::int32_t& result, const Solver_Run_Acts& 
 
     // Refused before the save, which would rewrite the files the running solver reads; and again
     // after it, for a first save that named a case being solved.
-    if (Refuse_Run_While_Solving()) return;
+    if (Refuse_Run_While_Solving(acts)) return;
     if (!acts.Save_Project || acts.Save_Project() < 0) return;
-    if (Refuse_Run_While_Solving()) return;
+    if (Refuse_Run_While_Solving(acts)) return;
     // A run that cannot start is refused before the job or the shown result is touched.
     std::string script, folder, log, failure;
     if (!Solver_Run_Paths(script, folder, log, failure)) {

@@ -1,11 +1,11 @@
-// Run: the simulation of the open project started on this machine. A case whose solver still runs (a
-// run started for it with a process left, or the solver the job monitor shows running) is refused
-// with a box saying so, before the save and again after it: a second solver would write the same
-// status and result files. The project is saved (which writes the solver script,
-// files/batch_files.h); a script without an absolute path or a launcher missing beside the program
-// (the box names its file and that folder) refuses the run before anything else changes. Then the
-// job record is set up for the run's status file and the status file of an earlier run deleted; an
-// initial run empties the post-processing data (stages, pick, the pane's step list, the open view
+// Run: the simulation of the open project started on this machine. A case whose solver still runs,
+// whoever started it (jobs/solver_case.h), is refused with a box saying so, before the save and again
+// after it, and the job monitor is shown with that job (rebuilt as Update Process rebuilds it unless
+// it shows it already): a second solver would write the same status and result files. The project is saved
+// (which writes the solver script, files/batch_files.h); a script without an absolute path or a launcher
+// missing beside the program (the box names its file and that folder) refuses the run before anything else
+// changes. Then the job record is set up for the run's status file and the status file of an earlier run
+// deleted; an initial run empties the post-processing data (stages, pick, the pane's step list, the open view
 // redrawn); and the script is started by /bin/sh in the project folder in a session of its own, its
 // output going to "<case>.log" beside it (jobs/solver_children.h). The program never waits on it:
 // the poll follows it (jobs/status_poll.h).

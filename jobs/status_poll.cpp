@@ -270,6 +270,17 @@ Job_Status_Read Job_Status_Parse(std::string_view text, Job_Status_Values& value
     return finish(Job_Status_Read::Complete);
 }
 
+std::int32_t Job_Status_File_Pid(const std::string& path) {
+    char small[4096];
+    std::string large;
+    std::string_view text;
+    if (!Read_Status_File(path, small, large, text)) return 0;
+    Job_Status_Values values;
+    std::string why;
+    if (Job_Status_Parse(text, values, why) == Job_Status_Read::Hostile) return 0;
+    return values.ProcessId;
+}
+
 namespace {
 
 // The Changed flags set anew from what the poll changed since `before`, the toolbar updated when

@@ -62,3 +62,6 @@ enum class Job_Status_Read { Complete, Short, Hostile };
 // seven lines were read, Short when the text ended before (the values read so far kept), Hostile
 // (with `why` naming the line) when the caller must keep every last value.
 Job_Status_Read Job_Status_Parse(std::string_view text, Job_Status_Values& values, std::string& why);
+
+// The solver pid that the status file at `path` names; 0 when it names none or cannot be read.
+std::int32_t Job_Status_File_Pid(const std::string& path);

@@ -4,6 +4,7 @@
 // of ours: a second Run while it runs, Stop, and a solver that ends while its status file cannot be
 // read, as the pane shows them.
 #include "frame_fixture.h"
+#include "tests/jobs/process_states.h"
 #include "tests/model/project_3d_fixture.h"
 #include "tests/platform/settings_env.h"
 #include "tests/shots.h"
@@ -47,12 +48,17 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -399,5 +405,196 @@ TEST_F(Job_Run_Frame_Test, ASolverEndingWithoutAReadableStatusFileEndsTheJobInTh
     EXPECT_FALSE(pane->Toolbar_Action(1)->isEnabled());
     EXPECT_TRUE(hooks_.Boxes.empty());
 }
+
+// A solver left going by an earlier run of the program: that run is the program started as a
+// process (its own main and libraries with a user of the tests' own built in,
+// tests/app/program_probe/probe.cpp), who opens the saved project from its command line, chooses Run,
+// and then ends it by File, Exit or has it ended by SIGTERM; the solver goes on. This program then
+// opens the project and chooses Run: refused with a box, and the monitor shows the job running with
+// its solver's pid, Stop and Pause enabled; Pause and Stop reach the solver, and the stopped job
+// says so.
+class Job_Earlier_Program_Run_Test : public Job_Run_Frame_Test {
+protected:
+    void TearDown() override {
+        if (probe_ > 0) {
+            ::kill(probe_, SIGKILL);
+            ::waitpid(probe_, nullptr, 0);
+        }
+        Job_Run_Frame_Test::TearDown();
+        std::filesystem::remove_all(probe_folder_);
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Until `done` holds, at most `seconds`: the other process is waited for by what it does.
+    static bool Wait_For(const std::function<bool()>& done, int seconds = 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
+    static bool Alive(pid_t pid) {
+        Process_Stat s;
+        return Process_Read_Stat(pid, s) && s.State != 'Z';
+    }
+    // The solver pid the status file names once it names a live one, else 0.
+    pid_t Status_Pid() const {
+        std::ifstream in(folder_ + "Bolt.q3djob");
+        pid_t pid = 0;
+        in >> pid;
+        return pid > 1 && Alive(pid) ? pid : 0;
+    }
+
+    // The earlier program run: started on the saved project, Run chosen; its pid once its user has
+    // chosen Run.
+    pid_t Start_Earlier_Program() {
+        probe_folder_ = Temp_Folder() + "job_earlier_program_" + std::to_string(::getpid()) + "/";
+        std::filesystem::remove_all(probe_folder_);
+        std::filesystem::create_directories(probe_folder_ + "config");
+        std::vector<std::string> environment;
+        for (char** e = environ; *e != nullptr; ++e) {
+            const std::string entry(*e);
+            if (entry.rfind("TMPDIR=", 0) == 0 || entry.rfind("XDG_", 0) == 0 ||
+                entry.rfind("HOME=", 0) == 0 || entry.rfind("LSAN_OPTIONS=", 0) == 0 ||
+                entry.rfind("QUELM_", 0) == 0)
+                continue;
+            environment.push_back(entry);
+        }
+        // The leak check at the program's exit meets a graphics driver it has already unloaded; the
+        // program's leaks are checked where the tests run its code in their own process.
+        environment.push_back("LSAN_OPTIONS=detect_leaks=0");
+        const std::string folder = probe_folder_.substr(0, probe_folder_.size() - 1);
+        environment.push_back("QUELM_PROBE_FOLDER=" + folder);
+        environment.push_back("QUELM_PROBE_ROAD=run");
+        environment.push_back("TMPDIR=" + folder);
+        environment.push_back("XDG_RUNTIME_DIR=" + folder);
+        environment.push_back("XDG_CONFIG_HOME=" + probe_folder_ + "config");
+        environment.push_back("HOME=" + folder);
+        std::vector<char*> envp;
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> args = {QUELM_PROBE_OFFLINE, folder_ + "Bolt.q3dprj"};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        const std::string log = probe_folder_ + "program.log";
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (::posix_spawn(&probe_, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) probe_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (probe_ <= 0) return 0;
+        if (!Wait_For([this] { return std::filesystem::exists(probe_folder_ + "program.pid"); }, 120))
+            return 0;
+        return probe_;
+    }
+    // Waits for the earlier program to end; its wait status, -1 when it did not end.
+    int Wait_For_Earlier_Program_End() {
+        int status = -1;
+        const bool ended = Wait_For([&] { return ::waitpid(probe_, &status, WNOHANG) == probe_; });
+        if (!ended) return -1;
+        probe_ = 0;
+        return status;
+    }
+
+    // This program, started anew: the frame with its menus, the project opened as a user opens it.
+    Shortcut_Palette* Open_Project_Anew() {
+        Make_Frame();
+        if (Menu_Frame == 0) Menus_Create();
+        Frame_Show_Menu(Menu_Frame);
+        Open_File_By_Extension(folder_ + "Bolt.q3dprj");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI) << "the project did not open";
+        Shortcut_Palette* palette = Toolbar_Show_Palette_Widget();
+        EXPECT_NE(palette, nullptr);
+        return palette;
+    }
+
+    void Road(bool terminated) {
+        ASSERT_NE(Saved_Project("while :; do status 30 30 Running...; sleep 0.05; done\n"), nullptr);
+        // Nothing of the project or its job stays in this program: the earlier run is another.
+        for (int pane : {WINDOW_PROJECT, WINDOW_WORKSPACE, WINDOW_POSTPROCESSING, WINDOW_JOB})
+            if (Pane_Exists(pane)) Pane_Destroy(pane);
+        frame_.reset();
+        QCoreApplication::processEvents();
+        Init_Modules(1);
+        File_Names_Reset(0);
+        JOB_Init(JOB);
+
+        const pid_t earlier = Start_Earlier_Program();
+        ASSERT_GT(earlier, 0) << Read(probe_folder_ + "program.log") << Read(probe_folder_ + "boxes.txt");
+        ASSERT_TRUE(Wait_For([this] { return Status_Pid() > 0; }))
+            << "the earlier program's Run started no solver: " << Read(probe_folder_ + "boxes.txt");
+        const pid_t solver = Status_Pid();
+        Process_Stat solver_stat;
+        ASSERT_TRUE(Process_Read_Stat(solver, solver_stat));
+        groups_.push_back(solver_stat.Group);
+        if (terminated) {
+            ASSERT_EQ(::kill(earlier, SIGTERM), 0);
+        } else {
+            std::ofstream(probe_folder_ + "done").flush();
+        }
+        const int status = Wait_For_Earlier_Program_End();
+        if (terminated) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << status << Read(probe_folder_ + "boxes.txt");
+        }
+        ASSERT_TRUE(Alive(solver)) << "the solver did not outlive the program that started it";
+
+        Shortcut_Palette* palette = Open_Project_Anew();
+        ASSERT_NE(palette, nullptr);
+        Choose_Run(palette);
+        ASSERT_EQ(hooks_.Boxes.size(), 1u) << "Run was not refused";
+        EXPECT_EQ(hooks_.Boxes[0].Text,
+                  "The solver of the case \"Bolt\" is still running: wait for its job to "
+                  "end, or stop it in the Job Monitor, before running the case again");
+        EXPECT_EQ(Solver_Unreaped_Count(), 0) << "a second solver was started on the case";
+        EXPECT_EQ(Status_Pid(), solver);
+        Job_Monitor_Pane* pane = Job_Pane();
+        ASSERT_NE(pane, nullptr) << "the monitor was not shown";
+        EXPECT_TRUE(Pane_Visible(WINDOW_JOB));
+        ASSERT_TRUE(Idle_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING; }));
+        EXPECT_EQ(JOB.Job.ProcessId, solver);
+        EXPECT_EQ(Message_Cell(*pane).toStdString(), "Running...");
+        EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled()) << "Stop";
+        EXPECT_TRUE(pane->Toolbar_Action(1)->isEnabled()) << "Pause";
+        EXPECT_FALSE(pane->Toolbar_Action(2)->isEnabled()) << "Resume";
+
+        pane->Toolbar_Action(1)->trigger(); // Pause
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_PAUSED);
+        Process_Stat paused;
+        EXPECT_TRUE(Wait_For([&] {
+            return Process_Read_Stat(solver, paused) && Test_Process_Paused(solver, paused.State);
+        })) << "the solver was not paused: "
+            << paused.State << ", group " << paused.Group << " of " << solver_stat.Group
+            << ", log: " << Read(folder_ + "Bolt.log");
+        EXPECT_TRUE(pane->Toolbar_Action(2)->isEnabled()) << "Resume";
+        pane->Toolbar_Action(2)->trigger(); // Resume
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+        pane->Toolbar_Action(0)->trigger(); // Stop
+        ASSERT_TRUE(Idle_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+        EXPECT_EQ(Message_Cell(*pane).toStdString(), "The job was stopped");
+        EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
+        EXPECT_TRUE(Wait_For([&] { return !Alive(solver); })) << "the solver outlived Stop";
+        EXPECT_TRUE(Wait_For([&] { return !Process_Group_Exists(solver_stat.Group); }));
+        EXPECT_EQ(hooks_.Boxes.size(), 1u) << hooks_.Boxes.back().Text;
+    }
+
+    std::string probe_folder_;
+    pid_t probe_ = 0;
+};
+
+TEST_F(Job_Earlier_Program_Run_Test, AfterFileExitRunIsRefusedAndTheMonitorStopsTheSolver) { Road(false); }
+
+TEST_F(Job_Earlier_Program_Run_Test, AfterSigtermRunIsRefusedAndTheMonitorStopsTheSolver) { Road(true); }
 
 } // namespace

@@ -86,13 +86,14 @@ protected:
     }
     std::string Status_Path() const { return folder + "case1.q3djob"; }
 
-    // A started run whose script is `body`; its pid (the group's). Fails the test when it does not start.
-    pid_t Start_Script(const std::string& name, const std::string& body) {
+    // A started run whose script is `body`, of the job whose status file is `job_path` (by default one
+    // of its own); its pid (the group's). Fails the test when it does not start.
+    pid_t Start_Script(const std::string& name, const std::string& body, std::string job_path = {}) {
         Write(folder + name, body);
         const std::size_t before = static_cast<std::size_t>(Solver_Unreaped_Count());
         std::string failure;
-        EXPECT_TRUE(
-            Solver_Start(folder + name, folder, folder + name + ".log", folder + name + ".job", failure))
+        if (job_path.empty()) job_path = folder + name + ".job";
+        EXPECT_TRUE(Solver_Start(folder + name, folder, folder + name + ".log", job_path, failure))
             << failure;
         EXPECT_EQ(static_cast<std::size_t>(Solver_Unreaped_Count()), before + 1);
         const pid_t pid = Solver_Current_Group();
@@ -116,8 +117,11 @@ protected:
         EXPECT_EQ(Process_Exe_Name(other.Pid), "sleep");
         return other;
     }
-    // A solver that only waits: a process of a group this program started.
-    pid_t Start_Sleeper() { return Start_Script("sleeper.sh", "exec sleep 30\n"); }
+    // A solver that only waits: a process of a group this program started for the job whose status
+    // file is `job_path` (by default another job's).
+    pid_t Start_Sleeper(const std::string& job_path = {}) {
+        return Start_Script("sleeper.sh", "exec sleep 30\n", job_path);
+    }
 
     int Changed_Count() const {
         int n = 0;

@@ -52,7 +52,7 @@ TEST_F(Job_Test, AnEndedSolverKeepsItsLastMessage) {
 
 // The kept pidfd decides whether the solver lives, not whether its pid still names a process.
 TEST_F(Job_Test, TheKeptHandleNotThePidTellsTheSolverEnded) {
-    const pid_t solver = Start_Sleeper();
+    const pid_t solver = Start_Sleeper(Status_Path());
     Set_Up_Job();
     JOB.Job.ProcessId = solver;
     std::int32_t refresh = 0;
@@ -70,7 +70,9 @@ TEST_F(Job_Test, TheKeptHandleNotThePidTellsTheSolverEnded) {
 }
 
 // The status file names another process than the one checked so far: the kept handle and the
-// accepted name check belong to the old one, so the new pid is checked as the first one was.
+// accepted check belong to the old one. Another run of the job is followed from then on; a process
+// that is not the case's (this program, the program it was started from, a stranger) is never taken:
+// the job goes on following its solver while that runs, and ends once it has gone.
 TEST_F(Job_Test, ANewPidInTheStatusFileIsCheckedAfresh) {
     // A process of its own session that this program did not start as a run.
     Process_Child other = Start_Unrelated_Sleep();
@@ -81,35 +83,44 @@ TEST_F(Job_Test, ANewPidInTheStatusFileIsCheckedAfresh) {
         bool solver;
     } cases[] = {
         {"the program itself", [] { return ::getpid(); }, false},
+        {"the program's parent", [] { return ::getppid(); }, false},
         {"another live process, no solver", [&] { return other.Pid; }, false},
-        {"another solver", [this] { return Start_Script("second.sh", "exec sleep 30\n"); }, true},
+        {"another run of the job",
+         [this] { return Start_Script("second.sh", "exec sleep 30\n", Status_Path()); }, true},
     };
     long second = 100;
     for (const Case& c : cases) {
-        const pid_t first = Start_Sleeper();
+        const pid_t first = Start_Sleeper(Status_Path());
         Set_Up_Job();
         Write(Status_Path(), std::to_string(first) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
         Set_Time(Status_Path(), ++second);
         Poll();
         ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name;
         ASSERT_NE(JOB.Job.Process_Handle, 0) << c.name;
+        const Job_Process_Handle kept = JOB.Job.Process_Handle;
         const pid_t next = c.next();
         Write(Status_Path(), std::to_string(next) + " 1\n25 35\n1\na\nb\nc\nRunning...\n");
         Set_Time(Status_Path(), ++second);
         Poll();
-        EXPECT_EQ(JOB.Job.ProcessId, next) << c.name;
+        EXPECT_EQ(JOB.Job.Overall, 25) << c.name;
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name;
+        EXPECT_EQ(JOB.Job.Name_Checked, 1) << c.name;
         if (!c.solver) {
+            EXPECT_EQ(JOB.Job.ProcessId, first) << c.name << ": the named process was taken";
+            EXPECT_EQ(JOB.Job.Process_Handle, kept) << c.name;
+            Process_Signal_Group(first, SIGKILL);
+            for (int i = 0; i < 200 && Process_Ended(static_cast<int>(JOB.Job.Process_Handle)) == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Poll();
             EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED) << c.name;
             EXPECT_EQ(JOB.Job.State, JOB_STATE_SHOWN) << c.name;
             EXPECT_EQ(JOB.Job.Message.View(), "Unknown...") << c.name;
             EXPECT_EQ(JOB.Job.Process_Handle, 0) << c.name;
-            Process_Signal_Group(first, SIGKILL);
             continue;
         }
         // The kept handle follows the new solver: the old one ending changes nothing, the new one
         // ending ends the job.
-        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING) << c.name;
-        EXPECT_EQ(JOB.Job.Name_Checked, 1) << c.name;
+        EXPECT_EQ(JOB.Job.ProcessId, next) << c.name;
         Process_Signal_Group(first, SIGKILL);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         Poll();

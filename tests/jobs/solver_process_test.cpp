@@ -2,6 +2,7 @@
 // the way a solver does) started as a run starts them, followed by the poll, and paused, resumed and
 // stopped through the job monitor's commands.
 #include "job_fixture.h"
+#include "process_states.h"
 
 #include "files/batch_files.h"
 #include "files/project_save.h"
@@ -122,41 +123,30 @@ protected:
     }
 
     // The processes of the group and their /proc states.
-    struct Member : Process_Stat {
-        pid_t Pid = 0;
-    };
-    static std::vector<Member> Group_Members(pid_t group) {
-        std::vector<Member> members;
+    static std::vector<std::pair<pid_t, Process_Stat>> Group_Members(pid_t group) {
+        std::vector<std::pair<pid_t, Process_Stat>> members;
         DIR* d = ::opendir("/proc");
         while (dirent* e = d ? ::readdir(d) : nullptr) {
-            Member s;
-            s.Pid = static_cast<pid_t>(std::atoi(e->d_name));
-            if (s.Pid > 0 && Process_Read_Stat(s.Pid, s) && s.Group == group) members.push_back(s);
+            const pid_t pid = static_cast<pid_t>(std::atoi(e->d_name));
+            Process_Stat s;
+            if (pid > 0 && Process_Read_Stat(pid, s) && s.Group == group) members.emplace_back(pid, s);
         }
         if (d) ::closedir(d);
         return members;
     }
-    // Whether every process of the group that can still run (zombies cannot) is stopped, or none is.
-    // A shell that started a command by vfork waits uninterruptibly ('D') until its child has run its
-    // exec; a child stopped before that keeps the shell from running as well as a stop would.
+    // Whether every process of the group that can still run (zombies cannot) is paused, or none is.
     static bool All_In_State(pid_t group, bool stopped) {
-        const std::vector<Member> members = Group_Members(group);
-        const auto held = [&members](const Member& s) {
-            return s.State == 'D' && std::any_of(members.begin(), members.end(), [&s](const Member& c) {
-                       return c.Parent == s.Pid && c.State == 'T';
-                   });
-        };
         int live = 0;
-        for (const Member& s : members) {
+        for (const auto& [pid, s] : Group_Members(group)) {
             if (s.State == 'Z') continue;
             ++live;
-            if ((s.State == 'T' || held(s)) != stopped) return false;
+            if (Test_Process_Paused(pid, s.State) != stopped) return false;
         }
         return live > 0;
     }
     static int Live_Members(pid_t group) {
         int live = 0;
-        for (const Process_Stat& s : Group_Members(group)) live += s.State != 'Z';
+        for (const auto& member : Group_Members(group)) live += member.second.State != 'Z';
         return live;
     }
     // Up to 10 s: signals reach a whole group at once, but a loaded machine may not schedule its
@@ -169,12 +159,16 @@ protected:
         return false;
     }
 
-    // A solver left running by an earlier session of the program: named like one, in a session of
-    // its own, not started by this one; the job set up from the saved project, its status file naming
-    // that solver, polled once. Killed at the end with the runs.
-    Process_Child Adopt_Solver() {
-        std::filesystem::copy_file("/bin/sleep", folder + "Q3DFM_solver");
-        Write(folder + "adopted.sh", "exec \"" + folder + "Q3DFM_solver\" 30\n");
+    // A solver left running by an earlier session of the program or started by hand, in the case
+    // folder, in a session of its own, not started by this one: the executable `name` (a copy of
+    // sleep), its standard input the case's list file when `list_input`. The job set up from the saved
+    // project, its status file naming that solver, polled once. Killed at the end with the runs.
+    Process_Child Adopt_Solver(const std::string& name = "Q3DFM_solver", bool list_input = false) {
+        std::filesystem::copy_file("/bin/sleep", folder + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        Write(folder + "case1.q3dslf", "");
+        Write(folder + "adopted.sh",
+              "exec \"" + folder + name + "\" 30" + (list_input ? " < case1.q3dslf" : "") + "\n");
         Process_Child adopted;
         int error = 0;
         Spawn_Failure failure = Spawn_Failure::None;
@@ -183,7 +177,7 @@ protected:
             << static_cast<int>(failure);
         if (adopted.Pid <= 0) return adopted;
         groups.push_back(adopted.Pid);
-        EXPECT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == "Q3DFM_solver"; }));
+        EXPECT_TRUE(Wait_For([&] { return Process_Exe_Name(adopted.Pid) == name; }));
         Set_Up_Job(JOB_RUN_FROM_SAVE);
         Write(Status_Path(), std::to_string(adopted.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
         Poll();
@@ -583,6 +577,142 @@ TEST_F(Solver_Process_Test, StopReachesProcessesThatLeftTheGroup) {
     EXPECT_TRUE(logged);
 }
 
+// A solver that leaves a helper behind in a session of its own whose parent has gone (a daemon): Stop
+// does not signal it, since it left the job, but says that it still runs once the job has gone.
+TEST_F(Solver_Process_Test, StopNamesTheProcessesOfTheJobLeftRunning) {
+    Solver_Set_Stop_Grace_Ms(300);
+    Save_Case(
+        folder, "case1.sh",
+        "(setsid sh -c 'echo $$ > detached.pid.part; mv detached.pid.part detached.pid; exec sleep 30' &)\n" +
+            RUNNING);
+    ASSERT_EQ(Run(), 1);
+    const pid_t group = Solver_Current_Group();
+    pid_t detached = 0;
+    ASSERT_TRUE(Wait_For([&] {
+        std::ifstream in(folder + "detached.pid");
+        in >> detached;
+        return detached > 1 && Process_Exe_Name(detached) == "sleep";
+    }));
+    strays.push_back(detached);
+    Process_Stat s;
+    ASSERT_TRUE(Process_Read_Stat(detached, s));
+    ASSERT_NE(s.Group, group);
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_RUNNING && JOB.Job.ProcessId > 1; }));
+
+    JOB_Process_Command(JOB_COMMAND_STOP);
+    EXPECT_TRUE(recorder.Boxes.empty());
+    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+    EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
+    ASSERT_TRUE(Wait_For([&] { return Live_Members(group) == 0; }));
+    // Once the group has gone and a second more has passed, the helper left is named.
+    for (int i = 0; i < 6 && recorder.Boxes.empty(); ++i) {
+        now_ms += 500;
+        Solver_Idle_Work();
+    }
+    ASSERT_EQ(recorder.Boxes.size(), 1u) << "the process left running was not named";
+    EXPECT_EQ(recorder.Boxes[0].Text,
+              "After Stop these processes of the job still run: " + std::to_string(detached) + " (sleep)");
+    EXPECT_EQ(recorder.Boxes[0].Style, static_cast<int>(MB_TASKMODAL | MB_ICONERROR));
+    ASSERT_TRUE(Process_Read_Stat(detached, s));
+    EXPECT_NE(s.State, 'Z') << "a process that had left the job was signalled";
+}
+
+// A status file that names a live process that is not the case's (this program, the program it was
+// started from, a stranger) while the case's solver runs: the job shows that solver running and
+// holds its pid, Pause and Stop reach its group, and the process named is never signalled.
+TEST_F(Solver_Process_Test, AStatusFileNamingAnotherProcessLeavesTheJobFollowingItsSolver) {
+    Process_Child stranger = Start_Unrelated_Sleep();
+    ASSERT_GT(stranger.Pid, 0);
+    const struct {
+        const char* name;
+        pid_t named;
+    } cases[] = {{"this program", ::getpid()}, {"its parent", ::getppid()}, {"a stranger", stranger.Pid}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(Status_Path());
+        Save_Case(
+            folder, "case1.sh",
+            "status() {\n  printf '" + std::to_string(c.named) +
+                " 1\\n%s %s\\n100\\n00:00:01\\nstart\\n\\n%s\\n' \"$1\" \"$2\" \"$3\" > case1.q3djob.new\n"
+                "  mv case1.q3djob.new case1.q3djob\n}\n"
+                "while :; do status 50 50 Running...; sleep 0.05; done\n");
+        recorder.Clear();
+        ASSERT_EQ(Run(), 1);
+        const pid_t group = Solver_Current_Group();
+        ASSERT_TRUE(Poll_Until([] { return JOB.Job.Overall == 50; }));
+        for (int i = 0; i < 3; ++i) Poll();
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+        EXPECT_EQ(JOB.Job.State, JOB_STATE_POLLED);
+        EXPECT_EQ(JOB.Job.Message.View(), "Running...");
+        EXPECT_NE(JOB.Job.ProcessId, c.named) << "the record took the named process";
+        Process_Stat solver;
+        ASSERT_TRUE(Process_Read_Stat(JOB.Job.ProcessId, solver));
+        EXPECT_EQ(solver.Group, group);
+
+        JOB_Process_Command(JOB_COMMAND_PAUSE);
+        EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+        EXPECT_TRUE(Wait_For([&] { return All_In_State(group, true); }));
+        JOB_Process_Command(JOB_COMMAND_RESUME);
+        EXPECT_TRUE(Wait_For([&] { return All_In_State(group, false); }));
+        JOB_Process_Command(JOB_COMMAND_STOP);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+        EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
+        EXPECT_TRUE(Wait_For([&] { return Live_Members(group) == 0; }));
+        Process_Stat named;
+        ASSERT_TRUE(Process_Read_Stat(c.named, named));
+        EXPECT_NE(named.State, 'T');
+        EXPECT_NE(named.State, 'Z');
+        ASSERT_TRUE(Wait_For([] {
+            Solver_Idle_Work();
+            return !Solver_Job_Run_Going(JOB.Job.JobPath.View());
+        }));
+    }
+    Process_Signal_Group(stranger.Pid, SIGKILL);
+    ::waitpid(stranger.Pid, nullptr, 0);
+    Process_Close(stranger.Pidfd);
+}
+
+// Another process holds the write lock on the case's result file (a solver started by hand, writing
+// a step): the case is being solved, so Run is refused until the lock is given back.
+TEST_F(Solver_Process_Test, ARunOfACaseWhoseResultIsWriteLockedIsRefused) {
+    Save_Case(folder, "case1.sh", FINISHING);
+    int locked[2], release[2];
+    ASSERT_EQ(::pipe(locked), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const std::string result = folder + "case1.q3dsrf";
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        // Only calls that are safe after a fork in a program with threads.
+        ::close(locked[0]);
+        ::close(release[1]);
+        const int fd = ::open(result.c_str(), O_RDWR | O_CREAT, 0644);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        char byte = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 'L' : 'F';
+        if (::write(locked[1], &byte, 1) != 1 || ::read(release[0], &byte, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    ::close(locked[1]);
+    ::close(release[0]);
+    char byte = 0;
+    ASSERT_EQ(::read(locked[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 'L');
+    EXPECT_EQ(Run(), 0);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text.rfind("The solver of the case \"case1\" is still running", 0), 0u);
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(Solver_Unreaped_Count(), 0);
+    ::close(release[1]);
+    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+    ::close(locked[0]);
+    recorder.Clear();
+    EXPECT_EQ(Run(), 1);
+    EXPECT_TRUE(recorder.Boxes.empty());
+}
+
 TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithoutSignallingIt) {
     // A `sleep` of its own session that this program did not start as a run.
     Process_Child other = Start_Unrelated_Sleep();
@@ -615,23 +745,55 @@ TEST_F(Solver_Process_Test, AStatusFileNamingAnUnrelatedProcessEndsTheJobWithout
     Process_Close(other.Pidfd);
 }
 
+// A solver this program did not start, known as the case's by its name or by the case's list file
+// as its input (the way the case's script starts it), both in the case folder.
 TEST_F(Solver_Process_Test, AnAdoptedSolverOfThisUserIsControlledByItsGroup) {
-    const Process_Child adopted = Adopt_Solver();
-    ASSERT_GT(adopted.Pid, 0);
-    ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
-    EXPECT_EQ(JOB.Job.Name_Checked, 1);
-    JOB_Process_Command(JOB_COMMAND_PAUSE);
-    EXPECT_TRUE(recorder.Boxes.empty());
-    EXPECT_TRUE(Wait_For([&] { return All_In_State(adopted.Pid, true); }));
-    JOB_Process_Command(JOB_COMMAND_STOP);
-    EXPECT_TRUE(recorder.Boxes.empty());
-    ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
-    EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
-    int status = 0;
-    ASSERT_EQ(::waitpid(adopted.Pid, &status, 0), adopted.Pid);
-    EXPECT_TRUE(WIFSIGNALED(status));
-    EXPECT_EQ(WTERMSIG(status), SIGTERM);
-    Process_Close(adopted.Pidfd);
+    const struct {
+        const char* name;
+        bool list_input;
+    } cases[] = {{"Q3DFM_solver", false}, {"worker", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.Clear();
+        const Process_Child adopted = Adopt_Solver(c.name, c.list_input);
+        ASSERT_GT(adopted.Pid, 0);
+        ASSERT_EQ(JOB.Job.RunState, JOB_RUN_RUNNING);
+        EXPECT_EQ(JOB.Job.Name_Checked, 1);
+        JOB_Process_Command(JOB_COMMAND_PAUSE);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        EXPECT_TRUE(Wait_For([&] { return All_In_State(adopted.Pid, true); }));
+        JOB_Process_Command(JOB_COMMAND_STOP);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        ASSERT_TRUE(Poll_Until([] { return JOB.Job.RunState == JOB_RUN_ENDED; }));
+        EXPECT_EQ(JOB.Job.Message.View(), "The job was stopped");
+        int status = 0;
+        ASSERT_EQ(::waitpid(adopted.Pid, &status, 0), adopted.Pid);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), SIGTERM);
+        Process_Close(adopted.Pidfd);
+    }
+}
+
+// Every process of a run carries the job's status file in its environment, a run of no job none,
+// whatever the program's own environment holds.
+TEST_F(Solver_Process_Test, TheProcessesOfARunCarryItsJob) {
+    ::setenv(SOLVER_JOB_VARIABLE, "/elsewhere/old.q3djob", 1);
+    const std::string body = "sh -c 'echo \"${" + std::string(SOLVER_JOB_VARIABLE) + "-none}\" > $0' ";
+    Start_Script("job.sh", body + "job.txt\n", Status_Path());
+    Write(folder + "none.sh", body + "none.txt\n");
+    std::string failure;
+    EXPECT_TRUE(Solver_Start(folder + "none.sh", folder, folder + "none.log", "", failure)) << failure;
+    ::unsetenv(SOLVER_JOB_VARIABLE);
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
+    std::ifstream job(folder + "job.txt"), none(folder + "none.txt");
+    std::string job_line, none_line;
+    std::getline(job, job_line);
+    std::getline(none, none_line);
+    EXPECT_EQ(job_line, Status_Path());
+    EXPECT_EQ(none_line, "none");
 }
 
 TEST_F(Solver_Process_Test, ACaseNameWithBlanksQuotesAndCommandsRunsThatCaseOnly) {

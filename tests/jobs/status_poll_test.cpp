@@ -190,7 +190,7 @@ TEST_F(Job_Test, PollReadsTheFileWhenItsWriteTimeMovesAndFlagsWhatChanged) {
 
 TEST_F(Job_Test, PollGateFileTimesAndUnreadableFiles) {
     Set_Up_Job();
-    const std::string pid = std::to_string(Start_Sleeper());
+    const std::string pid = std::to_string(Start_Sleeper(Status_Path()));
     Write(Status_Path(), pid + " 1\n20 30\n1\na\nb\nc\nd\n");
     Set_Time(Status_Path(), 2000);
     Poll();
@@ -282,7 +282,7 @@ TEST_F(Job_Test, AStatusFileThatIsAFifoNeverBlocksThePoll) {
 // although its write time did not move (both writes within one tick of the file clock).
 TEST_F(Job_Test, AStatusFileCutMidLineGivesNoPartOfAValue) {
     Set_Up_Job();
-    const std::string pid = std::to_string(Start_Sleeper());
+    const std::string pid = std::to_string(Start_Sleeper(Status_Path()));
     const std::string old_file = pid + " 1\n40 50\n100\n00:00:01\nold start\n\nRunning...\n";
     const std::string new_file = pid + " 2\n95 96\n4096\n00:00:09\n2026/01/02 10:00\n\nRunning...\n";
     long second = 5000;
@@ -320,7 +320,7 @@ TEST_F(Job_Test, AStatusFileCutMidLineGivesNoPartOfAValue) {
 // the same at the next poll, never at the read that may have met it half written.
 TEST_F(Job_Test, AStatusFileWhoseLastLineHasNoEndIsTakenOnceItStandsStill) {
     Set_Up_Job();
-    const std::string pid = std::to_string(Start_Sleeper());
+    const std::string pid = std::to_string(Start_Sleeper(Status_Path()));
     Write(Status_Path(), pid + " 1\n100 100\n4096\n00:00:09\nstart\n2026/01/02 10:09");
     Set_Time(Status_Path(), 7000);
     Poll();

@@ -5,15 +5,24 @@
 // stands alone it starts the folder's launcher.sh through the job manager's own start of a solver
 // launcher and writes the program's pid to program.pid. When the file "done" appears in the folder
 // it closes the frame, which ends the program.
+//
+// With QUELM_PROBE_ROAD=run it is a user who runs the project the command line opened: once the frame
+// stands alone with the project open it chooses Run of the shortcut toolbar (instead of starting
+// launcher.sh) and writes the run's result code to ran.txt, then the program's pid to program.pid;
+// when "done" appears it chooses File, Exit from the menu.
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "jobs/solver_children.h"
+#include "model/project/shortcut_toolbar.h"
 #include "online/login_dialog.h"
+#include "platform/qt/qt_menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -65,6 +74,19 @@ bool Answer_Dialog(const std::string& folder) {
     return false;
 }
 
+bool Road_Run() {
+    const char* road = std::getenv("QUELM_PROBE_ROAD");
+    return road && std::string(road) == "run";
+}
+
+// The frame's menu item of command `id`, as the user finds it.
+QAction* Menu_Item(QMainWindow* frame, std::int32_t id) {
+    for (QMenu* menu : frame->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (Qt_Menu_Action_Command(a) == id) return a;
+    return nullptr;
+}
+
 void Probe_Step() {
     static bool started = false, closing = false;
     const std::string folder = Folder();
@@ -73,6 +95,23 @@ void Probe_Step() {
     if (!frame || !frame->isVisible() || QApplication::activeModalWidget()) return;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != frame && w->isVisible() && w->isWindow() && w->windowType() == Qt::Dialog) return;
+    if (Road_Run()) {
+        if (!started && Frame_Project_Menu_Shown()) {
+            started = true;
+            Toolbar_Show_Action(70); // Simulation: Run
+            Write_File(folder + "ran.txt", "ran");
+            Write_File(folder + "program.pid", std::to_string(::getpid()));
+        } else if (started && !closing && Exists(folder + "done")) {
+            closing = true;
+            if (QAction* exit = Menu_Item(frame, 2200)) {
+                exit->trigger(); // File, Exit
+            } else {
+                std::ofstream(folder + "boxes.txt", std::ios::app) << "no File, Exit\n";
+                frame->close();
+            }
+        }
+        return;
+    }
     if (!started) {
         started = true;
         std::string failure;
