@@ -1,11 +1,10 @@
 #include "post/flow_clip_2d.h"
 
 #include "base/line_crossing.h"
-#include "base/matrix_transform.h"
 #include "base/vector.h"
 #include "mesh/model_record.h"
 #include "model/records/post_record.h"
-#include "post/q3dsrf_values.h"
+#include "post/q2dsrf_sweep.h"
 
 #include <algorithm>
 #include <cmath>
@@ -225,17 +224,11 @@ void Flow_Clip_Workpiece_Outline(const Model& w, const double* turn, Flow_Clip_O
                             static_cast<int>(ends.size()));
 }
 
-// The turn of the outline for an axisymmetric result whose section the flipped sweep moved back.
-bool Flow_Clip_Turn(double* M) {
-    if (Model_Word_High(PST.Kind) != 1 || PST.Mirror.Flip != 1) return false;
-    double axis[3] = {PST.Mirror.P[3], PST.Mirror.P[4], PST.Mirror.P[5]};
-    const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
-    if (!(length > EPS_R8)) return false; // no axis: the sweep turns nothing either
-    for (double& a : axis) a /= length;
-    const double copies = Q3DSRF_Copy_Count(PST.Mirror.WPCS);
-    Mat_Identity4(M);
-    Mat_Rotation(2, PST.Mirror.P, axis, copies * PST.Mirror.Angl, M);
-    return true;
+// The move that puts the workpiece section back where the result put it, when the flipped sweep
+// of the mirror display moved it back: forward by the steps it was moved.
+bool Flow_Clip_Turn(const Model& w, double* M) {
+    const std::int32_t back = Q2DSRF_Workpiece_Section_Back(w);
+    return back > 0 && Q2DSRF_Section_Back_Transform(-static_cast<double>(back), M);
 }
 
 // The edges the settings select, each through Test_Edge.
@@ -559,9 +552,10 @@ void PST_Clip_Flow_Lines_2D() {
     if (symmetry != 1 && symmetry != 2) return;
     Flow_Clip_Outline outline;
     if (PST.nWPCS >= 1 && PST.nWPCS <= PST.WPCS.Count()) {
+        const Model& w = PST.WPCS(PST.nWPCS);
         double M[16];
-        const bool turn = Flow_Clip_Turn(M);
-        Flow_Clip_Workpiece_Outline(PST.WPCS(PST.nWPCS), turn ? M : nullptr, outline);
+        const bool turn = Flow_Clip_Turn(w, M);
+        Flow_Clip_Workpiece_Outline(w, turn ? M : nullptr, outline);
     } else {
         Flow_Clip_Outline_Build(outline, nullptr, 0, nullptr, 0);
     }

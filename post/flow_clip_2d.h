@@ -67,7 +67,8 @@ void PST_Cut_Flow_Edge_2D(const double* A, const double* B, const double* outlin
 // flag 0; a reference length below the tolerance, or a length below the stretch limit times it, flag
 // 1; otherwise the samples at 0.5, 0.25 and 0.75 of the edge are located, and the first outside gives
 // flag 0 and the cut. Nothing for a result that is neither axisymmetric nor plane strain (high half of
-// PST.Kind 1 or 2). An axisymmetric result shown with "Flip Direction" has its section turned back by
-// the copies of the workpiece sweep, so the outline is turned forward by as many steps of
-// PST.Mirror.Angl about the mirror axis before the test.
+// PST.Kind 1 or 2). The outline is taken where the net lies: a section that the mirror display's sweep
+// moved back under "Flip Direction" is moved forward again by the steps it was moved
+// (Q2DSRF_Workpiece_Section_Back); one the step read left in place (the mirror display off) is taken
+// as it is.
 void PST_Clip_Flow_Lines_2D();

@@ -122,28 +122,14 @@ template <int C> void Sweep_Body(Model& body, std::int32_t m, Model_Face_Group<C
     constexpr std::int64_t limit = std::numeric_limits<int>::max() / 8;
     if (NV > limit || NE > limit || NF > limit || NH > limit) return;
 
-    // The step transform, and the flip that moves the section m steps back first.
+    // The step transform (one step back is minus one step), and the flip that moves the section m
+    // steps back first.
     double T[16];
-    Mat_Identity4(T);
-    double axis[3] = {PST.Mirror.P[3], PST.Mirror.P[4], PST.Mirror.P[5]};
-    const double* centre = PST.Mirror.P;
-    const double angle = PST.Mirror.Angl;
-    if (symmetry == SWEEP_AXISYMMETRIC) {
-        const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
-        if (!(length > SWEEP_GEOM_EPS)) return; // no axis to turn about
-        for (double& a : axis) a /= length;
-        Mat_Rotation(2, centre, axis, angle, T);
-    } else {
-        T[11] = -angle; // row 4, column 3
-    }
+    if (!Q2DSRF_Section_Back_Transform(-1, T)) return; // no axis to turn about
     double* xyz = body.V3.XYZ.Data();
     if (PST.Mirror.Flip == 1) {
         double back[16];
-        Mat_Identity4(back);
-        if (symmetry == SWEEP_AXISYMMETRIC)
-            Mat_Rotation(2, centre, axis, -static_cast<double>(m) * angle, back);
-        else
-            back[11] = static_cast<double>(m) * angle;
+        Q2DSRF_Section_Back_Transform(m, back);
         for (std::int64_t i = 0; i < n; ++i) Sweep_Transform(back, xyz + 3 * i, xyz + 3 * i);
     }
 
@@ -427,13 +413,43 @@ void Q2DSRF_Workpiece_Body_Pass(Model& body, std::int32_t m) {
     Sweep_Body(body, m, body.Q4, Sweep_Pass::Workpiece);
 }
 
+bool Q2DSRF_Workpiece_Swept(const Model& body) { return body.T3.nFace == 0 && body.Q4.nFace != 0; }
+
 void Q2DSRF_Workpiece_Bodies() {
     if (!Sweep_Symmetric()) return;
     const std::int32_t m = Q3DSRF_Copy_Count(PST.Mirror.WPCS);
     for (std::int32_t i = 1; i <= std::min(PST.nWPCS, PST.WPCS.Count()); ++i) {
         Model& body = PST.WPCS(i);
-        if (body.T3.nFace == 0 && body.Q4.nFace != 0) Q2DSRF_Workpiece_Body_Pass(body, m);
+        if (Q2DSRF_Workpiece_Swept(body)) Q2DSRF_Workpiece_Body_Pass(body, m);
     }
+}
+
+bool Q2DSRF_Mirror_Sweeps() { return Model_Word_Low(PST.Mirror.On) != 0; }
+
+std::int32_t Q2DSRF_Workpiece_Section_Back(const Model& body) {
+    if (PST.Mirror.Flip != 1 || !Q2DSRF_Mirror_Sweeps() || !Sweep_Symmetric() ||
+        !Q2DSRF_Workpiece_Swept(body))
+        return 0;
+    return std::max<std::int32_t>(Q3DSRF_Copy_Count(PST.Mirror.WPCS), 0);
+}
+
+bool Q2DSRF_Section_Back_Transform(double copies, double M[16]) {
+    Mat_Identity4(M);
+    const std::int16_t symmetry = Model_Word_High(PST.Kind);
+    const double shift = copies * PST.Mirror.Angl;
+    if (symmetry == SWEEP_AXISYMMETRIC) {
+        double axis[3] = {PST.Mirror.P[3], PST.Mirror.P[4], PST.Mirror.P[5]};
+        const double length = std::sqrt(axis[0] * axis[0] + axis[1] * axis[1] + axis[2] * axis[2]);
+        if (!(length > SWEEP_GEOM_EPS)) return false;
+        for (double& a : axis) a /= length;
+        Mat_Rotation(2, PST.Mirror.P, axis, -shift, M);
+        return true;
+    }
+    if (symmetry == SWEEP_PLANE_STRAIN) {
+        M[11] = shift; // row 4, column 3: a point's z raised
+        return true;
+    }
+    return false;
 }
 
 void Q2DSRF_Upper_Die_Bodies() { Sweep_Dies(PST.UDIE, PST.nUDIE, PST.Mirror.UDIE); }

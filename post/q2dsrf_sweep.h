@@ -25,6 +25,22 @@ void Q2DSRF_Workpiece_Bodies();
 void Q2DSRF_Upper_Die_Bodies();
 void Q2DSRF_Lower_Die_Bodies();
 
+// Whether the workpiece sweep takes `body`: a section of quadrilaterals only.
+bool Q2DSRF_Workpiece_Swept(const Model& body);
+// Whether the step read sweeps the bodies it reads: the mirror display is on.
+bool Q2DSRF_Mirror_Sweeps();
+// The steps by which the step read moved the section of workpiece `body` back: the workpiece copy
+// count when the mirror display sweeps it under "Flip Direction" (an axisymmetric or plane-strain
+// result, a body the workpiece sweep takes), else 0, the section lying where the result put it.
+// What is drawn over the section in the result's own place (the 2-D flow lines) is held against it
+// moved forward again by as many steps.
+std::int32_t Q2DSRF_Workpiece_Section_Back(const Model& body);
+// The move of a section `copies` steps back (points as rows, 4 x 4 by column; a negative count
+// moves it forward): a turn by -copies PST.Mirror.Angl degrees about the mirror axis PST.Mirror.P
+// (axisymmetric), a shift by +copies Angl along z (plane strain). The identity, and false, for
+// another kind of result or an axis of no length.
+bool Q2DSRF_Section_Back_Transform(double copies, double M[16]);
+
 // One sweep of a body into m copies: a die of triangles, a die of quadrilaterals (whose result lists
 // are released unless the shown field is die wear or a die temperature), a workpiece of
 // quadrilaterals; the outline is walked loop by loop (one loop when Line_Set holds none). A body

@@ -1,6 +1,7 @@
 // The flow lines of a 2-D step: the positions of the flow-net points read from the step's section 35,
 // the four mark points of grid and edge nets, sections too short for the net (record reset, one
 // information box), calls that do nothing, and one step read through the program's entry.
+#include "flow_clip_brute.h"
 #include "q2dsrf_fields_fixture.h"
 
 #include "post/q2dsrf_flow_lines.h"
@@ -305,19 +306,50 @@ TEST_F(Q2DSRF_Flow_Lines_Test, CallsThatLeaveTheFlowLinesAsTheyWere) {
 
 namespace {
 
+// The flow-line call of the step read installed as the program installs it, for the life of the
+// object.
+struct Q2d_Flow_Lines_Installed {
+    Q2DSRF_Later_Readers Before;
+    Q2d_Flow_Lines_Installed() {
+        Q2DSRF_Later_Readers later;
+        later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
+        Before = Q2DSRF_Set_Later_Readers(later);
+    }
+    ~Q2d_Flow_Lines_Installed() { Q2DSRF_Set_Later_Readers(Before); }
+};
+
+// The reference flow net of a grid of nI x nJ intervals, point (i, j) at (sx j, sy i + y0).
+Q2D_Test_Flow_Net Q2d_Flow_Lines_Grid_Net(int nI, int nJ, double sx, double sy, double y0) {
+    Q2D_Test_Flow_Net net;
+    net.Kind = 2;
+    net.nI = nI;
+    net.nJ = nJ;
+    for (int j = 1; j <= nJ + 1; ++j)
+        for (int i = 1; i <= nI + 1; ++i) {
+            net.XY.push_back(sx * j);
+            net.XY.push_back(sy * i + y0);
+        }
+    return net;
+}
+
+// A 2-D result of one step with the flow net `net`, written to a file of its own named by `name`.
+std::string Q2d_Flow_Lines_Write(const std::string& name, const Q2D_Test_Flow_Net& net,
+                                 const Q2D_Test_Step& step) {
+    Q2D_Test_File file;
+    file.Flow_Net = net;
+    file.Steps.push_back(step);
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("q2dsrf_" + name + "_" + std::to_string(::getpid()) + ".q2dsrf"))
+                                 .string();
+    EXPECT_TRUE(Q2D_Write_Test_File(path, file));
+    return path;
+}
+
 // A 2-D result of one step whose workpiece is the square 0 .. 4 and whose flow net is a grid of 8 x 2
 // intervals, reference point (i, j) at (j, 0.4 i - 0.2): the step holds the reference positions but
 // for point (5, 3), number 23, moved out of the square to x = 7.
 std::string Q2d_Flow_Lines_Result() {
-    Q2D_Test_Flow_Net net;
-    net.Kind = 2;
-    net.nI = 8;
-    net.nJ = 2;
-    for (int j = 1; j <= 3; ++j)
-        for (int i = 1; i <= 9; ++i) {
-            net.XY.push_back(j);
-            net.XY.push_back(0.4 * i - 0.2);
-        }
+    const Q2D_Test_Flow_Net net = Q2d_Flow_Lines_Grid_Net(8, 2, 1, 0.4, -0.2);
     Q2D_Test_Step step;
     step.Number = 10;
     step.XY = {0, 0, 4, 0, 4, 4, 0, 4};
@@ -327,14 +359,7 @@ std::string Q2d_Flow_Lines_Result() {
     std::vector<double> at = net.XY;
     at[2 * 23 - 2] = 7.0;
     step.N_Sections[35] = at;
-    Q2D_Test_File file;
-    file.Flow_Net = net;
-    file.Steps.push_back(step);
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("q2dsrf_flow_lines_" + std::to_string(::getpid()) + ".q2dsrf"))
-                                 .string();
-    EXPECT_TRUE(Q2D_Write_Test_File(path, file));
-    return path;
+    return Q2d_Flow_Lines_Write("flow_lines", net, step);
 }
 
 } // namespace
@@ -345,9 +370,7 @@ std::string Q2d_Flow_Lines_Result() {
 // selected line of the default Full pattern is i = 5 (nFull1 2, line step 4): its edge (5, 1) lies
 // inside the square and is drawn whole, its edge (5, 2) has stretched from 1 to 5 and runs out of it.
 TEST(Q2DSRF_Flow_Lines, StepReadThroughTheEntry) {
-    Q2DSRF_Later_Readers later;
-    later.Flow_Lines = Q2DSRF_Flow_Lines_Of_Step;
-    const Q2DSRF_Later_Readers before = Q2DSRF_Set_Later_Readers(later);
+    const Q2d_Flow_Lines_Installed installed;
     Scoped_Hook_Recorder hooks;
     PST_Reset(PST);
     const std::string path = Q2d_Flow_Lines_Result();
@@ -381,7 +404,187 @@ TEST(Q2DSRF_Flow_Lines, StepReadThroughTheEntry) {
     EXPECT_EQ(flow.Flag1(10), 0);
     EXPECT_EQ(PST.Time, 0.75);
 
-    Q2DSRF_Set_Later_Readers(before);
     PST_Reset(PST);
     std::filesystem::remove(path);
+}
+
+namespace {
+
+// One step on the U: the square 0 .. 4 with the notch 1 .. 3 x 2 .. 4 cut from its top, the flow
+// net's points at `at`.
+Q2D_Test_Step Q2d_Flow_Lines_U_Step(const std::vector<double>& at) {
+    Q2D_Test_Step step;
+    step.Number = 10;
+    step.XY = {0, 0, 1, 0, 2, 0, 3, 0, 4, 0, 0, 2, 1, 2, 2, 2, 3, 2, 4, 2, 0, 4, 1, 4, 3, 4, 4, 4};
+    step.Elements = {1, 2, 7, 6, 2, 3, 8, 7, 3, 4, 9, 8, 4, 5, 10, 9, 6, 7, 12, 11, 9, 10, 14, 13};
+    step.Touch = q2d_test::Loop_Codes(14, {{1, 2, 3, 4, 5, 10, 14, 13, 9, 8, 7, 12, 11, 6}});
+    step.N_Sections[35] = at;
+    return step;
+}
+
+// A 2-D result of one step on that U whose flow net is a grid of 8 x 3 intervals, reference point
+// (i, j) at (j, 0.4 i - 0.2), so that the edges of the one line of the default pattern, i = 5, are 1
+// long. The step stretches that line: its edge (5, 1) to run from (0.5, 3) across the notch to
+// (3.5, 3), its edge (5, 3) to run down from (3.99, 3.2) to (3.99, 0.2), just inside the outer side
+// x = 4.
+std::string Q2d_Flow_Lines_Notch_Result() {
+    const Q2D_Test_Flow_Net net = Q2d_Flow_Lines_Grid_Net(8, 3, 1, 0.4, -0.2);
+    std::vector<double> at = net.XY;
+    const std::pair<int, std::array<double, 2>> moved[] = {
+        {5, {0.5, 3}}, {14, {3.5, 3}}, {23, {3.99, 3.2}}, {32, {3.99, 0.2}}};
+    for (const auto& [p, xy] : moved) at[2 * p - 2] = xy[0], at[2 * p - 1] = xy[1];
+    return Q2d_Flow_Lines_Write("flow_notch", net, Q2d_Flow_Lines_U_Step(at));
+}
+
+} // namespace
+
+// The clipping of the flow line at the outline as the step read leaves it, whatever the mirror display
+// shows: with the display on the sweep moves the section back under "Flip Direction" and the clipping
+// moves the outline forward again; with it off the section stays where the result put it and is
+// taken as it is. Either way the edge across the notch is cut where it meets the notch's sides, and
+// the one just inside the outer side is drawn whole (a turn by one step too many moved that side
+// inside the edge: the edge was lost, and the notch cut at the wrong place).
+TEST(Q2DSRF_Flow_Lines, ClippedAtTheOutlineWhateverTheMirrorShows) {
+    const Q2d_Flow_Lines_Installed installed;
+    const std::string path = Q2d_Flow_Lines_Notch_Result();
+    for (const bool mirror : {false, true})
+        for (const bool flip : {false, true}) {
+            SCOPED_TRACE(std::string(mirror ? "mirror display on" : "mirror display off") +
+                         (flip ? ", flipped" : ""));
+            Scoped_Hook_Recorder hooks;
+            PST_Reset(PST);
+            PST.File.Set(path);
+            ASSERT_TRUE(Q2DSRF_Open_Result(path));
+            ASSERT_EQ(Model_Word_High(PST.Kind), 1); // axisymmetric: the sweep turns about y
+            PST.Mirror.On = Model_Word(mirror ? 1 : 0, 0);
+            PST.Mirror.Flip = flip ? 1 : 0;
+            PST.Variable = Model_Word(-10, 0);
+            Read_QUELM2D_Q2DSRF(path, "R");
+            EXPECT_TRUE(hooks.Boxes.empty());
+            // The sweep ran with the display on only, and moved the section under the flip.
+            const Model& w = PST.WPCS(PST.nWPCS);
+            EXPECT_EQ(w.V3.nXYZ, mirror ? 14 * (1 + Model_Word_High(PST.Mirror.WPCS)) : 14);
+            EXPECT_EQ(std::abs(w.V3.XYZ(13) - 4.0) < 1e-9, !(mirror && flip)) << w.V3.XYZ(13);
+
+            const PST_Flow_2D& flow = PST.Flow2D;
+            ASSERT_EQ(flow.Setting[GRID_NXYZ], 36);
+            ASSERT_EQ(flow.Setting[GRID_NFULL_H], 2); // line step 4: the line i = 5 alone
+            ASSERT_GE(flow.Flag1.Count(), 15);
+            // Horizontal edge (5, m) is number 4 nJ + m.
+            EXPECT_EQ(flow.Flag1(13), 0); // across the notch: cut
+            EXPECT_EQ(flow.Flag1(14), 1); // not stretched
+            EXPECT_EQ(flow.Flag1(15), 1); // stretched, inside
+            ASSERT_EQ(flow.Setting[GRID_NCUT], 4);
+            std::set<std::array<double, 4>> cuts;
+            for (int s = 0; s < 2; ++s) {
+                const double* p = flow.Point.At(3 * (36 + 2 * s) + 1);
+                cuts.insert({std::round(p[0] * 1e9) / 1e9, std::round(p[1] * 1e9) / 1e9,
+                             std::round(p[3] * 1e9) / 1e9, std::round(p[4] * 1e9) / 1e9});
+            }
+            // Each from the notch's side to the end of the edge.
+            EXPECT_EQ(cuts, (std::set<std::array<double, 4>>{{1, 3, 0.5, 3}, {3, 3, 3.5, 3}}));
+        }
+    PST_Reset(PST);
+    std::filesystem::remove(path);
+}
+
+namespace {
+
+// A result of one step on the U of Q2d_Flow_Lines_U_Step whose flow net is a grid of 8 x 12 intervals,
+// reference point (i, j) at (0.1 j, 0.1 i), its points at the step strewn by `random` about the outer side x
+// = 4, the sides of the notch and the U, one of them absent: nearly every edge is stretched, many run just
+// inside or just outside a side. The positions at the step into `at`.
+std::string Q2d_Flow_Lines_Strewn_Result(Flow_Clip_Test_Random& random, std::vector<double>& at) {
+    const Q2D_Test_Flow_Net net = Q2d_Flow_Lines_Grid_Net(8, 12, 0.1, 0.1, 0);
+    at.clear();
+    for (int p = 1; p <= 117; ++p) {
+        const double kind = random.Next(), a = random.Next(), b = random.Next();
+        if (kind < 0.4) {
+            at.push_back(3.85 + 0.3 * a), at.push_back(-0.3 + 4.6 * b);
+        } else if (kind < 0.7) {
+            at.push_back((a < 0.5 ? 1 : 3) - 0.15 + 0.6 * (a < 0.5 ? a : a - 0.5)), at.push_back(2 + 2.3 * b);
+        } else {
+            at.push_back(-0.5 + 5 * a), at.push_back(-0.5 + 5 * b);
+        }
+    }
+    at[2 * 40] = 2e6; // point 41 absent
+    return Q2d_Flow_Lines_Write("flow_strewn", net, Q2d_Flow_Lines_U_Step(at));
+}
+
+} // namespace
+
+// The same road over nets strewn about the U, every inner line of both families shown: in each of the
+// four states of the mirror display and "Flip Direction" the flags and cut segments are those of the
+// clipping as described, taken on the U where the result puts it.
+TEST(Q2DSRF_Flow_Lines, StrewnNetsClipAsDescribedWhateverTheMirrorShows) {
+    const Q2d_Flow_Lines_Installed installed;
+    Flow_Clip_Test_Random random;
+    constexpr int nI = 8, nJ = 12;
+    const auto knot = [](int i, int j) { return (j - 1) * (nI + 1) + i; };
+    int cut_edges = 0;
+    for (int net = 0; net < 4; ++net) {
+        std::vector<double> at;
+        const std::string path = Q2d_Flow_Lines_Strewn_Result(random, at);
+        Flow_Clip_Brute brute;
+        std::vector<int> flags1, flags2;
+        for (const bool mirror : {false, true})
+            for (const bool flip : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "net " << net << (mirror ? ", mirror display on" : "")
+                                                << (flip ? ", flipped" : ""));
+                Scoped_Hook_Recorder hooks;
+                PST_Reset(PST);
+                PST.File.Set(path);
+                ASSERT_TRUE(Q2DSRF_Open_Result(path));
+                PST_Flow_2D& flow = PST.Flow2D;
+                // Every inner line of both families, as the flow-grid settings choose them.
+                flow.Options = Model_Word(1, 3);
+                flow.Setting[GRID_NFULL_H] = nI;
+                flow.Setting[GRID_NFULL_V] = nJ;
+                PST.Mirror.On = Model_Word(mirror ? 1 : 0, 0);
+                PST.Mirror.Flip = flip ? 1 : 0;
+                PST.Variable = Model_Word(-10, 0);
+                Read_QUELM2D_Q2DSRF(path, "R");
+                EXPECT_TRUE(hooks.Boxes.empty());
+                if (!mirror && !flip) {
+                    // The second reading, on the outline of the U as the step read leaves it (the
+                    // reader's loop order decides which crossing comes first): horizontal lines
+                    // i = 2 .. 8, then vertical lines j = 2 .. 12.
+                    const Model& w = PST.WPCS(PST.nWPCS);
+                    for (int e = 1; e <= w.Line_Point.nLinePt; ++e)
+                        for (int c = 0; c < 2; ++c)
+                            brute.Poly.push_back(w.V3.XYZ(3 * w.Line_Point.Point_Vtx(e) - 2 + c));
+                    ASSERT_EQ(brute.Poly.size(), 28u); // the 14 nodes of the U, each once
+                    for (int i = 2; i <= nI; ++i)
+                        for (int m = 1; m <= nJ; ++m)
+                            flags1.push_back(brute.Edge(&at[2 * knot(i, m) - 2], &at[2 * knot(i, m + 1) - 2],
+                                                        0.1, FLOW_FACTOR_DEFAULT));
+                    for (int j = 2; j <= nJ; ++j)
+                        for (int m = 1; m <= nI; ++m)
+                            flags2.push_back(brute.Edge(&at[2 * knot(m, j) - 2], &at[2 * knot(m + 1, j) - 2],
+                                                        0.1, FLOW_FACTOR_DEFAULT));
+                    cut_edges += static_cast<int>(brute.Segments.size());
+                }
+                ASSERT_EQ(flow.Setting[GRID_NXYZ], 117);
+                ASSERT_GE(flow.Flag1.Count(), nI * nJ);
+                ASSERT_GE(flow.Flag2.Count(), (nJ + 1) * nI);
+                int k = 0;
+                for (int i = 2; i <= nI; ++i)
+                    for (int m = 1; m <= nJ; ++m)
+                        EXPECT_EQ(flow.Flag1((i - 1) * nJ + m), flags1[k++])
+                            << "horizontal " << i << " " << m;
+                k = 0;
+                for (int j = 2; j <= nJ; ++j)
+                    for (int m = 1; m <= nI; ++m)
+                        EXPECT_EQ(flow.Flag2((j - 1) * nI + m), flags2[k++]) << "vertical " << j << " " << m;
+                ASSERT_EQ(flow.Setting[GRID_NCUT], 2 * static_cast<int>(brute.Segments.size()));
+                for (std::size_t s = 0; s < brute.Segments.size(); ++s) {
+                    const double* p = flow.Point.At(3 * (117 + 2 * static_cast<int>(s)) + 1);
+                    const double got[4] = {p[0], p[1], p[3], p[4]};
+                    for (int c = 0; c < 4; ++c) EXPECT_NEAR(got[c], brute.Segments[s][c], 1e-9) << s;
+                }
+            }
+        std::filesystem::remove(path);
+    }
+    EXPECT_GT(cut_edges, 40); // the nets cross the notch often enough to be cut there
+    PST_Reset(PST);
 }
