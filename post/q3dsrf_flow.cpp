@@ -151,36 +151,38 @@ namespace {
 // Point i of the grid (3 doubles).
 const double* Flow_Grid_Point(const PST_Flow_3D& flow, std::int32_t i) { return flow.Point.At(3 * i - 2); }
 
+// Triangle `t` of the grid: its points (stored c, b, a of the corners a, b, c), type and unit normal.
+void Flow_Grid_Triangle(PST_Flow_3D& flow, std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c) {
+    const std::int32_t p[3] = {c, b, a};
+    for (int k = 0; k < 3; ++k) flow.Tria(3 * t - 2 + k) = p[k];
+    flow.Tria_Word(t) = FLOW_TRIA_FIRST;
+    Tri_Unit_Normal(Flow_Grid_Point(flow, p[0]), Flow_Grid_Point(flow, p[1]), Flow_Grid_Point(flow, p[2]),
+                    flow.Tria_Real.At(3 * t - 2));
+}
+
 // Builds the triangles or quadrilaterals of the grid from the cell words (4 per cell), dropping a
-// cell that names a point outside the grid.
+// cell that names a point outside the grid. A quadrilateral a, b, c, d also gives the triangles
+// a, b, c and a, c, d, from which its flow lines are cut as from those of a triangle grid.
 void Flow_Grid_Cells(PST_Flow_3D& flow, const std::vector<std::int32_t>& cells, std::int32_t ncell) {
     const std::int32_t np = flow.nPoint;
     const auto in_grid = [np](std::int32_t p) { return p >= 1 && p <= np; };
     const bool triangles = cells[3] == 0;
-    std::int32_t kept = 0;
+    std::int32_t kept = 0, t = 0;
     for (std::int32_t e = 0; e < ncell; ++e) {
         const std::int32_t* w = cells.data() + 4 * static_cast<std::size_t>(e);
         if (!in_grid(w[0]) || !in_grid(w[1]) || !in_grid(w[2]) || (!triangles && !in_grid(w[3]))) continue;
         ++kept;
-        if (triangles) {
-            const std::int32_t t[3] = {w[2], w[1], w[0]};
-            for (int k = 0; k < 3; ++k) flow.Tria(3 * kept - 2 + k) = t[k];
-            flow.Tria_Word(kept) = FLOW_TRIA_FIRST;
-            Tri_Unit_Normal(Flow_Grid_Point(flow, t[0]), Flow_Grid_Point(flow, t[1]),
-                            Flow_Grid_Point(flow, t[2]), flow.Tria_Real.At(3 * kept - 2));
-        } else {
-            const std::int32_t q[4] = {w[1], w[0], w[2], w[3]};
-            for (int k = 0; k < 4; ++k) flow.Quad(4 * kept - 3 + k) = q[k];
-        }
+        Flow_Grid_Triangle(flow, ++t, w[0], w[1], w[2]);
+        if (triangles) continue;
+        Flow_Grid_Triangle(flow, ++t, w[0], w[2], w[3]);
+        const std::int32_t q[4] = {w[1], w[0], w[2], w[3]};
+        for (int k = 0; k < 4; ++k) flow.Quad(4 * kept - 3 + k) = q[k];
     }
     if (kept < ncell)
         Log_Write("Q3DSRF_Read_Flow_Grid: " + std::to_string(ncell - kept) +
                   " grid cells name a missing point");
-    if (triangles) {
-        flow.nTria = kept;
-    } else {
-        flow.nQuad = kept;
-    }
+    flow.nTria = t;
+    flow.nQuad = triangles ? 0 : kept;
 }
 
 // The first triangle of a symmetry body whose stored normal is not zero: its normal and first node.
@@ -204,7 +206,8 @@ const Model* Flow_Symmetry_Body(int j) {
     return &PST.SYMM(j);
 }
 
-// Triangles on the side of the second symmetry plane take type 2000.
+// Triangles nearer the second symmetry plane than the first take type 2000: a triangle lies on the
+// plane it is nearest, whichever way round the file gives the planes.
 void Flow_Split_Two_Planes(PST_Flow_3D& flow) {
     const Model* b1 = Flow_Symmetry_Body(1);
     const Model* b2 = Flow_Symmetry_Body(2);
@@ -224,7 +227,41 @@ void Flow_Split_Two_Planes(PST_Flow_3D& flow) {
         double e1 = 0, e2 = 0;
         Plane_Eval(c, plane1, e1);
         Plane_Eval(c, plane2, e2);
-        flow.Tria_Word(e) = e2 > e1 ? FLOW_TRIA_FIRST : FLOW_TRIA_SECOND;
+        flow.Tria_Word(e) = std::abs(e2) > std::abs(e1) ? FLOW_TRIA_FIRST : FLOW_TRIA_SECOND;
+    }
+}
+
+// A grid triangle on symmetry plane k faces the way the workpiece's faces on that plane look, against
+// the plane's normal taken into the workpiece: the file may give its cells either way round, and the
+// drawing shows a flow plane's lines only when it faces the viewer. A triangle whose corners lie
+// within a thousandth of the grid's extent of its plane counts as on it; without a workpiece the
+// normals stay as the cells give them.
+void Flow_Face_Out_Of_The_Planes(PST_Flow_3D& flow) {
+    if (PST.nSYMM < 1 || PST.nWPCS < 1 || PST.WPCS.Count() < 1) return;
+    double lo[3] = {FLOW_BIG, FLOW_BIG, FLOW_BIG}, hi[3] = {-FLOW_BIG, -FLOW_BIG, -FLOW_BIG};
+    for (std::int32_t i = 1; i <= flow.nPoint; ++i) {
+        const double* x = Flow_Grid_Point(flow, i);
+        for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], x[k]), hi[k] = std::max(hi[k], x[k]);
+    }
+    double extent = 0;
+    Vec_Dist_R8(lo, hi, extent, 3);
+    const double tol = 0.001 * extent;
+    for (std::int32_t k = 1; k <= PST.nSYMM; ++k) {
+        Plane plane{};
+        double inward[3];
+        if (!Q3DSRF_Symmetry_Plane(k, PST.WPCS(1), plane, inward)) continue;
+        for (std::int32_t e = 1; e <= flow.nTria; ++e) {
+            if (flow.Tria_Word(e) != FLOW_TRIA_FIRST * k) continue;
+            bool on = true;
+            for (int c = 0; c < 3 && on; ++c) {
+                double d = 0;
+                Plane_Eval(Flow_Grid_Point(flow, flow.Tria(3 * e - 2 + c)), plane, d);
+                on = std::abs(d) <= tol;
+            }
+            double* n = flow.Tria_Real.At(3 * e - 2);
+            if (on && n[0] * inward[0] + n[1] * inward[1] + n[2] * inward[2] > 0)
+                for (int c = 0; c < 3; ++c) n[c] = -n[c];
+        }
     }
 }
 
@@ -383,7 +420,7 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     if (!Flow_Read_Lead_In(unit, record, index)) return;
     const std::int32_t np = unit.NUMNPORG, nc = unit.NUMELORG;
     if (np < 1 || nc < 1 || 3 * static_cast<std::int64_t>(np) > std::numeric_limits<int>::max() ||
-        4 * static_cast<std::int64_t>(nc) > std::numeric_limits<int>::max()) {
+        6 * static_cast<std::int64_t>(nc) > std::numeric_limits<int>::max()) {
         Flow_Grid_Refused("the grid holds " + std::to_string(np) + " points and " + std::to_string(nc) +
                           " cells");
         return;
@@ -422,7 +459,7 @@ void Q3DSRF_Read_Flow_Grid(Q3DSRF_Unit& unit) {
     const bool triangles = cells[3] == 0;
     flow.nPoint = np;
     flow.nPoint2 = 0;
-    flow.nTria = triangles ? nc : 0;
+    flow.nTria = triangles ? nc : 2 * nc;
     flow.nQuad = triangles ? 0 : nc;
     PST_Grow_Flow_Lines_3D(flow);
     std::copy(xyz.begin(), xyz.begin() + 3 * static_cast<std::int64_t>(np), flow.Point.Data());
@@ -438,8 +475,8 @@ void Flow_Grid_Parameters() {
     if (np < 1) return;
     if (flow.List_Choice == 0) flow.List_Choice = 1;
     if (flow.Horizontal == 0 && flow.Vertical == 0 && flow.Rotational == 0) flow.Horizontal = 1;
-    const bool quads = flow.nQuad != 0;
-    if (PST.nSYMM == 2 && !quads) Flow_Split_Two_Planes(flow);
+    if (PST.nSYMM == 2) Flow_Split_Two_Planes(flow);
+    Flow_Face_Out_Of_The_Planes(flow);
 
     double a[3], b[3];
     if (PST.nSYMM < 2 || !Flow_Plane_Axis(a, b)) Flow_Box_Axis(flow, PST.nSYMM == 1, a, b);
@@ -480,14 +517,14 @@ void Flow_Grid_Parameters() {
         if (dmin > dmax) dmin = dmax = 0;
     }
 
-    if (!quads && (flow.List_Choice == 1 || flow.List_Choice == 2)) {
+    if (flow.List_Choice == 1 || flow.List_Choice == 2) {
         for (std::int32_t i = 1; i <= np; ++i) {
             double* x = flow.Point.At(3 * i - 2);
             x[0] = Flow_Unit_Parameter(x[0], dmin, dmax);
             x[1] = Flow_Unit_Parameter(x[1], tmin, tmax);
             x[2] = 0.0;
         }
-    } else if (!quads && flow.List_Choice == 3) {
+    } else if (flow.List_Choice == 3) {
         Flow_Sphere_Parameters(flow, tmin, tmax);
     }
     std::copy(a, a + 3, flow.Reader_Vector[0]);

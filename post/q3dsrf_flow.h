@@ -14,9 +14,13 @@
 //                 coordinates), nPoint
 //   positions     Point2 (3 per point at the shown step), nPoint2
 //   triangles     Tria (3 per triangle, points c, b, a of the cell), Tria_Word (its type: 1000, or
-//                 1000 / 2000 after the split between two symmetry planes), Tria_Real (unit normal),
+//                 1000 / 2000 after the split between two symmetry planes, by the plane a triangle
+//                 lies nearer), Tria_Real (unit normal; on a symmetry plane it faces the way the
+//                 workpiece's faces there look, whichever way round the cell is given),
 //                 nTria
-//   quadrilaterals Quad (4 per cell, points b, a, c, d), nQuad
+//   quadrilaterals Quad (4 per cell, points b, a, c, d), nQuad; each cell a, b, c, d of a
+//                 quadrilateral grid also gives the triangles a, b, c and a, c, d, so that the flow
+//                 lines and the parameter pass treat both kinds of grid alike
 //   axis          Reader_Vector[0], [1]: the ends A and B of the reference axis (the workpiece's
 //                 outlines on the symmetry surfaces put the part of it they cover in Reader_Real)
 //   shape         List_Choice: 1 circular cylinder, 2 cube, 3 sphere

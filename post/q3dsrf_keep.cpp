@@ -2,6 +2,7 @@
 
 #include "base/plane.h"
 #include "model/records/post_record.h"
+#include "post/q3dsrf_symmetry.h"
 #include "post/q3dsrf_values.h"
 
 #include <algorithm>
@@ -23,16 +24,6 @@ void Keep_Body_Counts(Model& m) {
 
 void Keep_Array_Counts(Model_Array& bodies, std::int32_t count) {
     for (int i = 1; i <= std::min(count, bodies.Count()); ++i) Keep_Body_Counts(bodies(i));
-}
-
-// The plane of symmetry surface j: through its first node with the unit normal of its first
-// triangle; false when the surface has neither.
-bool Keep_Symmetry_Plane(int j, Plane& plane, const double*& normal) {
-    const Model& s = PST.SYMM(j);
-    if (s.V3.nXYZ < 1 || s.T3.nFace < 1 || s.V3.XYZ.Count() < 3 || s.T3.Norm.Count() < 3) return false;
-    normal = s.T3.Norm.At(1);
-    Plane_Set(normal, s.V3.XYZ.At(1), plane);
-    return true;
 }
 
 // Gives 1000 + j to the faces of the group whose corners all pass `on` and whose normal looks away
@@ -61,9 +52,12 @@ void Keep_Plane_Marks(const Model& b, const Plane& plane, std::vector<std::int32
     }
 }
 
-void Keep_Mark_By_Plane(Model& b, const double* normal, const Plane& plane, int j,
-                        std::vector<std::int32_t>& marks) {
-    if (b.V3.nXYZ <= 0 || b.V3.XYZ.Count() < 3 * b.V3.nXYZ) return;
+// Marks the faces of body b on symmetry surface j by the plane test of its nodes.
+void Keep_Mark_By_Plane(Model& b, int j, std::vector<std::int32_t>& marks) {
+    Plane plane;
+    double normal[3];
+    if (b.V3.nXYZ <= 0 || b.V3.XYZ.Count() < 3 * b.V3.nXYZ || !Q3DSRF_Symmetry_Plane(j, b, plane, normal))
+        return;
     Keep_Plane_Marks(b, plane, marks);
     auto on = [&marks](std::int32_t v) {
         return v >= 1 && static_cast<std::size_t>(v) <= marks.size() && marks[v - 1] != 0;
@@ -107,20 +101,18 @@ void PST_Mark_WPCS_Symmetry_Faces(Q3DSRF_Unit& unit) {
         return false;
     };
     std::vector<std::int32_t> marks;
-    for (int j = 1; j <= surfaces; ++j) {
-        Plane plane;
-        const double* normal = nullptr;
-        if (!Keep_Symmetry_Plane(j, plane, normal)) continue;
+    for (int j = 1; j <= surfaces; ++j)
         for (int i = 1; i <= bodies; ++i) {
             Model& b = PST.WPCS(i);
+            Plane plane;
+            double normal[3];
             if (initial) {
-                Keep_Mark_By_Plane(b, normal, plane, j, marks);
-            } else {
+                Keep_Mark_By_Plane(b, j, marks);
+            } else if (Q3DSRF_Symmetry_Plane(j, b, plane, normal)) {
                 Keep_Mark_Faces(b.T3, normal, j, constrained);
                 Keep_Mark_Faces(b.Q4, normal, j, constrained);
             }
         }
-    }
 }
 
 void PST_Mark_Die_Symmetry_Faces() {
@@ -128,12 +120,9 @@ void PST_Mark_Die_Symmetry_Faces() {
     if (surfaces < 1 || PST.nUDIE < 1) return;
     std::vector<std::int32_t> marks;
     for (int j = 1; j <= surfaces; ++j) {
-        Plane plane;
-        const double* normal = nullptr;
-        if (!Keep_Symmetry_Plane(j, plane, normal)) continue;
         for (int i = 1; i <= std::min(PST.nUDIE, PST.UDIE.Count()); ++i)
-            Keep_Mark_By_Plane(PST.UDIE(i), normal, plane, j, marks);
+            Keep_Mark_By_Plane(PST.UDIE(i), j, marks);
         for (int i = 1; i <= std::min(PST.nLDIE, PST.LDIE.Count()); ++i)
-            Keep_Mark_By_Plane(PST.LDIE(i), normal, plane, j, marks);
+            Keep_Mark_By_Plane(PST.LDIE(i), j, marks);
     }
 }

@@ -5,8 +5,9 @@
 // node of PST.SYMM(j) with the normal of its first triangle) gets the type word 1000 + j: all its
 // nodes on the plane (workpiece: constrained by the step's node condition codes, 0 < code < 10000;
 // the initial step and the dies: within 0.001 of the body's diagonal on the plane's signed side) and
-// its normal within about 26 degrees of the reversed plane normal. A face on several surfaces keeps
-// the highest j.
+// its normal within about 26 degrees of the reversed plane normal, the plane's normal taken to point
+// into the body (turned round when the body's nodes lie on its other side on the whole, as a file
+// may give the surface either way round). A face on several surfaces keeps the highest j.
 #pragma once
 
 #include "mesh/model_record.h"

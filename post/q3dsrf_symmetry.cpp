@@ -392,6 +392,26 @@ void Symmetry_Grow_List(Array_I4& list, int n) {
 
 } // namespace
 
+bool Q3DSRF_Symmetry_Plane(int j, const Model& body, Plane& plane, double normal[3]) {
+    if (j < 1 || j > PST.SYMM.Count()) return false;
+    const Model& s = PST.SYMM(j);
+    if (s.V3.nXYZ < 1 || s.T3.nFace < 1 || s.V3.XYZ.Count() < 3 || s.T3.Norm.Count() < 3) return false;
+    std::copy_n(s.T3.Norm.At(1), 3, normal);
+    Plane_Set(normal, s.V3.XYZ.At(1), plane);
+    const int n = std::min(body.V3.nXYZ, body.V3.XYZ.Count() / 3);
+    if (n < 1) return true;
+    double mean[3] = {0, 0, 0};
+    for (int v = 1; v <= n; ++v)
+        for (int k = 0; k < 3; ++k) mean[k] += body.V3.XYZ(3 * v - 2 + k) / n;
+    double side = 0;
+    Plane_Eval(mean, plane, side);
+    if (side < 0) {
+        for (int k = 0; k < 3; ++k) normal[k] = -normal[k];
+        Plane_Set(normal, s.V3.XYZ.At(1), plane);
+    }
+    return true;
+}
+
 std::int32_t Q3DSRF_Symmetry_Outline_Surface_End(int surface) {
     if (surface < 1 || surface > static_cast<int>(Symmetry_Surface_Loop_End.size())) return 0;
     return Symmetry_Surface_Loop_End[static_cast<std::size_t>(surface - 1)];
@@ -404,15 +424,18 @@ void Q3DSRF_Symmetry_Outlines(Q3DSRF_Unit& /*unit*/) {
     w.Line.nLine = 0;
     w.Line_Set.nSet = 0;
     w.Line_Point.nLinePt = 0;
-    if (w.H8.nPoly != 0) return;
 
     const int surfaces = PST.nSYMM;
     Symmetry_Surface_Loop_End.assign(static_cast<std::size_t>(surfaces), 0);
     const int nodes = std::min(w.V3.nXYZ, w.V3.XYZ.Count() / 3);
-    const int faces = std::min(w.T3.nFace, w.T3.Type.Count());
+    // The faces the edges name: the triangles of a tetrahedral mesh's surface, else the
+    // quadrilaterals of a hexahedral one's.
+    const bool quads = w.T3.nFace <= 0 && w.Q4.nFace > 0;
+    const Array_I4& face_type = quads ? w.Q4.Type : w.T3.Type;
+    const int faces = std::min(quads ? w.Q4.nFace : w.T3.nFace, face_type.Count());
     const int edges = std::min({w.E2.nEdge, w.E2.Edge.Count() / 2, w.E2.Face.Count() / 2});
     // A face number outside the body counts as no face.
-    auto type_of = [&](std::int32_t f) { return f >= 1 && f <= faces ? w.T3.Type(f) : 0; };
+    auto type_of = [&](std::int32_t f) { return f >= 1 && f <= faces ? face_type(f) : 0; };
     auto face_of = [&](std::int32_t f) { return f >= 1 && f <= faces ? f : 0; };
 
     const double* axis_a = PST.Flow3D.Reader_Vector[0];

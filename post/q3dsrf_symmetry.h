@@ -10,6 +10,7 @@
 // node the surface does not have is dropped.
 #pragma once
 
+#include "base/plane.h"
 #include "mesh/model_record.h"
 #include "post/q3dsrf_file.h"
 
@@ -33,12 +34,17 @@ bool PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
 // from the first two symmetry surfaces and logs it. A geometry equal to the stored one keeps the
 // record, the user's copy words included. Nothing without a workpiece body.
 void QUELM3D_Q3DSRF_MIRROR_PLANE();
-// Outline loops of the workpiece on the symmetry surfaces, for the flow lines (field codes 10 and 11,
-// a triangulated workpiece): the chains of edges of body 1 of PST.WPCS that bound its faces marked
-// 1000 + i, as loops in Line_Set (cumulative ends in Set_Idx) over the nodes in Line_Point.Point_Vtx,
-// surface after surface; and, with two or more surfaces, the segment of the flow grid's axis
-// (PST.Flow3D.Reader_Vector[0] to [1]) that the edges between two surfaces cover, in
-// PST.Flow3D.Reader_Real (9999999.0 in each component when there is none).
+// The plane of symmetry surface j (1 .. PST.nSYMM): through its first node with the unit normal of its
+// first triangle (into `normal`), that normal turned round when `body` lies on the side it points
+// away from (the mean of the body's nodes below the plane), so that it points into the body: a file
+// may give the surface either way round. False when the surface has no node or no triangle.
+bool Q3DSRF_Symmetry_Plane(int j, const Model& body, Plane& plane, double normal[3]);
+// Outline loops of the workpiece on the symmetry surfaces, for the flow lines (field codes 10 and 11):
+// the chains of edges of body 1 of PST.WPCS that bound its faces (the triangles of a tetrahedral
+// mesh's surface, else the quadrilaterals of a hexahedral one's) marked 1000 + i, as loops in Line_Set
+// (cumulative ends in Set_Idx) over the nodes in Line_Point.Point_Vtx, surface after surface; and, with two
+// or more surfaces, the segment of the flow grid's axis (PST.Flow3D.Reader_Vector[0] to [1]) that the edges
+// between two surfaces cover, in PST.Flow3D.Reader_Real (9999999.0 in each component when there is none).
 void Q3DSRF_Symmetry_Outlines(Q3DSRF_Unit& unit);
 // The number of the last loop of symmetry surface `surface` after the last outline pass: the loops of
 // surface i are those after the end of surface i - 1 up to this one (none when they are equal).

@@ -26,6 +26,7 @@
 #include "post/post_pane_layout.h"
 #include "post/post_variable_tree.h"
 #include "tests/export/dxf_export_fixture.h"
+#include "tests/gl/flow_line_pixels.h"
 #include "tests/gl/graph_markers.h"
 #include "tests/gl/halo_texts.h"
 #include "tests/shots.h"
@@ -551,33 +552,18 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     {
         const QImage image = Grab();
         shots::Save_Picture(QPixmap::fromImage(image), "forming_3d_flow_lines");
-        const auto dark = [](QRgb c) { return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96; };
-        const auto light = [](QRgb c) { return qRed(c) > 160 && qGreen(c) > 160 && qBlue(c) > 160; };
         const double corner_lo[3] = {5.0 - 5.0 * spread, 0.0, front},
                      corner_hi[3] = {5.0 + 5.0 * spread, height, front};
         const QPoint a = Pixel_Of(corner_lo), b = Pixel_Of(corner_hi);
         const QRect face = QRect(a, b).normalized().adjusted(4, 4, -4, -4);
         ASSERT_GT(face.width(), 40);
         ASSERT_GT(face.height(), 20);
-        int inside = 0, drawn = 0;
-        for (int e = 1; e <= iso.Segment.nSegment; ++e) {
-            const double* p = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e - 1) - 2);
-            const double* q = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e) - 2);
-            const double m[3] = {(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
-            const QPoint at = Pixel_Of(m);
-            if (!face.contains(at)) continue;
-            ++inside;
-            bool seen = false;
-            for (int dy = -1; dy <= 1 && !seen; ++dy)
-                for (int dx = -1; dx <= 1 && !seen; ++dx) seen = dark(image.pixel(at + QPoint(dx, dy)));
-            drawn += seen ? 1 : 0;
-        }
-        ASSERT_GT(inside, 100);
-        EXPECT_GE(drawn, inside * 95 / 100) << drawn << " of " << inside << " segment middles drawn black";
-        int face_light = 0;
-        for (int y = face.top(); y <= face.bottom(); ++y)
-            for (int x = face.left(); x <= face.right(); ++x) face_light += light(image.pixel(x, y)) ? 1 : 0;
-        EXPECT_GT(face_light, face.width() * face.height() / 3) << "the billet's face between the lines";
+        const Flow_Line_Pixels seen =
+            Flow_Line_Pixels_In(image, iso, face, [this](const double* p) { return Pixel_Of(p); });
+        ASSERT_GT(seen.Inside, 100);
+        EXPECT_GE(seen.Drawn, seen.Inside * 95 / 100)
+            << seen.Drawn << " of " << seen.Inside << " segment middles drawn black";
+        EXPECT_GT(seen.Face_Light, face.width() * face.height() / 3) << "the billet's face between the lines";
     }
     // The lines follow the material: those of the first step, carried by the upset's motion to the
     // last, are the lines of the last step.

@@ -359,8 +359,9 @@ TEST_F(Q3dsrfBodies, FacesOnTheSymmetryPlaneOfTheInitialStep) {
     };
     const Case cases[] = {
         {"normal into the workpiece", 1, 4, 0},
-        // Every node then passes the signed test: the end face at x = 2 (outward +x) is marked.
-        {"normal away from the workpiece", -1, 0, 4},
+        // The plane is taken facing the workpiece: the same faces (the end face at x = 2, outward +x,
+        // used to be marked, every node passing the signed test, and the faces on x = 0 not).
+        {"normal away from the workpiece", -1, 4, 0},
     };
     for (const Case& c : cases) {
         Init_Module_PST(0);

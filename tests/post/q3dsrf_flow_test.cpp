@@ -128,7 +128,8 @@ TEST_F(Flow_Grid_Test, BoxRuleAxisSpansTheGrid) {
 }
 
 // Grids whose points all share a distance or a height, a single point, and a quadrilateral grid:
-// every parameter is a number (0 where its range is empty), and quadrilateral grids keep (d, t, z).
+// every parameter is a number (0 where its range is empty), a quadrilateral grid's as a triangle
+// grid's (its lines are cut from its triangles over the same legend).
 TEST_F(Flow_Grid_Test, DegenerateGridsGiveNoNaN) {
     const double origin[3] = {0, 0, 0}, nx[3] = {1, 0, 0}, ny[3] = {0, 1, 0};
     struct Case {
@@ -142,7 +143,7 @@ TEST_F(Flow_Grid_Test, DegenerateGridsGiveNoNaN) {
         // Same height 3, distances 1 and 2: no range along the axis, the distances keep theirs.
         {"one height", {1, 0, 3, 0, 2, 3}, false, {{0, 0, 0}, {1, 0, 0}}},
         {"one point", {1, 1, 1}, false, {{0, 0, 0}}},
-        {"quadrilaterals keep d, t, z", {3, 4, 1, 0, 2, 6}, true, {{5, 1, 1}, {2, 6, 6}}},
+        {"quadrilaterals", {3, 4, 1, 0, 2, 6}, true, {{1, 0, 0}, {0, 1, 0}}},
     };
     for (const Case& c : cases) {
         PST_Reset(PST);
@@ -156,22 +157,29 @@ TEST_F(Flow_Grid_Test, DegenerateGridsGiveNoNaN) {
     }
 }
 
-// With two symmetry planes a triangle whose centre lies further on the second plane's side keeps
-// type 1000, every other one takes 2000.
+// With two symmetry planes a triangle whose centre lies nearer the first plane keeps type 1000, every
+// other one takes 2000, whichever way the planes' normals point (the normals of a file's symmetry
+// surfaces follow the order it gives their nodes in: away from the material, the triangles nearer the
+// first plane were typed as the second's).
 TEST_F(Flow_Grid_Test, TwoPlaneSplitTypesTheTriangles) {
-    const double origin[3] = {0, 0, 0}, nx[3] = {1, 0, 0}, ny[3] = {0, 1, 0};
-    Flow_Test_Add_Plane(nx, origin);
-    Flow_Test_Add_Plane(ny, origin);
-    // Triangle 1 centred at (1, 3, 0), triangle 2 at (3, 1, 0).
-    Flow_Test_Set_Points({0, 2, 0, 1, 4, 0, 2, 3, 0, 2, 0, 0, 3, 2, 0, 4, 1, 0});
-    PST_Flow_3D& f = PST.Flow3D;
-    f.nTria = 2;
-    PST_Grow_Flow_Lines_3D(f);
-    for (int k = 1; k <= 6; ++k) f.Tria(k) = k;
-    f.Tria_Word(1) = f.Tria_Word(2) = 1000;
-    Flow_Grid_Parameters();
-    EXPECT_EQ(f.Tria_Word(1), 1000);
-    EXPECT_EQ(f.Tria_Word(2), 2000);
+    const double origin[3] = {0, 0, 0};
+    for (const double sense : {1.0, -1.0}) {
+        SCOPED_TRACE(sense);
+        PST_Reset(PST);
+        const double nx[3] = {sense, 0, 0}, ny[3] = {0, sense, 0};
+        Flow_Test_Add_Plane(nx, origin);
+        Flow_Test_Add_Plane(ny, origin);
+        // Triangle 1 centred at (1, 3, 0), triangle 2 at (3, 1, 0).
+        Flow_Test_Set_Points({0, 2, 0, 1, 4, 0, 2, 3, 0, 2, 0, 0, 3, 2, 0, 4, 1, 0});
+        PST_Flow_3D& f = PST.Flow3D;
+        f.nTria = 2;
+        PST_Grow_Flow_Lines_3D(f);
+        for (int k = 1; k <= 6; ++k) f.Tria(k) = k;
+        f.Tria_Word(1) = f.Tria_Word(2) = 1000;
+        Flow_Grid_Parameters();
+        EXPECT_EQ(f.Tria_Word(1), 1000);
+        EXPECT_EQ(f.Tria_Word(2), 2000);
+    }
 }
 
 // The sphere shape measures each point from the axis centre by distance and angle, both over their
@@ -244,7 +252,8 @@ std::vector<std::int32_t> Flow_Test_Ints(const Array_I4& a, int n) {
 } // namespace
 
 // The grid of each file version: triangles taken as (c, b, a) with type 1000, quadrilaterals as
-// (b, a, c, d), a cell naming a point beyond the grid dropped; the positions of the step read after
+// (b, a, c, d) and as the two triangles (a, b, c) and (a, c, d) their flow lines are cut from, a cell
+// naming a point beyond the grid dropped; the positions of the step read after
 // it, with the step time.
 TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
     struct Case {
@@ -257,7 +266,11 @@ TEST_F(Flow_File_Test, GridOfEachVersionAndThePositionsOfAStep) {
         {"version 19, triangles", 19, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
         {"version 20, triangles", 20, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}},
         {"version 20, records of 1024 bytes", 20, {1, 2, 5, 0, 1, 5, 4, 0}, {5, 2, 1, 4, 5, 1}, {}, 1024},
-        {"version 20, quadrilaterals", 20, {1, 2, 5, 4, 2, 3, 6, 5}, {}, {2, 1, 5, 4, 3, 2, 6, 5}},
+        {"version 20, quadrilaterals",
+         20,
+         {1, 2, 5, 4, 2, 3, 6, 5},
+         {5, 2, 1, 4, 5, 1, 6, 3, 2, 5, 6, 2},
+         {2, 1, 5, 4, 3, 2, 6, 5}},
         {"version 20, a cell naming point 7",
          20,
          {1, 2, 5, 0, 1, 7, 4, 0, 2, 3, 6, 0},

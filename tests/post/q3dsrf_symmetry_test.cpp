@@ -450,14 +450,24 @@ TEST_F(Q3DSRF_Symmetry, OutlineLoopsOfAQuarterModel) {
     EXPECT_NEAR(seg[5], 12, 1e-12);
     EXPECT_EQ(seg[0], 0);
 
-    // A hexahedral workpiece: the counts are cleared and the segment stays.
-    PST.WPCS(1).H8.nPoly = 1;
+    // A hexahedral workpiece, whose surface is of quadrilaterals that carry the marks: the same loops
+    // and segment (it used to get none, so its flow lines were never drawn).
+    {
+        Model& hex = PST.WPCS(1);
+        Model_Resize_Q4(hex, hex.T3.nFace);
+        for (int f = 1; f <= hex.T3.nFace; ++f) hex.Q4.Type(f) = hex.T3.Type(f), hex.T3.Type(f) = 1;
+        hex.Q4.nFace = hex.T3.nFace;
+        hex.T3.nFace = 0;
+        hex.H8.nPoly = 1;
+    }
+    std::fill_n(PST.Flow3D.Reader_Real, 6, 0.0);
     Q3DSRF_Symmetry_Outlines(Q3DSRF_Reader());
-    EXPECT_EQ(PST.WPCS(1).Line_Set.nSet, 0);
-    EXPECT_EQ(PST.WPCS(1).Line_Point.nLinePt, 0);
+    EXPECT_EQ(PST.WPCS(1).Line_Set.nSet, 2);
+    EXPECT_EQ(PST.WPCS(1).Line_Point.nLinePt, 16);
+    EXPECT_EQ(Outline_Test_Loop(PST.WPCS(1), 2), (std::vector<std::int32_t>{11, 12, 13, 14, 15, 11}));
+    EXPECT_NEAR(seg[2], 3, 1e-12);
     EXPECT_NEAR(seg[5], 12, 1e-12);
     // Another field code changes nothing.
-    PST.WPCS(1).H8.nPoly = 0;
     PST.WPCS(1).Line_Set.nSet = 7;
     PST.Variable = Model_Word(22, 0);
     Q3DSRF_Symmetry_Outlines(Q3DSRF_Reader());
