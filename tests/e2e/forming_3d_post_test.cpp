@@ -515,19 +515,39 @@ std::array<double, 3> Upset_Carry(const double* x, int from, int to) {
     return {mid + (x[0] - mid) * spread, x[1] * f, mid + (x[2] - mid) * spread};
 }
 
+// The sharpest turn (degrees) between two segments in a row of one line of `iso` on the plane
+// z = `front`.
+double Sharpest_Turn_On(const ISO_Record& iso, double front) {
+    double sharpest = 0;
+    const auto at = [&](int end) { return iso.Point.XYZ.At(3 * iso.Segment.Ends(end) - 2); };
+    for (int e = 1; e < iso.Segment.nSegment; ++e) {
+        if (iso.Segment.Ends(2 * e) != iso.Segment.Ends(2 * e + 1)) continue; // another line begins
+        const double *a = at(2 * e - 1), *b = at(2 * e), *c = at(2 * e + 2);
+        if (std::abs(a[2] - front) > 1e-9 || std::abs(c[2] - front) > 1e-9) continue;
+        const double u[2] = {b[0] - a[0], b[1] - a[1]}, v[2] = {c[0] - b[0], c[1] - b[1]};
+        const double lengths = std::hypot(u[0], u[1]) * std::hypot(v[0], v[1]);
+        if (!(lengths > 1e-18)) continue;
+        const double cosine = std::clamp((u[0] * v[0] + u[1] * v[1]) / lengths, -1.0, 1.0);
+        sharpest = std::max(sharpest, std::acos(cosine) * 180 / 3.141592653589793);
+    }
+    return sharpest;
+}
+
 // The flow lines chosen in the variable tree: the lines of the grid the solver laid on the billet's
-// front face, on the grid's positions the solver wrote for the shown step, on the pressed billet's
-// front face; the lines of the first step carried by the upset's motion are those of the last, and
-// the window draws them where they are, seen on the billet in the front view (they used to lie inside
-// it, hidden by its faces: an empty white box under the heading).
+// front and back faces, on the grid's positions the solver wrote for the shown step, on the pressed
+// billet's faces; the lines of the first step carried by the upset's motion are those of the last, and
+// the window draws them where they are, seen on the billet's front face in the front view (they used
+// to lie inside it, hidden by its faces: an empty white box under the heading). Along each line the
+// front face's lines turn gently: a grid on the front face alone had the axis of its flow parameter
+// across it, where the lines broke into teeth and small triangles.
 TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     ASSERT_NO_FATAL_FAILURE(Run_Upset());
     Choose_Variable(10);
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the flow lines said: " << box.Text;
     EXPECT_EQ(Model_Word_Low(PST.Variable), 10);
     const int cells = Fake_Q3D_Upset_Grid_Cells(POST_SIZE);
-    ASSERT_EQ(PST.Flow3D.nPoint2, (cells + 1) * (cells + 1));
-    ASSERT_EQ(PST.Flow3D.nTria, 2 * cells * cells);
+    ASSERT_EQ(PST.Flow3D.nPoint2, FAKE_Q3D_UPSET_GRID_FACES * (cells + 1) * (cells + 1));
+    ASSERT_EQ(PST.Flow3D.nTria, FAKE_Q3D_UPSET_GRID_FACES * 2 * cells * cells);
     const std::vector<double>& grid = written_.Steps.back().N.at(36);
     for (int i = 0; i < 3 * PST.Flow3D.nPoint2; ++i) EXPECT_DOUBLE_EQ(PST.Flow3D.Point2(i + 1), grid[i]) << i;
 
@@ -537,15 +557,19 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     const int s = RUN_STEPS;
     const double height = FAKE_Q3D_UPSET_EDGE - FAKE_Q3D_UPSET_STROKE * s;
     const double spread = std::sqrt(FAKE_Q3D_UPSET_EDGE / height);
-    const double front = 5.0 + 5.0 * spread;
+    const double front = 5.0 + 5.0 * spread, back = 5.0 - 5.0 * spread;
+    int on_front = 0;
     for (int p = 1; p <= iso.Point.nPoint; ++p) {
         const double* x = iso.Point.XYZ.At(3 * p - 2);
         SCOPED_TRACE("flow point " + std::to_string(p));
-        EXPECT_NEAR(x[2], front, 1e-9);
+        on_front += std::abs(x[2] - front) < 1e-9;
+        EXPECT_TRUE(std::abs(x[2] - front) < 1e-9 || std::abs(x[2] - back) < 1e-9) << x[2];
         EXPECT_GE(x[1], -1e-9);
         EXPECT_LE(x[1], height + 1e-9);
         EXPECT_LE(std::abs(x[0] - 5.0), 5.0 * spread + 1e-9);
     }
+    EXPECT_GT(on_front, iso.Point.nPoint / 4);
+    EXPECT_LT(Sharpest_Turn_On(iso, front), 45.0);
 
     // On the screen: black lines across the billet's front face, at the segments' middles, with the
     // face's light grey between them (a pixel of the face away from every line).
@@ -558,8 +582,9 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
         const QRect face = QRect(a, b).normalized().adjusted(4, 4, -4, -4);
         ASSERT_GT(face.width(), 40);
         ASSERT_GT(face.height(), 20);
-        const Flow_Line_Pixels seen =
-            Flow_Line_Pixels_In(image, iso, face, [this](const double* p) { return Pixel_Of(p); });
+        const Flow_Line_Pixels seen = Flow_Line_Pixels_In(
+            image, iso, face, [this](const double* p) { return Pixel_Of(p); },
+            [front](const double* m) { return std::abs(m[2] - front) < 1e-9; });
         ASSERT_GT(seen.Inside, 100);
         EXPECT_GE(seen.Drawn, seen.Inside * 95 / 100)
             << seen.Drawn << " of " << seen.Inside << " segment middles drawn black";
@@ -577,6 +602,8 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     ASSERT_EQ(PST.Step.Current, 1);
     ASSERT_GE(ISO.nWPCS, 1);
     const ISO_Record& first = ISO.WPCS(1);
+    EXPECT_LT(Sharpest_Turn_On(first, 5.0 + 5.0 * std::sqrt(FAKE_Q3D_UPSET_EDGE / (FAKE_Q3D_UPSET_EDGE - 1))),
+              45.0);
     EXPECT_EQ(first.Segment.nSegment, last_segments);
     ASSERT_EQ(first.Point.nPoint, static_cast<std::int32_t>(last.size()));
     // Lines of fewer than five points are kept as cut from the grid and move exactly with it (the
@@ -605,14 +632,20 @@ TEST_F(Forming_3D_Post, FlowLinesMoveWithTheWrittenGridAndAreDrawnThere) {
     const ISO_Record& shown = ISO.WPCS(1);
     ASSERT_EQ(shown.Segment.nSegment, last_segments);
 
-    // The window's flow-line pass: line vertices at the flow points through the view.
+    // The window's flow-line pass: line vertices at the flow points through the view, for every
+    // segment of the front face (those of the back face look away).
+    int front_segments = 0;
+    for (int e = 1; e <= shown.Segment.nSegment; ++e)
+        front_segments += std::abs(shown.Point.XYZ(3 * shown.Segment.Ends(2 * e - 1)) - front) < 1e-9 &&
+                          std::abs(shown.Point.XYZ(3 * shown.Segment.Ends(2 * e)) - front) < 1e-9;
+    ASSERT_GT(front_segments, shown.Segment.nSegment / 4);
     Frame_List list;
     PST_Draw_Flow_Lines(window_, PST_Order_Models(window_), list);
     const Drawn_Count lines =
         Count_Drawn_At(list, View(), shown.Point.XYZ, shown.Point.nPoint, [](Frame_Primitive p) {
             return p == Frame_Primitive::Lines || p == Frame_Primitive::Line_Strip;
         });
-    EXPECT_GE(lines.On_Points, 2 * shown.Segment.nSegment) << lines.Vertices << " line vertices drawn";
+    EXPECT_GE(lines.On_Points, 2 * front_segments) << lines.Vertices << " line vertices drawn";
 }
 
 // YY of the load group in the variable tree: one curve per plate over the solver's strokes, its loads

@@ -16,10 +16,12 @@ struct Flow_Line_Pixels {
     int Face_Light = 0; // light pixels of the rectangle
 };
 
-// The segments of `iso` whose middle `pixel_of` puts inside `face`, how many of them are black there,
-// and how many of the rectangle's pixels are light.
+// The segments of `iso` whose middle `pixel_of` puts inside `face` (of those whose middle `keep` takes,
+// every one without it), how many of them are black there, and how many of the rectangle's pixels are
+// light.
 inline Flow_Line_Pixels Flow_Line_Pixels_In(const QImage& image, const ISO_Record& iso, const QRect& face,
-                                            const std::function<QPoint(const double*)>& pixel_of) {
+                                            const std::function<QPoint(const double*)>& pixel_of,
+                                            const std::function<bool(const double*)>& keep = {}) {
     const auto dark = [](QRgb c) { return qRed(c) < 96 && qGreen(c) < 96 && qBlue(c) < 96; };
     const auto light = [](QRgb c) { return qRed(c) > 160 && qGreen(c) > 160 && qBlue(c) > 160; };
     Flow_Line_Pixels count;
@@ -27,6 +29,7 @@ inline Flow_Line_Pixels Flow_Line_Pixels_In(const QImage& image, const ISO_Recor
         const double* p = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e - 1) - 2);
         const double* q = iso.Point.XYZ.At(3 * iso.Segment.Ends(2 * e) - 2);
         const double m[3] = {(p[0] + q[0]) / 2, (p[1] + q[1]) / 2, (p[2] + q[2]) / 2};
+        if (keep && !keep(m)) continue;
         const QPoint at = pixel_of(m);
         if (!face.contains(at)) continue;
         ++count.Inside;

@@ -41,9 +41,9 @@ inline Q3D_Test_File Fake_Q3D_Solver_File(std::int32_t version, std::int32_t rec
 // y = 0 and pressed by the upper plate FAKE_Q3D_UPSET_STROKE a step, its sides bulging so that its
 // volume stays. The file holds what the post view needs of a forming run: the surface nodes flagged,
 // the two plates as die surfaces where the step leaves them, the load of both plates over the stroke
-// in the lead-in, and a flow grid on the billet's front face z = 10 moving with it: on the face, not
-// inside the billet, so that the front view shows its flow lines on the opaque billet. Each step's
-// time is its stroke, the measure a 3-D forming run counts its steps in.
+// in the lead-in, and a flow grid on the billet's front and back faces moving with it: on its faces,
+// not inside the billet, so that the front view shows the flow lines of the front face on the opaque
+// billet. Each step's time is its stroke, the measure a 3-D forming run counts its steps in.
 inline constexpr double FAKE_Q3D_UPSET_EDGE = 10.0;
 inline constexpr double FAKE_Q3D_UPSET_STROKE = 1.0;
 // The plates: x and z over [-10, 20], 2 thick; the upper one touches the billet's top at every step.
@@ -69,18 +69,38 @@ inline double Fake_Q3D_Upset_Strain(const double* p, int s) {
 // The load of each plate (N, the unit system of the file) at the stroke of step s: growing with it.
 inline double Fake_Q3D_Upset_Load(int s) { return 98100.0 * s * (1.0 + 0.25 * s); }
 
-// The flow grid over the front face of a billet of n x n x n hexahedra: m x m cells, four along each
-// side of an element face, so that its lines are cut finer than the billet's mesh.
+// The flow grid of a billet of n x n x n hexahedra: m x m cells on its front face z = 10 and as many on
+// its back face z = 0, four along each side of an element face, so that its lines are cut finer than
+// the billet's mesh. A result without symmetry surfaces has the grid's axis taken from the box of the
+// grid's points, from the middle of the box's bottom to a corner of its top, and the flow parameter of
+// the cylinder, the distance from that axis, folds where the axis crosses the grid: a grid on the
+// front face alone has the axis lying across it, and its lines broke into teeth along it. With the
+// back face the box is the billet's: the axis runs inside the billet from the middle of its bottom
+// face, misses the front face and meets the back face at its corner point only. The two faces share no
+// edge, so each line stays on its face (a line bent round an edge of the billet is smoothed into it).
 inline int Fake_Q3D_Upset_Grid_Cells(int n) { return 4 * n; }
+inline constexpr int FAKE_Q3D_UPSET_GRID_FACES = 2;
 
-// The flow grid's initial points: (m + 1) x (m + 1) on the front face (at the z of the billet's nodes
-// there), x fastest.
+// The grid's faces, each as its corner and the directions of its rows and columns (of the billet's
+// edge), their product pointing out of the billet: the front face, then the back face.
+struct Fake_Q3D_Grid_Face {
+    double Origin[3], U[3], V[3];
+};
+inline constexpr Fake_Q3D_Grid_Face FAKE_Q3D_UPSET_GRID[FAKE_Q3D_UPSET_GRID_FACES] = {
+    {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+    {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}},
+};
+
+// The flow grid's initial points: face after face (in the order above), (m + 1) x (m + 1) on each,
+// along U fastest.
 inline std::vector<double> Fake_Q3D_Upset_Grid_Points(int n) {
     std::vector<double> xyz;
     const int m = Fake_Q3D_Upset_Grid_Cells(n);
-    const double h = FAKE_Q3D_UPSET_EDGE / m, front = FAKE_Q3D_UPSET_EDGE / n * n;
-    for (int j = 0; j <= m; ++j)
-        for (int i = 0; i <= m; ++i) xyz.insert(xyz.end(), {h * i, h * j, front});
+    const double e = FAKE_Q3D_UPSET_EDGE / n * n; // where the billet's nodes are
+    for (const Fake_Q3D_Grid_Face& f : FAKE_Q3D_UPSET_GRID)
+        for (int j = 0; j <= m; ++j)
+            for (int i = 0; i <= m; ++i)
+                for (int c = 0; c < 3; ++c) xyz.push_back(e * (f.Origin[c] + (f.U[c] * i + f.V[c] * j) / m));
     return xyz;
 }
 
@@ -126,14 +146,15 @@ inline Q3D_Test_File Fake_Q3D_Upset_Head(std::int32_t version, std::int32_t reco
     head.Grid.Lead_In = Q3D_Test_Load_Lead_In(version, history);
     head.Grid.XYZ = Fake_Q3D_Upset_Grid_Points(n);
     const int m = Fake_Q3D_Upset_Grid_Cells(n);
-    for (int j = 0; j < m; ++j)
-        for (int i = 0; i < m; ++i) {
-            // Two triangles a cell (the fourth word 0), as the flow lines cut them, clockwise seen
-            // from +z: the plane faces +z (the front view) in the reader's order (c, b, a).
-            const std::int32_t a = 1 + i + (m + 1) * j;
-            head.Grid.Cells.insert(head.Grid.Cells.end(),
-                                   {a, a + m + 2, a + 1, 0, a, a + m + 1, a + m + 2, 0});
-        }
+    for (int f = 0; f < FAKE_Q3D_UPSET_GRID_FACES; ++f)
+        for (int j = 0; j < m; ++j)
+            for (int i = 0; i < m; ++i) {
+                // Two triangles a cell (the fourth word 0), as the flow lines cut them, clockwise seen
+                // from outside: the plane faces out of the billet in the reader's order (c, b, a).
+                const std::int32_t a = 1 + i + (m + 1) * j + (m + 1) * (m + 1) * f;
+                head.Grid.Cells.insert(head.Grid.Cells.end(),
+                                       {a, a + m + 2, a + 1, 0, a, a + m + 1, a + m + 2, 0});
+            }
     return head;
 }
 

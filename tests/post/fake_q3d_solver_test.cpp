@@ -217,19 +217,22 @@ TEST(FakeQ3dSolver, TheUpsetWritesItsDescription) {
         EXPECT_EQ(std::count(flags.begin(), flags.end(), 0), 8);
         EXPECT_EQ(flags[0], 1);
         EXPECT_EQ(flags[1 + 4 + 16], 0); // node (1, 1, 1)
-        // The flow grid on the billet's front face, where the front view sees it: 12 x 12 cells whose
-        // points lie on that face (at the z of its nodes) and span it, corner on corner.
+        // The flow grid on the billet's front face, where the front view sees it, and on its back face:
+        // 12 x 12 cells on each whose points lie on the face (at the z of its nodes) and span it,
+        // corner on corner.
         const std::vector<double>& grid = step.N.at(36);
-        ASSERT_EQ(grid.size(), 3u * 13 * 13);
+        constexpr std::size_t face = 3u * 13 * 13;
+        ASSERT_EQ(grid.size(), 2 * face);
         for (std::size_t p = 0; p < grid.size(); p += 3) {
-            EXPECT_EQ(grid[p + 2], xyz[3 * 63 + 2]) << p / 3;
+            EXPECT_EQ(grid[p + 2], xyz[3 * (p < face ? 63 : 0) + 2]) << p / 3;
             EXPECT_GE(grid[p], lo[0] - 1e-12);
             EXPECT_LE(grid[p], hi[0] + 1e-12);
             EXPECT_GE(grid[p + 1], lo[1] - 1e-12);
             EXPECT_LE(grid[p + 1], hi[1] + 1e-12);
         }
         for (const auto& [g, node] :
-             {std::pair{0, 48}, std::pair{12, 51}, std::pair{156, 60}, std::pair{168, 63}})
+             {std::pair{0, 48}, std::pair{12, 51}, std::pair{156, 60}, std::pair{168, 63}, std::pair{169, 3},
+              std::pair{181, 0}, std::pair{325, 15}, std::pair{337, 12}})
             for (int c = 0; c < 3; ++c)
                 EXPECT_NEAR(grid[3 * g + c], xyz[3 * node + c], 1e-12) << g << " " << c;
         EXPECT_GT(Fake_Q3D_Upset_Load(s), last_load);
