@@ -81,7 +81,9 @@ constexpr Q2DSRF_Driver_Entry Q2DSRF_DRIVER_READERS[] = {
     {109, 110, Q2DSRF_Read_Boundary_Conditions, nullptr, 3, 0, 108},
 };
 
-bool Q2DSRF_Driver_Mirror_On() { return Model_Word_Low(PST.Mirror.On) != 0; }
+// The mirror display on: the step read sweeps the bodies it reads and extends their values over the
+// copies.
+bool Q2DSRF_Driver_Mirror_On() { return Q2DSRF_Mirror_Sweeps(); }
 
 // Runs the section reader(s) of field code `code` (its absolute value) and the passes over the
 // mirror copies of their values; false when the code has no reader (the caller loads the
