@@ -5,7 +5,7 @@
 // whole again is followed. A file of a version the reader does not know says so, and so does one
 // whose key record names the current layout with another version, or whose directory is cut short.
 #include "../q2dsrf_test_file.h"
-#include "../run_program.h"
+#include "../testdata_gunzip.h"
 #include "q3dsrf_writer.h"
 
 #include "post/q2dsrf_entry.h"
@@ -806,13 +806,8 @@ std::string Headers_Path(const std::string& name) {
         .string();
 }
 
-// The fixture `name` (gzipped in testdata) unpacked to a temporary file of its own name.
-std::string Headers_Fixture(const std::string& name) {
-    const std::string path = Headers_Path(name);
-    const std::string gz = std::string(QUELM_TESTDATA) + "/result_headers/" + name + ".gz";
-    EXPECT_EQ(Test_Run_Program({"/bin/gzip", "-dc", gz}, path), 0) << gz;
-    return path;
-}
+// The fixture `name` (gzipped in testdata/result_headers) unpacked to a temporary file.
+std::string Headers_Fixture(const std::string& name) { return Testdata_Gunzip("result_headers/" + name); }
 
 bool Headers_Write(const std::string& path, const std::vector<char>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
