@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -31,12 +32,17 @@ bool Named_As_Solver(std::int32_t pid) {
     return false;
 }
 
-// Whether one of `paths` is a file of the case: in its folder, named after the case.
-bool Holds_Case_File(const std::vector<std::string>& paths, const Solver_Case& c) {
+// Whether one of `files` is a file of the case (in its folder, named after the case) that the process
+// writes (the log its output goes to, the result) or reads as its standard input (the list file the
+// case's script gives the launcher). A case file only read (a viewer of the log or of the result, the
+// user's editor, another program showing the case) is no evidence of a solver.
+bool Holds_Case_File(const std::vector<Process_Open_File>& files, const Solver_Case& c) {
     struct stat folder {};
     if (::stat(c.Folder.c_str(), &folder) != 0) return false;
     const std::string stem = c.Name + ".";
-    for (const std::string& path : paths) {
+    for (const Process_Open_File& file : files) {
+        if (file.Fd != 0 && file.Access != O_WRONLY && file.Access != O_RDWR) continue;
+        const std::string& path = file.Path;
         const std::size_t slash = path.rfind('/');
         if (slash == std::string::npos || path.compare(slash + 1, stem.size(), stem) != 0) continue;
         struct stat at {};
@@ -91,8 +97,8 @@ int Solver_Case_Process(std::int32_t pid, const Solver_Case& c) {
     if (Process_Write_Lock_Holder(c.Result_File) == pid) return 1;
     const int in_folder = Process_In_Folder(pid, c.Folder);
     if (in_folder == 1) {
-        std::vector<std::string> paths;
-        if (Process_Open_Files(pid, paths) && Holds_Case_File(paths, c)) return 1;
+        std::vector<Process_Open_File> files;
+        if (Process_Open_Files(pid, files) && Holds_Case_File(files, c)) return 1;
         if (Named_As_Solver(pid)) return 1;
         return 0;
     }

@@ -6,9 +6,10 @@
 // - its environment names the job's status file (SOLVER_JOB_VARIABLE, which every run of the job
 //   started by this program, in this program run or an earlier one, passes to all its processes);
 // - it holds the write lock on the case's result file (a solver holds it while it writes a step);
-// - its current folder is the case folder (where a run starts) and it has a file of the case open
-//   (the list file the script gives the launcher, the log the run's output goes to, the result), or
-//   its executable is named as a solver ("QUELM", "DWK", "Wrnq", "Q2D", "Q3D", letter case ignored).
+// - its current folder is the case folder (where a run starts) and it writes a file of the case (the
+//   log the run's output goes to, the result) or reads one as its standard input (the list file the
+//   script gives the launcher), or its executable is named as a solver ("QUELM", "DWK", "Wrnq", "Q2D", "Q3D",
+//   letter case ignored).
 // This program and the processes it descends from are never taken. A process of another user whose
 // folder, files and environment are hidden cannot be told.
 #pragma once

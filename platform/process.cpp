@@ -423,22 +423,38 @@ int Process_In_Folder(pid_t pid, const std::string& folder) {
     return here.st_dev == there.st_dev && here.st_ino == there.st_ino ? 1 : 0;
 }
 
-bool Process_Open_Files(pid_t pid, std::vector<std::string>& paths) {
-    paths.clear();
+bool Process_Open_Files(pid_t pid, std::vector<Process_Open_File>& files) {
+    files.clear();
     if (pid <= 0) {
         errno = ESRCH;
         return false;
     }
-    const std::string folder = "/proc/" + std::to_string(pid) + "/fd";
-    DIR* d = ::opendir(folder.c_str());
-    if (!d) return false;
+    const std::string name = std::to_string(pid);
+    const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (proc < 0) return false;
+    const int fds = ::openat(proc, (name + "/fd").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = fds < 0 ? nullptr : ::fdopendir(fds);
+    if (!d) {
+        const int saved = errno;
+        if (fds >= 0) ::close(fds);
+        ::close(proc);
+        errno = saved;
+        return false;
+    }
     while (const dirent* e = ::readdir(d)) {
         if (e->d_name[0] == '.') continue;
         char target[PATH_MAX];
-        const ssize_t n = ::readlink((folder + "/" + e->d_name).c_str(), target, sizeof target - 1);
-        if (n > 0) paths.emplace_back(target, static_cast<std::size_t>(n));
+        const ssize_t n = ::readlinkat(fds, e->d_name, target, sizeof target - 1);
+        if (n <= 0) continue;
+        Process_Open_File file;
+        const std::size_t length = std::strlen(e->d_name);
+        if (std::from_chars(e->d_name, e->d_name + length, file.Fd).ec != std::errc()) continue;
+        file.Access = Process_Fd_Access(proc, name.c_str(), e->d_name);
+        file.Path.assign(target, static_cast<std::size_t>(n));
+        files.push_back(std::move(file));
     }
     ::closedir(d);
+    ::close(proc);
     return true;
 }
 

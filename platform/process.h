@@ -130,9 +130,17 @@ int Process_Environment_Value(pid_t pid, std::string_view name, std::string& val
 // the path names it by): 1 it is, 0 it is not, -1 with errno set when that cannot be told.
 int Process_In_Folder(pid_t pid, const std::string& folder);
 
-// The paths of the files the process `pid` has open (/proc/<pid>/fd), as the system names them; false
-// with errno set when they cannot be listed.
-bool Process_Open_Files(pid_t pid, std::vector<std::string>& paths);
+// One open descriptor of a process: its number, its access mode (O_RDONLY, O_WRONLY or O_RDWR; -1
+// when it cannot be read) and the path of its file as the system names it.
+struct Process_Open_File {
+    int Fd = -1;
+    int Access = -1;
+    std::string Path;
+};
+
+// The files the process `pid` has open (/proc/<pid>/fd); false with errno set when they cannot be
+// listed.
+bool Process_Open_Files(pid_t pid, std::vector<Process_Open_File>& files);
 
 // The process that holds an fcntl write lock on any part of the file at `path` (the lock a solver
 // holds while it writes its result), 0 when none does or the file cannot be opened, -1 when the

@@ -1023,3 +1023,56 @@ TEST_F(Solver_Process_Test, AnInitialRunEmptiesThePostDataAContinuingRunKeepsThe
 }
 
 } // namespace
+
+// A status file naming a process of the user's in the case folder that only reads a file of the case
+// (an earlier run's pid now held by a viewer of the log or of the result): it is not the case's
+// solver, so the job ends, Run starts the case and Stop never signals the viewer.
+TEST_F(Solver_Process_Test, AViewerOfTheCaseFilesIsNoSolver) {
+    std::filesystem::create_directories(folder + "bin");
+    std::filesystem::copy_file("/usr/bin/tail", folder + "bin/viewer");
+    for (const char* file : {"case1.log", "case1.q3dsrf"}) {
+        SCOPED_TRACE(file);
+        recorder.Clear();
+        Save_Case(folder, "case1.sh", RUNNING);
+        Write(folder + file, "x\n");
+        Write(folder + "viewer.sh", "exec \"" + folder + "bin/viewer\" -f " + file + "\n");
+        Process_Child viewer;
+        int error = 0;
+        Spawn_Failure failure = Spawn_Failure::None;
+        ASSERT_TRUE(Process_Spawn_Script("/bin/sh", folder + "viewer.sh", folder, folder + "viewer.log",
+                                         viewer, error, failure));
+        groups.push_back(viewer.Pid);
+        // Once it has the file open.
+        ASSERT_TRUE(Wait_For([&] {
+            std::vector<Process_Open_File> open;
+            if (!Process_Open_Files(viewer.Pid, open)) return false;
+            for (const Process_Open_File& f : open)
+                if (f.Path == folder + file) return true;
+            return false;
+        }));
+        Set_Up_Job(JOB_RUN_FROM_SAVE);
+        Write(Status_Path(), std::to_string(viewer.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+        Poll();
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
+        EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
+        JOB.Job.RunState = JOB_RUN_RUNNING;
+        JOB_Process_Command(JOB_COMMAND_STOP);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_NE(recorder.Boxes[0].Text.find("is no solver"), std::string::npos) << recorder.Boxes[0].Text;
+        recorder.Clear();
+        EXPECT_EQ(Run(), 1);
+        EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+        Process_Stat s;
+        ASSERT_TRUE(Process_Read_Stat(viewer.Pid, s));
+        EXPECT_NE(s.State, 'T');
+        EXPECT_NE(s.State, 'Z');
+        Process_Signal_Group(viewer.Pid, SIGKILL);
+        ::waitpid(viewer.Pid, nullptr, 0);
+        Process_Close(viewer.Pidfd);
+        Process_Signal_Group(Solver_Current_Group(), SIGKILL);
+        ASSERT_TRUE(Wait_For([] {
+            Solver_Idle_Work();
+            return Solver_Unreaped_Count() == 0;
+        }));
+    }
+}
