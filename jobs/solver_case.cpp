@@ -86,7 +86,11 @@ bool Solver_Is_Program_Or_Ancestor(std::int32_t pid) {
 }
 
 int Solver_Case_Process(std::int32_t pid, const Solver_Case& c) {
-    if (pid <= 1 || c.Job_File.empty() || Solver_Is_Program_Or_Ancestor(pid)) return 0;
+    // Another window of this program (one started in the case folder, or the one a script reopens
+    // with its result) is never a solver: stopping it would lose the user's work.
+    if (pid <= 1 || c.Job_File.empty() || Solver_Is_Program_Or_Ancestor(pid) ||
+        Process_Runs_This_Program(pid))
+        return 0;
     Process_Stat stat;
     if (!Process_Read_Stat(pid, stat) || stat.State == 'Z') return 0;
     if (Solver_Started_Group_Of_Job(stat.Group, c.Job_File)) return 1;

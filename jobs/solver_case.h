@@ -10,7 +10,8 @@
 //   log the run's output goes to, the result) or reads one as its standard input (the list file the
 //   script gives the launcher), or its executable is named as a solver ("QUELM", "DWK", "Wrnq", "Q2D", "Q3D",
 //   letter case ignored).
-// This program and the processes it descends from are never taken. A process of another user whose
+// This program, the processes it descends from and any other process running this program's own
+// executable are never taken. A process of another user whose
 // folder, files and environment are hidden cannot be told.
 #pragma once
 

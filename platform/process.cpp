@@ -289,6 +289,14 @@ long Process_Clock_Ticks() {
     return ticks;
 }
 
+bool Process_Runs_This_Program(pid_t pid) {
+    struct stat self {
+    }, other{};
+    if (pid <= 0 || ::stat("/proc/self/exe", &self) != 0) return false;
+    const std::string exe = "/proc/" + std::to_string(pid) + "/exe";
+    return ::stat(exe.c_str(), &other) == 0 && other.st_dev == self.st_dev && other.st_ino == self.st_ino;
+}
+
 std::string Process_Exe_Name(pid_t pid) {
     if (pid <= 0) {
         errno = ESRCH;

@@ -116,6 +116,9 @@ long Process_Clock_Ticks();
 // set when it cannot be read (EACCES for another user's process, ENOENT when it has gone).
 std::string Process_Exe_Name(pid_t pid);
 
+// Whether the process `pid` runs this program's own executable (the same file, whatever its name).
+bool Process_Runs_This_Program(pid_t pid);
+
 // The processes other than this one that hold the file of descriptor `fd` open for writing (the same
 // device and inode, opened write-only or read-write), as far as /proc shows them to this user. A
 // writer that has created its file and not yet locked it is seen here, where a lock probe misses it.

@@ -95,6 +95,27 @@ protected:
     const std::int32_t language_ = Language_Index;
     std::vector<pid_t> strays; // processes of a test that left the group, killed at the end
 
+    // A stale status file naming `pid` while the job runs: the poll ends the job "Unknown...", Stop
+    // refuses it as no solver, Run starts the case, and `pid` is left running, never stopped.
+    void Expect_No_Solver(pid_t pid) {
+        Set_Up_Job(JOB_RUN_FROM_SAVE);
+        Write(Status_Path(), std::to_string(pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
+        Poll();
+        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
+        EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
+        JOB.Job.RunState = JOB_RUN_RUNNING;
+        JOB_Process_Command(JOB_COMMAND_STOP);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_NE(recorder.Boxes[0].Text.find("is no solver"), std::string::npos) << recorder.Boxes[0].Text;
+        recorder.Clear();
+        EXPECT_EQ(Run(), 1);
+        EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+        Process_Stat s;
+        ASSERT_TRUE(Process_Read_Stat(pid, s));
+        EXPECT_NE(s.State, 'T');
+        EXPECT_NE(s.State, 'Z') << "it was stopped";
+    }
+
     // Runs the project as Run does, with a save that succeeds.
     std::int32_t Run() {
         Solver_Run_Acts acts;
@@ -1050,22 +1071,7 @@ TEST_F(Solver_Process_Test, AViewerOfTheCaseFilesIsNoSolver) {
                 if (f.Path == folder + file) return true;
             return false;
         }));
-        Set_Up_Job(JOB_RUN_FROM_SAVE);
-        Write(Status_Path(), std::to_string(viewer.Pid) + " 1\n20 30\n1\na\nb\nc\nRunning...\n");
-        Poll();
-        EXPECT_EQ(JOB.Job.RunState, JOB_RUN_ENDED);
-        EXPECT_EQ(JOB.Job.Message.View(), "Unknown...");
-        JOB.Job.RunState = JOB_RUN_RUNNING;
-        JOB_Process_Command(JOB_COMMAND_STOP);
-        ASSERT_EQ(recorder.Boxes.size(), 1u);
-        EXPECT_NE(recorder.Boxes[0].Text.find("is no solver"), std::string::npos) << recorder.Boxes[0].Text;
-        recorder.Clear();
-        EXPECT_EQ(Run(), 1);
-        EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
-        Process_Stat s;
-        ASSERT_TRUE(Process_Read_Stat(viewer.Pid, s));
-        EXPECT_NE(s.State, 'T');
-        EXPECT_NE(s.State, 'Z');
+        Expect_No_Solver(viewer.Pid);
         Process_Signal_Group(viewer.Pid, SIGKILL);
         ::waitpid(viewer.Pid, nullptr, 0);
         Process_Close(viewer.Pidfd);
@@ -1075,4 +1081,37 @@ TEST_F(Solver_Process_Test, AViewerOfTheCaseFilesIsNoSolver) {
             return Solver_Unreaped_Count() == 0;
         }));
     }
+}
+
+// Another window of this program, started in the case folder with the case's log open for writing,
+// whose pid a stale status file names, is no solver: Stop leaves it alone and Run goes on.
+TEST_F(Solver_Process_Test, AnotherWindowOfThisProgramIsNoSolver) {
+    Save_Case(folder, "case1.sh", RUNNING);
+    Write(folder + "case1.log", "");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const std::string log = folder + "case1.log";
+    const pid_t window = ::fork(); // this program's own executable, as a second window runs it
+    if (window == 0) {
+        ::setsid();
+        const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+        const char done = fd >= 0 && ::chdir(folder.c_str()) == 0 ? 'y' : 'n';
+        (void)!::write(ready[1], &done, 1);
+        for (;;) ::pause();
+    }
+    ASSERT_GT(window, 0);
+    strays.push_back(window);
+    ::close(ready[1]);
+    char answer = 0;
+    ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(answer, 'y');
+    Expect_No_Solver(window);
+    ::kill(window, SIGKILL);
+    ::waitpid(window, nullptr, 0);
+    Process_Signal_Group(Solver_Current_Group(), SIGKILL);
+    ASSERT_TRUE(Wait_For([] {
+        Solver_Idle_Work();
+        return Solver_Unreaped_Count() == 0;
+    }));
 }
