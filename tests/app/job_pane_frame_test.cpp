@@ -568,6 +568,8 @@ protected:
         EXPECT_TRUE(pane->Toolbar_Action(0)->isEnabled()) << "Stop";
         EXPECT_TRUE(pane->Toolbar_Action(1)->isEnabled()) << "Pause";
         EXPECT_FALSE(pane->Toolbar_Action(2)->isEnabled()) << "Resume";
+        shots::Save_Shot(*Pane_Dock(WINDOW_JOB),
+                         terminated ? "job_earlier_run_sigterm" : "job_earlier_run_exit");
 
         pane->Toolbar_Action(1)->trigger(); // Pause
         EXPECT_EQ(JOB.Job.RunState, JOB_RUN_PAUSED);
