@@ -24,7 +24,8 @@ std::int64_t Q2DSRF_Directory_End(std::int64_t first) {
 }
 
 // The key record and the step directory under the unit's record length, by the layout rule: keyed
-// when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused),
+// when KEY_DT word 1 modulo 100 is 1 or 2 and word 2 is 60 or more (more is a later version, refused
+// unless record 1 is an older directory that has written steps),
 // else older with the version in directory word 1001. A key record of the current layout with an
 // older version that does not begin an older directory is a damaged file. False, Fault set, when a
 // record cannot be read or the layout or version is not one this reader knows. `dir` takes the
@@ -42,6 +43,16 @@ bool Q2DSRF_Read_Layout(Q2DSRF_Unit& unit, Q2DSRF_Step_Store& store, std::vector
     store.Layout = key[0];
     const bool layout_code = key[0] % 100 == 1 || key[0] % 100 == 2;
     store.Keyed = layout_code && key[1] >= Q2DSRF_KEYED_VERSION;
+    // A later version in a key record is one this reader does not know, unless record 1 is an older
+    // directory that lays out the steps it has written past itself: its entry count 1 or 2 modulo
+    // 100 and its first state's step number (a run continued from that step) look like such a key.
+    if (store.Keyed && key[1] > Q2DSRF_KEYED_VERSION && Q2DSRF_Run_Fits(unit, 1, Q2DSRF_DIRECTORY_WORDS)) {
+        std::vector<std::int32_t> older(Q2DSRF_DIRECTORY_WORDS + 1, 0);
+        record = 1;
+        Q2DSRF_Record_IO(unit, record, older.data() + 1, Q2DSRF_DIRECTORY_WORDS, 2, io);
+        store.Keyed = io != 1 || Result_Directory_Written_Steps(Q2DSRF_Directory_End(1),
+                                                                Result_Directory_Tables(older)) <= 0;
+    }
     store.Directory_Record = store.Keyed ? 2 : 1;
     if (!Q2DSRF_Run_Fits(unit, store.Directory_Record, Q2DSRF_DIRECTORY_WORDS))
         return Q2DSRF_Refuse_Past_End(

@@ -1000,6 +1000,8 @@ TEST(Result_Whole_Steps, ASweepOfCurrentHeadersWithOtherVersionsIsDamaged) {
         {"2-D, 2 entries, first step 21", true, 40, 21, 1},
         {"2-D, 2 entries, first step -1", true, 12, -1, 1},
         {"2-D, 101 entries, first step 21", true, 59, 21, 100},
+        {"2-D, 2 entries, first step 61", true, 40, 61, 1},
+        {"2-D, 101 entries, first step 100", true, 59, 100, 100},
         {"3-D, 3 entries, first step 0", false, 17, 0, 2},
         {"3-D, 3 entries, first step 19", false, 19, 19, 2},
         {"3-D, 3 entries, first step -1", false, 12, -1, 2},
