@@ -77,15 +77,14 @@ bool Stl_Entry_Run(const char* name, bool two_d, const std::string& path, char m
     const bool cut_shown = window && window->Kind == MDI_KIND_POSTPROCESSING && MODL_Cut_Mode() == 1;
     Export_Frame_Entry entry{name, ".stl", STL_ENTRY_CAPTION, two_d, cut_shown, nullptr};
     entry.Write = [form](const std::string& file, std::int32_t id, bool single) {
-        // A window of another kind has no bodies: its file holds no solid (binary: the header and
-        // the count 0).
+        const char* caption = single ? STL_ENTRY_CAPTION : nullptr;
         std::vector<STL_Export_Body> bodies;
         bool cut = false;
-        STL_Export_Window_Bodies(id, bodies, cut);
+        // A window of another kind has no bodies of its own: its file is created and stays empty.
+        if (!STL_Export_Window_Bodies(id, bodies, cut))
+            return Export_Write_Table_File(file, caption, "STL", [](Table_Sink&) { return Export_Held{}; });
         const STL_Cut_Plane plane = STL_Cut_Plane_Of_View();
-        return Export_Write_Table_File(
-            file, single ? STL_ENTRY_CAPTION : nullptr, "STL",
-            [&](Table_Sink& sink) { STL_Export_Write(sink, form, bodies, cut ? &plane : nullptr, single); });
+        return STL_Export_File(file, form, bodies, cut ? &plane : nullptr, single, caption);
     };
     return Export_Frame_Run(entry, path, mode, window_id);
 }

@@ -14,7 +14,9 @@
 //
 // STL: ASCII or binary by the file type chosen in the export dialog (File_Names_Filter: 1 ASCII,
 // 2 binary); while the post view shows the section cut every result body is written cut at the
-// plane and closed by its section faces, the sections of each step read first cut anew.
+// plane and closed by its section faces, the sections of each step read first cut anew. A body
+// without a facet gives no solid; a file without any facet is not written, the box saying whether
+// the cut or the bodies hold nothing (STL_Export_File). A window of another kind gives empty files.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "files/formatted_file.h"
 #include "mesh/model_record.h"
 #include "model/post_view/post_services.h"
+#include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "model/shell/file_names.h"
 #include "model/shell/program_texts.h"
@@ -55,15 +56,34 @@ const char* const EXPORT_FRAME_SKIPPED_TEXT[5] = {
     "다음 결과 스텝을 읽을 수 없어 파일을 쓰지 않았습니다: %1",
 };
 
-const char* const EXPORT_FRAME_NOTHING_TEXT[5] = {
-    "There is nothing to write: the window shows no values for this table (a history curve that "
-    "holds no points). The file was not written:\r%1",
-    "没有可写入的内容：窗口中没有此表的数值（历程曲线中没有数据点）。未写入文件：\r%1",
-    "沒有可寫入的內容：視窗中沒有此表的數值（歷程曲線中沒有資料點）。未寫入檔案：\r%1",
-    "書き込む内容がありません。ウィンドウにこの表の値がありません（履歴曲線に点がありません）。"
-    "ファイルは書き込まれていません：\r%1",
-    "쓸 내용이 없습니다. 창에 이 표의 값이 없습니다(이력 곡선에 점이 없습니다). 파일을 쓰지 "
-    "않았습니다:\r%1",
+// What an export that holds nothing lacks, by Export_Nothing.
+const char* const EXPORT_FRAME_NOTHING_TEXT[3][5] = {
+    {
+        "There is nothing to write: the history curve shown holds no points. The file was not written:\r%1",
+        "没有可写入的内容：显示的历程曲线中没有数据点。未写入文件：\r%1",
+        "沒有可寫入的內容：顯示的歷程曲線中沒有資料點。未寫入檔案：\r%1",
+        "書き込む内容がありません。表示中の履歴曲線に点がありません。ファイルは書き込まれていません：\r%1",
+        "쓸 내용이 없습니다. 표시된 이력 곡선에 점이 없습니다. 파일을 쓰지 않았습니다:\r%1",
+    },
+    {
+        "There is nothing to write: the section cut keeps no facet of the bodies shown. The file was not "
+        "written:\r%1",
+        "没有可写入的内容：截面切割后，显示的实体没有保留任何面片。未写入文件：\r%1",
+        "沒有可寫入的內容：截面切割後，顯示的實體沒有保留任何面片。未寫入檔案：\r%1",
+        "書き込む内容がありません。断面で切断すると、表示中のソリッドにファセットが残りません。ファイルは書き"
+        "込まれていません：\r%1",
+        "쓸 내용이 없습니다. 단면으로 자르면 표시된 솔리드에 남는 패싯이 없습니다. 파일을 쓰지 "
+        "않았습니다:\r%1",
+    },
+    {
+        "There is nothing to write: the window shows no body with a facet. The file was not written:\r%1",
+        "没有可写入的内容：窗口中没有带面片的实体。未写入文件：\r%1",
+        "沒有可寫入的內容：視窗中沒有帶面片的實體。未寫入檔案：\r%1",
+        "書き込む内容がありません。ウィンドウにファセットのあるソリッドがありません。ファイルは書き込まれてい"
+        "ません"
+        "：\r%1",
+        "쓸 내용이 없습니다. 창에 패싯이 있는 솔리드가 없습니다. 파일을 쓰지 않았습니다:\r%1",
+    },
 };
 
 // A number in at least `digits` digits with leading zeros (wider when it needs more).
@@ -73,9 +93,10 @@ std::string Export_Frame_Digits(long long number, int digits) {
     return text;
 }
 
-bool Export_Frame_History_Shown() {
+// The history code of the shown curve (115 to 123), else 0.
+std::int32_t Export_Frame_History_Shown() {
     const std::int32_t code = std::abs(static_cast<std::int32_t>(Model_Word_High(PST.Variable)));
-    return code >= 115 && code <= 123;
+    return code >= 115 && code <= 123 ? code : 0;
 }
 
 // Tells a file that could not be written, the progress dialog closed first; false.
@@ -232,24 +253,25 @@ int Export_Tell_Not_Finite(const std::string& name, std::string_view word, long 
     return EXPORT_WRITE_TOLD;
 }
 
-int Export_Tell_Nothing_To_Write(const std::string& name) {
+int Export_Tell_Nothing_To_Write(const std::string& name, Export_Nothing what) {
     Set_Progress(PROGRESS_CLOSE);
     Log_Write(" nothing to write, not written : " + name);
-    Hook_Message_Box(Text_Fill(Language_Text(EXPORT_FRAME_NOTHING_TEXT, Language_Index), {name}),
+    const std::size_t kind = static_cast<std::size_t>(what);
+    Hook_Message_Box(Text_Fill(Language_Text(EXPORT_FRAME_NOTHING_TEXT[kind], Language_Index), {name}),
                      MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
     return EXPORT_WRITE_TOLD;
 }
 
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
-                             const std::function<void(Table_Sink&)>& fill, bool nothing_told) {
+                             const std::function<Export_Held(Table_Sink&)>& fill) {
     return Export_Write_Replacing(name, caption, [&](Replacing_File& file) {
         Table_Sink sink([&file](std::string_view chunk) { return file.Write(chunk); });
-        fill(sink);
+        const Export_Held held = fill(sink);
         const int error = sink.Flush();
         if (sink.Refused_Line() != 0)
             return Export_Tell_Not_Finite(name, word, sink.Refused_Line(), sink.Refused_Item(),
                                           sink.Refused_Field(), sink.Refused_Found());
-        if (error == 0 && nothing_told && sink.Lines() == 0) return Export_Tell_Nothing_To_Write(name);
+        if (error == 0 && !held.Anything) return Export_Tell_Nothing_To_Write(name, held.Lacking);
         return error;
     });
 }
@@ -266,7 +288,14 @@ bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, 
     const std::int32_t kind = MDI.MDI_Table(window_id).Kind;
     const bool model =
         kind == MDI_KIND_PROJECT || kind == MDI_KIND_WORKSPACE || kind == MDI_KIND_PREPROCESSING;
-    if (model || (entry.Curve_Once && Export_Frame_History_Shown())) {
+    const std::int32_t curve = entry.Curve_Once ? Export_Frame_History_Shown() : 0;
+    if (model || curve != 0) {
+        // A curve the user asked for that holds nothing is no file in any format: the old one stays.
+        // A window of another kind holds no curve of its own and gets its empty file.
+        if (!model && kind == MDI_KIND_POSTPROCESSING && PST_History_Points(curve) == 0) {
+            Export_Tell_Nothing_To_Write(path, Export_Nothing::History_Curve);
+            return false;
+        }
         const Export_Frame_Share_Scope share(0, 100);
         if (!entry.Write(path, window_id, true)) return false;
         Set_Progress(PROGRESS_CLOSE);

@@ -5,7 +5,9 @@
 // 3-D), log label and whether each step's display data are rebuilt before it is written.
 //
 // A model window (project, workspace, pre-processing) gives one file under the path, and so does a
-// shown history curve for an entry that writes the curve itself (Curve_Once). Otherwise the one loop
+// shown history curve for an entry that writes the curve itself (Curve_Once); a curve of the
+// post-processing window that holds no points (PST_History_Points) is told in one box and gives no
+// file, whatever the format, the old one kept. Otherwise the one loop
 // over the chosen steps serves every format: one file per chosen step, named by
 // Export_Step_File_Name alike whatever the format, or, for an entry with One_File, every chosen step
 // as a frame of the one file under the path. A file that cannot be opened or written is told in
@@ -24,6 +26,11 @@
 #include <string_view>
 
 class Replacing_File;
+
+// What an export that would hold nothing lacks, for the box that tells it: the shown history curve
+// holds no points (every format of the curve: TXT, DAT, CSV, DXF), the section cut keeps no facet of
+// the bodies (STL), or the window shows no body with a facet (STL).
+enum class Export_Nothing { History_Curve, STL_Cut, STL_Bodies };
 
 // What tells one export entry apart from the others.
 struct Export_Frame_Entry {
@@ -67,12 +74,16 @@ void Export_Frame_File_Share(int& first, int& last);
 // in one box with the old file kept (false). Before any box the progress dialog is closed.
 // Through a Table_Sink of CR LF lines handed on in chunks. A table the sink refused (a value that is
 // no finite number) is told in the malformed-file box of `word` ("TXT", "DAT", "CSV"): the file, the
-// row and the value's zone or table, point or node and column; the old file stays (false). A table
-// of no line at all (a history curve holding nothing) is no file: Export_Tell_Nothing_To_Write, the
-// old file stays (false), unless `nothing_told` is false (a format whose empty file stands, as an
-// STL solid with no facet).
+// row and the value's zone or table, point or node and column; the old file stays (false). `fill`
+// answers whether the file holds anything: a file that holds nothing of what it is for (an STL file
+// without a facet) is no file: Export_Tell_Nothing_To_Write of what it lacks, the old file stays
+// (false). A table may stay empty (a window of another kind, field code 5): it is written so.
+struct Export_Held {
+    bool Anything = true;
+    Export_Nothing Lacking = Export_Nothing::History_Curve; // what is missing when nothing is held
+};
 bool Export_Write_Table_File(const std::string& name, const char* caption, std::string_view word,
-                             const std::function<void(Table_Sink&)>& fill, bool nothing_told = true);
+                             const std::function<Export_Held(Table_Sink&)>& fill);
 // Through the file itself (binary files, own streams): `fill` answers 0 or the errno of its first
 // failed Write and writes nothing after it, or EXPORT_WRITE_TOLD when it has told its refusal itself
 // (no second box).
@@ -88,9 +99,9 @@ bool Export_Write_Replacing(const std::string& name, const char* caption,
 // back, so that the old file stays.
 int Export_Tell_Not_Finite(const std::string& name, std::string_view word, long long row,
                            std::string_view item, std::string_view field, std::string_view found);
-// The same for a file with nothing to write: an exclamation box naming the file, which is not written
-// (the old one stays).
-int Export_Tell_Nothing_To_Write(const std::string& name);
+// The same for a file with nothing to write: an exclamation box that says what is missing and names
+// the file, which is not written (the old one stays).
+int Export_Tell_Nothing_To_Write(const std::string& name, Export_Nothing what);
 
 // The file of the k-th of `chosen` steps: the path itself for one step, else the path with
 // "_" and the step number (at least six digits) before the file name's last dot (appended when

@@ -398,18 +398,26 @@ bool STL_Export_Window_Bodies(std::int32_t window_id, std::vector<STL_Export_Bod
     }
 }
 
-void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
-                      const STL_Cut_Plane* plane, bool show_progress) {
+long long STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                           const STL_Cut_Plane* plane, bool show_progress) {
     // A cut file's bodies are cut first: the binary count comes before every facet.
     std::vector<Stl_Export_Cut> cuts(plane ? bodies.size() : 0);
     for (std::size_t i = 0; i < cuts.size(); ++i) Stl_Export_Prepare_Cut(bodies[i], *plane, form, cuts[i]);
+    // The facets of each body: a body without one gives no solid in either form.
+    std::vector<long long> facets(bodies.size());
+    long long total = 0;
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        facets[i] = plane ? cuts[i].Facets : Stl_Export_Solid_Facets(*bodies[i].Body);
+        total += facets[i];
+    }
+    if (total == 0) return 0;
 
     Stl_Export_Facets out(sink, form);
     if (form == STL_Export_Form::Binary) {
-        long long total = 0;
-        for (std::size_t i = 0; i < bodies.size(); ++i)
-            total += plane ? cuts[i].Facets : Stl_Export_Solid_Facets(*bodies[i].Body);
-        if (total > std::numeric_limits<std::uint32_t>::max()) return sink.Fail(EOVERFLOW);
+        if (total > std::numeric_limits<std::uint32_t>::max()) {
+            sink.Fail(EOVERFLOW);
+            return total;
+        }
         std::string& head = sink.Line();
         head.append("QUELM_2014_SP0");
         head.resize(STL_BINARY_HEADER_SIZE + 4, ' ');
@@ -417,7 +425,7 @@ void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<
     }
     for (std::size_t i = 0; i < bodies.size() && sink.Error() == 0; ++i) {
         const STL_Export_Body& entry = bodies[i];
-        if (plane && !cuts[i].Written) continue;
+        if (facets[i] == 0) continue;
         if (show_progress) Set_Progress(999, entry.Caption);
         if (form == STL_Export_Form::Ascii) out.Text(std::string(STL_EXPORT_SOLID) + entry.Name);
         if (plane)
@@ -428,15 +436,18 @@ void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<
             out.Text(std::string(STL_EXPORT_END_SOLID) + entry.Name);
         if (show_progress) Set_Progress(PROGRESS_CLOSE);
     }
+    return total;
 }
 
 bool STL_Export_File(const std::string& path, STL_Export_Form form,
                      const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
-                     bool show_progress) {
-    // A cut that keeps nothing is an empty solid, a file of its own.
-    return Export_Write_Table_File(
-        path, nullptr, "STL",
-        [&](Table_Sink& sink) { STL_Export_Write(sink, form, bodies, plane, show_progress); }, false);
+                     bool show_progress, const char* caption) {
+    return Export_Write_Table_File(path, caption, "STL", [&](Table_Sink& sink) {
+        Export_Held held;
+        held.Anything = STL_Export_Write(sink, form, bodies, plane, show_progress) > 0;
+        held.Lacking = plane ? Export_Nothing::STL_Cut : Export_Nothing::STL_Bodies;
+        return held;
+    });
 }
 
 bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32_t window_id,

@@ -9,7 +9,7 @@
 // (the side of the plane N . (X - P0) points to) closed by a cap on the plane: one closed,
 // outward-facing solid per body (STL_Cut_Body), closed in the numbers the file holds. A body whose
 // cut line no cap closes (an open surface cut across its border) takes the section faces of the view
-// instead; a body the plane leaves nothing of is an empty solid. Each facet of a cut file has the
+// instead; a body the plane leaves nothing of gives no solid. Each facet of a cut file has the
 // normal of its corners in single precision and starts at its widest corner, so that a reader working
 // the normal out again in single precision finds the same.
 //
@@ -71,17 +71,22 @@ bool STL_Export_Window(const std::string& path, STL_Export_Form form, std::int32
                        bool show_progress);
 
 // The file of `bodies`, cut at `plane` unless it is nullptr, through Export_Write_Table_File: true
-// when written; a failure or a refused value is shown.
+// when written; a failure or a refused value is shown. A file that would hold no facet at all (no
+// body with a face in use, or a cut that keeps nothing) is not written: the box says what is missing
+// (the section cut, the bodies) and the old file stays (false). `caption`, when not null, captions the
+// progress dialog once the file is open.
 bool STL_Export_File(const std::string& path, STL_Export_Form form,
                      const std::vector<STL_Export_Body>& bodies, const STL_Cut_Plane* plane,
-                     bool show_progress);
+                     bool show_progress, const char* caption = nullptr);
 
-// Writes the file's content into `sink`. A value that is no finite number refuses the file
-// (Table_Sink::Finite: the item is the facet, from 1 in the file, the field its corner's coordinate
-// or its normal's component; the row is the line, or in a binary file the facet); a binary file of
-// more facets than its count can hold fails the sink with EOVERFLOW. Nothing is shown.
-void STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
-                      const STL_Cut_Plane* plane, bool show_progress);
+// Writes the file's content into `sink` and answers the number of facets it holds. A body without a
+// facet (no face in use, or nothing kept by the cut) gives no solid in either form, and a file of no
+// facet at all gets nothing, not even the binary header. A value that is no finite number refuses the
+// file (Table_Sink::Finite: the item is the facet, from 1 in the file, the field its corner's
+// coordinate or its normal's component; the row is the line, or in a binary file the facet); a binary
+// file of more facets than its count can hold fails the sink with EOVERFLOW. Nothing is shown.
+long long STL_Export_Write(Table_Sink& sink, STL_Export_Form form, const std::vector<STL_Export_Body>& bodies,
+                           const STL_Cut_Plane* plane, bool show_progress);
 
 // One number as the ASCII form writes it: 22 characters, right-aligned, "d.dddddddddddddE+ddd".
 std::string STL_Export_Format_Real(double value);

@@ -15,8 +15,11 @@ Export_Frame_Entry Table_Export_Entry(const char* name, Table_Form form, const c
     std::string word;
     for (const char* c = extension + 1; *c; ++c) word += static_cast<char>(*c - 'a' + 'A');
     entry.Write = [form, caption, word](const std::string& file, std::int32_t window_id, bool single) {
+        // A table may stay empty (a window of another kind, field code 5); a shown curve that holds
+        // nothing the frame has refused before.
         return Export_Write_Table_File(file, single ? caption : nullptr, word, [&](Table_Sink& sink) {
             Write_Window_Table(sink, single, form, window_id);
+            return Export_Held{};
         });
     };
     return entry;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 void PST_History_Reset(PST_Die_History& record, std::int32_t& curve_count) {
     record.File_Time = 0;
@@ -82,3 +83,43 @@ void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n) {
 std::int32_t PST_History_Full(const PST_Die_History& record) { return record.Section == 0 ? 1 : 0; }
 
 void PST_Set_History_Full(PST_Die_History& record, std::int32_t full) { record.Section = full == 1 ? 0 : 1; }
+
+namespace {
+
+// Whether a list holds points 1 .. n.
+bool PST_History_Holds(const Array_R8& list, std::int64_t n) {
+    return list.Allocated() && list.Lower() == 1 && list.Upper() >= n;
+}
+
+} // namespace
+
+std::int32_t PST_History_Points(std::int32_t code) {
+    const auto held = [](std::int32_t rows, std::int32_t curves,
+                         std::initializer_list<const Array_R8*> lists) {
+        if (rows < 1 || curves < 1) return 0;
+        for (const Array_R8* list : lists)
+            if (!PST_History_Holds(*list, rows)) return 0;
+        return rows;
+    };
+    if (code >= 115 && code <= 120) {
+        const PST_Die_History& record = code <= 117 ? PST.Load_History : PST.Torque_History;
+        const std::int32_t curves = code <= 117 ? PST.nLoad_Curves : PST.nTorque_Curves;
+        // How many whole die curves the values hold is the writers' to work out (they check every
+        // stroke, also of a row no die value follows).
+        return held(record.nRow, curves, {&record.X});
+    }
+    if (code == 121) {
+        const PST_Volume_History& record = PST.Volume_History;
+        return held(record.nRow, PST.nVolume_Curves, {&record.X, &record.V});
+    }
+    if (code == 122) {
+        const PST_Node_Element_History& record = PST.Node_Element_History;
+        return held(record.nRow, PST.nNode_Element_Curves >= 2 ? 1 : 0,
+                    {&record.X, &record.Nodes, &record.Elements});
+    }
+    if (code == 123) {
+        const PST_Time_Step_History& record = PST.Time_Step_History;
+        return held(record.nRow, PST.nTime_Step_Curves, {&record.X, &record.DT});
+    }
+    return 0;
+}

@@ -102,6 +102,14 @@ void PST_Grow_Time_Step_History(PST_Time_Step_History& record, std::int32_t n);
 void PST_Grow_Die_History(PST_Die_History& record, std::int32_t rows, std::int32_t curves);
 void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n);
 
+// The points of the history curve of code `code` (115 to 123) that the post-processing record holds
+// and its lists bear out: nRow while the family's curve count is set (the node and element counts
+// once both are read) and every list of the curve's points holds that many (of a load or torque
+// record the strokes), else 0: a curve not read, one its reader refused (a value that is no finite
+// number, a count too large), or a record whose lists fall short. Any other code holds no points. Every
+// export of a shown curve asks this one rule whether there is anything to write.
+std::int32_t PST_History_Points(std::int32_t code);
+
 // The Full switch of a load or torque record (1: the whole body's curves, "&Full Load"), which the
 // record keeps as its Section word inverted: Full 1 is Section 0, any other Section reads as Full 0.
 std::int32_t PST_History_Full(const PST_Die_History& record);

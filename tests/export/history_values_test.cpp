@@ -31,6 +31,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,12 @@ std::vector<std::string> History_Values_Rows(const std::string& report) {
     return rows;
 }
 
+// The box of an export whose history curve holds nothing to write.
+std::string History_Values_Nothing_Text(const std::string& path) {
+    return "There is nothing to write: the history curve shown holds no points. The file was not written:\r" +
+           path;
+}
+
 } // namespace
 
 // Result files whose history holds a NaN or an infinity (a load, a stroke, a volume, a time step), in
@@ -199,38 +206,94 @@ TEST_F(History_Values_Test, ANonFiniteValueInTheResultIsRefusedWhereItIsRead) {
             const std::int32_t window = Show(result, c.Two_D, c.Code);
             const std::int32_t curves = c.Code == 121 ? PST.nVolume_Curves : PST.nLoad_Curves;
             const std::string csv = Path("history.csv");
-            ASSERT_TRUE((c.Two_D ? File_QUELM2D_CSV : File_QUELM3D_CSV)(csv, 'W', window));
             const std::string drawing = Path("history.dxf");
+            if (bad) {
+                ASSERT_EQ(rec.Boxes.size(), 1u) << "told once, when the step was shown";
+                EXPECT_EQ(rec.Boxes[0].Text.rfind(std::string("severe : "), 0), 0u) << rec.Boxes[0].Text;
+                EXPECT_NE(rec.Boxes[0].Text.find(result), std::string::npos) << rec.Boxes[0].Text;
+                EXPECT_NE(rec.Boxes[0].Text.find(c.Reason), std::string::npos) << rec.Boxes[0].Text;
+                EXPECT_EQ(curves, 0);
+                // The curve holds nothing: no format writes a file of it.
+                const std::string text = Path("history.txt");
+                const Export_Entry entries[3] = {c.Two_D ? File_QUELM2D_TXT : File_QUELM3D_TXT,
+                                                 c.Two_D ? File_QUELM2D_CSV : File_QUELM3D_CSV,
+                                                 c.Two_D ? File_QUELM2D_DXF : File_QUELM3D_DXF};
+                const std::string* names[3] = {&text, &csv, &drawing};
+                for (int f = 0; f < 3; ++f) {
+                    std::ofstream(*names[f], std::ios::binary) << "old";
+                    Scoped_Hook_Recorder told;
+                    EXPECT_FALSE(entries[f](*names[f], 'W', window)) << *names[f];
+                    ASSERT_EQ(told.Boxes.size(), 1u) << *names[f];
+                    EXPECT_EQ(told.Boxes[0].Text, History_Values_Nothing_Text(*names[f]));
+                    EXPECT_EQ(table_fixture::File_Content(*names[f]), "old");
+                }
+                continue;
+            }
+            ASSERT_TRUE((c.Two_D ? File_QUELM2D_CSV : File_QUELM3D_CSV)(csv, 'W', window));
             ASSERT_TRUE((c.Two_D ? File_QUELM2D_DXF : File_QUELM3D_DXF)(drawing, 'W', window));
             const std::string report =
                 table_fixture::Reference_Parse(table_fixture::File_Content(csv), "history_reference.py");
             ASSERT_EQ(report.find("status"), std::string::npos) << report;
             const std::vector<std::string> rows = History_Values_Rows(report);
-            const std::vector<dxf_export_fixture::Dxf_Read_Entity> entities =
-                dxf_export_fixture::Dxf_Ezdxf_Entities(drawing);
             int curve_lines = 0;
-            for (const dxf_export_fixture::Dxf_Read_Entity& e : entities) {
-                if (e.Type == "TEXT") {
-                    EXPECT_EQ(e.Text.find("nan"), std::string::npos) << e.Text;
-                    EXPECT_EQ(e.Text.find("inf"), std::string::npos) << e.Text;
-                }
+            for (const dxf_export_fixture::Dxf_Read_Entity& e :
+                 dxf_export_fixture::Dxf_Ezdxf_Entities(drawing))
                 if (e.Type == "LINE" && e.X1 <= 103.0 && e.Layer != "0" && e.Layer != "DOT") ++curve_lines;
+            EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+            EXPECT_GE(curves, 1);
+            ASSERT_EQ(rows.size(), c.Code == 121 && !c.Two_D ? 7u : 4u) << report;
+            EXPECT_GT(curve_lines, 0);
+        }
+    }
+}
+
+// A history that holds nothing, as the 2-D reader leaves it: a result whose stroke of row 2 is no
+// number (the reader refuses the history) and one whose history has no row. Every curve of the load,
+// stroke and history menus that the history carries, in TXT, CSV and DXF through the export entries:
+// no file, the old one kept, the box saying that the curve shown holds no points, and false.
+TEST_F(History_Values_Test, ACurveThatHoldsNothingIsNoFileInAnyFormat) {
+    const struct {
+        const char* Name;
+        std::function<void(Q2D_Test_History&)> Edit;
+    } files[] = {
+        {"stroke NaN", [](Q2D_Test_History& h) { h.Reals[2] = NaN; }},
+        {"no points", [](Q2D_Test_History& h) { h = Q2D_Test_History{}; }},
+    };
+    const struct {
+        const char* Name;
+        Export_Entry Entry;
+    } formats[] = {
+        {"curve.txt", File_QUELM2D_TXT}, {"curve.csv", File_QUELM2D_CSV}, {"curve.dxf", File_QUELM2D_DXF}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        const std::string result = Path("upset.q2dsrf");
+        ASSERT_TRUE(Q2D_Write_Test_File(result, History_Values_2D(file.Edit)));
+        for (const std::int16_t code : {115, 116, 117, 118, 119, 120, 121, 123}) {
+            SCOPED_TRACE(code);
+            Clear();
+            std::int32_t window = 0;
+            {
+                Scoped_Hook_Recorder reading;
+                window = Show(result, true, code);
             }
-            if (!bad) {
-                EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
-                EXPECT_GE(curves, 1);
-                ASSERT_EQ(rows.size(), c.Code == 121 && !c.Two_D ? 7u : 4u) << report;
-                EXPECT_GT(curve_lines, 0);
-                continue;
+            for (const auto& format : formats) {
+                SCOPED_TRACE(format.Name);
+                const std::string path = Path(format.Name);
+                std::ofstream(path, std::ios::binary) << "OLD";
+                Scoped_Hook_Recorder rec;
+                EXPECT_FALSE(format.Entry(path, 'W', window));
+                ASSERT_EQ(rec.Boxes.size(), 1u);
+                EXPECT_EQ(rec.Boxes[0].Text, History_Values_Nothing_Text(path));
+                EXPECT_NE(rec.Boxes[0].Style & MB_ICONEXCLAMATION, 0u);
+                EXPECT_EQ(table_fixture::File_Content(path), "OLD");
+                ASSERT_FALSE(rec.Progress_Calls.empty());
+                EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
             }
-            ASSERT_EQ(rec.Boxes.size(), 1u) << "told once, when the step was shown";
-            EXPECT_EQ(rec.Boxes[0].Text.rfind(std::string("severe : "), 0), 0u) << rec.Boxes[0].Text;
-            EXPECT_NE(rec.Boxes[0].Text.find(result), std::string::npos) << rec.Boxes[0].Text;
-            EXPECT_NE(rec.Boxes[0].Text.find(c.Reason), std::string::npos) << rec.Boxes[0].Text;
-            EXPECT_EQ(curves, 0);
-            EXPECT_TRUE(rows.empty()) << report;
-            EXPECT_NE(report.find("header Stroke(s)"), std::string::npos) << report;
-            EXPECT_EQ(curve_lines, 0);
+            std::vector<std::string> names;
+            for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+            std::sort(names.begin(), names.end());
+            EXPECT_EQ(names,
+                      (std::vector<std::string>{"curve.csv", "curve.dxf", "curve.txt", "upset.q2dsrf"}));
         }
     }
 }
@@ -239,7 +302,7 @@ TEST_F(History_Values_Test, ANonFiniteValueInTheResultIsRefusedWhereItIsRead) {
 // caller filled them): every export of the curve refuses it in the malformed-file box of its kind
 // naming the file, the row, the table or graph, the point and column and the value, in the user's
 // language; the old file stays and the entry answers false. The CSV load and torque tables check the
-// stroke also where no die column follows it (no dies, or fewer values than points).
+// stroke also where no die column follows it (fewer values than points).
 TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
     struct Case {
         const char* Name;
@@ -252,14 +315,6 @@ TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
     };
     using table_fixture::Fill;
     const Case cases[] = {
-        {"CSV load without dies", "load.csv", File_QUELM3D_CSV, 116,
-         [] {
-             Fill(PST.Load_History.X, {0.5, NaN});
-             PST.Load_History.nRow = 2;
-             PST.nLoad_Curves = 0;
-         },
-         LANGUAGE_ENGLISH,
-         "\r\rCheck on 4 row\r\rLOAD_YY, point 2 (Stroke(s)): expected a finite number, found \"NAN\""},
         {"CSV torque with fewer values than points", "torque.csv", File_QUELM2D_CSV, 118,
          [] {
              PST.nUDIE = 1;
@@ -367,8 +422,9 @@ TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
 }
 
 // A history curve that holds nothing to write (the 3-D time steps of a result whose history count of
-// 501 the reader refused, a node and element history not read): the TXT and CSV exports tell that
-// there is nothing to write, write no file and keep the old one, and answer false.
+// 501 the reader refused, a node and element history not read, a load history of strokes without a
+// die curve): the TXT, CSV and DXF exports tell that the curve holds no points, write no file and keep
+// the old one, and answer false.
 TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
     // Version 15: a history of at most 500 points; the count says 501.
     Q3D_Test_File file = Fake_Q3D_Upset_File(15, 256, 2, 2, 2);
@@ -379,16 +435,23 @@ TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
     file.Grid.Lead_In = Q3D_Test_Load_Lead_In(15, h);
     const std::string result = Path("long.q3dsrf");
     ASSERT_TRUE(Q3D_Test_Write(result, file));
+    const auto strokes_only = [] {
+        table_fixture::Fill(PST.Load_History.X, {0.5, 1.0});
+        PST.Load_History.nRow = 2;
+        PST.nLoad_Curves = 0;
+    };
     struct Case {
         const char* File;
         Export_Entry Entry;
         std::int16_t Code;
+        std::function<void()> Fill; // the records as a caller left them; none: the result read
     };
     const Case cases[] = {
-        {"dt.txt", File_QUELM3D_TXT, 123},
-        {"dt.csv", File_QUELM3D_CSV, 123},
-        {"counts.txt", File_QUELM2D_TXT, 122},
-        {"counts.csv", File_QUELM2D_CSV, 122},
+        {"dt.txt", File_QUELM3D_TXT, 123, nullptr},        {"dt.csv", File_QUELM3D_CSV, 123, nullptr},
+        {"dt.dxf", File_QUELM3D_DXF, 123, nullptr},        {"counts.txt", File_QUELM2D_TXT, 122, [] {}},
+        {"counts.csv", File_QUELM2D_CSV, 122, [] {}},      {"counts.dxf", File_QUELM2D_DXF, 122, [] {}},
+        {"load.txt", File_QUELM3D_TXT, 116, strokes_only}, {"load.csv", File_QUELM3D_CSV, 116, strokes_only},
+        {"load.dxf", File_QUELM3D_DXF, 116, strokes_only},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
@@ -396,25 +459,23 @@ TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
         std::int32_t window = 1;
         {
             Scoped_Hook_Recorder reading;
-            if (c.Code == 123) {
-                window = Show(result, false, 123);
+            if (!c.Fill) {
+                window = Show(result, false, c.Code);
                 ASSERT_EQ(reading.Boxes.size(), 1u) << "the count refused when read";
                 EXPECT_NE(reading.Boxes[0].Text.find("501"), std::string::npos) << reading.Boxes[0].Text;
+                ASSERT_EQ(PST.nTime_Step_Curves, 0);
             } else {
-                PST.Variable = Model_Word(5, 122);
+                PST.Variable = Model_Word(5, c.Code);
+                c.Fill();
                 MDI_Resize(MDI.MDI_Table, 1);
                 MDI.MDI_Table(1).Kind = MDI_KIND_POSTPROCESSING;
             }
         }
-        ASSERT_EQ(c.Code == 123 ? PST.nTime_Step_Curves : PST.nNode_Element_Curves, 0);
         std::ofstream(Path(c.File), std::ios::binary) << "old";
         Scoped_Hook_Recorder rec;
         EXPECT_FALSE(c.Entry(Path(c.File), 'W', window));
         ASSERT_EQ(rec.Boxes.size(), 1u);
-        EXPECT_EQ(rec.Boxes[0].Text,
-                  "There is nothing to write: the window shows no values for this table (a history curve "
-                  "that holds no points). The file was not written:\r" +
-                      Path(c.File));
+        EXPECT_EQ(rec.Boxes[0].Text, History_Values_Nothing_Text(Path(c.File)));
         EXPECT_NE(rec.Boxes[0].Style & MB_ICONEXCLAMATION, 0u);
         EXPECT_EQ(table_fixture::File_Content(Path(c.File)), "old");
         ASSERT_FALSE(rec.Progress_Calls.empty());

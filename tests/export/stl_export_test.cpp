@@ -509,6 +509,22 @@ protected:
             EXPECT_EQ(Admesh_Count(report, label), 0) << label << "\n" << report;
         return n;
     }
+    // A cut of window `window` that keeps nothing: neither form is written, the box says that the
+    // section cut keeps no facet, and the file there before stays.
+    void Expect_Cut_Keeps_Nothing(const std::string& path, std::int32_t window) {
+        for (const STL_Export_Form form : {STL_Export_Form::Ascii, STL_Export_Form::Binary}) {
+            std::ofstream(path, std::ios::binary) << "old";
+            hooks_.Clear();
+            EXPECT_FALSE(STL_Export_Window(path, form, window, false));
+            ASSERT_EQ(hooks_.Boxes.size(), 1u);
+            EXPECT_EQ(hooks_.Boxes[0].Text,
+                      "There is nothing to write: the section cut keeps no facet of the "
+                      "bodies shown. The file was not written:\r" +
+                          path);
+            EXPECT_EQ(Stl_Text_Of(path), "old");
+        }
+        hooks_.Clear();
+    }
     // The post window's workpiece `body` cut at the plane, as ASCII and as binary STL: each file
     // `parts` solids (one unless given) that admesh finds closed with nothing to fix, closed as well in the
     // numbers it holds (the ASCII file's 13 digits read as doubles, the binary file's singles), of the volume
@@ -523,6 +539,10 @@ protected:
         for (int i = 0; i < 3; ++i) PST.Cut.Plane[i] = normal[i], PST.Cut.Plane[4 + i] = point[i];
         const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
         const std::string text = Path("cut.stl"), binary = Path("cut.bin.stl");
+        if (volume == 0) {
+            Expect_Cut_Keeps_Nothing(text, window);
+            return {};
+        }
         EXPECT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
         EXPECT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
         const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
@@ -649,6 +669,22 @@ TEST_F(STL_Export_Test, WindowsWriteTheirShownBodies) {
                      std::to_string(c.Index));
         const std::int32_t window = Open_Window(c.Kind, c.Sub_Kind, c.Index);
         const std::string text_path = Path("text.stl"), binary_path = Path("binary.stl");
+        if (c.Solids.empty()) {
+            // No body with a facet: neither form is written, the box says so, the old files stay.
+            for (const auto& [path, form] : {std::pair{text_path, STL_Export_Form::Ascii},
+                                             std::pair{binary_path, STL_Export_Form::Binary}}) {
+                std::ofstream(path, std::ios::binary) << "old";
+                hooks_.Clear();
+                EXPECT_FALSE(STL_Export_Window(path, form, window, false));
+                ASSERT_EQ(hooks_.Boxes.size(), 1u);
+                EXPECT_EQ(hooks_.Boxes[0].Text, "There is nothing to write: the window shows no body with a "
+                                                "facet. The file was not written:\r" +
+                                                    path);
+                EXPECT_EQ(Stl_Text_Of(path), "old");
+            }
+            hooks_.Clear();
+            continue;
+        }
         ASSERT_TRUE(STL_Export_Window(text_path, STL_Export_Form::Ascii, window, false));
         ASSERT_TRUE(STL_Export_Window(binary_path, STL_Export_Form::Binary, window, false));
         std::vector<std::string> solids;
@@ -918,15 +954,15 @@ TEST_F(STL_Export_Test, CutBlockIsOneClosedSolidOfTheClippedVolume) {
             const double volume = Stl_Clipped_Box_Volume(c.Size, c.Normal, c.Point);
 
             const std::string text = Path("cut.stl"), binary = Path("cut.bin.stl");
+            if (volume < 1e-6) {
+                Expect_Cut_Keeps_Nothing(text, window);
+                continue;
+            }
             ASSERT_TRUE(STL_Export_Window(text, STL_Export_Form::Ascii, window, false));
             ASSERT_TRUE(STL_Export_Window(binary, STL_Export_Form::Binary, window, false));
             const std::vector<std::array<double, 9>> facets = Stl_Read_Ascii(Stl_Text_Of(text));
             EXPECT_NEAR(Stl_Enclosed_Volume(facets), volume, 1e-9 * 480);
             EXPECT_EQ(Stl_Read_Binary(Stl_Text_Of(binary)).Count, facets.size());
-            if (volume < 1e-6) {
-                EXPECT_TRUE(facets.empty());
-                continue;
-            }
             EXPECT_EQ(Admesh_Closed(text, 1), static_cast<long long>(facets.size()));
             EXPECT_EQ(Admesh_Closed(binary, 1), static_cast<long long>(facets.size()));
         }
@@ -1062,8 +1098,8 @@ TEST_F(STL_Export_Test, RandomCutsOfSixBodiesAreClosed) {
 }
 
 // A body that the plane touches from the side it removes (the block's top face in the plane z = 6,
-// the side above kept; the bottom face in z = 0, the side below kept) leaves nothing: an empty solid,
-// not the view's section faces, which would make a sheet of no volume.
+// the side above kept; the bottom face in z = 0, the side below kept) leaves nothing: no file, not
+// the view's section faces, which would make a sheet of no volume.
 TEST_F(STL_Export_Test, BodyTouchingThePlaneFromTheRemovedSideIsEmpty) {
     const double size[3] = {10, 8, 6};
     const int cells[3] = {10, 8, 6};
@@ -1081,15 +1117,7 @@ TEST_F(STL_Export_Test, BodyTouchingThePlaneFromTheRemovedSideIsEmpty) {
             PST.Cut_Word = Model_Word(1, 0);
             std::copy(plane, plane + 8, PST.Cut.Plane);
             const std::int32_t window = Open_Window(MDI_KIND_POSTPROCESSING, 0, 0);
-            const std::string path = Path("touch.stl");
-            ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Binary, window, false));
-            const std::string bytes = Stl_Text_Of(path);
-            EXPECT_EQ(bytes.size(), 84u);
-            EXPECT_EQ(Stl_Read_Binary(bytes).Count, 0u);
-            ASSERT_TRUE(STL_Export_Window(path, STL_Export_Form::Ascii, window, false));
-            EXPECT_EQ(Stl_Lines(Stl_Text_Of(path)),
-                      (std::vector<std::string>{"solid QUELM_2014_SP0Workpiece_01",
-                                                "endsolid QUELM_2014_SP0 Workpiece_01"}));
+            Expect_Cut_Keeps_Nothing(Path("touch.stl"), window);
         }
 }
 

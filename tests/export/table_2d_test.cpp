@@ -151,14 +151,17 @@ TEST_F(Table_2D, EveryFieldCodeHasHeadingsMatchingItsRows) {
                         "1.2000000E+00, 1.6000000E+00, 0.0000000E+00\r\n"),
               std::string::npos);
 
-    // Code 5 holds no table: nothing to write is told, and the file written before stays.
-    const std::string before = Content(Path("part.csv"));
+    // Code 5 (no field shown) writes nothing at all: the file is created and stays empty, in every
+    // form, with no box.
     PST.Variable = Model_Word(5, 0);
     Scoped_Hook_Recorder rec;
-    EXPECT_FALSE(File_QUELM2D_CSV(Path("part.csv"), 'W', window));
-    ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_NE(rec.Boxes[0].Text.find("There is nothing to write"), std::string::npos) << rec.Boxes[0].Text;
-    EXPECT_EQ(Content(Path("part.csv")), before);
+    for (const auto entry : {File_QUELM2D_CSV, File_QUELM2D_TXT, File_QUELM2D_DAT, File_QUELM3D_CSV}) {
+        std::ofstream(Path("part.csv"), std::ios::binary) << "old";
+        EXPECT_TRUE(entry(Path("part.csv"), 'W', window));
+        EXPECT_TRUE(fs::exists(Path("part.csv")));
+        EXPECT_EQ(Content(Path("part.csv")), "");
+    }
+    EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
 }
 
 // Code 81 writes a die's own node values whatever its element group: a die outline of triangles as
@@ -194,6 +197,7 @@ TEST_F(Table_2D, CsvHistoryTablesHaveOneRowPerPoint) {
     volume.nRow = 2;
     Fill(volume.X, {0.5, 1.0});
     Fill(volume.V, {-0.25, -0.5});
+    PST.nVolume_Curves = 1;
     PST_Node_Element_History& counts = PST.Node_Element_History;
     counts.nRow = 2;
     counts.Versus_Time = 0;
@@ -239,13 +243,15 @@ TEST_F(Table_2D, CsvHistoryTablesHaveOneRowPerPoint) {
             if (p.Code == 999) captions.push_back(p.Caption);
         EXPECT_EQ(captions, (std::vector<std::string>{"Saving File: CSV...", c.Caption}));
     }
-    // A node/element history not read: nothing to write is told, and the file written before stays.
+    // A node/element history not read: the curve shown holds no points, and the file written before
+    // stays.
     PST.nNode_Element_Curves = 0;
     PST.Variable = Model_Word(21, 122);
     Scoped_Hook_Recorder rec;
     EXPECT_FALSE(File_QUELM2D_CSV(Path("curve.csv"), 'W', window));
     ASSERT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_NE(rec.Boxes[0].Text.find("There is nothing to write"), std::string::npos) << rec.Boxes[0].Text;
+    EXPECT_NE(rec.Boxes[0].Text.find("the history curve shown holds no points"), std::string::npos)
+        << rec.Boxes[0].Text;
     EXPECT_EQ(Content(Path("curve.csv")), cases[3].Text);
 }
 
@@ -284,6 +290,7 @@ TEST_F(Table_2D, DatFilesHoldTheTextOfTxtFiles) {
     PST.Volume_History.nRow = 2;
     Fill(PST.Volume_History.X, {0.5, 1.0});
     Fill(PST.Volume_History.V, {1.0, 2.0});
+    PST.nVolume_Curves = 1;
     for (const std::int32_t variable : {Model_Word(12, 0), Model_Word(21, 121)}) {
         PST.Variable = variable;
         ASSERT_TRUE(File_QUELM2D_TXT(Path("part.txt"), 'W', window));

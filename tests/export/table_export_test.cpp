@@ -239,6 +239,16 @@ TEST_F(Table_Export_Test, ProgressCaptionsEachFileAndCountsPastNineHundredNinety
 
 TEST_F(Table_Export_Test, OneFileWithoutReadsForModelWindowsAndHistoryCurves) {
     Choose({1, 5});
+    // One point of each curve shown.
+    PST.nUDIE = 1;
+    table_fixture::Fill(PST.Torque_History.X, {0.5});
+    table_fixture::Fill(PST.Torque_History.V, {2.0});
+    PST.Torque_History.nRow = 1;
+    PST.nTorque_Curves = 1;
+    table_fixture::Fill(PST.Volume_History.X, {0.5});
+    table_fixture::Fill(PST.Volume_History.V, {-0.1});
+    PST.Volume_History.nRow = 1;
+    PST.nVolume_Curves = 1;
     struct Case {
         std::int32_t Window;
         std::int32_t Variable;
@@ -686,6 +696,7 @@ TEST_F(Table_Export_Test, ANonFiniteValueRefusesTheTableAndKeepsTheOldFile) {
             table_fixture::Fill(volume.X, {0.0, 0.5, 1.0});
             table_fixture::Fill(volume.V, {0.0, c.Bad, 1.5});
             volume.nRow = 3;
+            PST.nVolume_Curves = 1;
         }
         std::ofstream(Path(c.Name), std::ios::binary) << "old";
         Language_Index = c.Language;
