@@ -112,7 +112,8 @@ void DXF_Put_Line(DXF_Export_Out& out, double x1, double y1, double z1, double x
                   std::string_view linetype, std::string_view layer, std::int32_t& row);
 
 // The axis top of a graph: the maximum m (not negative) rounded up to one significant digit
-// (23.4 -> 30, 0.53 -> 0.6, 0 -> 0).
+// (23.4 -> 30, 0.53 -> 0.6, 0 -> 0); a finite m whose rounding passes the largest finite number
+// (1.7e308) takes that number, so the labels of a finite range stay finite.
 double DXF_Graph_Axis_Top(double m);
 
 // The history graphs of the post-processing record: loads (115 to 117), torque, power and energy

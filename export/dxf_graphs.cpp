@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -57,25 +58,40 @@ void DXF_Graph_Annotation(DXF_Export_Out& out, const std::string& text, int a, s
     DXF_Graph_Text(out, text, 104.0, 83.5 - 3.0 * a, DXF_GRAPH_SMALL, row);
 }
 
-// An axis from its bottom and span, with the placement of a value on the drawing.
+// An axis from its bottom to its top, with the placement of a value on the drawing. Spans and places
+// are worked out from halves of the numbers, so that an axis whose ends reach the largest finite
+// numbers (a stroke of 1.7e308) never overflows into labels or places that are no numbers.
 struct DXF_Graph_Axis {
     double Bottom = 0.0;
-    double Span = 0.0;
-    // A span of 0 (or one that is no number) places nothing: such an axis draws no curve.
-    bool Drawable() const { return Span > 0.0 && std::isfinite(Span) && std::isfinite(Bottom); }
-    double Value(int j) const { return Bottom + j * Span / 8.0; }
+    double Top = 0.0;
+    double Half_Span() const { return 0.5 * Top - 0.5 * Bottom; }
+    // A span of 0 (or ends that are no numbers) places nothing: such an axis draws no curve.
+    bool Drawable() const { return std::isfinite(Bottom) && std::isfinite(Top) && Half_Span() > 0.0; }
+    // The value of grid line j (0 the bottom, 8 the top).
+    double Value(int j) const {
+        // j / 8 is exact: the same number as j * span / 8 without its overflow.
+        const double span = Top - Bottom;
+        if (std::isfinite(span)) return Bottom + span * (j / 8.0);
+        if (j <= 0) return Bottom;
+        if (j >= 8) return Top;
+        return 2.0 * (0.5 * Bottom + (j / 8.0) * Half_Span());
+    }
+    // Where value v lies, from 0 at the bottom to 1 at the top.
+    double Place(double v) const {
+        const double span = Top - Bottom, offset = v - Bottom;
+        if (std::isfinite(span) && std::isfinite(offset)) return offset / span;
+        return (0.5 * v - 0.5 * Bottom) / Half_Span();
+    }
 };
 
-DXF_Graph_Axis DXF_Graph_Axis_To_Top(double low, double high) {
-    return {low, DXF_Graph_Axis_Top(high) - low};
-}
+DXF_Graph_Axis DXF_Graph_Axis_To_Top(double low, double high) { return {low, DXF_Graph_Axis_Top(high)}; }
 
 double DXF_Graph_X(const DXF_Graph_Axis& axis, double x) {
-    return DXF_GRAPH_LEFT + (DXF_GRAPH_RIGHT - DXF_GRAPH_LEFT) * (x - axis.Bottom) / axis.Span;
+    return DXF_GRAPH_LEFT + (DXF_GRAPH_RIGHT - DXF_GRAPH_LEFT) * axis.Place(x);
 }
 
 double DXF_Graph_Y(const DXF_Graph_Axis& axis, double y) {
-    return DXF_GRAPH_BOTTOM + (DXF_GRAPH_TOP - DXF_GRAPH_BOTTOM) * (y - axis.Bottom) / axis.Span;
+    return DXF_GRAPH_BOTTOM + (DXF_GRAPH_TOP - DXF_GRAPH_BOTTOM) * axis.Place(y);
 }
 
 DXF_Graph_Labels DXF_Graph_Fixed_Labels(const DXF_Graph_Axis& axis) {
@@ -232,7 +248,11 @@ void DXF_Put_Line(DXF_Export_Out& out, double x1, double y1, double z1, double x
         DXF_Export_Real(out, 31, z2, row);
 }
 
-double DXF_Graph_Axis_Top(double m) { return Graph_Round_Up(m); }
+double DXF_Graph_Axis_Top(double m) {
+    // Rounding up the largest finite numbers passes beyond them: the top is then the largest one.
+    const double top = Graph_Round_Up(m);
+    return std::isfinite(m) && !std::isfinite(top) ? std::numeric_limits<double>::max() : top;
+}
 
 void DXF_Graph_Load(DXF_Export_Out& out, std::int32_t& row) {
     const std::int32_t h = DXF_Shown_History_Code();
@@ -270,7 +290,7 @@ void DXF_Graph_Volume_Change(DXF_Export_Out& out, std::int32_t& row) {
             break;
         }
     const DXF_Graph_Axis xa = DXF_Graph_Axis_To_Top(e.XMin, e.XMax);
-    const DXF_Graph_Axis ya{-half, 2.0 * half};
+    const DXF_Graph_Axis ya{-half, half};
     DXF_Graph_Frame(out, title, "UNIT:  % vs. s", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa),
                     row);
     DXF_Graph_Polyline(out, x, v, xa, ya, "Volume_change", row);
@@ -312,7 +332,7 @@ void DXF_Graph_Node_Element(DXF_Export_Out& out, std::int32_t& row) {
     DXF_Graph_Frame(out, title, "UNIT:  NUMBER", DXF_Graph_Fixed_Labels(ya), DXF_Graph_Fixed_Labels(xa), row);
     DXF_Graph_Staircase(out, x, nodes, xa, ya, "Node", "Node", row);
     DXF_Graph_Staircase(out, x, elements, xa, ya, "Element", "Element", row);
-    const bool keep_small = ya.Bottom + ya.Span >= DXF_GRAPH_LIMIT;
+    const bool keep_small = ya.Top >= DXF_GRAPH_LIMIT;
     double nmin = 0, nmax = 0, emin = 0, emax = 0;
     DXF_Graph_Readout(nodes, keep_small, nmin, nmax);
     DXF_Graph_Readout(elements, keep_small, emin, emax);

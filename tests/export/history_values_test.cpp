@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -520,4 +521,61 @@ TEST_F(History_Values_Test, CountsBeyondSixtyFourBitsKeepEveryDigit) {
     const std::string parsed = table_fixture::Reference_Parse(text, "history_reference.py");
     ASSERT_EQ(parsed.find("status"), std::string::npos) << parsed;
     EXPECT_EQ(History_Values_Rows(parsed), History_Values_Rows(report));
+}
+
+// Strokes at the top of the finite numbers (1.7e308, and a run from -1.7e308 to it), in a result
+// the 3-D reader takes: the DXF graph of the curve is written, ezdxf's audit finds nothing, every
+// label is a finite number and every line of the curve lies in the plot box, where the axis' span
+// overflowed into "inf" and "-nan" labels.
+TEST_F(History_Values_Test, StrokesAtTheTopOfTheNumbersGiveAFiniteGraph) {
+    const struct {
+        const char* Name;
+        std::int16_t Code;
+        double First, Last;
+    } cases[] = {
+        {"load, last stroke 1.7e308", 115, FAKE_Q3D_UPSET_STROKE, 1.7e308},
+        {"volume, last stroke 1.7e308", 121, FAKE_Q3D_UPSET_STROKE, 1.7e308},
+        {"load, strokes -1.7e308 to 1.7e308", 116, -1.7e308, 1.7e308},
+        {"load, strokes -1.7e308 to 0.01", 115, -1.7e308, 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clear();
+        const std::string result = Path("upset.q3dsrf");
+        ASSERT_TRUE(Q3D_Test_Write(result, History_Values_3D([&](Q3D_Test_Load_History& h) {
+                                       h.Stroke.front() = c.First;
+                                       h.Stroke.back() = c.Last;
+                                   })));
+        Scoped_Hook_Recorder rec;
+        const std::int32_t window = Show(result, false, c.Code);
+        const std::string drawing = Path("huge.dxf");
+        ASSERT_TRUE(File_QUELM3D_DXF(drawing, 'W', window));
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+        int labels = 0, curve_lines = 0;
+        for (const dxf_export_fixture::Dxf_Read_Entity& e : dxf_export_fixture::Dxf_Ezdxf_Entities(drawing)) {
+            EXPECT_TRUE(std::isfinite(e.X1) && std::isfinite(e.Y1) && std::isfinite(e.X2) &&
+                        std::isfinite(e.Y2));
+            if (e.Type == "TEXT" && e.Layer == "0" && e.Y1 < 88.0 && e.X1 < 104.0) {
+                // A grid label: the whole text is one finite number.
+                ++labels;
+                char* end = nullptr;
+                const double v = std::strtod(e.Text.c_str(), &end);
+                EXPECT_TRUE(end && *end == '\0' && !e.Text.empty()) << e.Text;
+                EXPECT_TRUE(std::isfinite(v)) << e.Text;
+            }
+            if (e.Type == "LINE" && e.Layer != "0" && e.Layer != "DOT" && e.X1 <= 103.0) {
+                ++curve_lines;
+                for (const double x : {e.X1, e.X2}) {
+                    EXPECT_GE(x, 11.0 - 1e-9);
+                    EXPECT_LE(x, 103.0 + 1e-9);
+                }
+                for (const double y : {e.Y1, e.Y2}) {
+                    EXPECT_GE(y, 5.0 - 1e-9);
+                    EXPECT_LE(y, 85.0 + 1e-9);
+                }
+            }
+        }
+        EXPECT_EQ(labels, 18);
+        EXPECT_GT(curve_lines, 0);
+    }
 }
