@@ -285,3 +285,66 @@ TEST_F(Stl_Entry_Test, FailedWriteKeepsTheOldFileAndAnswersFalse) {
         EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
     }
 }
+
+// File, Export, STL of the shown step while the view shows the cut. A cut that keeps nothing of any
+// body is no file in either form: the box says that the section cut keeps no facet and the old file
+// stays. A body the cut leaves nothing of beside one it keeps gives no solid: the ASCII file holds
+// the kept body's solid alone, which admesh reads as the one part, and the binary file counts its
+// facets alone. A graph window has no bodies: its file is created empty.
+TEST_F(Stl_Entry_Test, ACutThatKeepsNothingIsNoFileInEitherForm) {
+    File_Names.Step_Flag(3) = 1;
+    PST.Cut_Word = Model_Word(1, 0);
+    PST.WPCS(1) = Stl_Entry_Tetrahedron(-5); // wholly behind the plane x = 1
+    const std::string path = Path("cut.stl");
+    for (const std::int32_t filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        File_Names_Filter = filter;
+        std::ofstream(path, std::ios::binary) << "OLD";
+        Scoped_Hook_Recorder rec;
+        EXPECT_FALSE(File_QUELM3D_STL(path, 'W', 2));
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text,
+                  "There is nothing to write: the section cut keeps no facet of the bodies "
+                  "shown. The file was not written:\r" +
+                      path);
+        EXPECT_NE(rec.Boxes[0].Style & MB_ICONEXCLAMATION, 0u);
+        EXPECT_EQ(table_fixture::File_Content(path), "OLD");
+        EXPECT_EQ(rec.Progress_Calls.back().Code, PROGRESS_CLOSE);
+    }
+
+    PST_Resize_WPCS(PST.WPCS, 2);
+    PST.WPCS(1) = Stl_Entry_Tetrahedron(-5);
+    PST.WPCS(2) = Stl_Entry_Tetrahedron(2); // wholly kept
+    PST.nWPCS = 2;
+    for (const std::int32_t filter : {1, 2}) {
+        SCOPED_TRACE(filter);
+        File_Names_Filter = filter;
+        Scoped_Hook_Recorder rec;
+        ASSERT_TRUE(File_QUELM3D_STL(path, 'W', 2));
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+        const std::string bytes = table_fixture::File_Content(path);
+        if (filter == 1) {
+            std::vector<std::string> solids;
+            for (std::size_t at = bytes.find("solid "); at != std::string::npos;
+                 at = bytes.find("solid ", at + 1))
+                if (at == 0 || bytes[at - 1] == '\n')
+                    solids.push_back(bytes.substr(at, bytes.find('\r', at) - at));
+            EXPECT_EQ(solids, std::vector<std::string>{"solid QUELM_2014_SP0Workpiece_02"});
+        } else {
+            ASSERT_EQ(bytes.size(), 84u + 4 * 50);
+        }
+        std::string report;
+        EXPECT_EQ(Admesh_Facets(path, Path("admesh.txt"), report), 4) << report;
+        EXPECT_EQ(Admesh_Count(report, "Number of parts"), 1) << report;
+    }
+
+    Open_Window(MDI_KIND_GRAPH_FIRST, 0, 0);
+    for (const std::int32_t filter : {1, 2}) {
+        File_Names_Filter = filter;
+        std::ofstream(path, std::ios::binary) << "OLD";
+        Scoped_Hook_Recorder rec;
+        EXPECT_TRUE(File_QUELM3D_STL(path, 'W', 3));
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+        EXPECT_EQ(table_fixture::File_Content(path), "");
+    }
+}

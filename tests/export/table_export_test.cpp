@@ -273,6 +273,33 @@ TEST_F(Table_Export_Test, OneFileWithoutReadsForModelWindowsAndHistoryCurves) {
     }
 }
 
+// A graph, plot or stage window has no table of its own: with a history curve shown its one file
+// under the path, with a field one file per chosen step, each created and left empty (an old file
+// replaced), in every table form, with no box.
+TEST_F(Table_Export_Test, WindowsOfAnotherKindGiveEmptyFiles) {
+    using Entry = bool (*)(const std::string&, char, std::int32_t);
+    for (const std::int32_t kind : {20, 21, 22, 30, 40})
+        for (const Entry entry : {File_QUELM3D_TXT, File_QUELM3D_CSV, File_QUELM2D_TXT, File_QUELM2D_CSV}) {
+            SCOPED_TRACE(kind);
+            Restart();
+            MDI.MDI_Table(2).Kind = kind;
+            Choose({1, 5});
+            Scoped_Hook_Recorder rec;
+            PST.Variable = Model_Word(5, 116);
+            std::ofstream(Path("out.csv"), std::ios::binary) << "OLD";
+            EXPECT_TRUE(entry(Path("out.csv"), 'W', 2));
+            EXPECT_EQ(Files(), std::vector<std::string>{"out.csv"});
+            EXPECT_EQ(Content(Path("out.csv")), "");
+            fs::remove(Path("out.csv"));
+            PST.Variable = Model_Word(40, 0);
+            EXPECT_TRUE(entry(Path("out.csv"), 'W', 2));
+            const std::vector<std::string> files = Files();
+            ASSERT_EQ(files.size(), 2u);
+            for (const std::string& name : files) EXPECT_EQ(Content((dir_ / name).string()), "") << name;
+            EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+        }
+}
+
 TEST_F(Table_Export_Test, NoWindowOrAnotherModeWritesNothing) {
     Choose({1, 5});
     Scoped_Hook_Recorder rec;
