@@ -77,8 +77,7 @@ void PST_History_2D_Volume_Finish(Q2DSRF_Unit& unit, PST_Volume_History& record,
 
 bool PST_History_2D_Fault(Q2DSRF_Unit& unit, std::string text) {
     Q2DSRF_Refuse(unit, std::move(text));
-    // Told once nothing writes the file: a solver may be filling the block.
-    if (Result_Settled_As_Measured(unit)) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+    PST_History_Tell_Malformed(unit);
     return false;
 }
 
@@ -87,8 +86,7 @@ bool PST_History_2D_Directory(Q2DSRF_Unit& unit, bool keep_version) {
     Q2DSRF_Check_Capacity(unit, status);
     if (status < 0) {
         // A file too short for its directory is one a solver has only begun: nothing to tell.
-        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS) && Result_Settled_As_Measured(unit))
-            Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+        if (Q2DSRF_Run_Fits(unit, 1, 1 + Q2DSRF_DIRECTORY_WORDS)) PST_History_Tell_Malformed(unit);
         return false;
     }
     if (keep_version) {
@@ -208,6 +206,7 @@ void PST_Read_Time_Step_History_2D(Q2DSRF_Unit& unit) {
 }
 
 void PST_Read_History_2D(Q2DSRF_Unit& unit, std::int32_t code) {
+    const PST_History_Read_Scope read;
     if (code >= 115 && code <= 117) PST_Read_Load_History_2D(unit);
     if (code >= 118 && code <= 120) PST_Read_Torque_History_2D(unit);
     if (code == 121) PST_Read_Volume_History_2D(unit);

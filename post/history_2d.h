@@ -36,7 +36,8 @@ void PST_Read_Torque_History_2D(Q2DSRF_Unit& unit);
 void PST_Read_Volume_History_2D(Q2DSRF_Unit& unit);
 void PST_Read_Time_Step_History_2D(Q2DSRF_Unit& unit);
 
-// The curves that history code `code` (115 to 123) names; other codes read none.
+// The curves that history code `code` (115 to 123) names; other codes read none. A refusal's box
+// shows once the read has ended, over the record as the read left it.
 void PST_Read_History_2D(Q2DSRF_Unit& unit, std::int32_t code);
 
 // The readers of the two layouts, below version 60 (_V1) and from 60 on (_V60, second name _V2:

@@ -5,9 +5,51 @@
 #include "model/records/history_curves.h"
 #include "model/records/post_record.h"
 #include "post/history_texts.h"
+#include "post/q2dsrf_records.h"
+#include "post/q3dsrf_file.h"
+#include "post/result_whole_steps.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+int History_Read_Depth = 0;
+std::vector<std::function<void()>>& History_Held_Boxes() {
+    static std::vector<std::function<void()>> held;
+    return held;
+}
+
+void History_Tell(std::function<void()> box) {
+    if (History_Read_Depth > 0)
+        History_Held_Boxes().push_back(std::move(box));
+    else
+        box();
+}
+
+} // namespace
+
+PST_History_Read_Scope::PST_History_Read_Scope() { ++History_Read_Depth; }
+
+PST_History_Read_Scope::~PST_History_Read_Scope() {
+    if (--History_Read_Depth > 0) return;
+    std::vector<std::function<void()>> held = std::move(History_Held_Boxes());
+    History_Held_Boxes().clear();
+    for (const auto& box : held) box();
+}
+
+void PST_History_Tell_Malformed(Q2DSRF_Unit& unit) {
+    if (!Result_Settled_As_Measured(unit)) return;
+    History_Tell([&unit, text = Q2DSRF_Illegal_Message(unit)] { Q2DSRF_Report_Once(unit, text); });
+}
+
+void PST_History_Tell_Malformed(Q3DSRF_Unit& unit) {
+    if (!Result_Settled_As_Measured(unit)) return;
+    History_Tell([&unit, text = Q3DSRF_Illegal_Message(unit)] { Q3DSRF_Report_Once(unit, text); });
+}
 
 PST_History_Freshness PST_Time_Step_Freshness() {
     const PST_Time_Step_History& record = PST.Time_Step_History;

@@ -15,6 +15,26 @@
 
 struct PST_Die_History;
 struct PST_Volume_History;
+struct Q2DSRF_Unit;
+struct Q3DSRF_Unit;
+
+// The boxes of a history read wait for its end. A box runs the event loop, and a graph painted
+// behind it draws its record as it stands; told at once, a refusal would show the very values it
+// refused, since the reader empties its record only after telling. Reads nest: the end of the
+// outermost scope shows what was held, in the order it was told.
+class PST_History_Read_Scope {
+public:
+    PST_History_Read_Scope();
+    ~PST_History_Read_Scope();
+    PST_History_Read_Scope(const PST_History_Read_Scope&) = delete;
+    PST_History_Read_Scope& operator=(const PST_History_Read_Scope&) = delete;
+};
+
+// The malformed-file box of the unit's file with its last refusal (once per file and text), once
+// nothing writes the file (a solver may be filling the block): now outside a history read, else when
+// the read ends.
+void PST_History_Tell_Malformed(Q2DSRF_Unit& unit);
+void PST_History_Tell_Malformed(Q3DSRF_Unit& unit);
 
 enum class PST_History_Freshness : int { Keep, Reset, Read };
 

@@ -78,11 +78,11 @@ void History_Refresh_Record_IO(Q3DSRF_Unit& unit, std::int32_t& record, std::int
 // writes the file: a solver may not have filled the step yet.
 void History_Refresh_Malformed(Q2DSRF_Unit& unit, std::string text) {
     if (!text.empty()) Q2DSRF_Refuse(unit, std::move(text));
-    if (Result_Settled_As_Measured(unit)) Q2DSRF_Report_Once(unit, Q2DSRF_Illegal_Message(unit));
+    PST_History_Tell_Malformed(unit);
 }
 void History_Refresh_Malformed(Q3DSRF_Unit& unit, std::string text) {
     if (!text.empty()) Q3DSRF_Refuse(unit, std::move(text));
-    if (Result_Settled_As_Measured(unit)) Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+    PST_History_Tell_Malformed(unit);
 }
 
 // Reads `count` words of the block that starts at `record`, a block `name` of step `step`; a block

@@ -95,8 +95,7 @@ std::int64_t PST_History_3D_Stage_Word(std::int32_t version) {
 
 bool PST_History_3D_Fault(Q3DSRF_Unit& unit, std::string text) {
     Q3DSRF_Refuse(unit, std::move(text));
-    // Told once nothing writes the file: a solver may be filling the block.
-    if (Result_Settled_As_Measured(unit)) Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+    PST_History_Tell_Malformed(unit);
     return false;
 }
 
@@ -105,8 +104,7 @@ bool PST_Read_History_3D_Block(Q3DSRF_Unit& unit, PST_History_3D_Block& block) {
     Result_Records_Measure(unit); // a solver may have appended since the file was opened
     Q3DSRF_Check_Capacity(unit, status);
     if (status < 0) {
-        if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS) && Result_Settled_As_Measured(unit))
-            Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
+        if (Q3DSRF_Run_Fits(unit, 1, 1 + Q3DSRF_PLAIN_DIRECTORY_WORDS)) PST_History_Tell_Malformed(unit);
         return false;
     }
     const Q3DSRF_Directory& dir = unit.Dir;
@@ -209,6 +207,7 @@ void Q3DSRF_Read_Load_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b)
 }
 
 void Q3DSRF_Read_History(Q3DSRF_Unit& unit, std::int32_t h) {
+    const PST_History_Read_Scope read;
     h = std::abs(h);
     if (h >= 115 && h <= 117) {
         Q3DSRF_Load_History_For(unit, h, 1, 1);

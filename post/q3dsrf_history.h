@@ -58,5 +58,5 @@ void Q3DSRF_Read_Energy_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t 
 void Q3DSRF_Read_Load_History(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t b);
 
 // Reads the curve that history code h names (its absolute value, 115 to 123); any other code reads
-// none.
+// none. A refusal's box shows once the read has ended, over the record as the read left it.
 void Q3DSRF_Read_History(Q3DSRF_Unit& unit, std::int32_t h);

@@ -4,7 +4,8 @@
 // it); then File, Export, CAD, DXF of the window. On the screen every die's curve runs from no load
 // at no stroke through the history's points and the step's marker stands on the curve's last point,
 // inside the plot; the status bar reads the same last value; the DXF drawing, read back by ezdxf,
-// joins the history's points from the first to the last. In 2-D and in 3-D.
+// joins the history's points from the first to the last. In 2-D and in 3-D. A history the reader
+// refuses shows no curve, also in the window painted behind the refusal's box.
 #include "frame_fixture.h"
 
 #include "../e2e/post_pane_clicks.h"
@@ -12,6 +13,7 @@
 #include "../gl/graph_markers.h"
 #include "../post/fake_q2d_solver.h"
 #include "../post/fake_q3d_solver.h"
+#include "../shots.h"
 #include "app/document_windows.h"
 #include "app/file_dialogs.h"
 #include "app/open_dialogs.h"
@@ -27,6 +29,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/file_names.h"
 #include "platform/hook_registry.h"
+#include "platform/recorder.h"
 #include "post/post_pane_layout.h"
 #include "post/q2dsrf_records.h"
 #include "post/q3dsrf_file.h"
@@ -37,8 +40,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,7 +87,7 @@ protected:
 
     // The result at `path` opened as the program opens a file, "YY" of "Load vs. stroke" clicked in
     // the post pane and step `shown` clicked in its step list; the post window's number.
-    std::int32_t Show_Load_Curve(const std::string& path, int shown) {
+    std::int32_t Show_Load_Curve(const std::string& path, int shown, bool quiet = true) {
         Program_Window_Wiring_Install();
         Make_Frame().resize(1000, 700);
         if (Menu_Frame == 0) Menus_Create(); // the program's menus, as its start builds them
@@ -110,7 +116,8 @@ protected:
         QTest::mouseClick(steps->viewport(), Qt::LeftButton, {},
                           steps->visualItemRect(steps->item(shown - 1, 2)).center());
         QCoreApplication::processEvents();
-        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the curve said: " << box.Text;
+        if (quiet)
+            for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the curve said: " << box.Text;
         return window;
     }
 
@@ -230,6 +237,43 @@ protected:
     fs::path dir_;
 };
 
+// Boxes as the program shows them: while one is up the event loop runs and the window behind it
+// paints. Each box's moment is kept as the user saw it: the picture of the post window behind it.
+class Painting_Boxes : public Hook_Recorder {
+public:
+    int Message_Box(const std::string& text, const std::string& caption, unsigned style) override {
+        for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+            if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING && Document_Window_Of(i)) {
+                Document_Window* shown = Document_Window_Of(i);
+                shown->View()->update();
+                QCoreApplication::processEvents();
+                Behind.push_back(shown->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+                Window = i;
+                Rows.push_back(PST.Load_History.nRow);
+            }
+        return Hook_Recorder::Message_Box(text, caption, style);
+    }
+    std::vector<QImage> Behind;
+    std::vector<std::int32_t> Rows;
+    std::int32_t Window = 0;
+};
+
+// Pixels of `image` in a die's curve colour, within 40 of each channel, left of x = `right` (the
+// plot's right side, in the graph's pixels: the die legend's names stand beyond it).
+int Curve_Pixels(const QImage& image, double right) {
+    int found = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < std::min(image.width(), static_cast<int>(right)); ++x) {
+            const QRgb seen = image.pixel(x, y);
+            for (std::int32_t c = 1; c <= 2; ++c) {
+                const std::uint8_t* rgb = Graph_Curve_Color(c);
+                found += std::abs(qRed(seen) - rgb[0]) <= 40 && std::abs(qGreen(seen) - rgb[1]) <= 40 &&
+                         std::abs(qBlue(seen) - rgb[2]) <= 40;
+            }
+        }
+    return found;
+}
+
 } // namespace
 
 // A 2-D result whose steps run on past its load history: steps at 0.1, 0.2, 0.3 and 0.4 s, the
@@ -261,4 +305,41 @@ TEST_F(Load_Curve_Display, A3DStepPastTheHistoryIsMarkedOnTheCurvesEnd) {
     ASSERT_EQ(PST.Load_History.nRow, 2);
     EXPECT_NEAR(PST.Load_History.X(2), 2 * FAKE_Q3D_UPSET_STROKE, 1e-12);
     Expect_Curve_Screen_And_Drawing(window, 4 * FAKE_Q3D_UPSET_STROKE);
+}
+
+// A 2-D result whose load history holds a second stroke that is no number: "YY" of "Load vs. stroke"
+// clicked. The reader refuses the file in its box; behind the box, while it shows, and after it the
+// graph draws no curve: none of its colour inside the frame, and nothing run off to the window's
+// corner where a point that is no number would land.
+TEST_F(Load_Curve_Display, AHistoryTheReaderRefusesDrawsNoCurveBehindItsBox) {
+    Q2D_Test_File file;
+    file.History = Fake_Q2D_Solver_History(4);
+    file.History->Reals[2] = std::numeric_limits<double>::quiet_NaN();
+    const std::string path = Path("nan_stroke.q2dsrf");
+    ASSERT_TRUE(Q2D_Write_Test_File(
+        path, file, 4, [](std::size_t i) { return Fake_Q2D_Solver_Upset_Step(2, static_cast<int>(i) + 1); }));
+    Painting_Boxes boxes;
+    Install_Hooks(&boxes);
+    const std::int32_t window = Show_Load_Curve(path, 4, false);
+    Install_Hooks(&hooks_);
+    ASSERT_GT(window, 0);
+    ASSERT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_NE(boxes.Boxes[0].Text.find("Stroke(s)"), std::string::npos) << boxes.Boxes[0].Text;
+    EXPECT_NE(boxes.Boxes[0].Text.find("NAN"), std::string::npos) << boxes.Boxes[0].Text;
+    ASSERT_EQ(boxes.Behind.size(), 1u) << "the window painted behind the box";
+    EXPECT_EQ(boxes.Rows[0], 0) << "the record the graph draws holds no refused point";
+    EXPECT_EQ(boxes.Window, window);
+    shots::Save_Picture(QPixmap::fromImage(boxes.Behind[0]), "load_curve_refused_behind_box");
+
+    History_Graph graph;
+    ASSERT_TRUE(History_Graph_Begin(window, 1, graph));
+    const double right = graph.Plot.Right + 2.0 * graph.s;
+    EXPECT_EQ(Curve_Pixels(boxes.Behind[0], right), 0) << "a curve behind the box";
+    Document_Window* shown = Document_Window_Of(window);
+    ASSERT_NE(shown, nullptr);
+    shown->View()->update();
+    QCoreApplication::processEvents();
+    const QImage after = shown->View()->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Curve_Pixels(after, right), 0) << "a curve after the box";
+    EXPECT_EQ(PST.Load_History.nRow, 0);
 }
