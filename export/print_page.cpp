@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "export/window_picture.h"
+#include "model/shell/display_state.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
@@ -93,6 +94,12 @@ float Print_Line_Width(std::int32_t w, std::int32_t h) {
     return std::max(static_cast<float>(std::min(w, h)) / 1200.0f, 1.0f);
 }
 
+float Print_Font_Scale(float screen_scale, std::int32_t window_width, std::int32_t picture_width) {
+    if (window_width < 1 || picture_width < 1) return screen_scale;
+    return std::max(screen_scale * static_cast<float>(picture_width) / static_cast<float>(window_width),
+                    1.0f);
+}
+
 bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id) {
     if (id < 1 || id > MDI.nMDI) {
         Log_Write("iret " + std::to_string(OFFSCREEN_NO_WINDOW));
@@ -109,8 +116,10 @@ bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id) {
         return false;
     }
     const float line_width = Print_Line_Width(view.Viewport[2], view.Viewport[3]);
+    const float font_scale = Print_Font_Scale(Font_Frame.Scale, view.Client_Area[2], size.Width);
     if (Export_Window_Picture_Open(id, size.Width, size.Height) < 1) return false;
     Offscreen_Render_Line_Width(line_width);
+    Offscreen_Render_Font_Scale(font_scale);
     Picture_Buffer picture;
     const std::int32_t status = Offscreen_Render_Picture(OFFSCREEN_WINDOW, picture);
     if (status != OFFSCREEN_DONE) {

@@ -67,11 +67,16 @@ Print_Picture_Size Print_Window_Picture_Size(std::int32_t w, std::int32_t h, std
 // printer's resolution (a window of common size prints its lines as fine as the printer draws them).
 float Print_Line_Width(std::int32_t w, std::int32_t h);
 
+// The scale of the fonts of a window's printed picture: the screen's `screen_scale` grown as the
+// picture is wider than the window, at least 1, so that the page shows every text, the legend and
+// the sizes drawn from the font in the window's own proportions, whatever the page.
+float Print_Font_Scale(float screen_scale, std::int32_t window_width, std::int32_t picture_width);
+
 // Prints document window `id` on the open page: the picture's size from the window's drawing area
 // and the page (Print_Window_Picture_Size with the off-screen budget), the window drawn off screen
 // at that size with the view it shows and its lines Print_Line_Width of its viewport wide (in place
-// of the picture font's scale that other pictures draw with), and the picture handed to
-// Print_GL_Bitmap. True when a
-// picture went onto the page; false with "iret " and the status in the log when no picture could be
-// made (the renderer has told the user), or when the window or the page has no pixels (logged).
+// of the picture font's scale that other pictures draw with), its fonts at Print_Font_Scale, and the
+// picture handed to Print_GL_Bitmap. True when a picture went onto the page; false with "iret " and the
+// status in the log when no picture could be made (the renderer has told the user), or when the window or the
+// page has no pixels (logged).
 bool Print_Window_Offscreen(Print_Page_Device& job, std::int32_t id);

@@ -126,7 +126,11 @@ void Halo(int n, const char* text, double x, double y, double dx, double dy, con
 
 void GL_Build_Font(Font& font, std::int32_t width, std::int32_t height) {
     const double fit = width < height ? width / 1152.0 : height / 896.0;
-    font.Scale = static_cast<float>(fit < 1.0 ? 1.0 : fit);
+    GL_Build_Font_Scaled(font, static_cast<float>(fit));
+}
+
+void GL_Build_Font_Scaled(Font& font, float fit) {
+    font.Scale = fit < 1.0f ? 1.0f : fit;
     const float scale = font.Scale;
     Font_Resize(font, 0);
     Font_Resize(font, static_cast<int>(std::ceil(20.0f * scale)) + 1);

@@ -27,6 +27,8 @@ constexpr int FONT_LISTS = 256;
 // height h of 10, 11, 12, 13, 16 and 20 are built (with scale 1 the sizes 10, 11, 12, 13, 16, 20).
 // A size whose lists cannot be made keeps its flag with a base of 0 and draws nothing.
 void GL_Build_Font(Font& font, std::int32_t width, std::int32_t height);
+// The same at a scale the caller gives (at least 1).
+void GL_Build_Font_Scaled(Font& font, float scale);
 
 // Deletes the lists of every built size of the font (from First on) and the lists of the characters
 // made on first use, in the current context; then frees the record's size slots.

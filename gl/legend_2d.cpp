@@ -60,15 +60,18 @@ const Color_Map_Record* Legend_Map() {
 int Stop_Count(const Color_Map_Record& map) { return std::clamp<int>(map.nStop, 1, COLOR_MAP_STOPS); }
 int Label_Count(const Color_Map_Record& map) { return std::clamp<int>(map.nLevel, 0, COLOR_MAP_LEVELS); }
 
+// Every measure follows the scale of the font the texts are drawn in: the picture's while a picture
+// or a page is drawn. The line width is no measure here: a print sets it to its own fine lines, and
+// a bar and pitch taken from it would shrink under the picture's larger texts.
 Legend_Frame Legend_Setup(const Window_View& view, Frame_List& list) {
     Legend_Frame f;
-    f.s = Font_Frame.Scale;
+    const bool picture = view.Target == 1;
+    const Font& font = picture ? Font_Offscreen : Font_Frame;
+    f.s = font.Scale;
     f.u = 13 * f.s;
     f.p = 1.2 * f.u;
     f.x0 = view.Viewport[2] - 20 * f.s - 7 * f.u;
     f.yb = f.p + 20 * f.s;
-    const bool picture = view.Target == 1;
-    const Font& font = picture ? Font_Offscreen : Font_Frame;
     f.size = static_cast<int>(std::floor(13 * font.Scale));
     f.w = view.Viewport[2];
     list.Select_Font(picture ? Frame_Font::Print : Frame_Font::Screen, f.size);

@@ -4,8 +4,9 @@
 // variables, and on request the local minimum and maximum of the shown step. Drawn in the window's
 // pixel projection (origin at the viewport's lower left, y up, one unit a pixel) after the scene.
 //
-// Sizes grow with the screen through the line-width unit s (Font_Frame.Scale, which an off-screen
-// render sets to its picture's scale): text height u = 13 s, label pitch p = 1.2 u; the bar is u wide,
+// Sizes grow with the screen through the scale s of the font of the window's target (the frame's on
+// screen, the pictures' while its target is 1, also on a printed page whose lines are finer): text
+// height u = 13 s, label pitch p = 1.2 u; the bar is u wide,
 // its left side at W - 20 s - 7 u for a viewport W pixels wide and its bottom at p + 20 s; labels
 // start 1.5 u right of the bar's left side. Vertices and text positions are whole pixels. Texts go
 // with a halo, in the font of the window's target (the pictures' font while its target is 1), black

@@ -184,6 +184,12 @@ void GL_Offscreen_Renderer::Line_Width(float width) {
     if (maker_.Make_Current()) GL_Set_Default_State(target_, 0);
 }
 
+void GL_Offscreen_Renderer::Font_Scale(float scale) {
+    if (target_ == 0 || !maker_.Make_Current()) return;
+    GL_Delete_Font(Font_Offscreen);
+    GL_Build_Font_Scaled(Font_Offscreen, scale);
+}
+
 void GL_Offscreen_Renderer::Close() {
     if (target_ == 0) return;
     if (maker_.Make_Current()) {

@@ -80,6 +80,8 @@ public:
     // The line width of the open picture in GL_Line_Width, and the context's default state again so
     // that its lines start at that width.
     void Line_Width(float width) override;
+    // The picture's fonts (Font_Offscreen) built again at `scale`.
+    void Font_Scale(float scale) override;
 
     // The temporary record while a picture is open, else 0.
     std::int32_t Target() const { return target_; }

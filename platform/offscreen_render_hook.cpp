@@ -118,6 +118,10 @@ void Offscreen_Render_Line_Width(float width) {
     if (Renderer && Open_Picture) Renderer->Line_Width(width);
 }
 
+void Offscreen_Render_Font_Scale(float scale) {
+    if (Renderer && Open_Picture) Renderer->Font_Scale(scale);
+}
+
 std::int32_t Offscreen_Render_Picture(std::int32_t what, Picture_Buffer& picture) {
     if (!Renderer) return OFFSCREEN_NO_RENDERER;
     if (!Open_Picture) return OFFSCREEN_NOT_OPEN;

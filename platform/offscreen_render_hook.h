@@ -102,6 +102,10 @@ public:
     // point sizes from (by default the picture font's scale); kept until the picture is closed. A
     // renderer that draws no lines may ignore it.
     virtual void Line_Width(float width) { (void)width; }
+    // Builds the open picture's fonts again at `scale` (at least 1) in place of the one its size gives,
+    // so that its texts and every size drawn from the font stand to the picture as they stand to the
+    // window on the screen (a print); the line width stays. A renderer without fonts may ignore it.
+    virtual void Font_Scale(float scale) { (void)scale; }
 };
 
 // Installs the renderer (nullptr removes it). The caller keeps ownership and keeps it alive while it
@@ -116,5 +120,6 @@ std::int32_t Offscreen_Render_Open(std::int32_t id, std::int32_t bits_per_pixel,
                                    std::int32_t height);
 void Offscreen_Render_Fit(std::int32_t mode);
 void Offscreen_Render_Line_Width(float width);
+void Offscreen_Render_Font_Scale(float scale);
 std::int32_t Offscreen_Render_Picture(std::int32_t what, Picture_Buffer& picture);
 void Offscreen_Render_Close();

@@ -3,22 +3,33 @@
 // compared with the window's own picture, and the picture the PDF holds (pdfimages): its lines as
 // wide as the window asks whatever the page, and halved to the memory budget on a big page; the
 // preview with its page, its texts in two languages, and the print popup on its right button (its
-// items, and what Exit and Print do).
+// items, and what Exit and Print do). A result window printed on pages of several sizes and both
+// orientations carries its legend as the window shows it: the colour bar seen whole, its labels on
+// lines of their own as many as on the screen, every text inside the picture.
 #include "frame_fixture.h"
 
+#include "../e2e/post_pane_clicks.h"
+#include "../post/fake_q2d_solver.h"
 #include "../shots.h"
 #include "app/context_menu.h"
+#include "app/open_dialogs.h"
 #include "app/print_commands.h"
+#include "app/program_wiring.h"
 #include "export/print_page.h"
 #include "model/module_init.h"
+#include "model/post_view/color_maps.h"
+#include "model/records/post_record.h"
 #include "model/records/preprocessor_module.h"
 #include "model/records/tool_module.h"
 #include "model/shell/shell_settings.h"
+#include "platform/hook_registry.h"
 #include "platform/log.h"
 #include "platform/system_report.h"
+#include "post/q2dsrf_records.h"
 #include "tests/mesh/mixed_cube_fixture.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
+#include "ui/post_view/post_pane.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -62,6 +73,59 @@ template <class T> void Print_Test_When_Shown(std::function<void(T*)> work) {
     timer->start();
 }
 
+// What a person reads off the legend at the right edge of a window's picture on a flat white
+// background: the colour bar (the rightmost tall column of strongly coloured pixels in the picture's
+// right quarter, as wide as it stays coloured across its middle), the lines of text right of it and
+// up to a quarter of its height above it (runs of rows with dark ink, top to bottom) and the gap between the
+// text and the picture's right edge.
+struct Legend_Seen {
+    QRect Bar;
+    int Lines = 0;
+    int Right_Gap = 0;
+};
+
+Legend_Seen Legend_Of(const QImage& image) {
+    Legend_Seen seen;
+    const int w = image.width(), h = image.height();
+    const auto coloured = [&image](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)}) > 120;
+    };
+    // The coloured pixels of each column, and the first and last row that holds one (the bar's ticks
+    // cross it in black).
+    std::vector<int> count(static_cast<std::size_t>(w), 0), top(static_cast<std::size_t>(w), h),
+        bottom(static_cast<std::size_t>(w), -1);
+    for (int x = 3 * w / 4; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (coloured(x, y)) ++count[x], top[x] = std::min(top[x], y), bottom[x] = y;
+    const int most = *std::max_element(count.begin(), count.end());
+    if (most < 2) return seen;
+    int right = w - 1;
+    while (count[right] < most / 2) --right;
+    int middle = (top[right] + bottom[right]) / 2;
+    while (middle < bottom[right] && !coloured(right, middle)) ++middle;
+    int left = right;
+    while (left > 0 && coloured(left - 1, middle)) --left;
+    seen.Bar = QRect(left, top[right], right - left + 1, bottom[right] - top[right] + 1);
+    int ink_right = 0;
+    bool in_line = false;
+    // The rows of the bar and of the range word above it, clear of the axis symbol at the top.
+    const int first = std::max(0, seen.Bar.top() - seen.Bar.height() / 4);
+    const int last = std::min(h - 1, seen.Bar.bottom() + seen.Bar.height() / 8);
+    for (int y = first; y <= last; ++y) {
+        bool ink = false;
+        for (int x = seen.Bar.right() + 2 + seen.Bar.width() / 4; x < w; ++x)
+            if (qGray(image.pixel(x, y)) < 100 && !coloured(x, y)) {
+                ink = true;
+                ink_right = std::max(ink_right, x);
+            }
+        seen.Lines += ink && !in_line;
+        in_line = ink;
+    }
+    seen.Right_Gap = w - 1 - ink_right;
+    return seen;
+}
+
 class Print_Display : public Frame_Fixture {
 protected:
     void SetUp() override {
@@ -81,6 +145,14 @@ protected:
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
     }
     void TearDown() override {
+        if (result_shown_) {
+            if (Pane_Exists(WINDOW_POSTPROCESSING)) Pane_Destroy(WINDOW_POSTPROCESSING);
+            QCoreApplication::processEvents();
+            Q2DSRF_Clear_State(Q2DSRF_Reader());
+            Init_Module_PST(0);
+            Color_Set_Defaults(0);
+            Hook_Registrations_Empty(); // the program's wiring installed by the test
+        }
         if (cube_shown_) {
             Init_Modules(1);
             Tool.Background_Mode = saved_background_mode_;
@@ -275,7 +347,47 @@ protected:
         QApplication::sendEvent(target, &event);
     }
 
+    // A 2-D upset result opened as the program opens a file, in a frame of 1000 x 700, and
+    // "Effective strain" clicked in the post pane: its post-processing window, active, with the
+    // variable's colour bar.
+    std::int32_t Open_Result_Window() {
+        result_shown_ = true;
+        Init_Module_PST(0);
+        Color_Set_Defaults(0);
+        const std::string path = (dir_ / "upset.q2dsrf").string();
+        EXPECT_TRUE(Q2D_Write_Test_File(path, Q2D_Test_File{}, 2, [](std::size_t i) {
+            return Fake_Q2D_Solver_Upset_Step(2, static_cast<int>(i) + 1);
+        }));
+        Program_Window_Wiring_Install();
+        Make_Frame().resize(1000, 700);
+        if (Menu_Frame == 0) Menus_Create();
+        Open_Named_File(path);
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the open said: " << box.Text;
+        std::int32_t id = 0;
+        for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
+            if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING) id = i;
+        if (id == 0 || !Document_Window_Of(id)) {
+            ADD_FAILURE() << "no post-processing window";
+            return 0;
+        }
+        if (!Post_Pane_Current()) Pane_Create(WINDOW_POSTPROCESSING);
+        Pane_Show(WINDOW_POSTPROCESSING, true);
+        QCoreApplication::processEvents();
+        Post_Pane* pane = Post_Pane_Current();
+        if (!pane) {
+            ADD_FAILURE() << "no post pane";
+            return 0;
+        }
+        Post_Pane_Click_Row(pane, "Effective strain");
+        QCoreApplication::processEvents();
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Get_Active_MDI_ID(), id);
+        return id;
+    }
+
     fs::path dir_;
+    bool result_shown_ = false;
     bool cube_shown_ = false;
     std::uint8_t saved_background_mode_ = 0;
     std::uint8_t saved_background_[3] = {};
@@ -529,4 +641,70 @@ TEST_F(Print_Display, TheStartUpSetUpTakesThePrintersNameAndPaper) {
     }
     Install_Default_Printer_Query(nullptr);
     Print = Print_Module();
+}
+
+// A result window printed to a PDF file on pages of several sizes, both ways round, at a printer's
+// 300 dots an inch: the picture the page holds shows the legend as the window does, in proportion to
+// the picture as the window's is to the window. The bar is seen whole (its height and width against
+// the picture's, not hidden under its labels), its labels stand on as many lines of their own as on
+// the screen, and the texts keep their gap from the picture's right edge.
+TEST_F(Print_Display, AResultWindowsLegendIsPrintedAsTheWindowShowsIt) {
+    const std::int32_t id = Open_Result_Window();
+    ASSERT_GT(id, 0);
+    cube_shown_ = true; // the background comes back at the end
+    saved_background_mode_ = Tool.Background_Mode;
+    std::copy(Tool.Background_RGB, Tool.Background_RGB + 3, saved_background_);
+    Tool.Background_Mode = 1;
+    Tool.Background_RGB[0] = Tool.Background_RGB[1] = Tool.Background_RGB[2] = 255;
+    ASSERT_GE(Color_Map_Current, 1) << "the result shows no legend";
+
+    const QImage shown = Window_Picture(id);
+    const Window_View& v = MDI.MDI_Table(id);
+    const QImage window = shown.copy(v.Viewport[0], shown.height() - v.Viewport[1] - v.Viewport[3],
+                                     v.Viewport[2], v.Viewport[3]);
+    shots::Save_Picture(QPixmap::fromImage(window), "print_legend_window");
+    const Legend_Seen screen = Legend_Of(window);
+    const int labels = Color_Map[Color_Map_Current].nLevel;
+    ASSERT_GE(screen.Lines, labels) << "the window's own legend";
+    ASSERT_GT(screen.Bar.height(), 0);
+
+    struct Page {
+        QPageSize::PageSizeId Size;
+        QPageLayout::Orientation Orientation;
+        const char* Name;
+    };
+    const Page pages[] = {{QPageSize::A4, QPageLayout::Landscape, "a4_landscape"},
+                          {QPageSize::A4, QPageLayout::Portrait, "a4_portrait"},
+                          {QPageSize::A3, QPageLayout::Landscape, "a3_landscape"},
+                          {QPageSize::Letter, QPageLayout::Portrait, "letter_portrait"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.Name);
+        QPrinter& printer = Program_Printer();
+        printer.setResolution(300);
+        printer.setPageSize(QPageSize(page.Size));
+        printer.setPageOrientation(page.Orientation);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        const fs::path pdf = Print_Active_Window((std::string(page.Name) + ".pdf").c_str());
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the print said: " << box.Text;
+        const std::vector<QImage> images = Page_Images(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        const QImage& picture = images[0];
+        ASSERT_GT(picture.width(), 2 * window.width()) << "a picture finer than the window's";
+        shots::Save_Picture(QPixmap::fromImage(picture), QString("print_legend_") + page.Name);
+        const Legend_Seen printed = Legend_Of(picture);
+        EXPECT_EQ(printed.Lines, screen.Lines) << "labels run together or go missing";
+        // Proportions: each measure against the picture's as the window's against the window's.
+        const double bar_height =
+            double(printed.Bar.height()) / picture.height() / (double(screen.Bar.height()) / window.height());
+        const double bar_width =
+            double(printed.Bar.width()) / picture.width() / (double(screen.Bar.width()) / window.width());
+        const double gap =
+            double(printed.Right_Gap) / picture.width() / (double(screen.Right_Gap) / window.width());
+        EXPECT_GT(bar_height, 0.5) << printed.Bar.height() << " of " << picture.height();
+        EXPECT_LT(bar_height, 2.0) << printed.Bar.height() << " of " << picture.height();
+        EXPECT_GT(bar_width, 0.5) << printed.Bar.width() << " of " << picture.width();
+        EXPECT_LT(bar_width, 2.0) << printed.Bar.width() << " of " << picture.width();
+        EXPECT_GT(gap, 0.5) << "the texts pushed to the picture's edge: " << printed.Right_Gap;
+        hooks_.Boxes.clear();
+    }
 }

@@ -289,16 +289,13 @@ TEST_F(Legend_2D, TextColoursAndFontsOfScreenAndPictures) {
             EXPECT_EQ(t.text_rgb[0], ink)
                 << c.target << c.picture_background << c.background << c.print_option;
             EXPECT_EQ(t.halo_rgb[0], 255 - ink);
-            // Pictures use their own font at their own scale (2 here); sizes still follow the frame's.
+            // Pictures use their own font at their own scale (2 here), and every size follows it.
             EXPECT_EQ(t.font, c.target == 1 ? Frame_Font::Print : Frame_Font::Screen);
             EXPECT_EQ(t.size, c.target == 1 ? 26 : 13);
             EXPECT_EQ(t.halo, c.target == 1 ? 2 : 1);
         }
-        // On screen the labels stand where the bar puts them; a picture's larger font moves a label
-        // that would run out of the viewport left until it stands whole.
-        if (c.target == 0) {
-            EXPECT_EQ(texts[0].x, 309);
-        }
+        // The labels stand half a bar right of the bar: 400 - 20 s - 7 u + 1.5 u with u = 13 s.
+        EXPECT_EQ(texts[0].x, c.target == 1 ? 217 : 309);
         for (const Shown_Text& t : texts) {
             EXPECT_LE(t.x, 309) << t.text;
             EXPECT_LE(t.x + Legend_2D_Text_Width(t) + t.halo, 400.0) << t.text;
