@@ -70,7 +70,6 @@ private:
 const Typed_Range FORMING_COMMIT_ANY = Typed_Any();
 const Typed_Range FORMING_COMMIT_NOT_NEGATIVE = Typed_From(0);
 const Typed_Range COUNT = Typed_Whole(1);
-const Typed_Range RELATIVE_DENSITY = Typed_From(0, 1);
 // Celsius: above absolute zero.
 const Typed_Range TEMPERATURE = {false, -273.15, std::nullopt, true, false};
 
@@ -343,12 +342,6 @@ bool Commit_Volume(const Forming_Volume_Values& page, const Zaveduv& stored,
     if (!read.Real(FORMING_SLOT_VOLUME, FORMING_VOLUME_FACTOR, page.Factor, stored.Volume_Compensation_Factor,
                    FORMING_COMMIT_ANY, z.Volume_Compensation_Factor))
         return false;
-    // The factor scales the workpiece's volume: only a positive one means anything.
-    if (z.Volume_Compensation_Direction != 0 && !(z.Volume_Compensation_Factor > 0)) {
-        Forming_Commit_Refuse(Commit_Text("The volume compensation factor must be larger than zero...",
-                                          "체적 보정 계수는 0보다 커야 합니다..."));
-        return false;
-    }
     if (page.Elements_Automatic)
         z.Number_Of_Elements = Abs_Int(z.Number_Of_Elements);
     else if (page.Elements_User) {
@@ -371,19 +364,14 @@ bool Commit_Rigid(const Forming_Rigid_Values& page, const Zaveduv& stored, Formi
         z.Max_Strain_Rate = automatic ? stored.Max_Strain_Rate : AUTO_MAX_STRAIN_RATE;
     } else if (page.User) {
         double low = 0, high = 0;
+        // User rates are stored negative, whatever sign they are typed with.
         if (!read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MIN, page.Min_Strain_Rate,
-                       std::fabs(stored.Min_Strain_Rate), FORMING_COMMIT_NOT_NEGATIVE, low) ||
+                       std::fabs(stored.Min_Strain_Rate), FORMING_COMMIT_ANY, low) ||
             !read.Real(FORMING_SLOT_RIGID, FORMING_RIGID_MAX, page.Max_Strain_Rate,
-                       std::fabs(stored.Max_Strain_Rate), FORMING_COMMIT_NOT_NEGATIVE, high))
+                       std::fabs(stored.Max_Strain_Rate), FORMING_COMMIT_ANY, high))
             return false;
-        if (high < low) {
-            Forming_Commit_Refuse(
-                Commit_Text("The maximum strain rate is smaller than the minimum strain rate...",
-                            "최대 변형률 속도가 최소 변형률 속도보다 작습니다..."));
-            return false;
-        }
-        z.Min_Strain_Rate = -low;
-        z.Max_Strain_Rate = -high;
+        z.Min_Strain_Rate = -std::fabs(low);
+        z.Max_Strain_Rate = -std::fabs(high);
     } else {
         return true;
     }
@@ -444,32 +432,31 @@ bool Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Formi
 
 int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Process& project_process,
                           const PRJ_Info& info, Forming_Typed_Refusal* refused) {
-    // Everything is checked on copies; the records change only when every step has passed.
+    // The steps write the working record (the dialog's own copy) as they go: a refusal keeps what
+    // the steps before it wrote, and only a commit that passes reaches the project.
     Zaveduv z = working;
     Process process = project_process;
     const bool two_d = PRJ_Type_Is_2D(info.Type);
     if (refused) *refused = {};
     Forming_Commit_Field_Reader read(refused);
+    const auto refuse = [&] {
+        working = z;
+        return 0;
+    };
 
-    if (!Commit_Stroke(pages.Stroke, working, info, two_d, read, z)) return 0;
-    if (!Commit_Transfer(pages.Transfer, working, read, z)) return 0;
+    if (!Commit_Stroke(pages.Stroke, working, info, two_d, read, z)) return refuse();
+    if (!Commit_Transfer(pages.Transfer, working, read, z)) return refuse();
 
     if (info.Plastic == 3) {
         const Forming_Density_Values& d = pages.Density;
         const Zaveduv& w = working;
-        if (!read.Real(FORMING_SLOT_RESET, 0, d.Reset_Value, w.Density_Reset_Value, RELATIVE_DENSITY,
+        if (!read.Real(FORMING_SLOT_RESET, 0, d.Reset_Value, w.Density_Reset_Value, FORMING_COMMIT_ANY,
                        z.Density_Reset_Value) ||
-            !read.Real(FORMING_SLOT_RESET, 1, d.Lower_Limit, w.Density_Lower_Limit, RELATIVE_DENSITY,
+            !read.Real(FORMING_SLOT_RESET, 1, d.Lower_Limit, w.Density_Lower_Limit, FORMING_COMMIT_ANY,
                        z.Density_Lower_Limit) ||
-            !read.Real(FORMING_SLOT_RESET, 2, d.Upper_Limit, w.Density_Upper_Limit, RELATIVE_DENSITY,
+            !read.Real(FORMING_SLOT_RESET, 2, d.Upper_Limit, w.Density_Upper_Limit, FORMING_COMMIT_ANY,
                        z.Density_Upper_Limit))
-            return 0;
-        if (z.Density_Lower_Limit > z.Density_Upper_Limit) {
-            Forming_Commit_Refuse(
-                Commit_Text("The lower limit of the relative density is larger than the upper limit...",
-                            "상대 밀도의 하한이 상한보다 큽니다..."));
-            return 0;
-        }
+            return refuse();
     } else {
         // Strain, temperature, damage and grain size.
         const Forming_Reset_Values& r = pages.Reset;
@@ -480,15 +467,15 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
         for (int k = 0; k < 4; ++k)
             if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k],
                            k == 1 ? TEMPERATURE : FORMING_COMMIT_NOT_NEGATIVE, *to[k]))
-                return 0;
+                return refuse();
     }
 
-    if (!Commit_Output(pages.Output, working, read, z)) return 0;
-    if (!Commit_Volume(pages.Volume, working, read, z)) return 0;
-    if (!Commit_Rigid(pages.Rigid, working, read, z)) return 0;
-    if (!Commit_Spring_Back(pages.Spring_Back, working, read, z)) return 0;
-    if (!Commit_Trapping(pages.Trapping, working, read, z)) return 0;
-    if (!Commit_Crack(pages.Crack, working, read, z)) return 0;
+    if (!Commit_Output(pages.Output, working, read, z)) return refuse();
+    if (!Commit_Volume(pages.Volume, working, read, z)) return refuse();
+    if (!Commit_Rigid(pages.Rigid, working, read, z)) return refuse();
+    if (!Commit_Spring_Back(pages.Spring_Back, working, read, z)) return refuse();
+    if (!Commit_Trapping(pages.Trapping, working, read, z)) return refuse();
+    if (!Commit_Crack(pages.Crack, working, read, z)) return refuse();
 
     // A first run keeping the dies where they stand cannot start from a compensated first stage.
     if (z.Ordinal == 1) Volume_Compensation_Apply(&z, process);

@@ -166,26 +166,25 @@ struct Forming_Typed_Refusal {
     Typed_Range Range;
 };
 
-// The dialog's OK. Reads the pages into a copy of `working`, checks the stroke control, the output
-// divisions and the solution steps, asks about suspicious stroke values (Yes continues, No and
-// Cancel refuse) and refuses values that cannot stand together (relative-density limits crossed,
-// user-defined maximum strain rate below the minimum, a volume compensation factor not above 0);
-// every refusal or question is one message box through MsgBox. A text that still reads as the page
-// wrote it keeps the value the page showed, unrounded; a list left without a choice keeps the stored
-// code (trapping, crack, spring back, an axis of the vector repositioning). Returns 1 when every
-// step passed: then `working` holds the result and, when the working record is the first stage's
-// with volume compensation, `project_process`'s initial condition -3 of a first run becomes 0.
-// Returns 0 on a refusal: `working` and `project_process` are unchanged.
+// The dialog's OK. Reads the pages into `working` step by step, checks the stroke control, the output
+// divisions and the solution steps and asks about suspicious stroke values (Yes continues, No and
+// Cancel refuse); every refusal or question is one message box through MsgBox. A text that still
+// reads as the page wrote it keeps the value the page showed, unrounded; a list left without a choice
+// keeps the stored code (trapping, crack, spring back, an axis of the vector repositioning). Returns 1
+// when every step passed: then `working` holds the result and, when the working record is the first
+// stage's with volume compensation, `project_process`'s initial condition -3 of a first run becomes 0.
+// Returns 0 on a refusal: `working` keeps what the steps before the refusal wrote (a value refused by
+// its question stays as typed, "Length" and the other methods without nodes have cleared the picked
+// nodes), `project_process` is unchanged; only a commit that passes reaches the project.
 // `info` gives the deformation model (Plastic 3: porous, slot 4 is the relative density) and the
 // dimension (low half of Type 2 or -2: 2-D).
 //
-// Every typed number goes through the one reader (model/shell/typed_number.h) against what the solver can
-// take: stroke time, ratio and limit 0 or more, a distance any number; the repositioning values any
-// numbers; relative densities 0 to 1; reset strain, damage and grain size 0 or more, the temperature
-// above -273.15; output counts, solution steps, element counts and the spring-back numbers whole
-// numbers of 1 or more; strain-rate limits, trapping values, critical damage and stress 0 or more; the
-// crack weights and the volume factor any numbers (the factor then above 0 when compensating). The
-// first text that is no number or out of its range refuses the commit (result 0) without a message
-// of its own: `refused` tells the dialog which field it was.
+// Every typed number goes through the one reader (model/shell/typed_number.h): stroke time, ratio and
+// limit 0 or more, a distance any number; the repositioning values any numbers; reset strain, damage
+// and grain size 0 or more, the temperature above -273.15; output counts, solution steps, element
+// counts and the spring-back numbers whole numbers of 1 or more; trapping values, critical damage and
+// stress 0 or more; relative densities, strain-rate limits (stored negative), the crack weights and
+// the volume factor any numbers. The first text that is no number or out of its range refuses the
+// commit (result 0) without a message of its own: `refused` tells the dialog which field it was.
 int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Process& project_process,
                           const PRJ_Info& info, Forming_Typed_Refusal* refused = nullptr);

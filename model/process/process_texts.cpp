@@ -85,12 +85,6 @@ const Text_Translation PROCESS_TEXT_ROWS[] = {
     {"Output divisions is not valid...", "输出分割无效...", "輸出分割無效...", "出力分割が無効です..."},
     {"The number of solution steps are zero...", "求解步数为零...", "求解步數為零...",
      "解析ステップ数がゼロです..."},
-    {"The volume compensation factor must be larger than zero...", "体积补偿系数必须大于零...",
-     "體積補償係數必須大於零...", "体積補正係数はゼロより大きくしてください..."},
-    {"The maximum strain rate is smaller than the minimum strain rate...", "最大应变速率小于最小应变速率...",
-     "最大應變速率小於最小應變速率...", "最大ひずみ速度が最小ひずみ速度より小さくなっています..."},
-    {"The lower limit of the relative density is larger than the upper limit...", "相对密度的下限大于上限...",
-     "相對密度的下限大於上限...", "相対密度の下限が上限より大きくなっています..."},
     // Refusals of the output-point table generator.
     {"Min. Time is not valid", "最小时间无效", "最小時間無效", "最小時間が無効です"},
     {"Min. Distance is not valid", "最小距离无效", "最小距離無效", "最小距離が無効です"},

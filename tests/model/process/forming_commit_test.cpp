@@ -294,9 +294,9 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         {1, "", "0", "", "", {IDYES}, {dist}, 1, 0},
         {1, "", "-0.0001", "", "", {}, {}, 1, -0.0001},
         {1, "", "-0.0002", "", "", {IDYES}, {below}, 1, -0.0002},
-        {1, "", "-0.0002", "", "", {IDNO}, {below}, 0, 0},
+        {1, "", "-0.0002", "", "", {IDNO}, {below}, 0, -0.0002},
         {8, "", "0", "", "5", {IDYES}, {dist}, 1, 0}, // Yes skips the below-zero question
-        {8, "", "3", "", "0", {IDCANCEL}, {radius}, 0, 0},
+        {8, "", "3", "", "0", {IDCANCEL}, {radius}, 0, 3},
         {6, "", "", "", "0", {IDYES}, {radius}, 1, 0},
         {10, "", "", "", "0.00005", {IDNO}, {force}, 0, 0},
         {11, "0", "", "", "0", {IDYES, IDYES}, {time, force}, 1, 0},
@@ -308,7 +308,6 @@ TEST_F(FormingCommit, NearZeroQuestions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << " answers " << c.answers.size());
         working = New_Record();
-        const Zaveduv before = working;
         Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
         pages.Stroke = {c.row, c.time, c.distance, c.ratio, c.limit, false};
         recorder.Clear();
@@ -316,10 +315,8 @@ TEST_F(FormingCommit, NearZeroQuestions) {
         EXPECT_EQ(Forming_Commit_Texts(recorder), c.asked);
         for (const Recorded_Message_Box& b : recorder.Boxes)
             EXPECT_EQ(b.Style, FORMING_COMMIT_QUESTION_STYLE);
-        if (c.result == 1)
-            EXPECT_EQ(working.Stroke_Value, c.value);
-        else
-            EXPECT_EQ(working, before);
+        // A value refused by its question stays as typed in the working record.
+        EXPECT_EQ(working.Stroke_Value, c.value);
     }
 }
 
@@ -395,19 +392,6 @@ TEST_F(FormingCommit, BoxesSpeakTheInterfaceLanguage) {
              p.Output.Steps = "0";
          },
          "解析ステップ数がゼロです...", "해석 스텝 수가 0입니다..."},
-        {"volume factor zero", false, 1, [](Zaveduv&, Forming_Page_Values& p) { p.Volume.Factor = "0"; },
-         "体積補正係数はゼロより大きくしてください...", "체적 보정 계수는 0보다 커야 합니다..."},
-        {"strain rates crossed", false, 1,
-         [](Zaveduv&, Forming_Page_Values& p) {
-             p.Rigid = {false, true, "0.01", "0.001"};
-         },
-         "最大ひずみ速度が最小ひずみ速度より小さくなっています...",
-         "최대 변형률 속도가 최소 변형률 속도보다 작습니다..."},
-        {"density limits crossed", false, 3,
-         [](Zaveduv&, Forming_Page_Values& p) {
-             p.Density.Lower_Limit = "0.9", p.Density.Upper_Limit = "0.8";
-         },
-         "相対密度の下限が上限より大きくなっています...", "상대 밀도의 하한이 상한보다 큽니다..."},
     };
     const std::int32_t languages[] = {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
                                       LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN};
@@ -420,11 +404,9 @@ TEST_F(FormingCommit, BoxesSpeakTheInterfaceLanguage) {
             working = New_Record(2, c.plastic);
             Forming_Page_Values pages = Forming_Commit_Shown(working, info);
             c.edit(working, pages);
-            const Zaveduv before = working;
             recorder.Clear();
             EXPECT_EQ(Commit(pages, info, {IDNO}), 0);
             ASSERT_EQ(recorder.Boxes.size(), 1u);
-            EXPECT_EQ(working, before);
             const std::string& text = recorder.Boxes[0].Text;
             if (language == LANGUAGE_ENGLISH) {
                 english = text;
@@ -443,9 +425,10 @@ TEST_F(FormingCommit, BoxesSpeakTheInterfaceLanguage) {
     Language_Index = LANGUAGE_ENGLISH;
 }
 
-// A commit refused at a later step leaves the working record (the nodes that "Length" clears
-// among them) and the project's process record as they were.
-TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
+// A commit refused at a later step keeps in the working record what the steps before it wrote:
+// "Length" has cleared the picked nodes, so an OK after switching to "Distance" asks for P1 again.
+// The project's process record stays as it was until a commit passes.
+TEST_F(FormingCommit, RefusalKeepsWhatTheEarlierStepsWrote) {
     working = New_Record(1);
     working.Volume_Compensation_Direction = 1;
     working.Volume_Compensation_Factor = 1.05;
@@ -453,6 +436,7 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
     process.Control.Stage_Control = -3;
     const Zaveduv before = working;
     const Process process_before = process;
+    ASSERT_NE(before.Stroke_Nodes[0], 0);
 
     const std::function<void(Forming_Page_Values&)> refusals[] = {
         [](Forming_Page_Values& p) { p.Output.Kind = 2; },
@@ -463,12 +447,9 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
         [](Forming_Page_Values& p) {
             p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "0";
         },
-        [](Forming_Page_Values& p) { p.Volume.Factor = "-1"; },
-        [](Forming_Page_Values& p) {
-            p.Rigid = {false, true, "0.5", "0.1"};
-        },
     };
     for (const auto& refuse : refusals) {
+        working = before;
         Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
         pages.Stroke = {14, "", "", "", "3", false}; // "Length" clears the nodes
         pages.Transfer.Kind = 1;
@@ -478,10 +459,23 @@ TEST_F(FormingCommit, RefusalLeavesRecordsAsTheyWere) {
         EXPECT_EQ(Commit(pages, Info_Of(true)), 0);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_EQ(recorder.Boxes[0].Style, FORMING_COMMIT_ERROR_STYLE);
-        EXPECT_EQ(working, before);
+        EXPECT_EQ(working.Stroke_Control, -31);
+        EXPECT_EQ(working.Stroke_Limit, 3.0);
+        for (std::int32_t word : working.Stroke_Nodes) EXPECT_EQ(word, 0);
+        EXPECT_EQ(working.Transfer_Type, 1);
+        EXPECT_EQ(working.Reset_Temperature_Value, 900.0);
+        EXPECT_EQ(process, process_before);
+
+        // Back to "Distance": the nodes are gone, the next OK asks for P1.
+        pages.Stroke = {1, "", "5", "", "", false};
+        recorder.Clear();
+        EXPECT_EQ(Commit(pages, Info_Of(true)), 0);
+        EXPECT_EQ(Forming_Commit_Texts(recorder),
+                  std::vector<std::string>{"Pick the first node (P1) on punch/die for stroke control..."});
         EXPECT_EQ(process, process_before);
     }
     // The same pages without the refusal commit everything, the rule on the process included.
+    working = before;
     Forming_Page_Values pages = Forming_Commit_Shown(working, Info_Of(true));
     pages.Stroke = {14, "", "", "", "3", false};
     ASSERT_EQ(Commit(pages, Info_Of(true)), 1);
@@ -730,61 +724,50 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
 }
 
 // Values that cannot stand together are refused with a message.
-TEST_F(FormingCommit, InvariantRefusals) {
+// Values are not checked against one another, nor the volume factor, the strain rates and the
+// relative densities against a range: crossed limits, a factor of 0 or below and rates typed with
+// either sign are taken as typed (the user rates stored negative).
+TEST_F(FormingCommit, NoRangeCheckBeyondTheStrokeQuestions) {
     struct Case {
         const char* name;
         std::int32_t plastic;
         std::function<void(Forming_Page_Values&)> edit;
-        const char* text; // nullptr: accepted
+        std::function<void(const Zaveduv&)> check;
     };
-    const char* density = "The lower limit of the relative density is larger than the upper limit...";
-    const char* rates = "The maximum strain rate is smaller than the minimum strain rate...";
-    const char* factor = "The volume compensation factor must be larger than zero...";
     const Case cases[] = {
-        {"density limits crossed", 3,
-         [](Forming_Page_Values& p) { p.Density.Lower_Limit = "0.9", p.Density.Upper_Limit = "0.8"; },
-         density},
-        {"density limits equal", 3,
-         [](Forming_Page_Values& p) { p.Density.Lower_Limit = "0.8", p.Density.Upper_Limit = "0.8"; },
-         nullptr},
-        {"density not read", 1,
-         [](Forming_Page_Values& p) { p.Density.Lower_Limit = "0.9", p.Density.Upper_Limit = "0.8"; },
-         nullptr},
-        {"user rates crossed", 1,
+        {"density limits crossed and outside 0 to 1", 3,
          [](Forming_Page_Values& p) {
-             p.Rigid = {false, true, "0.01", "0.001"};
+             p.Density.Reset_Value = "1.2", p.Density.Lower_Limit = "0.9", p.Density.Upper_Limit = "-0.8";
          },
-         rates},
-        {"user rates equal", 1,
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Density_Reset_Value, 1.2);
+             EXPECT_EQ(z.Density_Lower_Limit, 0.9);
+             EXPECT_EQ(z.Density_Upper_Limit, -0.8);
+         }},
+        {"user rates crossed, one typed negative", 1,
          [](Forming_Page_Values& p) {
-             p.Rigid = {false, true, "0.01", "0.01"};
+             p.Rigid = {false, true, "0.01", "-0.001"};
          },
-         nullptr},
-        {"automatic rates unchecked", 1,
-         [](Forming_Page_Values& p) {
-             p.Rigid = {true, false, "0.01", "0.001"};
-         },
-         nullptr},
-        {"factor 0", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "0"; }, factor},
-        {"factor negative", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "-1.05"; }, factor},
-        {"factor 0 without compensation", 1,
-         [](Forming_Page_Values& p) { p.Volume.Direction = 0, p.Volume.Factor = "0"; }, nullptr},
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Min_Strain_Rate, -0.01);
+             EXPECT_EQ(z.Max_Strain_Rate, -0.001);
+         }},
+        {"factor 0", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "0"; },
+         [](const Zaveduv& z) { EXPECT_EQ(z.Volume_Compensation_Factor, 0.0); }},
+        {"factor negative", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "-1.05"; },
+         [](const Zaveduv& z) { EXPECT_EQ(z.Volume_Compensation_Factor, -1.05); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PRJ_Info info = Info_Of(false, c.plastic);
         working = New_Record(2, c.plastic);
-        const Zaveduv before = working;
+        working.Volume_Compensation_Direction = 1;
         Forming_Page_Values pages = Forming_Commit_Shown(working, info);
         c.edit(pages);
         recorder.Clear();
-        EXPECT_EQ(Commit(pages, info), c.text ? 0 : 1);
-        EXPECT_EQ(Forming_Commit_Texts(recorder),
-                  c.text ? std::vector<std::string>{c.text} : std::vector<std::string>{});
-        if (c.text) {
-            EXPECT_EQ(recorder.Boxes[0].Style, FORMING_COMMIT_ERROR_STYLE);
-            EXPECT_EQ(working, before);
-        }
+        EXPECT_EQ(Commit(pages, info), 1);
+        EXPECT_TRUE(recorder.Boxes.empty());
+        c.check(working);
     }
 }
 
@@ -827,8 +810,6 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
          FORMING_SLOT_RESET, 1, "a number above -273.15"},
         {"reset damage negative", false, 1, [](auto& p) { p.Reset.Value[2] = "-0.1"; }, FORMING_SLOT_RESET, 2,
          positive},
-        {"relative density above 1", false, 3, [](auto& p) { p.Density.Upper_Limit = "1.2"; },
-         FORMING_SLOT_RESET, 2, "a number from 0 to 1"},
         {"multiple -7", false, 1,
          [](auto& p) {
              p.Output.Kind = 0;
@@ -856,11 +837,6 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
              p.Volume = {1, "1", false, true, "-7"};
          },
          FORMING_SLOT_VOLUME, FORMING_VOLUME_ELEMENTS, count},
-        {"strain rate negative", false, 1,
-         [](auto& p) {
-             p.Rigid = {false, true, "0.001", "-0.05"};
-         },
-         FORMING_SLOT_RIGID, FORMING_RIGID_MAX, positive},
         {"spring-back steps empty", false, 2,
          [](auto& p) {
              p.Spring_Back = {1, "5", ""};
@@ -885,7 +861,6 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
         working = New_Record(1, c.plastic);
         process.First_Step = 1;
         process.Control.Stage_Control = -3;
-        const Zaveduv before = working;
         const Process process_before = process;
         Forming_Page_Values pages = Forming_Commit_Shown(working, info);
         c.edit(pages);
@@ -896,7 +871,6 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
         EXPECT_EQ(refused.Slot, c.slot);
         EXPECT_EQ(refused.Field, c.field);
         EXPECT_EQ(Typed_Range_Text(refused.Range, 0), c.range);
-        EXPECT_EQ(working, before);
         EXPECT_EQ(process, process_before);
     }
 }
