@@ -46,14 +46,6 @@ std::vector<std::string> Q3DSIF_Reading::Peek_Values() {
     return values;
 }
 
-bool Q3DSIF_Reading::Next_Holds_Non_Integer() {
-    for (const std::string& t : Peek_Values()) {
-        std::size_t p = t[0] == '+' || t[0] == '-' ? 1 : 0;
-        if (p == t.size() || t.find_first_not_of("0123456789", p) != std::string::npos) return true;
-    }
-    return false;
-}
-
 bool Q3DSIF_Reading::Count(std::int32_t& n) { return in_.Read({n}) && in_.List_Count(n); }
 
 bool Q3DSIF_Reading::Record_Count(std::int32_t& n, bool signed_count) {

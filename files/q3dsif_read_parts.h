@@ -33,8 +33,6 @@ public:
     // row counter stays. Empty at the end of the file. Lets a reader tell apart the layouts that
     // different writers gave one place of the file.
     std::vector<std::string> Peek_Values();
-    // True when the next line that holds values holds one that is not an integer (a real or a name).
-    bool Next_Holds_Non_Integer();
 
     // One statement of a count, checked against what the rest of the file can hold.
     bool Count(std::int32_t& n);

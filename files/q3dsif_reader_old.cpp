@@ -65,10 +65,6 @@ bool Q3dsif_Reader_Old_Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, s
     const Q3DSIF_Press_Form form{v13, false, v13};
     if (!r.Friction_With_Name(d) || !r.Die_Press(d, running, form) || !r.Die_Type(d, false)) return false;
     if (layout == Q3dsif_Reader_Old_Old_Layout::V11) return true;
-    // Files of these versions from a forming run may carry the die material line or not; the line
-    // is there when the next line holds a real or a name, where the next die, or the symmetry-plane
-    // count, holds integers only.
-    if (v13 && problem == 1 && !r.Next_Holds_Non_Integer()) return true;
     return r.Die_Material(d, problem);
 }
 

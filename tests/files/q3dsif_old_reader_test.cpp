@@ -296,11 +296,13 @@ TEST_F(Q3DSIF_Old_Reader, version_13_reads_references_first_hammer_tokens_and_ki
     EXPECT_EQ(sif.Symmetry_Data(1).nModel_Elem, 1);
 }
 
-TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_dies_with_and_without_their_material_line) {
-    // A version 15 forming run: a kind 8 header (no workpiece, no line follows), two dies. Die 1 has
-    // no material line; die 2 has one or not.
-    auto file = [](bool second_material) {
-        std::string text = Lines({
+TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_the_material_line_of_every_die) {
+    // A version 15 forming run: a kind 8 header (no workpiece, no line follows), two dies, each with
+    // its material line. The first die's line holds integers only and no name, as the next die's
+    // first line does: it is still the material line.
+    auto file = [](bool material_lines) {
+        auto material = [&](const char* line) { return material_lines ? std::vector<std::string>{line} : std::vector<std::string>{}; };
+        std::vector<std::string> lines = {
             "       1       8       0",
             "       2",
             "      -1       1       1       1       1",
@@ -323,40 +325,51 @@ TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_dies_with_and_without_their_ma
             "       1",
             "       1 0.0 3.0 0.0 0.0 0.0",
             "",
-            "       2       1       2       1       1",
-            "   0.0 0.0 0.0",
-            "   0.0 0.0 0.0",
-            "       3",
-            "       1 0.0 0.0 0.0",
-            "       2 1.0 0.0 0.0",
-            "       3 0.0 1.0 0.0",
-            "       1",
-            "       1       1       2       3       0",
-            "   0.1 0.0 0.0 1.0E+07 1.0E+15",
-            "       1    still",
-            "       1 0.0 0.0 0.0 0.0 0.0",
-        });
-        if (second_material) text += Lines({"   150.0 210000.0 0.3 1.2E-05    SKD61"});
-        return text + Lines({"", "       0"});
+        };
+        for (const std::string& l : material("     150  210000       0       1")) lines.push_back(l);
+        for (const char* l : {
+                 "       2       1       2       1       1",
+                 "   0.0 0.0 0.0",
+                 "   0.0 0.0 0.0",
+                 "       3",
+                 "       1 0.0 0.0 0.0",
+                 "       2 1.0 0.0 0.0",
+                 "       3 0.0 1.0 0.0",
+                 "       1",
+                 "       1       1       2       3       0",
+                 "   0.1 0.0 0.0 1.0E+07 1.0E+15",
+                 "       1    still",
+                 "       1 0.0 0.0 0.0 0.0 0.0",
+             })
+            lines.push_back(l);
+        for (const std::string& l : material("   150.0 210000.0 0.3 1.2E-05    SKD61")) lines.push_back(l);
+        lines.push_back("");
+        lines.push_back("       0");
+        std::string text;
+        for (const std::string& l : lines) text += l + "\r\n";
+        return text;
     };
-    for (bool second_material : {false, true}) {
-        SCOPED_TRACE(second_material ? "second die with material" : "no material lines");
-        Q3DSIF_Reset();
-        ASSERT_TRUE(Read(15, file(second_material))) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
-        const PM3D_SIF& sif = PM3D.SIF;
-        EXPECT_EQ(sif.nWorkpiece, 0);
-        ASSERT_EQ(sif.nDie, 2);
-        const Q3DSIF_Die& first = sif.Die_Data(1);
-        EXPECT_EQ(first.Name.View(), "model one");
-        EXPECT_EQ(first.nPress_Row, 1);
-        EXPECT_EQ(first.Material_Name_Set, 0);
-        EXPECT_EQ(first.Material[1], 0.0);
-        const Q3DSIF_Die& second = sif.Die_Data(2);
-        EXPECT_EQ(second.Press_Name.View(), "still");
-        EXPECT_EQ(second.Material_Name_Set, second_material ? 1 : 0);
-        EXPECT_EQ(second.Material[1], second_material ? 210000.0 : 0.0);
-        EXPECT_EQ(sif.nSymm, 0);
-    }
+    ASSERT_TRUE(Read(15, file(true))) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+    const PM3D_SIF& sif = PM3D.SIF;
+    EXPECT_EQ(sif.nWorkpiece, 0);
+    ASSERT_EQ(sif.nDie, 2);
+    const Q3DSIF_Die& first = sif.Die_Data(1);
+    EXPECT_EQ(first.Name.View(), "model one");
+    EXPECT_EQ(first.nPress_Row, 1);
+    EXPECT_EQ(first.Material[0], 150.0);
+    EXPECT_EQ(first.Material[1], 210000.0);
+    EXPECT_EQ(first.Material[3], 1.0);
+    const Q3DSIF_Die& second = sif.Die_Data(2);
+    EXPECT_EQ(second.Press_Name.View(), "still");
+    EXPECT_EQ(second.Material_Name.View(), "SKD61");
+    EXPECT_EQ(second.Material[1], 210000.0);
+    EXPECT_EQ(sif.nSymm, 0);
+
+    // Without the material lines the layout does not hold: the file is refused with its row.
+    Q3DSIF_Reset();
+    rec.Clear();
+    EXPECT_FALSE(Read(15, file(false)));
+    EXPECT_EQ(rec.Boxes.size(), 1u);
 }
 
 TEST_F(Q3DSIF_Old_Reader, older_layouts_refuse_bad_numbers_with_their_row) {
