@@ -149,15 +149,15 @@ std::int32_t Pick_Hits_Nearest_Node(std::int32_t window, const Body& b, const st
 
 struct Candidate {
     int Group = 0;
-    std::int32_t Body = 0;
-    std::int32_t Entity = 0;
+    std::int64_t Body = 0;   // as the record names it, checked before use
+    std::int64_t Entity = 0; // likewise
     std::int64_t Depth = 0;
 };
 
 // The record of least depth (first of equal ones) whose object code is one of the three codes from
-// `node_code` on (100 apart) and that `valid`(group, body, entity) accepts.
-template <class Valid>
-bool Nearest_Record(std::int32_t node_code, int first_group, Valid valid, Candidate& c) {
+// `node_code` on (100 apart). Whether it names an existing entity is checked afterwards, against the
+// shared depth.
+bool Nearest_Record(std::int32_t node_code, int first_group, Candidate& c) {
     if (Pick.nHit <= 0) return false;
     const Typed_Array<std::uint32_t>& buf = Pick.Buffer;
     const std::int64_t end =
@@ -173,13 +173,9 @@ bool Nearest_Record(std::int32_t node_code, int first_group, Valid valid, Candid
             if (code >= node_code && (code - node_code) % 100 == 0 && group >= first_group &&
                 group <= FACE_GROUP) {
                 const std::int64_t depth = buf(static_cast<int>(i + 1));
-                const std::int64_t body = buf(static_cast<int>(i + 4)), entity = buf(static_cast<int>(i + 5));
-                if ((!found || depth < c.Depth) && body >= 1 && entity >= 1 && body <= 0xFFFF &&
-                    entity <= std::numeric_limits<std::int32_t>::max() &&
-                    valid(static_cast<int>(group), static_cast<std::int32_t>(body),
-                          static_cast<std::int32_t>(entity))) {
-                    c = {static_cast<int>(group), static_cast<std::int32_t>(body),
-                         static_cast<std::int32_t>(entity), depth};
+                if (!found || depth < c.Depth) {
+                    c = {static_cast<int>(group), buf(static_cast<int>(i + 4)), buf(static_cast<int>(i + 5)),
+                         depth};
                     found = true;
                 }
             }
@@ -223,25 +219,29 @@ struct Pick_Hits_Picked {
     std::int32_t Node = 0;
 };
 
-// Steps common to every member: the window and gate checks, the nearest valid record against the
-// shared depth, and the node it resolves to. `extra` may refuse a body (the stroke members' 2-D rule).
+// Steps common to every member: the window and gate checks, the nearest record against the shared
+// depth, and the node it resolves to. A nearer record takes the shared depth even where it names no
+// entity that exists (a body outside the array, an entity outside the body, a face of a body without
+// faces): it then delivers nothing, and the farther records of the routines after it lose to it.
+// `extra` may refuse a body (the stroke members' 2-D rule).
 template <class Source, class Extra>
 bool Member_Pick(const Member& m, const Source& src, std::int32_t window, std::int64_t& nearest, Extra extra,
                  Pick_Hits_Picked& out) {
     if (!Window_Valid(window) || MDI.MDI_Table(window).Kind != m.Kind) return false;
     if (!Gate_Open(m.Check) || Pick.nHit <= 0) return false;
-    auto valid = [&](int group, std::int32_t body, std::int32_t entity) {
-        const auto* b = src.At(body);
-        std::int32_t nodes[4];
-        return b != nullptr && extra(*b) && Entity_Nodes(*b, group, entity, nodes) > 0;
-    };
     Candidate c;
-    if (!Nearest_Record(m.Node_Code, NODE_GROUP, valid, c) || c.Depth > nearest) return false;
+    if (!Nearest_Record(m.Node_Code, NODE_GROUP, c) || c.Body == 0 || c.Entity == 0) return false;
+    if (c.Depth > nearest) return false;
     nearest = c.Depth;
-    const auto* b = src.At(c.Body);
+    if (c.Body > 0xFFFF || c.Entity > std::numeric_limits<std::int32_t>::max()) return false;
+    const auto body = static_cast<std::int32_t>(c.Body);
+    const auto entity = static_cast<std::int32_t>(c.Entity);
+    const auto* b = src.At(body);
+    if (b == nullptr || !extra(*b)) return false;
     std::int32_t nodes[4];
-    const int n = Entity_Nodes(*b, c.Group, c.Entity, nodes);
-    out = {c.Body, Pick_Hits_Nearest_Node(window, *b, nodes, n)};
+    const int n = Entity_Nodes(*b, c.Group, entity, nodes);
+    if (n == 0) return false;
+    out = {body, Pick_Hits_Nearest_Node(window, *b, nodes, n)};
     return true;
 }
 
@@ -474,16 +474,19 @@ void Pick_Hit_Stroke_LDIE(std::int32_t& window, std::int64_t& nearest, std::int3
 
 bool Pick_Nearest_Workpiece_Face(std::int64_t& nearest, std::int32_t& body, std::int32_t& face) {
     const Model_Source src = Bodies(PST.WPCS, PST.nWPCS);
-    auto valid = [&](int group, std::int32_t b, std::int32_t e) {
-        const Model* m = src.At(b);
-        std::int32_t nodes[4];
-        return m != nullptr && Entity_Nodes(*m, group, e, nodes) > 0;
-    };
     Candidate c;
-    if (!Nearest_Record(Pick_Object_Code(PICK_POST_BODIES, 0), FACE_GROUP, valid, c) || c.Depth > nearest)
+    if (!Nearest_Record(Pick_Object_Code(PICK_POST_BODIES, 0), NODE_GROUP, c) || c.Body == 0 ||
+        c.Entity == 0 || c.Depth > nearest)
         return false;
     nearest = c.Depth;
-    body = c.Body;
-    face = c.Entity;
+    // A node or an edge in front of the faces is the nearest hit, and no face is picked.
+    if (c.Group != FACE_GROUP || c.Body > 0xFFFF || c.Entity > std::numeric_limits<std::int32_t>::max())
+        return false;
+    const Model* m = src.At(static_cast<std::int32_t>(c.Body));
+    std::int32_t nodes[4];
+    if (m == nullptr || Entity_Nodes(*m, FACE_GROUP, static_cast<std::int32_t>(c.Entity), nodes) == 0)
+        return false;
+    body = static_cast<std::int32_t>(c.Body);
+    face = static_cast<std::int32_t>(c.Entity);
     return true;
 }

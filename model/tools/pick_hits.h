@@ -10,14 +10,14 @@
 // entity its node, edge or face number; faces number the triangles first and the quadrilaterals after
 // them (quadrilateral q is face T3.nFace + q).
 //
-// Nearest rule. A routine walks every record in buffer order and keeps, among its own records that
-// name an existing entity (a body within its array, a node, edge or face within that body, whose
-// nodes are all in the body), the one of least minimum depth; of equal depths the first in the buffer
-// stays. A record naming nothing is passed over, so a stale or broken hit in front never hides a good
-// one behind it. When the kept depth is not farther than the shared depth (Nearest_Depth, set to
-// PICK_NEAREST_START by the dispatch), it becomes the shared depth and the routine delivers its pick;
-// otherwise the routine delivers nothing. So across the routines of one pick the nearest valid hit
-// wins, and at equal depth the routine called later.
+// Nearest rule. A routine walks every record in buffer order and keeps, among its own records, the one
+// of least minimum depth; of equal depths the first in the buffer stays. A kept record of body or
+// entity 0 changes nothing. When the kept depth is not farther than the shared depth (Nearest_Depth,
+// set to PICK_NEAREST_START by the dispatch), it becomes the shared depth at once; then the record is
+// checked (a body within its array, a node, edge or face within that body, whose nodes are all in the
+// body) and only one that passes delivers its pick. So across the routines of one pick the nearest
+// valid hit wins, at equal depth the routine called later, and a nearer record that names nothing
+// picks nothing and hides the farther ones of the routines after it.
 //
 // Delivering: a picked node is itself; a picked edge gives the end nearer to the press position on the
 // screen (the first end at equal distance); a picked face the corner nearest to it (the first in the
@@ -143,10 +143,11 @@ void Pick_Hit_Stroke_UDIE(std::int32_t& window, std::int64_t& nearest, std::int3
 void Pick_Hit_Stroke_LDIE(std::int32_t& window, std::int64_t& nearest, std::int32_t& die, std::int32_t& node,
                           std::int32_t& found);
 
-// One face of the post workpieces (PST.WPCS) under the nearest rule, for the point tracking: the face
-// record of least depth that names an existing face of an existing body, with its depth; false when
-// there is none or it is farther than `nearest`, else `nearest` becomes its depth. Only face records
-// count.
+// One face of the post workpieces (PST.WPCS) under the nearest rule, for the point tracking: the
+// record of least depth among the nodes, edges and faces of PST.WPCS, by the nearest rule above: false
+// when there is none or it is farther than `nearest`; else `nearest` becomes its depth, and the record
+// gives its body and face when it names an existing face of an existing body (a node or an edge in
+// front gives none).
 bool Pick_Nearest_Workpiece_Face(std::int64_t& nearest, std::int32_t& body, std::int32_t& face);
 
 // The pixel of a view point of window `window` (x and y of p after the view matrix, mapped from the

@@ -79,11 +79,13 @@ TEST_F(Node_Hits, BodyNumbersBeyondNinetyNineDecodeIntoTheirOwnArray) {
     }
 }
 
-// A nearer record that names nothing (body, entity or node outside its body, a face of a body without
-// faces) is passed over, within a routine and across routines, so the valid hit behind it is picked.
-// Among valid hits the nearest wins, ties go to the routine called later (workpiece, upper die, lower
-// die) and, within one routine, to the first record; records of other name counts are stepped over.
-TEST_F(Node_Hits, NearestValidHitWinsAndInvalidNearerHitsHideNothing) {
+// A routine takes its nearest record and only then checks it: one that names nothing (a body, entity
+// or node outside its body, a face of a body without faces) picks nothing but keeps its depth, so it
+// hides the farther hits of its own routine and of the routines after it, while a pick that an earlier
+// routine made stays. A body or entity number 0 changes nothing. Among valid hits the nearest wins,
+// ties go to the routine called later (workpiece, upper die, lower die) and, within one routine, to
+// the first record; records of other name counts are stepped over.
+TEST_F(Node_Hits, NearestHitWinsAndAnInvalidNearerHitBlocksTheFartherOnes) {
     const std::int32_t w = Window(MDI_KIND_PREPROCESSING);
     Fill(PRE.WPCS, PRE.nWPCS, 2, Square());
     Fill(PRE.UDIE, PRE.nUDIE, 1, Square());
@@ -99,22 +101,23 @@ TEST_F(Node_Hits, NearestValidHitWinsAndInvalidNearerHitsHideNothing) {
         std::int32_t Workpiece, Upper, Lower; // the slot words expected, all 0: nothing
     } cases[] = {
         {"upper die beyond its array", {{5, 4600, 7, 1}, {50, 4300, 1, 1}}, 1, 0, 0},
-        {"face beyond the body", {{5, 4300, 1, 9}, {50, 4300, 1, 1}}, 1, 0, 0},
+        {"face beyond the body", {{5, 4300, 1, 9}, {50, 4300, 1, 1}}, 0, 0, 0},
         {"node beyond the body", {{5, 4700, 1, 99}, {60, 4600, 1, 1}}, 0, 1, 0},
-        {"edge beyond the body", {{5, 4500, 1, 2}, {60, 4600, 1, 1}}, 0, 1, 0},
+        {"edge beyond the body", {{5, 4500, 1, 2}, {60, 4600, 1, 1}}, 0, 0, 0},
         {"face of a body without faces", {{5, 4900, 2, 1}, {70, 4300, 1, 1}}, 1, 0, 0},
         {"entity 0", {{5, 4300, 1, 0}, {70, 4600, 1, 1}}, 0, 1, 0},
         {"body 0", {{5, 4900, 0, 1}, {70, 4600, 1, 1}}, 0, 1, 0},
-        {"corner outside the body", {{5, 4300, 2, 1}, {70, 4900, 1, 1}}, 0, 0, 1},
+        {"corner outside the body", {{5, 4300, 2, 1}, {70, 4900, 1, 1}}, 0, 0, 0},
+        {"face of a body without faces hides the farther same-routine hit",
+         {{5, 4900, 2, 1}, {70, 4900, 1, 1}},
+         0,
+         0,
+         0},
         {"only invalid hits", {{5, 4300, 2, 1}, {6, 4600, 3, 1}}, 0, 0, 0},
         {"nearer valid workpiece", {{5, 4300, 1, 1}, {6, 4900, 1, 1}}, 1, 0, 0},
         {"equal depth: lower die called later", {{9, 4900, 1, 1}, {9, 4300, 1, 1}}, 0, 0, 1},
         {"equal depth: upper die over workpiece", {{9, 4300, 1, 1}, {9, 4600, 1, 1}}, 0, 1, 0},
-        {"equal depth in one routine: first record",
-         {{9, 4300, 2, 1}, {9, 4300, 1, 1}, {9, 4100, 2, 1}},
-         1,
-         0,
-         0},
+        {"equal depth in one routine: first record", {{9, 4100, 2, 1}, {9, 4300, 1, 1}}, 2, 0, 0},
         {"farther die loses", {{4, 4100, 1, 3}, {8, 4400, 1, 1}}, 1, 0, 0},
     };
     for (const auto& c : cases) {
@@ -312,7 +315,9 @@ TEST_F(Node_Hits, StrokeNodesAsDieCodesAndProfilePointsIn2D) {
         {false, {{5, 4600, 1, 1}, {9, 4900, 1, 1}}, 1, 2},
         {false, {{9, 4600, 1, 1}, {5, 4900, 2, 1}}, -2, 2},
         {true, {{5, 4900, 1, 1}}, -1, 3},
-        {true, {{5, 4600, 1, 1}, {9, 4900, 1, 1}}, -1, 3}, // the upper die has no profile
+        {true, {{9, 4600, 1, 1}, {5, 4900, 1, 1}}, -1, 3},
+        // The upper die has no profile: its nearer hit picks nothing and hides the lower die.
+        {true, {{5, 4600, 1, 1}, {9, 4900, 1, 1}}, 0, 0},
         {true, {{5, 4600, 1, 1}}, 0, 0},
     };
     for (const auto& c : cases) {
@@ -393,8 +398,9 @@ TEST_F(Tracking_Hits, QuadrilateralGivesThePointAtItsNaturalCoordinates) {
     EXPECT_NEAR(PST.Track.Point(3), 1.2, 1e-12);
 }
 
-// No point: the die temperature shown, a triangle under the cursor (in front of a quadrilateral),
-// no workpiece face, or a window of another kind. A die face in front does not hide the workpiece.
+// No point: the die temperature shown, a triangle, a node or a face beyond the body nearest to the
+// cursor (a quadrilateral behind it included), no workpiece face, or a window of another kind. A die
+// face in front does not hide the workpiece.
 TEST_F(Tracking_Hits, OnlyWorkpieceQuadrilateralsGivePoints) {
     const struct {
         const char* What;
@@ -406,8 +412,9 @@ TEST_F(Tracking_Hits, OnlyWorkpieceQuadrilateralsGivePoints) {
         {"die temperature", 81, {{5, 6300, 1, 1}}, false},
         {"triangle in front", 1, {{1, 6300, 2, 1}, {5, 6300, 1, 1}}, false},
         {"quadrilateral after the triangles", 1, {{1, 6300, 2, 3}}, true},
-        {"face beyond the body, then a face", 1, {{1, 6300, 1, 2}, {5, 6300, 1, 1}}, true},
-        {"node record in front of a face", 1, {{1, 6100, 1, 1}, {5, 6300, 1, 1}}, true},
+        {"face beyond the body, then a face", 1, {{1, 6300, 1, 2}, {5, 6300, 1, 1}}, false},
+        {"node record in front of a face", 1, {{1, 6100, 1, 1}, {5, 6300, 1, 1}}, false},
+        {"face in front of a node record", 1, {{5, 6100, 1, 1}, {1, 6300, 1, 1}}, true},
         {"a node only", 1, {{1, 6100, 1, 1}}, false},
         {"a body beyond the array", 1, {{1, 6300, 3, 1}}, false},
     };
