@@ -301,7 +301,9 @@ TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_the_material_line_of_every_die
     // its material line. The first die's line holds integers only and no name, as the next die's
     // first line does: it is still the material line.
     auto file = [](bool material_lines) {
-        auto material = [&](const char* line) { return material_lines ? std::vector<std::string>{line} : std::vector<std::string>{}; };
+        auto material = [&](const char* line) {
+            return material_lines ? std::vector<std::string>{line} : std::vector<std::string>{};
+        };
         std::vector<std::string> lines = {
             "       1       8       0",
             "       2",
