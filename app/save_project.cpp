@@ -124,8 +124,8 @@ void Frame_Close_Project_Windows() {
 }
 
 void Close_Project() {
-    // Both editions ask: a project is never closed without the user's word.
-    if (Save_Project(0) < 0) return;
+    // The offline edition offers to save first; the online edition closes without asking.
+    if (Edition == 0 && Save_Project(0) < 0) return;
     Frame_Close_Project_Windows();
     Settings_Registry("W");
     Settings_INI("W");

@@ -7,6 +7,7 @@
 #include "app/exit_handler.h"
 #include "app/file_dialogs.h"
 #include "app/logo_login.h"
+#include "app/mdi_menu_command.h"
 #include "app/save_project.h"
 #include "app/save_project_as.h"
 #include "app/shell.h"
@@ -357,6 +358,12 @@ protected:
         project_3d_fixture::Add(project_3d_fixture::Start_Tree(), PRJ_ITEM_STAGE, 1);
         PRJ.nMaterial = 1;
     }
+    // File, Close Project as the menu sends it; the dispatcher's result.
+    static std::int32_t File_Close_Project_Command() {
+        std::int32_t result = -1;
+        Mdi_Menu_Command(0, 2130, result);
+        return result;
+    }
     static bool Project_Open() { return PRJ.Tree_Item.nItem > 0; }
     bool Written() const { return fs::exists(project_); }
 
@@ -366,17 +373,17 @@ protected:
     Scoped_Hook_Recorder rec;
 };
 
-TEST_F(Online_Offline_Mode, CloseAndExitAskToGoOnWithoutSavingAndSaveIsRefused) {
+TEST_F(Online_Offline_Mode, CloseClosesExitAsksToGoOnWithoutSavingAndSaveIsRefused) {
     constexpr unsigned CLOSE_STYLE = MB_TASKMODAL | MB_OKCANCEL | MB_ICONWARNING;
     const struct {
         const char* What;
         std::function<std::int32_t()> Run; // the status of the operation
-        int Answer;
-        std::int32_t Status; // a negative one: anything below 0
+        int Answer;                        // 0: no box is shown
+        std::int32_t Status;               // a negative one: anything below 0
         bool Open_After;
     } cases[] = {
-        {"close, cancelled", [] { return Close_Project(), std::int32_t{0}; }, IDCANCEL, 0, true},
-        {"close, going on", [] { return Close_Project(), std::int32_t{0}; }, IDOK, 0, false},
+        // File, Close Project of the online edition closes without a question.
+        {"close", [] { return File_Close_Project_Command(); }, 0, 0, false},
         {"exit, cancelled", [] { return Exit_Handler(); }, IDCANCEL, -1, true},
         {"exit, going on", [] { return Exit_Handler(); }, IDOK, SAVE_NOT_SAVED, false},
     };
@@ -384,15 +391,19 @@ TEST_F(Online_Offline_Mode, CloseAndExitAskToGoOnWithoutSavingAndSaveIsRefused) 
         SCOPED_TRACE(c.What);
         New_Project();
         rec.Clear();
-        rec.Script_Buttons({c.Answer});
+        if (c.Answer != 0) rec.Script_Buttons({c.Answer});
         const std::int32_t status = c.Run();
         if (c.Status < 0)
             EXPECT_LT(status, 0);
         else
             EXPECT_EQ(status, c.Status);
-        ASSERT_EQ(rec.Boxes.size(), 1u);
-        EXPECT_EQ(rec.Boxes[0].Text, CLOSE_OFFLINE_TEXT);
-        EXPECT_EQ(rec.Boxes[0].Style, CLOSE_STYLE);
+        if (c.Answer == 0) {
+            EXPECT_TRUE(rec.Boxes.empty());
+        } else {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, CLOSE_OFFLINE_TEXT);
+            EXPECT_EQ(rec.Boxes[0].Style, CLOSE_STYLE);
+        }
         EXPECT_EQ(Project_Open(), c.Open_After);
         EXPECT_EQ(VEQ_Module.Online_State, VEQ_LOGIN_OFFLINE) << "the program stays offline";
         EXPECT_FALSE(Written());
@@ -426,6 +437,15 @@ TEST_F(Online_Offline_Mode, CloseAndExitAskToGoOnWithoutSavingAndSaveIsRefused) 
     ASSERT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(rec.Boxes[0].Style, MB_TASKMODAL | MB_YESNOCANCEL | MB_ICONQUESTION);
     EXPECT_TRUE(Written());
+
+    // Logged in as well, Close Project closes without the save question and writes nothing.
+    std::filesystem::remove(project_);
+    New_Project();
+    rec.Clear();
+    EXPECT_EQ(File_Close_Project_Command(), 0);
+    EXPECT_TRUE(rec.Boxes.empty());
+    EXPECT_FALSE(Project_Open());
+    EXPECT_FALSE(Written());
 }
 
 // What a whole run of the online edition needs: the edition, a scratch folder for its temporary and
