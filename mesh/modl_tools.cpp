@@ -68,16 +68,16 @@ template <class Rec> void Box_Of(const Rec& r, bool progress, double* out) {
 // One range routine for both records.
 template <class Rec> void Range_Of(Rec& r, bool progress) { Box_Of(r, progress, r.Range); }
 
-// Signed volume of the triangles with the origin; the signed x-y area of the triangles when the
-// vertices in use are flat in z. The z extent is measured here, so no earlier range is needed.
+// Signed volume of the triangles with the origin; for a record flat in z by its stored range (a range
+// never computed is all zeros and so flat) the signed x-y area of its triangles in use. The area is
+// summed over the triangles, not over the vertices taken as one polygon: the compaction sorts the
+// vertices, so their stored order is no outline.
 template <class Rec> void Volume_Of(Rec& r, bool progress = true) {
     if (progress) Set_Progress(999, "MODL Volume...");
     double sum = 0;
     const double* xyz = r.V3.XYZ.Data();
     const int nv = Vertex_Count(r);
-    double box[6];
-    Box_Of(r, false, box);
-    if (box[5] - box[4] < EPS_R8) {
+    if (r.Range[5] - r.Range[4] < EPS_R8) {
         // Each triangle in use adds its signed area, positive when it runs counter-clockwise.
         const int nf = Face_Count(r);
         Percent_Progress report(nf);

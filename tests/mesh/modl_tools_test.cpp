@@ -181,11 +181,14 @@ TEST_F(ModlTools, FlatRecordGivesSignedArea) {
     MODL_Range(MODL);
     MODL_Volume(MODL);
     EXPECT_DOUBLE_EQ(MODL.Volume, -4.0);
-    // A solid whose range was never computed is still measured as a solid.
+    // A solid whose range was never computed is flat by that range: the x-y areas of its triangles,
+    // bottom and top cancelling. With its range it is measured as a solid.
     Modl_Tools_Fill(MODL, Cube_XYZ(), Cube_Faces());
     MODL_Volume(MODL);
+    EXPECT_NEAR(MODL.Volume, 0.0, 1e-15);
+    MODL_Range(MODL);
+    MODL_Volume(MODL);
     EXPECT_NEAR(MODL.Volume, 1.0, 1e-12);
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(MODL.Range[k], 0.0); // the stored range is left alone
 }
 
 // A triangulated flat surface gets the sum of its triangles' signed areas, whatever the order in
