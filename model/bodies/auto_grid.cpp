@@ -51,7 +51,8 @@ int AutoGrid_Rule(const Model& m, std::int32_t counts[4]) {
         set(0, f);
         set(1, dy / dx * f);
     }
-    const double area = std::fabs(m.Volume);
+    // The stored volume, a flat model's signed area: none, or a negative one, leaves the grid counts.
+    const double area = m.Volume;
     if (!(area >= AUTOGRID_TOLERANCE)) return 2;
     const double side = std::sqrt(area / AUTOGRID_CELLS); // of a square cell; 1000 of them cover the area
     set(2, dx / side);

@@ -99,7 +99,7 @@ TEST(AutoGrid_Rule, Figures) {
         {64.5, 256, 1000, {65, 256, 65, 256}}, // halves round away from zero
         {1000, 1, 1000, {512, 1, 1000, 1}},    // the shorter side's lines never drop below 1
         {10, 40, 0, {64, 256, 7, 7}},          // no area: the grid counts stay
-        {10, 40, -400, {64, 256, 16, 63}},     // a clockwise profile: its area by its magnitude
+        {10, 40, -400, {64, 256, 7, 7}},       // a clockwise profile's negative area: the grid counts stay
         {0, 40, 400, {7, 7, 7, 7}},            // no width: nothing changes
         {10, 1e-13, 400, {7, 7, 7, 7}},        // a height below the tolerance
         {1e6,
