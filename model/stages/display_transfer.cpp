@@ -46,8 +46,11 @@ template <class T> void Set_List(const Typed_Array<T>& from, int n, Typed_Array<
     std::fill(to.Data() + std::max(have, 0), to.Data() + n, T{});
 }
 
-// One list of a copied group: copied unless already equal; true when it changed.
+// One list of a copied group: the whole of the source's list, every allocated element, and never
+// shorter than the group's count needs (`n`, zeros past the source's end); copied unless already
+// equal; true when it changed.
 template <class T> bool Display_Transfer_Copy_List(const Typed_Array<T>& from, int n, Typed_Array<T>& to) {
+    n = std::max(n, from.Count());
     if (Same_List(from, n, to)) return false;
     Set_List(from, n, to);
     return true;
@@ -74,6 +77,7 @@ template <class T, std::size_t N> bool Copy_Value(const T (&from)[N], T (&to)[N]
 // The facing flags are the view's: when the rest of the group is unchanged the destination keeps
 // its own; otherwise they come with the group.
 bool Copy_Show(bool group_changed, const Array_I1& from, int n, Array_I1& to) {
+    n = std::max(n, from.Count());
     if (!group_changed && to.Count() == n && to.Lower() == from.Lower()) return false;
     Set_List(from, n, to);
     return true;

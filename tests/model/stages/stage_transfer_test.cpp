@@ -147,7 +147,7 @@ protected:
     }
 };
 
-TEST_F(Stage_Transfer, ModelCopyTakesUsedCountsFreesEmptyGroupsAndLeavesTheRest) {
+TEST_F(Stage_Transfer, ModelCopyTakesWholeListsFreesEmptyGroupsAndLeavesTheRest) {
     Model source = Stage_Transfer_Body(2.0, 7);
     Model_Resize_V3(source, 1000); // allocated far beyond the 4 vertices in use
     source.T3.nFace = 0;           // triangles allocated but not in use
@@ -160,8 +160,9 @@ TEST_F(Stage_Transfer, ModelCopyTakesUsedCountsFreesEmptyGroupsAndLeavesTheRest)
     dest.V3.kXYZ = 55; // a group word other than the count
 
     EXPECT_TRUE(Model_Copy(source, dest));
-    EXPECT_EQ(dest.V3.XYZ.Count(), 12); // the used vertices only
-    EXPECT_EQ(dest.V3.Type.Count(), 4);
+    EXPECT_EQ(dest.V3.XYZ.Count(), 3000); // every allocated vertex, beyond the 4 in use
+    EXPECT_EQ(dest.V3.Type.Count(), 1000);
+    EXPECT_EQ(dest.V3.nXYZ, 4);
     EXPECT_EQ(dest.T3.nFace, 0);
     EXPECT_FALSE(dest.T3.Face.Allocated());
     EXPECT_FALSE(dest.T3.Norm.Allocated());
