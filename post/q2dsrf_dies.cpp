@@ -117,7 +117,8 @@ void Dies_Temperature_Meshes(Q2DSRF_Unit& unit) {
     if (PST.nUDIE < 1 && PST.nLDIE < 1) return;
     const std::int32_t named = std::min(unit.Head.DIEINFO[1], Q2DSRF_DIE_MESH_LIMIT);
     if (named < 1) {
-        Q2DSRF_Notice_Once(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_DIE_TEMPERATURE));
+        // Told at every step read: the step shows the dies' outlines in place of their temperatures.
+        Q2DSRF_Notice(unit, Q2DSRF_Text(Q2DSRF_TEXT_NO_DIE_TEMPERATURE));
         return;
     }
     // From mesh 9 on the temperature words are those of the meshes before: such meshes are not shown.

@@ -362,11 +362,16 @@ void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check) {
 
 namespace {
 
-void Q2DSRF_Box_Once(Q2DSRF_Unit& unit, const std::string& text, unsigned icon) {
-    if (unit.Quiet || !unit.Reported.insert(text).second) return;
+void Q2DSRF_Box(Q2DSRF_Unit& unit, const std::string& text, unsigned icon) {
+    if (unit.Quiet) return;
     MsgBox_Set_Text(MsgBox.Text, text);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | icon);
     Show_Message_Box_UTF8(MsgBox);
+}
+
+void Q2DSRF_Box_Once(Q2DSRF_Unit& unit, const std::string& text, unsigned icon) {
+    if (unit.Quiet || !unit.Reported.insert(text).second) return;
+    Q2DSRF_Box(unit, text, icon);
 }
 
 } // namespace
@@ -378,6 +383,8 @@ void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text) {
 void Q2DSRF_Notice_Once(Q2DSRF_Unit& unit, const std::string& text) {
     Q2DSRF_Box_Once(unit, text, MB_ICONINFORMATION);
 }
+
+void Q2DSRF_Notice(Q2DSRF_Unit& unit, const std::string& text) { Q2DSRF_Box(unit, text, MB_ICONINFORMATION); }
 
 bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text) {
     unit.Fault = std::move(text);

@@ -203,6 +203,8 @@ void Q2DSRF_Section_Length_Message(Q2DSRF_Unit& unit, std::string_view check);
 void Q2DSRF_Report_Once(Q2DSRF_Unit& unit, const std::string& text);
 // The same in a task-modal information box.
 void Q2DSRF_Notice_Once(Q2DSRF_Unit& unit, const std::string& text);
+// A task-modal information box at every call, unless the unit is quiet.
+void Q2DSRF_Notice(Q2DSRF_Unit& unit, const std::string& text);
 
 // Refuses the file: Fault = text, and false for the caller to pass on.
 bool Q2DSRF_Refuse(Q2DSRF_Unit& unit, std::string text);

@@ -428,7 +428,7 @@ TEST_F(Q2DSRF_Dies_File, NineDieTemperatureMeshesAreTold) {
 }
 
 // Die temperatures asked of a step without entries: the dies keep their outlines and the box says
-// so once per file; other fields show the outlines without a box.
+// so at every read of such a step; other fields show the outlines without a box.
 TEST_F(Q2DSRF_Dies_File, NoDieTemperatures) {
     Scoped_Hook_Recorder boxes;
     for (std::int32_t code : {81, 40}) {
@@ -448,11 +448,11 @@ TEST_F(Q2DSRF_Dies_File, NoDieTemperatures) {
         EXPECT_EQ(boxes.Boxes[0].Text, "Could Not Find Die Temperature Results...!");
         boxes.Clear();
     }
-    // The same file read again and again: the box once.
+    // The same file's step read again and again: the box at every read.
     PST.Variable = 81;
     Q2DSRF_Read_Dies(unit);
     Q2DSRF_Read_Dies(unit);
-    EXPECT_EQ(boxes.Boxes.size(), 1u);
+    EXPECT_EQ(boxes.Boxes.size(), 2u);
     EXPECT_EQ(PST.UDIE(1).V3.nXYZ, 4);
 }
 
@@ -513,8 +513,9 @@ TEST_F(Q2DSRF_Dies_File, HostileDieData) {
 // file and die.
 TEST_F(Q2DSRF_Dies, OutlinesTouchingAtACornerAreFilledWholeAndCrossingOnesAreTold) {
     Q2D_Die_Row touching;
-    touching.Real = {{{0, 0}, {20, 20}},
-                     Q2D_Die_Polygon({{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}})};
+    touching.Real = {
+        {{0, 0}, {20, 20}},
+        Q2D_Die_Polygon({{0, 0}, {10, 0}, {10, 10}, {20, 10}, {20, 20}, {10, 20}, {10, 10}, {0, 10}})};
     Q2D_Die_Row crossing;
     crossing.Upper = false;
     crossing.Real = {{{0, -30}, {10, -20}}, Q2D_Die_Polygon({{0, -30}, {10, -20}, {10, -30}, {0, -20}})};
@@ -533,7 +534,8 @@ TEST_F(Q2DSRF_Dies, OutlinesTouchingAtACornerAreFilledWholeAndCrossingOnesAreTol
         EXPECT_LT(PST.LDIE(1).T3.nFace, 2);
     }
     ASSERT_EQ(boxes.Boxes.size(), 1u);
-    EXPECT_EQ(boxes.Boxes[0].Text, "The outline of Lower Die 1 crosses itself: its area is shown filled only in part.");
+    EXPECT_EQ(boxes.Boxes[0].Text,
+              "The outline of Lower Die 1 crosses itself: its area is shown filled only in part.");
     EXPECT_EQ(boxes.Boxes[0].Style, unsigned{MB_TASKMODAL | MB_ICONINFORMATION});
 }
 
