@@ -451,7 +451,7 @@ TEST_F(FormingDialog, TypedNumbersAreRefusedNamingTheField) {
     } cases[] = {
         {FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, "-7",
          "Multiple of Step must be a whole number of 1 or more."},
-        {FORMING_SLOT_RIGID, FORMING_RIGID_MIN, "abc", "Minimum Strain Rate must be a number of 0 or more."},
+        {FORMING_SLOT_RIGID, FORMING_RIGID_MIN, "abc", "Minimum Strain Rate must be a number."},
         {FORMING_SLOT_TRAPPING, 2, "2,5", "Mean Bulk Modulus must be a number of 0 or more."},
         {FORMING_SLOT_CRACK, 0, "-1", "Critical Damage must be a number of 0 or more."},
     };
