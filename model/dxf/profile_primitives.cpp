@@ -86,7 +86,7 @@ void Model_Copy_Detect_Primitive(const Model& source, Model& destination, PRJ_It
     if (!PRJ_Type_Is_2D(WSP.Info.Type)) return;
     const Profile_Primitive primitive = Profile_Recognize_Primitive(destination);
     if (primitive.Kind == 0) return;
+    // The model keeps its own name; only the tree item shows the shape.
     Profile_Apply_Primitive(primitive, destination);
-    destination.Name.Set(primitive.Name);
     label = PRJ_Label_Text(primitive.Name);
 }

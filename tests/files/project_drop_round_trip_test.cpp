@@ -168,13 +168,20 @@ std::vector<Die_Contents> Dies(bool two_d) {
 }
 
 // The tree as the pane shows it, an item a line: its depth, kind and label.
-std::vector<std::string> Tree_Listing() {
+// With `as_reopened` a named workpiece shows its own name, as it does once the project is opened
+// again: a recognised primitive shape's item shows the shape only until then.
+std::vector<std::string> Tree_Listing(bool as_reopened = false) {
     const PRJ_Tree_Item& t = PRJ.Tree_Item;
     std::vector<std::string> lines;
     for (const std::int32_t e : PRJ_Tree_Entries_Below(t, 1)) {
         int depth = 0;
         for (std::int32_t p = t.Parent_ID(e) + 1; p > 1 && depth < t.nItem; p = t.Parent_ID(p) + 1) ++depth;
-        lines.push_back(std::string(2 * depth, ' ') + std::to_string(t.Kind(e)) + " " + Label(e));
+        std::string label = Label(e);
+        const std::int32_t kind = t.Kind(e), n = t.Ordinal(e);
+        if (as_reopened && kind >= 30 && kind <= 33 && n >= 1 && n <= std::min(PRJ.nWPCS, PRJ_WPCS.Count()) &&
+            PRJ_WPCS(n).Name_Flag == 1)
+            label = std::string(PRJ_WPCS(n).Name.View());
+        lines.push_back(std::string(2 * depth, ' ') + std::to_string(kind) + " " + label);
     }
     return lines;
 }
@@ -421,7 +428,7 @@ protected:
                     two_d ? std::array<double, 3>{0, 0, 0} : std::array<double, 3>{-5, 0, -5}, two_d);
         const std::vector<Die_Contents> saved = Dies(two_d);
         const std::vector<std::int32_t> stroke = Stroke_Points();
-        const std::vector<std::string> tree = Tree_Listing();
+        const std::vector<std::string> tree = Tree_Listing(true);
         const std::vector<std::array<int, 4>> colours = Body_Colours();
         ASSERT_EQ(saved.size(), n_die);
         EXPECT_EQ(stroke[0], 1);
@@ -495,7 +502,7 @@ TEST_F(Project_Drop_Round_Trip, WhatTheSaveSuppliesIsNotAddedOnReopen) {
         ASSERT_GT(PRJ.nUDIE, 0);
         ASSERT_GT(PRJ.nLDIE, 0);
         EXPECT_EQ(PRJ.nPress + PRJ.nFriction + PRJ.nMaterial + PRJ.nHeatDIES + PRJ.nHeatWPCS, 0);
-        const std::vector<std::string> tree = Tree_Listing();
+        const std::vector<std::string> tree = Tree_Listing(true);
         const std::vector<std::array<int, 4>> colours = Body_Colours();
         const std::vector<Die_Contents> dies = Dies(c.two_d);
         ASSERT_TRUE(Save(c.two_d));

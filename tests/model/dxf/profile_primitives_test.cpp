@@ -96,7 +96,8 @@ protected:
 };
 
 TEST_F(ProfileCopy, DetectingCopyRelabelsOnlyIn2DWorkspace) {
-    const Model source = Profile({{0, 0, 0}, {10, 0, 10}, {10, 20, 10}, {0, 20, 0}});
+    Model source = Profile({{0, 0, 0}, {10, 0, 10}, {10, 20, 10}, {0, 20, 0}});
+    source.Name.Set("Blank7");
     PRJ_Item_Label label = PRJ_Label_Text("Workpiece1");
     Model dest;
 
@@ -113,7 +114,7 @@ TEST_F(ProfileCopy, DetectingCopyRelabelsOnlyIn2DWorkspace) {
     EXPECT_EQ(dest.Local_A[1], 0);
     EXPECT_EQ(dest.Local_B[0], 0);
     EXPECT_EQ(label.View(), "Sphere");
-    EXPECT_EQ(dest.Name.View(), "Sphere"); // the name a saved project labels it by again
+    EXPECT_EQ(dest.Name.View(), "Blank7"); // only the label shows the shape
     EXPECT_EQ(label.C[6], '\0');
     EXPECT_EQ(label.C[PRJ_ITEM_NAME_LENGTH - 1], ' ');
     // The points stay as they were.

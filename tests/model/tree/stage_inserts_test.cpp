@@ -439,11 +439,12 @@ TEST_F(Insert, RootCommandsInsertAStageAndSendShowCommands) {
 
 namespace {
 
-TEST_F(Insert, TwoDimensionalWorkpieceRectangleTakesThePrimitiveName) {
+TEST_F(Insert, TwoDimensionalWorkpieceRectangleTakesThePrimitiveLabelAndKeepsItsName) {
     PRJ.Info.Type = 2;
     WSP.Info.Type = 2;
     const std::int32_t row = Add_Model_Row(30, "billet", "DXF File");
     Model& m = WSP_Model(WSP.nModel);
+    m.Name.Set("billet");
     m.Kind = MODEL_KIND_2D;
     Model_Resize_Line(m, 4);
     m.Line.nLine = 4;
@@ -459,7 +460,8 @@ TEST_F(Insert, TwoDimensionalWorkpieceRectangleTakesThePrimitiveName) {
     Drop(Group(10), row);
     ASSERT_EQ(PRJ.nWPCS, 1);
     EXPECT_EQ(PRJ_WPCS(1).Kind, 1);
-    EXPECT_NE(Label(PRJ.Tree_Item.nItem), "billet");
+    EXPECT_EQ(Label(PRJ.Tree_Item.nItem), "Circular Cylinder");
+    EXPECT_EQ(PRJ_WPCS(1).Name.View(), "billet");
     Expect_Invariant();
 }
 
