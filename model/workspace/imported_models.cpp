@@ -109,14 +109,26 @@ std::string WSP_Imported_Model_Name(std::string_view prefix, std::int32_t number
     return std::string(name.View());
 }
 
-std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note) {
-    // Models of the other dimension than the workspace's stay out.
+std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note,
+                                        std::vector<std::string> row_names) {
+    if (row_names.size() != models.size()) row_names.clear();
+    // Models of the other dimension than the workspace's stay out, and so do their row names.
     const std::int32_t dimension = WSP_Model_Dimension();
     std::vector<std::string> refused;
-    const auto misfit = [dimension](const Model& m) { return !Model_Dimension_Fits(m.Dim, dimension); };
-    for (const Model& m : models)
-        if (misfit(m)) refused.emplace_back(m.Name.View());
-    models.erase(std::remove_if(models.begin(), models.end(), misfit), models.end());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        if (!Model_Dimension_Fits(models[i].Dim, dimension)) {
+            refused.emplace_back(models[i].Name.View());
+            continue;
+        }
+        if (kept != i) {
+            models[kept] = std::move(models[i]);
+            if (!row_names.empty()) row_names[kept] = std::move(row_names[i]);
+        }
+        ++kept;
+    }
+    models.resize(kept);
+    if (!row_names.empty()) row_names.resize(kept);
     Tell_Dimension_Refused(dimension, refused, false);
     const auto n = static_cast<std::int32_t>(models.size());
     if (n == 0) return 0;
@@ -131,15 +143,15 @@ std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_
     std::vector<WSP_New_Row> rows(static_cast<std::size_t>(n));
     for (std::int32_t i = 0; i < n; ++i) {
         WSP_New_Row& row = rows[static_cast<std::size_t>(i)];
-        row.Name = std::string(WSP_Model(first + i).Name.View());
+        row.Name = row_names.empty() ? std::string(WSP_Model(first + i).Name.View())
+                                     : std::move(row_names[static_cast<std::size_t>(i)]);
         row.Kind = 30;
         row.Ordinal = first + i;
         row.Note = std::string(note);
         row.Type = "Model";
     }
     const std::int32_t first_row = WSP_List_Append_Rows(rows);
-    for (std::int32_t i = 0; i < std::min(n, WSP_IMPORT_WINDOWS); ++i)
-        Open_Dialog_Model_WSP(first_row - 1 + i);
+    for (std::int32_t i = 0; i < n; ++i) Open_Dialog_Model_WSP(first_row - 1 + i);
     WSP_List_Select_Rows(first_row, first_row + n - 1);
     std::string added(Imported_Models_In_Language(n == 1 ? ADDED_ONE_TEXT : ADDED_TEXT));
     added.replace(added.find("%1"), 2, std::to_string(n));

@@ -1,7 +1,7 @@
 // The last steps that every model import shares, whatever the source (STL, Bulk Data, DXF, a result
 // file or the shown result step): the bodies, already converted, join the end of the workspace's body
 // array together, each gets its row of kind 30, the new rows end selected (the last one focused), the
-// first bodies open in their own workspace windows and the status text says how many were added.
+// bodies open in their own workspace windows, one each, and the status text says how many were added.
 //
 // An import converts every body before it calls this, so a failure on the way leaves the workspace
 // as it was.
@@ -13,9 +13,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Only this many of the new bodies open in a window at once; the others open from their rows.
-inline constexpr std::int32_t WSP_IMPORT_WINDOWS = 10;
 
 // "MODL", "WPCS", "UDIE" or "LDIE", the number in at least two digits, "_" and the file name (with its
 // extension, without its folder); cut to the 80 bytes of a body's name at a character boundary.
@@ -38,8 +35,11 @@ std::string Model_Non_Finite_Value(const Model& m);
 // never reaches a save that would have to refuse it.
 bool WSP_Imported_Models_Finite(const std::vector<Model>& models, std::string_view path);
 
-// Appends the bodies (moved out of `models`) with one row each: Name the body's name, Kind 30, Index
-// its position in the body array, Note `note` ("STL File", "BDF File", ...), Type "Model". A body of
-// the other dimension than the workspace's (model/stages/model_dimension.h) is left out, and the user told
+// Appends the bodies (moved out of `models`) with one row each and opens each in its own window: Name
+// the body's name, or the row name given for it in `row_names` (one per body; a result file's rows
+// number the bodies within their group where the bodies number across the groups), Kind 30, Index its
+// position in the body array, Note `note` ("STL File", "BDF File", ...), Type "Model". A body of the
+// other dimension than the workspace's (model/stages/model_dimension.h) is left out, and the user told
 // which. Returns the number of bodies appended; none changes nothing.
-std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note);
+std::int32_t WSP_Append_Imported_Models(std::vector<Model>& models, std::string_view note,
+                                        std::vector<std::string> row_names = {});

@@ -191,8 +191,9 @@ bool Result_Step_Models_Convert_All(const std::function<void()>& convert) {
 }
 
 // Appends the converted bodies and tells how many damaged ones were left out.
-std::int32_t Finish(std::vector<Model>& models, std::int32_t damaged, std::string_view note) {
-    const std::int32_t added = WSP_Append_Imported_Models(models, note);
+std::int32_t Finish(std::vector<Model>& models, std::int32_t damaged, std::string_view note,
+                    std::vector<std::string> row_names = {}) {
+    const std::int32_t added = WSP_Append_Imported_Models(models, note, std::move(row_names));
     if (damaged > 0) {
         Log_Write(" Result bodies: " + std::to_string(damaged) + " damaged bodies left out");
         std::string text(LEFT_OUT_TEXT[static_cast<std::size_t>(Language_Column(Language_Index))]);
@@ -242,8 +243,11 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
     for (int g = 0; g < 3; ++g) held += std::max(g == 0 ? SRF.nWPCS : g == 1 ? SRF.nUDIE : SRF.nLDIE, 0);
     if (held <= 0) return 0;
 
+    // A model is named by the body's number across the three groups, its row by the number within
+    // the body's own group: one upper die after one workpiece is model UDIE02_ on row UDIE01_.
     std::vector<Model> models;
-    std::int32_t damaged = 0;
+    std::vector<std::string> row_names;
+    std::int32_t damaged = 0, before = 0;
     const bool converted = Result_Step_Models_Convert_All([&] {
         for (int g = 0; g < 3; ++g) {
             const auto [bodies, n] = Group_Bodies(SRF, g);
@@ -257,14 +261,17 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
                 Model& m = models.emplace_back();
                 Model_Reset(m);
                 SRF_Body_To_Model(body, m, WSP.nModel + static_cast<std::int32_t>(models.size()));
-                m.Name.Set(WSP_Imported_Model_Name(GROUPS[static_cast<std::size_t>(g)].Prefix, j, path));
+                const std::string_view prefix = GROUPS[static_cast<std::size_t>(g)].Prefix;
+                m.Name.Set(WSP_Imported_Model_Name(prefix, before + j, path));
                 m.Name_Flag = 1;
+                row_names.push_back(WSP_Imported_Model_Name(prefix, j, path));
             }
+            before += n;
         }
     });
     SRF_Reset(SRF);
     if (!converted || !WSP_Imported_Models_Finite(models, path)) return 0;
-    return Finish(models, damaged, SRF_FILE_NOTE);
+    return Finish(models, damaged, SRF_FILE_NOTE, std::move(row_names));
 }
 
 void PST_Body_To_Model(const Model& body, Model& model, std::int32_t kind, std::int32_t body_number) {

@@ -138,6 +138,19 @@ TEST_F(WorkspaceImport, SolidsBecomeNamedModelsWithRowsAndWindows) {
     }
 }
 
+// However many solids a file holds, each one opens in its own window.
+TEST_F(WorkspaceImport, EverySolidOpensInItsOwnWindow) {
+    std::string text;
+    for (int i = 0; i < 11; ++i) text += fx::Tetra_Solid("s" + std::to_string(i), 20.0 * i);
+    const std::string path = File("eleven.stl", text);
+    Empty_Workspace(IDNO);
+    ASSERT_TRUE(Import_STL_File(path));
+    ASSERT_EQ(WSP.nModel, 11);
+    EXPECT_EQ(MDI.nMDI, 11);
+    ASSERT_EQ(titles.size(), 11u);
+    EXPECT_EQ(titles.back(), "Workspace->Model: MODL11_eleven.stl");
+}
+
 // 3-D models never join a workspace of 2-D models, nor the empty workspace of a 2-D project: the user
 // is told which were left out, and nothing changes.
 TEST_F(WorkspaceImport, ModelsOfTheOtherDimensionStayOut) {

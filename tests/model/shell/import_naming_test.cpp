@@ -104,9 +104,9 @@ TEST_F(ImportedModels, ColourCycleOfFortyNine) {
     EXPECT_EQ(WSP.WSP_List.Index(51), 51);
 }
 
-// Of many new bodies only the first ten open at once; all get rows, named and noted, and the status
-// text counts them. No body is nothing.
-TEST_F(ImportedModels, FirstTenOpenAllGetRows) {
+// Every new body opens in its own window, however many there are; all get rows, named and noted, and
+// the status text counts them. No body is nothing.
+TEST_F(ImportedModels, EveryBodyOpensAndGetsItsRow) {
     std::vector<Model> none;
     EXPECT_EQ(WSP_Append_Imported_Models(none, "STL File"), 0);
     EXPECT_EQ(WSP.WSP_List.nList, 0);
@@ -116,10 +116,10 @@ TEST_F(ImportedModels, FirstTenOpenAllGetRows) {
     EXPECT_EQ(WSP_Append_Imported_Models(models, "STL File"), 12);
     EXPECT_TRUE(models.empty());
     ASSERT_EQ(WSP.WSP_List.nList, 12);
-    EXPECT_EQ(MDI.nMDI, WSP_IMPORT_WINDOWS);
-    ASSERT_EQ(titles.size(), 10u);
+    EXPECT_EQ(MDI.nMDI, 12);
+    ASSERT_EQ(titles.size(), 12u);
     EXPECT_EQ(titles.front(), "Workspace->Model: MODL01_die part.stl");
-    EXPECT_EQ(titles.back(), "Workspace->Model: MODL10_die part.stl");
+    EXPECT_EQ(titles.back(), "Workspace->Model: MODL12_die part.stl");
     for (std::int32_t r = 1; r <= 12; ++r) {
         EXPECT_EQ(WSP.WSP_List.Kind(r), 30);
         EXPECT_EQ(WSP.WSP_List.Index(r), r);

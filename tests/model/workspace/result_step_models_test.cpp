@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -211,14 +212,16 @@ protected:
     std::vector<std::int32_t> selected;
 };
 
-TEST_F(ResultStepModels, BodiesOfAChosenStepJoinTheWorkspaceNamedWithinTheirGroup) {
+TEST_F(ResultStepModels, BodiesOfAChosenStepJoinTheWorkspaceModelsNumberedAcrossRowsWithinGroups) {
     Scoped_Hook_Recorder rec;
     Earlier_Rows();
     Fill_SRF({Tetra_Surface(), Tetra_Surface()}, {Tetra_Surface()}, {Tetra_Surface()});
 
     EXPECT_EQ(WSP_Models_From_SRF("/runs/forge/part.q3dsrf"), 4);
 
-    // Model and row carry one name, numbered within the group, in the order of the groups.
+    // A model is numbered across the groups, its row (and its window) within the body's own group.
+    const std::vector<std::string> models = {"WPCS01_part.q3dsrf", "WPCS02_part.q3dsrf", "UDIE03_part.q3dsrf",
+                                             "LDIE04_part.q3dsrf"};
     const std::vector<std::string> names = {"WPCS01_part.q3dsrf", "WPCS02_part.q3dsrf", "UDIE01_part.q3dsrf",
                                             "LDIE01_part.q3dsrf"};
     ASSERT_EQ(WSP.nModel, 6);
@@ -226,7 +229,7 @@ TEST_F(ResultStepModels, BodiesOfAChosenStepJoinTheWorkspaceNamedWithinTheirGrou
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(names[k]);
         const int entry = 6 + k, model = 3 + k;
-        EXPECT_EQ(Model_Name(model), names[k]);
+        EXPECT_EQ(Model_Name(model), models[k]);
         EXPECT_EQ(WSP_Model(model).Name_Flag, 1);
         EXPECT_EQ(Row_Name(entry), names[k]);
         EXPECT_EQ(WSP.WSP_List.Kind(entry), 30);
@@ -358,15 +361,17 @@ TEST_F(ResultStepModels, AHundredBodiesOfOneGroupKeepOneNumbering) {
     Fill_SRF(std::vector<Model>(100, Tetra_Surface()), {}, {Tetra_Surface()});
     EXPECT_EQ(WSP_Models_From_SRF("p.q3dsrf"), 101);
     ASSERT_EQ(WSP.nModel, 101);
-    const std::vector<std::pair<int, std::string>> expected = {
-        {1, "WPCS01_p.q3dsrf"},  {9, "WPCS09_p.q3dsrf"},    {10, "WPCS10_p.q3dsrf"},
-        {99, "WPCS99_p.q3dsrf"}, {100, "WPCS100_p.q3dsrf"}, {101, "LDIE01_p.q3dsrf"}};
-    for (const auto& [k, name] : expected) {
-        EXPECT_EQ(Model_Name(k), name);
-        EXPECT_EQ(Row_Name(k), name);
+    // The model numbered across the groups, the row within its group.
+    const std::vector<std::tuple<int, std::string, std::string>> expected = {
+        {1, "WPCS01_p.q3dsrf", "WPCS01_p.q3dsrf"},     {9, "WPCS09_p.q3dsrf", "WPCS09_p.q3dsrf"},
+        {10, "WPCS10_p.q3dsrf", "WPCS10_p.q3dsrf"},    {99, "WPCS99_p.q3dsrf", "WPCS99_p.q3dsrf"},
+        {100, "WPCS100_p.q3dsrf", "WPCS100_p.q3dsrf"}, {101, "LDIE101_p.q3dsrf", "LDIE01_p.q3dsrf"}};
+    for (const auto& [k, model, row] : expected) {
+        EXPECT_EQ(Model_Name(k), model);
+        EXPECT_EQ(Row_Name(k), row);
     }
-    // Only the first bodies open a window at once; the status text counts them all.
-    EXPECT_EQ(windows.size(), 10u);
+    // Every body opens in its window; the status text counts them all.
+    EXPECT_EQ(windows.size(), 101u);
     ASSERT_FALSE(rec.Status_Texts.empty());
     EXPECT_NE(rec.Status_Texts.back().find("101"), std::string::npos);
 }
