@@ -83,16 +83,6 @@ DXF_Import_Dialog_Runner& Installed_Runner() {
 }
 
 // Per text: English, simplified Chinese, traditional Chinese, Japanese, Korean.
-const char* const ASK_2D[5] = {
-    "The project is a 3-D project. Importing the profiles of a DXF drawing makes it a 2-D project and "
-    "sets its process settings to the 2-D defaults.\nDo you want to continue?",
-    "当前项目为三维项目。导入 DXF 图纸的轮廓会将其变为二维项目，并将工艺设置恢复为二维默认值。\n是否继续？",
-    "目前專案為三維專案。匯入 DXF 圖面的輪廓會將其變為二維專案，並將製程設定恢復為二維預設值。\n是否繼續？",
-    "このプロジェクトは3次元プロジェクトです。DXF図面の輪郭をインポートすると2次元プロジェクトになり、"
-    "プロセス設定は2次元の既定値になります。\n続行しますか？",
-    "현재 프로젝트는 3차원 프로젝트입니다. DXF 도면의 윤곽을 가져오면 2차원 프로젝트가 되고 공정 설정은 "
-    "2차원 기본값으로 바뀝니다.\n계속하시겠습니까?",
-};
 const char* const REFUSE[5] = {
     "The project holds 3-D models. The profiles of a DXF drawing can only be imported into a 2-D project.",
     "项目中含有三维模型。DXF 图纸的轮廓只能导入二维项目。",
@@ -239,7 +229,6 @@ int Dialog_DXF_Import(std::string_view file_name) {
     return runner ? runner(file_name) : 0;
 }
 
-std::string_view DXF_Import_Ask_2D_Text(std::int32_t language) { return ASK_2D[Language_Column(language)]; }
 std::string_view DXF_Import_Refuse_Text(std::int32_t language) { return REFUSE[Language_Column(language)]; }
 std::string_view DXF_Import_Refuse_3D_Workspace_Text(std::int32_t language) {
     return REFUSE_3D_WORKSPACE[Language_Column(language)];
@@ -271,16 +260,15 @@ DXF_Project_Change DXF_Import_Project_Check() {
                            MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return DXF_Project_Change::Refused;
     }
-    const std::int16_t kind = Model_Word_Low(WSP.Info.Type);
     if (PRJ_Type_Is_2D(WSP.Info.Type)) return DXF_Project_Change::Keep;
-    if (kind == 0 && Model_Word_Low(PRJ.Info.Type) == 0) return DXF_Project_Change::Make_2D;
+    if (Model_Word_Low(WSP.Info.Type) == 0 && Model_Word_Low(PRJ.Info.Type) == 0)
+        return DXF_Project_Change::Make_2D;
+    // A 3-D project's bodies cannot stay in a 2-D project; without bodies it simply becomes 2-D.
     if (PRJ.nWPCS + PRJ.nUDIE + PRJ.nLDIE > 0) {
         Drawing_Bodies_Ask(DXF_Import_Refuse_Text(Language_Index), MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
         return DXF_Project_Change::Refused;
     }
-    const int answer = Drawing_Bodies_Ask(DXF_Import_Ask_2D_Text(Language_Index),
-                                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL);
-    return answer == IDYES ? DXF_Project_Change::Make_2D : DXF_Project_Change::Refused;
+    return DXF_Project_Change::Make_2D;
 }
 
 void WSP_Project_Make_2D() {

@@ -52,15 +52,14 @@ int Dialog_DXF_Import(std::string_view file_name);
 // What a DXF import may do to the project's analysis kind, settled before the drawing is read.
 enum class DXF_Project_Change {
     Keep,    // already a 2-D project (forming or die analysis): nothing changes
-    Make_2D, // no kind chosen yet, or an empty 3-D project whose user agreed
-    Refused, // a 3-D project that holds bodies, or one whose user declined: no import
+    Make_2D, // no kind chosen yet, or a 3-D project without bodies
+    Refused, // a 3-D project that holds bodies, or a workspace of 3-D models: no import
 };
 
 // A workspace that holds 3-D models is refused with a message, whatever the project: the profiles
 // would mix with them. Otherwise a 2-D project (low half of the workspace information's Type 2 or -2)
-// keeps its kind. A project without a kind becomes 2-D without a question. A 3-D project that holds
-// workpieces or dies is refused with a message; an empty one asks first (No is the default button)
-// and goes on only on Yes.
+// keeps its kind. A 3-D project that holds workpieces or dies is refused with a message; any other
+// project becomes 2-D.
 DXF_Project_Change DXF_Import_Project_Check();
 
 // Makes the open project a 2-D forming project: Type 2 in the project's information, the working
@@ -72,7 +71,6 @@ void WSP_Project_Make_2D();
 
 // The two messages of DXF_Import_Project_Check in a user-interface language (Language_Index values;
 // any other gives English).
-std::string_view DXF_Import_Ask_2D_Text(std::int32_t language);
 std::string_view DXF_Import_Refuse_Text(std::int32_t language);
 std::string_view DXF_Import_Refuse_3D_Workspace_Text(std::int32_t language);
 // The status text after the user stopped the building of the profiles.

@@ -235,29 +235,27 @@ TEST_F(Drawing_Import, ProfilesAreTakenByIdentifierWithTiesInDrawingOrder) {
 }
 
 // The project's kind before the import, the answer to the 2-D question and the dialog's end.
-TEST_F(Drawing_Import, A3DProjectIsAskedAndOneWithBodiesIsRefused) {
+TEST_F(Drawing_Import, A3DProjectBecomes2DAndOneWithBodiesIsRefused) {
     const struct {
         const char* What;
         std::int32_t Kind;
         std::int32_t Bodies; // workpieces of the project
         std::vector<int> Buttons;
         bool Accept;
-        bool Asked_2D;
         bool Refused;
         bool Dialog;
         bool Imported;
         std::int32_t Kind_After;
     } cases[] = {
-        {"2-D forming keeps its kind", 2, 0, {IDNO}, true, false, false, true, true, 2},
-        {"2-D die analysis keeps its kind", -2, 0, {IDNO}, true, false, false, true, true, -2},
-        {"no kind yet becomes 2-D quietly", 0, 0, {IDNO}, true, false, false, true, true, 2},
-        {"3-D, yes", 3, 0, {IDYES, IDNO}, true, true, false, true, true, 2},
-        {"3-D, no", 3, 0, {IDNO}, true, true, false, false, false, 3},
-        {"3-D die analysis, yes", -3, 0, {IDYES, IDNO}, true, true, false, true, true, 2},
-        {"3-D, yes, then Cancel in the dialog", 3, 0, {IDYES}, false, true, false, true, false, 3},
-        {"3-D holding a workpiece", 3, 1, {}, true, false, true, false, false, 3},
-        {"2-D holding a workpiece", 2, 1, {IDNO}, true, false, false, true, true, 2},
-        {"2-D holding two bodies", 2, 2, {}, true, false, false, true, true, 2},
+        {"2-D forming keeps its kind", 2, 0, {IDNO}, true, false, true, true, 2},
+        {"2-D die analysis keeps its kind", -2, 0, {IDNO}, true, false, true, true, -2},
+        {"no kind yet becomes 2-D", 0, 0, {IDNO}, true, false, true, true, 2},
+        {"3-D becomes 2-D without a question", 3, 0, {IDNO}, true, false, true, true, 2},
+        {"3-D die analysis becomes 2-D", -3, 0, {IDNO}, true, false, true, true, 2},
+        {"3-D, then Cancel in the dialog", 3, 0, {}, false, false, true, false, 3},
+        {"3-D holding a workpiece", 3, 1, {}, true, true, false, false, 3},
+        {"2-D holding a workpiece", 2, 1, {IDNO}, true, false, true, true, 2},
+        {"2-D holding two bodies", 2, 2, {}, true, false, true, true, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -273,7 +271,6 @@ TEST_F(Drawing_Import, A3DProjectIsAskedAndOneWithBodiesIsRefused) {
         rec.Script_Buttons(c.Buttons);
 
         EXPECT_EQ(Import_DXF_File(PART), c.Imported);
-        EXPECT_EQ(Asked(DXF_Import_Ask_2D_Text(0)), c.Asked_2D);
         EXPECT_EQ(Asked(DXF_Import_Refuse_Text(0)), c.Refused);
         EXPECT_EQ(dialogs, c.Dialog ? 1 : 0);
         EXPECT_EQ(WSP.nModel, c.Imported ? 3 : 0);

@@ -210,16 +210,16 @@ TEST(DrawingBodies, EmptyGroupsLeaveReleasedListsAndOtherGroupsAlone) {
     EXPECT_EQ(e.Dim, 2);
 }
 
-// The import's two messages go through the one message record, which holds 260 bytes: every language
+// The import's messages go through the one message record, which holds 260 bytes: every language
 // must fit whole; an unknown language gets English.
 TEST(DrawingBodies, ProjectMessagesFitTheMessageRecordInEveryLanguage) {
     for (const std::int32_t language : {0, 1, 2, 3, 4, 5, 9, -1}) {
         for (const std::string_view text :
-             {DXF_Import_Ask_2D_Text(language), DXF_Import_Refuse_Text(language)}) {
+             {DXF_Import_Refuse_Text(language), DXF_Import_Refuse_3D_Workspace_Text(language)}) {
             EXPECT_FALSE(text.empty()) << language;
             EXPECT_LE(text.size(), 260u) << language;
         }
     }
-    EXPECT_EQ(DXF_Import_Ask_2D_Text(9), DXF_Import_Ask_2D_Text(0));
+    EXPECT_EQ(DXF_Import_Refuse_Text(9), DXF_Import_Refuse_Text(0));
     EXPECT_NE(DXF_Import_Refuse_Text(5), DXF_Import_Refuse_Text(0));
 }

@@ -143,23 +143,34 @@ TEST_F(Drawing_Import_End_To_End, ADrawingBecomesRowsAndDrawnWindowsAndABadOneCh
     EXPECT_EQ(MDI.nMDI, 3);
 }
 
-// The question before a 3-D project becomes 2-D, in the frame and in English and Korean.
-TEST_F(Drawing_Import_End_To_End, A3DProjectIsAskedInTheUsersLanguage) {
+// In the frame a 3-D project without bodies becomes 2-D with no question; one that holds a workpiece
+// is refused in the user's language (English and Korean) and nothing changes.
+TEST_F(Drawing_Import_End_To_End, A3DProjectBecomes2DOrIsRefusedInTheUsersLanguage) {
     Make_Frame();
     const std::string part = folder_ + "/part.dxf";
     fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/part.dxf", part);
     for (const std::int32_t language : {0, 5}) {
         Language_Index = language;
         PRJ.Info.Type = PRJ_Scratch.Info.Type = WSP.Info.Type = 3;
+        PRJ.nWPCS = 1;
         hooks_.Clear();
-        Insert(part); // the recorder answers No, the default button
+        Insert(part);
         ASSERT_EQ(hooks_.Boxes.size(), 1u);
-        EXPECT_EQ(hooks_.Boxes[0].Text, DXF_Import_Ask_2D_Text(language));
+        EXPECT_EQ(hooks_.Boxes[0].Text, DXF_Import_Refuse_Text(language));
         EXPECT_EQ(dialogs_, 0);
         EXPECT_EQ(WSP.nModel, 0);
         EXPECT_EQ(PRJ.Info.Type, 3);
+        PRJ.nWPCS = 0;
     }
-    EXPECT_NE(DXF_Import_Ask_2D_Text(5).find("2차원"), std::string_view::npos);
+    EXPECT_NE(DXF_Import_Refuse_Text(5).find("2차원"), std::string_view::npos);
+
+    hooks_.Clear();
+    hooks_.Script_Buttons({IDNO}); // no automatic process
+    Insert(part);
+    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(WSP.nModel, 3);
+    EXPECT_EQ(PRJ.Info.Type, 2);
+    ASSERT_EQ(hooks_.Boxes.size(), 1u); // the automatic-process question alone
 }
 
 // The model popup's Export of a 2-D body, its one file type picked and a name typed: a drawing under
