@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,33 +62,53 @@ struct Walk_Node {
 
 struct Walk_State {
     std::vector<Walk_Node> Nodes;
-    std::set<std::pair<dev_t, ino_t>> Visited;
+    std::set<std::pair<dev_t, ino_t>> Visited; // the folders being walked: the one open and its ancestors
+    std::set<std::pair<dev_t, ino_t>> Walked;  // every folder walked so far
     std::vector<std::string> Too_Long;
     int Files = 0;
 };
 
+// Whether the folder `path` (links followed) is left out: one of the folders being walked (a link back
+// to it would walk in a loop), or, reached through a link, one that was walked already (so that links
+// to links cannot multiply the walk).
+bool Left_Out(const std::string& path, bool link, const Walk_State& w) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return true;
+    const std::pair<dev_t, ino_t> key{st.st_dev, st.st_ino};
+    return w.Visited.count(key) > 0 || (link && w.Walked.count(key) > 0);
+}
+
+// Links are followed, to files and to folders alike (see Left_Out for the folders that are not).
 void Walk(const std::string& folder, int parent, Walk_State& w) {
     struct stat st {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return;
-    if (!w.Visited.insert({st.st_dev, st.st_ino}).second) return;
+    const std::pair<dev_t, ino_t> key{st.st_dev, st.st_ino};
+    if (!w.Visited.insert(key).second) return;
+    w.Walked.insert(key);
+    struct Leave {
+        Walk_State& W;
+        std::pair<dev_t, ino_t> Key;
+        ~Leave() { W.Visited.erase(Key); }
+    } leave{w, key};
 
     std::error_code ec;
     fs::directory_iterator it(fs::path(folder), ec);
     if (ec) return;
-    std::vector<std::pair<std::string, bool>> entries; // name, folder
+    std::vector<std::tuple<std::string, bool, bool>> entries; // name, folder, reached through a link
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         std::error_code kind_error;
-        const fs::file_status s = it->symlink_status(kind_error);
-        if (kind_error || fs::is_symlink(s)) continue;
+        const fs::file_status s = it->status(kind_error);
+        if (kind_error) continue;
+        const bool link = it->is_symlink(kind_error);
         std::string name = it->path().filename().string();
         if (fs::is_directory(s))
-            entries.emplace_back(std::move(name), true);
+            entries.emplace_back(std::move(name), true, link);
         else if (fs::is_regular_file(s) && Is_Library_File_Name(name))
-            entries.emplace_back(std::move(name), false);
+            entries.emplace_back(std::move(name), false, link);
     }
     std::sort(entries.begin(), entries.end());
-    for (auto& [name, is_folder] : entries) {
+    for (auto& [name, is_folder, link] : entries) {
         std::string path = Library_Path_Join(folder, name);
         if (path.size() > static_cast<std::size_t>(LIB_PATH_MAX)) {
             w.Too_Long.push_back(std::move(path));
@@ -95,6 +116,7 @@ void Walk(const std::string& folder, int parent, Walk_State& w) {
         }
         const int index = static_cast<int>(w.Nodes.size());
         if (is_folder) {
+            if (Left_Out(path, link, w)) continue;
             w.Nodes.push_back({path, path, true, parent});
             Walk(path, index, w);
         } else {

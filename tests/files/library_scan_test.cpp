@@ -112,22 +112,27 @@ TEST_F(Library_Scan_Test, LibraryFilesByNameEndingAndModelCode) {
     EXPECT_EQ(LIB_Entry_Path(LIB, 4), Under("b.Q3DLIB"));
 }
 
-TEST_F(Library_Scan_Test, FoldersAtAnyDepthWithoutFollowingLinks) {
+TEST_F(Library_Scan_Test, FoldersAtAnyDepthFollowingLinksWithoutLoops) {
     Write("B/x.q3dlib", 1);
     Write("B/C/y.q3dlib", 6);
     Write("A/z.q3dlib", 2);
-    // A link back to the root (a cycle) and a link to a library file: neither is followed.
+    // A link to a library file and a link to a folder are followed; a link back to the root (a loop)
+    // and a broken link are left out.
     fs::create_directory_symlink(dir_.Dir(), dir_.Dir() / "A" / "loop");
     fs::create_symlink(dir_.Dir() / "B" / "x.q3dlib", dir_.Dir() / "A" / "link.q3dlib");
+    fs::create_directory_symlink(dir_.Dir() / "B" / "C", dir_.Dir() / "A" / "D");
+    fs::create_symlink(dir_.Dir() / "gone.q3dlib", dir_.Dir() / "A" / "broken.q3dlib");
     Scan(Root() + "/");
     LIB_Sort_List(LIB);
     const std::string root = Root() + "/";
-    const std::vector<Entry> expected = {{root, 0, 0},       {Under("A"), 1, 1},   {Under("B"), 1, 1},
-                                         {"z.q3dlib", 3, 2}, {Under("B/C"), 1, 3}, {"x.q3dlib", 2, 3},
-                                         {"y.q3dlib", 3, 5}};
+    const std::vector<Entry> expected = {{root, 0, 0},         {Under("A"), 1, 1},    {Under("B"), 1, 1},
+                                         {Under("A/D"), 1, 2}, {"link.q3dlib", 2, 2}, {"z.q3dlib", 3, 2},
+                                         {"y.q3dlib", 3, 4},   {Under("B/C"), 1, 3},  {"x.q3dlib", 2, 3},
+                                         {"y.q3dlib", 3, 8}};
     EXPECT_EQ(Entries(), expected);
-    EXPECT_EQ(LIB_Entry_Path(LIB, 7), Under("B/C/y.q3dlib"));
-    EXPECT_EQ(LIB_Entry_Path(LIB, 4), Under("A/z.q3dlib"));
+    EXPECT_EQ(LIB_Entry_Path(LIB, 5), Under("A/link.q3dlib"));
+    EXPECT_EQ(LIB_Entry_Path(LIB, 7), Under("A/D/y.q3dlib"));
+    EXPECT_EQ(LIB_Entry_Path(LIB, 10), Under("B/C/y.q3dlib"));
 }
 
 TEST_F(Library_Scan_Test, FoldersThatCannotBeListedGiveTheRootAlone) {
