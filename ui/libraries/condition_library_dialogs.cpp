@@ -265,6 +265,8 @@ HeatWPCS_Library_Dialog::HeatWPCS_Library_Dialog(HeatWPCS& work, std::shared_ptr
     : Library_Browser(HeatWPCS_Kind(work, pages), owner), pages_(std::move(pages)) {
     pages_->Forming = new HeatWPCS_Forming_Page_LIB(Tabs());
     pages_->Dwelling = new HeatWPCS_Dwelling_Page_LIB(LIB.HeatWPCS, Tabs());
+    Library_Page_Shown_Only(pages_->Forming);
+    Library_Page_Shown_Only(pages_->Dwelling);
     Set_Previews(
         {{pages_->Forming, HeatWPCS_Forming_Tab(), HeatWPCS_Forming_Status()},
          {pages_->Dwelling, HeatWPCS_Dwelling_Tab(),
@@ -275,12 +277,14 @@ HeatWPCS_Library_Dialog::HeatWPCS_Library_Dialog(HeatWPCS& work, std::shared_ptr
 Friction_Library_Dialog::Friction_Library_Dialog(Friction& work, QWidget* owner)
     : Library_Browser(Friction_Kind(work), owner) {
     page_ = new Friction_Library_Page(Tabs());
+    Library_Page_Shown_Only(page_);
     Set_Previews({{page_, Friction_Tab(), std::string()}});
 }
 
 HeatDIES_Library_Dialog::HeatDIES_Library_Dialog(HeatDIES& work, QWidget* owner)
     : Library_Browser(HeatDIES_Kind(work), owner) {
     page_ = new HeatDIES_Library_Page(Tabs());
+    Library_Page_Shown_Only(page_);
     Set_Previews(
         {{page_, HeatDIES_Tab(), Forming_Text("HeatDIES Library", "금형온도 라이브러리").toStdString()}});
 }

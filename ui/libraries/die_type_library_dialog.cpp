@@ -158,6 +158,7 @@ TypeDIES_Library_Dialog::TypeDIES_Library_Dialog(TypeDIES& work, QWidget* owner)
     : Library_Browser(TypeDIES_Kind(work), owner) {
     page_ = new TypeDIES_Page(LIB.TypeDIES, WSP.Info.Unit, false, Tabs());
     page_->hide();
+    Library_Page_Shown_Only(page_);
     Set_Preview(page_);
 }
 

@@ -11,6 +11,10 @@
 #include "ui/common/screen_place.h"
 #include "ui/libraries/folder_slot_dialog.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -243,6 +247,48 @@ Library_Browser::Library_Browser(Library_Browser_Kind kind, QWidget* owner)
 }
 
 Library_Browser::~Library_Browser() { Close_Steps(); }
+
+namespace {
+
+// Keeps the user's keys, clicks and wheel away from a control of a page that only shows a record; the
+// browser itself still sets it.
+class Shown_Only_Filter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+} // namespace
+
+void Library_Page_Shown_Only(QWidget* page) {
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        // A combo box's own line (an editable one) goes with its box.
+        if (!qobject_cast<QComboBox*>(edit->parentWidget())) edit->setReadOnly(true);
+    }
+    for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>())
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* filter = new Shown_Only_Filter(page);
+    const auto hold = [filter](QWidget* w) {
+        w->installEventFilter(filter);
+        w->setFocusPolicy(Qt::NoFocus);
+    };
+    for (QComboBox* box : page->findChildren<QComboBox*>()) hold(box);
+    for (QCheckBox* box : page->findChildren<QCheckBox*>()) hold(box);
+}
 
 void Library_Browser::Set_Preview(QWidget* preview) {
     preview_ = preview;

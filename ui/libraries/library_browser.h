@@ -106,6 +106,12 @@ struct Library_Browser_Tab {
     std::string Status_Text;
 };
 
+// Makes a browser's page one that only shows the picked file's record and takes nothing: its fields
+// are read-only and its choices (units, kinds, options) are not changed by the user, while the
+// program still sets them. The buttons that choose which fields a page shows (the friction models,
+// the touch limit) stay.
+void Library_Page_Shown_Only(QWidget* page);
+
 class Library_Browser : public QDialog {
     Q_OBJECT
 public:

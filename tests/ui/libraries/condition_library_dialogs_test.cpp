@@ -23,12 +23,12 @@
 #include "ui/libraries/condition_library_dialogs.h"
 
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -408,6 +408,55 @@ TEST_F(Condition_Library_Dialogs_Test, APickedFrictionAndDieHeatShowAndLoad) {
     EXPECT_EQ(die_work.InitialTemp, 150.0);
     EXPECT_EQ(die_work.ContactCoefficient, 0.03);
     EXPECT_EQ(die_work.Unit, 2);
+}
+
+// The browsers' pages only show the picked file: typing into a field or stepping a unit box changes
+// nothing on the page, in the library's record or in what Load takes.
+TEST_F(Condition_Library_Dialogs_Test, ThePagesTakeNoTyping) {
+    Write_Friction("Friction/Both.q3dlib", 4, 0.12, 0.25, 1.0);
+    Reset_Work();
+    int result = Drive([] { return Friction_Library_Dialog_Run(friction_work, nullptr); },
+                       [](Library_Browser& b) {
+                           auto& d = static_cast<Friction_Library_Dialog&>(b);
+                           Click(d, "Both");
+                           Friction_Library_Page& page = *d.Page();
+                           ASSERT_TRUE(page.Coulomb_Edit()->isVisible());
+                           ASSERT_TRUE(page.Factor_Edit()->isVisible());
+                           EXPECT_TRUE(page.Coulomb_Edit()->isReadOnly());
+                           for (QLineEdit* edit : {page.Coulomb_Edit(), page.Factor_Edit()}) {
+                               edit->setFocus();
+                               QTest::keyClick(edit, Qt::Key_End);
+                               QTest::keyClicks(edit, "9");
+                               QTest::keyClick(edit, Qt::Key_Backspace);
+                           }
+                           EXPECT_EQ(Text(page.Coulomb_Edit()), "0.12");
+                           EXPECT_EQ(Text(page.Factor_Edit()), "0.25");
+                           EXPECT_EQ(LIB.Friction.Coulomb, 0.12);
+                           EXPECT_EQ(LIB.Friction.ShearFactor, 0.25);
+                           d.Load_Button()->click();
+                       });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(friction_work.Coulomb, 0.12);
+    EXPECT_EQ(friction_work.ShearFactor, 0.25);
+
+    result = Drive([] { return HeatDIES_Library_Dialog_Run(die_work, nullptr); },
+                   [](Library_Browser& b) {
+                       auto& d = static_cast<HeatDIES_Library_Dialog&>(b);
+                       Click(d, "Standard");
+                       QLineEdit* edit = d.Page()->Edit(0);
+                       edit->setFocus();
+                       QTest::keyClicks(edit, "7");
+                       EXPECT_EQ(Text(edit), "150");
+                       if (QComboBox* unit = d.Page()->Unit_Box(0)) {
+                           const int shown = unit->currentIndex();
+                           QTest::keyClick(unit, Qt::Key_Down);
+                           QTest::mouseClick(unit, Qt::LeftButton);
+                           EXPECT_EQ(unit->currentIndex(), shown);
+                       }
+                       d.Load_Button()->click();
+                   });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(die_work.InitialTemp, 150.0);
 }
 
 TEST_F(Condition_Library_Dialogs_Test, TheDoubleClickGivesTheConditionToItsGroups) {
