@@ -225,18 +225,17 @@ bool Elastic_Dialog_Frame::Read_Steps(const Array_I4& steps, std::int32_t count,
 }
 
 bool Elastic_Dialog_Frame::Read_Constants(double& young, double& poisson) const {
-    Typed_Range ratio = Typed_From(0, 0.5);
-    ratio.High_Open = true;
+    // Any number is taken, a negative one as its absolute value.
     double y = 0, p = 0;
     if (!Read_Field(young_, young_shown_, young_stored_,
-                    {Tree_Dialog_Text("Young's Modulus", "영률"), Typed_Above(0)},
+                    {Tree_Dialog_Text("Young's Modulus", "영률"), Typed_Any()},
                     Tree_Dialog_Text("Enter Young's Modulus...!", "영률을 입력하십시오...!"), y) ||
         !Read_Field(poisson_, poisson_shown_, poisson_stored_,
-                    {Tree_Dialog_Text("Poisson's Ratio", "포아송비"), ratio},
+                    {Tree_Dialog_Text("Poisson's Ratio", "포아송비"), Typed_Any()},
                     Tree_Dialog_Text("Enter Poisson's Ratio...!", "포아송비를 입력하십시오...!"), p))
         return false;
-    young = y;
-    poisson = p;
+    young = std::abs(y);
+    poisson = std::abs(p);
     return true;
 }
 

@@ -93,8 +93,8 @@ protected:
     // The step range from the step table: its positions (`positions`), else the step numbers with
     // Step_Third the first step, negated for a range of one step. False for an empty table.
     bool Read_Steps(const Array_I4& steps, std::int32_t count, bool positions, Analysis_Setting& set) const;
-    // Young's modulus (above 0) and Poisson's ratio (0 to below 0.5): the stored values in, the read
-    // ones out.
+    // Young's modulus and Poisson's ratio, any number each, a negative one stored as its absolute
+    // value: the stored values in, the read ones out.
     bool Read_Constants(double& young, double& poisson) const;
     // The touch limit: "Automatic Generation" the proposed one, else the typed one (0.0001 or more).
     bool Read_Touch(Analysis_Setting& set) const;

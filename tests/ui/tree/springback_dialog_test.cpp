@@ -151,13 +151,44 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
     }
 }
 
+// The elastic constants take any number, a negative one as its absolute value; no range is checked.
+TEST_F(Springback_Dialog_Test, ConstantsAreStoredAsTheirAbsoluteValues) {
+    const struct {
+        const char *young, *poisson;
+        double stored_young, stored_poisson;
+    } cases[] = {
+        {"-210000", "-0.25", 210000.0, 0.25},
+        {"0", "0.5", 0.0, 0.5},
+        {"1.5e5", "0.7", 150000.0, 0.7},
+    };
+    for (const bool two_d : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.young) + " " + c.poisson);
+            Prepare(two_d);
+            rec.Boxes.clear();
+            Springback_Dialog d(two_d);
+            d.Name_Edit()->setText("wp");
+            d.Young_Edit()->setText(c.young);
+            d.Poisson_Edit()->setText(c.poisson);
+            d.Run_Button()->click();
+            EXPECT_EQ(d.result(), QDialog::Accepted) << Boxes();
+            EXPECT_TRUE(rec.Boxes.empty()) << Boxes();
+            const Analysis_Setting& s = two_d ? E2D.Spring_Run.Setting : E3D.Spring_Run.Setting;
+            EXPECT_EQ(s.Young, c.stored_young);
+            EXPECT_EQ(s.Poisson, c.stored_poisson);
+            E3D_Clear(E3D);
+            E2D_Clear(E2D);
+        }
+    }
+}
+
 TEST_F(Springback_Dialog_Test, RefusalsStoreNothingAndCancelStoresNothing) {
     const struct {
         const char *name, *young, *poisson, *message;
     } cases[] = {
-        {"", "1", "0.3", "Enter File Name...!"},     {"wp;rm", "1", "0.3", "The case name may hold only"},
-        {"wp", "letters", "0.3", "Young's Modulus"}, {"wp", "1", "-0.25", "Poisson's Ratio"},
-        {"wp", "1", "0.5", "Poisson's Ratio"},
+        {"", "1", "0.3", "Enter File Name...!"},        {"wp;rm", "1", "0.3", "The case name may hold only"},
+        {"wp", "letters", "0.3", "Young's Modulus"},    {"wp", "1", "0.3x", "Poisson's Ratio"},
+        {"wp", "", "0.3", "Enter Young's Modulus...!"},
     };
     for (const bool two_d : {false, true}) {
         for (const auto& c : cases) {
