@@ -71,17 +71,11 @@ void Table_Body_Zone(Table_Sink& sink, bool show_progress, const Model_Array& bo
 
 // In the CSV form the project and workspace tables are also known as Write_CSV_PRJ_Geometry and
 // Write_CSV_WSP_Geometry: the CSV header lines, then the same zones.
-// A window showing a body the project no longer holds (its ordinal outside its array) gives no table
-// at all, rather than the header lines of one.
+// Every table starts with its header lines; a window showing a body the project no longer holds (its
+// ordinal outside its array) adds no zone.
 void Write_PRJ_Geometry(Table_Sink& sink, bool show_progress, Table_Form form, std::int32_t window_id) {
-    const Window_View* window = Geometry_Window(window_id);
-    if (window && window->Sub_Kind >= 30 && window->Sub_Kind <= 41) {
-        const std::int32_t kind = window->Sub_Kind;
-        const Model_Array& bodies = kind <= 33 ? PRJ.WPCS : kind <= 37 ? PRJ.UDIE : PRJ.LDIE;
-        const int count = kind <= 33 ? PRJ.nWPCS : kind <= 37 ? PRJ.nUDIE : PRJ.nLDIE;
-        if (window->Index < 1 || window->Index > std::min(count, bodies.Count())) return;
-    }
     Geometry_Header(sink, form);
+    const Window_View* window = Geometry_Window(window_id);
     if (!window) return;
     Geometry_Body_Of_Kind(sink, show_progress, window->Sub_Kind, window->Index, PRJ.WPCS, PRJ.nWPCS, PRJ.UDIE,
                           PRJ.nUDIE, PRJ.LDIE, PRJ.nLDIE);

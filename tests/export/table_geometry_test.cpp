@@ -33,8 +33,8 @@ const Table_Geometry_Header TABLE_GEOMETRY_HEADERS[] = {
 };
 
 // A project window shows one model: the workpiece, an upper or a lower die by its tree kind and
-// ordinal; a symmetry plane gives the header lines only, an ordinal outside its array no table at
-// all (the window shows a body the project no longer holds). Each form gives the same zones after its
+// ordinal; a symmetry plane, or an ordinal outside its array (the window shows a body the project no
+// longer holds), gives the header lines only. Each form gives the same zones after its
 // own header (the CSV forms as comma-separated rows), read back by the reference reader.
 TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
@@ -48,7 +48,6 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
     const struct {
         std::int32_t Sub_Kind, Index;
         std::string Zones, Parse;
-        bool Header = true;
     } cases[] = {
         {30, 1, Zone_Line("Workpiece_01", 8, 1, "FEBRICK") + HEX_ROWS + HEX_CELL,
          "zone Workpiece_01 FEBRICK 8 1 3\n"},
@@ -59,9 +58,9 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
         {41, 1, Zone_Line("Lower_Die_01", 6, 2, "FEQUADRILATERAL") + QUAD_ROWS + QUAD_CELLS,
          "zone Lower_Die_01 FEQUADRILATERAL 6 2 3\n"},
         {16, 1, "", ""},
-        {34, 3, "", "", false},
-        {38, 0, "", "", false},
-        {30, 2, "", "", false},
+        {34, 3, "", ""},
+        {38, 0, "", ""},
+        {30, 2, "", ""},
         {42, 1, "", ""},
     };
     for (const Table_Geometry_Header& h : TABLE_GEOMETRY_HEADERS) {
@@ -71,12 +70,9 @@ TEST_F(Table_Geometry, ProjectWindowWritesItsModel) {
             Output direct, through_window;
             Write_PRJ_Geometry(direct.Sink, true, h.Form, window);
             Write_Window_Table(through_window.Sink, true, h.Form, window);
-            EXPECT_EQ(direct.Flushed(),
-                      (c.Header ? h.Lines : "") + (Table_Form_CSV(h.Form) ? Csv_Rows(c.Zones) : c.Zones));
+            EXPECT_EQ(direct.Flushed(), h.Lines + (Table_Form_CSV(h.Form) ? Csv_Rows(c.Zones) : c.Zones));
             EXPECT_EQ(through_window.Flushed(), direct.Text);
-            if (c.Header) {
-                EXPECT_EQ(Reference_Parse(direct.Text), h.Parse + c.Parse);
-            }
+            EXPECT_EQ(Reference_Parse(direct.Text), h.Parse + c.Parse);
         }
     }
 }
