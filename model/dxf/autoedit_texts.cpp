@@ -18,23 +18,22 @@ struct AutoEdit_Text_Row {
     const char* Text[5];
 };
 
+// The dialog's own controls read in English in every language but Korean (a null entry stands for
+// the English text).
 constexpr AutoEdit_Text_Row ROWS[] = {
-    {AUTOEDIT_TEXT_CAPTION, {"AutoEdit", "自动编辑", "自動編輯", "自動編集", "자동편집"}},
-    {AUTOEDIT_TEXT_GROUP_PLAIN,
-     {"Line / Arc Segments", "直线 / 圆弧线段", "直線 / 圓弧線段", "直線 / 円弧セグメント",
-      "직선 / 원호 세그먼트"}},
+    {AUTOEDIT_TEXT_CAPTION, {"AutoEdit", nullptr, nullptr, nullptr, "자동편집"}},
+    {AUTOEDIT_TEXT_GROUP_PLAIN, {"Line / Arc Segments", nullptr, nullptr, nullptr, "직선 / 원호 세그먼트"}},
     {AUTOEDIT_TEXT_GROUP_HEAT,
-     {"Triangular / Tetrahedral Elements", "三角形 / 四面体单元", "三角形 / 四面體元素",
-      "三角形 / 四面体要素", "삼각형 / 사면체 요소"}},
+     {"Triangular / Tetrahedral Elements", nullptr, nullptr, nullptr, "삼각형 / 사면체 요소"}},
     {AUTOEDIT_TEXT_HEAT_LABEL,
-     {"# of Elements for Heat Transfer Analysis", "传热分析用单元数", "傳熱分析用元素數", "伝熱解析用要素数",
-      "열전달 해석용 요소망 수"}},
-    {AUTOEDIT_TEXT_OK, {"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"}},
-    {AUTOEDIT_TEXT_CANCEL, {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"}},
-    {AUTOEDIT_TEXT_INSERT, {"&Insert", "插入(&I)", "插入(&I)", "挿入(&I)", "삽입(&I)"}},
-    {AUTOEDIT_TEXT_ADD, {"&Add", "添加(&A)", "新增(&A)", "追加(&A)", "추가(&A)"}},
-    {AUTOEDIT_TEXT_DELETE, {"&Delete", "删除(&D)", "刪除(&D)", "削除(&D)", "삭제(&D)"}},
-    {AUTOEDIT_TEXT_DEFAULT, {"Defa&ult", "默认值(&U)", "預設值(&U)", "初期化(&U)", "초기화(&U)"}},
+     {"# of Elements for Heat Transfer Analysis", nullptr, nullptr, nullptr, "열전달 해석용 요소망 수"}},
+    {AUTOEDIT_TEXT_OK, {"&OK", nullptr, nullptr, nullptr, "확인(&O)"}},
+    {AUTOEDIT_TEXT_CANCEL, {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"}},
+    {AUTOEDIT_TEXT_INSERT, {"&Insert", nullptr, nullptr, nullptr, "삽입(&I)"}},
+    {AUTOEDIT_TEXT_ADD, {"&Add", nullptr, nullptr, nullptr, "추가(&A)"}},
+    {AUTOEDIT_TEXT_DELETE, {"&Delete", nullptr, nullptr, nullptr, "삭제(&D)"}},
+    {AUTOEDIT_TEXT_DEFAULT, {"Defa&ult", nullptr, nullptr, nullptr, "초기화(&U)"}},
+    // The dialog's messages, in every language.
     {AUTOEDIT_TEXT_RADIUS_NEGATIVE,
      {"Radius is smaller than zero...", "半径小于零...", "半徑小於零...", "半径がゼロより小さいです...",
       "반지름이 0보다 작습니다..."}},
@@ -103,14 +102,11 @@ int AutoEdit_Dialog_Width_Units(int table_kind, std::int8_t column_mode) {
 }
 
 namespace {
-// The attribute columns' headers (weight, first weight, keep, trap, second weight) by language.
-const char* AutoEdit_Header_Text(int header, std::int32_t language) {
-    static const char* const headers[5][5] = {
-        {"Weight", "权重", "權重", "重み", "가중치"},      {"Weight1", "权重1", "權重1", "重み1", "가중치1"},
-        {"Keep", "保持", "保持", "保持", "유지"},          {"Trap", "捕捉", "捕捉", "トラップ", "트랩"},
-        {"Weight2", "权重2", "權重2", "重み2", "가중치2"},
-    };
-    return headers[header][Language_Column(language)];
+// The attribute columns' headers (weight, first weight, keep, trap, second weight), the same in
+// every language.
+const char* AutoEdit_Header_Text(int header) {
+    static const char* const headers[5] = {"Weight", "Weight1", "Keep", "Trap", "Weight2"};
+    return headers[header];
 }
 } // namespace
 
@@ -127,11 +123,11 @@ std::vector<AutoEdit_Column> AutoEdit_Table_Columns(int table_kind, std::int8_t 
     if (model_kind != MODEL_KIND_2D) return columns;
     columns.push_back({"R", c});
     if (!wide) return columns;
-    columns.push_back({AutoEdit_Header_Text(table_kind == 2 ? 1 : 0, Language_Index), c / 2});
-    columns.push_back({AutoEdit_Header_Text(2, Language_Index), c / 2});
+    columns.push_back({AutoEdit_Header_Text(table_kind == 2 ? 1 : 0), c / 2});
+    columns.push_back({AutoEdit_Header_Text(2), c / 2});
     if (table_kind == 2) {
-        columns.push_back({AutoEdit_Header_Text(3, Language_Index), c / 2});
-        columns.push_back({AutoEdit_Header_Text(4, Language_Index), c / 2});
+        columns.push_back({AutoEdit_Header_Text(3), c / 2});
+        columns.push_back({AutoEdit_Header_Text(4), c / 2});
     }
     return columns;
 }

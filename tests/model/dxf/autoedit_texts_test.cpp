@@ -1,6 +1,7 @@
 // Texts, enabling and table layout of the contour-editing dialogs.
 #include "model/dxf/autoedit_heat.h"
 #include "model/dxf/autoedit_texts.h"
+#include "model/shell/shell_settings.h"
 #include "tests/model/autoedit_fixture.h"
 
 #include <string>
@@ -13,19 +14,18 @@ using namespace autoedit_fixture;
 TEST(AutoEdit_Texts_Test, LanguagesAndNumberFormats) {
     EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_CAPTION, LANGUAGE_KOREAN), "자동편집");
     EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_DEFAULT, LANGUAGE_KOREAN), "초기화(&U)");
-    for (std::int32_t language : {LANGUAGE_ENGLISH, 1, 9}) {
+    // The controls' texts are English in every language but Korean.
+    for (std::int32_t language : {LANGUAGE_ENGLISH, 1, LANGUAGE_CHINESE_SIMPLIFIED,
+                                  LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, 9}) {
         SCOPED_TRACE(language);
+        EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_CAPTION, language), "AutoEdit");
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_GROUP_PLAIN, language), "Line / Arc Segments");
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_HEAT_LABEL, language),
                   "# of Elements for Heat Transfer Analysis");
         EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_DEFAULT, language), "Defa&ult");
     }
-    const std::pair<std::int32_t, const char*> plain_groups[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "直线 / 圆弧线段"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "直線 / 圓弧線段"},
-        {LANGUAGE_JAPANESE, "直線 / 円弧セグメント"}};
-    for (const auto& [language, text] : plain_groups)
-        EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_GROUP_PLAIN, language), text) << language;
+    // Its messages are translated.
+    EXPECT_EQ(AutoEdit_Text(AUTOEDIT_TEXT_NOT_A_NUMBER, LANGUAGE_JAPANESE), "数値を入力してください..!");
     for (int id = 0; id < AUTOEDIT_TEXT_COUNT; ++id)
         for (std::int32_t language : {0, 2, 3, 4, 5})
             EXPECT_FALSE(AutoEdit_Text(static_cast<AutoEdit_Text_Id>(id), language).empty());
@@ -60,6 +60,14 @@ TEST(AutoEdit_Texts_Test, ColumnsAndWidthsByModeFamilyAndKind) {
     EXPECT_EQ(widths(AutoEdit_Table_Columns(2, 1, MODEL_KIND_2D, w)),
               (std::vector<int>{0, 35, 60, 60, 60, 30, 30, 30, 30}));
     EXPECT_EQ(headers(AutoEdit_Table_Columns(2, -1, MODEL_KIND_2D, w)), "||X|Y|R|");
+    // The headers are the same in every language.
+    for (std::int32_t language : {LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
+        Language_Index = language;
+        EXPECT_EQ(headers(AutoEdit_Table_Columns(2, 1, MODEL_KIND_2D, w)),
+                  "||X|Y|R|Weight1|Keep|Trap|Weight2|")
+            << language;
+    }
+    Language_Index = LANGUAGE_ENGLISH;
     EXPECT_EQ(headers(AutoEdit_Table_Columns(1, 1, MODEL_KIND_SURFACE, w)), "||X|Y|"); // X and Y only
     EXPECT_EQ(headers(AutoEdit_Table_Columns(2, -1, MODEL_KIND_SURFACE, w)), "||X|Y|");
     EXPECT_TRUE(AutoEdit_Table_Columns(0, 1, MODEL_KIND_2D, w).empty());

@@ -102,8 +102,11 @@ TEST_F(AutoEdit_Dialog_Test, TheTableShowsTheCornersAndSwitchesWidth) {
     // The ">>" button's chevrons point the way the table will go: right while narrow, left while
     // wide. Along the top row of ink a ">" starts at its open side, a "<" at its tip.
     const auto chevrons = [&d] {
-        return d->Button(AUTOEDIT_ID_COLUMNS)->icon().pixmap(16, 16).toImage().convertToFormat(
-            QImage::Format_ARGB32);
+        return d->Button(AUTOEDIT_ID_COLUMNS)
+            ->icon()
+            .pixmap(16, 16)
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
     };
     const auto first_ink_in_top_rows = [](const QImage& picture) {
         for (int x = 0; x < picture.width(); ++x)
@@ -305,7 +308,9 @@ TEST_F(AutoEdit_Dialog_Test, HeatTransferModeSetsOnlyTheDiesCount) {
     EXPECT_EQ(Model_Panel_Open_AutoEdit_Heat(AUTOEDIT_DOC_WORKSPACE, nullptr), nullptr);
 }
 
-TEST_F(AutoEdit_Dialog_Test, TranslatedTexts) {
+// The dialog's own controls read in English in Chinese and Japanese and in Korean only are translated;
+// the attribute columns' headers are English in every language.
+TEST_F(AutoEdit_Dialog_Test, TextsByLanguage) {
     struct Case {
         std::int32_t language;
         const char* tag;
@@ -315,16 +320,31 @@ TEST_F(AutoEdit_Dialog_Test, TranslatedTexts) {
         const char* first_weight; // header of the die's first attribute column
         const char* heat_group;
     };
+    const Case english = {0,
+                          "",
+                          "AutoEdit",
+                          "Defa&ult",
+                          "# of Elements for Heat Transfer Analysis",
+                          "Weight1",
+                          "Triangular / Tetrahedral Elements"};
+    const auto english_in = [&english](std::int32_t language, const char* tag) {
+        Case c = english;
+        c.language = language;
+        c.tag = tag;
+        return c;
+    };
     const Case cases[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "自动编辑", "默认值(&U)", "传热分析用单元数", "权重1",
-         "三角形 / 四面体单元"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "自動編輯", "預設值(&U)", "傳熱分析用元素數", "權重1",
-         "三角形 / 四面體元素"},
-        {LANGUAGE_JAPANESE, "ja", "自動編集", "初期化(&U)", "伝熱解析用要素数", "重み1",
-         "三角形 / 四面体要素"},
-        {LANGUAGE_KOREAN, "ko", "자동편집", "초기화(&U)", "열전달 해석용 요소망 수", "가중치1",
+        english_in(LANGUAGE_CHINESE_SIMPLIFIED, "zh"),
+        english_in(LANGUAGE_CHINESE_TRADITIONAL, "tw"),
+        english_in(LANGUAGE_JAPANESE, "ja"),
+        {LANGUAGE_KOREAN, "ko", "자동편집", "초기화(&U)", "열전달 해석용 요소망 수", "Weight1",
          "삼각형 / 사면체 요소"},
     };
+    // The English words those controls keep.
+    const QStringList kept = {"AutoEdit", "Line",    "Arc",    "Segments", "Triangular", "Tetrahedral",
+                              "Elements", "of",      "for",    "Heat",     "Transfer",   "Analysis",
+                              "OK",       "Cancel",  "Insert", "Add",      "Delete",     "Default",
+                              "Weight",   "Weight1", "Keep",   "Trap",     "Weight2"};
     const std::int32_t type = PRJ.Info.Type;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
@@ -341,13 +361,16 @@ TEST_F(AutoEdit_Dialog_Test, TranslatedTexts) {
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(d->Button(AUTOEDIT_ID_DEFAULT)->text(), QString::fromUtf8(c.default_button));
         EXPECT_EQ(d->Heat_Label()->text(), QString::fromUtf8(c.heat_label));
-        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_narrow");
+        const QStringList kept_here =
+            c.language == LANGUAGE_KOREAN ? QStringList{"Weight", "Keep", "Trap"} : kept;
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_narrow", kept_here);
         d->Command(AUTOEDIT_ID_COLUMNS);
         const QAbstractItemModel* grid = d->Table()->model();
         ASSERT_GT(grid->columnCount(), AUTOEDIT_COL_ATTR);
         EXPECT_EQ(grid->headerData(AUTOEDIT_COL_ATTR, Qt::Horizontal).toString(),
                   QString::fromUtf8(c.first_weight));
-        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_wide");
+        EXPECT_EQ(grid->headerData(AUTOEDIT_COL_ATTR + 1, Qt::Horizontal).toString(), "Keep");
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_") + c.tag + "_wide", kept_here);
         d->Command(AUTOEDIT_ID_CANCEL);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -357,7 +380,7 @@ TEST_F(AutoEdit_Dialog_Test, TranslatedTexts) {
         ASSERT_NE(d, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(d));
         EXPECT_EQ(d->Group()->title(), QString::fromUtf8(c.heat_group));
-        shots::Expect_Drawn_Translated(*d, std::string("autoedit_heat_") + c.tag);
+        shots::Expect_Drawn_Translated(*d, std::string("autoedit_heat_") + c.tag, kept_here);
         d->Command(AUTOEDIT_ID_CANCEL);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
