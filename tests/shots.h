@@ -616,6 +616,11 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Crack possibility", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
+    // Dialogs whose own controls read in English in Chinese and Japanese.
+    {"TypeDIES...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"TypeDIES", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"DXF Import...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Open Segments/Arcs:", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The damage models, named after their authors in every language.
     {"Cockroft & Latham Normalized", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Cockroft & Latham", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},

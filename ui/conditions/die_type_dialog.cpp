@@ -2,6 +2,7 @@
 
 #include "model/conditions/die_type_checks.h"
 #include "model/conditions/record_units.h"
+#include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
 #include "ui/common/typed_field_refusal.h"
 #include "ui/conditions/die_type_page.h"
@@ -9,15 +10,25 @@
 #include "ui/process/forming_page_common.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+// The dialog's frame reads in English in every language but Korean.
+QString TypeDIES_Frame_Text(const char* english, const char* korean) {
+    return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? korean : english);
+}
+} // namespace
 
 TypeDIES_Property_Dialog::TypeDIES_Property_Dialog(TypeDIES& work, Condition_Dialog_Use use, QWidget* owner)
     : Tab_Property_Dialog(owner, QStringLiteral("Dialog_TypeDIES"),
-                          Forming_Text("TypeDIES...", "금형속성..."), 10, 0),
+                          TypeDIES_Frame_Text("TypeDIES...", "금형속성..."), 10, 0),
       work_(work), use_(use), unit_(Condition_Dialog_Unit(use)) {
     // The page labels its values in the owner's units: the record comes to them before it is shown.
     TypeDIES_Set_Unit(unit_, work_);
     page_ = new TypeDIES_Page(work_, unit_, true);
-    Add_Page(page_, Forming_Text("TypeDIES", "금형속성"));
+    Add_Page(page_, TypeDIES_Frame_Text("TypeDIES", "금형속성"));
+    OK_Button()->setText(TypeDIES_Frame_Text("&OK", "확인(&O)"));
+    Cancel_Button()->setText(TypeDIES_Frame_Text("&Cancel", "취소(&C)"));
     const int w = Press_Column_Width(), h = Press_Row_Height();
     setFixedSize(6 * w + 32, 17 * h + 17);
     Set_Status_Text("TypeDIES");

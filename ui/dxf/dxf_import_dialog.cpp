@@ -37,22 +37,22 @@ constexpr int INSET = 5;
 enum Import_Text { DXF_IMPORT_DIALOG_CAPTION, OPEN_COUNT, OK, CANCEL, ID_ZERO_HINT };
 
 // Per text: the resource's (language 1 leaves it), then English, simplified Chinese, traditional
-// Chinese, Japanese and Korean.
+// Chinese, Japanese and Korean. The dialog's own controls read in English in Chinese and Japanese (a
+// null entry stands for the English text).
 struct Dxf_Import_Dialog_Row {
     const char* Resource;
     const char* Text[5];
 };
 const Dxf_Import_Dialog_Row DXF_IMPORT_DIALOG_TEXTS[5] = {
-    {"DXF Import...", {"DXF Import...", "DXF 输入", "DXF 輸入", "DXF インポート", "DXF 불러오기"}},
-    {"Open Segments/Arcs",
-     {"Open Segments/Arcs:", "开放线段/圆弧:", "開放線段/圓弧:", "開いたセグメント/円弧:", "열린 세그먼트/원호:"}},
-    {"&OK", {"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"}},
-    {"&Cancel", {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"}},
+    {"DXF Import...", {"DXF Import...", nullptr, nullptr, nullptr, "DXF 불러오기"}},
+    {"Open Segments/Arcs", {"Open Segments/Arcs:", nullptr, nullptr, nullptr, "열린 세그먼트/원호:"}},
+    {"&OK", {"&OK", nullptr, nullptr, nullptr, "확인(&O)"}},
+    {"&Cancel", {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"}},
     // The frame's status line while the dialog is open: the profile numbered 0 becomes the workpiece
     // and the reference of the placement when the drawing is made into a process.
     {"ID 0 is the workpiece: click the workpiece first, then the dies.",
-     {"ID 0 is the workpiece: click the workpiece first, then the dies.", "ID 0 为工件：请先单击工件，再单击模具。",
-      "ID 0 為工件：請先點選工件，再點選模具。",
+     {"ID 0 is the workpiece: click the workpiece first, then the dies.",
+      "ID 0 为工件：请先单击工件，再单击模具。", "ID 0 為工件：請先點選工件，再點選模具。",
       "ID 0 が素材になります：先に素材を、次に金型をクリックしてください。",
       "ID 0이 소재가 됩니다: 먼저 소재를, 다음에 금형을 클릭하십시오."}},
 };
@@ -62,7 +62,8 @@ QPointer<DXF_Import_Dialog> dxf_import_dialog_open_dialog;
 
 QString Dxf_Import_Dialog_Text(Import_Text id) {
     const Dxf_Import_Dialog_Row& row = DXF_IMPORT_DIALOG_TEXTS[id];
-    const std::string_view text = Language_Index == 1 ? row.Resource : Language_Text(row.Text, Language_Index);
+    const std::string_view text =
+        Language_Index == 1 ? row.Resource : Language_Text(row.Text, Language_Index);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 

@@ -423,12 +423,13 @@ TEST_F(TypeDIES_Window, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)",
          "Force (N)", "Automatic"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型...", "模具类型", "确定(&O)", "取消(&C)", "压边圈 (时间)",
+        // The frame reads in English in Chinese and Japanese, the page in the user's language.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "压边圈 (时间)",
          "添加(&A)", "时间 (s)", "荷重 (N)", "自动"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型...", "模具類型", "確定(&O)", "取消(&C)", "壓邊圈 (時間)",
+        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "壓邊圈 (時間)",
          "新增(&A)", "時間 (s)", "荷重 (N)", "自動"},
-        {LANGUAGE_JAPANESE, "金型タイプ...", "金型タイプ", "&OK", "キャンセル(&C)", "しわ押さえ (時間)",
-         "追加(&A)", "時間 (s)", "荷重 (N)", "自動"},
+        {LANGUAGE_JAPANESE, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "しわ押さえ (時間)", "追加(&A)",
+         "時間 (s)", "荷重 (N)", "自動"},
         {LANGUAGE_KOREAN, "금형속성...", "금형속성", "확인(&O)", "취소(&C)", "바인더 (시간)", "추가(&A)",
          "시간 (s)", "하중 (N)", "자동"},
         {9, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)", "Force (N)",
@@ -568,7 +569,9 @@ TEST_F(TypeDIES_Window, EveryLanguageAndKindIsDrawn) {
             work = record;
             Open(1);
             QTest::qWait(20);
-            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_%2").arg(name, l.Tag));
+            // The frame's OK and Cancel read in English in Chinese and Japanese.
+            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_%2").arg(name, l.Tag),
+                                           {"OK", "Cancel"});
             if (std::string(name) == "binder") {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
@@ -597,7 +600,8 @@ TEST_F(TypeDIES_Window, EveryKindStandsWholeInTheJapaneseFont) {
             work = record;
             Open(1);
             QTest::qWait(20);
-            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_font_%2").arg(name, l.Tag));
+            shots::Expect_Drawn_Translated(*dialog, QString("die_type_%1_font_%2").arg(name, l.Tag),
+                                           {"OK", "Cancel"});
             if (std::string(name) == "binder") {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
