@@ -621,6 +621,7 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"TypeDIES", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"DXF Import...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Open Segments/Arcs:", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Customize Deformation Scale Factor...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The damage models, named after their authors in every language.
     {"Cockroft & Latham Normalized", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Cockroft & Latham", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},

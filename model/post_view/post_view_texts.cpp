@@ -120,8 +120,6 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
 
     // Deformation scale.
     {"Deformation Scale Factor...", "变形比例系数...", "變形比例係數...", "変形倍率..."},
-    {"Customize Deformation Scale Factor...", "自定义变形比例系数...", "自定義變形比例係數...",
-     "変形倍率の設定..."},
     {"Scale Factor", "比例系数", "比例係數", "倍率"},
 };
 

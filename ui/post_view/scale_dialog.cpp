@@ -94,7 +94,9 @@ void Dialog_PST_Scale::Set_Texts() {
     const auto text = [](const char* english, const char* korean) {
         return QString::fromStdString(Post_View_Text(english, korean, Language_Index));
     };
-    setWindowTitle(text("Customize Deformation Scale Factor...", "스케일 설정"));
+    // The title alone reads in English in Chinese and Japanese.
+    setWindowTitle(QString::fromUtf8(
+        Language_Index == LANGUAGE_KOREAN ? "스케일 설정" : "Customize Deformation Scale Factor..."));
     group_->setTitle(Scale_Dialog_Text(Pst_Scale_Field_Name(Language_Index)));
     automatic_->setText(text("&Automatic", "자동생성(&A)"));
     user_->setText(text("&User Defined...", "사용자 정의(&U)"));

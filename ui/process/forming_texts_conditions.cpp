@@ -16,7 +16,6 @@ const Text_Translation CONDITIONS_TEXT_ROWS[] = {
     {"Automatic Generation", "自动生成", "自動生成", "自動生成"},
     {"Sticking", "粘着", "黏著", "固着"},
     {" Stroke (S)", " 行程 (S)", " 行程 (S)", " ストローク (S)"},
-    {"TypeDIES...", "模具类型...", "模具類型...", "金型タイプ..."},
     {"TypeDIES", "模具类型", "模具類型", "金型タイプ"},
     {"max. Peneration Depth && Interfacial Stress", "最大穿透深度和界面应力", "最大穿透深度和界面應力",
      "最大貫入深さと界面応力"},

@@ -44,11 +44,12 @@ TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
     } cases[] = {
         {LANGUAGE_ENGLISH, "en", "Customize Deformation Scale Factor...", "Scale Factor", "&User Defined...",
          "&Cancel"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "自定义变形比例系数...", "比例系数", "用户定义(&U)...",
-         "取消(&C)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "自定義變形比例係數...", "比例係數", "使用者定義(&U)...",
-         "取消(&C)"},
-        {LANGUAGE_JAPANESE, "ja", "変形倍率の設定...", "倍率", "ユーザ定義(&U)...", "キャンセル(&C)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "Customize Deformation Scale Factor...", "比例系数",
+         "用户定义(&U)...", "取消(&C)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "Customize Deformation Scale Factor...", "比例係數",
+         "使用者定義(&U)...", "取消(&C)"},
+        {LANGUAGE_JAPANESE, "ja", "Customize Deformation Scale Factor...", "倍率", "ユーザ定義(&U)...",
+         "キャンセル(&C)"},
         {LANGUAGE_KOREAN, "ko", "스케일 설정", "스케일", "사용자 정의(&U)", "취소(&C)"},
     };
     for (const auto& c : cases) {
