@@ -40,7 +40,7 @@ const IOSTAT_Explanation Entries[] = {
     {20, "severe", "severe (20): REWIND error",
      "IOS_REWIND_ERROR. The file could not be set back to its beginning. The file may not support "
      "repositioning, or the device reported an error. Close the file and open it again."},
-    {21, "severe", "severe (21): Duplicate file names",
+    {21, "severe", "severe (21): Duplicate file specifications",
      "IOS_DUPLICATE_FILE_NAMES. The file was named twice in conflicting ways when it was "
      "opened. This is a fault in the program; report it."},
     {22, "severe", "severe (22): Input record too long",
@@ -114,7 +114,7 @@ const IOSTAT_Explanation Entries[] = {
     {42, "severe", "severe (42): No such device",
      "IOS_NO_SUCH_DEVICE. The device named in the path does not exist or is not available. Check the path, "
      "and that removable or network drives are connected."},
-    {43, "severe", "severe (43): File name error",
+    {43, "severe", "severe (43): File name specification error",
      "IOS_FILE_NAME_ERROR. The file name or path is not valid: it may be too long, contain characters that "
      "are not allowed, or name a folder that is not a folder. Correct the name and repeat the operation."},
     {44, "severe", "severe (44): Inconsistent record type",
