@@ -448,7 +448,9 @@ Internet_Check_Result Internet_Check_Run(const Internet_Check_Request& request) 
         Ping_Result answer = Ping_Probe(ping);
         result.Log.push_back("Internet check: " + entry);
         result.Log.insert(result.Log.end(), answer.Log.begin(), answer.Log.end());
-        if (answer.Status == PING_ANSWERED) {
+        // Only an answer with an error status rules a host out: one that resolves and stays silent may
+        // merely drop echoes at its firewall.
+        if (answer.Status != PING_ERROR_ANSWER) {
             result.Result = 1;
             return result;
         }

@@ -100,17 +100,17 @@ struct Internet_Check_Request {
 };
 
 struct Internet_Check_Result {
-    int Result = 0; // 1 when a host answered
+    int Result = 0; // 1 when a host resolved and gave no error answer
     std::vector<std::string> Log;
 };
 
 // The request from the settings (Internet_Check_Hosts, Probe_Port, Probe_Timeout).
 Internet_Check_Request Internet_Check_Request_From(const VEQ_Settings_Record& settings);
 
-// Tries the hosts in order: each is looked up (its first IPv4 address) and probed; the first that
-// answers (PING_ANSWERED) gives 1. A host that does not resolve, is no host name, gives an error
-// answer or stays silent moves on to the next; 0 when none answered or none is listed. Any thread;
-// writes no log.
+// Tries the hosts in order: each is looked up (its first IPv4 address) and probed; the first whose
+// probe does not come back with an error status (answered, or silent until the time limit) gives 1. A
+// host that does not resolve, is no host name or gives an error answer moves on to the next; 0 when
+// none passed or none is listed. Any thread; writes no log.
 Internet_Check_Result Internet_Check_Run(const Internet_Check_Request& request);
 
 // Internet_Check_Run on a thread of its own (on the calling thread when none can be started).
@@ -119,6 +119,6 @@ std::future<Internet_Check_Result> Internet_Check_Async(const Internet_Check_Req
 // Writes a check's lines to the program log. The log's thread only.
 void Internet_Check_Log(const Internet_Check_Result& result);
 
-// The check over VEQ_Module.Settings, logged: 1 when a host answered, else 0. Blocks for up to one
+// The check over VEQ_Module.Settings, logged: 1 when a host passed, else 0. Blocks for up to one
 // look-up and one probe per host.
 int Internet_Check();

@@ -140,8 +140,9 @@ public slots:
 };
 
 // The start choice's web button, enabled once the internet check over the configured hosts found
-// one answering: the site is opened and the program ends there, the frame never shown. With no host
-// answering the button stays disabled.
+// one that resolves and gives no error answer (a host that drops the probe silently counts): the site
+// is opened and the program ends there, the frame never shown. With every host refusing the button
+// stays disabled.
 TEST_F(Online_Start_Login, TheWebChoiceOpensTheSiteAndTheFrameIsNeverShown) {
     Scoped_Online_Edition online;
     Probe_Ports ports;
@@ -154,7 +155,8 @@ TEST_F(Online_Start_Login, TheWebChoiceOpensTheSiteAndTheFrameIsNeverShown) {
         bool Web;
     } cases[] = {
         {"a host answers", ports.Listening(), true},
-        {"no host answers", ports.Closed(), false},
+        {"a host resolves but stays silent", ports.Silent(), true},
+        {"the host refuses", ports.Closed(), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -193,7 +193,7 @@ TEST(Ping_Request_For_Check_Host, OnlyAnIPv4AddressIsProbed) {
     }
 }
 
-TEST(Internet_Check, OnlyAHostThatAnswersPasses) {
+TEST(Internet_Check, AHostThatResolvesPassesUnlessItAnswersWithAnError) {
     Probe_Ports ports;
     ASSERT_TRUE(ports.Ready());
     const std::string closed = "localhost:" + std::to_string(ports.Closed());
@@ -204,9 +204,11 @@ TEST(Internet_Check, OnlyAHostThatAnswersPasses) {
         std::vector<std::string> Hosts;
         int Result;
     } cases[] = {
-        {"the last one answers", {closed, silent, "no-such-host.invalid", "bad host!", "-x", listening}, 1},
-        {"resolves but never answers", {silent}, 0},
-        {"refused and silent", {closed, silent}, 0},
+        {"the last one answers", {closed, "no-such-host.invalid", "bad host!", "-x", listening}, 1},
+        {"resolves but never answers", {silent}, 1},
+        {"refused, then silent", {closed, silent}, 1},
+        {"refused", {closed}, 0},
+        {"does not resolve", {"no-such-host.invalid"}, 0},
         {"a host without a port takes the default port", {"127.0.0.1"}, 1},
         {"a port that is no port", {"localhost:0", "localhost:70000", "localhost:x"}, 0},
         {"none listed", {}, 0},
@@ -222,7 +224,7 @@ TEST(Internet_Check, OnlyAHostThatAnswersPasses) {
         EXPECT_EQ(result.Result, c.Result);
     }
 
-    // Every host tried before the one that answered is in the log, the answering one last.
+    // Every host tried before the one that passed is in the log, the passing one last.
     Internet_Check_Request request;
     request.Hosts = {closed, "no-such-host.invalid", "bad host!", listening, silent};
     request.Timeout_ms = 300;
