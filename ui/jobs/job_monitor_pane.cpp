@@ -6,6 +6,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "post/post_refresh.h"
 #include "ui/common/desktop_open.h"
 #include "ui/common/popup_menu_items.h"
 #include "ui/common/progress_bar_paint.h"
@@ -177,6 +178,13 @@ std::int32_t Hit_Row(const QTableView& view, const QPoint& at) {
 
 bool Job_Listed() { return JOB.nJob != 0 && JOB.Job.State != JOB_STATE_NONE; }
 
+// A click in the lists brings the post-processing window forward, where the job's results show.
+void Bring_Results_Forward() {
+    if (JOB.nJob < 1) return;
+    std::int32_t id = 0;
+    Pst_Find_View(id);
+}
+
 // Height of the details at the bottom of the page: their rows and a small border.
 int Detail_Height(int row) { return JOB_DETAIL_ROWS * row + 4; }
 
@@ -224,7 +232,8 @@ void Job_Monitor_Pane::Build_Toolbar() {
     // lists want the rest.
     toolbar_->setFixedHeight(24);
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
-        QAction* a = toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k, Language_Index)));
+        QAction* a =
+            toolbar_->addAction(Toolbar_Icon(k), JOB_MONITOR_PANE_Q(Job_Toolbar_Label(k, Language_Index)));
         a->setToolTip(JOB_MONITOR_PANE_Q(Job_Toolbar_Tooltip(k, Language_Index)));
         a->setData(JOB_TOOLBAR_FIRST + k);
         a->setEnabled(false);
@@ -350,17 +359,23 @@ bool Job_Monitor_Pane::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton || !Job_Listed()) return false;
-    const std::int32_t hit = queue ? Hit_Row(*queue_view_, mouse->position().toPoint()) : 0;
+    if (mouse->button() != Qt::LeftButton) return false;
     if (event->type() == QEvent::MouseButtonPress) {
-        if (queue && hit != JOB.List_State.Current_Row) {
-            Job_Current_Row_Set(JOB, hit);
-            Current_Row_Moved();
+        if (queue && !Job_Listed()) return false;
+        if (queue) {
+            const std::int32_t hit = Hit_Row(*queue_view_, mouse->position().toPoint());
+            if (hit != JOB.List_State.Current_Row) {
+                Job_Current_Row_Set(JOB, hit);
+                Current_Row_Moved();
+            }
         }
+        Bring_Results_Forward();
         return false;
     }
+    if (!Job_Listed()) return false;
     // A double click opens the folder of the job under the mouse, or of the current job in the details.
     if (queue) {
+        const std::int32_t hit = Hit_Row(*queue_view_, mouse->position().toPoint());
         if (hit == 0) return false;
         if (hit != JOB.List_State.Current_Row) {
             Job_Current_Row_Set(JOB, hit);
@@ -370,6 +385,7 @@ bool Job_Monitor_Pane::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     JOB_Open_Folder();
+    Bring_Results_Forward();
     return true;
 }
 

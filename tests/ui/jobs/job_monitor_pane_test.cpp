@@ -10,7 +10,9 @@
 #include "model/records/job_module.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/window_table.h"
 #include "platform/recorder.h"
+#include "post/post_refresh.h"
 #include "ui/jobs/job_monitor_models.h"
 #include "ui/jobs/job_monitor_pane.h"
 #include "ui/jobs/job_monitor_texts.h"
@@ -586,6 +588,62 @@ TEST_F(Job_Pane_Test, ClicksKeysAndColumnDrags) {
     const int two = queue->columnWidth(2);
     const int three = queue->columnWidth(3);
     EXPECT_GT(two, three * 3 / 2);
+}
+
+// Clicks and double clicks in either list bring the post-processing window (document 2, behind the
+// project window 1) forward; without a job the lists bring nothing.
+TEST_F(Job_Pane_Test, ClicksBringTheResultsWindowForward) {
+    MDI_Init(MDI);
+    MDI_Resize(MDI.MDI_Table, 2);
+    MDI.MDI_Table(1).Kind = MDI_KIND_PROJECT;
+    MDI.MDI_Table(2).Kind = MDI_KIND_POSTPROCESSING;
+    std::vector<std::int32_t> activated;
+    Pst_View_Acts acts;
+    acts.State = [](std::int32_t) { return 0; };
+    acts.Activate = [&](std::int32_t id) { activated.push_back(id); };
+    const Pst_View_Acts kept = Pst_Set_View_Acts(acts);
+    struct Restore {
+        Pst_View_Acts acts;
+        ~Restore() {
+            Pst_Set_View_Acts(acts);
+            MDI_Init(MDI);
+        }
+    } restore{kept};
+
+    // No job yet: nothing comes forward.
+    Job_Monitor_Pane* pane = Make_Pane(600, 200);
+    QTest::mouseClick(pane->Queue_View()->viewport(), Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mouseClick(pane->Detail_View()->viewport(), Qt::LeftButton, {}, QPoint(150, 5));
+    EXPECT_TRUE(activated.empty());
+
+    Running_Job();
+    pane = Make_Pane(600, 200);
+    QTableView* queue = pane->Queue_View();
+    QTableView* details = pane->Detail_View();
+    const QRect row = queue->visualRect(pane->Queue_Model()->index(0, 2));
+    const QRect detail = details->visualRect(pane->Detail_Model()->index(0, 2));
+    const struct {
+        const char* What;
+        QTableView* List;
+        QPoint At;
+        bool Double;
+    } cases[] = {
+        {"a click on the job", queue, row.center(), false},
+        {"a click below the job", queue, QPoint(100, queue->viewport()->height() - 3), false},
+        {"a click in the details", details, detail.center(), false},
+        {"a double click on the job", queue, row.center(), true},
+        {"a double click in the details", details, detail.center(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        activated.clear();
+        if (c.Double)
+            QTest::mouseDClick(c.List->viewport(), Qt::LeftButton, {}, c.At);
+        else
+            QTest::mouseClick(c.List->viewport(), Qt::LeftButton, {}, c.At);
+        ASSERT_FALSE(activated.empty());
+        for (std::int32_t id : activated) EXPECT_EQ(id, 2);
+    }
 }
 
 TEST_F(Job_Pane_Test, FolderThatCannotBeShownIsReported) {
