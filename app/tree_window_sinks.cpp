@@ -4,6 +4,7 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/menu_states.h"
+#include "app/model_panels.h"
 #include "app/shell.h"
 #include "gl/view_navigation.h"
 #include "model/bodies/rotation_axis_edit.h"
@@ -57,6 +58,8 @@ std::int32_t Project_Model_Window_Show(std::int32_t kind, std::int32_t param) {
     if (!window) return 0;
     Document_With_Context(id, [id] { View_Zoom(id, 2); });
     Activate_MDI(window);
+    // The panel shows the inserted model's range, counts and volume.
+    Model_Panel_Refresh_Document(id);
     window->setWindowTitle(QString::fromUtf8(Caption_Prefix(kind)) +
                            QString::fromUtf8(std::string(items.Name(entry).View()).c_str()));
     Redraw_Document(id);

@@ -6,18 +6,23 @@
 #include "app/frame_layout.h"
 #include "app/menu_states.h"
 #include "app/message_loop.h"
+#include "app/model_panels.h"
 #include "app/tree_window_sinks.h"
+#include "model/bodies/model_information.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
+#include "model/records/workspace_module.h"
 #include "model/stages/stage_model_lists.h"
 #include "model/tree/die_model_commands.h"
 #include "model/tree/project_tree_rebuild.h"
+#include "model/tree/project_tree_view.h"
 #include "model/tree/stage_inserts.h"
+#include "model/tree/tree_commands.h"
 #include "model/tree/tree_item_delete.h"
 #include "tests/model/project_3d_fixture.h"
 #include "tests/model/rotation_axis_fixture.h"
+#include "ui/bodies/model_panel.h"
 #include "ui/bodies/rotation_axis_dialog.h"
-#include "model/tree/project_tree_view.h"
 #include "ui/tree/project_pane.h"
 
 #include <QPushButton>
@@ -114,6 +119,45 @@ TEST_F(Die_Model_Window, ClosingTheAxisDialogSelectsTheDiesItemAgain) {
         EXPECT_EQ(PRJ.Pending_Item, 0);
     }
     Pane_Destroy(WINDOW_PROJECT);
+}
+
+} // namespace
+
+namespace {
+
+// A second body dropped from the workspace onto the workpiece whose window is open: the window's
+// panel shows the new body's range, not the first one's.
+TEST_F(Die_Model_Window, ABodyInsertedOntoTheWorkpieceShowsInItsPanel) {
+    Make_Frame();
+    PRJ_Tree_Target part{0, workpiece_ - 1};
+    PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, part);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MDI.nMDI, 1);
+    Model_Panel* panel = Model_Panel_Of(1);
+    ASSERT_NE(panel, nullptr);
+    const auto text = [panel](int id) { return panel->Label(id)->text().toStdString(); };
+    const std::string z_max = text(PANEL_Z_MAX);
+    ASSERT_EQ(z_max.find("300"), std::string::npos);
+
+    // The second body stands 300 higher and is 5 high.
+    WSP_Resize_Model(WSP_Model, 1);
+    WSP.nModel = 1;
+    rotation_axis_fixture::Make_Body(WSP_Model(1), 300);
+    WSP_List_Record& list = WSP.WSP_List;
+    WSP_Resize_List(list, 1);
+    list.nList = 1;
+    list.Kind(1) = 30;
+    list.Index(1) = 1;
+    list.Name(1).Set("cylinder_b");
+    list.Note(1).Set("STL File");
+    std::int32_t row = 0;
+    PRJ_Insert_Menu_Command(part, row, PRJ_CMD_INSERT_SOURCE, "WSP");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(MDI.nMDI, 1);
+    ASSERT_EQ(Model_Panel_Of(1), panel);
+    EXPECT_EQ(Document_Window_Of(1)->windowTitle().toStdString(), "Project->Workpiece - cylinder_b");
+    EXPECT_NE(text(PANEL_Z_MIN).find("300"), std::string::npos) << text(PANEL_Z_MIN);
+    EXPECT_NE(text(PANEL_Z_MAX).find("305"), std::string::npos) << text(PANEL_Z_MAX);
 }
 
 } // namespace
