@@ -6,6 +6,7 @@
 #include "base/window_key.h"
 #include "platform/menu.h"
 #include "platform/toolbar_buttons.h"
+#include "ui/common/cursors.h" // Wait_Cursor_On, Wait_Cursor_Off, Hand_Cursor_On, Hand_Cursor_Off
 
 #include <cstdint>
 #include <string>
@@ -64,10 +65,6 @@ void Relayout_Frame();
 void Toolbar_Show_Close();
 // Keeps a rectangle (left, top, right, bottom) on the screen.
 void Clamp_Rect_To_Screen(std::int32_t rect[4]);
-void Wait_Cursor_On();
-void Wait_Cursor_Off();
-void Hand_Cursor_On();
-void Hand_Cursor_Off();
 
 // ---- Menus (app/frame_menu.cpp, app/mdi_menu.cpp, app/menu_states.cpp, app/view_commands.cpp) ----
 

@@ -6,6 +6,7 @@
 // bodies (a 2-D result's flat bodies read from its file), onto empty frame area nothing; a 2-D forming
 // result's whole variable tree, and a chosen variable drawn in the post-processing window.
 #include "frame_fixture.h"
+#include "tests/drag_cursor_probe.h"
 
 #include "../q2dsrf_import_steps.h"
 #include "../shots.h"
@@ -450,6 +451,18 @@ TEST_F(Post_Pane_Display, TheSplitStateDecidesTheTreesHeight) {
     EXPECT_EQ(PST.Layout.Show_State, 1);
 }
 
+// The shown step dragged with the mouse shows the hand cursor until the drag ends.
+TEST_F(Post_Pane_Display, ADragOfTheShownStepShowsTheHandCursor) {
+    Post_Pane& pane = Open_Pane();
+    QTableWidget* list = pane.Steps();
+    ASSERT_GE(list->currentRow(), 0);
+    const QPoint at = list->visualItemRect(list->item(list->currentRow(), 2)).center();
+    const Drag_Cursor_Seen seen = Drag_Cursor_Probe(list->viewport(), at, {at + QPoint(40, 30)});
+    EXPECT_TRUE(seen.Started);
+    EXPECT_TRUE(seen.Hand);
+    EXPECT_TRUE(seen.Restored);
+}
+
 TEST_F(Post_Pane_Display, TheStepDroppedOnTheWorkspaceAddsItsBodiesAndElsewhereNothing) {
     Post_Pane& pane = Open_Pane();
     ASSERT_TRUE(Pane_Create(WINDOW_WORKSPACE));
@@ -530,7 +543,8 @@ TEST_F(Post_Pane_Display, AShown2DStepDraggedOntoTheWorkspaceAddsItsFlatBodies) 
         const int line = std::max(metrics.height() + 2, 18);
         ASSERT_EQ(picture.size(), QSize(200, 3 * line + 2));
         const std::function<bool(QColor)> hue[3] = {
-            [](QColor c) { return c.blue() > c.red() + 60; }, [](QColor c) { return c.red() > c.blue() + 60; },
+            [](QColor c) { return c.blue() > c.red() + 60; },
+            [](QColor c) { return c.red() > c.blue() + 60; },
             [](QColor c) { return c.green() > c.red() + 40 && c.green() > c.blue() + 40; }};
         for (int row = 0; row < 3; ++row) {
             int coloured = 0, text = 0;

@@ -1,7 +1,7 @@
 #include "frame_fixture.h"
 
-#include "app/cursors.h"
 #include "app/status_bar.h"
+#include "ui/common/cursors.h"
 
 #include <QApplication>
 #include <QCursor>

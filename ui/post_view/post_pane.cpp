@@ -10,6 +10,7 @@
 #include "post/post_play.h"
 #include "post/post_step_drag.h"
 #include "post/post_variable_tree.h"
+#include "ui/common/cursors.h"
 #include "ui/common/kind_picture.h"
 #include "ui/post_view/post_tree_pictures.h"
 
@@ -617,7 +618,7 @@ bool Post_Pane::eventFilter(QObject* watched, QEvent* event) {
         drag->setMimeData(data.release());
         drag->setPixmap(Step_Drag_Picture(steps_->fontMetrics()));
         drag->setHotSpot(QPoint(-20, -35));
-        const Qt::DropAction done = drag->exec(Qt::CopyAction);
+        const Qt::DropAction done = Hand_Cursor_Drag(*drag, Qt::CopyAction, Qt::CopyAction);
         End_Step_Drag(done == Qt::CopyAction);
         return true;
     }

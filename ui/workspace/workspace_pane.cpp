@@ -1,4 +1,5 @@
 #include "ui/workspace/workspace_pane.h"
+#include "ui/common/cursors.h"
 
 #include "model/conditions/condition_texts.h"
 #include "model/records/workspace_list.h"
@@ -8,6 +9,7 @@
 #include "model/workspace/workspace_texts.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -263,6 +265,14 @@ void Workspace_List_View::dropEvent(QDropEvent* event) {
     event->setDropAction(Qt::CopyAction);
     event->accept();
     WSP_Drop_PST_Step();
+}
+
+void Workspace_List_View::startDrag(Qt::DropActions actions) {
+    QMimeData* data = model_->mimeData(selectedIndexes());
+    if (!data) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    Hand_Cursor_Drag(*drag, actions, Qt::CopyAction);
 }
 
 std::vector<std::int32_t> Workspace_List_View::Selected_Rows() const {

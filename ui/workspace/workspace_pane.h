@@ -62,6 +62,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // The selected rows dragged out of the list (onto the project tree), under the hand cursor.
+    void startDrag(Qt::DropActions actions) override;
 
 private:
     Workspace_List_Model* model_;

@@ -3,6 +3,7 @@
 // project tree.
 #include "ui/workspace/workspace_pane.h"
 
+#include "tests/drag_cursor_probe.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
@@ -222,6 +223,17 @@ TEST_F(WorkspacePane, ModelDraggedOntoTheWorkpieceGroupInsertsACopy) {
     EXPECT_EQ(PRJ_WPCS(1).V3.XYZ(1), 7.0);
     EXPECT_EQ(WSP.WSP_List.nList, 2);
     Expect_Invariant();
+}
+
+// Rows dragged out of the list with the mouse show the hand cursor until the drag ends.
+TEST_F(WorkspacePane, ADragOfRowsShowsTheHandCursor) {
+    Fill({{"billet", "Model"}});
+    const QPoint at = view->visualRect(view->List_Model()->index(0, 0)).center();
+    const Drag_Cursor_Seen seen = Drag_Cursor_Probe(
+        view->viewport(), at, {at + QPoint(1, 0), at + QPoint(40, 30), at + QPoint(60, 40)});
+    EXPECT_TRUE(seen.Started);
+    EXPECT_TRUE(seen.Hand);
+    EXPECT_TRUE(seen.Restored);
 }
 
 } // namespace
