@@ -3,7 +3,7 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/message_loop.h"
-#include "app/pixel_format.h"
+#include "ui/common/pixel_format.h"
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/view_mouse.h"

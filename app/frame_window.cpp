@@ -6,7 +6,7 @@
 #include "app/frame_layout.h"
 #include "app/mdi_menu.h"
 #include "app/message_loop.h"
-#include "app/pixel_format.h"
+#include "ui/common/pixel_format.h"
 #include "app/recent_menus.h"
 #include "app/shell.h"
 #include "app/splitters.h"

@@ -24,6 +24,7 @@
 #include "platform/system_metrics.h"
 #include "platform/system_report.h"
 #include "ui/common/group_box_style.h"
+#include "ui/common/pixel_format.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -50,13 +51,8 @@ constexpr unsigned ALREADY_RUNNING_STYLE = MB_OK | MB_ICONERROR | MB_TASKMODAL |
 
 void Program_Prepare_Graphics() {
     Prepare_Drawing_Process();
-    QSurfaceFormat format;
-    format.setRenderableType(QSurfaceFormat::OpenGL);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    format.setDepthBufferSize(24);
-    format.setStencilBufferSize(8);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    QSurfaceFormat::setDefaultFormat(format);
+    // Every window is made with the format the pixel-format check asks for.
+    QSurfaceFormat::setDefaultFormat(Pixel_Format_Window());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 

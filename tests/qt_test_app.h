@@ -29,6 +29,10 @@ inline int& Qt_Warnings_Seen() {
 
 inline void Qt_Test_Message_Handler(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
+    // A test run on a display without OpenGL on purpose expects Qt to say so.
+    if (qEnvironmentVariable("QT_XCB_GL_INTEGRATION") == QLatin1String("none"))
+        for (const char* expected : {"OpenGL", "GLX", "QRhi"})
+            if (text.contains(QLatin1String(expected))) return;
     ++Qt_Warnings_Seen();
     ADD_FAILURE() << "Qt warning: " << text.toStdString();
 }

@@ -1,11 +1,11 @@
 #include "frame_fixture.h"
 
-#include "app/pixel_format.h"
 #include "gl/view_navigation.h"
 #include "model/records/tool_module.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 #include "platform/qt/window_keys.h"
+#include "ui/common/pixel_format.h"
 
 #include <QImage>
 #include <QMdiArea>
@@ -150,7 +150,10 @@ TEST(Pixel_Format, TheWindowAndPictureFormatsCanBeMade) {
     const QSurfaceFormat window = Pixel_Format_Window();
     EXPECT_EQ(window.profile(), QSurfaceFormat::CompatibilityProfile);
     EXPECT_EQ(window.swapBehavior(), QSurfaceFormat::DoubleBuffer);
-    EXPECT_GE(window.depthBufferSize(), 16);
+    EXPECT_EQ(window.depthBufferSize(), 16);
+    EXPECT_EQ(window.stencilBufferSize(), 0);
+    // Every window of the program is made with the format the check asks for.
+    EXPECT_EQ(QSurfaceFormat::defaultFormat(), window);
     EXPECT_EQ(Pixel_Format_Offscreen(24).alphaBufferSize(), 0);
     EXPECT_EQ(Pixel_Format_Offscreen(32).alphaBufferSize(), 8);
     Scoped_Hook_Recorder hooks;

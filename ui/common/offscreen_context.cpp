@@ -2,6 +2,7 @@
 
 #include "base/message_box.h"
 #include "platform/hooks.h"
+#include "ui/common/pixel_format.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -51,31 +52,31 @@ Qt_Offscreen_Context::Qt_Offscreen_Context() : parts_(std::make_unique<Parts>())
 
 Qt_Offscreen_Context::~Qt_Offscreen_Context() { Release(); }
 
-std::int32_t Qt_Offscreen_Context::Create(std::int32_t, std::int32_t width, std::int32_t height) {
+std::int32_t Qt_Offscreen_Context::Create(std::int32_t bits_per_pixel, std::int32_t width,
+                                          std::int32_t height) {
     Release();
     Parts& p = *parts_;
     p.Previous = QOpenGLContext::currentContext();
     p.Previous_Surface = p.Previous ? p.Previous->surface() : nullptr;
 
-    QOpenGLContext* share = QOpenGLContext::globalShareContext();
-    const QSurfaceFormat format = share ? share->format() : QSurfaceFormat::defaultFormat();
-    p.Context = std::make_unique<QOpenGLContext>();
-    p.Context->setFormat(format);
-    if (share) p.Context->setShareContext(share);
-    if (!p.Context->create()) {
-        Release();
-        Error_Box("wglCreateContext == W32_Null");
-        return OFFSCREEN_NO_CONTEXT;
-    }
+    const QSurfaceFormat format = Pixel_Format_Offscreen(bits_per_pixel);
     p.Surface = std::make_unique<QOffscreenSurface>();
-    p.Surface->setFormat(p.Context->format());
+    p.Surface->setFormat(format);
     p.Surface->create();
     if (!p.Surface->isValid()) {
         Release();
         Error_Box("CreateCompatibleDC == W32_Null");
         return OFFSCREEN_NO_SURFACE;
     }
-    if (!p.Context->makeCurrent(p.Surface.get())) {
+    // The format check tells the user itself.
+    if (!Pixel_Format_Set_Offscreen(bits_per_pixel)) {
+        Release();
+        return OFFSCREEN_NO_FORMAT;
+    }
+    p.Context = std::make_unique<QOpenGLContext>();
+    p.Context->setFormat(format);
+    if (QOpenGLContext* share = QOpenGLContext::globalShareContext()) p.Context->setShareContext(share);
+    if (!p.Context->create() || !p.Context->makeCurrent(p.Surface.get())) {
         Release();
         Error_Box("wglCreateContext == W32_Null");
         return OFFSCREEN_NO_CONTEXT;

@@ -16,8 +16,10 @@ public:
     Qt_Offscreen_Context& operator=(const Qt_Offscreen_Context&) = delete;
 
     // Status 1 done; 0 ("CreateCompatibleDC == W32_Null") when no surface or no framebuffer of that
-    // size can be made, -2 ("wglCreateContext == W32_Null") when no context can be made or made
-    // current. Each failure shows its text in a task-modal error box.
+    // size can be made, -1 when no context of the picture's format (Pixel_Format_Offscreen of
+    // bits_per_pixel) can be made ("SetPixelFormat Failed" under "OpenGL Error", from the format
+    // check), -2 ("wglCreateContext == W32_Null") when the context cannot be made or made current.
+    // Each failure shows its text in an error box.
     std::int32_t Create(std::int32_t bits_per_pixel, std::int32_t width, std::int32_t height) override;
     bool Make_Current() override;
     void Release() override;

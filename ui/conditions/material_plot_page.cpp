@@ -1,4 +1,5 @@
 #include "ui/conditions/material_plot_page.h"
+#include "ui/common/pixel_format.h"
 
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
@@ -99,6 +100,9 @@ void Fill_List(QListWidget* list, const std::vector<double>& values, Qt::Alignme
 } // namespace
 
 Material_Plot_Graph::Material_Plot_Graph(int kind, QWidget* parent) : QOpenGLWidget(parent), kind_(kind) {
+    // Without a drawing surface of the program's format the graph is never shown, so it makes no
+    // context; the check has said why.
+    if (!Pixel_Format_Set()) hide();
     if (!Glyph_Source_Installed()) Qt_Glyphs_Install();
 }
 

@@ -1,4 +1,5 @@
 #include "ui/dxf/dxf_window.h"
+#include "ui/common/pixel_format.h"
 
 #include "base/matrix_transform.h"
 #include "gl/gl_scene_least.h"
@@ -51,6 +52,9 @@ void DXF_Gesture_Acts::Redraw(std::int32_t id) {
 void DXF_Gesture_Acts::Rubber_Band(std::int32_t) { window_.Show_Rubber_Band(Mouse_Drag.P0, Mouse_Drag.P2); }
 
 DXF_Window::DXF_Window(QWidget* parent) : QOpenGLWidget(parent) {
+    // Without a drawing surface of the program's format the window is never shown, so it makes no
+    // context; the check has said why.
+    if (!Pixel_Format_Set()) hide();
     setFocusPolicy(Qt::StrongFocus);
     if (!Glyph_Source_Installed()) Qt_Glyphs_Install();
     MDI_Resize(MDI.MDI_Table, MDI.nMDI + 1);

@@ -13,6 +13,7 @@
 #include "gl/gl_state.h"
 #include "gl/view_render.h"
 #include "gl_paint_widget.h"
+#include "model/dxf/dxf_module.h"
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_names.h"
@@ -21,16 +22,25 @@
 #include "offscreen_context.h"
 #include "platform/qt/qt_glyphs.h"
 #include "platform/recorder.h"
+#include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
+#include "ui/conditions/material_plot_page.h"
+#include "ui/dxf/dxf_window.h"
 
 #include <QOpenGLWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -261,6 +271,50 @@ TEST_F(Offscreen_Fixture, SizesThatCannotBeMadeLeaveNothingBehind) {
     EXPECT_EQ(renderer.Render(OFFSCREEN_WINDOW, picture), OFFSCREEN_NOT_OPEN);
     renderer.Close(); // nothing open: nothing happens
     EXPECT_EQ(MDI.nMDI, id);
+}
+
+// On a display where no OpenGL context can be made (the next test runs this one so, in a program of
+// its own): a picture is refused at its format, and the DXF preview and the material graph are
+// never shown, each saying "SetPixelFormat Failed" under "OpenGL Error".
+TEST_F(Offscreen_Fixture, DISABLED_WithoutOpenGLEveryDrawingSurfaceSaysSetPixelFormatFailed) {
+    const std::int32_t id = Cube_Window(100, 100);
+    Scoped_Hook_Recorder hooks;
+    const auto told = [&hooks] {
+        const bool once = hooks.Boxes.size() == 1 && hooks.Boxes[0].Text == "SetPixelFormat Failed" &&
+                          hooks.Boxes[0].Caption == "OpenGL Error";
+        hooks.Clear();
+        return once;
+    };
+    Qt_Offscreen_Context maker;
+    GL_Offscreen_Renderer renderer(maker);
+    EXPECT_EQ(renderer.Open(id, 24, 100, 100), OFFSCREEN_NO_FORMAT);
+    EXPECT_EQ(renderer.Target(), 0);
+    EXPECT_TRUE(told());
+    QWidget dialog;
+    auto* dxf = new DXF_Window(&dialog);
+    EXPECT_TRUE(told());
+    auto* graph = new Material_Plot_Graph(1, &dialog);
+    EXPECT_TRUE(told());
+    dialog.show();
+    EXPECT_FALSE(dxf->isVisible());
+    EXPECT_FALSE(graph->isVisible());
+    DXF.Window = 0;
+}
+
+TEST(Offscreen_Without_OpenGL, EveryDrawingSurfaceSaysSetPixelFormatFailed) {
+    const std::string out = std::filesystem::temp_directory_path().string() + "/quelm_without_opengl_" +
+                            std::to_string(::getpid()) + ".txt";
+    ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
+    const int status = Test_Run_Program({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                                         "--gtest_filter=Offscreen_Fixture.DISABLED_"
+                                         "WithoutOpenGLEveryDrawingSurfaceSaysSetPixelFormatFailed"},
+                                        out);
+    ::unsetenv("QT_XCB_GL_INTEGRATION");
+    std::ifstream in(out);
+    const std::string told((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(out);
+    EXPECT_EQ(status, 0) << told;
+    EXPECT_NE(told.find("[  PASSED  ] 1 test"), std::string::npos) << told;
 }
 
 TEST_F(Offscreen_Fixture, APictureOfAWindowMatchesItsFrameOnScreen) {

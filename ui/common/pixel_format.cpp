@@ -1,15 +1,17 @@
-#include "app/pixel_format.h"
+#include "ui/common/pixel_format.h"
 
 #include "platform/hooks.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 
-#include <algorithm>
+#include <map>
+#include <optional>
 
 namespace {
 
-constexpr int DEPTH_BITS_MINIMUM = 16;
+// The closest the system offers is taken: at least this many.
+constexpr int DEPTH_BITS = 16;
 
 bool Context_Can_Be_Made(const QSurfaceFormat& format, bool offscreen) {
     QOpenGLContext context;
@@ -28,10 +30,11 @@ bool Context_Can_Be_Made(const QSurfaceFormat& format, bool offscreen) {
     return true;
 }
 
-bool Check(const QSurfaceFormat& format, bool offscreen, bool& known_good) {
-    if (known_good) return true;
+// The last format of each kind that a context could be made of is kept; another format is tried.
+bool Check(const QSurfaceFormat& format, bool offscreen, std::optional<QSurfaceFormat>& known_good) {
+    if (known_good && *known_good == format) return true;
     if (Context_Can_Be_Made(format, offscreen)) {
-        known_good = true;
+        known_good = format;
         return true;
     }
     Hook_Message_Box("SetPixelFormat Failed", "OpenGL Error", MB_OK);
@@ -41,11 +44,12 @@ bool Check(const QSurfaceFormat& format, bool offscreen, bool& known_good) {
 } // namespace
 
 QSurfaceFormat Pixel_Format_Window() {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setDepthBufferSize(std::max(format.depthBufferSize(), DEPTH_BITS_MINIMUM));
+    format.setDepthBufferSize(DEPTH_BITS);
+    format.setStencilBufferSize(0);
     return format;
 }
 
@@ -60,13 +64,11 @@ QSurfaceFormat Pixel_Format_Offscreen(int colour_bits) {
 }
 
 bool Pixel_Format_Set() {
-    static bool known_good = false;
+    static std::optional<QSurfaceFormat> known_good;
     return Check(Pixel_Format_Window(), false, known_good);
 }
 
 bool Pixel_Format_Set_Offscreen(int colour_bits) {
-    static bool known_good_24 = false;
-    static bool known_good_32 = false;
-    return Check(Pixel_Format_Offscreen(colour_bits), true,
-                 colour_bits >= 32 ? known_good_32 : known_good_24);
+    static std::map<bool, std::optional<QSurfaceFormat>> known_good; // by alpha
+    return Check(Pixel_Format_Offscreen(colour_bits), true, known_good[colour_bits >= 32]);
 }
