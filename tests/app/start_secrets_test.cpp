@@ -163,6 +163,17 @@ int Wait_For_End(pid_t pid, int seconds) {
     return -1;
 }
 
+// Returns once the process's command line begins with `program` (it has finished its exec), or
+// after `seconds`.
+void Wait_For_Exec(pid_t pid, const std::string& program, int seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (pid != 0 && std::chrono::steady_clock::now() < until) {
+        const std::string arguments = Read("/proc/" + std::to_string(pid) + "/cmdline");
+        if (arguments.rfind(program + '\0', 0) == 0) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
     const std::vector<std::string> both = {"-uwid", "42", "-uwname", "bob"};
     std::vector<Road> roads;
@@ -188,6 +199,9 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
         ASSERT_NE(run.Pid, 0);
         const pid_t program = Wait_For_Pid(run.Folder + "program.pid", 60);
         const pid_t child = Wait_For_Pid(run.Folder + "child.pid", 10);
+        // The launcher names itself just before it becomes `sleep`: its blocks are read once that
+        // exec is over, not while the kernel swaps them.
+        Wait_For_Exec(child, "sleep", 10);
         EXPECT_EQ(program, run.Pid) << Read(run.Folder + "program.log") << Read(run.Folder + "boxes.txt");
         EXPECT_NE(child, 0) << Read(run.Folder + "boxes.txt");
         const std::string pid_folder = "/proc/" + std::to_string(run.Pid) + "/";
