@@ -274,6 +274,7 @@ Export_Config_Dialog::Export_Config_Dialog(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &Export_Config_Dialog::accept);
     connect(cancel, &QPushButton::clicked, this, &Export_Config_Dialog::reject);
     connect(Size_List, &QComboBox::currentIndexChanged, this, [this] { Size_Changed(); });
+    connect(X_Field, &QLineEdit::editingFinished, this, [this] { Width_Typed(); });
     for (QRadioButton* radio : {All, Current, Step_IDs, Multiple})
         connect(radio, &QRadioButton::clicked, this, [this] { Radio_Clicked(); });
 
@@ -324,6 +325,11 @@ void Export_Config_Dialog::Export_Config_Fill() {
                         "For example 1,3,5-12 or 1 3 5-12"));
     multiple_help_->setPlainText(Export_Config_Q("including first & last step of stages"));
 
+    // The fields show the size the picture is written at: the window's viewport (its width rounded
+    // as the writer rounds it), or the listed entry's size.
+    current_width_ = f.Picture_Width;
+    current_height_ = f.Picture_Height;
+    Show_Size(current_width_, current_height_);
     {
         const QSignalBlocker block(Size_List);
         Size_List->clear();
@@ -343,9 +349,6 @@ void Export_Config_Dialog::Export_Config_Fill() {
     const int background = std::abs(stored_background) - 1;
     Background_List->setCurrentIndex(background >= 0 && background <= 1 ? background : -1);
     Transparent->setChecked(stored_background < 0);
-
-    X_Field->setText(QString::number(f.Picture_Width));
-    Y_Field->setText(QString::number(f.Picture_Height));
 
     QRadioButton* radio = All;
     if (f.Step_Select < 0) {
@@ -378,12 +381,29 @@ void Export_Config_Dialog::Export_Config_Fill() {
     if (f.File_Kind == 11) Runtime_Field->setText(QString::number(f.Run_Time));
 }
 
+void Export_Config_Dialog::Show_Size(std::int64_t width, std::int64_t height) {
+    X_Field->setText(QString::number(Export_Picture_Written_Width(width)));
+    Y_Field->setText(QString::number(height));
+}
+
 void Export_Config_Dialog::Size_Changed() {
     const int index = Size_List->currentIndex();
     const bool user = index == EXPORT_IMAGE_SIZE_USER || index < 0;
     for (QWidget* w : {static_cast<QWidget*>(X_Label), static_cast<QWidget*>(Y_Label),
                        static_cast<QWidget*>(X_Field), static_cast<QWidget*>(Y_Field)})
         w->setEnabled(user);
+    // The fields show the size a chosen entry writes; a typed size starts from the one shown.
+    std::int32_t width = 0, height = 0;
+    if (Export_Image_Size(index, width, height))
+        Show_Size(width, height);
+    else if (index == EXPORT_IMAGE_SIZE_CURRENT)
+        Show_Size(current_width_, current_height_);
+}
+
+void Export_Config_Dialog::Width_Typed() {
+    // A typed width that the writer would round is shown rounded; other texts wait for OK's check.
+    const Typed_Number v = Typed_Number_Read(Text_Of(X_Field), {"", PICTURE_SIDE}, Language_Index);
+    if (v) X_Field->setText(QString::number(Export_Picture_Written_Width(Typed_Whole_Value(v))));
 }
 
 void Export_Config_Dialog::Radio_Clicked() {
@@ -405,6 +425,9 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         if (!Read_Whole(X_Field, "Horizontal size", PICTURE_SIDE, f.Picture_Width) ||
             !Read_Whole(Y_Field, "Vertical size", PICTURE_SIDE, f.Picture_Height))
             return false;
+        // What is written, as the field shows it.
+        f.Picture_Width = static_cast<std::int32_t>(Export_Picture_Written_Width(f.Picture_Width));
+        Show_Size(f.Picture_Width, f.Picture_Height);
     }
     // "Current View" keeps the viewport size the export dialog set before opening.
 

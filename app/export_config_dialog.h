@@ -67,6 +67,9 @@ public:
 private:
     void Show_And_Enable();
     void Size_Changed();
+    void Width_Typed();
+    // The X and Y fields show a picture of `width` by `height` as it is written (the width rounded).
+    void Show_Size(std::int64_t width, std::int64_t height);
     void Radio_Clicked();
     void Closing();
 
@@ -79,6 +82,9 @@ private:
     QPlainTextEdit* step_help_;
     QPlainTextEdit* multiple_help_;
     QLabel* sec_label_;
+    // The window's viewport size, which "Current View" writes.
+    std::int32_t current_width_ = 0;
+    std::int32_t current_height_ = 0;
 };
 
 // Runs the dialog modally over the frame; true when the user's choices were accepted. Tests replace

@@ -173,9 +173,7 @@ bool Picture_Export_Run(const char* name, const Picture_Export_Format& format, b
     if (window_id < 1 || window_id > MDI.nMDI || window_id > MDI.MDI_Table.Count()) return false;
     const Wait_Cursor_Scope wait;
 
-    // The width rounded up to a multiple of 4 (in 64 bits, so a huge width cannot wrap).
-    std::int64_t width = File_Names.Picture_Width;
-    if (width > 0 && width % 4 != 0) width += 4 - width % 4;
+    const std::int64_t width = Export_Picture_Written_Width(File_Names.Picture_Width);
     const std::int64_t height = File_Names.Picture_Height;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (width > INT32_MAX || height > INT32_MAX) {

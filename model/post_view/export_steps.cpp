@@ -101,6 +101,10 @@ bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height) {
     return true;
 }
 
+std::int64_t Export_Picture_Written_Width(std::int64_t width) {
+    return width > 0 && width % 4 != 0 ? width + 4 - width % 4 : width;
+}
+
 bool Export_Mark_Step_IDs(std::string_view text, std::int32_t n, Array_I4& flags) {
     struct Range {
         std::int32_t First, Last;

@@ -20,6 +20,10 @@ std::string Export_Image_Size_Text(int index, std::int32_t language);
 // Width and height of entries 1 to 11; false for 0 ("Current View"), 12 ("User defined...") and
 // anything else.
 bool Export_Image_Size(int index, std::int32_t& width, std::int32_t& height);
+// The width a picture of `width` pixels is drawn and written at: rounded up to a multiple of 4, so
+// that the rows of a 24-bit picture need no padding. In 64 bits, so a huge width cannot wrap; a width
+// below 1 stays as it is.
+std::int64_t Export_Picture_Written_Width(std::int64_t width);
 
 // Marks the steps a step-ID text names among steps 1 to n: numbers ("3"), ranges ("5-12"), open
 // ranges ("-3" from the first step, "8-" to the last), separated by blanks, tabs, commas or

@@ -5,13 +5,14 @@
 #include "frame_fixture.h"
 
 #include "../shots.h"
+#include "app/document_windows.h"
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
 #include "app/file_dialogs.h"
 #include "app/post_view_install.h"
-#include "model/post_view/post_services.h"
-#include "post/post_refresh.h"
 #include "model/module_init.h"
+#include "model/post_view/export_steps.h"
+#include "model/post_view/post_services.h"
 #include "model/records/project_info.h"
 #include "model/records/project_record.h"
 #include "model/shell/file_dialog_names.h"
@@ -20,13 +21,18 @@
 #include "model/shell/shell_settings.h"
 #include "platform/qt/qt_hooks.h"
 #include "platform/safe_file.h"
+#include "post/post_refresh.h"
 #include "tests/run_program.h"
 #include "ui/common/offscreen_context.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +143,77 @@ TEST_F(Picture_Export_Display, FileExportImageWritesThePictureOfTheWindowInEachF
         EXPECT_EQ(hooks_.Progress_Calls.back().Code, PROGRESS_CLOSE);
     }
     EXPECT_EQ(MDI.nMDI, 1); // the picture's record went with it
+}
+
+// The size the configuration dialog shows is the size of the file written: JPG, the toolkit's own
+// configuration dialog answered by the user (no runner), windows whose width is no multiple of 4 (the
+// picture's width is rounded up to one), "Current View" and a typed size, then the file as Pillow
+// reads it. In English and in Japanese.
+TEST_F(Picture_Export_Display, TheSizeTheDialogShowsIsTheSizeOfTheFileWritten) {
+    Make_Frame();
+    const std::int32_t id = Open_Project_Window("Project : Part");
+    Set_Export_Config_Runner(nullptr);
+    const struct Case {
+        int width;         // of the document window
+        int size;          // the size list's entry chosen
+        const char* typed; // into X and Y; nullptr: nothing typed
+        std::int32_t language;
+        const char* shot;
+    } cases[] = {
+        {401, EXPORT_IMAGE_SIZE_CURRENT, nullptr, LANGUAGE_ENGLISH, "export_config_jpg_current_en"},
+        {402, EXPORT_IMAGE_SIZE_CURRENT, nullptr, LANGUAGE_ENGLISH, nullptr},
+        {403, EXPORT_IMAGE_SIZE_CURRENT, nullptr, LANGUAGE_JAPANESE, "export_config_jpg_current_ja"},
+        {404, EXPORT_IMAGE_SIZE_CURRENT, nullptr, LANGUAGE_ENGLISH, nullptr},
+        {400, EXPORT_IMAGE_SIZE_USER, "37", LANGUAGE_ENGLISH, "export_config_jpg_typed_en"},
+        {400, EXPORT_IMAGE_SIZE_USER, "42", LANGUAGE_JAPANESE, "export_config_jpg_typed_ja"},
+        {400, 1, nullptr, LANGUAGE_ENGLISH, nullptr}, // 640 x 480
+    };
+    std::vector<int> viewport_widths;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " wide, entry " + std::to_string(c.size));
+        Language_Index = c.language;
+        Document_Window_Of(id)->parentWidget()->resize(c.width, 300);
+        QCoreApplication::processEvents();
+        viewport_widths.push_back(MDI.MDI_Table(id).Viewport[2]);
+        QString shown_x, shown_y;
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget());
+            if (!dialog || seen) return;
+            seen = true;
+            dialog->Size_List->setCurrentIndex(c.size);
+            if (c.typed) {
+                for (QLineEdit* field : {dialog->X_Field, dialog->Y_Field}) {
+                    field->setFocus();
+                    field->selectAll();
+                    QTest::keyClicks(field, c.typed);
+                }
+                dialog->X_Field->setFocus(); // leaving the Y field: both were typed
+            }
+            shown_x = dialog->X_Field->text();
+            shown_y = dialog->Y_Field->text();
+            if (c.shot) shots::Save_Shot(*dialog, c.shot);
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault()) QTest::mouseClick(button, Qt::LeftButton);
+        });
+        poll.start();
+        Choose(2172, (dir_ / "view.jpg").string());
+        poll.stop();
+        ASSERT_TRUE(seen);
+        EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+        std::istringstream in(Pil(dir_ / "view.jpg"));
+        int w = 0, h = 0;
+        in >> w >> h;
+        EXPECT_EQ(shown_x.toStdString() + " x " + shown_y.toStdString(),
+                  std::to_string(w) + " x " + std::to_string(h));
+        EXPECT_EQ(w % 4, 0);
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    // The windows gave widths that the picture rounds.
+    EXPECT_TRUE(
+        std::any_of(viewport_widths.begin(), viewport_widths.end(), [](int w) { return w % 4 != 0; }));
 }
 
 TEST_F(Picture_Export_Display, APictureThatCannotBeWrittenIsToldAndTheOldFileStays) {
