@@ -37,14 +37,15 @@ namespace {
 std::function<bool()> Runner;
 
 // The columns of the enabling table by export kind.
-enum Column { MODEL_PICTURE, PICTURE_OR_CSV, MOVIE, DRAWING, TABLE };
+enum Column { MODEL_PICTURE, RESULT_PICTURE, MOVIE, DRAWING, TABLE };
 
 Column Column_Of(std::int32_t kind) {
     if (kind < 1) return MODEL_PICTURE;
     if (kind == 11) return MOVIE;
     if (kind == 16) return DRAWING;
-    if (kind == 17 || kind == 18 || kind == 19) return TABLE;
-    return PICTURE_OR_CSV;
+    // The CSV table (20) is no picture either: it takes the tables' column.
+    if (kind == 17 || kind == 18 || kind == 19 || kind == 20) return TABLE;
+    return RESULT_PICTURE;
 }
 
 // The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
@@ -290,7 +291,7 @@ void Export_Config_Dialog::Show_And_Enable() {
 
     const Column c = Column_Of(kind);
     const bool gif = std::abs(kind) == 3;
-    const bool picture_like = c == MODEL_PICTURE || c == PICTURE_OR_CSV || c == MOVIE;
+    const bool picture_like = c == MODEL_PICTURE || c == RESULT_PICTURE || c == MOVIE;
     // The group frames hold their controls here, so a frame stays enabled and only its controls
     // follow the table (a disabled frame would disable every control in it).
     for (QWidget* w :
@@ -299,7 +300,7 @@ void Export_Config_Dialog::Show_And_Enable() {
         w->setEnabled(picture_like);
     X_Label->setEnabled(true);
     Y_Label->setEnabled(true);
-    Transparent->setEnabled(c == MOVIE || ((c == MODEL_PICTURE || c == PICTURE_OR_CSV) && gif));
+    Transparent->setEnabled(c == MOVIE || ((c == MODEL_PICTURE || c == RESULT_PICTURE) && gif));
     for (QWidget* w : {static_cast<QWidget*>(All), static_cast<QWidget*>(Current),
                        static_cast<QWidget*>(Step_IDs), static_cast<QWidget*>(Multiple),
                        static_cast<QWidget*>(Step_ID_Field), static_cast<QWidget*>(step_help_),

@@ -13,10 +13,16 @@
 #include "platform/system_metrics.h"
 #include "tests/shots.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -219,5 +225,71 @@ TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
                                        {"Excel"});
         picker->reject();
         QCoreApplication::processEvents();
+    }
+}
+
+// The export settings a user meets from the toolbar on a result window, the toolkit's own dialog (no
+// runner): what each kind of export greys. The CSV table, like the other tables, has no picture size,
+// background, title, axis, legend or view to set; its steps stay to choose. In English and Korean.
+TEST_F(Export_Toolbar, EachKindGreysWhatItsFileDoesNotHold) {
+    Make_Frame();
+    Menu_MDI = Make_Menu(2171);
+    Frame_Show_Menu(Menu_MDI);
+    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
+    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Get_Active_MDI_ID(), id);
+    Set_Export_Config_Runner(nullptr);
+    Set_File_Dialog_Runner([](const File_Dialog_Request&) { return File_Dialog_Answer{}; });
+    Toolbar_Export_Show();
+
+    // Enabled: size list, X field, background list, transparent, extended view, the three hides,
+    // runtime, the step radios.
+    constexpr int CONTROLS = 10;
+    using States = std::array<bool, CONTROLS>;
+    const States picture = {1, 0, 1, 0, 1, 1, 1, 1, 0, 1}; // X follows "Current View"
+    const States gif = {1, 0, 1, 1, 1, 1, 1, 1, 0, 1};
+    const States drawing = {0, 0, 0, 0, 0, 1, 1, 1, 0, 1};
+    const States table = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    const struct {
+        std::int32_t Button;
+        const States& Expected;
+        std::int32_t Language;
+        const char* Shot;
+    } cases[] = {
+        {40, picture, LANGUAGE_ENGLISH, nullptr},
+        {42, gif, LANGUAGE_ENGLISH, nullptr},
+        {50, drawing, LANGUAGE_ENGLISH, nullptr},
+        {51, table, LANGUAGE_ENGLISH, nullptr},
+        {55, table, LANGUAGE_ENGLISH, nullptr},
+        {56, table, LANGUAGE_ENGLISH, nullptr},
+        {57, table, LANGUAGE_ENGLISH, "export_config_csv_en"},
+        {57, table, LANGUAGE_KOREAN, "export_config_csv_ko"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Button) + " in language " + std::to_string(c.Language));
+        Language_Index = c.Language;
+        States seen{};
+        bool shown = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* d = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget());
+            if (!d || shown) return;
+            shown = true;
+            const QWidget* controls[CONTROLS] = {
+                d->Size_List,  d->X_Field,   d->Background_List, d->Transparent,   d->Extended_View,
+                d->Hide_Title, d->Hide_Axis, d->Hide_Legend,     d->Runtime_Field, d->All};
+            for (int k = 0; k < CONTROLS; ++k) seen[static_cast<std::size_t>(k)] = controls[k]->isEnabled();
+            if (c.Shot) shots::Save_Shot(*d, c.Shot);
+            d->reject();
+        });
+        poll.start();
+        QTest::mouseClick(Button(c.Button), Qt::LeftButton);
+        poll.stop();
+        ASSERT_TRUE(shown);
+        for (int k = 0; k < CONTROLS; ++k)
+            EXPECT_EQ(seen[static_cast<std::size_t>(k)], c.Expected[static_cast<std::size_t>(k)])
+                << "control " << k;
     }
 }
