@@ -1,6 +1,7 @@
 // The export toolbar on a frame with an open project: each button opens the export dialog for its
 // format word, and the toolbar is disabled while that dialog is shown; its groups hold their buttons.
 #include "frame_fixture.h"
+#include "modal_answer.h"
 
 #include "app/export_config_dialog.h"
 #include "app/export_dialog.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QRadioButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -270,23 +270,17 @@ TEST_F(Export_Toolbar, EachKindGreysWhatItsFileDoesNotHold) {
         SCOPED_TRACE(std::to_string(c.Button) + " in language " + std::to_string(c.Language));
         Language_Index = c.Language;
         States seen{};
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* d = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget());
-            if (!d || shown) return;
-            shown = true;
-            const QWidget* controls[CONTROLS] = {
-                d->Size_List,  d->X_Field,   d->Background_List, d->Transparent,   d->Extended_View,
-                d->Hide_Title, d->Hide_Axis, d->Hide_Legend,     d->Runtime_Field, d->All};
-            for (int k = 0; k < CONTROLS; ++k) seen[static_cast<std::size_t>(k)] = controls[k]->isEnabled();
-            if (c.Shot) shots::Save_Shot(*d, c.Shot);
-            d->reject();
-        });
-        poll.start();
-        QTest::mouseClick(Button(c.Button), Qt::LeftButton);
-        poll.stop();
+        const bool shown = Answer_Modal<Export_Config_Dialog>(
+            [&] { QTest::mouseClick(Button(c.Button), Qt::LeftButton); },
+            [&](Export_Config_Dialog& d) {
+                const QWidget* controls[CONTROLS] = {
+                    d.Size_List,  d.X_Field,   d.Background_List, d.Transparent,   d.Extended_View,
+                    d.Hide_Title, d.Hide_Axis, d.Hide_Legend,     d.Runtime_Field, d.All};
+                for (int k = 0; k < CONTROLS; ++k)
+                    seen[static_cast<std::size_t>(k)] = controls[k]->isEnabled();
+                if (c.Shot) shots::Save_Shot(d, c.Shot);
+                d.reject();
+            });
         ASSERT_TRUE(shown);
         for (int k = 0; k < CONTROLS; ++k)
             EXPECT_EQ(seen[static_cast<std::size_t>(k)], c.Expected[static_cast<std::size_t>(k)])

@@ -3,6 +3,7 @@
 // dialog, the program's renderer and picture writers, the file as another program reads it, the
 // recent-file list, and a file that cannot be written told in one box with the old file kept.
 #include "frame_fixture.h"
+#include "modal_answer.h"
 
 #include "../shots.h"
 #include "app/document_windows.h"
@@ -176,31 +177,24 @@ TEST_F(Picture_Export_Display, TheSizeTheDialogShowsIsTheSizeOfTheFileWritten) {
         QCoreApplication::processEvents();
         viewport_widths.push_back(MDI.MDI_Table(id).Viewport[2]);
         QString shown_x, shown_y;
-        bool seen = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<Export_Config_Dialog*>(QApplication::activeModalWidget());
-            if (!dialog || seen) return;
-            seen = true;
-            dialog->Size_List->setCurrentIndex(c.size);
-            if (c.typed) {
-                for (QLineEdit* field : {dialog->X_Field, dialog->Y_Field}) {
-                    field->setFocus();
-                    field->selectAll();
-                    QTest::keyClicks(field, c.typed);
+        const bool seen = Answer_Modal<Export_Config_Dialog>(
+            [&] { Choose(2172, (dir_ / "view.jpg").string()); },
+            [&](Export_Config_Dialog& dialog) {
+                dialog.Size_List->setCurrentIndex(c.size);
+                if (c.typed) {
+                    for (QLineEdit* field : {dialog.X_Field, dialog.Y_Field}) {
+                        field->setFocus();
+                        field->selectAll();
+                        QTest::keyClicks(field, c.typed);
+                    }
+                    dialog.X_Field->setFocus(); // leaving the Y field: both were typed
                 }
-                dialog->X_Field->setFocus(); // leaving the Y field: both were typed
-            }
-            shown_x = dialog->X_Field->text();
-            shown_y = dialog->Y_Field->text();
-            if (c.shot) shots::Save_Shot(*dialog, c.shot);
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->isDefault()) QTest::mouseClick(button, Qt::LeftButton);
-        });
-        poll.start();
-        Choose(2172, (dir_ / "view.jpg").string());
-        poll.stop();
+                shown_x = dialog.X_Field->text();
+                shown_y = dialog.Y_Field->text();
+                if (c.shot) shots::Save_Shot(dialog, c.shot);
+                for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                    if (button->isDefault()) QTest::mouseClick(button, Qt::LeftButton);
+            });
         ASSERT_TRUE(seen);
         EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
         std::istringstream in(Pil(dir_ / "view.jpg"));
