@@ -31,7 +31,9 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -627,6 +629,162 @@ double Stl_Cut_Twice_Area(const STL_Cut_Work& w, int a, int b, int c) {
     return area;
 }
 
+// A facet's doubled area vector from its corners as the file holds them (single precision, in which
+// readers of either form take them), and its perimeter there.
+double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n) {
+    double f[3][3];
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) f[j][i] = Single_Of_R8(w.XYZ(3 * c[j] - 2 + i));
+    double e[3][3];
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) e[j][i] = f[(j + 1) % 3][i] - f[j][i];
+    n[0] = e[0][1] * e[2][2] - e[0][2] * e[2][1];
+    n[1] = e[0][2] * e[2][0] - e[0][0] * e[2][2];
+    n[2] = e[0][0] * e[2][1] - e[0][1] * e[2][0];
+    double perimeter = 0;
+    for (const auto& side : e)
+        perimeter += std::sqrt(side[0] * side[0] + side[1] * side[1] + side[2] * side[2]);
+    return perimeter;
+}
+
+// Merges away the kept facets whose normal the file's numbers cannot tell: moving each corner by one
+// unit of the last place of single precision (in which readers of either form take the numbers) can
+// turn the normal of a facet whose doubled area is at most STL_CUT_ORIENT_UNITS such units times its
+// perimeter by a sixteenth of a radian or more. A short side of such a facet (a few of those units,
+// as a cut a few bands past a node layer leaves them) is merged into one node: the facet and its
+// neighbour across the side drop out and the surface stays closed. The node that stays lies on the
+// plane when one of the two does, so that the cap stays in it. A merge is made only where every facet
+// that moves keeps its plane to the last place of the ASCII form's digits (along an edge of the body
+// or within a flat face), so the shape and the volume stay as the file's numbers hold them; nor where
+// it would fold a facet over or join two parts of the surface that touch only there. A sliver across a
+// long side keeps its normal and stays.
+constexpr double STL_CUT_ORIENT_UNITS = 16;
+
+void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
+    const double unit = Stl_Cut_Single_Unit(magnitude);
+    const double digits = 1e-12 * magnitude;
+    if (!(unit > 0)) return;
+    std::vector<std::vector<int>> at(static_cast<std::size_t>(w.nNode) + 1);
+    for (int t = 1; t <= w.nTri; ++t)
+        if (w.Tag(t) > 0)
+            for (int j = 0; j < 3; ++j) at[static_cast<std::size_t>(w.Tri(3 * t - 3 + j + 1))].push_back(t);
+    auto told = [&](int t) {
+        double n[3];
+        const double perimeter = Stl_Cut_Stored_Normal(w, w.Tri.At(3 * t - 2), n);
+        return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) > STL_CUT_ORIENT_UNITS * unit * perimeter;
+    };
+    auto has = [&](int t, int v) {
+        const int* c = w.Tri.At(3 * t - 2);
+        return c[0] == v || c[1] == v || c[2] == v;
+    };
+    // How far merging node `gone` into `kept` moves it off the planes of its facets that stay, and with
+    // `apply` the merge; nothing, with nothing changed, when the merge cannot be made.
+    auto merge = [&](int kept, int gone, bool apply) -> std::optional<double> {
+        std::vector<int> shared, moved;
+        for (int t : at[static_cast<std::size_t>(gone)]) (has(t, kept) ? shared : moved).push_back(t);
+        if (shared.size() != 2) return std::nullopt;
+        // The two parts meet only across the merged side: no other node is a neighbour of both.
+        std::vector<int> around_kept, around_gone, opposite;
+        for (int t : at[static_cast<std::size_t>(kept)])
+            for (int j = 0; j < 3; ++j) around_kept.push_back(w.Tri(3 * t - 2 + j));
+        for (int t : moved)
+            for (int j = 0; j < 3; ++j) around_gone.push_back(w.Tri(3 * t - 2 + j));
+        for (int t : shared)
+            for (int j = 0; j < 3; ++j)
+                if (const int v = w.Tri(3 * t - 2 + j); v != kept && v != gone) opposite.push_back(v);
+        for (auto* list : {&around_kept, &around_gone, &opposite}) {
+            std::sort(list->begin(), list->end());
+            list->erase(std::unique(list->begin(), list->end()), list->end());
+        }
+        std::vector<int> both;
+        std::set_intersection(around_kept.begin(), around_kept.end(), around_gone.begin(), around_gone.end(),
+                              std::back_inserter(both));
+        both.erase(std::remove_if(both.begin(), both.end(),
+                                  [&](int v) {
+                                      return v == kept || v == gone ||
+                                             std::binary_search(opposite.begin(), opposite.end(), v);
+                                  }),
+                   both.end());
+        if (!both.empty()) return std::nullopt;
+        // No facet that moves turns over; how far the node moves off the planes of the facets that move.
+        const double* to = w.XYZ.At(3 * kept - 2);
+        const double* from = w.XYZ.At(3 * gone - 2);
+        const double step[3] = {to[0] - from[0], to[1] - from[1], to[2] - from[2]};
+        double off = 0;
+        for (int t : moved) {
+            const int* c = w.Tri.At(3 * t - 2);
+            const double* x[3];
+            for (int j = 0; j < 3; ++j) x[j] = w.XYZ.At(3 * c[j] - 2);
+            double before[3], after[3];
+            Tri_Normal_R8(x[0], x[1], x[2], before);
+            for (int j = 0; j < 3; ++j)
+                if (c[j] == gone) x[j] = to;
+            Tri_Normal_R8(x[0], x[1], x[2], after);
+            double along, length;
+            Vec_Dot_R8(before, after, along, 3);
+            if (!(along > 0)) return std::nullopt;
+            Vec_Dot_R8(before, before, length, 3);
+            Vec_Dot_R8(before, step, along, 3);
+            off = std::max(off, std::fabs(along) / std::sqrt(length));
+        }
+        if (off > digits) return std::nullopt;
+        if (!apply) return off;
+        for (int t : shared) w.Tag(t) = -1;
+        for (int t : moved) {
+            int* c = w.Tri.At(3 * t - 2);
+            for (int j = 0; j < 3; ++j)
+                if (c[j] == gone) c[j] = kept;
+        }
+        auto& list = at[static_cast<std::size_t>(kept)];
+        list.erase(std::remove_if(list.begin(), list.end(), [&](int t) { return w.Tag(t) <= 0; }),
+                   list.end());
+        list.insert(list.end(), moved.begin(), moved.end());
+        for (int v : opposite) {
+            auto& l = at[static_cast<std::size_t>(v)];
+            l.erase(std::remove_if(l.begin(), l.end(), [&](int t) { return w.Tag(t) <= 0; }), l.end());
+        }
+        at[static_cast<std::size_t>(gone)].clear();
+        return off;
+    };
+    const double reach = 2 * STL_CUT_ORIENT_UNITS * unit;
+    // The facets not told; the merge made first is the one of them all that moves its node least off the
+    // planes of its facets: one along an edge of the body or within a face goes before one across it,
+    // which keeps the shape and the volume.
+    std::vector<int> open;
+    for (int t = 1; t <= w.nTri; ++t)
+        if (w.Tag(t) > 0 && !told(t)) open.push_back(t);
+    while (!open.empty()) {
+        int kept = 0, gone = 0;
+        double least = 0;
+        std::vector<int> still;
+        for (int t : open) {
+            if (w.Tag(t) <= 0 || told(t)) continue;
+            const int c[3] = {w.Tri(3 * t - 2), w.Tri(3 * t - 1), w.Tri(3 * t)};
+            bool short_side = false;
+            for (int j = 0; j < 3; ++j) {
+                const int a = c[j], b = c[(j + 1) % 3];
+                double length;
+                Vec_Dist2_R8(w.XYZ.At(3 * a - 2), w.XYZ.At(3 * b - 2), length, 3);
+                // Only a side as short as the band of such facets: a sliver across a long side stays.
+                if (length > reach * reach) continue;
+                short_side = true;
+                for (auto [k, g] : {std::pair{a, b}, std::pair{b, a}}) {
+                    if (w.Side(k) != 0 && w.Side(g) == 0) continue;
+                    const std::optional<double> change = merge(k, g, false);
+                    if (change && (kept == 0 || std::fabs(*change) < least))
+                        kept = k, gone = g, least = std::fabs(*change);
+                }
+            }
+            if (short_side) still.push_back(t);
+        }
+        open = std::move(still);
+        if (kept == 0) return;
+        merge(kept, gone, true);
+        for (int u : at[static_cast<std::size_t>(kept)])
+            if (std::find(open.begin(), open.end(), u) == open.end() && !told(u)) open.push_back(u);
+    }
+}
+
 } // namespace
 
 void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Export_Form form, STL_Cut_Work& w) {
@@ -817,4 +975,5 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Export_Form
         for (int k = back == runs.end() ? 0 : back->second; k < count; ++k) cut_line.emplace_back(a, b);
     }
     w.Capped = cut_line.empty() || Stl_Cut_Close(w, p, std::move(cut_line));
+    if (w.Capped) Stl_Cut_Merge_Unoriented(w, magnitude);
 }

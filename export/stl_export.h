@@ -124,7 +124,10 @@ struct STL_Cut_Work {
 // own numbers and no part of the cut is thinner than they can hold. The cut line
 // left open is then closed by a cap on the plane, a constrained triangulation of its loops (Tess_Region)
 // whose corners are the cut line's own nodes, facing the removed side: a closed surface gives a closed solid
-// whose volume is the part in front. Loops may touch one another at any node. A cut line that does not close
+// whose volume is the part in front. Of the closed solid, a facet a few units of single precision across
+// whose normal those numbers cannot tell (a cut a few bands past a node layer leaves them) is merged
+// away along its short side, where that keeps every facet's plane and the surface closed; its
+// triangles are dropped (Tag -1). Loops may touch one another at any node. A cut line that does not close
 // into loops (an open surface cut across its border) or that no cap fits is left open (Capped false); so is a
 // body without a face in use. A body the plane leaves nothing of has no triangle and is Capped. A body with a
 // coordinate that is no finite number is not cut: its faces stay as they are, for the writer to

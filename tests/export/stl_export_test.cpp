@@ -1065,6 +1065,39 @@ TEST_F(STL_Export_Test, CutJustPastANodeLayerIsClosedInTheFilesNumbers) {
     }
 }
 
+// A tiny block (0.3 x 0.77 x 0.41, cells of about 0.1): planes a few on-plane bands (2 units of the last
+// place of single precision at 0.77, 1.2e-7) past a node layer, straight and tilted, leave corners of
+// the cut a few units of single precision apart. Every facet the file's numbers cannot orient is merged
+// away: one closed solid, nothing for admesh to fix (no normal it works out otherwise, none degenerate),
+// of the clipped volume as the ASCII file's digits hold it.
+TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbersCannotOrient) {
+    const double size[3] = {0.3, 0.77, 0.41};
+    const int cells[3] = {3, 7, 4};
+    const double band = 2 * (std::nextafter(0.77f, 1.0f) - 0.77f);
+    const struct {
+        double Normal[3];
+        double Point[3]; // on a node layer
+    } planes[] = {{{1, 0, 0}, {0.1, 0, 0}},    {{0, 1, 0}, {0, 0.33, 0}},    {{0, 0, -1}, {0, 0, 0.2050}},
+                  {{1, 1e-3, 0}, {0.2, 0, 0}}, {{0, 1, 1e-3}, {0, 0.55, 0}}, {{1e-3, 0, 1}, {0, 0, 0.3075}}};
+    for (bool quads : {true, false}) {
+        const Model block = Stl_Block(size, cells, quads);
+        for (const auto& plane : planes)
+            for (double bands : {1.5, 2.0, 3.0, 4.0, 6.0, 10.0})
+                for (double sign : {1.0, -1.0}) {
+                    SCOPED_TRACE(std::string(quads ? "hexahedra" : "tetrahedra") + " n=(" +
+                                 std::to_string(plane.Normal[0]) + ", " + std::to_string(plane.Normal[1]) +
+                                 ", " + std::to_string(plane.Normal[2]) + ") " +
+                                 std::to_string(sign * bands) + " bands past");
+                    // Moved along the plane's main axis, off the layer.
+                    double p[3];
+                    for (int i = 0; i < 3; ++i)
+                        p[i] = plane.Point[i] + (std::fabs(plane.Normal[i]) == 1 ? sign * bands * band : 0);
+                    Expect_Closed_Cut(block, plane.Normal, p, Stl_Clipped_Volume(block, plane.Normal, p),
+                                      1e-12);
+                }
+    }
+}
+
 // Random planes through six bodies (the block of hexahedra and of tetrahedra, a coarse block, the
 // hollow block, the barrelled block and the jittered block): every file one closed solid with
 // nothing for admesh to fix, of the volume the body's own faces give clipped.
