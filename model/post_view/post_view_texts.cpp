@@ -10,7 +10,7 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     // Buttons shared by the dialogs.
     {"&OK", "确定(&O)", "確定(&O)", "&OK"},
     {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
-    {"&Close", "关闭(&C)", "關閉(&C)", "閉じる(&C)"},
+    {"&Close", "取消(&C)", "取消(&C)", "閉じる(&C)"},
     {"&Apply", "应用(&A)", "套用(&A)", "適用(&A)"},
     {"Defa&ult", "默认(&U)", "默認(&U)", "デフォルト(&U)"},
     {"&Advanced", "高级(&A)", "進階(&A)", "詳細(&A)"},

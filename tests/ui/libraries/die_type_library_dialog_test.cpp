@@ -289,9 +289,9 @@ TEST_F(TypeDIES_Library_Dialog_Test, FrameTextsInEveryLanguage) {
     const Library_Frame_Texts cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES Library", "&Load", "&Close", "TypeDIES", "TypeDIES Library >> TypeDIES",
          "Please Pick a TypeDIES"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型库", "导入(&L)", "关闭(&C)", "模具类型",
+        {LANGUAGE_CHINESE_SIMPLIFIED, "模具类型库", "导入(&L)", "取消(&C)", "模具类型",
          "模具类型库 >> 模具类型", "请选择模具类型"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型庫", "導入(&L)", "關閉(&C)", "模具類型",
+        {LANGUAGE_CHINESE_TRADITIONAL, "模具類型庫", "導入(&L)", "取消(&C)", "模具類型",
          "模具類型庫 >> 模具類型", "請選擇模具類型"},
         {LANGUAGE_JAPANESE, "金型タイプライブラリ", "読み込み(&L)", "閉じる(&C)", "金型タイプ",
          "金型タイプライブラリ >> 金型タイプ", "金型タイプを選択してください"},

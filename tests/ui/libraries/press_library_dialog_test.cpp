@@ -346,9 +346,9 @@ TEST_F(Press_Library_Dialog_Test, FrameTextsInEveryLanguage) {
     const Library_Frame_Texts cases[] = {
         {LANGUAGE_ENGLISH, "Press Library", "&Load", "&Close", "Press", "Press Library >> Press",
          "Please Pick a Press"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "压力机库", "导入(&L)", "关闭(&C)", "压力机", "压力机库 >> 压力机",
+        {LANGUAGE_CHINESE_SIMPLIFIED, "压力机库", "导入(&L)", "取消(&C)", "压力机", "压力机库 >> 压力机",
          "请选择压力机"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "壓力機庫", "導入(&L)", "關閉(&C)", "壓力機", "壓力機庫 >> 壓力機",
+        {LANGUAGE_CHINESE_TRADITIONAL, "壓力機庫", "導入(&L)", "取消(&C)", "壓力機", "壓力機庫 >> 壓力機",
          "請選擇壓力機"},
         {LANGUAGE_JAPANESE, "プレスライブラリ", "読み込み(&L)", "閉じる(&C)", "プレス",
          "プレスライブラリ >> プレス", "プレスを選択してください"},
