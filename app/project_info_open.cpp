@@ -2,9 +2,11 @@
 
 #include "app/shell.h"
 #include "app/tool_commands.h"
+#include "files/project_save.h"
 #include "model/process/stage_counts.h"
 #include "model/project/project_info_commit.h"
 #include "model/project/project_info_settle.h"
+#include "model/records/project_info.h"
 #include "model/records/project_record.h"
 #include "model/records/project_record_upkeep.h"
 #include "model/records/workspace_module.h"
@@ -75,5 +77,7 @@ bool Open_Dialog_PRJ_INFO(std::int32_t mode) {
 
     MDI_Menu_States();
     Tool_Window_Marks();
+    // A project New has just made holds nothing to lose: leaving it untouched asks nothing.
+    if (mode == 1) Project_Mark_Saved(PRJ_Type_Is_2D(PRJ.Info.Type));
     return true;
 }

@@ -44,7 +44,8 @@ std::string Save_Project_Question();
 // simulation files' contents, assembled from the tree as a save does. Empty when it cannot be written.
 std::string Project_Save_Image(bool two_d);
 
-// Takes the project as it stands as the one on disk: called when it has been saved or opened.
+// Takes the project as it stands as the one on disk: called when it has been saved or opened, and
+// when New has made it (a project nobody has touched since holds nothing to save).
 void Project_Mark_Saved(bool two_d);
 // Forgets the project on disk: the open project was never saved (closed, new).
 void Project_Mark_Unsaved();

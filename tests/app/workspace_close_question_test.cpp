@@ -7,7 +7,9 @@
 #include "box_stl.h"
 
 #include "app/file_dialogs.h"
+#include "app/frame_menu.h"
 #include "app/mdi_menu_command.h"
+#include "app/project_info_open.h"
 #include "app/save_project.h"
 #include "app/shell.h"
 #include "files/open_case_files.h"
@@ -284,6 +286,36 @@ TEST_F(Workspace_Close_Question, TheQuestionInEveryLanguage) {
             EXPECT_EQ(question.find("Save changes"), std::string::npos) << question;
         }
     }
+}
+
+// File, New and OK make a project nobody has touched yet: closing it asks nothing, in either
+// dimension. Once something is given to it, closing asks.
+TEST_F(Workspace_Close_Question, ANewProjectNobodyTouchedClosesWithoutAQuestion) {
+    const auto saved_dialog = Project_Info_Dialog;
+    const struct {
+        const char* What;
+        std::int32_t Type;
+        bool Edit;
+    } cases[] = {{"3-D, untouched", 3, false}, {"2-D, untouched", 2, false}, {"3-D, a stage added", 3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Reset();
+        Project_Info_Dialog = [&c](PRJ_Info& working) {
+            working.Type = c.Type;
+            working.Title.Set("Ring");
+            return 1;
+        };
+        std::int32_t result = -1;
+        Menu_Frame_Command(1110, result);
+        ASSERT_EQ(PRJ.Info.Type, c.Type);
+        if (c.Edit) project_3d_fixture::Add(project_3d_fixture::Start_Tree(), PRJ_ITEM_STAGE, 1);
+        rec_.Clear();
+        rec_.Script_Buttons({IDNO});
+        Close_Project_Command();
+        EXPECT_EQ(Box_Texts().size(), c.Edit ? 1u : 0u);
+        EXPECT_EQ(PRJ.Info.Type, 0) << "the project was closed";
+    }
+    Project_Info_Dialog = saved_dialog;
 }
 
 // The question as the program shows it: every text drawn whole, in the user's language, with the
