@@ -141,10 +141,34 @@ QString Title_Of(std::int32_t kind) {
     }
 }
 
+// What the step-ID field takes, as its help says it.
+constexpr const char* STEP_ID_HELP =
+    "Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
+    "For example 1,3,5-12 or 1 3 5-12";
+
 void Error_Box(const char* text) {
     MsgBox_Set_Text(MsgBox.Text, Export_Config_Text(text));
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
     Show_Message_Box(MsgBox);
+}
+
+// A typed text the dialog cannot take: the notice in the status line, the same words in a box (a
+// refusal is never told in the status line alone), then the focus back on the field.
+// `how`, when given, says what the field takes.
+void Refuse_Typed(QLineEdit* field, const char* text, const char* how = nullptr) {
+    Set_Status_Text(Export_Config_Text(text));
+    std::string box = Export_Config_Text(text);
+    if (how) {
+        std::string said = Export_Config_Text(how);
+        for (std::size_t p = said.find("\r\n"); p != std::string::npos; p = said.find("\r\n", p + 1))
+            said.erase(p + 1, 1);
+        box += "\r\r" + said;
+    }
+    MsgBox_Set_Text(MsgBox.Text, box);
+    MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONERROR);
+    Show_Message_Box(MsgBox);
+    field->setFocus();
+    field->selectAll();
 }
 
 std::string Text_Of(const QLineEdit* field) { return field->text().left(260).toStdString(); }
@@ -321,9 +345,7 @@ void Export_Config_Dialog::Show_And_Enable() {
 void Export_Config_Dialog::Export_Config_Fill() {
     // Only reads: the settings change on an accepted OK alone.
     const File_Names_Module& f = File_Names;
-    step_help_->setPlainText(
-        Export_Config_Q("Enter step IDs and/or step ID ranges,\r\nseparated by commas or spaces. \r\n"
-                        "For example 1,3,5-12 or 1 3 5-12"));
+    step_help_->setPlainText(Export_Config_Q(STEP_ID_HELP));
     multiple_help_->setPlainText(Export_Config_Q("including first & last step of stages"));
 
     // The fields show the size the picture is written at: the window's viewport (its width rounded
@@ -450,7 +472,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
             const std::string text = Text_Of(Step_ID_Field);
             if (text.empty() || !Export_Mark_Step_IDs(text, n, f.Step_Flag)) {
                 for (std::int32_t i = 1; i <= n; ++i) f.Step_Flag(i) = 0;
-                Set_Status_Text(Export_Config_Text("Invalid value for Step IDs"));
+                Refuse_Typed(Step_ID_Field, "Invalid value for Step IDs", STEP_ID_HELP);
                 return false;
             }
             Movie_Rule(f);
@@ -461,7 +483,7 @@ bool Export_Config_Dialog::Export_Config_Apply() {
         } else {
             std::int32_t m = 0;
             if (!Export_First_Number(Text_Of(Multiple_Field), m) || m == 0) {
-                Set_Status_Text(Export_Config_Text("Invalid value for Multiple"));
+                Refuse_Typed(Multiple_Field, "Invalid value for Multiple");
                 return false;
             }
             Export_Mark_Multiple(n, m, PST.Step.Stage_Word, f.Step_Flag);

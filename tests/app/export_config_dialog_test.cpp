@@ -134,6 +134,51 @@ TEST_F(Export_Config_Test, ARejectedOkThenCancelLeavesEverySettingAsItWas) {
     EXPECT_EQ(File_Names.Background, 0);
 }
 
+// A step list or multiple the dialog cannot read is told in a box in the user's language, with what
+// the field takes, and not in the status line alone; the dialog stays open with the focus on the
+// field, and the settings stay.
+TEST_F(Export_Config_Test, AStepListThatDoesNotReadIsRefusedWithABox) {
+    const std::int32_t saved = Language_Index;
+    const struct {
+        std::int32_t Language;
+        bool Multiple;
+        const char* Typed;
+        const char* Box;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, false, "1,x3",
+         "Invalid value for Step IDs\r\rEnter step IDs and/or step ID ranges,\rseparated by commas or "
+         "spaces. "
+         "\rFor example 1,3,5-12 or 1 3 5-12"},
+        {LANGUAGE_CHINESE_TRADITIONAL, false, "1,x3",
+         "步號的值無效\r\r輸入步號和/或步號範圍，\r以逗號或空格分隔。\r例如 1,3,5-12 或 1 3 5-12"},
+        {LANGUAGE_KOREAN, false, "",
+         "스텝 번호 값이 잘못되었습니다\r\r스텝 번호와/또는 스텝 번호 범위를\r쉼표나 공백으로 구분하여 "
+         "입력합니다.\r예: 1,3,5-12 또는 1 3 5-12"},
+        {LANGUAGE_CHINESE_TRADITIONAL, true, "x", "倍數的值無效"},
+        {LANGUAGE_KOREAN, true, "0", "배수 값이 잘못되었습니다"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Language) + " " + c.Typed);
+        Language_Index = c.Language;
+        rec_.Clear();
+        Export_Config_Dialog dialog;
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QLineEdit* field = c.Multiple ? dialog.Multiple_Field : dialog.Step_ID_Field;
+        (c.Multiple ? dialog.Multiple : dialog.Step_IDs)->click();
+        field->setText(QString::fromUtf8(c.Typed));
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Rejected); // still open
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_EQ(rec_.Boxes[0].Text, c.Box);
+        EXPECT_EQ(rec_.Boxes[0].Style & MB_ICONMASK, MB_ICONERROR);
+        EXPECT_EQ(dialog.focusWidget(), field);
+        dialog.reject();
+        Expect_Settings_Unchanged();
+    }
+    Language_Index = saved;
+}
+
 TEST_F(Export_Config_Test, AnAcceptedOkTakesEveryChoice) {
     Export_Config_Dialog dialog;
     Change_Everything(dialog);
