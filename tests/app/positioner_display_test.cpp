@@ -159,8 +159,8 @@ TEST_F(Positioner_Frame, ThePicturesAreDrawnWhereTheyBelong) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) inked += qAlpha(picture.pixel(x, y)) > 128;
     EXPECT_GT(inked, 100) << "the three axes";
-    EXPECT_EQ(Button_Pictures_Faults({dialog->Auto_Button(), dialog->Drop_Button(), dialog->Translation_Button(),
-                                      dialog->Rotation_Button()}),
+    EXPECT_EQ(Button_Pictures_Faults({dialog->Auto_Button(), dialog->Drop_Button(),
+                                      dialog->Translation_Button(), dialog->Rotation_Button()}),
               "");
     QTest::keyClick(dialog, Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -178,6 +178,66 @@ TEST_F(Positioner_Frame, EnterAppliesTheMoves) {
     QCoreApplication::processEvents();
     EXPECT_EQ(Positioner_Dialog_Current(), nullptr);
     EXPECT_NEAR(PRJ.UDIE(1).Range[2], 1.0, 1e-9);
+}
+
+// A pitch typed as no number is refused with a box that names the field, in the user's language,
+// both when the field is left and when the drag button is pressed; the pitch in use stays, and a
+// number is taken without a word.
+TEST_F(Positioner_Frame, APitchThatIsNoNumberIsRefusedWithABox) {
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    const struct {
+        std::int32_t Language;
+        bool Rotation;
+        bool By_Button; // the drag button pressed; else the field left for another control
+        const char* Refusal;
+    } cases[] = {
+        {LANGUAGE_CHINESE_TRADITIONAL, false, true, "間距必須是數。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, true, false, "間距必須是數。"},
+        {LANGUAGE_KOREAN, false, false, "피치 값은 수이어야 합니다."},
+        {LANGUAGE_KOREAN, true, true, "피치 값은 수이어야 합니다."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Language) + (c.Rotation ? " rotation" : " translation"));
+        Language_Index = c.Language;
+        Tool.Positioner_State.PitchTrans = 2.0;
+        Tool.Positioner_State.PitchRotate = 45.0;
+        Tool_Menu_Command(2810);
+        Positioner_Dialog* dialog = Positioner_Dialog_Current();
+        ASSERT_NE(dialog, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        if (!dialog->Pitch_Box(c.Rotation)->isChecked()) dialog->Pitch_Box(c.Rotation)->click();
+        QLineEdit* edit = dialog->Pitch_Edit(c.Rotation);
+        ASSERT_TRUE(edit->isEnabled());
+        const double kept = c.Rotation ? Tool.Positioner_State.PitchRotate : Tool.Positioner_State.PitchTrans;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, "abc");
+        hooks_.Clear();
+        if (c.By_Button) {
+            // A tool button takes no focus from a click: the field is not left.
+            (c.Rotation ? dialog->Rotation_Button() : dialog->Translation_Button())->click();
+        } else {
+            dialog->Direction_Button(1)->setFocus();
+        }
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(hooks_.Boxes.empty());
+        EXPECT_EQ(hooks_.Boxes.back().Text, c.Refusal);
+        EXPECT_EQ(hooks_.Boxes.back().Style & MB_ICONMASK, MB_ICONERROR);
+        EXPECT_EQ(c.Rotation ? Tool.Positioner_State.PitchRotate : Tool.Positioner_State.PitchTrans, kept);
+        EXPECT_TRUE(edit->hasFocus()) << "the focus goes back to the pitch";
+        // A number is taken: no box, the drag moves by it.
+        edit->selectAll();
+        QTest::keyClicks(edit, "2.5");
+        hooks_.Clear();
+        (c.Rotation ? dialog->Rotation_Button() : dialog->Translation_Button())->click();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(hooks_.Boxes.empty());
+        EXPECT_EQ(c.Rotation ? Tool.Positioner_State.PitchRotate : Tool.Positioner_State.PitchTrans, 2.5);
+        EXPECT_EQ(Select.Pick_Mode, c.Rotation ? 9999 : 8888);
+        dialog->Command(IDCANCEL);
+        QCoreApplication::processEvents();
+    }
 }
 
 // With the program's key routing running, a cell of the point table in edit takes its keys: Enter

@@ -214,6 +214,23 @@ constexpr const char* TIP_ROTATION_KOREAN =
 
 std::string Positioner_Dialog_Text_Of(const QLineEdit* edit) { return edit->text().left(261).toStdString(); }
 
+// A field that is on and holds no number, as the reader of typed numbers judges it (an empty
+// tolerance stands for its default): the box that names the field, the focus back on it, true. The
+// value in use stays.
+bool Typed_Field_Refused(const QCheckBox* box, QLineEdit* edit, Positioner_Dialog_Text_Id label,
+                         bool empty_allowed = false) {
+    if (!box->isChecked() || !edit->isEnabled()) return false;
+    const std::string text = Positioner_Dialog_Text_Of(edit);
+    if (empty_allowed && text.find_first_not_of(' ') == std::string::npos) return false;
+    const Typed_Field field{Positioner_Dialog_Text(label).toStdString(), Typed_Any()};
+    const Typed_Number reading = Typed_Number_Read(text, field, Language_Index);
+    if (reading) return false;
+    Typed_Refusal_Show(reading.Refusal);
+    edit->setFocus();
+    edit->selectAll();
+    return true;
+}
+
 void Show_Failure(const Fatal_Stop_Error& e) {
     Hook_Message_Box(e.what(), MsgBox_Text_Of(MsgBox.Caption), MB_OK | MB_ICONERROR | MB_TASKMODAL);
 }
@@ -297,6 +314,11 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     connect(drop_, &QPushButton::clicked, this, [this] { Command(ID_DROP); });
     connect(tolerance_box_, &QCheckBox::clicked, this, [this] { Command(ID_TOLERANCE_BOX); });
     connect(tolerance_, &QLineEdit::textEdited, this, [this] { Command(ID_TOLERANCE); });
+    // Leaving a field with a text that is no number tells it there and then.
+    connect(tolerance_, &QLineEdit::editingFinished, this, [this] {
+        if (!closing_)
+            Typed_Field_Refused(tolerance_box_, tolerance_, Positioner_Dialog_Text_Id::Tolerance, true);
+    });
 
     translation_group_ = new QGroupBox(this);
     auto* tg = new QHBoxLayout(translation_group_);
@@ -311,6 +333,9 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     connect(translation_, &QToolButton::clicked, this, [this] { Command(ID_TRANSLATION); });
     connect(pitch_trans_box_, &QCheckBox::clicked, this, [this] { Command(ID_PITCH_TRANS_BOX); });
     connect(pitch_trans_, &QLineEdit::textEdited, this, [this] { Command(ID_PITCH_TRANS); });
+    connect(pitch_trans_, &QLineEdit::editingFinished, this, [this] {
+        if (!closing_) Typed_Field_Refused(pitch_trans_box_, pitch_trans_, Positioner_Dialog_Text_Id::Pitch);
+    });
 
     rotation_group_ = new QGroupBox(this);
     auto* rg = new QHBoxLayout(rotation_group_);
@@ -325,6 +350,10 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     connect(rotation_, &QToolButton::clicked, this, [this] { Command(ID_ROTATION); });
     connect(pitch_rotate_box_, &QCheckBox::clicked, this, [this] { Command(ID_PITCH_ROTATE_BOX); });
     connect(pitch_rotate_, &QLineEdit::textEdited, this, [this] { Command(ID_PITCH_ROTATE); });
+    connect(pitch_rotate_, &QLineEdit::editingFinished, this, [this] {
+        if (!closing_)
+            Typed_Field_Refused(pitch_rotate_box_, pitch_rotate_, Positioner_Dialog_Text_Id::Pitch);
+    });
 
     layout_ = new QPushButton(this);
     apply_ = new QPushButton(this);
@@ -451,9 +480,13 @@ void Positioner_Dialog::Command(int id) {
     Tool_Positioner& t = State();
     switch (id) {
     case ID_AUTO:
+        if (Typed_Field_Refused(tolerance_box_, tolerance_, Positioner_Dialog_Text_Id::Tolerance, true))
+            return;
         Run_Operation(Show_Failure, [] { Positioner_Auto(); });
         return;
     case ID_DROP:
+        if (Typed_Field_Refused(tolerance_box_, tolerance_, Positioner_Dialog_Text_Id::Tolerance, true))
+            return;
         Read_Direction();
         Run_Operation(Show_Failure, [] { Positioner_Drop_Selected(); });
         return;
@@ -552,6 +585,12 @@ void Positioner_Dialog::Switch_Layout() {
 }
 
 void Positioner_Dialog::Arm_Drag(bool rotation) {
+    // A pitch that is no number is told before the drag is armed (the drag would move by the old one).
+    if (Typed_Field_Refused(rotation ? pitch_rotate_box_ : pitch_trans_box_,
+                            rotation ? pitch_rotate_ : pitch_trans_, Positioner_Dialog_Text_Id::Pitch)) {
+        Show_Drag_Buttons();
+        return;
+    }
     Tool_Positioner& t = State();
     if (Model_Word_Low(t.Transform_Mode) != 0) {
         if (Transform_Window_Alive(t.Drag_Window.Window)) Transform_Invalidate(t.Drag_Window.Window);

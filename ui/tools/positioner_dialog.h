@@ -71,6 +71,8 @@ public:
     QToolButton* Rotation_Button() const { return rotation_; }
     QCheckBox* Tolerance_Box() const { return tolerance_box_; }
     QLineEdit* Tolerance_Edit() const { return tolerance_; }
+    QCheckBox* Pitch_Box(bool rotation) const { return rotation ? pitch_rotate_box_ : pitch_trans_box_; }
+    QLineEdit* Pitch_Edit(bool rotation) const { return rotation ? pitch_rotate_ : pitch_trans_; }
     QPushButton* Layout_Button() const { return layout_; }
     QPushButton* Apply_Button() const { return apply_; }
     QTabWidget* Tabs() const { return tabs_; }
