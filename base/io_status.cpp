@@ -1,6 +1,8 @@
 #include "base/io_status.h"
 
+#include "base/io_status_texts.h"
 #include "base/message_box.h"
+#include "base/ui_language.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -119,59 +121,73 @@ int IOSTAT_From_Stream(const std::ios& stream, IO_Operation operation) {
     return 64;
 }
 
-std::string IO_Failure_Reason(int error_number, IO_Purpose purpose) {
-    const bool writing = purpose == IO_Purpose::Write;
+namespace {
+
+IO_Text_Id Failure_Reason_Id(int error_number, bool writing) {
     switch (error_number) {
     case ENOENT:
-        return writing ? "The folder does not exist." : "The file does not exist.";
+        return writing ? IO_TEXT_FOLDER_MISSING : IO_TEXT_FILE_MISSING;
     case ENOTDIR:
-        return writing ? "The folder does not exist: a part of its path is a file."
-                       : "The file does not exist: a part of its folder path is a file.";
+        return writing ? IO_TEXT_FOLDER_IS_FILE : IO_TEXT_FILE_FOLDER_IS_FILE;
     case EACCES:
     case EPERM:
-        return writing ? "You have no permission to write there." : "You have no permission to read it.";
+        return writing ? IO_TEXT_NO_WRITE_PERMISSION : IO_TEXT_NO_READ_PERMISSION;
     case EROFS:
-        return "The disk or folder is read-only.";
+        return IO_TEXT_READ_ONLY;
     case ETXTBSY:
     case EBUSY:
-        return "The file is in use by another program.";
+        return IO_TEXT_IN_USE;
     case ENOSPC:
     case EDQUOT:
-        return "The disk is full.";
+        return IO_TEXT_DISK_FULL;
     case EISDIR:
-        return "The name is that of a folder.";
+        return IO_TEXT_IS_FOLDER;
     case ENAMETOOLONG:
-        return "The name or its path is too long.";
+        return IO_TEXT_NAME_TOO_LONG;
     case ELOOP:
-        return "The path runs through too many symbolic links.";
+        return IO_TEXT_TOO_MANY_LINKS;
     case EEXIST:
-        return "A file of that name exists already.";
+        return IO_TEXT_EXISTS;
     case ENOMEM:
-        return "There is not enough memory.";
+        return IO_TEXT_NO_MEMORY;
     case EMFILE:
     case ENFILE:
-        return "Too many files are open.";
+        return IO_TEXT_TOO_MANY_FILES;
     case ENODEV:
     case ENXIO:
-        return "The device is not there or not ready.";
+        return IO_TEXT_NO_DEVICE;
     case EIO:
-        return "The disk reported an input/output error.";
+        return IO_TEXT_DISK_ERROR;
     case 0:
-        return writing ? "It could not be written completely." : "It could not be read completely.";
+        return writing ? IO_TEXT_NOT_WRITTEN_COMPLETELY : IO_TEXT_NOT_READ_COMPLETELY;
     default:
-        return "The system reports: " + std::generic_category().message(error_number) + ".";
+        return IO_TEXT_SYSTEM_REPORTS;
     }
+}
+
+} // namespace
+
+std::string IO_Failure_Reason(int error_number, IO_Purpose purpose) {
+    const IO_Text_Id id = Failure_Reason_Id(error_number, purpose == IO_Purpose::Write);
+    // The system's own words stay as it gives them.
+    return IO_Text(id, Language_Index,
+                   id == IO_TEXT_SYSTEM_REPORTS ? std::generic_category().message(error_number)
+                                                : std::string());
 }
 
 std::string IOSTAT_File_Box_Text(std::string_view path, int error_number, IO_Operation operation,
                                  IO_Purpose purpose) {
     std::string text =
-        purpose == IO_Purpose::Write ? "The file could not be written : " : "The file could not be read : ";
+        IO_Text(purpose == IO_Purpose::Write ? IO_TEXT_NOT_WRITTEN : IO_TEXT_NOT_READ, Language_Index);
     text += path;
     text += "\r";
     text += IO_Failure_Reason(error_number, purpose);
     text += "\r\r";
-    text += IOSTAT_Box_Text(IOSTAT_Lookup(IOSTAT_From_Errno(error_number, operation)));
+    // The status code's title line stays the run time's; its cause and remedy are in the user's language.
+    const IOSTAT_Explanation& entry = IOSTAT_Lookup(IOSTAT_From_Errno(error_number, operation));
+    text += entry.Title_Line;
+    text += "\r\r";
+    text += IO_Explanation_Text(entry.Code, entry.Explanation, Language_Index);
     return text;
 }
 

@@ -53,13 +53,15 @@ enum class IO_Operation { Open, Read, Write, Close };
 // missing file, a missing folder).
 enum class IO_Purpose { Read, Write };
 
-// Why a file operation failed, in words a user reads first, from the errno: "The folder does not
-// exist.", "You have no permission to write there.", "The disk is full." ...
+// Why a file operation failed, in words a user reads first, from the errno, in the user-interface
+// language (Language_Index): "The folder does not exist.", "You have no permission to write there.",
+// "The disk is full." ...
 std::string IO_Failure_Reason(int error_number, IO_Purpose purpose);
 
 // The box text of a failed file operation: "The file could not be read : <path>" (or "written"),
 // the reason in words, an empty line, then the status code's title line and explanation for
-// support.
+// support. All in the user-interface language but the title line and the status's symbolic name,
+// which stay as the run time gives them.
 std::string IOSTAT_File_Box_Text(std::string_view path, int error_number, IO_Operation operation,
                                  IO_Purpose purpose);
 

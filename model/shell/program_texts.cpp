@@ -188,26 +188,6 @@ static_assert(std::size(PROGRAM_TEXTS_ROWS) == PROGRAM_TEXT_COUNT && Text_Rows_I
 
 } // namespace
 
-int Language_Column(std::int32_t language) {
-    switch (language) {
-    case LANGUAGE_CHINESE_SIMPLIFIED:
-        return 1;
-    case LANGUAGE_CHINESE_TRADITIONAL:
-        return 2;
-    case LANGUAGE_JAPANESE:
-        return 3;
-    case LANGUAGE_KOREAN:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language) {
-    const char* text = texts[Language_Column(language)];
-    return text ? text : texts[0];
-}
-
 std::string_view Program_Text(Program_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= PROGRAM_TEXT_COUNT) return {};
     return Language_Text(PROGRAM_TEXTS_ROWS[id].Text, language);

@@ -7,6 +7,8 @@
 // place for a name or a path carry "%1", which the caller fills.
 #pragma once
 
+#include "base/ui_language.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -54,14 +56,10 @@ enum Program_Text_Id : int {
     TEXT_BUTTON_IGNORE,
     TEXT_BUTTON_YES,
     TEXT_BUTTON_NO,
-    TEXT_COLOR_TITLE, // the colour chooser
+    TEXT_COLOR_TITLE,     // the colour chooser
     TEXT_DELETE_QUESTION, // %1 the tree item's or workspace row's name
     PROGRAM_TEXT_COUNT
 };
-
-// The column of a language in the text tables: 0 English, 1 Chinese (Simplified), 2 Chinese
-// (Traditional), 3 Japanese, 4 Korean; any unknown language gives English.
-int Language_Column(std::int32_t language);
 
 // The text in a language (Language_Index values; an unknown one gives English).
 std::string_view Program_Text(Program_Text_Id id, std::int32_t language);
@@ -70,11 +68,6 @@ std::string_view Program_Text(Program_Text_Id id, std::int32_t language);
 std::string_view Message_Box_Button_Text(int button, std::int32_t language);
 // The text in the current language, "%1" replaced by `argument`.
 std::string Program_Text(Program_Text_Id id, std::string_view argument = {});
-
-// The text of a row of a five-language table (English, Chinese (Simplified), Chinese (Traditional),
-// Japanese, Korean; nullptr where a language has no version of its own) in a language (Language_Index
-// values): the English text where the language has none or is unknown.
-std::string_view Language_Text(const char* const (&texts)[5], std::int32_t language);
 
 // The text of the row of `rows` whose English text is `english`, in a language (as Language_Text);
 // `english` itself when no row holds it. For the small five-language tables keyed by English text.

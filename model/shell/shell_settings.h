@@ -3,22 +3,10 @@
 // property dialogs. Each holds its start value from program load until the settings are read.
 #pragma once
 
+#include "base/ui_language.h"
+
 #include <cstdint>
 #include <string>
-
-// User-interface languages; the value is also the position of the language in the frame's Language
-// menu (position 1 is a separator and names no language).
-constexpr std::int32_t LANGUAGE_ENGLISH = 0;
-constexpr std::int32_t LANGUAGE_CHINESE_SIMPLIFIED = 2;
-constexpr std::int32_t LANGUAGE_CHINESE_TRADITIONAL = 3;
-constexpr std::int32_t LANGUAGE_JAPANESE = 4;
-constexpr std::int32_t LANGUAGE_KOREAN = 5;
-
-// The current user-interface language; 0 at program load.
-extern std::int32_t Language_Index;
-
-// True for the five languages the program has texts in (0, 2, 3, 4, 5).
-bool Language_Index_Known(std::int32_t index);
 
 // The frame's layout, as far as the settings keep it.
 struct Pane_Layout_Record {

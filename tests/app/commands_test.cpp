@@ -10,6 +10,7 @@
 #include "app/save_project.h"
 #include "app/save_project_as.h"
 #include "app/shell.h"
+#include "base/io_status.h"
 #include "base/message_box.h"
 #include "files/project_save.h"
 #include "jobs/solver_run.h"
@@ -316,6 +317,48 @@ TEST_F(Mdi_Commands, AFailedSaveKeepsTheProjectOpen) {
     EXPECT_EQ(rec.Boxes[1].Text.rfind("The file could not be written : " + folder + "Bolt.q3dslf", 0), 0u);
     EXPECT_EQ(File_Names.Table[FILE_NAME_TABLE_RECENT][0].Flag, 0);
     EXPECT_FALSE(fs::exists(folder + "Bolt.q3dprj")); // nothing of the family was written
+}
+
+// The box of a failed save speaks the user's language: its first line, the reason and the cause and
+// remedy; only the path, the status code's title line and its symbolic name stay as they are. CI runs
+// as root, whom a read-only folder does not stop: the save goes under a regular file.
+TEST_F(Mdi_Commands, AFailedSaveTellsItInTheUsersLanguage) {
+    const std::int32_t saved_language = Language_Index;
+    New_Project();
+    std::ofstream(folder + "plain") << "a file where a folder should be";
+    const std::string path = folder + "plain/copy1.q3dprj";
+    const IOSTAT_Explanation& entry = IOSTAT_Lookup(43);
+    const std::string english(entry.Explanation);
+    const std::string title = std::string(entry.Title_Line) + "\r\r";
+    const std::string name = english.substr(0, english.find('.')) + "\r";
+    const struct {
+        std::int32_t Language;
+        std::string Box;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, "The file could not be written : " + path +
+                               "\rThe folder does not exist: a part of its path is a file.\r\r" + title +
+                               english},
+        {LANGUAGE_CHINESE_TRADITIONAL, "無法寫入檔案：" + path +
+                                           "\r資料夾不存在：其路徑中有一部分是檔案。\r\r" + title + name +
+                                           "檔名或路徑無效：可能太長、含有不允許的字元，或者把不是資料夾的項"
+                                           "目當作資料夾。請更正名稱後重試該操作。"},
+        {LANGUAGE_KOREAN, "파일을 쓸 수 없습니다: " + path +
+                              "\r폴더가 없습니다. 경로의 일부가 파일입니다.\r\r" + title + name +
+                              "파일 이름 또는 경로가 올바르지 않습니다. 너무 길거나, 허용되지 않는 문자가 "
+                              "있거나, 폴더가 아닌 것을 "
+                              "폴더로 지정했을 수 있습니다. 이름을 고친 뒤 작업을 다시 하십시오."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        rec.Clear();
+        Answer_Save_As("plain/copy1.q3dprj");
+        EXPECT_EQ(Save_Project(1), SAVE_FAILED);
+        ASSERT_EQ(rec.Boxes.size(), 1u);
+        EXPECT_EQ(rec.Boxes[0].Text, c.Box);
+        EXPECT_EQ(rec.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
+    }
+    Language_Index = saved_language;
 }
 
 TEST_F(Mdi_Commands, AFailedSaveAsKeepsTheProjectsNameAndJobAndWritesNothing) {
