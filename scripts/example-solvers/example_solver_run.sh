@@ -28,9 +28,17 @@ options=${QUELM_EXAMPLE_SOLVER_OPTIONS-$default_options}
 echo "example solver: writing made-up results into $result ($steps steps), status in $job"
 
 # The status file replaced whole at every report: pid and analysis, both percentages, the size,
-# the run, start and end times, the message.
+# the run time, the start and end times (as a solver writes them, year first; the end stays empty
+# while the run goes on), the message.
+started=$(date +%s)
+start_time=$(date -d "@$started" '+%Y/%m/%d %H:%M:%S')
 status() {
-    printf '%s 1\n%s %s\n100\n00:00:01\nstart\n\n%s\n' $$ "$1" "$2" "$3" >"$job.new" && mv -f "$job.new" "$job"
+    end_time=""
+    now=$(date +%s)
+    run=$((now - started))
+    [ "$4" = ended ] && end_time=$(date -d "@$now" '+%Y/%m/%d %H:%M:%S')
+    printf '%s 1\n%s %s\n100\n%02d:%02d:%02d\n%s\n%s\n%s\n' $$ "$1" "$2" $((run / 3600)) $((run / 60 % 60)) \
+        $((run % 60)) "$start_time" "$end_time" "$3" >"$job.new" && mv -f "$job.new" "$job"
 }
 status 0 0 Running...
 # shellcheck disable=SC2086 # the options are words of their own
@@ -45,7 +53,7 @@ while kill -0 $solver_pid 2>/dev/null; do
 done
 if ! wait $solver_pid; then
     echo "example solver: $1 failed" >&2
-    status $done $done Failed...
+    status $done $done Failed... ended
     exit 1
 fi
-status 100 100 Success...
+status 100 100 Success... ended

@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <regex>
 #include <set>
 
 namespace {
@@ -834,6 +835,10 @@ TEST_F(Forming_3D_Export, TheReportsPicturesAndLinksResolveAndItsTextsNameTheRun
     std::string date = trimmed(JOB.Job.Start_Time.View()) + " ~ " + trimmed(JOB.Job.End_Time.View());
     while (!date.empty() && date.back() == ' ') date.pop_back();
     EXPECT_EQ(value_of("Simulation Date"), date);
+    // The solver's own start and end times, not placeholders.
+    EXPECT_TRUE(std::regex_match(
+        date, std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d ~ \d{4}/\d\d/\d\d \d\d:\d\d:\d\d)")))
+        << date;
     EXPECT_EQ(value_of("Run Time"), trimmed(JOB.Job.Elapsed.View()));
     const std::string nodes = std::to_string(written_.Steps[0].NUMNP),
                       elements = std::to_string(written_.Steps[0].NUMEL);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 namespace {
@@ -58,6 +59,10 @@ TEST_F(Forming_3D_Project, TheCheckPassesAndTheRunIsFollowedToItsEnd) {
     ASSERT_NO_FATAL_FAILURE(Check_And_Run());
     for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the program said: " << box.Text;
     EXPECT_EQ(JOB.Job.RunState, JOB_RUN_SUCCESS);
+    // The job pane's start and end: the times the solver wrote, not placeholders.
+    const std::regex time(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d *)");
+    EXPECT_TRUE(std::regex_match(std::string(JOB.Job.Start_Time.View()), time)) << JOB.Job.Start_Time.View();
+    EXPECT_TRUE(std::regex_match(std::string(JOB.Job.End_Time.View()), time)) << JOB.Job.End_Time.View();
     ASSERT_FALSE(overall_.empty());
     EXPECT_EQ(overall_.back(), 100);
     EXPECT_TRUE(std::is_sorted(overall_.begin(), overall_.end()));
