@@ -82,11 +82,13 @@ void Box_Outline(const Window_View& view, Frame_List& list, const double* box, b
     list.End();
 }
 
+// A label with its halo at (x, y), its baseline `drop` view units lower.
 void Label(const Window_View& view, Frame_List& list, const std::string& text, double x, double y,
-           const std::uint8_t colours[6]) {
+           const std::uint8_t colours[6], double drop = 0.0) {
     const double p[3] = {x, y, 0.0};
     double at[3];
     View_Transform_Point(view, p, at);
+    at[1] -= drop;
     const double halo = 0.35 * Symbol_Size;
     GL_Text_Halo_2D_Real(static_cast<int>(text.size()), text.data(), at, halo, halo, colours, list);
 }
@@ -99,6 +101,20 @@ void Select_Font(const Window_View& view, Frame_List& list) {
 
 const DXF_Stage& Stage(int s) { return DXF.Stage_Frame(s); }
 int Stages_Held() { return std::min(DXF.nStage_Frame, DXF.Stage_Frame.Count()); }
+
+// A stage label stands under its stage's box, its letters' tops at the box's lower edge: inside the
+// box it would lie over the die that sits on that edge. Its baseline lies one line of the font and
+// the halo below the edge, in the view's units at `per_pixel` view units a pixel (the halo as
+// Symbol_Size gives it at that scale).
+double Stage_Label_Drop(const Window_View& view, double per_pixel) {
+    const Font& font = view.Target == 1 ? Font_Offscreen : Font_Frame;
+    const double symbol = 5.0 * std::min(view.Viewport[2], view.Viewport[3]) / 1000.0 * per_pixel;
+    return 13.0 * font.Scale * per_pixel + 0.7 * symbol;
+}
+
+double View_Per_Pixel(const Window_View& view) {
+    return view.Viewport[3] > 0 ? (view.View_Box[3] - view.View_Box[1]) / view.Viewport[3] : 0.0;
+}
 
 // The x of the divider between the reference profile (identifier 0) and the others, when it is drawn.
 bool Divider_X(double& x) {
@@ -141,7 +157,7 @@ int DXF_Open_Arc_Segments(double sweep, double r, double d) {
     return m > 360.0 ? 360 : static_cast<int>(m);
 }
 
-bool DXF_View_Extent(const Window_View& view, double box[4]) {
+bool DXF_View_Extent(const Window_View& view, double box[4], double per_pixel) {
     Extent e;
     auto add = [&](const double* p) {
         double out[3];
@@ -154,7 +170,14 @@ bool DXF_View_Extent(const Window_View& view, double box[4]) {
             add(c.data());
     };
     for (int i = 1; i <= Profiles_Held(); ++i) add_box(DXF.Model(i).Range);
-    for (int s = 1; s <= Stages_Held(); ++s) add_box(Stage(s).Frame);
+    for (int s = 1; s <= Stages_Held(); ++s) {
+        add_box(Stage(s).Frame);
+        // Room for the stage's label under its box, a third of a line more for the letters' feet.
+        const double low[3] = {Stage(s).Frame[0], Stage(s).Frame[2], 0.0};
+        double out[3];
+        View_Transform_Point(view, low, out);
+        e.Add(out[0], out[1] - 1.35 * Stage_Label_Drop(view, per_pixel));
+    }
     for (int i = 1; i <= Lines_Held(); ++i) {
         add(DXF.Line.Data.At(6 * i - 5));
         add(DXF.Line.Data.At(6 * i - 2));
@@ -238,7 +261,8 @@ void DXF_Profile_Draw(std::int32_t window, Frame_List& list) {
         for (int s = 1; s <= stages; ++s)
             Label(view, list,
                   Language_Index == LANGUAGE_ENGLISH ? "stage" + std::to_string(s) : PRJ_Stage_Label_Text(s),
-                  Stage(s).Frame[0], Stage(s).Frame[2], colours);
+                  Stage(s).Frame[0], Stage(s).Frame[2], colours,
+                  Stage_Label_Drop(view, View_Per_Pixel(view)));
     }
 
     DXF_Draw_Open_Entities(view, list);

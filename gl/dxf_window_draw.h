@@ -34,5 +34,6 @@ std::string DXF_Profile_Label(std::int32_t id, double offset);
 int DXF_Open_Arc_Segments(double sweep, double r, double d);
 
 // Extent (xmin, xmax, ymin, ymax, through the window's view) of everything the DXF window shows:
-// profile boxes, stage boxes, and every line and arc of the drawing. False when there is nothing.
-bool DXF_View_Extent(const Window_View& view, double box[4]);
+// profile boxes, stage boxes with their labels under them (their height taken at `per_pixel` view
+// units a pixel), and every line and arc of the drawing. False when there is nothing.
+bool DXF_View_Extent(const Window_View& view, double box[4], double per_pixel);

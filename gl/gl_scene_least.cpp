@@ -41,10 +41,18 @@ void DXF_View_Zoom(std::int32_t window, std::int32_t mode) {
     if (mode != 2 || window < 1 || window > MDI.nMDI) return;
     Window_View& view = MDI.MDI_Table(window);
     if (view.Kind != MDI_KIND_DXF) return;
-    double box[4];
-    if (!DXF_View_Extent(view, box)) return;
-    double w = (box[1] - box[0]) * 1.05, h = (box[3] - box[2]) * 1.05;
-    if (w < EPS_R8 && h < EPS_R8) w = h = 1.0;
+    // The stage labels take a height in pixels under their boxes: the scale of the fit and the room
+    // are found together, starting from the drawing alone, so that the fit never depends on the
+    // view it replaces.
+    double per_pixel = 0, w = 0, h = 0, box[4];
+    for (int pass = 0; pass < 4; ++pass) {
+        if (!DXF_View_Extent(view, box, per_pixel)) return;
+        w = (box[1] - box[0]) * 1.05;
+        h = (box[3] - box[2]) * 1.05;
+        if (w < EPS_R8 && h < EPS_R8) w = h = 1.0;
+        const double vw = view.Viewport[2], vh = view.Viewport[3];
+        per_pixel = vw > 0 && vh > 0 ? std::max(w / vw, h / vh) : 0.0;
+    }
     View_Box_Around(view, (box[0] + box[1]) / 2, (box[2] + box[3]) / 2, w, h);
     // Depth room about the drawing plane (the eye stands at z 0) for the marker spheres and
     // anything lifted off it.

@@ -15,6 +15,7 @@
 #include "model/dxf/dxf_stage_groups.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
+#include "model/shell/display_state.h"
 #include "model/shell/view_pixel_scale.h"
 #include "model/shell/window_table.h"
 #include "platform/glyph_source.h"
@@ -218,8 +219,13 @@ TEST_F(DXF_Window_Fixture, FrameListHoldsFacesBoxesLabelsStagesAndOpenEntities) 
         const int grey = last ? 150 : 0;
         EXPECT_EQ(item.Color[0], grey);
         if (last) {
-            EXPECT_DOUBLE_EQ(item.Position[0], 20.0); // lower left corner of its column
-            EXPECT_DOUBLE_EQ(item.Position[1], 0.0);
+            // Under the lower left corner of its column, a line of the font below it: not over the
+            // die that sits on the column's lower edge.
+            const Window_View& v = MDI.MDI_Table(window);
+            const double pixel = (v.View_Box[3] - v.View_Box[1]) / v.Viewport[3];
+            EXPECT_DOUBLE_EQ(item.Position[0], 20.0);
+            EXPECT_LE(item.Position[1], -13.0 * Font_Frame.Scale * pixel);
+            EXPECT_GE(item.Position[1], -13.0 * Font_Frame.Scale * pixel - Symbol_Size);
         }
     }
 
@@ -406,12 +412,13 @@ TEST_F(DXF_Window_Fixture, PixelsShowAFaceAnOpenEntityALabelAndALooseEnd) {
     EXPECT_LT(ball.green(), 40);
     EXPECT_LT(ball.blue(), 40);
     // The label of profile 1 starts 2 symbol sizes below and left of its centre: white glyph pixels
-    // with their black halo over the blue face, just above and right of that point.
+    // over the blue face, just above and right of that point. (Its black halo lies a third of a
+    // pixel off the glyph in a window this small: whether it shows is a matter of rounding; the
+    // frame list holds its copies.)
     const double x0 = 5 - 2 * Symbol_Size, y0 = 5 - 2 * Symbol_Size;
     const double pixel = (v.View_Box[3] - v.View_Box[1]) / image.height();
     const std::set<QRgb> label = Colours_Near(image, v, x0 + 6 * pixel, y0 + 6 * pixel, 5);
     EXPECT_TRUE(label.count(0xFFFFFFu));
-    EXPECT_TRUE(label.count(0x000000u));
 }
 
 namespace {

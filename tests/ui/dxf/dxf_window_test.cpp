@@ -369,6 +369,43 @@ TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndAddsTheProfilesToTheWorkspac
 // In each of the five languages the dialog's texts are drawn with real glyphs and its drawing shows
 // the profiles; so does it for drawings of bulges, mirrored and nested blocks and an open chain. The
 // pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// Each stage is named under its box, in the user's language: the label's letters start below the
+// box's lower edge, where the die that sits on it is not, and end inside the view, not cut by it.
+TEST_F(DXF_Dialog_Test, StageLabelsStandUnderTheirBoxesInsideTheView) {
+    const struct {
+        std::int32_t Language;
+        const char* Stage1;
+        const char* Stage2;
+    } cases[] = {{LANGUAGE_ENGLISH, "stage1", "stage2"},
+                 {LANGUAGE_KOREAN, "1단", "2단"},
+                 {LANGUAGE_CHINESE_TRADITIONAL, "1工步", "2工步"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stage1);
+        Language_Index = c.Language;
+        Import();
+        ASSERT_EQ(DXF.nStage_Frame, 2);
+        DXF_Import_Dialog dialog;
+        dialog.resize(900, 560);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        DXF_Window& w = *dialog.Window();
+        const std::vector<shots::View_Text> texts = shots::View_Texts(w);
+        for (int s = 1; s <= 2; ++s) {
+            const QString name = QString::fromUtf8(s == 1 ? c.Stage1 : c.Stage2);
+            const auto label = std::find_if(texts.begin(), texts.end(),
+                                            [&](const shots::View_Text& t) { return t.Text == name; });
+            ASSERT_NE(label, texts.end()) << name.toStdString();
+            EXPECT_TRUE(label->Valid);
+            const double* frame = DXF.Stage_Frame(s).Frame;
+            const QPoint corner = Widget_Point(w, frame[0], frame[2]);
+            EXPECT_GE(label->Box.top(), corner.y()) << "the label lies over its stage's box";
+            // The letters' feet (a third of their height below the baseline) stay in the view.
+            EXPECT_LE(label->Box.bottom() + label->Box.height() / 3, w.height()) << "cut at the lower edge";
+            EXPECT_NEAR(label->Box.left(), corner.x(), 3.0);
+        }
+    }
+}
+
 TEST_F(DXF_Dialog_Test, EveryLanguageAndDrawingIsDrawn) {
     auto check = [](DXF_Import_Dialog& dialog, const QString& name) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
