@@ -90,11 +90,18 @@ void Net_Connection::Start_Deadline() {
     deadline_ = Clock::now() + std::chrono::milliseconds(timeouts_.Receive_Ms);
     has_deadline_ = true;
     deadline_passed_ = false;
+    rate_running_ = false;
+    samples_.clear();
 }
 
 void Net_Connection::Begin_Transfer() {
     in_transfer_ = true;
-    transfer_began_ = slot_began_ = Clock::now();
+    step_began_ = Clock::now();
+    // The slowest rate holds from the request's first transfer to its end: a later step goes on
+    // with the window as it stands, so steps that move next to nothing cannot start it afresh.
+    if (rate_running_) return;
+    rate_running_ = true;
+    transfer_began_ = slot_began_ = step_began_;
     transfer_moved_ = 0;
     samples_.clear();
     samples_.push_back({transfer_began_, 0});
@@ -104,12 +111,11 @@ void Net_Connection::End_Transfer() {
     if (!in_transfer_) return;
     in_transfer_ = false;
     // The transfer's time does not count against the rest of the request.
-    deadline_ += Clock::now() - transfer_began_;
-    samples_.clear();
+    deadline_ += Clock::now() - step_began_;
 }
 
 void Net_Connection::Moved(std::size_t bytes) {
-    if (!in_transfer_) return;
+    if (!rate_running_) return;
     transfer_moved_ += static_cast<std::int64_t>(bytes);
     const Clock::time_point now = Clock::now();
     const auto window = std::chrono::milliseconds(timeouts_.Receive_Ms);
@@ -143,7 +149,10 @@ std::chrono::steady_clock::time_point Net_Connection::Rate_Limit() {
 
 Net_Connection::Wait_Result Net_Connection::Wait(short events, int timeout_ms) {
     Clock::time_point until = Clock::now() + std::chrono::milliseconds(timeout_ms);
-    const Clock::time_point limit = in_transfer_ ? Rate_Limit() : deadline_;
+    // Once a transfer has begun, the slowest rate holds between the steps as well.
+    const Clock::time_point limit = in_transfer_    ? Rate_Limit()
+                                    : rate_running_ ? std::min(deadline_, Rate_Limit())
+                                                    : deadline_;
     const bool deadline_first = has_deadline_ && limit < until;
     if (deadline_first) until = limit;
     for (;;) {

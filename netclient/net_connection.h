@@ -50,9 +50,11 @@ public:
 
     // The overall limits of a request, from now. Outside its transfers the request has the receive
     // time-out in all; a transfer (Transfer_Scope) is not counted there but must keep the settings'
-    // slowest rate: it ends once it has moved fewer bytes than that rate gives over the last receive
-    // time-out, however many bytes the server announced. A wait past either limit fails whatever
-    // the time-out of the single wait, and Deadline_Passed says so.
+    // slowest rate, and from the first transfer on so must the whole rest of the request, the steps
+    // between transfers and a transfer that moves nothing included: it ends once it has moved fewer
+    // bytes than that rate gives over the last receive time-out, however many bytes the server
+    // announced and however many steps it sends. A wait past either limit fails whatever the
+    // time-out of the single wait, and Deadline_Passed says so.
     void Start_Deadline();
     bool Deadline_Passed() const { return deadline_passed_; }
 
@@ -96,10 +98,12 @@ private:
     bool failed_ = false;
     bool has_deadline_ = false, deadline_passed_ = false;
     std::chrono::steady_clock::time_point deadline_; // of the request outside its transfers
-    // The running transfer: when it began, the bytes it has moved, and when they had moved, one
-    // sample per slot of a 64th of the receive time-out (a sample's bytes counted at its slot's last
-    // byte), kept back to the last one before the window of the receive time-out.
-    bool in_transfer_ = false;
+    // The rate of the request from its first transfer on: when that began, the bytes moved since,
+    // and when they had moved, one sample per slot of a 64th of the receive time-out (a sample's
+    // bytes counted at its slot's last byte), kept back to the last one before the window of the
+    // receive time-out.
+    bool in_transfer_ = false, rate_running_ = false;
+    std::chrono::steady_clock::time_point step_began_; // of the running transfer
     std::chrono::steady_clock::time_point transfer_began_, slot_began_;
     std::int64_t transfer_moved_ = 0;
     struct Rate_Sample {

@@ -161,6 +161,7 @@ namespace {
 // that starts their names (a folder text without a separator after its last part).
 struct Download_Place {
     bool Usable = false;
+    bool Not_Made = false; // its folder could not be made: the files meant for it fail as the folder
     Net_Folder Folder;
     std::string Relative; // the folder text as a relative path, shown in messages
     std::string Prefix;
@@ -178,15 +179,17 @@ bool Make_Place(const Net_Folder& case_folder, bool text_ok, const std::string& 
     place.Relative = relative;
     place.Prefix = relative.substr(folder_part.size());
     Net_Folder made;
-    const Net_Folder_Status status = Net_Make_Folders_At(case_folder, relative, made, &made_folders);
+    Net_Folder_Status status = Net_Make_Folders_At(case_folder, relative, made, &made_folders);
     if (status == Net_Folder_Status::Refused) return false;
     // The last part is made a folder as well, though files only start their names with it.
     if (!place.Prefix.empty() && status == Net_Folder_Status::Made) {
         made = Net_Folder();
-        Net_Make_Folders_At(case_folder, folder_part, made, &made_folders);
+        status = Net_Make_Folders_At(case_folder, folder_part, made, &made_folders);
+        if (status == Net_Folder_Status::Refused) return false;
     }
     place.Folder = std::move(made);
     place.Usable = place.Folder.Is_Open();
+    place.Not_Made = status == Net_Folder_Status::Not_Made;
     return true;
 }
 
@@ -222,8 +225,10 @@ bool ReceiveCaseFiles(Job_Step& step) {
     const std::string case_folder_path = case_path + "/";
     Net_Made_Folders made;
     Net_Folder case_folder;
-    if (!download.Is_Open() ||
-        Net_Make_Folders_At(download, job.CaseName, case_folder, &made) == Net_Folder_Status::Refused) {
+    const Net_Folder_Status case_status =
+        download.Is_Open() ? Net_Make_Folders_At(download, job.CaseName, case_folder, &made)
+                           : Net_Folder_Status::Refused;
+    if (case_status == Net_Folder_Status::Refused) {
         made.Remove();
         step.Sink.ShowError(case_folder_path + " " + Net_Text(1023));
         return false;
@@ -264,6 +269,8 @@ bool ReceiveCaseFiles(Job_Step& step) {
         const Net_Folder* folder = &case_folder;
         std::string shown = case_folder_path;
         std::string target = name;
+        // A folder that could not be made is what fails the file, and the message says so.
+        bool folder_not_made = case_status == Net_Folder_Status::Not_Made;
         bool placed = Net_Is_Safe_Name(name) && case_folder.Is_Open();
         const std::string extension = Net_Lower(Net_Extension(name));
         if (placed && extension == ".isp") {
@@ -279,7 +286,12 @@ bool ReceiveCaseFiles(Job_Step& step) {
                 shown += place->Relative;
                 target = place->Prefix + name;
                 placed = place->Usable && Net_Is_Safe_Name(target);
+                folder_not_made = place->Not_Made;
             }
+        }
+        if (folder_not_made) {
+            Download_Failed(step, shown + " " + Net_Text(1023));
+            return false;
         }
         if (!placed || !ReceiveFile(step, *folder, target, name, size)) {
             Download_Failed(step, shown + name + " " + Net_Text(1047));

@@ -4,7 +4,11 @@
 // server drips its bytes, and the connect to a server that never answers.
 #include "conversation_fixture.h"
 
+#include "netclient/net_engine.h"
+
 #include <algorithm>
+#include <atomic>
+#include <fcntl.h>
 #include <filesystem>
 #include <thread>
 #include <unistd.h>
@@ -147,6 +151,31 @@ TEST_F(Download_Folder_Test, TheCallersFolderIsJoinedAsAFolder) {
     }
 }
 
+// A case folder that cannot be made fails the download as that folder, not as the file meant for it:
+// a download folder below a plain file, and one removed while the library holds it (as when another
+// program takes the folder away mid-download).
+TEST_F(Download_Folder_Test, ACaseFolderThatCannotBeMadeFailsAsTheFolder) {
+    Test_Server server(Serve(Three_Files()));
+    Point_At(server.Port(), Three_Folders);
+    std::ofstream(env.Root() + "plain") << "mine";
+    const std::string gone = env.Root() + "gone/";
+    std::filesystem::create_directories(gone);
+    const int held = ::open(gone.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::rmdir(gone.c_str()), 0);
+    for (const std::string& at :
+         {env.Root() + "plain/down/", "/proc/self/fd/" + std::to_string(held) + "/"}) {
+        SCOPED_TRACE(at);
+        recorder.Clear();
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        EXPECT_EQ(DLLInterface_GetFilesInCase(&user, &info, at.c_str(), nullptr, 1), 0);
+        EXPECT_EQ(recorder.Messages(), (std::vector<std::string>{at + CASE + "/ " + Msg(1023), Msg(1040)}));
+        ASSERT_TRUE(server.Wait_Idle());
+    }
+    ::close(held);
+}
+
 // A server that keeps every single wait short but moves fewer bytes than the slowest rate (32768 a
 // second by default) over the receive time-out (1 s here, 1.25 s in one row) ends the request about
 // one time-out later, whatever size it announced, and says so with the limits as they are; one that
@@ -236,6 +265,95 @@ TEST_F(Download_Folder_Test, AServerBelowTheSlowestRateEndsTheRequest) {
         EXPECT_EQ(recorder.Messages(), expected);
         EXPECT_FALSE(std::filesystem::exists(down + CASE + "/a.txt"));
     }
+}
+
+// A server that answers a download or a case list with one empty step after another, each well inside
+// the receive time-out, holds the request no longer than the slowest rate allows over the whole
+// request: the request ends about one receive time-out after its first step, inside a step, with the
+// limit's message, long before the server runs out of steps; a modeless download so held ends as well and
+// leaves the library free for the next request.
+TEST_F(Download_Folder_Test, EmptyStepsOneAfterAnotherEndTheRequest) {
+    constexpr int Receive_Ms = 600;
+    constexpr int Steps = 80; // 12 s of steps 150 ms apart
+    auto repeat = [](std::int32_t step, std::string body, std::shared_ptr<std::atomic<int>> sent) {
+        return [=](Session& s) {
+            s.Receive_Request();
+            s.Step(step);
+            // Each step's empty body comes late, with the next step right behind it.
+            std::string frames;
+            for (const std::string& payload : {body, Reply_Header(REPLY_STEP, step)}) {
+                const auto n = static_cast<std::uint32_t>(payload.size());
+                frames += std::string{char(n), char(n >> 8), char(n >> 16), char(n >> 24)} + payload;
+            }
+            for (int k = 0; k < Steps; ++k) {
+                if (s.Wait_For_Close(150)) return;
+                s.Send_Raw(frames);
+                ++*sent;
+            }
+            s.Send_Frame(body);
+            s.Result(0);
+        };
+    };
+    const struct {
+        const char* what;
+        std::int32_t step;
+        std::string body;
+        int modal;                // -1: a case list
+        int inside, step_message; // the messages of the step and of the request
+    } cases[] = {
+        {"download", STEP_DOWNLOAD, Download_Header(0, 0), 1, 1045, 1040},
+        {"case list", STEP_LIST, Count_Header(0), -1, 1043, 1039},
+        {"short case list", STEP_SHORT_LIST, Count_Header(0), -1, 1043, 1038},
+        // Last: the library is free again only once its owner has been told.
+        {"modeless download", STEP_DOWNLOAD, Download_Header(0, 0), 0, 1045, 1040},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder.Clear();
+        auto sent = std::make_shared<std::atomic<int>>(0);
+        Test_Server server(repeat(c.step, c.body, sent), 1000);
+        Point_At(server.Port());
+        std::string ini = Read(Settings_Folder() + "downloadfileinfo.ini");
+        ini.replace(ini.find("RECEIVE_TIMEOUT=1000"), 20, "RECEIVE_TIMEOUT=" + std::to_string(Receive_Ms));
+        std::ofstream(Settings_Folder() + "downloadfileinfo.ini", std::ios::binary | std::ios::trunc) << ini;
+        DllUserInfo user = User();
+        DllCaseInfo info = Case_Info(3, CASE);
+        VEQ_Array list{};
+        const int result = c.modal < 0
+                               ? DLLInterface_GetCaseInfoExList(&user, &list, nullptr)
+                               : DLLInterface_GetFilesInCase(&user, &info, down.c_str(), nullptr, c.modal);
+        DLLInterface_DeleteMemory(&list, MEMORYDATA_CASE_LIST);
+        if (c.modal == 0) {
+            // The download goes on behind the caller, who is told of its end.
+            EXPECT_EQ(result, 1);
+            ASSERT_TRUE(recorder.Wait_For("notify", 60000));
+            EXPECT_EQ(recorder.Values("notify"), std::vector<std::int64_t>{VEQ_NET_DOWNLOAD_FAILED});
+        } else {
+            EXPECT_EQ(result, 0);
+        }
+        ASSERT_TRUE(server.Wait_Idle(15000));
+        EXPECT_LT(sent->load(), Steps);
+        std::string deadline = Msg(1056);
+        deadline.replace(deadline.find("%1"), 2, "0.6");
+        deadline.replace(deadline.find("%2"), 2, "32768");
+        EXPECT_EQ(recorder.Messages(),
+                  (std::vector<std::string>{Msg(c.inside), deadline, Msg(c.step_message)}));
+    }
+    // The library takes the next request once the modeless download has let it go.
+    Test_Server server(Serve(Service{}));
+    Point_At(server.Port());
+    DllUserInfo user = User();
+    DllCaseInfo info = Case_Info(3, CASE);
+    const std::string busy = Msg(1013, Net_Connect_Failure::Busy);
+    int result = 0;
+    for (int k = 0; k < 1000 && result == 0; ++k) {
+        recorder.Clear();
+        result = DLLInterface_DeleteCaseInfo(&user, &info, nullptr);
+        if (result == 0 && recorder.Messages() != std::vector<std::string>{busy}) break;
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(recorder.Messages().empty());
 }
 
 using Slow_Connect_Test = Conversation_Test;
