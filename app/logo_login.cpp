@@ -225,6 +225,15 @@ bool Is_Password_Switch(const char* arg) {
     return arg == std::string(SWITCH_PASSWORD) || arg == Upper(SWITCH_PASSWORD);
 }
 
+// The length of the password switch that starts `arg` with more text joined to it ("-uwpass=...");
+// 0 when it does not.
+std::size_t Joined_Password_Switch(const char* arg) {
+    const std::size_t n = ::strlen(SWITCH_PASSWORD);
+    for (const std::string& spelling : {std::string(SWITCH_PASSWORD), Upper(SWITCH_PASSWORD)})
+        if (::strncmp(arg, spelling.c_str(), n) == 0 && arg[n] != '\0') return n;
+    return 0;
+}
+
 // One line of standard input, read from the descriptor a byte at a time: no input buffer keeps a copy,
 // and what follows the line is left for whoever reads next. A line longer than the text holds is cut
 // (and then refused as too long).
@@ -247,8 +256,13 @@ void Read_Input_Line(Secret_Text<VEQ_TEXT_LENGTH>& password) {
 
 void Online_Start_Secrets_Take(int argc, char** argv) {
     Take_Password_Variable();
-    for (int k = 1; k + 1 < argc; ++k) {
-        if (argv[k] == nullptr || argv[k + 1] == nullptr || !Is_Password_Switch(argv[k])) continue;
+    for (int k = 1; k < argc && argv[k] != nullptr; ++k) {
+        // A value written into the switch goes, and what is left reads as the password switch.
+        if (const std::size_t n = Joined_Password_Switch(argv[k]); n > 0) {
+            explicit_bzero(argv[k] + n, ::strlen(argv[k] + n));
+            continue;
+        }
+        if (k + 1 >= argc || argv[k + 1] == nullptr || !Is_Password_Switch(argv[k])) continue;
         // A switch right after it is no value, as the switches are read.
         if (Is_Online_Switch(argv[k + 1])) continue;
         explicit_bzero(argv[k + 1], ::strlen(argv[k + 1]));
@@ -271,6 +285,8 @@ QDialog* Logo_Dialog_Create(QWidget* owner, bool online_edition) {
     return new Logo_Dialog(owner, online_edition);
 }
 
+void Online_Start_Secrets_Forget() { Forget_Taken_Password(); }
+
 bool Online_Logo_Login(QWidget& frame) {
     const bool online = Edition != 0;
     // Whatever the environment still holds goes now; a road that takes no password leaves none kept.
@@ -279,9 +295,12 @@ bool Online_Logo_Login(QWidget& frame) {
         ~Forget_At_End() { Forget_Taken_Password(); }
     } forget;
     frame.hide();
+    Online_Start_Switches s = Online_Start_From_Arguments(Program_Arguments);
+    // Only the log-in with both switches takes the password: every other road lets it go before its
+    // first dialog waits.
+    if (!online || !s.User_ID_Found || !s.User_Name_Found) Forget_Taken_Password();
     if (online) {
         Online_Texts_Clear();
-        Online_Start_Switches s = Online_Start_From_Arguments(Program_Arguments);
         if (s.Password_Found) {
             MsgBox_Set_Text(MsgBox.Text, ONLINE_PASSWORD_SWITCH_REFUSED);
             MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);

@@ -30,10 +30,14 @@ constexpr const char* ONLINE_PASSWORD_VARIABLE = PROCESS_PASSWORD_VARIABLE;
 // ONLINE_PASSWORD_VARIABLE is kept in the program's memory for the log-in (Online_Password_Input),
 // every entry of the variable is overwritten where the environment block holds it
 // (/proc/<pid>/environ shows that block for the process's whole life) and the variable is unset, so
-// no program started later inherits it; the value after each -uwpass switch (which is refused) is
-// overwritten in the argument block (/proc/<pid>/cmdline). Calling it again takes what the
+// no program started later inherits it; the value after each -uwpass switch (which is refused), and
+// any text joined to the switch in one argument ("-uwpass=..."), is overwritten in the argument block
+// (/proc/<pid>/cmdline). Calling it again takes what the
 // environment holds by then.
 void Online_Start_Secrets_Take(int argc, char** argv);
+// Lets the password the start took go, on a road that will not log in (the program ends, or works
+// offline); called before any dialog of that road waits.
+void Online_Start_Secrets_Forget();
 
 // The log-in switches found among the start arguments. A switch is looked for in lower case, then
 // in upper case; its value is the argument after it (none when that is another switch), trailing

@@ -89,6 +89,8 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     Init_MsgBox(online);
     Locate_Library_Folders();
     if (online && !Single_Instance_Acquire(Single_Instance_Folder())) {
+        // This start logs in nowhere: its password goes before the box waits.
+        Online_Start_Secrets_Forget();
         Hook_Message_Box("Program Already Running...", "Launch Failed", ALREADY_RUNNING_STYLE);
         release_hooks();
         return 0;
@@ -103,6 +105,7 @@ int Program_Run(QApplication& app, const std::vector<std::string>& args) {
     {
         std::unique_ptr<Frame_Window> frame = Frame_Create();
         if (!frame) {
+            Online_Start_Secrets_Forget();
             // Nothing of the shutdown runs: the settings stay as they were.
             Menus_Destroy();
             if (online) Single_Instance_Release();

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -69,7 +71,8 @@ struct Road {
 struct Started {
     std::string Folder;
     pid_t Pid = 0;
-    int Input = -1; // the write end of its standard input, when the password comes there
+    int Input = -1;          // the write end of its standard input, when the password comes there
+    std::string Environment; // its environment block as it was given: entries, each ended by a NUL
 };
 
 std::string Scratch() {
@@ -77,9 +80,11 @@ std::string Scratch() {
     return ::mkdtemp(pattern) ? std::string(pattern) + "/" : std::string();
 }
 
-Started Start(const Road& road) {
+// `folder`: the scratch folder of an earlier start, shared (and with it the instance lock); `hold`:
+// the probe leaves its first dialog standing until the test says "answer".
+Started Start(const Road& road, const std::string& folder_of = {}, bool hold = false) {
     Started run;
-    run.Folder = Scratch();
+    run.Folder = folder_of.empty() ? Scratch() : folder_of;
     if (run.Folder.empty()) return run;
     fs::create_directories(run.Folder + "config");
     // The launcher says who it is and then stays, as a solver does while it runs.
@@ -104,9 +109,13 @@ Started Start(const Road& road) {
     environment.push_back("XDG_RUNTIME_DIR=" + folder);
     environment.push_back("XDG_CONFIG_HOME=" + run.Folder + "config");
     environment.push_back("HOME=" + folder);
+    if (hold) environment.push_back("QUELM_PROBE_HOLD=1");
     if (road.In_Environment) environment.push_back(std::string(ONLINE_PASSWORD_VARIABLE) + "=" + SECRET);
     std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
+    for (std::string& e : environment) {
+        envp.push_back(e.data());
+        run.Environment += e + '\0';
+    }
     envp.push_back(nullptr);
 
     std::vector<std::string> args = {road.Online ? QUELM_PROBE_ONLINE : QUELM_PROBE_OFFLINE};
@@ -123,7 +132,7 @@ Started Start(const Road& road) {
     } else {
         posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     }
-    const std::string log = run.Folder + "program.log";
+    const std::string log = run.Folder + (folder_of.empty() ? "program.log" : "second.log");
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
@@ -187,6 +196,16 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
         on_line.insert(on_line.end(), {"-uwpass", SECRET});
         roads.push_back({"the password on the command line", online, on_line, false, false,
                          online ? ONLINE_PASSWORD_SWITCH_REFUSED : nullptr});
+        std::vector<std::string> joined = both;
+        joined.push_back(std::string("-uwpass=") + SECRET);
+        roads.push_back({"the password joined to its switch", online, joined, false, false,
+                         online ? ONLINE_PASSWORD_SWITCH_REFUSED : nullptr});
+        roads.push_back({"the password joined to its upper-case switch, alone",
+                         online,
+                         {std::string("-UWPASS") + SECRET},
+                         false,
+                         false,
+                         online ? ONLINE_PASSWORD_SWITCH_REFUSED : "The file is of no kind"});
     }
     // All at once: each in its own folders, with its own instance lock.
     std::vector<Started> runs;
@@ -220,11 +239,17 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
         EXPECT_FALSE(Has_Entry_Named(child_environment, ONLINE_PASSWORD_VARIABLE));
         // The command line keeps every other argument as it was; the password's bytes are zeros.
         std::string expected = std::string(road.Online ? QUELM_PROBE_ONLINE : QUELM_PROBE_OFFLINE) + '\0';
-        for (const std::string& a : road.Args)
-            expected += (a == SECRET ? std::string(a.size(), '\0') : a) + '\0';
+        for (const std::string& a : road.Args) {
+            // A value joined to its switch goes, the switch stays.
+            const std::size_t kept = a == SECRET ? 0 : a.find(SECRET) != std::string::npos ? 7 : a.size();
+            expected += a.substr(0, kept) + std::string(a.size() - kept, '\0') + '\0';
+        }
         EXPECT_EQ(program_arguments, expected);
+        EXPECT_EQ(Read(run.Folder + "boxes.txt").find(SECRET), std::string::npos)
+            << Read(run.Folder + "boxes.txt");
         if (road.Box) {
-            const std::string first_line(road.Box, std::string_view(road.Box).find('\r'));
+            const std::string first_line =
+                std::string(road.Box).substr(0, std::string_view(road.Box).find('\r'));
             EXPECT_NE(Read(run.Folder + "boxes.txt").find(first_line), std::string::npos)
                 << Read(run.Folder + "boxes.txt");
         }
@@ -236,6 +261,112 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
     }
     for (const Started& run : runs)
         if (!run.Folder.empty()) fs::remove_all(run.Folder);
+}
+
+// Whether the readable memory of a process holds `text` outside whole copies of `excused` (regions
+// past 256 MiB, the address checker's reserves, are left out); `read` counts the bytes looked at and
+// `where` names the region of a match. The address checker's runtime reads the start environment
+// from /proc/self/environ into a buffer of its own and keeps it: that copy, whole, is `excused`; a
+// copy the program makes is never the whole block.
+bool Memory_Holds(pid_t pid, const std::string& text, const std::string& excused, std::size_t& read,
+                  std::string& where) {
+    const std::string folder = "/proc/" + std::to_string(pid) + "/";
+    std::ifstream maps(folder + "maps");
+    const int mem = ::open((folder + "mem").c_str(), O_RDONLY | O_CLOEXEC);
+    if (mem < 0) return false;
+    std::vector<char> region;
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long start = 0, end = 0;
+        char perms[8] = {};
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s", &start, &end, perms) != 3 || perms[0] != 'r') continue;
+        if (end - start > (256ul << 20) || line.find("[vvar]") != std::string::npos ||
+            line.find("[vsyscall]") != std::string::npos)
+            continue;
+        region.resize(end - start);
+        std::size_t got = 0;
+        while (got < region.size()) {
+            const ssize_t n =
+                ::pread(mem, region.data() + got, region.size() - got, static_cast<off_t>(start + got));
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        read += got;
+        const std::string_view bytes(region.data(), got);
+        std::vector<std::pair<std::size_t, std::size_t>> copies; // of `excused`: start, end
+        for (std::size_t at = bytes.find(excused); !excused.empty() && at != std::string_view::npos;
+             at = bytes.find(excused, at + 1))
+            copies.emplace_back(at, at + excused.size());
+        for (std::size_t at = bytes.find(text); at != std::string_view::npos; at = bytes.find(text, at + 1)) {
+            const bool in_copy = std::any_of(copies.begin(), copies.end(),
+                                             [&](const auto& c) { return c.first <= at && at < c.second; });
+            if (!in_copy) {
+                where = line;
+                ::close(mem);
+                return true;
+            }
+        }
+    }
+    ::close(mem);
+    return false;
+}
+
+// The password the environment brought is out of the program's memory while a dialog of a start
+// road that takes no password stands: the start choice (no switches, or the identifier alone) and
+// the box of a second start while the first runs.
+TEST(Start_Secrets, ARoadThatTakesNoPasswordHoldsNoneWhileItsDialogStands) {
+    const Road first = {"the first start", true, {"/nowhere/case.q3dprj"}, false, false, nullptr};
+    const struct {
+        const char* What;
+        Road Held;
+        bool Second;        // started beside a running first start
+        const char* Dialog; // in what the probe holds
+    } cases[] = {
+        {"no switches", {"", true, {}, true, false, nullptr}, false, "Dialog_VEQ_Start_Choice"},
+        {"the identifier only",
+         {"", true, {"-uwid", "42"}, true, false, nullptr},
+         false,
+         "Dialog_VEQ_Start_Choice"},
+        {"a second start",
+         {"", true, {"-uwid", "42", "-uwname", "bob"}, true, false, nullptr},
+         true,
+         "Launch Failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        Started running;
+        if (c.Second) {
+            running = Start(first);
+            ASSERT_NE(running.Pid, 0);
+            ASSERT_EQ(Wait_For_Pid(running.Folder + "program.pid", 60), running.Pid)
+                << Read(running.Folder + "program.log");
+        }
+        const Started run = Start(c.Held, running.Folder, true);
+        ASSERT_NE(run.Pid, 0);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (Read(run.Folder + "held.txt").empty() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string held = Read(run.Folder + "held.txt");
+        EXPECT_NE(held.find(c.Dialog), std::string::npos) << held << Read(run.Folder + "boxes.txt");
+        std::size_t read = 0;
+        // What the scan finds in the same memory: the probe folder's name, from the environment.
+        std::string where;
+        EXPECT_TRUE(Memory_Holds(run.Pid, "QUELM_PROBE_FOLDER=", {}, read, where)) << read << " bytes read";
+        read = 0;
+        EXPECT_FALSE(Memory_Holds(run.Pid, SECRET, run.Environment, read, where)) << where << ", " << held;
+        std::ofstream(run.Folder + "answer");
+        if (c.Second) {
+            EXPECT_EQ(Wait_For_End(run.Pid, 30), 0);
+            std::ofstream(running.Folder + "done");
+            EXPECT_EQ(Wait_For_End(running.Pid, 30), 0);
+        } else {
+            ASSERT_NE(Wait_For_Pid(run.Folder + "program.pid", 60), 0);
+            std::ofstream(run.Folder + "done");
+            EXPECT_EQ(Wait_For_End(run.Pid, 30), 0) << Read(run.Folder + "boxes.txt");
+        }
+        const pid_t child = Wait_For_Pid(run.Folder + "child.pid", 10);
+        if (child > 0) ::kill(-child, SIGKILL);
+        fs::remove_all(run.Folder);
+    }
 }
 
 } // namespace start_secrets

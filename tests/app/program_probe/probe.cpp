@@ -10,6 +10,9 @@
 // stands alone with the project open it chooses Run of the shortcut toolbar (instead of starting
 // launcher.sh) and writes the run's result code to ran.txt, then the program's pid to program.pid;
 // when "done" appears it chooses File, Exit from the menu.
+//
+// With QUELM_PROBE_HOLD set it leaves the first dialog it would answer standing, writes what it is to
+// held.txt, and answers it only once the file "answer" appears.
 #include "app/frame_window.h"
 #include "app/shell.h"
 #include "jobs/solver_children.h"
@@ -51,10 +54,21 @@ void Write_File(const std::string& path, const std::string& text) {
     std::rename((path + ".part").c_str(), path.c_str());
 }
 
+// True while the dialog `what` is to stand (QUELM_PROBE_HOLD, no "answer" yet).
+bool Hold(const std::string& folder, const std::string& what) {
+    if (!std::getenv("QUELM_PROBE_HOLD") || Exists(folder + "answer")) return false;
+    if (!Exists(folder + "held.txt")) Write_File(folder + "held.txt", what);
+    return true;
+}
+
 // Answers one dialog; true when one was answered.
 bool Answer_Dialog(const std::string& folder) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible()) continue;
+        const bool known = qobject_cast<QMessageBox*>(w) || w->objectName() == "Dialog_VEQ_Start_Choice" ||
+                           qobject_cast<Login_Dialog*>(w);
+        if (known && Hold(folder, w->objectName().toStdString() + " " + w->windowTitle().toStdString()))
+            return true;
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
             std::ofstream(folder + "boxes.txt", std::ios::app) << box->text().toStdString() << "\n";
             QAbstractButton* button = box->defaultButton();
