@@ -13,8 +13,8 @@ namespace {
 
 constexpr int MODEL = 1;
 
-const Library_File_Kind KIND{"HeatDIES", "Open_Library_HeatDIES", "*HeatDIESLibrary",
-                             LIBRARY_KEYWORD_COLUMNS};
+const Library_File_Kind KIND{
+    "HeatDIES", "Open_Library_HeatDIES", "*HeatDIESLibrary", LIBRARY_KEYWORD_COLUMNS, {"*Convection"}};
 
 void Read_Sections(File_Keyword_Reader& in) {
     HeatDIES& h = LIB.HeatDIES;

@@ -111,8 +111,10 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
     if (empty || !in.Line(line) || File_Keyword(line, LIBRARY_KEYWORD_COLUMNS) != "*TypeDIESLibrary")
         return Library_Refuse_Other_Kind("TypeDIES", "*TypeDIESLibrary", empty, row);
     std::vector<double> v;
+    std::vector<std::string> seen;
     while (in.Line(line)) {
         const std::string_view key = File_Keyword(line, LIBRARY_KEYWORD_COLUMNS);
+        seen.emplace_back(key);
         if (key == "*Version") {
             if (!in.Values(1, true, v)) return;
         } else if (key == "*Unit") {
@@ -126,6 +128,9 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
             if (!Read_Model(in, t)) return;
         }
     }
+    // A die type of no known type is written as its version alone: a file with neither that nor a
+    // model was cut.
+    Library_Refuse_Missing_Section({"*TypeDIESModel", "*Version"}, seen, row + 1, row);
 }
 
 void Write_Library_TypeDIES(std::ostream& unit, std::int32_t& row) {

@@ -252,7 +252,9 @@ std::string_view File_Line_Reader::File_Cut_Text(std::string_view text, std::siz
 
 bool File_Keyword_Reader::Line(std::string& line) {
     ++row_;
-    return Next(line);
+    if (!Next(line)) return false;
+    if (seen_ != nullptr) seen_->emplace_back(File_Keyword(line, seen_columns_));
+    return true;
 }
 
 int File_Keyword_Reader::Values(int n, bool ints, std::vector<double>& values) {

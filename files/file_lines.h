@@ -74,6 +74,11 @@ public:
     bool Whole_Mixed(int ints, int reals, std::vector<double>& values);
     // Negates the row counter (once) and returns -1.
     int Fail();
+    // From now on the keyword (first `columns` columns) of every line Line gives is added to `seen`.
+    void Note_Keywords(std::vector<std::string>* seen, std::size_t columns) {
+        seen_ = seen;
+        seen_columns_ = columns;
+    }
 
 private:
     bool Next(std::string& line);
@@ -81,6 +86,8 @@ private:
 
     std::istream& in_;
     std::int32_t& row_;
+    std::vector<std::string>* seen_ = nullptr;
+    std::size_t seen_columns_ = 0;
 };
 
 // One line of fixed-column fields. A real that is not finite (not a number, an infinity) would make

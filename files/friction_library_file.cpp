@@ -11,8 +11,8 @@
 
 namespace {
 
-const Library_File_Kind FRICTION_LIBRARY_FILE_KIND{"Friction", "Open_Library_Friction", "*FrictionLibrary",
-                                                   LIBRARY_KEYWORD_COLUMNS};
+const Library_File_Kind FRICTION_LIBRARY_FILE_KIND{
+    "Friction", "Open_Library_Friction", "*FrictionLibrary", LIBRARY_KEYWORD_COLUMNS, {"*TouchLimits"}};
 
 bool Written_Model(int model) { return model >= 1 && model <= 4; }
 

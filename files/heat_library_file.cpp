@@ -13,7 +13,8 @@ namespace {
 
 constexpr int HEAT_LIBRARY_FILE_MODEL = 1;
 
-const Library_File_Kind HEAT_LIBRARY_FILE_KIND{"HeatWPCS", "Open_Library_HeatWPCS", "*HeatWPCSLibrary"};
+const Library_File_Kind HEAT_LIBRARY_FILE_KIND{
+    "HeatWPCS", "Open_Library_HeatWPCS", "*HeatWPCSLibrary", std::string_view::npos, {"*Division"}};
 
 // What is wrong with the first of a keyword's values that lies outside lo .. hi; empty when all lie
 // within.

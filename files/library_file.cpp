@@ -4,6 +4,7 @@
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string>
 
@@ -68,6 +69,24 @@ void Library_Refuse_Other_Kind(std::string_view word, std::string_view title, bo
     row = empty ? -1 : -2;
 }
 
+bool Library_Refuse_Missing_Section(const std::vector<std::string_view>& ends,
+                                    const std::vector<std::string>& seen, std::int32_t at,
+                                    std::int32_t& row) {
+    const auto held = [&seen](std::string_view s) {
+        return std::find(seen.begin(), seen.end(), s) != seen.end();
+    };
+    if (row < 0 || ends.empty() || std::any_of(ends.begin(), ends.end(), held)) return false;
+    // Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+    static constexpr const char* ENDS[5] = {
+        "The file ends before its \"%1\" section.", "文件在“%1”段之前结束。", "檔案在「%1」段之前結束。",
+        "ファイルが \"%1\" セクションの前で終わっています。", "파일이 \"%1\" 섹션 앞에서 끝납니다."};
+    std::string text = ENDS[Language_Column(Language_Index)];
+    text.replace(text.find("%1"), 2, ends.front());
+    File_Illegal_Detail(text);
+    row = -at;
+    return true;
+}
+
 File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::function<void()>& clear,
                                 const Library_Sections& sections, bool& recognised) {
     return [&kind, clear, sections, &recognised](std::istream& unit, std::int32_t& row) {
@@ -79,6 +98,10 @@ File_Reader Library_File_Reader(const Library_File_Kind& kind, const std::functi
         if (empty || !in.Line(line) || File_Keyword(line, kind.Title_Columns) != kind.Title)
             return Library_Refuse_Other_Kind(kind.Word, kind.Title, empty, row);
         recognised = true;
+        std::vector<std::string> seen;
+        in.Note_Keywords(&seen, LIBRARY_KEYWORD_COLUMNS);
         sections(in);
+        // The reader has counted the line it found missing.
+        Library_Refuse_Missing_Section(kind.Ends, seen, row, row);
     };
 }

@@ -9,7 +9,8 @@
 //
 // Reading: an empty file, and a file whose second line is not the title (a file of another kind),
 // are refused, row 1 and row 2, with a line saying so. A refused file (also a value that does not
-// read, a count or value beyond the record, a section cut short by the end of the file) is shown with
+// read, a count or value beyond the record, a section cut short by the end of the file, a file that ends
+// without the section its kind writes last, at the row after its last line) is shown with
 // "severe : <Word> Library is illegal", the file and "Check on <row> row" (the row counts every line
 // and every value statement read, so it is the line number while each value line holds all its
 // values), logged as " Error at Column(<Routine>) -<row>", and the record keeps what it held before
@@ -27,6 +28,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What tells one library kind from another.
 struct Library_File_Kind {
@@ -35,6 +37,10 @@ struct Library_File_Kind {
     std::string_view Title;   // the second line: "*MaterialLibrary"
     // Columns of the second line compared with the title, trailing blanks dropped (npos: all of it).
     std::size_t Title_Columns = std::string_view::npos;
+    // The sections of which a whole file holds one: the latest the kind's writer puts in every file
+    // (a press or a die type of no kind is written as its version alone, and an older file of theirs
+    // may hold its model without a version). A file that holds none of them was cut short.
+    std::vector<std::string_view> Ends = {};
 };
 
 // Columns of a keyword line that name its keyword (trailing blanks dropped).
@@ -62,6 +68,12 @@ bool Library_Path_Fits(std::string_view path, bool writing);
 
 // Writes the header and the body through the frame. True when the file was written.
 bool Library_File_Write(const Library_File_Kind& kind, std::string_view path, const Library_Body& body);
+
+// Refuses a library file that ended, with nothing refused on the way, without any of the sections
+// `ends` (Library_File_Kind::Ends; `seen`: the keywords of its lines): the failure is row `at` (the
+// row after its last), and the box names the first of them. True when refused.
+bool Library_Refuse_Missing_Section(const std::vector<std::string_view>& ends,
+                                    const std::vector<std::string>& seen, std::int32_t at, std::int32_t& row);
 
 // Refuses a library file that is empty (row 1) or of another kind (row 2, its second line not
 // `title`): the counter is negated there and the failure box says why in the current language.

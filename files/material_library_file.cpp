@@ -14,7 +14,11 @@ namespace {
 
 constexpr int UNIT_MPA = 2;
 
-const Library_File_Kind MATERIAL_LIBRARY_FILE_KIND{"Material", "Open_Library_Material", "*MaterialLibrary"};
+const Library_File_Kind MATERIAL_LIBRARY_FILE_KIND{"Material",
+                                                   "Open_Library_Material",
+                                                   "*MaterialLibrary",
+                                                   std::string_view::npos,
+                                                   {"*VolumetricHeatCapacity"}};
 
 // Six values spread evenly from a to b into FlowTable elements first .. first + 5 (from 1).
 void Spread(Material& m, int first, double a, double b) {

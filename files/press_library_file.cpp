@@ -21,8 +21,8 @@ constexpr int MOTION_ROWS_MAX = PRESS_TABLE_SIZE / MOTION_VALUES; // 100
 constexpr int HAMMER_ROWS_MAX = PRESS_TABLE_SIZE / HAMMER_SLOT;   // 50
 constexpr int CRANK_ROWS_MAX = PRESS_TABLE_SIZE / CRANK_VALUES;   // 83
 
-const Library_File_Kind PRESS_LIBRARY_FILE_KIND{"Press", "Open_Library_Press", "*PressLibrary",
-                                                LIBRARY_KEYWORD_COLUMNS};
+const Library_File_Kind PRESS_LIBRARY_FILE_KIND{
+    "Press", "Open_Library_Press", "*PressLibrary", LIBRARY_KEYWORD_COLUMNS, {"*PressModel", "*Version"}};
 
 bool Is_Motion(int kind) { return kind == 1 || kind == 2 || kind == -2 || kind == 102; }
 bool Is_Written(int kind) { return Is_Motion(kind) || kind == 3 || kind == 4; }

@@ -107,7 +107,8 @@ TEST_F(Die_Heat_Library_File_Test, WrittenFilesReadBack) {
 
 // Hand-made files: what the reader takes and what it passes over.
 TEST_F(Die_Heat_Library_File_Test, ReadingTable) {
-    const std::string head = "****\r\n*HeatDIESLibrary\r\n****\r\n\r\n";
+    // The section a whole file ends with, as the record is cleared: every case may leave it out.
+    const std::string head = "****\r\n*HeatDIESLibrary\r\n****\r\n\r\n*Convection\r\n 0\r\n";
     struct Case {
         const char* name;
         std::string text;
@@ -131,8 +132,8 @@ TEST_F(Die_Heat_Library_File_Test, ReadingTable) {
         {"leading blanks are no keyword", head + " *Initial\r\n 20\r\n", true, 0, 0, 0, 0},
         {"other letter case is no keyword", head + "*initial\r\n 20\r\n", true, 0, 0, 0, 0},
         {"other keywords pass over", head + "*Ambient1\r\n 20\r\n*Initial\r\n 30\r\n", true, 0, 0, 30, 0},
-        {"a die heat library with nothing in it", "x\r\n*HeatDIESLibrary\r\n", true, 0, 0, 0, 0},
-        // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
+        // Empty files, files of other kinds and files cut short are refused:
+        // tests/files/library_other_kind_test.cpp.
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -132,7 +132,7 @@ TEST_F(Die_Type_Library_Test, ReadingRulesOfTheKeywordFile) {
              EXPECT_EQ(t.TypeDIESModel, 4);
              EXPECT_EQ(t.SpringData[1], 7.5);
          }},
-        {"a keyword preceded by a blank is passed over", " *TypeDIESModel\n 6 0\n",
+        {"a keyword preceded by a blank is passed over", "*Version\n 1\n *TypeDIESModel\n 6 0\n",
          [](const TypeDIES& t) { EXPECT_EQ(t.TypeDIESModel, 0); }},
         {"the last occurrence wins", "*Unit\n1\n*TypeDIESModel\n5 0\n*Unit\n2\n*TypeDIESModel\n6 0\n",
          [](const TypeDIES& t) {
@@ -152,7 +152,6 @@ TEST_F(Die_Type_Library_Test, ReadingRulesOfTheKeywordFile) {
          }},
         {"the file may end between keywords", "*Version\n 99\n",
          [](const TypeDIES& t) { EXPECT_EQ(t.Unit, 0); }},
-        {"a library file with nothing after its name", "", [](const TypeDIES& t) { EXPECT_EQ(t.nRow, 0); }},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;

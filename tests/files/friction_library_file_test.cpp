@@ -112,7 +112,9 @@ TEST_F(Friction_Library_File_Test, WrittenFilesReadBack) {
 
 // Hand-made files: what the reader takes and what it passes over.
 TEST_F(Friction_Library_File_Test, ReadingTable) {
-    const std::string head = "****\r\n*FrictionLibrary\r\n****\r\n\r\n";
+    // The section a whole file ends with, as the record is cleared: every case may leave it out.
+    const std::string last = "*TouchLimits\r\n -1\r\n";
+    const std::string head = "****\r\n*FrictionLibrary\r\n****\r\n\r\n" + last;
     struct Case {
         const char* name;
         std::string text;
@@ -137,8 +139,8 @@ TEST_F(Friction_Library_File_Test, ReadingTable) {
         {"other letter case is no keyword", head + "*touchlimits\r\n 0.3\r\n", true, 0, 0, -1, -1, -1},
         {"the last of two sections", head + "*TouchLimits\r\n 0.3\r\n*TouchLimits\r\n 0.4\r\n", true, 0, 0,
          -1, -1, 0.4},
-        {"title with text beyond 50 columns", "****\r\n*FrictionLibrary" + std::string(40, ' ') + "x\r\n",
-         true, 0, 0, -1, -1, -1},
+        {"title with text beyond 50 columns",
+         "****\r\n*FrictionLibrary" + std::string(40, ' ') + "x\r\n" + last, true, 0, 0, -1, -1, -1},
         // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
     };
     for (const Case& c : cases) {

@@ -193,7 +193,8 @@ TEST_F(Material_Library_File_Test, WrittenLinesFollowTheColumns) {
 
 // Hand-made files: what the reader takes and what it passes over.
 TEST_F(Material_Library_File_Test, ReadingTable) {
-    const std::string head = "****\r\n*MaterialLibrary\r\n****\r\n\r\n";
+    // The section a whole file ends with, as the record is cleared: every case may leave it out.
+    const std::string head = "****\r\n*MaterialLibrary\r\n****\r\n\r\n*VolumetricHeatCapacity\r\n 0\r\n";
     struct Case {
         const char* name;
         std::string text;
@@ -205,8 +206,8 @@ TEST_F(Material_Library_File_Test, ReadingTable) {
         int rows;
     };
     const std::vector<Case> cases = {
-        {"header only", "****\r\n*MaterialLibrary\r\n", true, 0, 0, 0, 0, 0},
-        // Empty files and files of other kinds are refused: tests/files/library_other_kind_test.cpp.
+        // Empty files, files of other kinds and files cut short are refused:
+        // tests/files/library_other_kind_test.cpp.
         {"unit 1 kept", head + "*Unit\r\n 1\r\n", true, 0, 1, 0, 0, 0},
         {"trailing blanks of a keyword", head + "*Unit    \r\n 1\r\n", true, 0, 1, 0, 0, 0},
         {"comment within 50 columns skips the section", head + "*Unit (MPa)\r\n 1\r\n", true, 0, 0, 0, 0, 0},

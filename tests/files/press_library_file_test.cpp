@@ -221,8 +221,6 @@ TEST_F(Press_Library_Test, ReadingRulesOfTheKeywordFile) {
              EXPECT_EQ(p.StrokeDistance, -4.5);
              EXPECT_EQ(p.Stroke_Nodes[3], 4);
          }},
-        {"a press library with nothing after its name", "",
-         [](const Press& p) { EXPECT_EQ(p.PressModel, 0); }},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
