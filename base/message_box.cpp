@@ -1,6 +1,7 @@
 #include "base/message_box.h"
 
 #include "platform/hooks.h"
+#include "platform/log.h"
 
 #include <algorithm>
 #include <cstring>
@@ -63,10 +64,46 @@ void Init_MsgBox(bool online_edition) {
     MsgBox.hWnd = Shell_Frame_Handle;
 }
 
+namespace {
+
+bool UTF8_Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// A text longer than `most` bytes with its longest line (a name, as a rule) shortened in the middle
+// so that the whole fits; when that line cannot give enough, the text as it stands.
+std::string Shortened_In_Middle(std::string_view text, std::size_t most) {
+    static constexpr std::string_view Mark = "\xE2\x80\xA6"; // …
+    constexpr std::size_t Kept_Each_Side = 8;
+    std::size_t start = 0, length = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos) end = text.size();
+        if (end - at > length) start = at, length = end - at;
+        at = end + 1;
+    }
+    const std::size_t drop = text.size() - most + Mark.size();
+    if (length < drop + 2 * Kept_Each_Side) return std::string(text);
+    std::size_t from = start + (length - drop) / 2, to = from + drop;
+    while (from > start && UTF8_Continuation(text[from])) --from;
+    while (to < start + length && UTF8_Continuation(text[to])) ++to;
+    std::string out(text.substr(0, from));
+    out += Mark;
+    out += text.substr(to);
+    return out;
+}
+
+} // namespace
+
 void MsgBox_Set_Text(Fixed_Text<261>& field, std::string_view text) {
+    std::string shortened;
+    if (text.size() > 260) {
+        // The box shows what the field holds; the log keeps the whole message.
+        Log_Write("Message box: " + std::string(text));
+        shortened = Shortened_In_Middle(text, 260);
+        text = shortened;
+    }
     std::size_t n = std::min<std::size_t>(text.size(), 260);
     if (n < text.size()) {
-        while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+        while (n > 0 && UTF8_Continuation(text[n])) --n;
     }
     std::memcpy(field.C, text.data(), n);
     field.C[n] = '\0';

@@ -33,8 +33,10 @@ extern Window_Key Shell_Frame_Handle;
 // frame exists: empty text, the caption of the running edition, style 0, owner Shell_Frame_Handle.
 void Init_MsgBox(bool online_edition);
 
-// Stores a message (or a caption) in a field of the record: at most 260 bytes, cut at a character
-// boundary, then a zero character and blanks.
+// Stores a message (or a caption) in a field of the record: at most 260 bytes, then a zero character
+// and blanks. A longer text goes whole to the log and has its longest line (a name, as a rule)
+// shortened in the middle, at character boundaries, with an ellipsis; where that line cannot give
+// enough the text is cut at a character boundary.
 void MsgBox_Set_Text(Fixed_Text<261>& field, std::string_view text);
 
 // The text of a field up to its zero character (a field written without one: up to its last

@@ -1,5 +1,6 @@
 #include "platform/qt/qt_hooks.h"
 
+#include "platform/log.h"
 #include "platform/qt/window_keys.h"
 #include "platform/qt/window_placement.h"
 
@@ -7,12 +8,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
@@ -56,6 +59,23 @@ QMessageBox::Icon Icon_Of(unsigned style) {
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// Lines of a box wrap at blanks; names from files and from the service may be of any length. A run
+// without blanks wider than `width` pixels is shortened in its middle to `width`, and a line that
+// would still wrap to more than a few rows is shortened so as a whole.
+QString Box_Text_Fitted(const QString& text, const QFontMetrics& metrics, int width) {
+    constexpr int Most_Rows = 8;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList runs = line.split(QLatin1Char(' '));
+        for (QString& run : runs)
+            if (metrics.horizontalAdvance(run) > width) run = metrics.elidedText(run, Qt::ElideMiddle, width);
+        line = runs.join(QLatin1Char(' '));
+        if (metrics.horizontalAdvance(line) > Most_Rows * width)
+            line = metrics.elidedText(line, Qt::ElideMiddle, Most_Rows * width);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 // A box that opens centred over the window it belongs to, once it knows its size, and stays centred
@@ -269,9 +289,15 @@ int Qt_Hooks::Message_Box_Over(std::intptr_t owner, const std::string& text, con
     QString body = QString::fromStdString(text);
     body.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     body.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Centred_Box box(Icon_Of(style), QString::fromStdString(caption), body, QMessageBox::NoButton, over);
-    // Names in the texts come from files and from the service: shown as they stand, never as markup.
+    Centred_Box box(Icon_Of(style), QString::fromStdString(caption), QString(), QMessageBox::NoButton, over);
+    // Names in the texts come from files and from the service: shown as they stand, never as markup,
+    // shortened where they would take the box past half the screen; the log keeps the whole text.
     box.setTextFormat(Qt::PlainText);
+    const QScreen* screen = over ? over->screen() : QGuiApplication::primaryScreen();
+    const int width = screen ? screen->availableGeometry().width() / 2 : 640;
+    const QString shown = Box_Text_Fitted(body, QFontMetrics(box.font()), width);
+    if (shown != body) Log_Write("Message box: " + text);
+    box.setText(shown);
     int count = Message_Box_Button_Count(style);
     for (int k = 0; k < count; ++k) {
         const int id = Message_Box_Button(style, k);

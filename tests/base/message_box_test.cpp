@@ -3,6 +3,8 @@
 #include "platform/hooks.h"
 #include "platform/recorder.h"
 
+#include "platform/log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,15 +90,32 @@ TEST_F(Message_Box, StoredMessagesKeepAtMost260BytesAndWholeCharacters) {
     Show_Message_Box(MsgBox);
     EXPECT_EQ(rec.Boxes.back().Text, exact);
 
-    MsgBox_Set_Text(MsgBox.Text, std::string(40, 'b') + std::string(260, 'a'));
+    // A longer text: its longest line shortened in the middle, the whole text in the log.
+    std::vector<std::string> log;
+    Log_Capture(&log);
+    const std::string name = std::string(40, 'b') + std::string(260, 'a');
+    MsgBox_Set_Text(MsgBox.Text, name);
     EXPECT_EQ(MsgBox.Text.C[260], '\0');
     Show_Message_Box(MsgBox);
-    EXPECT_EQ(rec.Boxes.back().Text, std::string(40, 'b') + std::string(220, 'a'));
+    EXPECT_EQ(rec.Boxes.back().Text,
+              std::string(40, 'b') + std::string(88, 'a') + "\xE2\x80\xA6" + std::string(129, 'a'));
+    EXPECT_EQ(log, std::vector<std::string>{"Message box: " + name});
+    MsgBox_Set_Text(MsgBox.Text, "file :\r" + std::string(300, 'n') + "z\rgone");
+    Show_Message_Box(MsgBox);
+    EXPECT_EQ(rec.Boxes.back().Text,
+              "file :\r" + std::string(122, 'n') + "\xE2\x80\xA6" + std::string(122, 'n') + "z\rgone");
+    Log_Capture(nullptr);
 
-    // 87 three-byte characters are 261 bytes: the last one goes whole.
+    // 87 three-byte characters are 261 bytes: two go from the middle, whole.
     MsgBox_Set_Text(MsgBox.Text, Korean(87));
     Show_Message_Box_UTF8(MsgBox);
-    EXPECT_EQ(rec.Boxes.back().Text, Korean(86));
+    EXPECT_EQ(rec.Boxes.back().Text, Korean(42) + "\xE2\x80\xA6" + Korean(43));
+    // A text of short lines cannot give enough from one: cut at its end, at a character boundary.
+    std::string lines;
+    for (int k = 0; k < 40; ++k) lines += "line " + std::to_string(k) + "\r";
+    MsgBox_Set_Text(MsgBox.Text, lines);
+    Show_Message_Box(MsgBox);
+    EXPECT_EQ(rec.Boxes.back().Text, lines.substr(0, 260));
 }
 
 TEST_F(Message_Box, Utf8MessagesAreShownWhole) {
