@@ -65,8 +65,9 @@ struct DXF_Graph_Axis {
     double Bottom = 0.0;
     double Top = 0.0;
     double Half_Span() const { return 0.5 * Top - 0.5 * Bottom; }
-    // A span of 0 (or ends that are no numbers) places nothing: such an axis draws no curve.
-    bool Drawable() const { return std::isfinite(Bottom) && std::isfinite(Top) && Half_Span() > 0.0; }
+    // A span of 0 (or ends that are no numbers) places nothing: such an axis draws no curve. The ends
+    // are compared, not halved: half the span of the least numbers (a top of 5e-324) is 0.
+    bool Drawable() const { return std::isfinite(Bottom) && std::isfinite(Top) && Top > Bottom; }
     // The value of grid line j (0 the bottom, 8 the top).
     double Value(int j) const {
         // j / 8 is exact: the same number as j * span / 8 without its overflow.

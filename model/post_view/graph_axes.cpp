@@ -94,8 +94,12 @@ double Graph_Round_Up(double v) {
         return Graph_Axes_Ceil_Near(v / s) * s;
     }
     const int exponent = std::abs(Graph_Axes_Exponent(v, 1));
-    const double s = std::pow(10.0, exponent);
-    return Graph_Axes_Ceil_Near(v * s) / s;
+    // Below about 1e-308 the power of ten passes the largest finite number: the value is lifted by
+    // 1e300 first and the rounded digit let down by it last.
+    const int lift = exponent > 300 ? 300 : 0;
+    const double s = std::pow(10.0, exponent - lift);
+    const double l = std::pow(10.0, lift);
+    return Graph_Axes_Ceil_Near(v * l * s) / s / l;
 }
 
 double Nice_Ceiling(double m) {

@@ -579,3 +579,46 @@ TEST_F(History_Values_Test, StrokesAtTheTopOfTheNumbersGiveAFiniteGraph) {
         EXPECT_GT(curve_lines, 0);
     }
 }
+
+// Strokes at the bottom of the numbers, below the least normal one, in a result the 3-D reader
+// takes: the stroke axis ends at the largest stroke rounded up to one digit (5e-324 where that is the
+// largest), so every stroke label reads 0.000 and the curve spans the box to its right part; the
+// power of ten of so small a number once ran past the largest finite one and put the axis top at
+// 1.8e308 (labels of 310 digits, the curve squeezed onto the left edge), and a top of 5e-324 drew no
+// curve at all.
+TEST_F(History_Values_Test, StrokesBelowTheLeastNormalNumberSpanTheGraph) {
+    const struct {
+        const char* Name;
+        double Stroke[4];
+    } cases[] = {
+        {"strokes 1e-321 to 4e-321", {1e-321, 2e-321, 3e-321, 4e-321}},
+        {"strokes 0 to 5e-324", {0.0, 0.0, 5e-324, 5e-324}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Clear();
+        const std::string result = Path("tiny.q3dsrf");
+        ASSERT_TRUE(Q3D_Test_Write(result, History_Values_3D([&](Q3D_Test_Load_History& h) {
+                                       h.Stroke.assign(std::begin(c.Stroke), std::end(c.Stroke));
+                                   })));
+        Scoped_Hook_Recorder rec;
+        const std::int32_t window = Show(result, false, 115);
+        ASSERT_EQ(PST.Load_History.nRow, 4);
+        ASSERT_EQ(PST.Load_History.X(4), c.Stroke[3]) << "the reader keeps the stroke";
+        const std::string drawing = Path("tiny.dxf");
+        ASSERT_TRUE(File_QUELM3D_DXF(drawing, 'W', window));
+        EXPECT_TRUE(rec.Boxes.empty()) << rec.Boxes[0].Text;
+        std::vector<std::string> stroke_labels;
+        double right = 0.0;
+        for (const dxf_export_fixture::Dxf_Read_Entity& e : dxf_export_fixture::Dxf_Ezdxf_Entities(drawing)) {
+            if (e.Type == "TEXT" && e.Layer == "0" && e.Y1 == 2.0) stroke_labels.push_back(e.Text);
+            if (e.Type == "LINE" && e.Layer != "0" && e.Layer != "DOT" && e.X1 <= 103.0)
+                right = std::max({right, e.X1, e.X2});
+        }
+        EXPECT_EQ(stroke_labels, std::vector<std::string>(9, "0.000"));
+        // The axis top is the largest stroke as held, rounded up to one digit (4.0019e-321 to 5e-321):
+        // the last stroke lies in the right fifth of the box.
+        EXPECT_GT(right, 11.0 + 0.75 * 92.0);
+        EXPECT_LE(right, 103.0 + 1e-9);
+    }
+}
