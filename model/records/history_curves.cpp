@@ -104,9 +104,10 @@ std::int32_t PST_History_Points(std::int32_t code) {
     if (code >= 115 && code <= 120) {
         const PST_Die_History& record = code <= 117 ? PST.Load_History : PST.Torque_History;
         const std::int32_t curves = code <= 117 ? PST.nLoad_Curves : PST.nTorque_Curves;
-        // How many whole die curves the values hold is the writers' to work out (they check every
-        // stroke, also of a row no die value follows).
-        return held(record.nRow, curves, {&record.X});
+        // The values hold at least the first die curve whole (a stroke without any die value is no
+        // point of the curve, as the status line and the graphs read it); how many more they hold is
+        // the writers' to work out.
+        return held(record.nRow, curves, {&record.X, &record.V});
     }
     if (code == 121) {
         const PST_Volume_History& record = PST.Volume_History;

@@ -105,7 +105,7 @@ void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n);
 // The points of the history curve of code `code` (115 to 123) that the post-processing record holds
 // and its lists bear out: nRow while the family's curve count is set (the node and element counts
 // once both are read) and every list of the curve's points holds that many (of a load or torque
-// record the strokes), else 0: a curve not read, one its reader refused (a value that is no finite
+// record the strokes and the values of its first curve), else 0: a curve not read, one its reader refused (a value that is no finite
 // number, a count too large), or a record whose lists fall short. Any other code holds no points. Every
 // export of a shown curve asks this one rule whether there is anything to write.
 std::int32_t PST_History_Points(std::int32_t code);

@@ -302,8 +302,7 @@ TEST_F(History_Values_Test, ACurveThatHoldsNothingIsNoFileInAnyFormat) {
 // Records that hold a value that is no finite number where the readers never put one (a pass or a
 // caller filled them): every export of the curve refuses it in the malformed-file box of its kind
 // naming the file, the row, the table or graph, the point and column and the value, in the user's
-// language; the old file stays and the entry answers false. The CSV load and torque tables check the
-// stroke also where no die column follows it (fewer values than points).
+// language; the old file stays and the entry answers false.
 TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
     struct Case {
         const char* Name;
@@ -316,11 +315,11 @@ TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
     };
     using table_fixture::Fill;
     const Case cases[] = {
-        {"CSV torque with fewer values than points", "torque.csv", File_QUELM2D_CSV, 118,
+        {"CSV torque stroke infinite", "torque.csv", File_QUELM2D_CSV, 118,
          [] {
              PST.nUDIE = 1;
              Fill(PST.Torque_History.X, {Inf, 1.0});
-             Fill(PST.Torque_History.V, {2.0});
+             Fill(PST.Torque_History.V, {2.0, 3.0});
              PST.Torque_History.nRow = 2;
              PST.nTorque_Curves = 1;
          },
@@ -424,8 +423,8 @@ TEST_F(History_Values_Test, AWriterRefusesANonFiniteValueTheRecordHolds) {
 
 // A history curve that holds nothing to write (the 3-D time steps of a result whose history count of
 // 501 the reader refused, a node and element history not read, a load history of strokes without a
-// die curve): the TXT, CSV and DXF exports tell that the curve holds no points, write no file and keep
-// the old one, and answer false.
+// die curve or with fewer values than strokes): the TXT, CSV and DXF exports tell that the curve holds no
+// points, write no file and keep the old one, and answer false.
 TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
     // Version 15: a history of at most 500 points; the count says 501.
     Q3D_Test_File file = Fake_Q3D_Upset_File(15, 256, 2, 2, 2);
@@ -441,6 +440,15 @@ TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
         PST.Load_History.nRow = 2;
         PST.nLoad_Curves = 0;
     };
+    // A die curve counted but fewer values than strokes: no point of any curve is whole (the status
+    // line shows none; TXT wrote its title and variables only, as success).
+    const auto values_short = [] {
+        PST.nUDIE = 1;
+        table_fixture::Fill(PST.Load_History.X, {0.5, 1.0});
+        table_fixture::Fill(PST.Load_History.V, {2.0});
+        PST.Load_History.nRow = 2;
+        PST.nLoad_Curves = 1;
+    };
     struct Case {
         const char* File;
         Export_Entry Entry;
@@ -448,11 +456,18 @@ TEST_F(History_Values_Test, NothingToWriteIsToldAndTheOldFileStays) {
         std::function<void()> Fill; // the records as a caller left them; none: the result read
     };
     const Case cases[] = {
-        {"dt.txt", File_QUELM3D_TXT, 123, nullptr},        {"dt.csv", File_QUELM3D_CSV, 123, nullptr},
-        {"dt.dxf", File_QUELM3D_DXF, 123, nullptr},        {"counts.txt", File_QUELM2D_TXT, 122, [] {}},
-        {"counts.csv", File_QUELM2D_CSV, 122, [] {}},      {"counts.dxf", File_QUELM2D_DXF, 122, [] {}},
-        {"load.txt", File_QUELM3D_TXT, 116, strokes_only}, {"load.csv", File_QUELM3D_CSV, 116, strokes_only},
+        {"dt.txt", File_QUELM3D_TXT, 123, nullptr},
+        {"dt.csv", File_QUELM3D_CSV, 123, nullptr},
+        {"dt.dxf", File_QUELM3D_DXF, 123, nullptr},
+        {"counts.txt", File_QUELM2D_TXT, 122, [] {}},
+        {"counts.csv", File_QUELM2D_CSV, 122, [] {}},
+        {"counts.dxf", File_QUELM2D_DXF, 122, [] {}},
+        {"load.txt", File_QUELM3D_TXT, 116, strokes_only},
+        {"load.csv", File_QUELM3D_CSV, 116, strokes_only},
         {"load.dxf", File_QUELM3D_DXF, 116, strokes_only},
+        {"short.txt", File_QUELM3D_TXT, 116, values_short},
+        {"short.csv", File_QUELM3D_CSV, 116, values_short},
+        {"short.dxf", File_QUELM3D_DXF, 116, values_short},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
