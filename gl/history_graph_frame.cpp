@@ -64,7 +64,9 @@ bool History_Graph_Begin(std::int32_t window, std::int32_t overlay, History_Grap
     g = History_Graph();
     g.Window = window;
     Graph_Box(view->Viewport[2], view->Viewport[3], overlay, g.W, g.H);
-    g.s = Font_Frame.Scale;
+    // The scale of the font the texts are drawn in: a print's lines are finer than its texts, and a
+    // frame measured from the line width would run its larger texts together.
+    g.s = (view->Target == 1 ? Font_Offscreen : Font_Frame).Scale;
     g.o = 20.0 * g.s;
     g.t = 13.0 * g.s;
     g.Plot = Graph_Plot_Area(g.W, g.H, g.s);
@@ -160,16 +162,13 @@ void History_Graph_Axes(const History_Graph& g, std::string (*value_label)(doubl
     list.End();
     list.Disable(Frame_Cap::Line_Stipple);
     // Each label from the box's margin, or further left where the font is wide enough to run it into
-    // the outline; never out of the box. Measured in the screen's font, as every position is.
+    // the outline; never out of the box. Measured in the font it is drawn in, as every position is.
     const double outline = p.Left - 2.0 * g.s;
-    History_Graph screen = g;
-    screen.Label_Size = static_cast<int>(std::floor(13.0 * Font_Frame.Scale));
-    screen.Halo = static_cast<std::int32_t>(std::floor(Font_Frame.Scale));
     for (std::int32_t k = 0; k < Graph_Label_Count(g.Y); ++k) {
         const std::int32_t j = k * g.Y.Label_Step;
         const std::string text = value_label(Graph_Axis_Value(g.Y, j), g.Y.Top);
-        const double x = std::max(static_cast<double>(screen.Halo),
-                                  std::min(g.o, outline - History_Graph_Text_Width(screen, text)));
+        const double x =
+            std::max(static_cast<double>(g.Halo), std::min(g.o, outline - History_Graph_Text_Width(g, text)));
         History_Graph_Text(g, text, x, p.Bottom - 0.3 * g.t + j * g.ph / ny, HISTORY_GRAPH_WHITE, list);
     }
 

@@ -4,12 +4,12 @@
 // outline, the stippled grid with the tick labels, the minimum and maximum readouts, curves drawn
 // twice (a black line under a coloured one) and the arrowhead marker of the shown step.
 //
-// With s the screen font's Scale, o = 20 s and t = 13 s; every position and width is a multiple of s.
-// Texts are halo texts (white on a black outline unless a colour is given) in the font sizes 13 s
-// (labels, readouts, units) and 20 s (title); while the window is drawn for a picture (its Target
-// 1) the sizes and the halo offset come from the picture font's own scale, the positions stay in
-// screen units. The arithmetic (box, axes, label texts, marker values) is model/post_view/
-// graph_axes.h; vertices are the mapped points truncated to whole pixels, as OpenGL gets them.
+// With s the Scale of the font the texts are drawn in (the screen's, or the picture font's while the
+// window is drawn for a picture or a page, its Target 1), o = 20 s and t = 13 s; every position and
+// width is a multiple of s. Texts are halo texts (white on a black outline unless a colour is given)
+// in the font sizes 13 s (labels, readouts, units) and 20 s (title). The arithmetic (box, axes, label texts,
+// marker values) is model/post_view/ graph_axes.h; vertices are the mapped points truncated to whole pixels,
+// as OpenGL gets them.
 #pragma once
 
 #include "gl/frame_list.h"

@@ -348,14 +348,17 @@ protected:
     }
 
     // A 2-D upset result opened as the program opens a file, in a frame of 1000 x 700, and
-    // "Effective strain" clicked in the post pane: its post-processing window, active, with the
-    // variable's colour bar.
-    std::int32_t Open_Result_Window() {
+    // "Effective strain" clicked in the post pane (with `load_curve`, a result with its load history
+    // and "YY" of "Load vs. stroke"): its post-processing window, active, with the variable's colour
+    // bar or the curve's graph.
+    std::int32_t Open_Result_Window(bool load_curve = false) {
         result_shown_ = true;
         Init_Module_PST(0);
         Color_Set_Defaults(0);
         const std::string path = (dir_ / "upset.q2dsrf").string();
-        EXPECT_TRUE(Q2D_Write_Test_File(path, Q2D_Test_File{}, 2, [](std::size_t i) {
+        Q2D_Test_File file;
+        if (load_curve) file.History = Fake_Q2D_Solver_History(2);
+        EXPECT_TRUE(Q2D_Write_Test_File(path, file, 2, [](std::size_t i) {
             return Fake_Q2D_Solver_Upset_Step(2, static_cast<int>(i) + 1);
         }));
         Program_Window_Wiring_Install();
@@ -378,12 +381,38 @@ protected:
             ADD_FAILURE() << "no post pane";
             return 0;
         }
-        Post_Pane_Click_Row(pane, "Effective strain");
+        if (load_curve)
+            Post_Pane_Click_Row(pane, "YY", "Load vs. stroke");
+        else
+            Post_Pane_Click_Row(pane, "Effective strain");
         QCoreApplication::processEvents();
         frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
         QCoreApplication::processEvents();
         EXPECT_EQ(Get_Active_MDI_ID(), id);
         return id;
+    }
+
+    // A page of the printer: its size and which way round, and the name its PDF file is kept under.
+    struct Page {
+        QPageSize::PageSizeId Size;
+        QPageLayout::Orientation Orientation;
+        const char* Name;
+    };
+    // The active window printed through File, Print onto `page` at 300 dots an inch without margins,
+    // into the PDF file `prefix` and the page's name: the one picture the page holds (a null one,
+    // with the test failed, when it holds another number). Every box the print showed fails the test.
+    QImage Print_Active_Window_On(const Page& page, const std::string& prefix) {
+        QPrinter& printer = Program_Printer();
+        printer.setResolution(300);
+        printer.setPageSize(QPageSize(page.Size));
+        printer.setPageOrientation(page.Orientation);
+        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        const fs::path pdf = Print_Active_Window((prefix + page.Name + ".pdf").c_str());
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the print said: " << box.Text;
+        hooks_.Boxes.clear();
+        const std::vector<QImage> images = Page_Images(pdf);
+        EXPECT_EQ(images.size(), 1u);
+        return images.size() == 1 ? images[0] : QImage();
     }
 
     fs::path dir_;
@@ -668,27 +697,14 @@ TEST_F(Print_Display, AResultWindowsLegendIsPrintedAsTheWindowShowsIt) {
     ASSERT_GE(screen.Lines, labels) << "the window's own legend";
     ASSERT_GT(screen.Bar.height(), 0);
 
-    struct Page {
-        QPageSize::PageSizeId Size;
-        QPageLayout::Orientation Orientation;
-        const char* Name;
-    };
     const Page pages[] = {{QPageSize::A4, QPageLayout::Landscape, "a4_landscape"},
                           {QPageSize::A4, QPageLayout::Portrait, "a4_portrait"},
                           {QPageSize::A3, QPageLayout::Landscape, "a3_landscape"},
                           {QPageSize::Letter, QPageLayout::Portrait, "letter_portrait"}};
     for (const Page& page : pages) {
         SCOPED_TRACE(page.Name);
-        QPrinter& printer = Program_Printer();
-        printer.setResolution(300);
-        printer.setPageSize(QPageSize(page.Size));
-        printer.setPageOrientation(page.Orientation);
-        printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        const fs::path pdf = Print_Active_Window((std::string(page.Name) + ".pdf").c_str());
-        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the print said: " << box.Text;
-        const std::vector<QImage> images = Page_Images(pdf);
-        ASSERT_EQ(images.size(), 1u);
-        const QImage& picture = images[0];
+        const QImage picture = Print_Active_Window_On(page, "");
+        ASSERT_FALSE(picture.isNull());
         ASSERT_GT(picture.width(), 2 * window.width()) << "a picture finer than the window's";
         shots::Save_Picture(QPixmap::fromImage(picture), QString("print_legend_") + page.Name);
         const Legend_Seen printed = Legend_Of(picture);
@@ -706,5 +722,71 @@ TEST_F(Print_Display, AResultWindowsLegendIsPrintedAsTheWindowShowsIt) {
         EXPECT_LT(bar_width, 2.0) << printed.Bar.width() << " of " << picture.width();
         EXPECT_GT(gap, 0.5) << "the texts pushed to the picture's edge: " << printed.Right_Gap;
         hooks_.Boxes.clear();
+    }
+}
+
+// Where a person finds the plot rectangle of a history graph in a picture: its outline gives the long
+// white lines of the columns left of the legend and of the rows (the grid is stippled, the texts
+// short); its left and right side and its top.
+QRect Plot_Outline_Of(const QImage& image) {
+    const int w = image.width(), h = image.height();
+    const auto white = [&image](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return std::min({qRed(c), qGreen(c), qBlue(c)}) >= 250;
+    };
+    const auto longest = [&](int n, const std::function<bool(int)>& on) {
+        int best = 0, run = 0;
+        for (int k = 0; k < n; ++k) best = std::max(best, run = on(k) ? run + 1 : 0);
+        return best;
+    };
+    int left = -1, right = -1, top = -1;
+    for (int x = 0; x < 3 * w / 4; ++x)
+        if (longest(h, [&](int y) { return white(x, y); }) >= h / 5) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    for (int y = 0; y < h && top < 0; ++y)
+        if (longest(w, [&](int x) { return white(x, y); }) >= w / 4) top = y;
+    return QRect(QPoint(left, top), QPoint(right, top));
+}
+
+// A post window showing a load curve printed to a PDF file on a small and a large page: the graph's
+// frame keeps the window's proportions, its plot rectangle as far in from the picture's sides and as
+// far down from the top as in the window, where the frame was measured from the print's fine line
+// width while its texts took the picture font's size, and the title, units and labels ran together.
+TEST_F(Print_Display, AHistoryGraphIsPrintedAsTheWindowShowsIt) {
+    const std::int32_t id = Open_Result_Window(true);
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(Model_Word_High(PST.Variable), 116);
+    ASSERT_GE(PST.Load_History.nRow, 2);
+    const QImage shown = Window_Picture(id);
+    const Window_View& v = MDI.MDI_Table(id);
+    const QImage window = shown.copy(v.Viewport[0], shown.height() - v.Viewport[1] - v.Viewport[3],
+                                     v.Viewport[2], v.Viewport[3]);
+    shots::Save_Picture(QPixmap::fromImage(window), "print_graph_window");
+    const QRect screen = Plot_Outline_Of(window);
+    ASSERT_GT(screen.left(), 0) << "the window's own plot";
+    ASSERT_GT(screen.top(), 0) << "the window's own plot";
+    const Page pages[] = {{QPageSize::A5, QPageLayout::Portrait, "a5_portrait"},
+                          {QPageSize::Legal, QPageLayout::Landscape, "legal_landscape"}};
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.Name);
+        const QImage picture = Print_Active_Window_On(page, "graph_");
+        ASSERT_FALSE(picture.isNull());
+        ASSERT_GT(picture.width(), 2 * window.width()) << "a picture finer than the window's";
+        shots::Save_Picture(QPixmap::fromImage(picture), QString("print_graph_") + page.Name);
+        const QRect printed = Plot_Outline_Of(picture);
+        const double left =
+            double(printed.left()) / picture.width() / (double(screen.left()) / window.width());
+        const double top =
+            double(printed.top()) / picture.height() / (double(screen.top()) / window.height());
+        EXPECT_GT(left, 0.8) << printed.left() << " of " << picture.width();
+        EXPECT_LT(left, 1.25) << printed.left() << " of " << picture.width();
+        const double right =
+            double(printed.right()) / picture.width() / (double(screen.right()) / window.width());
+        EXPECT_GT(right, 0.8) << printed.right() << " of " << picture.width();
+        EXPECT_LT(right, 1.25) << printed.right() << " of " << picture.width();
+        EXPECT_GT(top, 0.8) << printed.top() << " of " << picture.height();
+        EXPECT_LT(top, 1.25) << printed.top() << " of " << picture.height();
     }
 }

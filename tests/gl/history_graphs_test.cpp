@@ -665,40 +665,32 @@ TEST_F(History_Graphs, NodeElementCountsWithAHiddenCurve) {
     EXPECT_EQ(Halo_Texts(Draw())[0].text, "NODE / ELEMENT vs. STROKE");
 }
 
-// A picture takes the picture font's sizes and halo; the positions stay in screen units, except
-// that a text of the column right of the plot moves left as far as it must to stand whole in the
-// picture (the readouts "MIN : ..." and "MAX: ..." and the curve names in the larger font).
-TEST_F(History_Graphs, PicturesTakeThePictureFontAtScreenPositions) {
+// A picture or a page takes the picture font's scale for every size, halo and position: a print
+// leaves the screen font's scale at its fine line width (1 here) while its texts are drawn at the
+// picture font's 2, and the frame is drawn as a screen of scale 2 draws it, in the print font. A frame
+// measured from the screen's scale under texts of the picture's ran its title, units and labels
+// together on the page.
+TEST_F(History_Graphs, PicturesTakeThePictureFontsScaleForSizesAndPositions) {
     Time_Steps();
+    Font_Frame.Scale = 2;
     const std::vector<Halo_Text> screen = Halo_Texts(Draw());
+    Font_Frame.Scale = 1;
     MDI.MDI_Table(1).Target = 1;
     Font_Offscreen.Scale = 2;
     const std::vector<Halo_Text> picture = Halo_Texts(Draw());
     ASSERT_EQ(screen.size(), picture.size());
-    History_Graph big;
-    big.Label_Size = 26;
-    big.Halo = 2;
-    const double right_column = Plot().Right + 13;
-    int moved = 0;
+    ASSERT_FALSE(screen.empty());
     for (std::size_t k = 0; k < screen.size(); ++k) {
         SCOPED_TRACE(screen[k].text);
         EXPECT_EQ(picture[k].text, screen[k].text);
-        if (screen[k].x > Plot().Right) {
-            const double width = History_Graph_Text_Width(big, picture[k].text);
-            EXPECT_LE(picture[k].x + width, 600.0);
-            EXPECT_EQ(picture[k].x, std::trunc(std::min(right_column, 600.0 - width)));
-            moved += picture[k].x < screen[k].x;
-        } else {
-            EXPECT_EQ(picture[k].x, screen[k].x);
-        }
+        EXPECT_EQ(picture[k].x, screen[k].x);
         EXPECT_EQ(picture[k].y, screen[k].y);
-        EXPECT_EQ(picture[k].font, Frame_Font::Print);
+        EXPECT_EQ(picture[k].size, screen[k].size);
         EXPECT_EQ(picture[k].size, k == 0 ? 40 : 26);
         EXPECT_EQ(picture[k].halo, 2.0);
+        EXPECT_EQ(picture[k].font, Frame_Font::Print);
         EXPECT_EQ(screen[k].font, Frame_Font::Screen);
-        EXPECT_EQ(screen[k].halo, 1.0);
     }
-    EXPECT_GE(moved, 2); // both readouts
 }
 
 } // namespace
