@@ -249,11 +249,7 @@ void DXF_Put_Line(DXF_Export_Out& out, double x1, double y1, double z1, double x
         DXF_Export_Real(out, 31, z2, row);
 }
 
-double DXF_Graph_Axis_Top(double m) {
-    // Rounding up the largest finite numbers passes beyond them: the top is then the largest one.
-    const double top = Graph_Round_Up(m);
-    return std::isfinite(m) && !std::isfinite(top) ? std::numeric_limits<double>::max() : top;
-}
+double DXF_Graph_Axis_Top(double m) { return Graph_Round_Up(m); }
 
 void DXF_Graph_Load(DXF_Export_Out& out, std::int32_t& row) {
     const std::int32_t h = DXF_Shown_History_Code();

@@ -91,7 +91,9 @@ double Graph_Round_Up(double v) {
         double s = std::pow(10.0, std::floor(std::log10(whole)));
         while (s > 1.0 && s > whole) s /= 10.0;
         while (s * 10.0 <= whole) s *= 10.0;
-        return Graph_Axes_Ceil_Near(v / s) * s;
+        // A top whose rounding passes the largest finite number takes that number.
+        const double top = Graph_Axes_Ceil_Near(v / s) * s;
+        return std::isfinite(top) ? top : std::numeric_limits<double>::max();
     }
     const int exponent = std::abs(Graph_Axes_Exponent(v, 1));
     // Below about 1e-308 the power of ten passes the largest finite number: the value is lifted by
