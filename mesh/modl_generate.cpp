@@ -256,14 +256,10 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
     const double step = (b - a) * (1.0 / rings);
     const bool full = std::fabs(sweep - 2 * PI_R8) < 0.001;
 
-    // The body is rebuilt; header, corner polygon, name, display and colour stay.
-    MODL_Resize_E2(r.E2, 0);
-    r.E2.nEdge = 0;
-    MODL_Resize_T3(r.T3_Aux, 0);
-    r.T3_Aux.nFace = 0;
+    // The whole body goes, the corner polygon with it (the outline is already taken); the header stays.
+    MODL_Clear(r);
     const int ring_count = full ? rings : rings + 1;
     r.V3.nXYZ = n * ring_count;
-    MODL_Resize_V3(r.V3, 0);
     MODL_Resize_V3(r.V3, r.V3.nXYZ);
     const double origin[3] = {0, 0, 0}, axis[3] = {0, 1, 0};
     // One rotation per ring; the nodes, each on its own, spread over the threads.
@@ -283,7 +279,6 @@ void MODL_Revolve_Outline(MODL_Record& r, const std::vector<double>& pts, double
         }
     });
     r.T3.nFace = 2 * Swept_Edges(n) * rings;
-    MODL_Resize_T3(r.T3, 0);
     MODL_Resize_T3(r.T3, r.T3.nFace + (full ? 0 : 2 * std::max(0, n - 2)));
     int f = 0;
     for (int ring = 1; ring <= rings; ++ring) {

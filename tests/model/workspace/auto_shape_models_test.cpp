@@ -213,8 +213,15 @@ TEST_F(AutoShapeModels, ShapesGiveTheirProfilesAndVolumes) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(size[k], c.size[k]) << k;
         EXPECT_EQ(m.Local_B[1], c.sweep1);
         EXPECT_EQ(m.Local_B[2], c.sweep2);
-        ASSERT_EQ(m.Line.nLine, 4);
-        for (int k = 0; k < 4; ++k) {
+        // A revolution empties the work record first, the profile's corner list with it; a flat
+        // profile and an extrusion keep it.
+        if (c.mode == 1) {
+            EXPECT_EQ(m.Line.nLine, 0);
+            EXPECT_EQ(m.Line.Line_Val.Count(), 0);
+        } else {
+            ASSERT_EQ(m.Line.nLine, 4);
+        }
+        for (int k = 0; k < m.Line.nLine; ++k) {
             for (int j = 0; j < 3; ++j) EXPECT_EQ(m.Line.Line_Val(3 * k + j + 1), c.points[k][j]) << k;
             EXPECT_EQ(m.Line.Line_Idx(4 * k + 1), 100);
             EXPECT_EQ(m.Line.Line_Idx(4 * k + 2), 1);
@@ -304,7 +311,7 @@ TEST_F(AutoShapeModels, RegenerationKeepsTheModelInItsFrame) {
         const char* what;
         double matrix[16];      // the move the model had before the rebuild
         double range[6];        // the sphere of radius 5 rebuilt in the moved frame
-        double second_point[2]; // the corner (R, 0, R) placed in the frame
+        double second_point[2]; // the corner (5, 0) placed in the frame
     };
     const Case cases[] = {
         {"identity", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {-5, 5, 0, 10, -5, 5}, {5, 0}},
@@ -367,10 +374,20 @@ TEST_F(AutoShapeModels, RegenerationKeepsTheModelInItsFrame) {
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(m.Range[i], c.range[i], 0.05) << i;
         EXPECT_NEAR(m.Volume, 4.0 / 3 * PI_R8 * 125, 0.01 * 4.0 / 3 * PI_R8 * 125);
         EXPECT_EQ(m.nOpen, 0);
-        // The profile the model keeps lies in its frame's plane.
+        // A revolved body keeps no profile: the revolution empties the work record first. An
+        // extruded one keeps its profile, placed in its frame's plane.
+        EXPECT_EQ(m.Line.nLine, 0);
+        std::copy(m.Local_O, m.Local_O + 3, origin);
+        std::copy(m.Local_U, m.Local_U + 3, axis1);
+        std::copy(m.Local_V, m.Local_V + 3, axis2);
+        const std::int32_t extrusion = 2;
+        const double side = 5, depth = 10;
+        ASSERT_TRUE(AutoShape_Regenerate(zero, zero, side, 2 * side, extrusion, dimension, depth, zero,
+                                         origin, axis1, axis2, m));
+        ASSERT_EQ(m.Line.nLine, 4);
         EXPECT_NEAR(m.Line.Line_Val(4), c.second_point[0], 1e-12);
         EXPECT_NEAR(m.Line.Line_Val(5), c.second_point[1], 1e-12);
-        EXPECT_EQ(m.Line.Line_Val(6), 5);
+        EXPECT_EQ(m.Line.Line_Val(6), 0);
         EXPECT_EQ(WSP.nModel, 1);
         EXPECT_EQ(WSP.WSP_List.nList, 1);
     }
@@ -400,7 +417,6 @@ TEST_F(AutoShapeModels, NoSurfaceAddsNothingAndKeepsTheModel) {
     EXPECT_EQ(m.Kind, 1);
     EXPECT_EQ(m.V3.nXYZ, vertices);
     EXPECT_EQ(m.Volume, volume);
-    EXPECT_EQ(m.Line.Line_Val(4), 10);
 }
 
 } // namespace
