@@ -66,12 +66,10 @@ private:
     Forming_Typed_Refusal* refused_;
 };
 
-// The ranges of the typed fields: what the solver can take of each quantity.
+// The typed fields take any number, and the count fields any whole number: the stroke questions,
+// the zero test of the solution steps and the spring-back's floor of 1 are the only checks.
 const Typed_Range FORMING_COMMIT_ANY = Typed_Any();
-const Typed_Range FORMING_COMMIT_NOT_NEGATIVE = Typed_From(0);
-const Typed_Range COUNT = Typed_Whole(1);
-// Celsius: above absolute zero.
-const Typed_Range TEMPERATURE = {false, -273.15, std::nullopt, true, false};
+const Typed_Range COUNT = Typed_Any_Whole();
 
 std::int32_t Abs_Int(std::int32_t v) {
     return v == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max()
@@ -190,7 +188,7 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
         switch (m->Value) {
         case STROKE_QUANTITY_TIME:
             if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_TIME, page.Time, shown.Time,
-                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
+                           FORMING_COMMIT_ANY, z.Stroke_Value))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
                 !Forming_Commit_Ask(Commit_Text("The TIME is nearly zero for stroke control.",
@@ -212,7 +210,7 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
             break;
         case STROKE_QUANTITY_RATIO:
             if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_RATIO, page.Ratio, shown.Ratio,
-                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Value))
+                           FORMING_COMMIT_ANY, z.Stroke_Value))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Value) &&
                 !Forming_Commit_Ask(Purpose_Text(purpose.Ratio_Zero)))
@@ -233,7 +231,7 @@ bool Commit_Stroke(const Forming_Stroke_Values& page, const Zaveduv& stored, con
                                                                              : nullptr;
         if (limit_zero) {
             if (!read.Real(FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, page.Limit, shown.Limit,
-                           FORMING_COMMIT_NOT_NEGATIVE, z.Stroke_Limit))
+                           FORMING_COMMIT_ANY, z.Stroke_Limit))
                 return false;
             if (Forming_Commit_Near_Zero(z.Stroke_Limit) &&
                 !Forming_Commit_Ask(Commit_Text(limit_zero[0], limit_zero[1])))
@@ -325,7 +323,7 @@ bool Commit_Output(const Forming_Output_Values& page, const Zaveduv& stored,
     } else if (page.Steps_User) {
         const std::int32_t shown = Abs_Int(stored.Solution_Step_Count);
         const Typed_Number n = Typed_Number_Read(page.Steps, Forming_Int_Text(shown), shown, {{}, COUNT}, 0);
-        if (!n && (page.Steps.find_first_not_of(" \t") == std::string::npos || (n.Number && n.Value == 0))) {
+        if (page.Steps.find_first_not_of(" \t") == std::string::npos || (n && Typed_Whole_Value(n) == 0)) {
             Forming_Commit_Refuse(
                 Commit_Text("The number of solution steps are zero...", "해석 스텝 수가 0입니다..."));
             return false;
@@ -387,23 +385,28 @@ bool Commit_Spring_Back(const Forming_Spring_Back_Values& page, const Zaveduv& s
     if (page.Index < 0) return true;
     z.Spring_Back_Steps = page.Index;
     if (page.Index == 0) return true;
-    return read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_MULTIPLE, page.Output_Multiple,
-                      stored.Spring_Back_Output_Multiple, COUNT, z.Spring_Back_Output_Multiple) &&
-           read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_STEPS, page.Steps,
-                      stored.Spring_Back_Steps, COUNT, z.Spring_Back_Steps);
+    // Both counts are at least 1, whatever is typed.
+    std::int32_t multiple = 0, steps = 0;
+    if (!read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_MULTIPLE, page.Output_Multiple,
+                    stored.Spring_Back_Output_Multiple, COUNT, multiple) ||
+        !read.Whole(FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_STEPS, page.Steps, stored.Spring_Back_Steps,
+                    COUNT, steps))
+        return false;
+    z.Spring_Back_Output_Multiple = std::max(multiple, 1);
+    z.Spring_Back_Steps = std::max(steps, 1);
+    return true;
 }
 
 bool Commit_Trapping(const Forming_Trapping_Values& page, const Zaveduv& stored,
                      Forming_Commit_Field_Reader& read, Zaveduv& z) {
     if (page.Index >= 0) z.Trapping_Analysis = page.Index;
-    // Volume, pressure, bulk modulus and pressure ratio: none is below zero.
+    // Volume, pressure, bulk modulus and pressure ratio.
     const double shown[4] = {stored.Trapping_Min_Volume, stored.Trapping_Initial_Pressure,
                              stored.Trapping_Bulk_Modulus, stored.Trapping_Max_Pressure_Ratio};
     double* to[4] = {&z.Trapping_Min_Volume, &z.Trapping_Initial_Pressure, &z.Trapping_Bulk_Modulus,
                      &z.Trapping_Max_Pressure_Ratio};
     for (int k = 0; k < 4; ++k)
-        if (!read.Real(FORMING_SLOT_TRAPPING, k, page.Value[k], shown[k], FORMING_COMMIT_NOT_NEGATIVE,
-                       *to[k]))
+        if (!read.Real(FORMING_SLOT_TRAPPING, k, page.Value[k], shown[k], FORMING_COMMIT_ANY, *to[k]))
             return false;
     return true;
 }
@@ -415,11 +418,11 @@ bool Commit_Crack(const Forming_Crack_Values& page, const Zaveduv& stored, Formi
         z.Crack_Mode = 0;
     else if (page.Index >= 0)
         z.Crack_Mode = page.Index;
-    // A critical damage and a critical stress are not below zero; the weights are any numbers.
-    if (!read.Real(FORMING_SLOT_CRACK, 0, page.Value[0], stored.Crack_Critical_Damage,
-                   FORMING_COMMIT_NOT_NEGATIVE, z.Crack_Critical_Damage) ||
-        !read.Real(FORMING_SLOT_CRACK, 1, page.Value[1], stored.Crack_Critical_Stress,
-                   FORMING_COMMIT_NOT_NEGATIVE, z.Crack_Critical_Stress))
+    // The critical damage and stress, then the five weights.
+    if (!read.Real(FORMING_SLOT_CRACK, 0, page.Value[0], stored.Crack_Critical_Damage, FORMING_COMMIT_ANY,
+                   z.Crack_Critical_Damage) ||
+        !read.Real(FORMING_SLOT_CRACK, 1, page.Value[1], stored.Crack_Critical_Stress, FORMING_COMMIT_ANY,
+                   z.Crack_Critical_Stress))
         return false;
     for (int k = 0; k < 5; ++k)
         if (!read.Real(FORMING_SLOT_CRACK, 2 + k, page.Value[2 + k], stored.Crack_Weights[k],
@@ -465,8 +468,7 @@ int Dialog_Forming_Commit(const Forming_Page_Values& pages, Zaveduv& working, Pr
         double* to[4] = {&z.Reset_Strain_Value, &z.Reset_Temperature_Value, &z.Reset_Damage_Value,
                          &z.Reset_Grain_Size_Value};
         for (int k = 0; k < 4; ++k)
-            if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k],
-                           k == 1 ? TEMPERATURE : FORMING_COMMIT_NOT_NEGATIVE, *to[k]))
+            if (!read.Real(FORMING_SLOT_RESET, k, r.Value[k], shown[k], FORMING_COMMIT_ANY, *to[k]))
                 return refuse();
     }
 

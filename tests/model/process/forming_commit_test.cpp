@@ -723,10 +723,10 @@ TEST_F(FormingCommit, PagesStoreTheirValues) {
     }
 }
 
-// Values that cannot stand together are refused with a message.
-// Values are not checked against one another, nor the volume factor, the strain rates and the
-// relative densities against a range: crossed limits, a factor of 0 or below and rates typed with
-// either sign are taken as typed (the user rates stored negative).
+// Values are not checked against one another nor against a range: crossed limits, a factor of 0 or
+// below, rates typed with either sign (the user rates stored negative), negative times, limits,
+// resets, trapping and crack values and counts are taken as typed; a user count of steps or elements
+// is stored negative as its magnitude, and the spring-back counts are at least 1.
 TEST_F(FormingCommit, NoRangeCheckBeyondTheStrokeQuestions) {
     struct Case {
         const char* name;
@@ -756,6 +756,51 @@ TEST_F(FormingCommit, NoRangeCheckBeyondTheStrokeQuestions) {
          [](const Zaveduv& z) { EXPECT_EQ(z.Volume_Compensation_Factor, 0.0); }},
         {"factor negative", 1, [](Forming_Page_Values& p) { p.Volume.Factor = "-1.05"; },
          [](const Zaveduv& z) { EXPECT_EQ(z.Volume_Compensation_Factor, -1.05); }},
+        {"negative time", 1, [](Forming_Page_Values& p) { p.Stroke = {0, "-2", "", "", "", false}; },
+         [](const Zaveduv& z) { EXPECT_EQ(z.Stroke_Value, -2.0); }},
+        {"resets below zero and below absolute zero", 1,
+         [](Forming_Page_Values& p) {
+             p.Reset.Value[0] = "-0.5", p.Reset.Value[1] = "-300", p.Reset.Value[2] = "-0.1";
+             p.Reset.Value[3] = "-20";
+         },
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Reset_Strain_Value, -0.5);
+             EXPECT_EQ(z.Reset_Temperature_Value, -300.0);
+             EXPECT_EQ(z.Reset_Damage_Value, -0.1);
+             EXPECT_EQ(z.Reset_Grain_Size_Value, -20.0);
+         }},
+        {"counts of 0 and below", 1,
+         [](Forming_Page_Values& p) {
+             p.Output.Kind = 0, p.Output.Multiple = "-7";
+             p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "-7";
+             p.Volume = {1, "1", false, true, "0"};
+         },
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Output_Division_Count, -7);
+             EXPECT_EQ(z.Solution_Step_Count, -7);
+             EXPECT_EQ(z.Number_Of_Elements, 0);
+         }},
+        {"spring-back counts raised to 1", 2,
+         [](Forming_Page_Values& p) {
+             p.Spring_Back = {1, "0", "-3"};
+         },
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Spring_Back_Output_Multiple, 1);
+             EXPECT_EQ(z.Spring_Back_Steps, 1);
+         }},
+        {"trapping and crack values below zero", 1,
+         [](Forming_Page_Values& p) {
+             p.Trapping = {1, {"-1", "-0.01", "-220", "-50"}};
+             p.Crack.Value[0] = "-1", p.Crack.Value[1] = "-200";
+         },
+         [](const Zaveduv& z) {
+             EXPECT_EQ(z.Trapping_Min_Volume, -1.0);
+             EXPECT_EQ(z.Trapping_Initial_Pressure, -0.01);
+             EXPECT_EQ(z.Trapping_Bulk_Modulus, -220.0);
+             EXPECT_EQ(z.Trapping_Max_Pressure_Ratio, -50.0);
+             EXPECT_EQ(z.Crack_Critical_Damage, -1.0);
+             EXPECT_EQ(z.Crack_Critical_Stress, -200.0);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -771,11 +816,10 @@ TEST_F(FormingCommit, NoRangeCheckBeyondTheStrokeQuestions) {
     }
 }
 
-// A typed text that is no number, or a number out of the field's range, refuses the commit without a
-// message of its own: the dialog is told the page and the field, names it and shows the range. Counts
-// are whole numbers of 1 or more, so "-7" is refused where a count is typed; "2,5" and "abc" are no
-// numbers anywhere.
-TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
+// A typed text that is no number refuses the commit without a message of its own: the dialog is told
+// the page and the field, names it and says what it takes. Counts are whole numbers, so "12.5" is
+// refused where a count is typed; "2,5" and "abc" are no numbers anywhere.
+TEST_F(FormingCommit, TypedTextsThatAreNoNumbersAreRefusedAndNamed) {
     struct Case {
         const char* name;
         bool two_d;
@@ -785,19 +829,17 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
         int field;
         const char* range;
     };
-    const char* count = "a whole number of 1 or more";
-    const char* positive = "a number of 0 or more";
+    const char* count = "a whole number";
+    const char* number = "a number";
     const Case cases[] = {
         {"time letters", true, 1, [](auto& p) { p.Stroke = {0, "abc", "", "", "", false}; },
-         FORMING_SLOT_STROKE, FORMING_STROKE_TIME, positive},
+         FORMING_SLOT_STROKE, FORMING_STROKE_TIME, number},
         {"time empty", true, 1, [](auto& p) { p.Stroke = {0, "", "", "", "", false}; }, FORMING_SLOT_STROKE,
-         FORMING_STROKE_TIME, positive},
-        {"negative time", true, 1, [](auto& p) { p.Stroke = {0, "-2", "", "", "", false}; },
-         FORMING_SLOT_STROKE, FORMING_STROKE_TIME, positive},
+         FORMING_STROKE_TIME, number},
         {"distance with a comma", false, 1, [](auto& p) { p.Stroke = {1, "", "2,5", "", "", false}; },
          FORMING_SLOT_STROKE, FORMING_STROKE_DISTANCE, "a number"},
         {"radius letters", true, 1, [](auto& p) { p.Stroke = {6, "", "", "", "r5", false}; },
-         FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, positive},
+         FORMING_SLOT_STROKE, FORMING_STROKE_LIMIT, number},
         {"table value", false, 1,
          [](auto& p) {
              p.Transfer.Kind = 2;
@@ -806,25 +848,12 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
          FORMING_SLOT_TRANSFER, 4, "a number"},
         {"vector distance", false, 1, [](auto& p) { p.Transfer = {3, 0, 1, {}, "90", "x"}; },
          FORMING_SLOT_TRANSFER, FORMING_TRANSFER_DISTANCE, "a number"},
-        {"reset temperature below absolute zero", false, 1, [](auto& p) { p.Reset.Value[1] = "-300"; },
-         FORMING_SLOT_RESET, 1, "a number above -273.15"},
-        {"reset damage negative", false, 1, [](auto& p) { p.Reset.Value[2] = "-0.1"; }, FORMING_SLOT_RESET, 2,
-         positive},
-        {"multiple -7", false, 1,
-         [](auto& p) {
-             p.Output.Kind = 0;
-             p.Output.Multiple = "-7";
-         },
-         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, count},
         {"number of outputs 2,5", false, 1,
          [](auto& p) {
              p.Output.Kind = 1;
              p.Output.Weighted_Count = "2,5";
          },
          FORMING_SLOT_OUTPUT, FORMING_OUTPUT_WEIGHTED, count},
-        {"solution steps -7", false, 1,
-         [](auto& p) { p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "-7"; },
-         FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, count},
         {"solution steps 12.5", false, 1,
          [](auto& p) {
              p.Output.Steps_Automatic = false, p.Output.Steps_User = true, p.Output.Steps = "12.5";
@@ -832,26 +861,11 @@ TEST_F(FormingCommit, TypedNumbersOutOfRangeAreRefusedAndNamed) {
          FORMING_SLOT_OUTPUT, FORMING_OUTPUT_STEPS, count},
         {"factor letters", false, 1, [](auto& p) { p.Volume.Factor = "abc"; }, FORMING_SLOT_VOLUME,
          FORMING_VOLUME_FACTOR, "a number"},
-        {"elements -7", false, 1,
-         [](auto& p) {
-             p.Volume = {1, "1", false, true, "-7"};
-         },
-         FORMING_SLOT_VOLUME, FORMING_VOLUME_ELEMENTS, count},
         {"spring-back steps empty", false, 2,
          [](auto& p) {
              p.Spring_Back = {1, "5", ""};
          },
          FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_STEPS, count},
-        {"spring-back multiple 0", false, 2,
-         [](auto& p) {
-             p.Spring_Back = {1, "0", "10"};
-         },
-         FORMING_SLOT_SPRING_BACK, FORMING_SPRING_BACK_MULTIPLE, count},
-        {"trapping pressure negative", true, 1,
-         [](auto& p) {
-             p.Trapping = {1, {"1", "-0.01", "220", "50"}};
-         },
-         FORMING_SLOT_TRAPPING, 1, positive},
         {"crack weight letters", false, 1, [](auto& p) { p.Crack.Value[5] = "w4"; }, FORMING_SLOT_CRACK, 5,
          "a number"},
     };

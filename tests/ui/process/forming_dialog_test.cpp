@@ -431,8 +431,8 @@ TEST_F(FormingDialog, OKWritesOnlyTheStagesRecord) {
     EXPECT_EQ(PRJ.Zaveduv(2), before[1]);
 }
 
-// A typed number that is no number or out of its range: the message names the field as its page
-// labels it with the range, the page comes to the front with the field focused, nothing is written;
+// A typed text that is no number: the message names the field as its page labels it with what it
+// takes, the page comes to the front with the field focused, nothing is written;
 // once mended, OK commits. Every typed field of the pages has a name to give.
 TEST_F(FormingDialog, TypedNumbersAreRefusedNamingTheField) {
     PRJ.Zaveduv(2).Stroke_Value = 25.0;
@@ -449,11 +449,10 @@ TEST_F(FormingDialog, TypedNumbersAreRefusedNamingTheField) {
         const char* Typed;
         const char* Message;
     } cases[] = {
-        {FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, "-7",
-         "Multiple of Step must be a whole number of 1 or more."},
+        {FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, "2.5", "Multiple of Step must be a whole number."},
         {FORMING_SLOT_RIGID, FORMING_RIGID_MIN, "abc", "Minimum Strain Rate must be a number."},
-        {FORMING_SLOT_TRAPPING, 2, "2,5", "Mean Bulk Modulus must be a number of 0 or more."},
-        {FORMING_SLOT_CRACK, 0, "-1", "Critical Damage must be a number of 0 or more."},
+        {FORMING_SLOT_TRAPPING, 2, "2,5", "Mean Bulk Modulus must be a number."},
+        {FORMING_SLOT_CRACK, 0, "x1", "Critical Damage must be a number."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Typed);
@@ -498,6 +497,47 @@ TEST_F(FormingDialog, TypedNumbersAreRefusedNamingTheField) {
     Flush();
     EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
     EXPECT_FALSE(d);
+}
+
+// Numbers below zero, and counts of 0 or below, are no refusal: OK stores them as typed (the
+// spring-back counts at least 1), in the stage's own record.
+TEST_F(FormingDialog, NumbersBelowZeroAreTakenAsTyped) {
+    PRJ.Zaveduv(2).Stroke_Value = 25.0;
+    for (std::int32_t& node : PRJ.Zaveduv(2).Stroke_Nodes) node = 3;
+    Scoped_Hook_Recorder recorder;
+    QPointer<Forming_Dialog> d = Open(2);
+    ASSERT_TRUE(d);
+    for (int slot : {FORMING_SLOT_TRAPPING, FORMING_SLOT_CRACK})
+        d->Page_Of(slot)->findChildren<QComboBox*>().at(0)->setCurrentIndex(slot == FORMING_SLOT_CRACK ? 2
+                                                                                                       : 1);
+    const struct {
+        int Slot, Field;
+        const char* Typed;
+    } typed[] = {
+        {FORMING_SLOT_OUTPUT, FORMING_OUTPUT_MULTIPLE, "-7"},
+        {FORMING_SLOT_RESET, 1, "-300"},
+        {FORMING_SLOT_RESET, 2, "-0.1"},
+        {FORMING_SLOT_TRAPPING, 1, "-0.01"},
+        {FORMING_SLOT_CRACK, 0, "-1"},
+        {FORMING_SLOT_CRACK, 1, "-200"},
+    };
+    for (const auto& t : typed) {
+        QLineEdit* edit = d->Typed_Edit(t.Slot, t.Field);
+        ASSERT_NE(edit, nullptr) << t.Typed;
+        ASSERT_TRUE(edit->isEnabled()) << t.Typed;
+        edit->setText(QString::fromUtf8(t.Typed));
+    }
+    QTest::mouseClick(d->OK_Button(), Qt::LeftButton);
+    Flush();
+    EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
+    EXPECT_FALSE(d);
+    const Zaveduv& z = PRJ.Zaveduv(2);
+    EXPECT_EQ(z.Output_Division_Count, -7);
+    EXPECT_EQ(z.Reset_Temperature_Value, -300.0);
+    EXPECT_EQ(z.Reset_Damage_Value, -0.1);
+    EXPECT_EQ(z.Trapping_Initial_Pressure, -0.01);
+    EXPECT_EQ(z.Crack_Critical_Damage, -1.0);
+    EXPECT_EQ(z.Crack_Critical_Stress, -200.0);
 }
 
 // The project changing under an open dialog never sends its OK to another stage's record: the
