@@ -403,6 +403,14 @@ TEST_F(Q2DSRF_Dies_File, DieTemperatureMeshesByStepKind) {
                 EXPECT_EQ(PST.UDIE(1).T3.nFace, 0);
                 EXPECT_EQ(PST.LDIE(1).V3.nXYZ, c.Lower_Nodes);
                 EXPECT_EQ(PST.LDIE(1).Q4.nFace, c.Lower_Nodes == 0 ? 0 : c.Lower_Nodes / 2 - 1);
+                // An emptied die keeps nothing of its outline either: no edges, no outline loops.
+                for (const Model* die : {&PST.UDIE(1), &PST.LDIE(1)}) {
+                    if (die->V3.nXYZ != 0) continue;
+                    EXPECT_EQ(die->E2.nEdge, 0);
+                    EXPECT_EQ(die->Line.nLine, 0);
+                    EXPECT_EQ(die->Line_Set.nSet, 0);
+                    EXPECT_EQ(die->Line_Point.nLinePt, 0);
+                }
             }
         }
     }
