@@ -117,6 +117,7 @@ constexpr Q2DSRF_Text_Row ROWS[] = {
     {Q2DSRF_TEXT_BODY_WORKPIECE, {"Workpiece", "工件", "工件", "ワーク", "소재"}},
     {Q2DSRF_TEXT_BODY_UPPER_DIE, {"Upper Die %1", "上模 %1", "上模 %1", "上型 %1", "상부금형 %1"}},
     {Q2DSRF_TEXT_BODY_LOWER_DIE, {"Lower Die %1", "下模 %1", "下模 %1", "下型 %1", "하부금형 %1"}},
+    {Q2DSRF_TEXT_BODY_SYMMETRY, {"Plane_%1", "对称面_%1", "對稱面_%1", "対称面_%1", "대칭면_%1"}},
     {Q2DSRF_TEXT_DIE_MESH_BEYOND,
      {"The result file holds %1 die temperature meshes; only the first %2 can be shown.",
       "结果文件包含 %1 个模具温度网格；只能显示前 %2 个。",

@@ -37,6 +37,7 @@ enum Q2DSRF_Text_Id : int {
     Q2DSRF_TEXT_BODY_WORKPIECE,
     Q2DSRF_TEXT_BODY_UPPER_DIE,    // %1 the die
     Q2DSRF_TEXT_BODY_LOWER_DIE,    // %1 the die
+    Q2DSRF_TEXT_BODY_SYMMETRY,     // %1 the symmetry surface
     Q2DSRF_TEXT_DIE_MESH_BEYOND,   // %1 the die temperature meshes the die table names, %2 those shown
     Q2DSRF_TEXT_STEPS_NOT_IN_FILE, // %1 the entries the directory claims, %2 the steps in the file
     Q2DSRF_TEXT_HEADER_VERSION,    // %1 the version a header of the current layout gives, %2 that layout's

@@ -12,6 +12,7 @@
 #include "platform/hooks.h"
 #include "platform/log.h"
 #include "post/q3dsrf_values.h"
+#include "post/result_coordinates.h"
 #include "post/result_surface.h"
 
 #include <algorithm>
@@ -59,6 +60,37 @@ template <class Resize> void Symmetry_Grow(Model& body, const Array_I1& first, i
 
 // The first n elements of a list (which holds at least n) set to v.
 std::string Symmetry_Number(std::int64_t v) { return std::to_string(v); }
+
+void Symmetry_Clear_All() {
+    const int held = std::min(PST.nSYMM, PST.SYMM.Count());
+    for (int s = 1; s <= held; ++s) Symmetry_Clear_Counts(PST.SYMM(s));
+    PST.nSYMM = 0;
+}
+
+// False (Fault set) at the first surface that becomes a body whose nodes, as far as its slice holds
+// them, have a coordinate that is no finite number: such a plane cannot be drawn nor mirrored about.
+// The surfaces are named by their place among the bodies, as the die legend names them.
+bool Symmetry_Sections_Finite(Q3DSRF_Unit& unit, const std::vector<double>& a,
+                              const std::vector<std::int32_t>& b, std::int64_t m, std::int64_t sR,
+                              std::int64_t sI) {
+    if (sR < SYMMETRY_SLICE_HEADER || sI < SYMMETRY_SLICE_HEADER ||
+        m * sR > static_cast<std::int64_t>(a.size()) || m * sI > static_cast<std::int64_t>(b.size()))
+        return true; // the build refuses the slices
+    std::int32_t body = 0;
+    for (std::int64_t i = 1; i <= m; ++i) {
+        const std::int32_t kind = b[static_cast<std::size_t>(sI * (i - 1) + 1)];
+        if (kind != 1 && kind != 5) continue;
+        ++body;
+        const std::int64_t nN = b[static_cast<std::size_t>(sI * (i - 1) + 3)];
+        if (nN <= 0 || 20 + 3 * nN > sR) continue;
+        const std::int64_t bad =
+            Result_First_Non_Finite_Node(&a[static_cast<std::size_t>(sR * (i - 1) + 20)], nN, 3);
+        if (bad != 0)
+            return Q3DSRF_Refuse(unit,
+                                 Result_Node_Not_Finite_Text(unit.Head.Step, Result_Body_Name(3, body), bad));
+    }
+    return true;
+}
 
 } // namespace
 
@@ -182,30 +214,36 @@ void PST_Build_Symmetry_Surfaces(const std::vector<double>& a, const std::vector
 }
 
 void Q3DSRF_Read_Symmetry_Surfaces(Q3DSRF_Unit& unit) {
-    const int held = std::min(PST.nSYMM, PST.SYMM.Count());
-    for (int s = 1; s <= held; ++s) Symmetry_Clear_Counts(PST.SYMM(s));
-    PST.nSYMM = 0;
-
     const std::int64_t m = std::llabs(static_cast<long long>(unit.Head.DC[3]));
-    if (m == 0) return;
-    const std::int64_t nR = Q3DSRF_Section_Length(unit, Q3DSRF_Family::D, 6);
-    const std::int64_t nI = Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 6);
-    if (nR <= 0 || nI <= 0) return;
+    const std::int64_t nR = m == 0 ? 0 : Q3DSRF_Section_Length(unit, Q3DSRF_Family::D, 6);
+    const std::int64_t nI = m == 0 ? 0 : Q3DSRF_Section_Length(unit, Q3DSRF_Family::E, 6);
+    if (nR <= 0 || nI <= 0) {
+        Symmetry_Clear_All();
+        return;
+    }
 
     std::string fault;
     const std::int64_t sR = nR / (m + 1), sI = nI / (m + 1);
     if (sR > std::numeric_limits<std::int32_t>::max() || sI > std::numeric_limits<std::int32_t>::max() ||
         m > std::numeric_limits<std::int32_t>::max()) {
+        Symmetry_Clear_All();
         fault = Text_Fill(Language_Text(SYMMETRY_TEXT_SLICES, Language_Index),
                           {Symmetry_Number(m), Symmetry_Number(sR), Symmetry_Number(sI)});
     } else {
         std::vector<double> reals;
         std::vector<std::int32_t> words;
         // A section that cannot be read whole (a step still being written) gives no surfaces.
-        if (Q3DSRF_Read_Reals(unit, Q3DSRF_Family::D, 6, nR, "D(7) - D(6)", reals) != Q3DSRF_Section::Read)
+        if (Q3DSRF_Read_Reals(unit, Q3DSRF_Family::D, 6, nR, "D(7) - D(6)", reals) != Q3DSRF_Section::Read ||
+            Q3DSRF_Read_Words(unit, Q3DSRF_Family::E, 6, nI, "E(7) - E(6)", words) != Q3DSRF_Section::Read) {
+            Symmetry_Clear_All();
             return;
-        if (Q3DSRF_Read_Words(unit, Q3DSRF_Family::E, 6, nI, "E(7) - E(6)", words) != Q3DSRF_Section::Read)
+        }
+        // Surfaces whose coordinates are no finite numbers refuse the step: the surfaces held stay.
+        if (!Symmetry_Sections_Finite(unit, reals, words, m, sR, sI)) {
+            Q3DSRF_Report_Once(unit, Q3DSRF_Illegal_Message(unit));
             return;
+        }
+        Symmetry_Clear_All();
         PST_Build_Symmetry_Surfaces(reals, words, static_cast<std::int32_t>(m), static_cast<std::int32_t>(sR),
                                     static_cast<std::int32_t>(sI), fault);
     }

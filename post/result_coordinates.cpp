@@ -14,6 +14,7 @@ std::int64_t Result_First_Non_Finite_Node(const double* xyz, std::int64_t count,
 std::string Result_Body_Name(int kind, std::int32_t number) {
     if (kind == 1) return Q2DSRF_Text(Q2DSRF_TEXT_BODY_UPPER_DIE, {std::to_string(number)});
     if (kind == 2) return Q2DSRF_Text(Q2DSRF_TEXT_BODY_LOWER_DIE, {std::to_string(number)});
+    if (kind == 3) return Q2DSRF_Text(Q2DSRF_TEXT_BODY_SYMMETRY, {std::to_string(number)});
     return Q2DSRF_Text(Q2DSRF_TEXT_BODY_WORKPIECE);
 }
 

@@ -10,7 +10,7 @@
 // finite numbers; 0 when every one is.
 std::int64_t Result_First_Non_Finite_Node(const double* xyz, std::int64_t count, int dims);
 // The name of a body in the user's language: kind 0 the workpiece, 1 upper die `number`, 2 lower die
-// `number`.
+// `number`, 3 symmetry surface `number` (as the die legend names it).
 std::string Result_Body_Name(int kind, std::int32_t number);
 // The refusal of a step whose node `node` of `body` has a coordinate that is not a finite number.
 std::string Result_Node_Not_Finite_Text(std::int32_t step, const std::string& body, std::int64_t node);

@@ -503,16 +503,10 @@ TEST_F(Q3DSRF_Mirror, BoxOfTheCopies) {
 }
 
 TEST_F(Q3DSRF_Mirror, QuarterModelReadFromAWrittenResult) {
-    // A 2 x 2 x 2 block in the quarter x, y > 0 with the symmetry surfaces y = 0 and x = 0, their
-    // triangles written so that their normals (of the reversed order) point into the workpiece.
-    Q3D_Test_Surface y0, x0;
-    y0.XYZ = {0, 0, 0, 5, 0, 0, 5, 0, 5, 0, 0, 5};
-    y0.Tri = {3, 4, 1, 2, 3, 1};
-    x0.XYZ = {0, 0, 0, 0, 5, 0, 0, 5, 5, 0, 0, 5};
-    x0.Tri = {3, 2, 1, 4, 3, 1};
+    // A 2 x 2 x 2 block in the quarter x, y > 0 with the symmetry surfaces y = 0 and x = 0.
     Q3D_Test_File file;
     Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(2, 2, 2, 1.0), 10, 0.5);
-    Q3D_Test_Add_Symmetry_Surfaces(step, {y0, x0});
+    Q3D_Test_Add_Symmetry_Surfaces(step, Q3D_Test_Quarter_Planes());
     file.Steps = {step};
     const std::string path = (std::filesystem::temp_directory_path() /
                               ("q3dsrf_mirror_" + std::to_string(::getpid()) + "_quarter.q3dsrf"))

@@ -155,6 +155,43 @@ TEST_F(Q3DSRF_Step_Refusal, CoordinatesThatAreNoFiniteNumbersRefuseTheStep) {
     }
 }
 
+// A symmetry surface of the newest step whose node is no finite number is refused at the opening of
+// the result, naming the step, the plane as the die legend names it and the node: no plane is built
+// from it and the mirror display finds no symmetry in place of a plane of no direction.
+TEST_F(Q3DSRF_Step_Refusal, ASymmetrySurfaceThatIsNoFiniteNumberIsRefused) {
+    const std::vector<Q3D_Test_Surface> planes = Q3D_Test_Quarter_Planes();
+    const Q3D_Test_Surface &y0 = planes[0], &x0 = planes[1];
+    for (const double bad : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(bad);
+        Q3D_Test_Surface damaged = x0;
+        damaged.XYZ[3 * 2 + 1] = bad; // node 3
+        Q3D_Test_File file = Refusal_Test_File([&](Q3D_Test_Step& s) {
+            Q3D_Test_Add_Symmetry_Surfaces(s, {y0, x0});
+        });
+        Q3D_Test_Add_Symmetry_Surfaces(file.Steps[1], {y0, damaged});
+        Scoped_Hook_Recorder boxes;
+        const std::string path = Open(std::isnan(bad) ? "symmetry_nan" : "symmetry_inf", file);
+        EXPECT_EQ(PST.nSYMM, 0);
+        EXPECT_EQ(PST.Mirror.nMax, 1);
+        for (double p : PST.Mirror.P) EXPECT_TRUE(std::isfinite(p));
+        ASSERT_EQ(boxes.Boxes.size(), 1u);
+        const std::string& text = boxes.Boxes[0].Text;
+        EXPECT_EQ(text.rfind("severe : Q3DSRF file is illegal", 0), 0u) << text;
+        EXPECT_NE(text.find("Step 20, Plane_2: the coordinates of node 3 are not finite numbers."),
+                  std::string::npos)
+            << text;
+    }
+    // The same surfaces whole give both planes.
+    Q3D_Test_File file = Refusal_Test_File([&](Q3D_Test_Step& s) {
+        Q3D_Test_Add_Symmetry_Surfaces(s, {y0, x0});
+    });
+    Q3D_Test_Add_Symmetry_Surfaces(file.Steps[1], {y0, x0});
+    Scoped_Hook_Recorder boxes;
+    Open("symmetry_whole", file);
+    EXPECT_EQ(PST.nSYMM, 2);
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
 // A revolved die of step 10 (the ring about the z axis, lower die 1 and die body 1) whose profile holds
 // a value that is no finite number, or whose finite words give a profile point or a swept vertex that
 // is none, refuses the step as the post view reads it: the ring of step 20 stays whole, and the box

@@ -649,6 +649,15 @@ std::vector<std::vector<std::int32_t>> Q3D_Test_Load_Lead_In(std::int32_t versio
     return blocks;
 }
 
+std::vector<Q3D_Test_Surface> Q3D_Test_Quarter_Planes() {
+    Q3D_Test_Surface y0, x0;
+    y0.XYZ = {0, 0, 0, 5, 0, 0, 5, 0, 5, 0, 0, 5};
+    y0.Tri = {3, 4, 1, 2, 3, 1};
+    x0.XYZ = {0, 0, 0, 0, 5, 0, 0, 5, 5, 0, 0, 5};
+    x0.Tri = {3, 2, 1, 4, 3, 1};
+    return {y0, x0};
+}
+
 Q3D_Test_Surface_Sections Q3D_Test_Symmetry_Sections(const std::vector<Q3D_Test_Surface>& surfaces,
                                                      std::int32_t min_real, std::int32_t min_int) {
     Q3D_Test_Surface_Sections out;

@@ -175,6 +175,9 @@ struct Q3D_Test_Surface_Sections {
 // values (more than nine nodes).
 Q3D_Test_Surface_Sections Q3D_Test_Symmetry_Sections(const std::vector<Q3D_Test_Surface>& surfaces,
                                                      std::int32_t min_real = 0, std::int32_t min_int = 0);
+// The symmetry surfaces y = 0 and x = 0 of a quarter model in x, y > 0 (squares of edge 5 from the
+// origin), their triangles written so that their normals (of the reversed order) point into it.
+std::vector<Q3D_Test_Surface> Q3D_Test_Quarter_Planes();
 // The same into D section 6 and E section 6 of a step, with DC(3) the surface count; or of the grid.
 void Q3D_Test_Add_Symmetry_Surfaces(Q3D_Test_Step& step, const std::vector<Q3D_Test_Surface>& surfaces,
                                     std::int32_t min_real = 0, std::int32_t min_int = 0);
