@@ -46,9 +46,10 @@ void Solve_Cubic(const double* c, double* roots, int& count) {
     double bn = b / a, cn = cc / a, dn = d / a;
     double scale = std::max({std::fabs(bn), std::sqrt(std::fabs(cn)), std::cbrt(std::fabs(dn))});
     if (!(scale > 0.0) || !std::isfinite(scale)) scale = 1.0;
+    // One division at a time: the square or cube of a huge scale would overflow.
     bn /= scale;
-    cn /= scale * scale;
-    dn /= scale * scale * scale;
+    cn = cn / scale / scale;
+    dn = dn / scale / scale / scale;
 
     // t^3 + p t + q = 0 with y = t - bn / 3.
     double p = (3.0 * cn - bn * bn) / 3.0;

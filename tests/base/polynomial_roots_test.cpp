@@ -102,12 +102,13 @@ TEST(Polynomial_Roots, CubicWithVanishingLeadingCoefficients) {
 // Principal values of full symmetric tensors with two or three equal values, at magnitudes from
 // small strains to huge stresses. Rounding of the invariants must neither drop the double root (a
 // slightly positive discriminant) nor make the arc cosine undefined, and small tensors must not be
-// taken for a triple root by an absolute tolerance.
+// taken for a triple root by an absolute tolerance; near the top of the doubles (1e102: the cube of
+// the roots' size is past the largest double) no power of the size overflows.
 TEST(Polynomial_Roots, PrincipalValuesOfTensorsWithEqualValuesAtAnyMagnitude) {
     const std::array<double, 3> shapes[] = {
         {3, 2, 1}, {2, 2, -1}, {5, 5, 5}, {-1, 4, 4}, {1, 1, 1 + 1e-9}, {7, -7, 0}, {1e-3, 1, 1},
     };
-    for (double mag : {1.0, 1e-7, 1e-12, 2e8, 1e100, 1e-100}) {
+    for (double mag : {1.0, 1e-7, 1e-12, 2e8, 1e100, 1e102, 1e-100}) {
         for (const auto& s : shapes) {
             std::array<double, 4> c = Tensor_Cubic(s[0] * mag, s[1] * mag, s[2] * mag);
             double roots[3] = {0, 0, 0};
