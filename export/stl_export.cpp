@@ -746,7 +746,8 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
         at[static_cast<std::size_t>(gone)].clear();
         return off;
     };
-    const double reach = 2 * STL_CUT_ORIENT_UNITS * unit;
+    // A facet whose every side is within four times the units of the test is small enough to go whole.
+    const double reach = 4 * STL_CUT_ORIENT_UNITS * unit;
     // The facets not told; the merge made first is the one of them all that moves its node least off the
     // planes of its facets: one along an edge of the body or within a face goes before one across it,
     // which keeps the shape and the volume.
@@ -778,11 +779,35 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
             if (short_side) still.push_back(t);
         }
         open = std::move(still);
-        if (kept == 0) return;
+        if (kept == 0) break;
         merge(kept, gone, true);
         for (int u : at[static_cast<std::size_t>(kept)])
             if (std::find(open.begin(), open.end(), u) == open.end() && !told(u)) open.push_back(u);
     }
+    // A closed piece none of whose facets the numbers can orient (a corner of the body cut off a few
+    // units from its tip) holds less than the file can tell: it goes whole, and no piece is left open.
+    std::vector<int> up(static_cast<std::size_t>(w.nTri) + 1);
+    std::iota(up.begin(), up.end(), 0);
+    auto find = [&](int k) {
+        while (up[static_cast<std::size_t>(k)] != k)
+            k = up[static_cast<std::size_t>(k)] =
+                up[static_cast<std::size_t>(up[static_cast<std::size_t>(k)])];
+        return k;
+    };
+    std::unordered_map<std::uint64_t, int> side_of;
+    for (int t = 1; t <= w.nTri; ++t) {
+        if (w.Tag(t) <= 0) continue;
+        for (int j = 0; j < 3; ++j) {
+            const int a = w.Tri(3 * t - 2 + j), b = w.Tri(3 * t - 2 + (j + 1) % 3);
+            const auto [it, fresh] = side_of.emplace(Stl_Cut_Key(std::min(a, b), std::max(a, b)), t);
+            if (!fresh) up[static_cast<std::size_t>(find(t))] = find(it->second);
+        }
+    }
+    std::vector<char> oriented(static_cast<std::size_t>(w.nTri) + 1, 0);
+    for (int t = 1; t <= w.nTri; ++t)
+        if (w.Tag(t) > 0 && told(t)) oriented[static_cast<std::size_t>(find(t))] = 1;
+    for (int t = 1; t <= w.nTri; ++t)
+        if (w.Tag(t) > 0 && !oriented[static_cast<std::size_t>(find(t))]) w.Tag(t) = -1;
 }
 
 } // namespace

@@ -1096,6 +1096,42 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
                                       1e-12);
                 }
     }
+    // A tetrahedron whose tip the plane cuts off a few units from it: nothing the file can hold is kept.
+    Model tetrahedron;
+    Fill(tetrahedron.V3.XYZ,
+         {111.54262795839952,  79.18889114702594,   40.69425680472272,   -7.227409765051149,
+          -9.12650647167466,   76.20010599980311,   106.38408215426944,  -15.421973903237273,
+          -21.969139912362085, -12.385955569181235, -103.73737152193787, 13.536709282718313,
+          101.22553635013935,  -110.03283895350049, -84.63253662944689,  -125.99744748850182,
+          -97.44190409037526,  111.70595519488351,  55.194339589698785,  7.409408866345949,
+          132.32323641961437,  -35.40155394940152,  -45.01624761201465,  122.01459580724895,
+          78.20993796991907,   -51.311715043577266, 23.845349895083743,  83.36848377404915,
+          43.29915000668595,   86.50874661216855});
+    tetrahedron.V3.nXYZ = 10;
+    Fill(tetrahedron.T3.Face, {3, 2,  1, 3, 4, 2,  5, 4, 3, 4, 6, 2,  7, 8,  9, 8,  4, 9, 9, 4, 5, 8,  6, 4,
+                               9, 10, 7, 9, 3, 10, 5, 3, 9, 3, 1, 10, 7, 10, 8, 10, 2, 8, 8, 2, 6, 10, 1, 2});
+    tetrahedron.T3.nFace = 16;
+    tetrahedron.T3.Norm.Resize(3 * 16);
+    tetrahedron.T3.Type.Resize(16);
+    for (int k = 1; k <= 16; ++k) tetrahedron.T3.Type(k) = 1;
+    Stl_Renormal(tetrahedron);
+    const struct {
+        const char* What;
+        Model Body;
+        double Normal[3], Point[3];
+        bool Empty;
+    } bodies[] = {
+        {"tip of a tetrahedron",
+         tetrahedron,
+         {-0.9000583044653236, 0.27367694242388224, -0.3391105715670357},
+         {-125.99741315400229, -97.4419145303221, 111.70596813092521},
+         true},
+    };
+    for (const auto& b : bodies) {
+        SCOPED_TRACE(b.What);
+        Expect_Closed_Cut(b.Body, b.Normal, b.Point,
+                          b.Empty ? 0 : Stl_Clipped_Volume(b.Body, b.Normal, b.Point), 1e-12);
+    }
 }
 
 // Random planes through six bodies (the block of hexahedra and of tetrahedra, a coarse block, the
