@@ -50,6 +50,7 @@ long Probe_Elapsed_ms(Probe_Clock::time_point start) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Probe_Clock::now() - start).count());
 }
 
+// Every status text as the log shows it, and the text of a code the table does not hold.
 TEST(Ping_Status_Text, CodesGiveTheirTextsAndOthersTheUnknownText) {
     struct Case {
         int Code;
@@ -57,9 +58,29 @@ TEST(Ping_Status_Text, CodesGiveTheirTextsAndOthersTheUnknownText) {
     } cases[] = {
         {0, "The status was success."},
         {500, "ping timeout"},
+        {11001, "The reply buffer was too small."},
+        {11002, "The destination network was unreachable."},
+        {11003, "The destination host was unreachable."},
+        {11004, "The destination protocol was unreachable."},
         {11005, "The destination port was unreachable."},
+        {11006, "Insufficient IP resources were available."},
+        {11007, "A bad IP option was specified."},
+        {11008, "A hardware error occurred."},
+        {11009, "The packet was too big."},
         {11010, "The request timed out."},
+        {11011, "A bad request."},
+        {11012, "A bad route."},
+        {11013, "The time to live (TTL) expired in transit."},
+        {11014, "The time to live expired during fragment reassembly."},
+        {11015, "A parameter problem."},
         {11016, "Datagrams are arriving too fast to be processed and datagrams may have been discarded."},
+        {11017, "An IP option was too big."},
+        {11018, "A bad destination."},
+        {11019, "ip addr deleted"},
+        {11020, "ip spec mtu change"},
+        {11021, "ip mtu_change"},
+        {11022, "ip unload"},
+        {11023, "ip addr added"},
         {11050, "A general failure. This error can be returned for some malformed ICMP packets."},
         {11255, "ip pending"},
         {11024, "unknown  msg returned"},
