@@ -27,3 +27,7 @@ Model_Panel* Model_Panel_Of(std::int32_t doc) {
 void Model_Panel_Refresh_Document(std::int32_t doc) {
     if (Model_Panel* panel = Model_Panel_Of(doc)) panel->Fill_Info();
 }
+
+void Model_Panel_Refresh_All_Document(std::int32_t doc) {
+    if (Model_Panel* panel = Model_Panel_Of(doc)) panel->Refresh();
+}

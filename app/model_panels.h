@@ -18,3 +18,7 @@ Model_Panel* Model_Panel_Of(std::int32_t doc);
 
 // Refreshes the information texts of document doc's panel.
 void Model_Panel_Refresh_Document(std::int32_t doc);
+
+// Refreshes document doc's panel whole, for a model that may be of another kind than the one shown
+// before: the information texts, the labels and which buttons and messages show.
+void Model_Panel_Refresh_All_Document(std::int32_t doc);

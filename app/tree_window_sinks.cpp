@@ -58,8 +58,9 @@ std::int32_t Project_Model_Window_Show(std::int32_t kind, std::int32_t param) {
     if (!window) return 0;
     Document_With_Context(id, [id] { View_Zoom(id, 2); });
     Activate_MDI(window);
-    // The panel shows the inserted model's range, counts and volume.
-    Model_Panel_Refresh_Document(id);
+    // The panel shows the inserted model: its range, counts and volume, and the buttons and messages
+    // of its kind (a primitive's shape button, a mesh's checks).
+    Model_Panel_Refresh_All_Document(id);
     window->setWindowTitle(QString::fromUtf8(Caption_Prefix(kind)) +
                            QString::fromUtf8(std::string(items.Name(entry).View()).c_str()));
     Redraw_Document(id);

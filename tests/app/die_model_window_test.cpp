@@ -125,39 +125,66 @@ TEST_F(Die_Model_Window, ClosingTheAxisDialogSelectsTheDiesItemAgain) {
 
 namespace {
 
-// A second body dropped from the workspace onto the workpiece whose window is open: the window's
-// panel shows the new body's range, not the first one's.
-TEST_F(Die_Model_Window, ABodyInsertedOntoTheWorkpieceShowsInItsPanel) {
-    Make_Frame();
-    PRJ_Tree_Target part{0, workpiece_ - 1};
-    PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, part);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(MDI.nMDI, 1);
-    Model_Panel* panel = Model_Panel_Of(1);
+// The workpiece's window opened from its properties, then a body dropped onto it from the workspace:
+// it stands 300 higher than the first and is 5 high, of the given kind.
+class Inserted_Body_Window : public Die_Model_Window {
+protected:
+    Model_Panel* Open_Workpiece_Window() {
+        Make_Frame();
+        PRJ_Tree_Item_Action(PRJ_ACTION_PROPERTIES, part_);
+        QCoreApplication::processEvents();
+        return MDI.nMDI == 1 ? Model_Panel_Of(1) : nullptr;
+    }
+    void Insert_Body(const char* name, std::int32_t kind) {
+        WSP_Resize_Model(WSP_Model, 1);
+        WSP.nModel = 1;
+        rotation_axis_fixture::Make_Body(WSP_Model(1), 300);
+        WSP_Model(1).Kind = kind;
+        WSP_List_Record& list = WSP.WSP_List;
+        WSP_Resize_List(list, 1);
+        list.nList = 1;
+        list.Kind(1) = 30;
+        list.Index(1) = 1;
+        list.Name(1).Set(name);
+        list.Note(1).Set("STL File");
+        std::int32_t row = 0;
+        PRJ_Insert_Menu_Command(part_, row, PRJ_CMD_INSERT_SOURCE, "WSP");
+        QCoreApplication::processEvents();
+    }
+    PRJ_Tree_Target part_{0, 0};
+    void SetUp() override {
+        Die_Model_Window::SetUp();
+        part_.Param = workpiece_ - 1;
+    }
+};
+
+// The panel shows the new body's range, not the first one's, and the window its name.
+TEST_F(Inserted_Body_Window, ItsRangeShowsInThePanel) {
+    Model_Panel* panel = Open_Workpiece_Window();
     ASSERT_NE(panel, nullptr);
     const auto text = [panel](int id) { return panel->Label(id)->text().toStdString(); };
-    const std::string z_max = text(PANEL_Z_MAX);
-    ASSERT_EQ(z_max.find("300"), std::string::npos);
-
-    // The second body stands 300 higher and is 5 high.
-    WSP_Resize_Model(WSP_Model, 1);
-    WSP.nModel = 1;
-    rotation_axis_fixture::Make_Body(WSP_Model(1), 300);
-    WSP_List_Record& list = WSP.WSP_List;
-    WSP_Resize_List(list, 1);
-    list.nList = 1;
-    list.Kind(1) = 30;
-    list.Index(1) = 1;
-    list.Name(1).Set("cylinder_b");
-    list.Note(1).Set("STL File");
-    std::int32_t row = 0;
-    PRJ_Insert_Menu_Command(part, row, PRJ_CMD_INSERT_SOURCE, "WSP");
-    QCoreApplication::processEvents();
+    ASSERT_EQ(text(PANEL_Z_MAX).find("300"), std::string::npos);
+    Insert_Body("cylinder_b", MODEL_KIND_SURFACE);
     ASSERT_EQ(MDI.nMDI, 1);
     ASSERT_EQ(Model_Panel_Of(1), panel);
     EXPECT_EQ(Document_Window_Of(1)->windowTitle().toStdString(), "Project->Workpiece - cylinder_b");
     EXPECT_NE(text(PANEL_Z_MIN).find("300"), std::string::npos) << text(PANEL_Z_MIN);
     EXPECT_NE(text(PANEL_Z_MAX).find("305"), std::string::npos) << text(PANEL_Z_MAX);
+}
+
+// A primitive in place of a mesh: the panel turns to the primitive's controls, its shape button
+// shown and the mesh's checks hidden.
+TEST_F(Inserted_Body_Window, APrimitiveGetsItsPanelControls) {
+    Model_Panel* panel = Open_Workpiece_Window();
+    ASSERT_NE(panel, nullptr);
+    const auto shown = [panel](int id) { return !panel->Control(id)->isHidden(); };
+    ASSERT_FALSE(shown(PANEL_SHAPE_BUTTON));
+    ASSERT_TRUE(shown(PANEL_CHECK_OPEN));
+    Insert_Body("Cylinder", 1); // a primitive shape
+    ASSERT_EQ(Model_Panel_Of(1), panel);
+    ASSERT_EQ(PRJ_WPCS(1).Kind, 1);
+    EXPECT_TRUE(shown(PANEL_SHAPE_BUTTON));
+    EXPECT_FALSE(shown(PANEL_CHECK_OPEN));
 }
 
 } // namespace
