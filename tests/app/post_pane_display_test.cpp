@@ -451,7 +451,8 @@ TEST_F(Post_Pane_Display, TheSplitStateDecidesTheTreesHeight) {
     EXPECT_EQ(PST.Layout.Show_State, 1);
 }
 
-// The shown step dragged with the mouse shows the hand cursor until the drag ends.
+// The shown step dragged with the mouse shows the hand cursor, pointing with its fingertip, until the
+// drag ends.
 TEST_F(Post_Pane_Display, ADragOfTheShownStepShowsTheHandCursor) {
     Post_Pane& pane = Open_Pane();
     QTableWidget* list = pane.Steps();
@@ -460,6 +461,7 @@ TEST_F(Post_Pane_Display, ADragOfTheShownStepShowsTheHandCursor) {
     const Drag_Cursor_Seen seen = Drag_Cursor_Probe(list->viewport(), at, {at + QPoint(40, 30)});
     EXPECT_TRUE(seen.Started);
     EXPECT_TRUE(seen.Hand);
+    EXPECT_TRUE(seen.Tip_At_Point);
     EXPECT_TRUE(seen.Restored);
 }
 

@@ -31,12 +31,18 @@ void Off(Kind kind) {
     }
 }
 
-// A hand with the index finger raised, black outline on white, 32 x 32.
+// A hand with the index finger raised, black outline on white. The drag manager makes the picture's
+// centre the point the cursor stands for, so the hand is drawn with its fingertip there: the drop
+// lands where the finger points, not half a hand below it.
+constexpr int HAND_PICTURE = 64;
+constexpr double FINGERTIP_X = 12.5, FINGERTIP_Y = 2; // in the hand's own 32 x 32 drawing
+
 QPixmap Draw_Hand() {
-    QPixmap picture(32, 32);
+    QPixmap picture(HAND_PICTURE, HAND_PICTURE);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(HAND_PICTURE / 2 - FINGERTIP_X, HAND_PICTURE / 2 - FINGERTIP_Y);
     QPainterPath hand;
     hand.addRoundedRect(QRectF(10, 2, 5, 16), 2.5, 2.5);   // index finger
     hand.addRoundedRect(QRectF(15, 11, 4.5, 9), 2.2, 2.2); // the folded fingers

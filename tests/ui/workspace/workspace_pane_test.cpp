@@ -225,7 +225,8 @@ TEST_F(WorkspacePane, ModelDraggedOntoTheWorkpieceGroupInsertsACopy) {
     Expect_Invariant();
 }
 
-// Rows dragged out of the list with the mouse show the hand cursor until the drag ends.
+// Rows dragged out of the list with the mouse show the hand cursor, pointing with its fingertip, until
+// the drag ends.
 TEST_F(WorkspacePane, ADragOfRowsShowsTheHandCursor) {
     Fill({{"billet", "Model"}});
     const QPoint at = view->visualRect(view->List_Model()->index(0, 0)).center();
@@ -233,6 +234,7 @@ TEST_F(WorkspacePane, ADragOfRowsShowsTheHandCursor) {
         view->viewport(), at, {at + QPoint(1, 0), at + QPoint(40, 30), at + QPoint(60, 40)});
     EXPECT_TRUE(seen.Started);
     EXPECT_TRUE(seen.Hand);
+    EXPECT_TRUE(seen.Tip_At_Point);
     EXPECT_TRUE(seen.Restored);
 }
 
