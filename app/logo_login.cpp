@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string.h>
+#include <string_view>
 #include <unistd.h>
 
 extern char** environ;
@@ -43,9 +44,12 @@ std::string Trim_Right(std::string text) {
 }
 
 // Finds a switch (lower case first, then upper case) and takes the argument after it as its value.
+// The password switch is found with its value joined to it as well.
 bool Find_Switch(const std::vector<std::string>& args, const char* name, std::string* value) {
+    const bool password = std::string_view(name) == SWITCH_PASSWORD;
     for (const std::string& spelling : {std::string(name), Upper(name)}) {
         for (std::size_t k = 1; k < args.size(); ++k) {
+            if (password && Is_Joined_Password_Switch(args[k])) return true;
             if (args[k] != spelling) continue;
             if (value && k + 1 < args.size() && !Is_Online_Switch(args[k + 1]))
                 *value = Trim_Right(args[k + 1]);
@@ -225,15 +229,6 @@ bool Is_Password_Switch(const char* arg) {
     return arg == std::string(SWITCH_PASSWORD) || arg == Upper(SWITCH_PASSWORD);
 }
 
-// The length of the password switch that starts `arg` with more text joined to it ("-uwpass=...");
-// 0 when it does not.
-std::size_t Joined_Password_Switch(const char* arg) {
-    const std::size_t n = ::strlen(SWITCH_PASSWORD);
-    for (const std::string& spelling : {std::string(SWITCH_PASSWORD), Upper(SWITCH_PASSWORD)})
-        if (::strncmp(arg, spelling.c_str(), n) == 0 && arg[n] != '\0') return n;
-    return 0;
-}
-
 // One line of standard input, read from the descriptor a byte at a time: no input buffer keeps a copy,
 // and what follows the line is left for whoever reads next. A line longer than the text holds is cut
 // (and then refused as too long).
@@ -257,9 +252,12 @@ void Read_Input_Line(Secret_Text<VEQ_TEXT_LENGTH>& password) {
 void Online_Start_Secrets_Take(int argc, char** argv) {
     Take_Password_Variable();
     for (int k = 1; k < argc && argv[k] != nullptr; ++k) {
-        // A value written into the switch goes, and what is left reads as the password switch.
-        if (const std::size_t n = Joined_Password_Switch(argv[k]); n > 0) {
-            explicit_bzero(argv[k] + n, ::strlen(argv[k] + n));
+        // A value written into the switch goes; "=" stays in its place, so that what is left still
+        // reads as the switch with its value joined (and the next argument as an argument).
+        if (Is_Joined_Password_Switch(argv[k])) {
+            char* value = argv[k] + ::strlen(SWITCH_PASSWORD);
+            explicit_bzero(value, ::strlen(value));
+            value[0] = '=';
             continue;
         }
         if (k + 1 >= argc || argv[k + 1] == nullptr || !Is_Password_Switch(argv[k])) continue;

@@ -31,8 +31,8 @@ constexpr const char* ONLINE_PASSWORD_VARIABLE = PROCESS_PASSWORD_VARIABLE;
 // every entry of the variable is overwritten where the environment block holds it
 // (/proc/<pid>/environ shows that block for the process's whole life) and the variable is unset, so
 // no program started later inherits it; the value after each -uwpass switch (which is refused), and
-// any text joined to the switch in one argument ("-uwpass=..."), is overwritten in the argument block
-// (/proc/<pid>/cmdline). Calling it again takes what the
+// any text joined to the switch in one argument ("-uwpass=...", of which "-uwpass=" is left), is
+// overwritten in the argument block (/proc/<pid>/cmdline). Calling it again takes what the
 // environment holds by then.
 void Online_Start_Secrets_Take(int argc, char** argv);
 // Lets the password the start took go, on a road that will not log in (the program ends, or works
@@ -45,7 +45,7 @@ void Online_Start_Secrets_Forget();
 struct Online_Start_Switches {
     bool User_ID_Found = false;
     bool User_Name_Found = false;
-    bool Password_Found = false; // refused: its value is never used
+    bool Password_Found = false; // refused, its value joined to it ("-uwpass=...") too: never used
     std::string User_ID;
     std::string User_Name;
 };

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,11 +36,18 @@ std::string Startup_Upper(std::string text) {
 
 } // namespace
 
+bool Is_Joined_Password_Switch(const std::string& arg) {
+    const std::size_t n = std::string_view(SWITCH_PASSWORD).size();
+    if (arg.size() <= n) return false;
+    const std::string head = arg.substr(0, n);
+    return head == SWITCH_PASSWORD || head == Startup_Upper(SWITCH_PASSWORD);
+}
+
 bool Is_Online_Switch(const std::string& arg) {
     for (const char* s : {SWITCH_USER_ID, SWITCH_USER_NAME, SWITCH_PASSWORD}) {
         if (arg == s || arg == Startup_Upper(s)) return true;
     }
-    return false;
+    return Is_Joined_Password_Switch(arg);
 }
 
 void Parse_Command_Line(bool online_edition) {
@@ -68,8 +76,11 @@ void Parse_Command_Line(bool online_edition) {
         const std::string& arg = Program_Arguments[k];
         if (online_edition && Is_Online_Switch(arg)) {
             // The switch's value is no file either; a switch right after it is no value (as the
-            // log-in reads them), but a switch of its own.
-            if (k + 1 < Program_Arguments.size() && !Is_Online_Switch(Program_Arguments[k + 1])) ++k;
+            // log-in reads them), but a switch of its own. A value joined to the switch is its value,
+            // and the argument after it stays an argument.
+            if (!Is_Joined_Password_Switch(arg) && k + 1 < Program_Arguments.size() &&
+                !Is_Online_Switch(Program_Arguments[k + 1]))
+                ++k;
             continue;
         }
         if (arg.empty()) continue;

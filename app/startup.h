@@ -36,7 +36,11 @@ extern std::vector<std::string> Program_Arguments;
 constexpr const char* SWITCH_USER_ID = "-uwid";
 constexpr const char* SWITCH_USER_NAME = "-uwname";
 constexpr const char* SWITCH_PASSWORD = "-uwpass";
+// A log-in switch: one of the three, in lower or upper case, or the password switch with text joined
+// to it ("-uwpass=..."), whose value is that text.
 bool Is_Online_Switch(const std::string& arg);
+// The password switch with its value joined to it: no argument after it is its value.
+bool Is_Joined_Password_Switch(const std::string& arg);
 
 // Fills Program_Folder, Launch_Folder, Program_File_Name, Command_Line_Argument, Command_Line_Files and
 // Single_Instance_Key from Program_Arguments. `online_edition` leaves the log-in switches and their

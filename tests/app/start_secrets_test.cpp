@@ -63,7 +63,8 @@ struct Road {
     std::vector<std::string> Args;
     bool In_Environment;
     bool On_Input;
-    const char* Box; // a box the start must have shown, or null
+    const char* Box;               // a box the start must have shown, or null
+    const char* Box_Too = nullptr; // and another
 };
 
 // A program started on a road, in a scratch folder of its own (settings, temporary and runtime
@@ -206,6 +207,15 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
                          false,
                          false,
                          online ? ONLINE_PASSWORD_SWITCH_REFUSED : "The file is of no kind"});
+        // The joined value is the switch's value: the file named after it is opened (refused as of no
+        // kind, which names it), not taken as the password.
+        roads.push_back({"the password joined to its switch, a file after it",
+                         online,
+                         {std::string("-uwpass=") + SECRET, "/nowhere/named-after.xyz"},
+                         false,
+                         false,
+                         "The file is of no kind this program opens : /nowhere/named-after.xyz",
+                         online ? ONLINE_PASSWORD_SWITCH_REFUSED : nullptr});
     }
     // All at once: each in its own folders, with its own instance lock.
     std::vector<Started> runs;
@@ -240,16 +250,18 @@ TEST(Start_Secrets, NoStartRoadLeavesThePasswordReadableByAnotherProcess) {
         // The command line keeps every other argument as it was; the password's bytes are zeros.
         std::string expected = std::string(road.Online ? QUELM_PROBE_ONLINE : QUELM_PROBE_OFFLINE) + '\0';
         for (const std::string& a : road.Args) {
-            // A value joined to its switch goes, the switch stays.
-            const std::size_t kept = a == SECRET ? 0 : a.find(SECRET) != std::string::npos ? 7 : a.size();
-            expected += a.substr(0, kept) + std::string(a.size() - kept, '\0') + '\0';
+            // A value joined to its switch goes; the switch stays, with "=" after it.
+            if (a.find(SECRET) != std::string::npos && a != SECRET)
+                expected += a.substr(0, 7) + '=' + std::string(a.size() - 8, '\0') + '\0';
+            else
+                expected += (a == SECRET ? std::string(a.size(), '\0') : a) + '\0';
         }
         EXPECT_EQ(program_arguments, expected);
         EXPECT_EQ(Read(run.Folder + "boxes.txt").find(SECRET), std::string::npos)
             << Read(run.Folder + "boxes.txt");
-        if (road.Box) {
-            const std::string first_line =
-                std::string(road.Box).substr(0, std::string_view(road.Box).find('\r'));
+        for (const char* box : {road.Box, road.Box_Too}) {
+            if (!box) continue;
+            const std::string first_line = std::string(box).substr(0, std::string_view(box).find('\r'));
             EXPECT_NE(Read(run.Folder + "boxes.txt").find(first_line), std::string::npos)
                 << Read(run.Folder + "boxes.txt");
         }

@@ -73,6 +73,10 @@ TEST(Parse_Command_Line, SplitsTheProgramPathAndQuotesEachFileKeepingCase) {
         {{"/q/ZOVI", "-uwid", "42"}, true, "/q/", "ZOVI", ""},
         // A switch without its value: the next switch's value is still no file.
         {{"/q/ZOVI", "-uwpass", "-uwid", "12345", "-uwname", "bob"}, true, "/q/", "ZOVI", ""},
+        // A value joined to the password switch is its value: the argument after it is a file, and a
+        // switch before it takes no value from it.
+        {{"/q/ZOVI", "-uwpass=", "/w/case.q3dprj"}, true, "/q/", "ZOVI", "\"/w/case.q3dprj\""},
+        {{"/q/ZOVI", "-uwname", "-UWPASS=", "/w/case.q3dprj"}, true, "/q/", "ZOVI", "\"/w/case.q3dprj\""},
     };
     for (const Case& c : cases) {
         Program_Arguments = c.args;
