@@ -29,10 +29,14 @@ public:
     // The next line, counted; false at the end of the file.
     bool Line(std::string& line) {
         if (!std::getline(in_, line)) return false;
+        line_ended_ = !in_.eof();
         if (!line.empty() && line.back() == '\r') line.pop_back();
         ++row_;
-        return true;
+        // In the sections a line the file ends in without its line end was cut short.
+        return !sections_ || line_ended_ || Fail_At(row_);
     }
+    // The lines from now on are the sections after the title.
+    void Sections() { sections_ = true; }
 
     // Reads n values (integers when `ints`) starting on the next line and going on over the
     // following lines while values are missing; the rest of the last line is ignored. False, with
@@ -42,7 +46,7 @@ public:
         values.clear();
         std::string line;
         while (values.size() < static_cast<std::size_t>(n)) {
-            if (!Line(line)) return Fail_At(row_ + 1);
+            if (!Line(line)) return row_ < 0 ? false : Fail_At(row_ + 1);
             if (!File_Keyword_Values(line, static_cast<std::size_t>(n), ints, values)) return Fail_At(row_);
         }
         return true;
@@ -57,6 +61,7 @@ public:
 private:
     std::istream& in_;
     std::int32_t& row_;
+    bool line_ended_ = true, sections_ = false;
 };
 
 // The values that follow "*TypeDIESModel": the type and the count, then the type's rows.
@@ -110,6 +115,7 @@ void Read_Library_TypeDIES(std::istream& unit, std::int32_t& row) {
     const bool empty = !in.Line(line);
     if (empty || !in.Line(line) || File_Keyword(line, LIBRARY_KEYWORD_COLUMNS) != "*TypeDIESLibrary")
         return Library_Refuse_Other_Kind("TypeDIES", "*TypeDIESLibrary", empty, row);
+    in.Sections();
     std::vector<double> v;
     std::vector<std::string> seen;
     while (in.Line(line)) {

@@ -253,7 +253,13 @@ std::string_view File_Line_Reader::File_Cut_Text(std::string_view text, std::siz
 bool File_Keyword_Reader::Line(std::string& line) {
     ++row_;
     if (!Next(line)) return false;
-    if (seen_ != nullptr) seen_->emplace_back(File_Keyword(line, seen_columns_));
+    if (seen_ == nullptr) return true;
+    // A section's line the file ends in without its line end was cut, perhaps inside its keyword.
+    if (!line_ended_) {
+        Fail();
+        return false;
+    }
+    seen_->emplace_back(File_Keyword(line, seen_columns_));
     return true;
 }
 
@@ -279,9 +285,13 @@ int File_Keyword_Reader::Statement(int n, int ints, std::vector<double>& values)
     std::string line;
     while (values.size() < static_cast<std::size_t>(n)) {
         if (!Next(line)) return 0;
+        const std::size_t had = values.size();
         if (!File_Keyword_Values_Mixed(line, static_cast<std::size_t>(n), static_cast<std::size_t>(ints),
                                        values))
             return Fail();
+        // Every line a writer puts out ends with its line end: values on a last line without one may
+        // have lost digits to a cut ("1.5000000E+01" read as 1.5), and are not taken.
+        if (!line_ended_ && values.size() > had) return Fail();
     }
     return 1;
 }
@@ -293,6 +303,7 @@ int File_Keyword_Reader::Fail() {
 
 bool File_Keyword_Reader::Next(std::string& line) {
     if (!std::getline(in_, line)) return false;
+    line_ended_ = !in_.eof();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }

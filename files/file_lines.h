@@ -65,7 +65,8 @@ public:
     // One statement of n values (integers when `ints`, else reals), counted as one row. Values are
     // separated by blanks, tabs or commas and may go on over the following lines; the rest of the
     // last line is ignored. Returns 1 when read, 0 at the end of the file, -1 (row negated) for a
-    // value that does not read as its kind.
+    // value that does not read as its kind or that stands on a last line the file ends in without
+    // its line end (cut short, perhaps inside the value).
     int Values(int n, bool ints, std::vector<double>& values);
     // Values for a section whose values must all be there: the end of the file before the last of
     // them fails the statement (row negated) as a value that does not read does. True when read.
@@ -74,7 +75,9 @@ public:
     bool Whole_Mixed(int ints, int reals, std::vector<double>& values);
     // Negates the row counter (once) and returns -1.
     int Fail();
-    // From now on the keyword (first `columns` columns) of every line Line gives is added to `seen`.
+    // From now on (the sections after the title) the keyword (first `columns` columns) of every line
+    // Line gives is added to `seen`, and a line the file ends in without its line end (cut short)
+    // fails there: Line gives false with the row negated.
     void Note_Keywords(std::vector<std::string>* seen, std::size_t columns) {
         seen_ = seen;
         seen_columns_ = columns;
@@ -86,6 +89,7 @@ private:
 
     std::istream& in_;
     std::int32_t& row_;
+    bool line_ended_ = true; // the line Next gave last ended with a line end
     std::vector<std::string>* seen_ = nullptr;
     std::size_t seen_columns_ = 0;
 };

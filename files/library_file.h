@@ -9,8 +9,9 @@
 //
 // Reading: an empty file, and a file whose second line is not the title (a file of another kind),
 // are refused, row 1 and row 2, with a line saying so. A refused file (also a value that does not
-// read, a count or value beyond the record, a section cut short by the end of the file, a file that ends
-// without the section its kind writes last, at the row after its last line) is shown with
+// read, a count or value beyond the record, a section cut short by the end of the file, values on a
+// last line that has lost its line end, a file that ends without the section its kind writes last,
+// at the row after its last line) is shown with
 // "severe : <Word> Library is illegal", the file and "Check on <row> row" (the row counts every line
 // and every value statement read, so it is the line number while each value line holds all its
 // values), logged as " Error at Column(<Routine>) -<row>", and the record keeps what it held before

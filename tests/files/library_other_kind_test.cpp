@@ -202,6 +202,21 @@ TEST_F(Library_Other_Kind_Test, AFileCutAfterAnyLineIsRefusedAndTheRecordKept) {
                                    "\r\rThe file ends before its \"" + ends[n] + "\" section.");
             }
         }
+        // Cut inside its last line: the digits left of a value would read as another number (and a
+        // keyword's first letters as no keyword), so the line that has lost its line end is refused.
+        for (std::size_t lost : {1, 2, 3}) {
+            SCOPED_TRACE(std::string(k.word) + ": " + std::to_string(lost) + " bytes lost");
+            const std::string path = dir_.Path("cut.q3dlib");
+            Write_Raw(path, text.substr(0, text.size() - lost));
+            k.mark(5);
+            const std::string before = k.marked();
+            Scoped_Hook_Recorder rec;
+            EXPECT_FALSE(k.open(path, "R"));
+            EXPECT_EQ(k.marked(), before);
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text,
+                      Illegal_Box(k.word, path, static_cast<int>(line_ends.size()), " Library is illegal"));
+        }
     }
 }
 

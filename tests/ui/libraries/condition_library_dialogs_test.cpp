@@ -282,39 +282,53 @@ TEST_F(Condition_Library_Dialogs_Test, AFileGoneSinceTheListWasMadeLoadsNothing)
     }
 }
 
-// A file cut short since the list was made (here after its header): its pick is refused with the row
-// and the section it lacks, nothing is picked, and Load says so.
-TEST_F(Condition_Library_Dialogs_Test, AFileCutAfterItsHeaderIsRefusedWithItsRow) {
+// A file cut short since the list was made, after its header or inside the last value (whose
+// digits left would read as another number: 3.0000000E-0 for 3.0000000E-02): its pick is refused with
+// the row (and the section it lacks), nothing is picked, and Load says so.
+TEST_F(Condition_Library_Dialogs_Test, AFileCutShortIsRefusedWithItsRow) {
     const char* ends[] = {"*Division", "*TouchLimits", "*Convection"};
     const std::vector<Browser> browsers = Browsers();
-    for (std::size_t n = 0; n < browsers.size(); ++n) {
-        const Browser& b = browsers[n];
-        Reset_Work();
-        const int result = Drive(b.run, [this, &b, &n, &ends](Library_Browser& d) {
-            const std::string path = Path(std::string(b.library) + "/" + b.file + ".q3dlib");
-            std::string text;
-            {
-                std::ifstream in(path, std::ios::binary);
-                text.assign(std::istreambuf_iterator<char>(in), {});
-            }
-            std::size_t at = 0;
-            for (int line = 0; line < 4; ++line) at = text.find('\n', at) + 1;
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << text.substr(0, at);
-            rec.Boxes.clear();
-            Click(d, b.file);
-            EXPECT_EQ(Box_Texts(),
-                      std::vector<std::string>{
-                          "severe : " + std::string(b.library) + " Library is illegal\r\rfile : " + path +
-                          "\r\rCheck on 5 row\r\rThe file ends before its \"" + ends[n] + "\" section."})
-                << b.name;
-            EXPECT_FALSE(b.picked()) << b.name;
-            EXPECT_FALSE(Any_Page_Shown(d)) << b.name;
-            rec.Boxes.clear();
-            d.Load_Button()->click();
-            EXPECT_EQ(Box_Texts(), std::vector<std::string>{b.nothing_picked}) << b.name;
-        });
-        EXPECT_EQ(result, 0) << b.name;
-        EXPECT_EQ(b.work_name(), "untouched") << b.name;
+    for (const bool inside_value : {false, true}) {
+        for (std::size_t n = 0; n < browsers.size(); ++n) {
+            const Browser& b = browsers[n];
+            SCOPED_TRACE(std::string(b.name) +
+                         (inside_value ? ", cut inside its last value" : ", cut after its header"));
+            Reset_Work();
+            const int result = Drive(b.run, [this, &b, &n, &ends, inside_value](Library_Browser& d) {
+                const std::string path = Path(std::string(b.library) + "/" + b.file + ".q3dlib");
+                std::string text;
+                {
+                    std::ifstream in(path, std::ios::binary);
+                    text.assign(std::istreambuf_iterator<char>(in), {});
+                }
+                std::string cut, why;
+                if (inside_value) {
+                    // The last digit and the line end go.
+                    cut = text.substr(0, text.size() - 3);
+                    why = "Check on " + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) + " row";
+                } else {
+                    std::size_t at = 0;
+                    for (int line = 0; line < 4; ++line) at = text.find('\n', at) + 1;
+                    cut = text.substr(0, at);
+                    why = "Check on 5 row\r\rThe file ends before its \"" + std::string(ends[n]) +
+                          "\" section.";
+                }
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << cut;
+                rec.Boxes.clear();
+                Click(d, b.file);
+                EXPECT_EQ(Box_Texts(),
+                          std::vector<std::string>{"severe : " + std::string(b.library) +
+                                                   " Library is illegal\r\rfile : " + path + "\r\r" + why});
+                EXPECT_FALSE(b.picked());
+                EXPECT_FALSE(Any_Page_Shown(d));
+                rec.Boxes.clear();
+                d.Load_Button()->click();
+                EXPECT_EQ(Box_Texts(), std::vector<std::string>{b.nothing_picked});
+                std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+            });
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(b.work_name(), "untouched");
+        }
     }
 }
 
