@@ -35,9 +35,16 @@ TEST_F(Long_Name_Box, ALongNameIsShortenedInTheBoxAndWholeInTheLog) {
     std::string words = "/tmp/first words ";
     while (words.size() < 70000) words += "lorem ipsum ";
     words += "last words.txt";
+    // Names in Korean and Chinese: shortened between whole characters, never inside one.
+    std::string korean = "/tmp/korean-name-";
+    while (korean.size() < 70000) korean += "한국어파일";
+    korean += "-끝.txt";
+    std::string chinese = "/tmp/chinese-nam";
+    for (int k = 0; k < 100; ++k) chinese += "中文字";
+    chinese += "-尾.txt";
     const std::string fits = "/tmp/notes.txt";
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const std::string& name : {wide, unbroken, words, fits}) {
+    for (const std::string& name : {wide, unbroken, words, korean, chinese, fits}) {
         SCOPED_TRACE(name.substr(0, 20));
         log.clear();
         QString shown;
@@ -61,6 +68,7 @@ TEST_F(Long_Name_Box, ALongNameIsShortenedInTheBoxAndWholeInTheLog) {
         std::string logged;
         for (const std::string& line : log) logged += line + "\n";
         EXPECT_NE(text.find(name.substr(0, 16)), std::string::npos) << text.substr(0, 300);
+        EXPECT_EQ(text.find("\uFFFD"), std::string::npos) << "a broken character";
         if (name == fits) {
             EXPECT_NE(text.find(name), std::string::npos);
         } else {
