@@ -48,6 +48,12 @@ Column Column_Of(std::int32_t kind) {
     return RESULT_PICTURE;
 }
 
+// Whether the kind writes a picture: only then has it a picture size, background and view to set.
+bool Writes_Picture(std::int32_t kind) {
+    const Column c = Column_Of(kind);
+    return c == MODEL_PICTURE || c == RESULT_PICTURE || c == MOVIE;
+}
+
 // The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
 // Korean; nullptr where a language keeps the English), keyed by the English text.
 constexpr const char* EXPORT_CONFIG_TEXTS[][5] = {
@@ -315,7 +321,7 @@ void Export_Config_Dialog::Show_And_Enable() {
 
     const Column c = Column_Of(kind);
     const bool gif = std::abs(kind) == 3;
-    const bool picture_like = c == MODEL_PICTURE || c == RESULT_PICTURE || c == MOVIE;
+    const bool picture_like = Writes_Picture(kind);
     // The group frames hold their controls here, so a frame stays enabled and only its controls
     // follow the table (a disabled frame would disable every control in it).
     for (QWidget* w :
@@ -411,7 +417,10 @@ void Export_Config_Dialog::Show_Size(std::int64_t width, std::int64_t height) {
 
 void Export_Config_Dialog::Size_Changed() {
     const int index = Size_List->currentIndex();
-    const bool user = index == EXPORT_IMAGE_SIZE_USER || index < 0;
+    // A typed size for a picture only: a kind that writes none keeps the fields greyed, whatever
+    // entry the list kept from an earlier picture export.
+    const bool user =
+        (index == EXPORT_IMAGE_SIZE_USER || index < 0) && Writes_Picture(File_Names.Step_Select);
     for (QWidget* w : {static_cast<QWidget*>(X_Label), static_cast<QWidget*>(Y_Label),
                        static_cast<QWidget*>(X_Field), static_cast<QWidget*>(Y_Field)})
         w->setEnabled(user);
@@ -437,13 +446,15 @@ void Export_Config_Dialog::Radio_Clicked() {
 bool Export_Config_Dialog::Export_Config_Apply() {
     // Every field goes into a copy first; the settings take it only when all of them passed.
     File_Names_Module f = File_Names;
-    f.Image_Size = Size_List->currentIndex();
+    // A kind that writes no picture keeps the picture size as it stands, unread and unchecked.
+    const bool picture = Writes_Picture(f.Step_Select);
+    if (picture) f.Image_Size = Size_List->currentIndex();
 
     std::int32_t width = 0, height = 0;
-    if (Export_Image_Size(f.Image_Size, width, height)) {
+    if (picture && Export_Image_Size(f.Image_Size, width, height)) {
         f.Picture_Width = width;
         f.Picture_Height = height;
-    } else if (f.Image_Size == EXPORT_IMAGE_SIZE_USER) {
+    } else if (picture && f.Image_Size == EXPORT_IMAGE_SIZE_USER) {
         // A typed size is a whole number of pixels that the off-screen picture can hold.
         if (!Read_Whole(X_Field, "Horizontal size", PICTURE_SIDE, f.Picture_Width) ||
             !Read_Whole(Y_Field, "Vertical size", PICTURE_SIDE, f.Picture_Height))
@@ -503,15 +514,16 @@ bool Export_Config_Dialog::Export_Config_Apply() {
     f.Cut_Only = Cutting_Section->isChecked() ? 1 : 0;
     f.Line_Arc = Line_Arc->isChecked() ? 1 : 0;
 
-    if (f.Picture_Width < 1) {
+    if (picture && f.Picture_Width < 1) {
         Error_Box("Invalid value for horizontal size");
         return false;
     }
-    if (f.Picture_Height < 1) {
+    if (picture && f.Picture_Height < 1) {
         Error_Box("Invalid value for vertical size");
         return false;
     }
-    if (f.Picture_Width > EXPORT_PICTURE_MAX_SIDE || f.Picture_Height > EXPORT_PICTURE_MAX_SIDE) {
+    if (picture &&
+        (f.Picture_Width > EXPORT_PICTURE_MAX_SIDE || f.Picture_Height > EXPORT_PICTURE_MAX_SIDE)) {
         Error_Box(Export_Picture_Too_Large_Text().c_str());
         return false;
     }

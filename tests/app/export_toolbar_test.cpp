@@ -8,6 +8,7 @@
 #include "app/file_dialogs.h"
 #include "app/file_toolbar.h"
 #include "app/toolbars.h"
+#include "model/post_view/export_steps.h"
 #include "model/shell/display_state.h"
 #include "model/shell/file_dialog_names.h"
 #include "model/shell/shell_settings.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -39,6 +41,7 @@ protected:
         Set_File_Dialog_Runner(nullptr);
         Set_Export_Config_Runner(nullptr);
         Set_Every_Export_Writer(nullptr);
+        File_Names.Image_Size = 0;
         Language_Index = LANGUAGE_ENGLISH;
         Menu_Height = saved_menu_height_;
         if (QDialog* picker = Dialog_Toolbar_Export()) delete picker;
@@ -47,6 +50,20 @@ protected:
 
     static QToolButton* Button(std::int32_t id) {
         return Dialog_Toolbar_Export()->findChild<QToolButton*>(QStringLiteral("Button_%1").arg(id));
+    }
+
+    // A frame with its menus and an active post-processing window; the export settings are the
+    // toolkit's own dialog.
+    void Open_Result_Window() {
+        Make_Frame();
+        Menu_MDI = Make_Menu(2171);
+        Frame_Show_Menu(Menu_MDI);
+        const std::int32_t id =
+            Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
+        frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Get_Active_MDI_ID(), id);
+        Set_Export_Config_Runner(nullptr);
     }
 
     std::int32_t saved_menu_height_ = 0;
@@ -232,14 +249,7 @@ TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
 // runner): what each kind of export greys. The CSV table, like the other tables, has no picture size,
 // background, title, axis, legend or view to set; its steps stay to choose. In English and Korean.
 TEST_F(Export_Toolbar, EachKindGreysWhatItsFileDoesNotHold) {
-    Make_Frame();
-    Menu_MDI = Make_Menu(2171);
-    Frame_Show_Menu(Menu_MDI);
-    const std::int32_t id = Open_Document(MDI_KIND_POSTPROCESSING, QRect(0, 0, 400, 300), "Post Processing");
-    frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(Get_Active_MDI_ID(), id);
-    Set_Export_Config_Runner(nullptr);
+    ASSERT_NO_FATAL_FAILURE(Open_Result_Window());
     Set_File_Dialog_Runner([](const File_Dialog_Request&) { return File_Dialog_Answer{}; });
     Toolbar_Export_Show();
 
@@ -285,5 +295,73 @@ TEST_F(Export_Toolbar, EachKindGreysWhatItsFileDoesNotHold) {
         for (int k = 0; k < CONTROLS; ++k)
             EXPECT_EQ(seen[static_cast<std::size_t>(k)], c.Expected[static_cast<std::size_t>(k)])
                 << "control " << k;
+    }
+}
+
+// A typed picture size stays with the settings for the next picture; a table, drawing or model export
+// after it has no picture size: its X and Y fields stay greyed, and its OK reads no size from them, so
+// a size no picture can take never refuses it. The user's road: a "User defined..." JPG export from
+// the toolbar, then CSV, DXF and STL on the same result window, the toolkit's own dialog each time.
+TEST_F(Export_Toolbar, ATypedPictureSizeGreysNoLessForAKindThatWritesNoPicture) {
+    ASSERT_NO_FATAL_FAILURE(Open_Result_Window());
+    std::vector<std::int32_t> file_dialogs; // the kind each file dialog was shown for
+    Set_File_Dialog_Runner([&](const File_Dialog_Request&) {
+        file_dialogs.push_back(File_Names.File_Kind);
+        return File_Dialog_Answer{}; // cancelled: nothing is written
+    });
+    Toolbar_Export_Show();
+
+    const auto ok = [](Export_Config_Dialog& d) {
+        for (QPushButton* button : d.findChildren<QPushButton*>())
+            if (button->isDefault()) QTest::mouseClick(button, Qt::LeftButton);
+    };
+    ASSERT_TRUE(Answer_Modal<Export_Config_Dialog>([&] { QTest::mouseClick(Button(41), Qt::LeftButton); },
+                                                   [&](Export_Config_Dialog& d) {
+                                                       d.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+                                                       EXPECT_TRUE(d.X_Field->isEnabled());
+                                                       for (QLineEdit* field : {d.X_Field, d.Y_Field}) {
+                                                           field->setFocus();
+                                                           field->selectAll();
+                                                           QTest::keyClicks(field, "200");
+                                                       }
+                                                       ok(d);
+                                                   }));
+    ASSERT_EQ(file_dialogs, std::vector<std::int32_t>{2});
+    ASSERT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_USER);
+    ASSERT_EQ(File_Names.Picture_Width, 200);
+
+    const struct {
+        std::int32_t Button;
+        std::int32_t Kind;
+    } cases[] = {{57, 20}, {50, 16}, {51, 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Button);
+        file_dialogs.clear();
+        bool x = true, y = true, x_label = true, y_label = true, stayed = true;
+        ASSERT_TRUE(
+            Answer_Modal<Export_Config_Dialog>([&] { QTest::mouseClick(Button(c.Button), Qt::LeftButton); },
+                                               [&](Export_Config_Dialog& d) {
+                                                   x = d.X_Field->isEnabled();
+                                                   y = d.Y_Field->isEnabled();
+                                                   x_label = d.X_Label->isEnabled();
+                                                   y_label = d.Y_Label->isEnabled();
+                                                   // A size no picture can take, where the window's viewport
+                                                   // would put one.
+                                                   d.X_Field->setText("0");
+                                                   d.Y_Field->setText("99999");
+                                                   ok(d);
+                                                   stayed = d.isVisible();
+                                                   if (stayed) d.reject();
+                                               }));
+        EXPECT_FALSE(x);
+        EXPECT_FALSE(y);
+        EXPECT_FALSE(x_label);
+        EXPECT_FALSE(y_label);
+        EXPECT_FALSE(stayed) << "OK refused the export";
+        EXPECT_EQ(file_dialogs, std::vector<std::int32_t>{c.Kind});
+        EXPECT_TRUE(hooks_.Boxes.empty()) << hooks_.Boxes.front().Text;
+        hooks_.Boxes.clear();
+        // The size list's choice waits for the next picture.
+        EXPECT_EQ(File_Names.Image_Size, EXPORT_IMAGE_SIZE_USER);
     }
 }

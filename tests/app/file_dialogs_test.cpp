@@ -476,6 +476,17 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
         EXPECT_FALSE(dialog.X_Field->isEnabled()); // "Current View"
         EXPECT_EQ(dialog.windowTitle(), "Exports Animated GIF File...");
 
+        // A typed size no picture can take is refused, and a rejected OK stores nothing.
+        const std::int32_t size_before = File_Names.Image_Size;
+        dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        dialog.X_Field->setText("0");
+        rec_.Boxes.clear();
+        EXPECT_FALSE(dialog.Export_Config_Apply());
+        ASSERT_EQ(rec_.Boxes.size(), 1u);
+        EXPECT_EQ(rec_.Boxes[0].Text, "Horizontal size must be a whole number from 1 to 16384.");
+        EXPECT_EQ(File_Names.Image_Size, size_before);
+        dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_CURRENT);
+
         dialog.Step_IDs->click();
         dialog.Step_ID_Field->setText("4 ");
         EXPECT_TRUE(dialog.Export_Config_Apply());
@@ -499,14 +510,15 @@ TEST_F(File_Dialogs_Test, ExportConfigurationStoresTheStepChoiceAndRejectsBadFie
         EXPECT_EQ(File_Names.Step_Flag(6), 1);
         EXPECT_EQ(File_Names.Step_Flag(5), 0);
 
+        // A table has no picture size: a size in the fields is neither read nor checked.
         const std::int32_t size_before = File_Names.Image_Size;
         dialog.Size_List->setCurrentIndex(EXPORT_IMAGE_SIZE_USER);
+        EXPECT_FALSE(dialog.X_Field->isEnabled());
         dialog.X_Field->setText("0");
         rec_.Boxes.clear();
-        EXPECT_FALSE(dialog.Export_Config_Apply());
-        ASSERT_EQ(rec_.Boxes.size(), 1u);
-        EXPECT_EQ(rec_.Boxes[0].Text, "Horizontal size must be a whole number from 1 to 16384.");
-        EXPECT_EQ(File_Names.Image_Size, size_before); // a rejected OK stores nothing
+        EXPECT_TRUE(dialog.Export_Config_Apply());
+        EXPECT_TRUE(rec_.Boxes.empty());
+        EXPECT_EQ(File_Names.Image_Size, size_before);
     }
     PST.Step.Stage_Word.Free();
     PST.Step.nStep = 0;
