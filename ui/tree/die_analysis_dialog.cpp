@@ -173,12 +173,19 @@ bool Die_Analysis_Dialog::Check() {
         set.Elem_Count = std::abs(set.Elem_Auto);
     } else {
         const std::int32_t max = two_d_ ? DIE_ELEMENTS_MAX_2D : DIE_ELEMENTS_MAX_3D;
+        // A negative count is taken as its size; a count of none is asked for again.
+        const char* const enter =
+            Tree_Dialog_Text("Enter Number of elements...!", "요소수를 입력하십시오...!");
         double count = 0;
         if (!Read_Field(elements_, elements_shown_, std::abs(static_cast<double>(set.Elem_Count)),
-                        {Tree_Dialog_Text("Number of Elements", "요소수"), Typed_Whole(1, max)},
-                        Tree_Dialog_Text("Enter Number of elements...!", "요소수를 입력하십시오...!"), count))
+                        {Tree_Dialog_Text("Number of Elements", "요소수"), Typed_Whole(-max, max)}, enter,
+                        count))
             return false;
-        set.Elem_Count = static_cast<std::int32_t>(count);
+        if (count == 0) {
+            Refuse(elements_, enter);
+            return false;
+        }
+        set.Elem_Count = static_cast<std::int32_t>(std::abs(count));
     }
 
     if (!Read_Constants(two_d_ ? next_2.Young_Modulus : next_3.Setting.Young,

@@ -240,17 +240,19 @@ bool Elastic_Dialog_Frame::Read_Constants(double& young, double& poisson) const 
 }
 
 bool Elastic_Dialog_Frame::Read_Touch(Analysis_Setting& set) const {
-    if (!auto_touch_->isChecked())
-        return Read_Field(touch_edit_, touch_shown_, touch_shown_value_,
-                          {Tree_Dialog_Text("Touch Limit", "접촉 한계"), Typed_From(0.0001)},
-                          Tree_Dialog_Text("Enter Touch Limit...!", "접촉 한계를 입력하십시오...!"),
-                          set.Touch_Limit);
-    if (!(std::abs(set.Touch_Auto) >= 0.0001)) {
-        Refuse(nullptr,
+    // Any number is taken, a negative one as its absolute value, and then held to its least size.
+    double touch = set.Touch_Auto;
+    if (!auto_touch_->isChecked() &&
+        !Read_Field(touch_edit_, touch_shown_, touch_shown_value_,
+                    {Tree_Dialog_Text("Touch Limit", "접촉 한계"), Typed_Any()},
+                    Tree_Dialog_Text("Enter Touch Limit...!", "접촉 한계를 입력하십시오...!"), touch))
+        return false;
+    if (!(std::abs(touch) >= 0.0001)) {
+        Refuse(auto_touch_->isChecked() ? nullptr : touch_edit_,
                Tree_Dialog_Text("Too small value for Touch Limit...!", "접촉 한계 값이 너무 작습니다...!"));
         return false;
     }
-    set.Touch_Limit = std::abs(set.Touch_Auto);
+    set.Touch_Limit = std::abs(touch);
     return true;
 }
 

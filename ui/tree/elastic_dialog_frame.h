@@ -96,7 +96,8 @@ protected:
     // Young's modulus and Poisson's ratio, any number each, a negative one stored as its absolute
     // value: the stored values in, the read ones out.
     bool Read_Constants(double& young, double& poisson) const;
-    // The touch limit: "Automatic Generation" the proposed one, else the typed one (0.0001 or more).
+    // The touch limit: "Automatic Generation" the proposed one, else the typed one, either as its
+    // absolute value and refused below 0.0001.
     bool Read_Touch(Analysis_Setting& set) const;
 
     // Reads a number field: refuses an empty text with `empty_message`, any other refused text with

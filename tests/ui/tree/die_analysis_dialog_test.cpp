@@ -118,8 +118,9 @@ TEST_F(Die_Analysis_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {NAME, "a$(reboot)", "The case name may hold only"},
         {ELEMENTS, "", "Enter Number of elements...!"},
         {ELEMENTS, "abc", "Number of Elements"},
-        {ELEMENTS, "-2000", "Number of Elements"},
-        {ELEMENTS, "0", "Number of Elements"},
+        {ELEMENTS, "0", "Enter Number of elements...!"},
+        {ELEMENTS, "-0", "Enter Number of elements...!"},
+        {ELEMENTS, "-600000", "Number of Elements"},
         {ELEMENTS, "12x", "Number of Elements"},
         {YOUNG, "", "Enter Young's Modulus...!"},
         {YOUNG, "abc", "Young's Modulus"},
@@ -127,7 +128,8 @@ TEST_F(Die_Analysis_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {POISSON, "x", "Poisson's Ratio"},
         {TOUCH, "", "Enter Touch Limit...!"},
         {TOUCH, "0.00005", "Touch Limit"},
-        {TOUCH, "-0.01", "Touch Limit"},
+        {TOUCH, "0.00009", "Too small value for Touch Limit...!"},
+        {TOUCH, "-0.00009", "Too small value for Touch Limit...!"},
         {TOUCH, "small", "Touch Limit"},
     };
     for (const bool two_d : {false, true}) {
@@ -239,6 +241,9 @@ TEST_F(Die_Analysis_Dialog_Test, EditedEntriesAreStored) {
         {2, 0, "200000", "0.28", "20000", "0.05", 10, 30, 10, 20000, 200000, 0.28, 0.05},
         {1, 1, "1e5", "0", "1", "0.0001", 20, 20, -20, 1, 100000, 0, 0.0001},
         {-1, -1, " 150000 ", "0.499", "500000", "3", 10, 30, 10, 500000, 150000, 0.499, 3},
+        // Negative numbers are stored as their absolute values.
+        {-1, -1, "-210000", "-0.3", "-2000", "-0.25", 10, 30, 10, 2000, 210000, 0.3, 0.25},
+        {-1, -1, "1", "0.3", "-500000", "-0.0001", 10, 30, 10, 500000, 1, 0.3, 0.0001},
     };
     for (const auto& c : cases) {
         Prepare(false);
