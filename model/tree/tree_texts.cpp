@@ -4,11 +4,9 @@ namespace {
 
 const Text_Translation TREE_TEXT_ROWS[] = {
     {"Die Structural Analysis", "模具结构分析", "模具結構分析", "金型構造解析"},
-    {"Spring Back Analysis", "回弹分析", "回彈分析", "スプリングバック解析"},
     {"File Information", "文件信息", "檔案資訊", "ファイル情報"},
     {"Step Range", "步范围", "步範圍", "ステップ範囲"},
     {"Number of Elements", "单元数", "元素數", "要素数"},
-    {"Residual Stress", "残余应力", "殘餘應力", "残留応力"},
     {"Constants for Elastic Material", "弹性材料常数", "彈性材料常數", "弾性材料定数"},
     {"Touch Limit", "接触界限", "接觸界限", "接触限界"},
     {"Forced Change", "强制变更", "強制變更", "強制変更"},
@@ -18,8 +16,6 @@ const Text_Translation TREE_TEXT_ROWS[] = {
     {"&User Defined...", "用户定义(&U)...", "使用者定義(&U)...", "任意指定(&U)..."},
     {"User Defined...", "用户定义...", "使用者定義...", "任意指定..."},
     {"Automatic Generation", "自动生成", "自動產生", "自動生成"},
-    {"&Consider", "考虑(&C)", "考慮(&C)", "考慮する(&C)"},
-    {"&Neglect", "忽略(&N)", "忽略(&N)", "無視する(&N)"},
     {" Young's Modulus", " 杨氏模量", " 楊氏模數", " ヤング率"},
     {" Poisson's Ratio", " 泊松比", " 蒲松比", " ポアソン比"},
     {"Young's Modulus", "杨氏模量", "楊氏模數", "ヤング率"},

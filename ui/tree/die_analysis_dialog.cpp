@@ -69,11 +69,11 @@ Die_Analysis_Dialog::Work Die_Analysis_Dialog::Fields() {
 }
 
 Die_Analysis_Dialog::Die_Analysis_Dialog(bool two_d, QWidget* parent)
-    : Elastic_Dialog_Frame(two_d ? E2D.Advanced : E3D.Advanced, parent), two_d_(two_d) {
-    setWindowTitle(QString::fromUtf8(Tree_Dialog_Text("Die Structural Analysis", "금형 구조해석")));
-    third_->setTitle(QString::fromUtf8(Tree_Dialog_Text("Number of Elements", "요소수")));
-    third_first_->setText(QString::fromUtf8(Tree_Dialog_Text("Automatic Generation", "자동생성")));
-    third_second_->setText(QString::fromUtf8(Tree_Dialog_Text("User Defined...", "사용자 정의...")));
+    : Elastic_Dialog_Frame(two_d ? E2D.Advanced : E3D.Advanced, Frame_Languages::All, parent), two_d_(two_d) {
+    setWindowTitle(QString::fromUtf8(Frame_Text("Die Structural Analysis", "금형 구조해석")));
+    third_->setTitle(QString::fromUtf8(Frame_Text("Number of Elements", "요소수")));
+    third_first_->setText(QString::fromUtf8(Frame_Text("Automatic Generation", "자동생성")));
+    third_second_->setText(QString::fromUtf8(Frame_Text("User Defined...", "사용자 정의...")));
     elements_ = new QLineEdit(this);
     slider_ = new QSlider(Qt::Horizontal, this);
     slider_->setRange(1, (two_d ? DIE_ELEMENTS_MAX_2D : DIE_ELEMENTS_MAX_3D) / 1000);
@@ -178,8 +178,7 @@ bool Die_Analysis_Dialog::Check() {
             Tree_Dialog_Text("Enter Number of elements...!", "요소수를 입력하십시오...!");
         double count = 0;
         if (!Read_Field(elements_, elements_shown_, std::abs(static_cast<double>(set.Elem_Count)),
-                        {Tree_Dialog_Text("Number of Elements", "요소수"), Typed_Whole(-max, max)}, enter,
-                        count))
+                        {Frame_Text("Number of Elements", "요소수"), Typed_Whole(-max, max)}, enter, count))
             return false;
         if (count == 0) {
             Refuse(elements_, enter);

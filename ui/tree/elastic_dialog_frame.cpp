@@ -27,12 +27,6 @@ namespace {
 
 constexpr std::size_t CASE_EXTENSION = 7; // ".e3ddlf", ".e2dslf": the longest extension of the case's files
 
-// The toggle button's text: the way to the other layout.
-const char* Toggle_Text(bool advanced) {
-    return advanced ? Tree_Dialog_Text("<<    &Basic", "<<    기본(&B)")
-                    : Tree_Dialog_Text("&Advanced    >>", "고급(&A)    >>");
-}
-
 template <class W> W* Made(QWidget* parent, const char* text = nullptr) {
     W* w = new W(parent);
     if (text) w->setText(QString::fromUtf8(text));
@@ -49,32 +43,38 @@ const char* Tree_Dialog_Text(const char* english, const char* korean) {
     return Tree_Text(english, korean, Language_Index);
 }
 
+const char* Elastic_Dialog_Frame::Frame_Text(const char* english, const char* korean) const {
+    if (languages_ == Frame_Languages::English_Or_Korean)
+        return Language_Index == LANGUAGE_KOREAN ? korean : english;
+    return Tree_Dialog_Text(english, korean);
+}
+
 int Elastic_Dialog_Frame::Unit_W() {
     return Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;
 }
 int Elastic_Dialog_Frame::Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
-Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* parent)
+Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, Frame_Languages languages, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      advanced_(advanced) {
+      advanced_(advanced), languages_(languages) {
     // Group boxes first, so that the controls inside them are drawn above them.
-    file_ = Group(this, Tree_Dialog_Text("File Information", "파일 정보"));
-    steps_ = Group(this, Tree_Dialog_Text("Step Range", "스텝 범위"));
+    file_ = Group(this, Frame_Text("File Information", "파일 정보"));
+    steps_ = Group(this, Frame_Text("Step Range", "스텝 범위"));
     third_ = Group(this, "");
-    constants_ = Group(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"));
-    touch_ = Group(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"));
-    forced_ = Group(this, Tree_Dialog_Text("Forced Change", "강제 변경"));
+    constants_ = Group(this, Frame_Text("Constants for Elastic Material", "탄성 재료 상수"));
+    touch_ = Group(this, Frame_Text("Touch Limit", "접촉 한계"));
+    forced_ = Group(this, Frame_Text("Forced Change", "강제 변경"));
     forced_->setEnabled(false);
 
-    name_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Name", " 이름"));
-    path_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Path", " 경로"));
+    name_label_ = Made<QLabel>(this, Frame_Text(" Name", " 이름"));
+    path_label_ = Made<QLabel>(this, Frame_Text(" Path", " 경로"));
     name_ = Made<QLineEdit>(this);
     name_->setMaxLength(260);
     path_ = Made<QLineEdit>(this);
     path_->setReadOnly(true);
 
-    all_steps_ = Made<QRadioButton>(this, Tree_Dialog_Text("&All", "전체(&A)"));
-    user_steps_ = Made<QRadioButton>(this, Tree_Dialog_Text("&User Defined...", "사용자 정의(&U)..."));
+    all_steps_ = Made<QRadioButton>(this, Frame_Text("&All", "전체(&A)"));
+    user_steps_ = Made<QRadioButton>(this, Frame_Text("&User Defined...", "사용자 정의(&U)..."));
     auto* step_choice = new QButtonGroup(this);
     step_choice->addButton(all_steps_);
     step_choice->addButton(user_steps_);
@@ -89,14 +89,14 @@ Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* pare
     third_choice->addButton(third_first_);
     third_choice->addButton(third_second_);
 
-    young_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Young's Modulus", " 영률"));
+    young_label_ = Made<QLabel>(this, Frame_Text(" Young's Modulus", " 영률"));
     young_ = Made<QLineEdit>(this);
     stress_unit_ = new QComboBox(this);
-    poisson_label_ = Made<QLabel>(this, Tree_Dialog_Text(" Poisson's Ratio", " 포아송비"));
+    poisson_label_ = Made<QLabel>(this, Frame_Text(" Poisson's Ratio", " 포아송비"));
     poisson_ = Made<QLineEdit>(this);
 
-    auto_touch_ = Made<QRadioButton>(this, Tree_Dialog_Text("Automatic Generation", "자동생성"));
-    user_touch_ = Made<QRadioButton>(this, Tree_Dialog_Text("User Defined...", "사용자 정의..."));
+    auto_touch_ = Made<QRadioButton>(this, Frame_Text("Automatic Generation", "자동생성"));
+    user_touch_ = Made<QRadioButton>(this, Frame_Text("User Defined...", "사용자 정의..."));
     auto* touch_choice = new QButtonGroup(this);
     touch_choice->addButton(auto_touch_);
     touch_choice->addButton(user_touch_);
@@ -104,15 +104,14 @@ Elastic_Dialog_Frame::Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* pare
     length_unit_ = new QComboBox(this);
     length_unit_->addItem(QStringLiteral("mm"));
 
-    forced_constants_ =
-        Made<QCheckBox>(this, Tree_Dialog_Text("Constants for Elastic Material", "탄성 재료 상수"));
-    forced_touch_ = Made<QCheckBox>(this, Tree_Dialog_Text("Touch Limit", "접촉 한계"));
+    forced_constants_ = Made<QCheckBox>(this, Frame_Text("Constants for Elastic Material", "탄성 재료 상수"));
+    forced_touch_ = Made<QCheckBox>(this, Frame_Text("Touch Limit", "접촉 한계"));
     forced_constants_->setEnabled(false);
     forced_touch_->setEnabled(false);
 
-    run_ = Made<QPushButton>(this, Tree_Dialog_Text("&Run", "실행(&R)"));
-    cancel_ = Made<QPushButton>(this, Tree_Dialog_Text("&Cancel", "취소(&C)"));
-    toggle_ = Made<QPushButton>(this, Toggle_Text(false));
+    run_ = Made<QPushButton>(this, Frame_Text("&Run", "실행(&R)"));
+    cancel_ = Made<QPushButton>(this, Frame_Text("&Cancel", "취소(&C)"));
+    toggle_ = Made<QPushButton>(this, Frame_Text("&Advanced    >>", "고급(&A)    >>"));
     run_->setDefault(true);
     cancel_->setAutoDefault(false);
     toggle_->setAutoDefault(false);
@@ -160,7 +159,9 @@ void Elastic_Dialog_Frame::Open_Frame(const std::int32_t* steps, std::int32_t co
 void Elastic_Dialog_Frame::Toggle_Layout() {
     const bool advanced = advanced_ > 0;
     setFixedSize(width(), advanced ? Advanced_Height() : Basic_Height());
-    toggle_->setText(QString::fromUtf8(Toggle_Text(advanced)));
+    // The button's text names the way to the other layout.
+    toggle_->setText(QString::fromUtf8(advanced ? Frame_Text("<<    &Basic", "<<    기본(&B)")
+                                                : Frame_Text("&Advanced    >>", "고급(&A)    >>")));
     advanced_ = -advanced_;
 }
 
@@ -227,11 +228,10 @@ bool Elastic_Dialog_Frame::Read_Steps(const Array_I4& steps, std::int32_t count,
 bool Elastic_Dialog_Frame::Read_Constants(double& young, double& poisson) const {
     // Any number is taken, a negative one as its absolute value.
     double y = 0, p = 0;
-    if (!Read_Field(young_, young_shown_, young_stored_,
-                    {Tree_Dialog_Text("Young's Modulus", "영률"), Typed_Any()},
+    if (!Read_Field(young_, young_shown_, young_stored_, {Frame_Text("Young's Modulus", "영률"), Typed_Any()},
                     Tree_Dialog_Text("Enter Young's Modulus...!", "영률을 입력하십시오...!"), y) ||
         !Read_Field(poisson_, poisson_shown_, poisson_stored_,
-                    {Tree_Dialog_Text("Poisson's Ratio", "포아송비"), Typed_Any()},
+                    {Frame_Text("Poisson's Ratio", "포아송비"), Typed_Any()},
                     Tree_Dialog_Text("Enter Poisson's Ratio...!", "포아송비를 입력하십시오...!"), p))
         return false;
     young = std::abs(y);
@@ -244,7 +244,7 @@ bool Elastic_Dialog_Frame::Read_Touch(Analysis_Setting& set) const {
     double touch = set.Touch_Auto;
     if (!auto_touch_->isChecked() &&
         !Read_Field(touch_edit_, touch_shown_, touch_shown_value_,
-                    {Tree_Dialog_Text("Touch Limit", "접촉 한계"), Typed_Any()},
+                    {Frame_Text("Touch Limit", "접촉 한계"), Typed_Any()},
                     Tree_Dialog_Text("Enter Touch Limit...!", "접촉 한계를 입력하십시오...!"), touch))
         return false;
     if (!(std::abs(touch) >= 0.0001)) {

@@ -69,8 +69,16 @@ public:
     void Toggle_Layout();
 
 protected:
+    // Which languages the dialog's own controls are written in: all five, or English in every
+    // language but Korean.
+    enum class Frame_Languages { All, English_Or_Korean };
+
     // `advanced` is the record's layout word; it must outlive the dialog.
-    Elastic_Dialog_Frame(std::int32_t& advanced, QWidget* parent);
+    Elastic_Dialog_Frame(std::int32_t& advanced, Frame_Languages languages, QWidget* parent);
+
+    // A caption, label or button text of the dialog, and a field's name as its label reads, in the
+    // interface language as the dialog's languages have it (`korean` for Korean).
+    const char* Frame_Text(const char* english, const char* korean) const;
     ~Elastic_Dialog_Frame() override;
 
     // Fills the step lists with the step numbers and chooses "&All"; the texts of the controls that
@@ -153,6 +161,7 @@ private:
     void Show_Touch_Edit(bool shown);
 
     std::int32_t& advanced_;
+    Frame_Languages languages_;
     std::string young_shown_, poisson_shown_, touch_shown_;
     double young_stored_ = 0, poisson_stored_ = 0, touch_shown_value_ = 0;
 };

@@ -14,11 +14,12 @@
 #include <utility>
 
 Springback_Dialog::Springback_Dialog(bool two_d, QWidget* parent)
-    : Elastic_Dialog_Frame(two_d ? E2D.Advanced : E3D.Advanced, parent), two_d_(two_d) {
-    setWindowTitle(QString::fromUtf8(Tree_Dialog_Text("Spring Back Analysis", "스프링백 해석")));
-    third_->setTitle(QString::fromUtf8(Tree_Dialog_Text("Residual Stress", "잔류응력")));
-    third_first_->setText(QString::fromUtf8(Tree_Dialog_Text("&Consider", "고려(&C)")));
-    third_second_->setText(QString::fromUtf8(Tree_Dialog_Text("&Neglect", "무시(&N)")));
+    : Elastic_Dialog_Frame(two_d ? E2D.Advanced : E3D.Advanced, Frame_Languages::English_Or_Korean, parent),
+      two_d_(two_d) {
+    setWindowTitle(QString::fromUtf8(Frame_Text("Spring Back Analysis", "스프링백 해석")));
+    third_->setTitle(QString::fromUtf8(Frame_Text("Residual Stress", "잔류응력")));
+    third_first_->setText(QString::fromUtf8(Frame_Text("&Consider", "고려(&C)")));
+    third_second_->setText(QString::fromUtf8(Frame_Text("&Neglect", "무시(&N)")));
     for (QWidget* w : {static_cast<QWidget*>(touch_), static_cast<QWidget*>(auto_touch_),
                        static_cast<QWidget*>(user_touch_), static_cast<QWidget*>(touch_edit_),
                        static_cast<QWidget*>(length_unit_)})

@@ -8,9 +8,11 @@
 #include "model/tree/die_analysis_dialogs.h"
 #include "ui/tree/springback_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -76,8 +78,22 @@ TEST_F(Springback_Dialog_Test, OpeningProposesTheCase) {
     }
 }
 
-// In each of the five languages the dialog, Advanced layout, stands whole in its own language.
-TEST_F(Springback_Dialog_Test, EveryLanguageIsDrawn) {
+// The caption and every text of the dialog's controls, in the order of its children.
+QStringList Control_Texts(QDialog& d) {
+    QStringList texts{d.windowTitle()};
+    for (QObject* o : d.findChildren<QObject*>()) {
+        if (auto* g = qobject_cast<QGroupBox*>(o)) texts << g->title();
+        if (auto* b = qobject_cast<QAbstractButton*>(o)) texts << b->text();
+        if (auto* l = qobject_cast<QLabel*>(o)) texts << l->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The dialog reads in English in English, both Chinese and Japanese, in Korean in Korean, and stands
+// whole in each (Advanced layout); a refusal names the field as its label reads.
+TEST_F(Springback_Dialog_Test, EveryLanguageIsDrawnInEnglishButKorean) {
+    QStringList english;
     for (const shots::Language& l : shots::LANGUAGES) {
         SCOPED_TRACE(l.Tag);
         Language_Index = l.Index;
@@ -87,7 +103,29 @@ TEST_F(Springback_Dialog_Test, EveryLanguageIsDrawn) {
             Springback_Dialog d(false);
             d.show();
             d.Toggle_Button()->click();
-            shots::Expect_Drawn_Translated(d, QString("springback_dialog_%1").arg(l.Tag));
+            const QStringList texts = Control_Texts(d);
+            if (l.Index == LANGUAGE_ENGLISH) english = texts;
+            ASSERT_FALSE(english.isEmpty());
+            if (l.Index == LANGUAGE_KOREAN) {
+                for (const QString& t : texts) {
+                    if (t == "-") continue;
+                    EXPECT_FALSE(english.contains(t)) << t.toStdString();
+                }
+                EXPECT_EQ(d.windowTitle().toStdString(), "스프링백 해석");
+            } else {
+                EXPECT_EQ(texts.join(" | ").toStdString(), english.join(" | ").toStdString());
+                EXPECT_EQ(d.windowTitle().toStdString(), "Spring Back Analysis");
+            }
+            QStringList kept;
+            if (l.Index != LANGUAGE_KOREAN)
+                for (const QString& t : english) kept += shots::English_Words(shots::Shown_Text(t));
+            shots::Expect_Drawn_Translated(d, QString("springback_dialog_%1").arg(l.Tag), kept);
+            rec.Boxes.clear();
+            d.Young_Edit()->setText("abc");
+            d.Run_Button()->click();
+            ASSERT_FALSE(rec.Boxes.empty());
+            const std::string field = l.Index == LANGUAGE_KOREAN ? "영률" : "Young's Modulus";
+            EXPECT_NE(rec.Boxes[0].Text.find(field), std::string::npos) << rec.Boxes[0].Text;
             d.reject();
         }
         E3D_Clear(E3D);
