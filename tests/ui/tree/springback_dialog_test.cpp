@@ -140,8 +140,12 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
     const struct {
         bool two_d, neglect;
         std::int32_t run_kind;
-    } cases[] = {{false, false, 0}, {false, true, -1}, {true, false, 0}};
+        std::int32_t language;
+    } cases[] = {{false, false, 0, LANGUAGE_ENGLISH},
+                 {false, true, -1, LANGUAGE_JAPANESE},
+                 {true, false, 0, LANGUAGE_CHINESE_TRADITIONAL}};
     for (const auto& c : cases) {
+        Language_Index = c.language;
         Prepare(c.two_d);
         PST.Unit = 1;
         std::string set_up, at_run;
@@ -149,6 +153,9 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
             QTimer::singleShot(0, [&] {
                 auto* d = qobject_cast<Springback_Dialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(d, nullptr);
+                // The popup's dialog reads in English in Chinese and Japanese too.
+                EXPECT_EQ(d->windowTitle().toStdString(), "Spring Back Analysis");
+                EXPECT_EQ(d->Neglect()->text().toStdString(), "&Neglect");
                 if (c.neglect) d->Neglect()->click();
                 d->Run_Button()->click();
             });
@@ -187,6 +194,7 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
         EXPECT_EQ(E3D.Spring_Run.File_Name.View(), "");
         EXPECT_EQ(E2D.Spring_Run.File_Name.View(), "");
     }
+    Language_Index = LANGUAGE_ENGLISH;
 }
 
 // The elastic constants take any number, a negative one as its absolute value; no range is checked.
