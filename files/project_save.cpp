@@ -185,16 +185,17 @@ void Project_Assemble_For_Save(bool two_d) {
 }
 
 // The hooks while the project is assembled only to be compared: a box the assembly would show (a
-// stage check) is not shown but noted, and answered as the box's default; everything else goes to
-// the program's hooks.
+// stage check) is not shown but its text is kept, and answered as the box's default; everything else
+// goes to the program's hooks.
 class Quiet_Assembly_Hooks : public Platform_Hooks {
 public:
     Quiet_Assembly_Hooks() : program_(Installed_Hooks()) { Install_Hooks(this); }
     ~Quiet_Assembly_Hooks() override { Install_Hooks(&program_); }
     Quiet_Assembly_Hooks(const Quiet_Assembly_Hooks&) = delete;
     Quiet_Assembly_Hooks& operator=(const Quiet_Assembly_Hooks&) = delete;
-    int Message_Box(const std::string&, const std::string&, unsigned style) override {
-        Box_Wanted = true;
+    int Message_Box(const std::string& text, const std::string&, unsigned style) override {
+        Told += text;
+        Told += '\n';
         return Message_Box_Default_Button(style);
     }
     void Progress(int code, const std::string& caption) override { program_.Progress(code, caption); }
@@ -202,7 +203,7 @@ public:
     void Wait_Cursor(bool on) override { program_.Wait_Cursor(on); }
     void Beep() override {}
     void Keep_Alive() override { program_.Keep_Alive(); }
-    bool Box_Wanted = false;
+    std::string Told;
 
 private:
     Platform_Hooks& program_;
@@ -245,9 +246,10 @@ std::string Project_Save_Image(bool two_d) {
             Q3DSCF_Write(out, row);
             Q3DSIF_Write(out, row);
         }
-        // What the assembly would have told the user is told by the save: the project counts as
-        // changed, so the question and the save come.
-        if (quiet.Box_Wanted) return {};
+        // What the assembly would tell (a new stage's stroke points not yet picked) is part of the
+        // image: a project that holds the same and would tell the same has nothing to lose, and the
+        // save tells it as before.
+        if (!quiet.Told.empty()) out << "\nTold at the save:\n" << quiet.Told;
     } catch (const Fatal_Stop_Error&) {
         return {}; // a project that cannot be written counts as changed
     }

@@ -8,6 +8,7 @@
 
 #include "app/file_dialogs.h"
 #include "app/frame_menu.h"
+#include "app/frame_window.h"
 #include "app/mdi_menu_command.h"
 #include "app/project_info_open.h"
 #include "app/save_project.h"
@@ -288,27 +289,37 @@ TEST_F(Workspace_Close_Question, TheQuestionInEveryLanguage) {
     }
 }
 
-// File, New and OK make a project nobody has touched yet: closing it asks nothing, in either
-// dimension. Once something is given to it, closing asks.
+// File, New and OK in the program's frame make a project nobody has touched yet: its tree with the
+// stage, the dies and a forming condition whose stroke-control points are still to be picked (the
+// save would warn of them). Closing it asks nothing, in either dimension; once something of it changes,
+// closing asks.
 TEST_F(Workspace_Close_Question, ANewProjectNobodyTouchedClosesWithoutAQuestion) {
     const auto saved_dialog = Project_Info_Dialog;
+    const std::unique_ptr<Frame_Window> frame = Frame_Create();
+    ASSERT_TRUE(frame);
     const struct {
         const char* What;
         std::int32_t Type;
+        std::int32_t Simulation;
         bool Edit;
-    } cases[] = {{"3-D, untouched", 3, false}, {"2-D, untouched", 2, false}, {"3-D, a stage added", 3, true}};
+    } cases[] = {{"3-D, untouched", 3, 4, false},
+                 {"2-D axisymmetric, untouched", 2, 1, false},
+                 {"2-D plane strain, untouched", 2, 2, false},
+                 {"3-D, its title changed", 3, 4, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Reset();
         Project_Info_Dialog = [&c](PRJ_Info& working) {
             working.Type = c.Type;
+            working.Simulation = c.Simulation;
             working.Title.Set("Ring");
             return 1;
         };
         std::int32_t result = -1;
         Menu_Frame_Command(1110, result);
         ASSERT_EQ(PRJ.Info.Type, c.Type);
-        if (c.Edit) project_3d_fixture::Add(project_3d_fixture::Start_Tree(), PRJ_ITEM_STAGE, 1);
+        ASSERT_GE(PRJ.nForming, 1) << "the new project's tree holds its stage's forming condition";
+        if (c.Edit) PRJ.Info.Title.Set("Stepped shaft");
         rec_.Clear();
         rec_.Script_Buttons({IDNO});
         Close_Project_Command();
