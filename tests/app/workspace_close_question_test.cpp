@@ -291,8 +291,8 @@ TEST_F(Workspace_Close_Question, TheQuestionInEveryLanguage) {
 
 // File, New and OK in the program's frame make a project nobody has touched yet: its tree with the
 // stage, the dies and a forming condition whose stroke-control points are still to be picked (the
-// save would warn of them). Closing it asks nothing, in either dimension; once something of it changes,
-// closing asks.
+// save would warn of them). Closing it asks nothing, in either dimension, nor after it has been saved
+// with that warning; once something of it changes, closing asks.
 TEST_F(Workspace_Close_Question, ANewProjectNobodyTouchedClosesWithoutAQuestion) {
     const auto saved_dialog = Project_Info_Dialog;
     const std::unique_ptr<Frame_Window> frame = Frame_Create();
@@ -302,10 +302,12 @@ TEST_F(Workspace_Close_Question, ANewProjectNobodyTouchedClosesWithoutAQuestion)
         std::int32_t Type;
         std::int32_t Simulation;
         bool Edit;
-    } cases[] = {{"3-D, untouched", 3, 4, false},
-                 {"2-D axisymmetric, untouched", 2, 1, false},
-                 {"2-D plane strain, untouched", 2, 2, false},
-                 {"3-D, its title changed", 3, 4, true}};
+        const char* Save_As; // saved under this name before the close (the save tells the warning)
+    } cases[] = {{"3-D, untouched", 3, 4, false, nullptr},
+                 {"2-D axisymmetric, untouched", 2, 1, false, nullptr},
+                 {"2-D plane strain, untouched", 2, 2, false, nullptr},
+                 {"2-D, saved with its stroke warning", 2, 1, false, "Ring.q2dprj"},
+                 {"3-D, its title changed", 3, 4, true, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
         Reset();
@@ -319,6 +321,12 @@ TEST_F(Workspace_Close_Question, ANewProjectNobodyTouchedClosesWithoutAQuestion)
         Menu_Frame_Command(1110, result);
         ASSERT_EQ(PRJ.Info.Type, c.Type);
         ASSERT_GE(PRJ.nForming, 1) << "the new project's tree holds its stage's forming condition";
+        if (c.Save_As) {
+            Answer_Save_As(c.Save_As);
+            rec_.Clear();
+            ASSERT_EQ(Save_Project(1), SAVE_SAVED);
+            ASSERT_EQ(Box_Texts().size(), 1u) << "the save tells the stroke points still to be picked";
+        }
         if (c.Edit) PRJ.Info.Title.Set("Stepped shaft");
         rec_.Clear();
         rec_.Script_Buttons({IDNO});
