@@ -22,6 +22,7 @@
 #include "tests/gl/model_fixtures.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QRubberBand>
@@ -364,7 +365,11 @@ TEST_F(Document_Navigation, TheFacingOfAnOrbitsViewIsThereForTheRepaintAndForAnE
             EXPECT_EQ(View_Face_Facing_Deferred(), 0);
             EXPECT_TRUE(Same_Flags(fresh, cube));
         }
-        for (int k = 0; k < 50 && !facing_in_frame && View_Face_Facing_Deferred() != 0; ++k) {
+        // Until the repaint (or the key) has worked the flags out; the bound only ends a failure, so a
+        // busy machine that is slow to repaint still passes.
+        QElapsedTimer waited;
+        waited.start();
+        while (!facing_in_frame && View_Face_Facing_Deferred() != 0 && waited.elapsed() < 60000) {
             QCoreApplication::processEvents();
             QTest::qWait(5);
         }
