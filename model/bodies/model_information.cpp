@@ -133,23 +133,23 @@ std::vector<Panel_Label> Panel_Set_Labels(std::int32_t type, std::int32_t langua
     const int l = Language_Choice(language);
     if (l < 0) return {};
     std::vector<Panel_Label> labels;
-    labels.push_back({PANEL_RANGE_LABEL, Bodies_Text("Range", "영역", language)});
+    labels.push_back({PANEL_RANGE_LABEL, English_Or_Korean("Range", "영역", language)});
     if (PRJ_Type_Is_2D(type)) {
-        labels.push_back({PANEL_COUNT1_LABEL, Bodies_Text("Corners", "모서리", language)});
-        labels.push_back({PANEL_VOLUME_LABEL, Bodies_Text("Area", "면적", language)});
+        labels.push_back({PANEL_COUNT1_LABEL, English_Or_Korean("Corners", "모서리", language)});
+        labels.push_back({PANEL_VOLUME_LABEL, English_Or_Korean("Area", "면적", language)});
         labels.push_back({PANEL_UNIT_LABEL, "mm^2"});
     } else {
-        labels.push_back({PANEL_COUNT1_LABEL, Bodies_Text("Vertexes", "절점수", language)});
-        labels.push_back({PANEL_COUNT2_LABEL, Bodies_Text("Facets", "요소수", language)});
-        labels.push_back({PANEL_VOLUME_LABEL, Bodies_Text("Volume", "부피", language)});
+        labels.push_back({PANEL_COUNT1_LABEL, English_Or_Korean("Vertexes", "절점수", language)});
+        labels.push_back({PANEL_COUNT2_LABEL, English_Or_Korean("Facets", "요소수", language)});
+        labels.push_back({PANEL_VOLUME_LABEL, English_Or_Korean("Volume", "부피", language)});
         labels.push_back({PANEL_UNIT_LABEL, "mm^3"});
     }
-    labels.push_back({PANEL_CLOSE, Bodies_Text("&Close", "닫기(&C)", language)});
-    labels.push_back({PANEL_SHAPE_BUTTON, Bodies_Text("&AutoShape", "자동형상(&A)", language)});
+    labels.push_back({PANEL_CLOSE, English_Or_Korean("&Close", "닫기(&C)", language)});
+    labels.push_back({PANEL_SHAPE_BUTTON, English_Or_Korean("&AutoShape", "자동형상(&A)", language)});
     if (PRJ_Type_Is_2D(type))
-        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Grid", "자동격자(&G)", language)});
+        labels.push_back({PANEL_LAYER_BUTTON, English_Or_Korean("Auto&Grid", "자동격자(&G)", language)});
     else
-        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Layer", "자동층(&L)", language)});
+        labels.push_back({PANEL_LAYER_BUTTON, English_Or_Korean("Auto&Layer", "자동층(&L)", language)});
     return labels;
 }
 
@@ -157,11 +157,11 @@ std::vector<Panel_Label> Panel_Label_AutoEdit(std::int32_t type, std::int32_t la
     const int l = Language_Choice(language);
     if (l < 0) return {};
     std::vector<Panel_Label> labels;
-    labels.push_back({PANEL_SHAPE_BUTTON, Bodies_Text("&AutoEdit", "자동편집(&A)", language)});
+    labels.push_back({PANEL_SHAPE_BUTTON, English_Or_Korean("&AutoEdit", "자동편집(&A)", language)});
     if (PRJ_Type_Is_2D(type))
-        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Grid", "자동격자(&G)", language)});
+        labels.push_back({PANEL_LAYER_BUTTON, English_Or_Korean("Auto&Grid", "자동격자(&G)", language)});
     else
-        labels.push_back({PANEL_LAYER_BUTTON, Bodies_Text("Auto&Layer", "자동층(&L)", language)});
+        labels.push_back({PANEL_LAYER_BUTTON, English_Or_Korean("Auto&Layer", "자동층(&L)", language)});
     return labels;
 }
 

@@ -24,10 +24,15 @@ const char* Column(const Text_Translation& row, std::int32_t language) {
 
 } // namespace
 
+const char* English_Or_Korean(const char* english, const char* korean, std::int32_t language) {
+    if (!english) return "";
+    return language == LANGUAGE_KOREAN && korean ? korean : english;
+}
+
 const char* Translated_Text(std::initializer_list<Text_Translation_Table> tables, const char* english,
                             const char* korean, std::int32_t language) {
     if (!english) return "";
-    if (language == LANGUAGE_KOREAN) return korean ? korean : english;
+    if (language == LANGUAGE_KOREAN) return English_Or_Korean(english, korean, language);
     if (language != LANGUAGE_CHINESE_SIMPLIFIED && language != LANGUAGE_CHINESE_TRADITIONAL &&
         language != LANGUAGE_JAPANESE)
         return english;

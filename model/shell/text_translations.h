@@ -30,6 +30,10 @@ constexpr Text_Translation_Table Translation_Table(const Text_Translation (&rows
 const char* Translated_Text(std::initializer_list<Text_Translation_Table> tables, const char* english,
                             const char* korean, std::int32_t language);
 
+// For the windows that are English in every language but Korean: `korean` for Korean (english when it
+// is null), english for every other language.
+const char* English_Or_Korean(const char* english, const char* korean, std::int32_t language);
+
 // The English texts that appear in more than one row of `tables` with another translation, and the
 // rows with an empty or missing translation, one line each; empty when every row is whole.
 // For the tests of each area's table.

@@ -29,13 +29,13 @@ constexpr int HEATDIES_LIBRARY_SLOT = 5;
 
 // The tab labels. The friction one is shown as written, both ampersands: the tab bar would take one
 // pair as one ampersand.
-QString HeatWPCS_Forming_Tab() { return Forming_Text("Zaveduv", "성형"); }
-QString HeatWPCS_Dwelling_Tab() { return Forming_Text("Dwelling / Transfer", "체류 / 이송"); }
+QString HeatWPCS_Forming_Tab() { return Library_Frame_Text("Zaveduv", "성형"); }
+QString HeatWPCS_Dwelling_Tab() { return Library_Frame_Text("Dwelling / Transfer", "체류 / 이송"); }
 QString Friction_Tab() {
-    return Forming_Text("Friction && Touch Limit", "마찰 / 접촉한계")
+    return Library_Frame_Text("Friction && Touch Limit", "마찰 / 접촉한계")
         .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
-QString HeatDIES_Tab() { return Forming_Text("Condition", "조건"); }
+QString HeatDIES_Tab() { return Library_Frame_Text("Condition", "조건"); }
 std::string HeatWPCS_Forming_Status() {
     return Forming_Text("HeatWPCS Library >> Zaveduv", "소재온도 라이브러리 >> 성형").toStdString();
 }
@@ -147,9 +147,9 @@ Library_Browser_Kind HeatWPCS_Kind(HeatWPCS& work,
     k.Home_Folder = "Library_HeatWPCS";
     k.Object_Name = QStringLiteral("HeatWPCS_Library_Dialog");
     k.Control_Prefix = QStringLiteral("HeatWPCS_Library");
-    k.Caption = Forming_Text("HeatWPCS Library", "소재온도 라이브러리");
-    k.Load = Forming_Text("&Load", "가져오기(&L)");
-    k.Close = Forming_Text("&Close", "닫기(&C)");
+    k.Caption = Library_Frame_Text("HeatWPCS Library", "소재온도 라이브러리");
+    k.Load = Library_Frame_Text("&Load", "가져오기(&L)");
+    k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = HeatWPCS_Forming_Tab();
     k.Root_Text = k.Caption;
     k.Status_Text = HeatWPCS_Forming_Status();
@@ -181,11 +181,11 @@ Library_Browser_Kind Friction_Kind(Friction& work) {
     k.Home_Folder = "Library_Friction";
     k.Object_Name = QStringLiteral("Friction_Library_Dialog");
     k.Control_Prefix = QStringLiteral("Friction_Library");
-    k.Caption = Forming_Text("Firction Library", "마찰 라이브러리");
-    k.Load = Forming_Text("&Load", "가져오기(&L)");
-    k.Close = Forming_Text("&Close", "닫기(&C)");
+    k.Caption = Library_Frame_Text("Firction Library", "마찰 라이브러리");
+    k.Load = Library_Frame_Text("&Load", "가져오기(&L)");
+    k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = Friction_Tab();
-    k.Root_Text = Forming_Text("Friction Library", "마찰 라이브러리");
+    k.Root_Text = Library_Frame_Text("Friction Library", "마찰 라이브러리");
     // The friction browser sets no status text.
     k.Nothing_Picked = Forming_Text("Please Pick a Friction", "마찰을 선택하십시오").toStdString();
     k.More_Icons = Friction_Library_Tree_Icons();
@@ -212,9 +212,9 @@ Library_Browser_Kind HeatDIES_Kind(HeatDIES& work) {
     k.Home_Folder = "Library_HeatDIES";
     k.Object_Name = QStringLiteral("HeatDIES_Library_Dialog");
     k.Control_Prefix = QStringLiteral("HeatDIES_Library");
-    k.Caption = Forming_Text("HeatDIES Library", "금형온도 라이브러리");
-    k.Load = Forming_Text("&Load", "가져오기(&L)");
-    k.Close = Forming_Text("&Close", "닫기(&C)");
+    k.Caption = Library_Frame_Text("HeatDIES Library", "금형온도 라이브러리");
+    k.Load = Library_Frame_Text("&Load", "가져오기(&L)");
+    k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = HeatDIES_Tab();
     k.Root_Text = k.Caption;
     k.Status_Text = k.Caption.toStdString();
@@ -286,7 +286,7 @@ HeatDIES_Library_Dialog::HeatDIES_Library_Dialog(HeatDIES& work, QWidget* owner)
     page_ = new HeatDIES_Library_Page(Tabs());
     Library_Page_Shown_Only(page_);
     Set_Previews(
-        {{page_, HeatDIES_Tab(), Forming_Text("HeatDIES Library", "금형온도 라이브러리").toStdString()}});
+        {{page_, HeatDIES_Tab(), Library_Frame_Text("HeatDIES Library", "금형온도 라이브러리").toStdString()}});
 }
 
 int HeatWPCS_Library_Dialog_Run(HeatWPCS& work, QWidget* owner) {

@@ -120,10 +120,10 @@ Library_Browser_Kind TypeDIES_Kind(TypeDIES& work) {
     k.Home_Folder = "Library_TypeDIES";
     k.Object_Name = QStringLiteral("Dialog_TypeDIES");
     k.Control_Prefix = QStringLiteral("TypeDIES_Library");
-    k.Caption = Forming_Text("TypeDIES Library", "금형속성 라이브러리");
-    k.Load = Forming_Text("&Load", "가져오기(&L)");
-    k.Close = Forming_Text("&Close", "닫기(&C)");
-    k.Tab = Forming_Text("TypeDIES", "금형속성");
+    k.Caption = Library_Frame_Text("TypeDIES Library", "금형속성 라이브러리");
+    k.Load = Library_Frame_Text("&Load", "가져오기(&L)");
+    k.Close = Library_Frame_Text("&Close", "닫기(&C)");
+    k.Tab = Library_Frame_Text("TypeDIES", "금형속성");
     k.Root_Text = k.Caption;
     k.Status_Text =
         Forming_Text("TypeDIES Library >> TypeDIES", "금형속성 라이브러리 >> 금형속성").toStdString();

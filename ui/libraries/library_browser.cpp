@@ -6,6 +6,7 @@
 #include "model/shell/file_names.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "platform/folders.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
@@ -454,4 +455,8 @@ void Library_Browser::Close_Steps() {
     Set_Status_Text(std::string());
     LIB_Free_List(LIB);
     if (kind_.Clear) kind_.Clear();
+}
+
+QString Library_Frame_Text(const char* english, const char* korean) {
+    return QString::fromUtf8(English_Or_Korean(english, korean, Language_Index));
 }

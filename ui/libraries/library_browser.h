@@ -47,6 +47,10 @@ std::array<QIcon, 4> Library_Tree_Icons();
 
 // The images that the browsers share: the root (books), a folder, Home and Browse.
 QIcon Library_Root_Icon();
+
+// The press and condition browsers' own controls (caption, tabs, Load, Close) in the user-interface
+// language: Korean in Korean, English in every other language.
+QString Library_Frame_Text(const char* english, const char* korean);
 QIcon Library_Folder_Icon();
 
 // Rebuilds `model` from lib's list: the root's item (text `root_text`) at the top, the folders in a

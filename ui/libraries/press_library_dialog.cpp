@@ -114,10 +114,10 @@ Library_Browser_Kind Press_Kind(Press& work) {
     k.Home_Folder = "Library_Press";
     k.Object_Name = QStringLiteral("Dialog_Press");
     k.Control_Prefix = QStringLiteral("Press_Library");
-    k.Caption = Forming_Text("Press Library", "프레스 라이브러리");
-    k.Load = Forming_Text("&Load", "가져오기(&L)");
-    k.Close = Forming_Text("&Close", "닫기(&C)");
-    k.Tab = Forming_Text("Press", "프레스");
+    k.Caption = Library_Frame_Text("Press Library", "프레스 라이브러리");
+    k.Load = Library_Frame_Text("&Load", "가져오기(&L)");
+    k.Close = Library_Frame_Text("&Close", "닫기(&C)");
+    k.Tab = Library_Frame_Text("Press", "프레스");
     k.Root_Text = k.Caption;
     k.Status_Text = Forming_Text("Press Library >> Press", "프레스 라이브러리 >> 프레스").toStdString();
     k.Nothing_Picked = Forming_Text("Please Pick a Press", "프레스를 선택하십시오").toStdString();

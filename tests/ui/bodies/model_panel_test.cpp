@@ -7,8 +7,8 @@
 
 #include "app/message_loop.h"
 #include "app/model_panels.h"
-#include "app/shell.h"
 #include "app/program_wiring.h"
+#include "app/shell.h"
 #include "app/tree_window_sinks.h"
 #include "mesh/model_record.h"
 #include "model/bodies/model_window.h"
@@ -156,17 +156,26 @@ TEST_F(Model_Panel_Frame, APanelShowsItsModelsCountsAndCheckMessages) {
          "Triangular surface is open"},
         {LANGUAGE_CHINESE_SIMPLIFIED,
          "model_panel_3d_zh.png",
-         {{PANEL_RANGE_LABEL, "范围"}, {PANEL_COUNT1_LABEL, "节点数"}, {PANEL_CLOSE, "取消(&C)"}},
+         {{PANEL_RANGE_LABEL, "Range"},
+          {PANEL_COUNT2_LABEL, "Facets"},
+          {PANEL_VOLUME_LABEL, "Volume"},
+          {PANEL_CLOSE, "&Close"}},
          "非流形三角形",
          "三角形表面未封闭"},
         {LANGUAGE_CHINESE_TRADITIONAL,
          "model_panel_3d_tw.png",
-         {{PANEL_RANGE_LABEL, "範圍"}, {PANEL_COUNT2_LABEL, "元素數"}, {PANEL_VOLUME_LABEL, "體積"}, {PANEL_CLOSE, "取消(&C)"}},
+         {{PANEL_RANGE_LABEL, "Range"},
+          {PANEL_COUNT2_LABEL, "Facets"},
+          {PANEL_VOLUME_LABEL, "Volume"},
+          {PANEL_CLOSE, "&Close"}},
          "非流形三角形",
          "三角形表面未封閉"},
         {LANGUAGE_JAPANESE,
          "model_panel_3d_ja.png",
-         {{PANEL_RANGE_LABEL, "範囲"}, {PANEL_COUNT1_LABEL, "節点数"}, {PANEL_CLOSE, "閉じる(&C)"}},
+         {{PANEL_RANGE_LABEL, "Range"},
+          {PANEL_COUNT2_LABEL, "Facets"},
+          {PANEL_VOLUME_LABEL, "Volume"},
+          {PANEL_CLOSE, "&Close"}},
          "非多様体三角形",
          "三角形表面が開いています"},
         {LANGUAGE_KOREAN,

@@ -22,9 +22,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
