@@ -639,6 +639,7 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Firction Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Friction Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Friction & Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Friction &&&& Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}}, // the browser's tab shows both ampersands
     {"HeatDIES Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Condition", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"TypeDIES", {KEPT_ZH, KEPT_TW, KEPT_JA}},

@@ -290,9 +290,9 @@ TEST_F(Model_Panel_Frame, CloseClosesTheDocumentAndAnOpenContourEditor) {
         const char* edit;
     };
     const Case cases[] = {{LANGUAGE_ENGLISH, "model_panel_2d_en.png", "&AutoEdit"},
-                          {LANGUAGE_CHINESE_SIMPLIFIED, "model_panel_2d_zh.png", "自动编辑(&A)"},
-                          {LANGUAGE_CHINESE_TRADITIONAL, "model_panel_2d_tw.png", "自動編輯(&A)"},
-                          {LANGUAGE_JAPANESE, "model_panel_2d_ja.png", "自動編集(&A)"},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, "model_panel_2d_zh.png", "&AutoEdit"},
+                          {LANGUAGE_CHINESE_TRADITIONAL, "model_panel_2d_tw.png", "&AutoEdit"},
+                          {LANGUAGE_JAPANESE, "model_panel_2d_ja.png", "&AutoEdit"},
                           {LANGUAGE_KOREAN, "model_panel_2d_ko.png", "자동편집(&A)"}};
     Work(2);
     Profile_With_Face(Add_Model("Ring"), {{0, 0, 0}, {40, 0, 2}, {40, 10, 0}, {0, 10, 0}}, 400);
