@@ -873,7 +873,11 @@ void STL_Cut_Body(const Model& body, const STL_Cut_Plane& plane, STL_Export_Form
     Plane_Set(plane.Normal, plane.Point, p);
     double nn;
     Vec_Dot_R8(p.Normal, p.Normal, nn, 3);
-    const double band = std::max(EPS_R8, 2 * Stl_Cut_Single_Unit(magnitude));
+    // The band's edge lies a small fraction of a unit past two units, far above the rounding of the
+    // plane's value: a layer of nodes a whole or half number of units from the plane (where a plane
+    // placed a few units past a layer puts it) is then wholly on the plane or wholly off it, not split
+    // node by node by that rounding into faces partly on the plane that pinch what is kept.
+    const double band = std::max(EPS_R8, (2 + 1.0 / 1024) * Stl_Cut_Single_Unit(magnitude));
     for (int i = 1; i <= nodes; ++i) {
         if (!in_use(i)) {
             w.Side(i) = -1;
