@@ -655,14 +655,16 @@ double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n) {
 // neighbour across the side drop out and the surface stays closed. The node that stays lies on the
 // plane when one of the two does, so that the cap stays in it. A merge is made only where every facet
 // that moves keeps its plane to the last place of the ASCII form's digits (along an edge of the body
-// or within a flat face), so the shape and the volume stay as the file's numbers hold them; nor where
-// it would fold a facet over or join two parts of the surface that touch only there. A sliver across a
-// long side keeps its normal and stays.
+// or within a flat face), so the shape and the volume stay as the file's numbers hold them; a facet
+// small enough to go whole or flat in the file's numbers, where no such merge is found, also by one
+// that moves them off their planes by no more than half a unit of single precision (what the file's
+// numbers round anyway). None is made where it would fold a facet over or join two parts of the
+// surface that touch only there. A sliver across a long side keeps its normal and stays.
 constexpr double STL_CUT_ORIENT_UNITS = 16;
 
 void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
     const double unit = Stl_Cut_Single_Unit(magnitude);
-    const double digits = 1e-12 * magnitude;
+    const double digits = 1e-12 * magnitude, held = unit / 2;
     if (!(unit > 0)) return;
     std::vector<std::vector<int>> at(static_cast<std::size_t>(w.nNode) + 1);
     for (int t = 1; t <= w.nTri; ++t)
@@ -679,7 +681,7 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
     };
     // How far merging node `gone` into `kept` moves it off the planes of its facets that stay, and with
     // `apply` the merge; nothing, with nothing changed, when the merge cannot be made.
-    auto merge = [&](int kept, int gone, bool apply) -> std::optional<double> {
+    auto merge = [&](int kept, int gone, double limit, bool apply) -> std::optional<double> {
         std::vector<int> shared, moved;
         for (int t : at[static_cast<std::size_t>(gone)]) (has(t, kept) ? shared : moved).push_back(t);
         if (shared.size() != 2) return std::nullopt;
@@ -727,7 +729,7 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
             Vec_Dot_R8(before, step, along, 3);
             off = std::max(off, std::fabs(along) / std::sqrt(length));
         }
-        if (off > digits) return std::nullopt;
+        if (off > limit) return std::nullopt;
         if (!apply) return off;
         for (int t : shared) w.Tag(t) = -1;
         for (int t : moved) {
@@ -756,31 +758,40 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
         if (w.Tag(t) > 0 && !told(t)) open.push_back(t);
     while (!open.empty()) {
         int kept = 0, gone = 0;
-        double least = 0;
+        double least = 0, allowed = 0;
         std::vector<int> still;
         for (int t : open) {
             if (w.Tag(t) <= 0 || told(t)) continue;
             const int c[3] = {w.Tri(3 * t - 2), w.Tri(3 * t - 1), w.Tri(3 * t)};
+            double length[3];
+            for (int j = 0; j < 3; ++j)
+                Vec_Dist2_R8(w.XYZ.At(3 * c[j] - 2), w.XYZ.At(3 * c[(j + 1) % 3] - 2), length[j], 3);
+            // A facet small enough to go whole, or one whose corners the file holds in a row, would be
+            // written so where no merge keeps the planes to the digits: one that moves a facet off its
+            // plane by no more than the file's single precision rounds it then goes.
+            double n[3];
+            Stl_Cut_Stored_Normal(w, c, n);
+            const bool whole = std::max({length[0], length[1], length[2]}) <= reach * reach ||
+                               (n[0] == 0 && n[1] == 0 && n[2] == 0);
+            const double limit = whole ? held : digits;
             bool short_side = false;
             for (int j = 0; j < 3; ++j) {
                 const int a = c[j], b = c[(j + 1) % 3];
-                double length;
-                Vec_Dist2_R8(w.XYZ.At(3 * a - 2), w.XYZ.At(3 * b - 2), length, 3);
                 // Only a side as short as the band of such facets: a sliver across a long side stays.
-                if (length > reach * reach) continue;
+                if (length[j] > reach * reach) continue;
                 short_side = true;
                 for (auto [k, g] : {std::pair{a, b}, std::pair{b, a}}) {
                     if (w.Side(k) != 0 && w.Side(g) == 0) continue;
-                    const std::optional<double> change = merge(k, g, false);
+                    const std::optional<double> change = merge(k, g, limit, false);
                     if (change && (kept == 0 || std::fabs(*change) < least))
-                        kept = k, gone = g, least = std::fabs(*change);
+                        kept = k, gone = g, least = std::fabs(*change), allowed = limit;
                 }
             }
             if (short_side) still.push_back(t);
         }
         open = std::move(still);
         if (kept == 0) break;
-        merge(kept, gone, true);
+        merge(kept, gone, allowed, true);
         for (int u : at[static_cast<std::size_t>(kept)])
             if (std::find(open.begin(), open.end(), u) == open.end() && !told(u)) open.push_back(u);
     }

@@ -1113,6 +1113,9 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
                 }
     }
     // A tetrahedron whose tip the plane cuts off a few units from it: nothing the file can hold is kept.
+    const std::initializer_list<int> tetrahedron_faces = {
+        3, 2,  1, 3, 4, 2,  5, 4, 3, 4, 6, 2,  7, 8,  9, 8,  4, 9, 9, 4, 5, 8,  6, 4,
+        9, 10, 7, 9, 3, 10, 5, 3, 9, 3, 1, 10, 7, 10, 8, 10, 2, 8, 8, 2, 6, 10, 1, 2};
     const Model tetrahedron =
         Stl_Triangle_Body({111.54262795839952,  79.18889114702594,   40.69425680472272,   -7.227409765051149,
                            -9.12650647167466,   76.20010599980311,   106.38408215426944,  -15.421973903237273,
@@ -1122,10 +1125,9 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
                            132.32323641961437,  -35.40155394940152,  -45.01624761201465,  122.01459580724895,
                            78.20993796991907,   -51.311715043577266, 23.845349895083743,  83.36848377404915,
                            43.29915000668595,   86.50874661216855},
-                          {3, 2,  1, 3, 4, 2,  5, 4, 3, 4, 6, 2,  7, 8,  9, 8,  4, 9, 9, 4, 5, 8,  6, 4,
-                           9, 10, 7, 9, 3, 10, 5, 3, 9, 3, 1, 10, 7, 10, 8, 10, 2, 8, 8, 2, 6, 10, 1, 2});
-    // Two tilted parallelepipeds of 1 x 1 x 2 cells whose face lies in the plane's normal two units of
-    // single precision past it: rounding put some of the face's nodes on the plane and some just off it,
+                          tetrahedron_faces);
+    // Two tilted parallelepipeds of 1 x 1 x 2 cells, a face parallel to the plane two units of single
+    // precision past it: rounding put some of the face's nodes on the plane and some just off it,
     // the file holding a face of two parts touching along a side (a side run the same way twice) or two
     // solids. What lies between the face and the plane is on it: nothing is kept.
     const std::initializer_list<int> faces = {
@@ -1153,6 +1155,19 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
          0.04506301814669136,   0.05615355207889455,   0.13009041880274352,  0.15839897362801747,
          0.03527481185127388,   0.09247304926924386,   0.043393355096207724, 0.06529393998955585},
         faces);
+    // A small tetrahedron whose tip the plane cuts off a few units from it, the rest kept: the facet left
+    // at the tip can go only by moving the facets round it off their planes by more than the digits hold,
+    // though less than single precision rounds them.
+    const Model small_tetrahedron = Stl_Triangle_Body(
+        {-0.1541078839706637,  0.06156248659161709,  -0.099668303294861,   -0.15715852574161898,
+         0.06786584727750236,  -0.10352471091239271, -0.15649293853559854, 0.06225561680466815,
+         -0.10311833960395045, -0.15954358030655386, 0.06855897749055342,  -0.10697474722148215,
+         -0.15887799310053338, 0.06294874701771921,  -0.10656837591303989, -0.1602091675125743,
+         0.07416920796338765,  -0.10738111852992442, -0.1852474644716147,  0.0737924592916447,
+         -0.0757795136265251,  -0.17272831599209448, 0.07398083362751617,  -0.09158031607822475,
+         -0.17206272878607404, 0.06837060315468196,  -0.0911739447697825,  -0.1696776742211392,
+         0.0676774729416309,   -0.08772390846069306},
+        tetrahedron_faces);
     const struct {
         const char* What;
         const Model& Body;
@@ -1174,6 +1189,11 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
          {0.9518752066182793, -0.30572804804144055, 0.02153953727866072},
          {0.09395922948508477, 0.04673269030858085, 0.04701316352630502},
          true},
+        {"tip of a small tetrahedron cut off, the rest kept",
+         small_tetrahedron,
+         {0.826580907742481, 0.057510256042485386, -0.5598719258951498},
+         {-0.1852474336790763, 0.07379246143406869, -0.07577953448337964},
+         false},
     };
     for (const auto& b : bodies) {
         SCOPED_TRACE(b.What);
