@@ -639,6 +639,11 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Firction Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Friction Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Friction & Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    // The material library's tree root, status text and nothing-picked message: the same in every
+    // language.
+    {"Material Library", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Material Library >> Plot", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Please Pick a Material", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Friction &&&& Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}}, // the browser's tab shows both ampersands
     {"HeatDIES Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Condition", {KEPT_ZH, KEPT_TW, KEPT_JA}},

@@ -63,9 +63,10 @@ Library_Browser_Kind Material_Kind(Material& work) {
     k.Load = QString::fromUtf8(t.Load);
     k.Close = QString::fromUtf8(t.Close);
     k.Tab = QString::fromUtf8(t.Tab);
-    k.Root_Text = Forming_Text("Material Library", "소재 라이브러리");
-    k.Status_Text = Forming_Text("Material Library >> Plot", "소재 라이브러리 >> 그래프").toStdString();
-    k.Nothing_Picked = Forming_Text("Please Pick a Material", "소재를 선택하십시오").toStdString();
+    // The tree's root, the status text and the nothing-picked message read the same in every language.
+    k.Root_Text = QStringLiteral("Material Library");
+    k.Status_Text = "Material Library >> Plot";
+    k.Nothing_Picked = "Please Pick a Material";
     k.Icons = Library_Tree_Icons();
     // The client area is 10 cells by 22 rows.
     k.W = Dialog_Placement.W > 0 ? Dialog_Placement.W : DIALOG_CELL_WIDTH_DEFAULT;

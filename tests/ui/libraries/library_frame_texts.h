@@ -1,6 +1,6 @@
 // What a user reads on a library browser's frame in one language: its caption (which names the
-// tree's root too), Load, Close, the tab, the status text while it shows, and the message of a Load
-// before a pick.
+// tree's root too, unless `root` names it), Load, Close, the tab, the status text while it shows, and
+// the message of a Load before a pick.
 #pragma once
 
 #include "platform/recorder.h"
@@ -19,6 +19,7 @@
 struct Library_Frame_Texts {
     std::int32_t language;
     const char *caption, *load, *close, *tab, *status, *nothing_picked;
+    const char* root = nullptr;
 };
 
 // Checks the browser `d`, built in c.language with `rec` cleared before, against `c`; Load is pressed
@@ -29,7 +30,7 @@ inline void Expect_Library_Frame_Texts(Library_Browser& d, const Library_Frame_T
     EXPECT_EQ(d.Load_Button()->text().toStdString(), c.load);
     EXPECT_EQ(d.Close_Button()->text().toStdString(), c.close);
     EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.tab);
-    EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.caption);
+    EXPECT_EQ(d.Tree_Model()->index(0, 0).data().toString().toStdString(), c.root ? c.root : c.caption);
     EXPECT_NE(std::find(rec.Status_Texts.begin(), rec.Status_Texts.end(), c.status), rec.Status_Texts.end());
     d.Load_Button()->click();
     ASSERT_EQ(rec.Boxes.size(), 1u);
