@@ -584,9 +584,13 @@ TEST_F(Solver_Process_Test, StopReachesProcessesThatLeftTheGroup) {
     Solver_Idle_Work();
     EXPECT_TRUE(alive(deaf)) << "SIGKILL before the grace";
     now_ms = stopped_at + Solver_Stop_Grace_Ms();
+    // The helpers lead groups of their own, which hold their children (the deaf one's sleep, that
+    // ignores SIGTERM as its parent does): the clock moves past the report's wait only once the
+    // SIGKILLs sent to all of them have been carried out.
     EXPECT_TRUE(Wait_For([&] {
         Solver_Idle_Work();
-        return !alive(deaf) && Live_Members(group) == 0;
+        return !alive(deaf) && Live_Members(group) == 0 && Live_Members(deaf) == 0 &&
+               Live_Members(plain) == 0;
     })) << "the helper ignoring SIGTERM outlived the stop";
     now_ms += 5000;
     Solver_Idle_Work();
