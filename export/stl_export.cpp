@@ -638,9 +638,10 @@ double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n) {
     double e[3][3];
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) e[j][i] = f[(j + 1) % 3][i] - f[j][i];
-    n[0] = e[0][1] * e[2][2] - e[0][2] * e[2][1];
-    n[1] = e[0][2] * e[2][0] - e[0][0] * e[2][2];
-    n[2] = e[0][0] * e[2][1] - e[0][1] * e[2][0];
+    // (second - first) x (third - first): the facet's turn gives its direction.
+    n[0] = e[2][1] * e[0][2] - e[2][2] * e[0][1];
+    n[1] = e[2][2] * e[0][0] - e[2][0] * e[0][2];
+    n[2] = e[2][0] * e[0][1] - e[2][1] * e[0][0];
     double perimeter = 0;
     for (const auto& side : e)
         perimeter += std::sqrt(side[0] * side[0] + side[1] * side[1] + side[2] * side[2]);
@@ -670,11 +671,12 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
     for (int t = 1; t <= w.nTri; ++t)
         if (w.Tag(t) > 0)
             for (int j = 0; j < 3; ++j) at[static_cast<std::size_t>(w.Tri(3 * t - 3 + j + 1))].push_back(t);
-    auto told = [&](int t) {
+    auto told_corners = [&](const int* c) {
         double n[3];
-        const double perimeter = Stl_Cut_Stored_Normal(w, w.Tri.At(3 * t - 2), n);
+        const double perimeter = Stl_Cut_Stored_Normal(w, c, n);
         return std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) > STL_CUT_ORIENT_UNITS * unit * perimeter;
     };
+    auto told = [&](int t) { return told_corners(w.Tri.At(3 * t - 2)); };
     auto has = [&](int t, int v) {
         const int* c = w.Tri.At(3 * t - 2);
         return c[0] == v || c[1] == v || c[2] == v;
@@ -750,50 +752,122 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
     };
     // A facet whose every side is within four times the units of the test is small enough to go whole.
     const double reach = 4 * STL_CUT_ORIENT_UNITS * unit;
+    // A facet the file holds flat, one corner in a row with the other two, has no short side to merge:
+    // its longest side is turned over to the far corner of the facet across it. No node moves, and the
+    // two facets that stand for the pair lie off the pair's surface by no more than the flat corner lies
+    // off that side. Made only where neither folds over the neighbour's surface, each is told or at least
+    // not flat in the file's numbers and facing as the pair did there, and the new side is none already.
+    auto flip = [&](int t) {
+        int* c = w.Tri.At(3 * t - 2);
+        double length[3];
+        for (int j = 0; j < 3; ++j)
+            Vec_Dist2_R8(w.XYZ.At(3 * c[j] - 2), w.XYZ.At(3 * c[(j + 1) % 3] - 2), length[j], 3);
+        const int j = static_cast<int>(std::max_element(length, length + 3) - length);
+        const int a = c[j], b = c[(j + 1) % 3], far = c[(j + 2) % 3];
+        int across = 0;
+        for (int u : at[static_cast<std::size_t>(a)]) {
+            if (u == t || !has(u, b)) continue;
+            if (across != 0) return false; // more than two facets on the side
+            across = u;
+        }
+        if (across == 0) return false;
+        int* o = w.Tri.At(3 * across - 2);
+        int k = 0;
+        while (k < 3 && !(o[k] == b && o[(k + 1) % 3] == a)) ++k;
+        if (k == 3) return false; // the neighbour runs the side the same way: no surface to turn in
+        const int near = o[(k + 2) % 3];
+        for (int u : at[static_cast<std::size_t>(far)])
+            if (has(u, near)) return false;
+        double n[3], n1[3], n2[3], along1, along2;
+        Tri_Normal_R8(w.XYZ.At(3 * b - 2), w.XYZ.At(3 * a - 2), w.XYZ.At(3 * near - 2), n);
+        Tri_Normal_R8(w.XYZ.At(3 * a - 2), w.XYZ.At(3 * near - 2), w.XYZ.At(3 * far - 2), n1);
+        Tri_Normal_R8(w.XYZ.At(3 * near - 2), w.XYZ.At(3 * b - 2), w.XYZ.At(3 * far - 2), n2);
+        Vec_Dot_R8(n, n1, along1, 3);
+        Vec_Dot_R8(n, n2, along2, 3);
+        if (!(along1 > 0 && along2 > 0)) return false;
+        auto standing = [&](const int* corners) {
+            if (told_corners(corners)) return true;
+            double m[3];
+            Stl_Cut_Stored_Normal(w, corners, m);
+            return m[0] * n[0] + m[1] * n[1] + m[2] * n[2] > 0;
+        };
+        const int first[3] = {a, near, far}, second[3] = {near, b, far};
+        if (!standing(first) || !standing(second)) return false;
+        std::copy(first, first + 3, c);
+        std::copy(second, second + 3, o);
+        auto drop = [&](int v, int u) {
+            auto& l = at[static_cast<std::size_t>(v)];
+            l.erase(std::remove(l.begin(), l.end(), u), l.end());
+        };
+        drop(a, across);
+        drop(b, t);
+        at[static_cast<std::size_t>(far)].push_back(across);
+        at[static_cast<std::size_t>(near)].push_back(t);
+        return true;
+    };
     // The facets not told; the merge made first is the one of them all that moves its node least off the
     // planes of its facets: one along an edge of the body or within a face goes before one across it,
     // which keeps the shape and the volume.
-    std::vector<int> open;
-    for (int t = 1; t <= w.nTri; ++t)
-        if (w.Tag(t) > 0 && !told(t)) open.push_back(t);
-    while (!open.empty()) {
-        int kept = 0, gone = 0;
-        double least = 0, allowed = 0;
-        std::vector<int> still;
-        for (int t : open) {
-            if (w.Tag(t) <= 0 || told(t)) continue;
-            const int c[3] = {w.Tri(3 * t - 2), w.Tri(3 * t - 1), w.Tri(3 * t)};
-            double length[3];
-            for (int j = 0; j < 3; ++j)
-                Vec_Dist2_R8(w.XYZ.At(3 * c[j] - 2), w.XYZ.At(3 * c[(j + 1) % 3] - 2), length[j], 3);
-            // A facet small enough to go whole, or one whose corners the file holds in a row, would be
-            // written so where no merge keeps the planes to the digits: one that moves a facet off its
-            // plane by no more than the file's single precision rounds it then goes.
-            double n[3];
-            Stl_Cut_Stored_Normal(w, c, n);
-            const bool whole = std::max({length[0], length[1], length[2]}) <= reach * reach ||
-                               (n[0] == 0 && n[1] == 0 && n[2] == 0);
-            const double limit = whole ? held : digits;
-            bool short_side = false;
-            for (int j = 0; j < 3; ++j) {
-                const int a = c[j], b = c[(j + 1) % 3];
-                // Only a side as short as the band of such facets: a sliver across a long side stays.
-                if (length[j] > reach * reach) continue;
-                short_side = true;
-                for (auto [k, g] : {std::pair{a, b}, std::pair{b, a}}) {
-                    if (w.Side(k) != 0 && w.Side(g) == 0) continue;
-                    const std::optional<double> change = merge(k, g, limit, false);
-                    if (change && (kept == 0 || std::fabs(*change) < least))
-                        kept = k, gone = g, least = std::fabs(*change), allowed = limit;
+    auto merge_all = [&] {
+        bool merged = false;
+        std::vector<int> open;
+        for (int t = 1; t <= w.nTri; ++t)
+            if (w.Tag(t) > 0 && !told(t)) open.push_back(t);
+        while (!open.empty()) {
+            int kept = 0, gone = 0;
+            double least = 0, allowed = 0;
+            std::vector<int> still;
+            for (int t : open) {
+                if (w.Tag(t) <= 0 || told(t)) continue;
+                const int c[3] = {w.Tri(3 * t - 2), w.Tri(3 * t - 1), w.Tri(3 * t)};
+                double length[3];
+                for (int j = 0; j < 3; ++j)
+                    Vec_Dist2_R8(w.XYZ.At(3 * c[j] - 2), w.XYZ.At(3 * c[(j + 1) % 3] - 2), length[j], 3);
+                // Where no merge keeps the planes to the digits: a facet small enough to go whole goes by
+                // one that moves the facets round it off their planes by no more than its own sides are
+                // long (the file cannot tell it from a point), one whose corners the file holds in a row
+                // by one that moves them no more than the file's single precision rounds them.
+                double n[3];
+                Stl_Cut_Stored_Normal(w, c, n);
+                const bool tiny = std::max({length[0], length[1], length[2]}) <= reach * reach;
+                const bool flat = n[0] == 0 && n[1] == 0 && n[2] == 0;
+                const double limit = tiny ? reach : flat ? held : digits;
+                bool short_side = false;
+                for (int j = 0; j < 3; ++j) {
+                    const int a = c[j], b = c[(j + 1) % 3];
+                    // Only a side as short as the band of such facets: a sliver across a long side stays.
+                    if (length[j] > reach * reach) continue;
+                    short_side = true;
+                    for (auto [k, g] : {std::pair{a, b}, std::pair{b, a}}) {
+                        if (w.Side(k) != 0 && w.Side(g) == 0) continue;
+                        const std::optional<double> change = merge(k, g, limit, false);
+                        if (change && (kept == 0 || std::fabs(*change) < least))
+                            kept = k, gone = g, least = std::fabs(*change), allowed = limit;
+                    }
                 }
+                if (short_side) still.push_back(t);
             }
-            if (short_side) still.push_back(t);
+            open = std::move(still);
+            if (kept == 0) break;
+            merged = true;
+            merge(kept, gone, allowed, true);
+            for (int u : at[static_cast<std::size_t>(kept)])
+                if (std::find(open.begin(), open.end(), u) == open.end() && !told(u)) open.push_back(u);
         }
-        open = std::move(still);
-        if (kept == 0) break;
-        merge(kept, gone, allowed, true);
-        for (int u : at[static_cast<std::size_t>(kept)])
-            if (std::find(open.begin(), open.end(), u) == open.end() && !told(u)) open.push_back(u);
+        return merged;
+    };
+    // Merges leave facets flat in the file's numbers that flips take away, and flips facets that merges
+    // do; a few rounds settle them.
+    merge_all();
+    for (int round = 0; round < 4; ++round) {
+        bool flipped = false;
+        for (int t = 1; t <= w.nTri; ++t) {
+            if (w.Tag(t) <= 0 || told(t)) continue;
+            double n[3];
+            Stl_Cut_Stored_Normal(w, w.Tri.At(3 * t - 2), n);
+            if (n[0] == 0 && n[1] == 0 && n[2] == 0 && flip(t)) flipped = true;
+        }
+        if (!flipped || !merge_all()) break;
     }
     // A closed piece none of whose facets the numbers can orient (a corner of the body cut off a few
     // units from its tip) holds less than the file can tell: it goes whole, and no piece is left open.
