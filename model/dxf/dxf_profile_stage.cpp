@@ -164,7 +164,11 @@ void Profile_Renumber() {
         return;
     }
     const Profile_Columns g = Profile_Group_Columns();
-    if (DXF.Stage_Frame.Count() < g.Count) DXF_Resize_Stage(DXF.Stage_Frame, g.Count);
+    // The stages in hand are reused while they suffice; the array is sized afresh otherwise.
+    if (DXF.kStage_Frame < g.Count || DXF.Stage_Frame.Count() < g.Count) {
+        DXF_Resize_Stage(DXF.Stage_Frame, g.Count);
+        DXF.kStage_Frame = g.Count;
+    }
     DXF.nStage_Frame = g.Count;
     for (DXF_Stage& s : DXF.Stage_Frame) s.nProfile = 0;
 

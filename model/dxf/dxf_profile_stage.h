@@ -28,9 +28,10 @@ struct Profile_Columns {
 // rightmost. Without profiles the result is empty.
 Profile_Columns Profile_Group_Columns();
 
-// Rebuilds the stage table: DXF.nStage_Frame = the number of stages (0 without profiles; the array only
-// grows), each stage's Profile list the profiles of the stage in array order (a full list grows by 11),
-// its Frame the x-extent of its profiles and the y-extent of all profiles.
+// Rebuilds the stage table: DXF.nStage_Frame = the number of stages (0 without profiles; the stages in
+// hand, DXF.kStage_Frame, are reused while they suffice, else the array is sized to the number), each stage's
+// Profile list the profiles of the stage in array order (a full list grows by 11), its Frame the x-extent of
+// its profiles and the y-extent of all profiles.
 void Profile_Renumber();
 
 // Writes the stage role of every profile (DXF_Profile_Role, exactly nModel entries): its stage and its

@@ -40,7 +40,9 @@ void DXF_Delete_Stage(DXF_Stage_Array& stages, int first, int last) {
         return;
     }
     stages.Delete(first, last);
-    Set_Counts(remaining);
+    // The next numbering sizes the array afresh.
+    DXF.nStage_Frame = remaining;
+    DXF.kStage_Frame = 0;
 }
 
 void DXF_Copy_Stage(const DXF_Stage& source, DXF_Stage& destination) {

@@ -28,9 +28,10 @@ void DXF_Free_Stage(DXF_Stage_Array& stages);
 // counts become n.
 void DXF_Resize_Stage(DXF_Stage_Array& stages, int n);
 
-// Removes stages first .. last and closes the gap; both DXF counts become the new length (0 when the
-// array is released). A released array stays released with counts 0; a range that does not fit the
-// array (first < 1, last < first, last beyond the end) changes nothing.
+// Removes stages first .. last and closes the gap; nStage_Frame becomes the new length and
+// kStage_Frame 0, so the next numbering sizes the array afresh (both 0 when the array is released).
+// A released array stays released with counts 0; a range that does not fit the array (first < 1,
+// last < first, last beyond the end) changes nothing.
 void DXF_Delete_Stage(DXF_Stage_Array& stages, int first, int last);
 
 // Copies one stage: nProfile, Frame and the whole Profile list when the source has one (kProfile then

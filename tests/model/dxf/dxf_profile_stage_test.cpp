@@ -3,6 +3,7 @@
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_profile_ids.h"
 #include "model/dxf/dxf_profile_roles.h"
+#include "model/dxf/dxf_stage_groups.h"
 #include "tests/model/dxf_numbering_fixture.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,25 @@ TEST_F(DXF_Profile_Stage, ListsGrowByElevenAndTheTableFollowsTheProfiles) {
     DXF.nModel = 0;
     Profile_Renumber();
     EXPECT_EQ(DXF.nStage_Frame, 0);
+}
+
+// A delete leaves no stage to reuse: the next numbering sizes the array to the stages it finds.
+TEST_F(DXF_Profile_Stage, NumberingAfterADeleteSizesTheStagesAfresh) {
+    Column_Of_Two(0, 1);
+    Column_Of_Two(30, 3);
+    Column_Of_Two(60, 5);
+    Profile_Renumber();
+    ASSERT_EQ(DXF.Stage_Frame.Count(), 3);
+    EXPECT_EQ(DXF.kStage_Frame, 3);
+    DXF_Delete_Stage(DXF.Stage_Frame, 3, 3);
+    EXPECT_EQ(DXF.nStage_Frame, 2);
+    EXPECT_EQ(DXF.kStage_Frame, 0);
+    DXF.nModel = 2; // one column left
+    Profile_Renumber();
+    EXPECT_EQ(DXF.nStage_Frame, 1);
+    EXPECT_EQ(DXF.kStage_Frame, 1);
+    EXPECT_EQ(DXF.Stage_Frame.Count(), 1);
+    EXPECT_EQ(List(1), (std::vector<int>{1, 2}));
 }
 
 } // namespace

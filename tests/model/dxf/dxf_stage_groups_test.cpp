@@ -98,7 +98,7 @@ TEST_F(DXF_Stage_Groups, DeleteClosesTheGap) {
     EXPECT_EQ(DXF.Stage_Frame(2).Profile(1), 401);
     EXPECT_EQ(DXF.Stage_Frame(2).Frame[0], 400.0);
     EXPECT_EQ(DXF.nStage_Frame, 2);
-    EXPECT_EQ(DXF.kStage_Frame, 2); // the capacity stays the allocated length
+    EXPECT_EQ(DXF.kStage_Frame, 0); // the next numbering sizes the array afresh
 }
 
 TEST_F(DXF_Stage_Groups, DeleteRangeThatDoesNotFitChangesNothing) {
