@@ -185,22 +185,6 @@ void Settings_INI_Write_All(const std::string& path) {
     });
 }
 
-void Settings_INI_Read_Project_Defaults(const std::string& path) {
-    Profile_File file;
-    if (!Load(path, file)) return;
-    Settings_INI_Read_PRJ_Info(file);
-    PRJ_Info_Copy(PRJ_Info_Edit, PRJ.Info);
-    Settings_INI_Read_Process(file);
-    Process_Record_Copy(Process_Edit, PRJ.Process);
-}
-
-void Settings_INI_Write_Project_Defaults(const std::string& path) {
-    Update(path, [](Profile_File& file) {
-        Settings_INI_Write_PRJ_Info(file);
-        Settings_INI_Write_Process(file);
-    });
-}
-
 // ---- WindowPosi ----
 
 void Settings_INI_Read_WindowPosi(const Profile_File& file) {

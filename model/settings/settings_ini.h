@@ -39,11 +39,6 @@ void Settings_INI_Write_All(const std::string& path);
 // The support contact (section "Support"); written by the deployment, never by the program.
 void Settings_INI_Read_Support(const Profile_File& file);
 
-// The project information and process defaults alone, read (with the copies into PRJ.Info and
-// PRJ.Process) or written.
-void Settings_INI_Read_Project_Defaults(const std::string& path);
-void Settings_INI_Write_Project_Defaults(const std::string& path);
-
 // One area each, on the file as loaded. The readers apply each setting's rule for a missing value;
 // the writers set every key of their area, with the exceptions below.
 void Settings_INI_Read_WindowPosi(const Profile_File& file);
