@@ -182,6 +182,19 @@ Registry_Area_Reader::Registry_Area_Reader(std::string_view area) : area_(area) 
         Log_Write("RegOpenKeyEx /= ERROR_SUCCESS");
 }
 
+bool Registry_Area_Reader::Has_Key() {
+    if (user_.Is_Open()) return true;
+    Open_Machine();
+    return machine_.Is_Open();
+}
+
+void Registry_Area_Reader::Open_Machine() {
+    if (machine_tried_) return;
+    machine_tried_ = true;
+    if (!Registry_Open_Key(Registry_Hive::Local_Machine, area_, machine_))
+        Log_Write("RegOpenKeyEx /= ERROR_SUCCESS");
+}
+
 Registry_Source Registry_Area_Reader::Read(std::string_view name, std::string& text,
                                            const Registry_Value_Check& check) {
     text.clear();
@@ -194,12 +207,7 @@ Registry_Source Registry_Area_Reader::Read(std::string_view name, std::string& t
             return Registry_Source::Current_User;
         }
     }
-    if (!machine_tried_) {
-        machine_tried_ = true;
-        if (!Registry_Open_Key(Registry_Hive::Local_Machine, area_, machine_)) {
-            Log_Write("RegOpenKeyEx /= ERROR_SUCCESS");
-        }
-    }
+    Open_Machine();
     if (machine_.Is_Open()) {
         if (!Registry_Query_Value(machine_, name, value)) {
             Log_Failure("RegQueryValueEx", name);

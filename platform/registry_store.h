@@ -113,7 +113,13 @@ public:
     // check every value that the query returns is taken.
     Registry_Source Read(std::string_view name, std::string& text, const Registry_Value_Check& check = {});
 
+    // True when the area's key opens in either hive (the machine's is opened, and logged when it
+    // does not open, only when the user's did not).
+    bool Has_Key();
+
 private:
+    void Open_Machine();
+
     std::string area_;
     Registry_Key user_;
     Registry_Key machine_;

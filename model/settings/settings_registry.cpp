@@ -101,8 +101,10 @@ std::string Settings_Registry_Rect_Text(const Window_Record& w) {
 
 // ---- areas ----
 
+// An area whose key opens in neither hive holds nothing to read: its fields keep what they have.
 template <class Values> void Read_Area(std::string_view area, Values values) {
     Registry_Area_Reader reader(area);
+    if (!reader.Has_Key()) return;
     int status = 0;
     values(reader, status);
 }

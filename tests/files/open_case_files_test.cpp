@@ -29,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -193,6 +194,19 @@ TEST_F(Open_Case_Files_Test, OpensEachDimensionByItsProjectFileKeepingTheCase) {
         EXPECT_EQ(calls_.Order, (std::vector<std::string>{"close", "pane", "panes", "checks"}));
         Reset();
     }
+}
+
+// No settings were stored yet (a first run): what the user set in the online pane in this run
+// outlives the opening of a downloaded case.
+TEST_F(Open_Case_Files_Test, OpeningACaseKeepsTheOnlineListWidthsAndFolderWhenNoSettingsAreStored) {
+    Write_Case(2, "Forging", "Forging.q2dprj");
+    const std::int32_t widths[VEQ_COLUMN_COUNT] = {20, 140, 90, 90, 120, 60, 75};
+    std::copy(widths, widths + VEQ_COLUMN_COUNT, VEQ_Module.widSubItem);
+    Scoped_Hook_Recorder rec;
+    ASSERT_TRUE(Open(folder_ + "Forging.q2dprj"));
+    EXPECT_EQ(std::vector<std::int32_t>(VEQ_Module.widSubItem, VEQ_Module.widSubItem + VEQ_COLUMN_COUNT),
+              std::vector<std::int32_t>(widths, widths + VEQ_COLUMN_COUNT));
+    EXPECT_EQ(VEQ_Module.Download_Path.View(), download_);
 }
 
 TEST_F(Open_Case_Files_Test, TheOpenProjectIsSavedDiscardedOrKeptAsAnswered) {
