@@ -89,6 +89,12 @@ void Str_Replace(std::span<const char> text, std::span<const char> find, std::sp
     std::memset(out.data() + n + 1, ' ', out.size() - n - 1);
 }
 
+std::string Str_Spaced_Minus(std::string_view text) {
+    Fixed_Text<261> out;
+    Str_Replace(std::span<const char>(text.data(), text.size()), "-", "- ", out.C);
+    return std::string(Up_To_Zero(out.C));
+}
+
 void Str_Trim_Zeros(std::span<char> text, int& len) {
     int b = static_cast<int>(text.size());
     while (b > 0 && text[b - 1] == ' ') --b;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 // Every character of the text becomes the character whose code is the low byte of code.
 void Str_Fill_Char(std::span<char> text, int code);
@@ -24,6 +25,10 @@ void Str_Replace_Char(std::span<const char> src, int from, int to, std::span<cha
 // An empty find copies the text unchanged.
 void Str_Replace(std::span<const char> text, std::span<const char> find, std::span<const char> repl,
                  std::span<char> out);
+
+// A number text as legends and graphs draw it: every "-" followed by a blank (Str_Replace into a
+// 261-character text), so that a minus stands apart from the digits in the bitmap font.
+std::string Str_Spaced_Minus(std::string_view text);
 
 // Trims a number written as text in place, writing only blanks (and a "0" where a bare point is
 // left): trailing zeros of the fraction go, then a point left last. A text with an exponent after

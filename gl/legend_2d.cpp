@@ -1,5 +1,6 @@
 #include "gl/legend_2d.h"
 
+#include "base/text_helpers.h"
 #include "base/vector.h"
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
@@ -225,12 +226,7 @@ std::string Legend_Number_Text(double value, double g) {
     } else {
         text = Scientific(value, 1, 3);
     }
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '-') out += ' ';
-    }
-    return out;
+    return Str_Spaced_Minus(text);
 }
 
 void Legend_Draw_Bar(std::int32_t window, Frame_List& list) {

@@ -1,5 +1,6 @@
 #include "model/post_view/graph_axes.h"
 
+#include "base/text_helpers.h"
 #include "model/post_view/legend_words.h"
 #include "model/post_view/result_words.h"
 
@@ -60,21 +61,11 @@ std::string Graph_Axes_Scientific(double v, int decimals, int exponent_digits, b
     return out;
 }
 
-// Every "-" shown as "- ", so a minus stands apart from the digits in the bitmap font.
-std::string Graph_Axes_Spaced_Minus(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        out += c;
-        if (c == '-') out += ' ';
-    }
-    return out;
-}
-
 // The number of a value label or readout: the short-exponent form while the axis stays below 1e10.
 std::string Graph_Axes_Number(double value, double limit, bool plus) {
     const bool small = limit < GRAPH_AXES_VALUE_LIMIT;
     if (std::fabs(value) < (small ? 1e-9 : 1e-99)) value = 0.0;
-    return Graph_Axes_Spaced_Minus(Graph_Axes_Scientific(value, small ? 3 : 2, small ? 1 : 2, plus));
+    return Str_Spaced_Minus(Graph_Axes_Scientific(value, small ? 3 : 2, small ? 1 : 2, plus));
 }
 
 } // namespace
@@ -307,7 +298,7 @@ Graph_Axis Graph_Volume_Axis(double low, double high) {
 }
 
 std::string Graph_Volume_Label(double value) {
-    return Graph_Axes_Spaced_Minus(Graph_Axes_Scientific(value, 2, 1, true));
+    return Str_Spaced_Minus(Graph_Axes_Scientific(value, 2, 1, true));
 }
 
 std::string Graph_Count_Text(double value) {

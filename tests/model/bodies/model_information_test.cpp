@@ -238,7 +238,7 @@ TEST_F(ModelInformation, NumberTexts) {
         const std::string t = Real_To_Text(c.value);
         EXPECT_LE(int(t.size()), PANEL_INFO_TEXT_MAX);
         if (c.value == 1e300)
-            EXPECT_EQ(t.rfind("1.", 0), 0u) << t; // exponent form, not 301 digits
+            EXPECT_EQ(t, "1.00000e+300"); // exponent form, not 301 digits, its zeros not trimmed
         else
             EXPECT_EQ(t, c.text);
     }
