@@ -374,6 +374,15 @@ TEST_F(Density_Regions, UnknownTypesStop) {
     }
 }
 
+// A capsule much thinner than the cells: the cells its axis runs through hold it, although no edge of
+// theirs comes within its radius, so a point on the axis gets the capsule's finest size.
+TEST_F(Density_Regions, ThinCapsuleReachesTheCellsItsAxisRunsThrough) {
+    const double a[6] = {-10, 1.25, 1.25, 10, 1.25, 1.25}, r[1] = {0.05};
+    Density_Register(21, a, r, 4.0);
+    for (double x : {-7.3, -0.6, 0.3, 4.1, 9.2}) EXPECT_NEAR(Size(x, 1.25, 1.25), 0.5, 1e-12) << x;
+    EXPECT_EQ(Size(0.3, 5, 5), 2.0);
+}
+
 TEST_F(Density_Regions, EachCellGetsARegionOnce) {
     const double a[6] = {-15, 0, 0, 15, 0, 0}, r[2] = {3, 1};
     Density_Register(22, a, r, 2.0);
