@@ -105,6 +105,8 @@ TEST(Tracking_Pass, LatticeAttachesEachPointToItsCell) {
         {"on the edge of cells 1 and 2", 1.25, 0.5, 2, 1, 1, 0.5, 1.25, 0.5},
         {"on a corner of four cells", 1.5, 1, 2, 1, 1, 1, 1.5, 1},
         {"below the lattice", 1.6, -0.5, 3, 1, 0.6, 0, 1.6, 0},
+        // Beyond the obtuse corner of the cell's first triangle, but nearest to its bottom side.
+        {"below the lattice beside an obtuse corner", 1.9, -0.5, 3, 1, 0.9, 0, 1.9, 0},
         {"far beyond a corner", 40, 30, 4, 2, 1, 1, 4, 2},
     };
     for (const auto& c : cases) {
