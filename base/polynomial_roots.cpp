@@ -5,6 +5,29 @@
 
 #include "base/vector.h"
 
+namespace {
+
+// y^3 + b y^2 + c y + d at y.
+double Monic_Cubic(double b, double c, double d, double y) { return ((y + b) * y + c) * y + d; }
+
+// A few Newton steps on the monic cubic, each kept only when it brings the value closer to zero: the
+// closed form leaves a root to the rounding of the cubic's largest terms.
+double Polish_Root(double b, double c, double d, double y) {
+    double f = Monic_Cubic(b, c, d, y);
+    for (int step = 0; step < 4 && f != 0.0; ++step) {
+        const double slope = (3.0 * y + 2.0 * b) * y + c;
+        if (slope == 0.0 || !std::isfinite(slope)) break;
+        const double next = y - f / slope;
+        const double g = Monic_Cubic(b, c, d, next);
+        if (!(std::fabs(g) < std::fabs(f))) break;
+        y = next;
+        f = g;
+    }
+    return y;
+}
+
+} // namespace
+
 int Is_Zero_Tol(double x) { return x >= -EPS_R8 && x <= EPS_R8 ? 1 : 0; }
 
 double Cbrt_Signed(double x) {
@@ -66,7 +89,7 @@ void Solve_Cubic(const double* c, double* roots, int& count) {
     if (h > EPS_R8) {
         double sh = std::sqrt(h);
         double r = sh - q / 2.0, t = -q / 2.0 - sh;
-        double y = std::cbrt(r) + std::cbrt(t) + shift;
+        double y = Polish_Root(bn, cn, dn, std::cbrt(r) + std::cbrt(t) + shift);
         count = 1;
         roots[0] = y * scale;
         return;
@@ -81,10 +104,39 @@ void Solve_Cubic(const double* c, double* roots, int& count) {
     double k = std::acos(arg);
     double m = std::cos(k / 3.0);
     double n = 1.7320508075688772 * std::sin(k / 3.0);
+    double y[3] = {2.0 * j * m + shift, -j * (m + n) + shift, -j * (m - n) + shift};
+    // The closed form finds the roots only to the rounding of the largest one, so small roots beside a
+    // large one come out wrong (1e8, 2, 1 gave 1e8, 1.0033, 1.9967). The largest is found well: the
+    // other two are the roots of the quadratic it leaves, whose product and sum follow from the
+    // constant and linear coefficients without cancelling against the large root.
+    int big = 0;
+    for (int r = 1; r < 3; ++r)
+        if (std::fabs(y[r]) > std::fabs(y[big])) big = r;
+    const double large = Polish_Root(bn, cn, dn, y[big]);
+    if (large != 0.0 && std::isfinite(large)) {
+        const double product = -dn / large, sum = (cn - product) / large;
+        const double disc = sum * sum - 4.0 * product;
+        // A discriminant short of zero by rounding is a double root; one short of it beyond rounding
+        // leaves no real pair (small roots beside a large one pass the test above on the way).
+        if (disc < -1e-10 * (sum * sum + 4.0 * std::fabs(product))) {
+            count = 1;
+            roots[0] = large * scale;
+            return;
+        }
+        const double root = std::sqrt(std::max(disc, 0.0));
+        const double u = 0.5 * (sum + std::copysign(root, sum));
+        const double v = u != 0.0 ? product / u : 0.0;
+        y[0] = large;
+        y[1] = u;
+        y[2] = v;
+        std::sort(y, y + 3);
+        std::swap(y[0], y[2]); // largest, smallest, middle
+        std::swap(y[1], y[2]);
+    }
     count = 3;
-    roots[0] = (2.0 * j * m + shift) * scale;
-    roots[1] = (-j * (m + n) + shift) * scale;
-    roots[2] = (-j * (m - n) + shift) * scale;
+    roots[0] = y[0] * scale;
+    roots[1] = y[1] * scale;
+    roots[2] = y[2] * scale;
 }
 
 void Solve_Cubic_Asc(const double* c, double* roots, int& count) {

@@ -11,10 +11,11 @@ double Cbrt_Signed(double x);
 
 // Real roots of c[0] x^3 + c[1] x^2 + c[2] x + c[3]. With three real roots they come largest,
 // smallest, middle; near-equal roots are kept as such (count 3), whatever the magnitude of the
-// coefficients. When |c[0]| < EPS_R8 the quadratic or linear rest is solved; when every coefficient
-// is below EPS_R8 count is 3 and no root is written (every x solves it). The principal values of a
-// tensor come from Tensor_Principal_Values (base/tensor_principal.h), not from its cubic
-// (1, -I1, I2, -I3): rounding of the invariants can leave that cubic with a single real root.
+// coefficients, and small roots beside a much larger one hold to their own size. When |c[0]| < EPS_R8 the
+// quadratic or linear rest is solved; when every coefficient is below EPS_R8 count is 3 and no root is
+// written (every x solves it). The principal values of a tensor come from Tensor_Principal_Values
+// (base/tensor_principal.h), not from its cubic (1, -I1, I2, -I3): rounding of the invariants can leave that
+// cubic with a single real root.
 void Solve_Cubic(const double* c, double* roots, int& count);
 
 // Real roots of c[0] + c[1] x + c[2] x^2 + c[3] x^3 (c[3] non-zero): three as r1 >= r2 >= r3, a double

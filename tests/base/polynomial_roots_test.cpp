@@ -125,6 +125,49 @@ TEST(Polynomial_Roots, PrincipalValuesOfTensorsWithEqualValuesAtAnyMagnitude) {
     }
 }
 
+// Roots of very different sizes: the closed form alone finds the small ones only to the rounding of
+// the large one (1e8, 2, 1 came out as 1e8, 1.0033, 1.9967), and a leading coefficient just past the
+// tolerance gave two values that are no roots at all. Every root must hold to its own size.
+TEST(Polynomial_Roots, CubicWithRootsOfVeryDifferentSizes) {
+    const std::array<double, 3> sets[] = {
+        {1e8, 2, 1}, {1e6, 1, 1e-6}, {1e4, 1e4, 1}, {-5e5, 3, 1}, {1, 1, 1e-9}, {1e3, 1, -1},
+    };
+    for (const auto& r : sets) {
+        const double coef[4] = {1, -(r[0] + r[1] + r[2]), r[0] * r[1] + r[1] * r[2] + r[2] * r[0],
+                                -r[0] * r[1] * r[2]};
+        double roots[3] = {0, 0, 0};
+        int n = -1;
+        Solve_Cubic(coef, roots, n);
+        ASSERT_EQ(n, 3) << r[0] << " " << r[1] << " " << r[2];
+        std::array<double, 3> want = r;
+        std::sort(want.begin(), want.end());
+        const double got[3] = {roots[2], roots[1], roots[0]}; // middle, smallest, largest
+        EXPECT_NEAR(roots[0], want[2], 1e-9 * std::fabs(want[2])) << r[0] << " " << r[1] << " " << r[2];
+        EXPECT_NEAR(roots[1], want[0], 1e-9 * std::fabs(want[0])) << r[0] << " " << r[1] << " " << r[2];
+        EXPECT_NEAR(got[0], want[1], 1e-9 * std::fabs(want[1])) << r[0] << " " << r[1] << " " << r[2];
+    }
+    // A leading coefficient just past the tolerance: one root near -b/a and the two of the quadratic
+    // rest, each making the cubic vanish to the rounding of its terms.
+    const double tiny[4] = {-5.9718597693152025e-13, -2.6414040541538535, 2.5856577085263819,
+                            2.297798493595848};
+    double roots[3] = {0, 0, 0};
+    int n = -1;
+    Solve_Cubic(tiny, roots, n);
+    ASSERT_EQ(n, 3);
+    for (double x : roots) {
+        const double terms[4] = {tiny[0] * x * x * x, tiny[1] * x * x, tiny[2] * x, tiny[3]};
+        double size = 0;
+        for (double t : terms) size += std::fabs(t);
+        EXPECT_NEAR(terms[0] + terms[1] + terms[2] + terms[3], 0.0, 1e-12 * size) << x;
+    }
+    // The same with a quadratic rest that has no real root: the one real root alone.
+    const double single[4] = {-6.2927836261170531e-13, -2.5369254066690496, -1.1225105318072686,
+                              -1.1253532538907587};
+    Solve_Cubic(single, roots, n);
+    ASSERT_EQ(n, 1);
+    EXPECT_NEAR(roots[0], single[1] / -single[0], 1e-9 * std::fabs(roots[0]));
+}
+
 TEST(Polynomial_Roots, QuadraticAndAscendingCubic) {
     double r[3] = {0, 0, 0};
     int n = -1;
