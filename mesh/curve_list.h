@@ -28,8 +28,8 @@ extern CL_Record CL;
 // Releases every curve's lists and Eqs; nCL and kCL become 0.
 void CL_Free(CL_Record& cl);
 
-// Resizes Eqs to n curve records keeping the first min(old, n) whole (lists and counts) and adding
-// empty records (no lists, nPat and nDeg 0); the lower bound stays (1 for an empty array). n equal
-// to the current number changes nothing; n <= 0 releases every curve and Eqs. nCL and kCL are left
-// to the caller.
+// Resizes Eqs to n curve records keeping the first min(old, n) (their counts, and their lists when
+// they have patches: a kept curve with nPat <= 0 is left without lists) and adding empty records (no lists,
+// nPat and nDeg 0); the lower bound stays (1 for an empty array). n equal to the current number changes
+// nothing; n <= 0 releases every curve and Eqs. nCL and kCL are left to the caller.
 void CL_Resize_Eqs(CL_Record& cl, int n);

@@ -49,19 +49,20 @@ TEST(CurveList, GrowAddsEmptyCurvesAndKeepsTheOthersWithTheirLists) {
     CL_Record cl;
     CL_Resize_Eqs(cl, 2);
     Fill_Curve(cl.Eqs(1), 1, 2);
-    // A curve without patches still has its two ends.
+    // A kept curve without patches keeps its counts, not its lists.
     CL_Curve& point = cl.Eqs(2);
     point.nDeg = 3;
     point.Ends.Alloc(2);
     point.Ends(1) = 7, point.Ends(2) = 8;
+    point.Knot.Alloc(1);
 
     CL_Resize_Eqs(cl, 1002);
     ASSERT_EQ(cl.Eqs.Count(), 1002);
     EXPECT_EQ(cl.Eqs(1).Coef(8), 108.0);
+    EXPECT_EQ(cl.Eqs(1).Ends(2), 11);
     EXPECT_EQ(cl.Eqs(2).nPat, 0);
     EXPECT_EQ(cl.Eqs(2).nDeg, 3);
-    ASSERT_EQ(cl.Eqs(2).Ends.Count(), 2);
-    EXPECT_EQ(cl.Eqs(2).Ends(2), 8);
+    EXPECT_FALSE(cl.Eqs(2).Ends.Allocated() || cl.Eqs(2).Knot.Allocated());
     const CL_Curve& added = cl.Eqs(1002);
     EXPECT_EQ(added.nPat, 0);
     EXPECT_EQ(added.nDeg, 0);
