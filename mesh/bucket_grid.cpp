@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/memory_status.h"
+#include "platform/system_info.h"
 
 Bucket_Module Bucket;
 
@@ -98,14 +99,17 @@ void Bucket_Clear(Bucket_Module& grid) {
 }
 
 void Bucket_Setup(double base, const double* points, int n, int ndim) {
+    // The memory status, shared with the start-up system report, logged figure by figure; the
+    // available physical memory is the one the guard below uses.
+    OS_Memory_Status memory;
+    OS_Memory_Query(memory, OS.SysInfo);
     std::uint64_t avail_bytes = 0;
     const bool avail_known = Query_Available_Memory(avail_bytes);
+    memory.ullAvailPhys = avail_bytes;
+    OS.Memory = memory;
+    OS_Memory_Report(memory, avail_known);
+    Log_Label(" Setup_Module_OS", 1);
     const std::int64_t avail = avail_known ? OS_Large_Integer_Copy(avail_bytes) : 0;
-    if (avail_known) {
-        Log_Write("OS.Memory.ullAvailPhys     " + std::to_string(avail));
-    } else {
-        Log_Write("OS.Memory.ullAvailPhys     unknown");
-    }
 
     Bucket_Module& g = Bucket;
     Bucket_Clear(g);

@@ -173,6 +173,30 @@ bool OS_Memory_From_Meminfo(std::string_view text, OS_Memory_Status& memory) {
     return true;
 }
 
+bool OS_Memory_Query(OS_Memory_Status& memory, const OS_System_Info& info) {
+    memory = OS_Memory_Status{};
+    const bool known = OS_Memory_From_Meminfo(Read_Text("/proc/meminfo"), memory);
+    memory.ullTotalVirtual = info.lpMaximumApplicationAddress - info.lpMinimumApplicationAddress + 1;
+    memory.ullAvailVirtual =
+        memory.ullTotalVirtual - std::min(memory.ullTotalVirtual, Process_Virtual_Size());
+    return known;
+}
+
+void OS_Memory_Report(const OS_Memory_Status& memory, bool avail_known) {
+    Report("OS.Memory.dwLength", 26, memory.dwLength);
+    Report("OS.Memory.dwMemoryLoad", 26, memory.dwMemoryLoad);
+    Report("OS.Memory.ullTotalPhys", 26, memory.ullTotalPhys);
+    if (avail_known) {
+        Report("OS.Memory.ullAvailPhys", 26, memory.ullAvailPhys);
+    } else {
+        Log_Write("OS.Memory.ullAvailPhys     unknown");
+    }
+    Report("OS.Memory.ullTotalPageFile", 26, memory.ullTotalPageFile);
+    Report("OS.Memory.ullAvailPageFile", 26, memory.ullAvailPageFile);
+    Report("OS.Memory.ullTotalVirtual", 26, memory.ullTotalVirtual);
+    Report("OS.Memory.ullAvailVirtual", 26, memory.ullAvailVirtual);
+}
+
 void Setup_Module_OS(int mode) {
     if (mode == 0) {
         OS_Version_Info version;
@@ -203,19 +227,9 @@ void Setup_Module_OS(int mode) {
         }
 
         OS_Memory_Status memory;
-        OS_Memory_From_Meminfo(Read_Text("/proc/meminfo"), memory);
-        memory.ullTotalVirtual = info.lpMaximumApplicationAddress - info.lpMinimumApplicationAddress + 1;
-        memory.ullAvailVirtual =
-            memory.ullTotalVirtual - std::min(memory.ullTotalVirtual, Process_Virtual_Size());
+        OS_Memory_Query(memory, info);
         OS.Memory = memory;
-        Report("OS.Memory.dwLength", 26, memory.dwLength);
-        Report("OS.Memory.dwMemoryLoad", 26, memory.dwMemoryLoad);
-        Report("OS.Memory.ullTotalPhys", 26, memory.ullTotalPhys);
-        Report("OS.Memory.ullAvailPhys", 26, memory.ullAvailPhys);
-        Report("OS.Memory.ullTotalPageFile", 26, memory.ullTotalPageFile);
-        Report("OS.Memory.ullAvailPageFile", 26, memory.ullAvailPageFile);
-        Report("OS.Memory.ullTotalVirtual", 26, memory.ullTotalVirtual);
-        Report("OS.Memory.ullAvailVirtual", 26, memory.ullAvailVirtual);
+        OS_Memory_Report(memory);
 
         const auto width = static_cast<std::uint32_t>(std::clamp(Get_System_Metric(SM_CXSCREEN), 0, 0xFFFF));
         const auto height = static_cast<std::uint32_t>(std::clamp(Get_System_Metric(SM_CYSCREEN), 0, 0xFFFF));

@@ -75,6 +75,14 @@ bool OS_Processor_From_Cpuinfo(std::string_view text, std::uint16_t& level, std:
 // Physical memory and swap from the text of /proc/meminfo; false when MemTotal is missing.
 bool OS_Memory_From_Meminfo(std::string_view text, OS_Memory_Status& memory);
 
+// The memory status from the operating system: physical memory and swap (/proc/meminfo) and the
+// address space of the program between the two application addresses of `info`. False when
+// /proc/meminfo gives no figures; the physical and swap figures are then 0.
+bool OS_Memory_Query(OS_Memory_Status& memory, const OS_System_Info& info);
+// Writes the eight figures of a memory status to the log, each after its 26-character label; the
+// available physical memory reads "unknown" when the query could not tell it.
+void OS_Memory_Report(const OS_Memory_Status& memory, bool avail_known = true);
+
 // Start-up system report. Mode 0 fills OS from the operating system and logs the processor, the
 // operating system and the memory; every mode then logs " Setup_Module_OS" with the mode.
 void Setup_Module_OS(int mode);

@@ -12,6 +12,7 @@
 #include "base/vector.h"
 #include "platform/log.h"
 #include "platform/memory_status.h"
+#include "platform/system_info.h"
 
 namespace {
 
@@ -109,6 +110,30 @@ TEST_F(Bucket_Grid, SetupIn2DPadsTheBoxAndRoundsTheCounts) {
     }
     EXPECT_TRUE(Logged("Bucket.nGrid 50"));
     EXPECT_TRUE(Logged("OS.Memory.ullAvailPhys     " + std::to_string(avail)));
+}
+
+TEST_F(Bucket_Grid, SetupReportsTheMemoryStatusBeforeItClears) {
+    const double pts[] = {0, 0, 10.04, 5.0};
+    avail = 123456789;
+    Bucket_Setup(1.0, pts, 2, 2);
+    // The eight figures under their 26-character labels, then the report's closing line, all before
+    // the grid's own lines.
+    const char* labels[] = {"OS.Memory.dwLength         64",
+                            "OS.Memory.dwMemoryLoad     ",
+                            "OS.Memory.ullTotalPhys     ",
+                            "OS.Memory.ullAvailPhys     123456789",
+                            "OS.Memory.ullTotalPageFile ",
+                            "OS.Memory.ullAvailPageFile ",
+                            "OS.Memory.ullTotalVirtual  ",
+                            "OS.Memory.ullAvailVirtual  ",
+                            " Setup_Module_OS 1",
+                            "base       1"};
+    std::size_t at = 0;
+    for (const char* label : labels) {
+        while (at < log.size() && log[at].rfind(label, 0) != 0) ++at;
+        EXPECT_LT(at, log.size()) << "no line, or out of order: " << label;
+    }
+    EXPECT_EQ(OS.Memory.ullAvailPhys, 123456789u);
 }
 
 TEST_F(Bucket_Grid, SetupIn3DRoundsHalvesAwayFromZero) {
