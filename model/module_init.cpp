@@ -1,5 +1,8 @@
 #include "model/module_init.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "mesh/analysis_records.h"
 #include "mesh/bdf_record.h"
 #include "mesh/color_module.h"
@@ -72,6 +75,7 @@ void Close_Online() {
     VEQ_Free_Cases(VEQ_Module);
     VEQ_Reset_Options(VEQ_Module);
     VEQ_Module.nCase = 0;
+    std::fill(std::begin(VEQ_Module.Connection), std::end(VEQ_Module.Connection), 0);
     Settings_Registry_Read_VEQ();
 }
 

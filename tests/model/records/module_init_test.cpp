@@ -2,6 +2,7 @@
 
 #include "mesh/analysis_records.h"
 #include "model/records/job_module.h"
+#include "model/records/online_module.h"
 #include "model/records/project_record.h"
 #include "model/records/tool_module.h"
 #include "model/records/workspace_module.h"
@@ -112,7 +113,11 @@ TEST(Module_Init, WhatEachModeEmptiesAndKeeps) {
     EXPECT_EQ(Model_Word_High(Select.Mouse), SELECT_MOUSE_ROTATE);
 
     Fill_Session();
+    VEQ_Module.Connection[0] = 3;
+    VEQ_Module.Connection[1] = 4;
     Init_Modules(1); // project closed
+    EXPECT_EQ(VEQ_Module.Connection[0], 0);
+    EXPECT_EQ(VEQ_Module.Connection[1], 0);
     EXPECT_EQ(list_clears, 1);
     EXPECT_EQ(JOB.nJob, 0);
     EXPECT_EQ(PRJ_Info_Edit.Title.View(), "next project"); // a new project starts from it
