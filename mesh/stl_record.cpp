@@ -1,6 +1,7 @@
 #include "mesh/stl_record.h"
 #include "base/group_length.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -10,8 +11,16 @@ namespace {
 
 void Resize_Models(STL_Model_Array& models, int n) {
     if (models.Allocated() && models.Count() == n) return;
-    // Kept models move with every list they hold; dropped ones release theirs.
+    const int kept = std::min(models.Count(), n);
+    // Kept models move with their lists; dropped ones release theirs. A kept model comes as a copy
+    // would give it: a group with no item in use brings no lists.
     models.Resize(n);
+    for (int i = models.Lower(); i < models.Lower() + kept; ++i) {
+        STL_Model& m = models(i);
+        if (m.V3.nXYZ < 1) STL_Alloc_V3(m.V3, 0);
+        if (m.E2.nEdge < 1) STL_Alloc_E2(m.E2, 0);
+        if (m.T3.nFace < 1) STL_Alloc_T3(m.T3, 0);
+    }
 }
 
 void Alloc_Models(STL_Model_Array& models, int n) {

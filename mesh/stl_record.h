@@ -114,8 +114,9 @@ extern STL_Record STL;
 // ring's lists are released (Open and nList 0) and nModel = 0. Mode and Join keep their values.
 void STL_Clear(STL_Record& record);
 
-// Resizes record.Model to record.nModel models, keeping the first ones (moved with every list they
-// hold) and giving the others as new models; 0 or less releases everything. The present length
+// Resizes record.Model to record.nModel models, keeping the first ones (moved with their lists, less
+// the lists of a group whose count is 0 or less, as STL_Copy_Model gives them) and giving the others
+// as new models; 0 or less releases everything. The present length
 // changes nothing. nModel becomes the new length.
 void STL_Resize_Model_List(STL_Record& record);
 // The same on the given array and count; STL.nModel becomes the new length (0 when released).

@@ -121,9 +121,12 @@ TEST(STL_Record, ResizeKeepsLeadingModelsWholeAndAddsNewOnes) {
     STL_Resize_Model_List(rec);
     rec.Model(1) = Filled_Model(3, 10);
     rec.Model(2) = Filled_Model(5, 20);
-    // A group not in use that still holds lists: a resize must not drop them.
+    // A group not in use that still holds lists: the kept model comes without them, as a copy of it
+    // would.
     rec.Model(2).E2.nEdge = 0;
-    const STL_Model first = rec.Model(1), second = rec.Model(2);
+    const STL_Model first = rec.Model(1);
+    STL_Model second = rec.Model(2);
+    STL_Alloc_E2(second.E2, 0);
 
     rec.nModel = 3;
     STL_Resize_Model_List(rec);
