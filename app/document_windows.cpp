@@ -3,7 +3,6 @@
 #include "app/frame_layout.h"
 #include "app/frame_window.h"
 #include "app/message_loop.h"
-#include "ui/common/pixel_format.h"
 #include "app/project_window_display.h"
 #include "app/shell.h"
 #include "app/view_mouse.h"
@@ -20,6 +19,7 @@
 #include "platform/fatal.h"
 #include "platform/log.h"
 #include "platform/qt/window_keys.h"
+#include "ui/common/pixel_format.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -481,7 +481,9 @@ void Document_Windows_Attach(QMdiArea* area) {
             w->View()->setFocus(Qt::ActiveWindowFocusReason);
             View_Menu_Marks(id);
             if (Menu_MDI != 0) Frame_Show_Menu(Menu_MDI);
-            // The measuring and centering tools follow the active window once the model tools exist.
+            // The measuring and centering tools follow the active window through their own dialogs'
+            // connections (app/tool_commands.cpp). The pixel sizes then describe the active window.
+            View_Pixel_Scale(id);
         });
     });
 }

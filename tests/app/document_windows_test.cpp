@@ -2,6 +2,7 @@
 
 #include "gl/view_navigation.h"
 #include "model/records/tool_module.h"
+#include "model/shell/view_pixel_scale.h"
 #include "platform/fatal.h"
 #include "platform/log.h"
 #include "platform/qt/window_keys.h"
@@ -143,6 +144,24 @@ TEST_F(Document_Windows, ActivatingADocumentPutsTheDocumentMenuOnTheFrame) {
     Frame_Show_Menu(Menu_Frame);
     Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 200, 150), "one");
     EXPECT_EQ(Frame_Shown_Menu(), Menu_MDI);
+
+    // The pixel sizes that markers and picks read follow the window made active, before it repaints.
+    const std::int32_t two = Open_Document(MDI_KIND_PROJECT, QRect(0, 0, 200, 150), "two");
+    QMdiArea* area = Document_Window_Of(two)->mdiArea();
+    // Side by side, so that the activation resizes neither.
+    Document_Window_Of(1)->showNormal();
+    Document_Window_Of(two)->showNormal();
+    area->setActiveSubWindow(Document_Window_Of(1));
+    QCoreApplication::processEvents();
+    Window_View& second = MDI.MDI_Table(two);
+    const double box_two[6] = {0, 0, 700, 700, -1, 1};
+    std::copy_n(box_two, 6, second.View_Box);
+    View_Pixel_Scale(second);
+    const double second_size = Pixel_Size;
+    View_Pixel_Scale(MDI.MDI_Table(1));
+    ASSERT_NE(Pixel_Size, second_size);
+    area->setActiveSubWindow(Document_Window_Of(two));
+    EXPECT_EQ(Pixel_Size, second_size);
 }
 
 TEST(Pixel_Format, TheWindowAndPictureFormatsCanBeMade) {
