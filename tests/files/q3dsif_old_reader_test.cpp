@@ -238,7 +238,7 @@ TEST_F(Q3DSIF_Old_Reader, version_13_reads_references_first_hammer_tokens_and_ki
         "       3    hammer",
         "   10.0 20.0 30.0",
         "   1.0 2.0 3.0 4.0 5.0 0 -1",
-        "   150.0 210000.0 0.3 1.2E-05    SKD61",
+        // a forming run of this version has no die material line: die 2 follows
         // die 2: kind 23 read like kind 2
         "       2       1       2       1       1",
         "   0.0 0.0 0.0",
@@ -254,7 +254,6 @@ TEST_F(Q3DSIF_Old_Reader, version_13_reads_references_first_hammer_tokens_and_ki
         "       2",
         "       1 0.0 1.0 0.0 0.0 0.0",
         "       2 1.0 1.0 0.0 0.0 0.0",
-        "   1.0 2.0 0.3 1.0E-05",
         // symmetry plane with references first
         "       1",
         "       1       1       1       1       1",
@@ -285,50 +284,55 @@ TEST_F(Q3DSIF_Old_Reader, version_13_reads_references_first_hammer_tokens_and_ki
     EXPECT_EQ(hammer.Press_B[4], 5.0);
     EXPECT_EQ(hammer.Press_N1, 10);
     EXPECT_EQ(hammer.Press_N2, 5);
-    EXPECT_EQ(hammer.Material_Name.View(), "SKD61");
+    EXPECT_EQ(hammer.Material_Name_Set, 0);
     const Q3DSIF_Die& table = sif.Die_Data(2);
     EXPECT_EQ(table.nModel_Node, 3); // no model block: the contact surface
     EXPECT_EQ(table.nPress_Row, 2);
-    EXPECT_EQ(table.Material[1], 2.0);
+    EXPECT_EQ(table.Material[1], 0.0);
     ASSERT_EQ(sif.nSymm, 1);
     // A still symmetry plane has its references cleared by the fix-up.
     EXPECT_EQ(sif.Symmetry_Data(1).Model_Ref[0], 0.0);
     EXPECT_EQ(sif.Symmetry_Data(1).nModel_Elem, 1);
 }
 
-TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_the_material_line_of_every_die) {
-    // A version 15 forming run: a kind 8 header (no workpiece, no line follows), two dies, each with
-    // its material line. The first die's line holds integers only and no name, as the next die's
-    // first line does: it is still the material line.
-    auto file = [](bool material_lines) {
+TEST_F(Q3DSIF_Old_Reader, older_files_carry_the_die_material_line_only_in_a_coupled_run) {
+    // A version 15 file: a kind 8 header (no workpiece, no line follows), two dies. A forming run
+    // (problem 1) has no die material line; a coupled run (problem 2) has it, with the die's two heat
+    // tables and its heat line after it.
+    auto file = [](int problem, bool material_lines) {
+        const bool coupled = problem == 2;
+        std::vector<std::string> lines = {"       " + std::to_string(problem) + "       8       0"};
+        if (coupled) lines.insert(lines.end(), {"       0", "       0"}); // the workpiece tables
         auto material = [&](const char* line) {
-            return material_lines ? std::vector<std::string>{line} : std::vector<std::string>{};
+            if (!material_lines) return;
+            lines.push_back(line);
+            if (coupled) lines.insert(lines.end(), {"       0", "       0", "", "       1  5.0    heat"});
         };
-        std::vector<std::string> lines = {
-            "       1       8       0",
-            "       2",
-            "      -1       1       1       1       1",
-            "   0.0 0.0 0.0",
-            "   0.0 0.0 1.0",
-            "       3",
-            "       1 0.0 0.0 0.0",
-            "       2 1.0 0.0 0.0",
-            "       3 0.0 1.0 0.0",
-            "       1",
-            "       1       1       2       3       0",
-            "       3    model one",
-            "       1 0.0 0.0 0.0",
-            "       2 1.0 0.0 0.0",
-            "       3 1.0 1.0 0.0",
-            "       1",
-            "       1       1       2       3       0",
-            "   0.1 0.0 0.0 1.0E+07 1.0E+15    fric",
-            "       2    press",
-            "       1",
-            "       1 0.0 3.0 0.0 0.0 0.0",
-            "",
-        };
-        for (const std::string& l : material("     150  210000       0       1")) lines.push_back(l);
+        for (const char* l : {
+                 "       2",
+                 "      -1       1       1       1       1",
+                 "   0.0 0.0 0.0",
+                 "   0.0 0.0 1.0",
+                 "       3",
+                 "       1 0.0 0.0 0.0",
+                 "       2 1.0 0.0 0.0",
+                 "       3 0.0 1.0 0.0",
+                 "       1",
+                 "       1       1       2       3       0",
+                 "       3    model one",
+                 "       1 0.0 0.0 0.0",
+                 "       2 1.0 0.0 0.0",
+                 "       3 1.0 1.0 0.0",
+                 "       1",
+                 "       1       1       2       3       0",
+                 "   0.1 0.0 0.0 1.0E+07 1.0E+15    fric",
+                 "       2    press",
+                 "       1",
+                 "       1 0.0 3.0 0.0 0.0 0.0",
+                 "",
+             })
+            lines.push_back(l);
+        material("     150  210000       0       1");
         for (const char* l : {
                  "       2       1       2       1       1",
                  "   0.0 0.0 0.0",
@@ -344,34 +348,51 @@ TEST_F(Q3DSIF_Old_Reader, older_forming_run_reads_the_material_line_of_every_die
                  "       1 0.0 0.0 0.0 0.0 0.0",
              })
             lines.push_back(l);
-        for (const std::string& l : material("   150.0 210000.0 0.3 1.2E-05    SKD61")) lines.push_back(l);
+        material("   150.0 210000.0 0.3 1.2E-05    SKD61");
         lines.push_back("");
         lines.push_back("       0");
         std::string text;
         for (const std::string& l : lines) text += l + "\r\n";
         return text;
     };
-    ASSERT_TRUE(Read(15, file(true))) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
-    const PM3D_SIF& sif = PM3D.SIF;
-    EXPECT_EQ(sif.nWorkpiece, 0);
-    ASSERT_EQ(sif.nDie, 2);
-    const Q3DSIF_Die& first = sif.Die_Data(1);
-    EXPECT_EQ(first.Name.View(), "model one");
-    EXPECT_EQ(first.nPress_Row, 1);
-    EXPECT_EQ(first.Material[0], 150.0);
-    EXPECT_EQ(first.Material[1], 210000.0);
-    EXPECT_EQ(first.Material[3], 1.0);
-    const Q3DSIF_Die& second = sif.Die_Data(2);
-    EXPECT_EQ(second.Press_Name.View(), "still");
-    EXPECT_EQ(second.Material_Name.View(), "SKD61");
-    EXPECT_EQ(second.Material[1], 210000.0);
-    EXPECT_EQ(sif.nSymm, 0);
-
-    // Without the material lines the layout does not hold: the file is refused with its row.
-    Q3DSIF_Reset();
-    rec.Clear();
-    EXPECT_FALSE(Read(15, file(false)));
-    EXPECT_EQ(rec.Boxes.size(), 1u);
+    struct Case {
+        int Problem;
+        bool Material_Lines;
+        bool Reads;
+    };
+    for (const Case c :
+         {Case{1, false, true}, Case{1, true, false}, Case{2, true, true}, Case{2, false, false}}) {
+        SCOPED_TRACE("problem " + std::to_string(c.Problem) + (c.Material_Lines ? " with" : " without") +
+                     " material lines");
+        Q3DSIF_Reset();
+        rec.Clear();
+        const bool read = Read(15, file(c.Problem, c.Material_Lines));
+        ASSERT_EQ(read, c.Reads) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+        if (!read) {
+            EXPECT_EQ(rec.Boxes.size(), 1u); // refused with its row
+            continue;
+        }
+        const PM3D_SIF& sif = PM3D.SIF;
+        EXPECT_EQ(sif.nWorkpiece, 0);
+        ASSERT_EQ(sif.nDie, 2);
+        const Q3DSIF_Die& first = sif.Die_Data(1);
+        const Q3DSIF_Die& second = sif.Die_Data(2);
+        EXPECT_EQ(first.Name.View(), "model one");
+        EXPECT_EQ(first.nPress_Row, 1);
+        EXPECT_EQ(second.Press_Name.View(), "still");
+        EXPECT_EQ(sif.nSymm, 0);
+        if (c.Problem == 1) {
+            EXPECT_EQ(first.Material[1], 0.0);
+            EXPECT_EQ(second.Material_Name_Set, 0);
+        } else {
+            EXPECT_EQ(first.Material[0], 150.0);
+            EXPECT_EQ(first.Material[3], 1.0);
+            EXPECT_EQ(second.Material_Name.View(), "SKD61");
+            EXPECT_EQ(second.Material[1], 210000.0);
+            EXPECT_EQ(second.Heat_Name.View(), "heat");
+            EXPECT_EQ(second.Heat_Value, 5.0);
+        }
+    }
 }
 
 TEST_F(Q3DSIF_Old_Reader, older_layouts_refuse_bad_numbers_with_their_row) {
