@@ -179,6 +179,11 @@ bool Q3DSIF_Reading::Die_Press(Q3DSIF_Die& d, int running, const Q3DSIF_Press_Fo
         d.nPress_Row = 1;
         return in_.Read({Free_Format_Target::Reals(d.Press_C, 6)});
     }
+    if (form.Others_Dropped) {
+        d.Press_Kind = 0;
+        d.Press_Name = Fixed_Text<80>();
+        d.Press_Name_Set = 0;
+    }
     return true;
 }
 

@@ -17,8 +17,9 @@ struct Q3DSIF_Press_Form {
     // Press kind 3: fifth to seventh values of its second line by tokens (the time interval, 1.0 when
     // absent; the two counts, 10 and 5 when absent or below 1).
     bool Hammer_Tokens = false;
-    bool Hammer_A3 = false;   // press kind 3: the third value of its first line is kept
-    bool Like_Kind_2 = false; // kinds above 10 ending in 2 or 3 (not 102) carry a table like kind 2
+    bool Hammer_A3 = false;      // press kind 3: the third value of its first line is kept
+    bool Like_Kind_2 = false;    // kinds above 10 ending in 2 or 3 (not 102) carry a table like kind 2
+    bool Others_Dropped = false; // a press of a kind not listed above keeps neither its kind nor its name
 };
 
 class Q3DSIF_Reading {

@@ -54,7 +54,7 @@ bool Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, std::int32_t proble
     } else {
         Q3DSIF_Model_From_Contact(d);
     }
-    const Q3DSIF_Press_Form form{true, true, true};
+    const Q3DSIF_Press_Form form{true, true, true, true};
     return r.Friction_With_Name(d) && r.Die_Press(d, running, form) && r.Die_Type(d, true) &&
            r.Die_Material(d, problem);
 }

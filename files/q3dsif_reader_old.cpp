@@ -62,7 +62,7 @@ bool Q3dsif_Reader_Old_Read_Die(Q3DSIF_Reading& r, Q3DSIF_Die& d, int running, s
         Q3DSIF_Model_From_Contact(d);
     }
     const bool v13 = layout == Q3dsif_Reader_Old_Old_Layout::V13;
-    const Q3DSIF_Press_Form form{v13, false, v13};
+    const Q3DSIF_Press_Form form{v13, false, v13, v13};
     if (!r.Friction_With_Name(d) || !r.Die_Press(d, running, form) || !r.Die_Type(d, false)) return false;
     if (layout == Q3dsif_Reader_Old_Old_Layout::V11) return true;
     // Files below version 20 carry the die material line only with the heat lines of a coupled run.

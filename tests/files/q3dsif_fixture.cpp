@@ -76,7 +76,8 @@ Q3DSIF_Die Sample_Die(int i, std::int32_t press_kind) {
     d.Friction[1] = 0.05;
     d.Friction[3] = 1.0e7;
     d.Friction[4] = 1.0e15;
-    Name(d.Press_Name, d.Press_Name_Set, "press " + std::to_string(i));
+    // A die without a press (kind 0) carries no press name.
+    if (press_kind != 0) Name(d.Press_Name, d.Press_Name_Set, "press " + std::to_string(i));
     d.Press_Kind = press_kind;
     Name(d.Material_Name, d.Material_Name_Set, "SKD61");
     d.Material[0] = 150 + i;

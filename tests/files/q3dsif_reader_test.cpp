@@ -118,18 +118,26 @@ TEST_F(Q3DSIF_Reader, die_block_with_a_positive_first_number_takes_its_contact_s
 }
 
 TEST_F(Q3DSIF_Reader, press_kinds_read_like_kind_2_or_nothing_by_their_code) {
+    // A kind the layout does not list keeps nothing of its press line, neither its kind nor its name.
     struct Case {
         const char* kind_line;
         std::vector<std::string> press_lines;
         std::int32_t rows;
+        std::int32_t kind;
+        const char* name;
     };
     const Case cases[] = {
-        {"      23", {"       2", "       1 0.0 1.0 0.0 0.0 0.0", "       2 1.0 2.0 0.0 0.0 0.0"}, 2},
-        {"      12", {"       1", "       1 0.0 1.0 0.0 0.0 0.0"}, 1},
-        {"       5", {}, 0},
-        {"      11", {}, 0},
-        {"      -1", {}, 0},
-        {"       0", {}, 0},
+        {"      23    ram",
+         {"       2", "       1 0.0 1.0 0.0 0.0 0.0", "       2 1.0 2.0 0.0 0.0 0.0"},
+         2,
+         23,
+         "ram"},
+        {"      12", {"       1", "       1 0.0 1.0 0.0 0.0 0.0"}, 1, 12, ""},
+        {"       5    odd press", {}, 0, 0, ""},
+        {"       7    odd press", {}, 0, 0, ""},
+        {"      11", {}, 0, 0, ""},
+        {"      -1    odd press", {}, 0, 0, ""},
+        {"       0", {}, 0, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind_line);
@@ -141,6 +149,9 @@ TEST_F(Q3DSIF_Reader, press_kinds_read_like_kind_2_or_nothing_by_their_code) {
         PM3D.SCF.Version = 60;
         ASSERT_TRUE(Read(lines));
         const Q3DSIF_Die& d = PM3D.SIF.Die_Data(1);
+        EXPECT_EQ(d.Press_Kind, c.kind);
+        EXPECT_EQ(d.Press_Name.View(), c.name);
+        EXPECT_EQ(d.Press_Name_Set, c.name[0] != '\0' ? 1 : 0);
         EXPECT_EQ(d.nPress_Row, c.rows);
         EXPECT_EQ(d.Press_Col[1].Count(), c.rows);
         EXPECT_EQ(d.Material_Name.View(), "SKD61");
