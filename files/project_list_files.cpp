@@ -16,8 +16,8 @@ namespace {
 
 constexpr int PROJECT_LIST_FILES_OPEN_TABLE = FILE_NAME_TABLE_PROJECT; // members of the open project
 constexpr int PROJECT_LIST_FILES_SAVE_TABLE = 2;                       // members that save writes
-constexpr int CHOSEN_SLOT = 1;                      // the project file as the user chose it
-constexpr int FIRST_DATA_SLOT = 4;                  // forming-condition file; then 5, 6, 7
+constexpr int CHOSEN_SLOT = 1;                               // the project file as the user chose it
+constexpr int FIRST_DATA_SLOT = 4;                           // forming-condition file; then 5, 6, 7
 constexpr std::size_t PROJECT_LIST_FILES_TEXT_COLUMNS = 260; // columns of a name line that count
 
 const File_Kind Q3DPRJ_KIND{"Q3DPRJ", "Open_QUELM3D_Q3DPRJ", false, false};
@@ -39,9 +39,9 @@ std::string_view First_Columns(std::string_view s, std::size_t n) {
 }
 
 // A member name from the file becomes part of a path in the project folder: it must name a file
-// there and nothing else.
+// there and nothing else. An empty line leaves the member without a name.
 bool Is_Member_Name(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name == "." || name == "..") return false;
     return name.find_first_of("/\\") == std::string_view::npos;
 }
 

@@ -43,8 +43,8 @@ void Project_List_Write(const Project_List_Layout& layout, std::ostream& unit, s
 // for "c" with a body count above 1, 2 for "c" otherwise, 1 for anything else. Entries 2 to 8 are
 // then copied into the save table and File_Kind becomes 1. Nothing is stored unless every line read:
 // on a failure (the counter negated: an unreadable count, the file ending before line 6, or a member
-// name that is empty or would lead out of the project folder) the tables and Problem stay as they
-// were.
+// name that would lead out of the project folder) the tables and Problem stay as they were. An empty
+// line gives its member an empty name.
 void Q3DPRJ_Read(std::istream& unit, std::int32_t& row);
 
 // Writes the seven lines from Problem, the die records of the 3-D simulation model (PM3D.SIF) with

@@ -10,7 +10,7 @@
 //
 // They follow the rules of the 3-D project file (files/project_list_files.h): member names derived
 // from the chosen file's name (slots 2 to 8 of the open table: q2dprj, sh, q2dscf, q2dsif, q2dsrf,
-// q2dspf, q2dslf), names from the file refused when empty or leading out of the folder, and nothing
+// q2dspf, q2dslf), names from the file refused when they lead out of the folder, and nothing
 // stored unless every line was read.
 #pragma once
 

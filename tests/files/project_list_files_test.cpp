@@ -148,6 +148,7 @@ TEST_F(Project_List_Files_Test, ReadingTakesTheLetterTheCountAndTheNamesAsTheySt
         {"empty lines before the count", "\n\n  \n2\nc\na\nb\nc\nd\n", 3, "a"},
         {"no line 7", "1\nf\na\nb\nc\nd", 1, "a"},
         {"long name", "1\nf\n" + long_name + "\nb\nc\nd\n", 1, std::string(258, 'n') + "xy"},
+        {"empty name", "1\nf\n   \nb\nc\nd\n", 1, ""},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
@@ -199,7 +200,6 @@ TEST_F(Project_List_Files_Test, MalformedFilesAreRefusedAndTheTablesStayAsTheyWe
         {"ends after the letter", "1\r\nc\r\n", 3},
         {"ends early", "1\nc\na\nb\n", 5},
         {"ends before the letter", "1\n", 2},
-        {"empty member name", "1\nc\na\n   \nc\nd\n", 4},
         {"name leading out of the folder", "1\nc\n../a.q3dscf\nb\nc\nd\n", 3},
         {"absolute name", "1\nc\na\nb\n/etc/passwd\nd\n", 5},
         {"backslash name", "1\nc\na\nb\nc\nsub\\d\n", 6},

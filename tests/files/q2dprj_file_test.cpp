@@ -140,6 +140,7 @@ TEST_F(Q2DPRJ_File_Test, ReadingTakesTheLetterAndTheNamesAsTheyStand) {
         {"coupled", "2\ncoupled\na\nb\nc\nd\n", 1, "a"},
         {"x", "2\nx\na\nb\nc\nd\n", 1, "a"},
         {"empty letter", "2\n\n  other.q2dscf  \nb\nc\nd\n", 1, "other.q2dscf"},
+        {"empty name", "2\nc\n   \nb\nc\nd\n", 3, ""},
     };
     for (const Case& c : cases) {
         Scoped_Hook_Recorder rec;
