@@ -73,7 +73,7 @@ void Q2DSCF_Write(std::ostream& unit, std::int32_t& row) {
     if (!Write_Stroke(w, r)) return;
     if (!SCF_Write_Storage(w, r)) return;
     if (!SCF_Write_Materials(w, r)) return;
-    if (!SCF_Write_Reset(w, r)) return;
+    if (!SCF_Write_Reset(w, r, SCF_Density_Lines::After_Blank)) return;
     if (!Write_Volume(w, r)) return;
     if (!SCF_Write_Local_Remeshing(w, r)) return;
     if (!SCF_Write_Stage_Settings(w, r)) return;

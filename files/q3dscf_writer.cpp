@@ -163,7 +163,7 @@ void Q3DSCF_Write(std::ostream& unit, std::int32_t& row) {
     if (!Write_Stage_Forming(w, r)) return;
     if (!SCF_Write_Storage(w, r)) return;
     if (!SCF_Write_Materials(w, r)) return;
-    if (!SCF_Write_Reset(w, r)) return;
+    if (!SCF_Write_Reset(w, r, SCF_Density_Lines::Directly)) return;
     if (!Write_Options(w, r)) return;
     if (!SCF_Write_Local_Remeshing(w, r)) return;
     if (!SCF_Write_Stage_Settings(w, r)) return;

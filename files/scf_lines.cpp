@@ -273,7 +273,7 @@ bool SCF_Write_Materials(File_Line_Writer& w, const SCF& r) {
     return w.Blank();
 }
 
-bool SCF_Write_Reset(File_Line_Writer& w, const SCF& r) {
+bool SCF_Write_Reset(File_Line_Writer& w, const SCF& r, SCF_Density_Lines density) {
     const Array_I4* types[4] = {&r.Reset_Option_1, &r.Reset_Option_2, &r.Reset_Option_3, &r.Reset_Option_4};
     const Array_R8* values[4] = {&r.Reset_Value_1, &r.Reset_Value_2, &r.Reset_Value_3, &r.Reset_Value_4};
     const Array_I4* counts[4] = {&r.Reset_Table_Count_1, &r.Reset_Table_Count_2, &r.Reset_Table_Count_3,
@@ -312,7 +312,7 @@ bool SCF_Write_Reset(File_Line_Writer& w, const SCF& r) {
             }
         }
     }
-    if (!w.Blank()) return false;
+    if (density == SCF_Density_Lines::After_Blank && !w.Blank()) return false;
 
     for (long long i = 1; i <= r.nStage; ++i) {
         const long long b = 5 * (i - 1);

@@ -61,9 +61,13 @@ bool SCF_Write_Storage(File_Line_Writer& w, const SCF& r);
 // line.
 bool SCF_Write_Materials(File_Line_Writer& w, const SCF& r);
 
+// Where the relative-density lines of the reset section stand: the 2-D file closes the reset lines
+// with a blank line of their own, the 3-D file runs both loops into one section.
+enum class SCF_Density_Lines { After_Blank, Directly };
+
 // Reset conditions of every stage (with the friction-compensation coefficients and the reset
-// tables), a blank line, the relative-density reset of every stage, a blank line.
-bool SCF_Write_Reset(File_Line_Writer& w, const SCF& r);
+// tables), the relative-density reset of every stage (after a blank line or directly), a blank line.
+bool SCF_Write_Reset(File_Line_Writer& w, const SCF& r, SCF_Density_Lines density);
 
 // The eight local-remeshing lines of every stage, then a blank line.
 bool SCF_Write_Local_Remeshing(File_Line_Writer& w, const SCF& r);

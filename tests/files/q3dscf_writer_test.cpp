@@ -1,13 +1,19 @@
 #include "files/file_lines.h"
+#include "files/q3dscf_access.h"
 #include "files/q3dscf_writer.h"
 
 #include "model/records/process_settings.h"
 #include "model/records/project_record.h"
 #include "model/records/project_scratch.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,7 +58,6 @@ const char* const Q3DSCF_WRITER_GOLDEN_ONE_STAGE = R"(Ring
           0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00  0.00000000E+00
 
        1       1       1       0       0  1.00000000E-04  2.50000000E+01  0.00000000E+00  5.00000000E+01
-
        1       1                          7.00000000E-01  0.00000000E+00  2.00000000E-01  9.95000000E-01
 
        1       3       1       1       1  1.00000000E+00       0       5
@@ -266,6 +271,18 @@ TEST_F(Q3DSCF_Writer_Test, OneStageFormingProjectWritesTheCurrentLayout) {
     EXPECT_EQ(Q3dscf_Writer_Join(lines), Q3DSCF_WRITER_GOLDEN_ONE_STAGE);
     EXPECT_EQ(row, static_cast<std::int32_t>(lines.size()));
     for (const std::string& l : lines) EXPECT_TRUE(l.empty() || l.back() != ' ') << "trailing blank: " << l;
+
+    // A save writes the same file through the condition file's entry.
+    Scoped_Hook_Recorder rec;
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("q3dscf_writer_test_" + std::to_string(::getpid()) + ".q3dscf"))
+                                 .string();
+    ASSERT_TRUE(Open_QUELM3D_Q3DSCF(path, "W"));
+    std::ifstream file(path, std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    EXPECT_EQ(Q3dscf_Writer_Join(Q3dscf_Writer_Lines_Of(saved)), Q3DSCF_WRITER_GOLDEN_ONE_STAGE);
+    EXPECT_TRUE(rec.Boxes.empty());
 }
 
 TEST_F(Q3DSCF_Writer_Test, CoupledProjectEndsWithItsHeatRecords) {
