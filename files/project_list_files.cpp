@@ -78,12 +78,9 @@ int Body_Count_3D() {
 
 void Project_List_Read(const Project_List_Layout& layout, std::istream& unit, std::int32_t& row) {
     File_Line_Reader in(unit, row);
+    // Only whether the body count is above 1 matters: it tells the two coupled analyses apart.
     std::int32_t bodies = 0;
     if (!in.Read({bodies})) return;
-    if (bodies < 0) {
-        in.Fail();
-        return;
-    }
     std::string line;
     if (!Read_Line(unit, in, line)) return;
     const std::string_view letter = Trim_Blanks(First_Columns(line, PROJECT_LIST_FILES_TEXT_COLUMNS));

@@ -139,6 +139,7 @@ TEST_F(Project_List_Files_Test, ReadingTakesTheLetterTheCountAndTheNamesAsTheySt
     const Case cases[] = {
         {"C with 3 bodies", "3\r\nC\r\na.q3dscf\r\nb\r\nc\r\nd\r\n0\r\n", 3, "a.q3dscf"},
         {"c with 1 body", "1\nc\na\nb\nc\nd\n", 2, "a"},
+        {"c with a negative count", "-2\nc\na\nb\nc\nd\n0\n", 2, "a"},
         {"blanks around", "  2  trailing words\n c \n  a name with blanks  \nb\nc\nd", 3,
          "a name with blanks"},
         {"cc", "2\ncc\na\nb\nc\nd\n", 1, "a"},
@@ -196,7 +197,6 @@ TEST_F(Project_List_Files_Test, MalformedFilesAreRefusedAndTheTablesStayAsTheyWe
     const Case cases[] = {
         {"empty", "", 1},
         {"count not a number", "one\nc\na\nb\nc\nd\n0\n", 1},
-        {"negative count", "-2\nc\na\nb\nc\nd\n0\n", 1},
         {"ends after the letter", "1\r\nc\r\n", 3},
         {"ends early", "1\nc\na\nb\n", 5},
         {"ends before the letter", "1\n", 2},
