@@ -29,8 +29,7 @@ public:
         const bool single = Q3DSIF_Single_Workpiece(sif);
         std::int64_t code = 0;
         if (single)
-            code = sif.Workpiece_Subkind > 0 ? 10 * sif.Workpiece_Kind + sif.Workpiece_Subkind
-                                             : sif.Workpiece_Kind;
+            code = Q3DSIF_Single_Code(sif);
         else if (sif.nWorkpiece > 0)
             code = Q3DSIF_LIST_CODE_BASE + Q3DSIF_LIST_CODE_STEP * sif.nWorkpiece;
 

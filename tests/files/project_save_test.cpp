@@ -1,6 +1,7 @@
 // The save of a project's file family: member names from the chosen name, the solver output files
 // carried over to a new name, the files a save writes and a failed save reported as failed.
 #include "files/project_save.h"
+#include "files/q3dsif_access.h"
 #include "model/module_init.h"
 #include "model/records/job_module.h"
 #include "model/records/post_record.h"
@@ -66,14 +67,15 @@ protected:
         File_Names_Reset(0);
     }
 
-    // A project with one stage under the root: what the tree of a new project holds.
-    void Small_Project(bool two_d) {
+    // A project with one stage under the root: what the tree of a new project holds. Returns the
+    // stage's ID.
+    std::int32_t Small_Project(bool two_d) {
         PRJ_Init_Info(PRJ.Info);
         PRJ.Info.Type = two_d ? 2 : 3;
         PRJ.Info.Problem = 1;
         PRJ.Info.Simulation = two_d ? 1 : 4;
         const std::int32_t root = project_3d_fixture::Start_Tree();
-        project_3d_fixture::Add(root, PRJ_ITEM_STAGE, 1);
+        return project_3d_fixture::Add(root, PRJ_ITEM_STAGE, 1);
     }
 
     std::string folder;
@@ -181,6 +183,27 @@ TEST_F(ProjectSave, ASaveWritesTheWholeFamilyAndTheAfterSaveRecords) {
         EXPECT_EQ(Project_Saved_Caption("QUELM_2014_SP0", two_d),
                   std::string("Part - QUELM_2014_SP0") + (two_d ? " 2D" : " 3D"));
     }
+}
+
+// The solver reads one workpiece under the header code of its kind; a workpiece group that holds no
+// model is such a workpiece, without geometry: code 0 and its control line.
+TEST_F(ProjectSave, AWorkpieceGroupWithoutAModelIsSavedAsOneWorkpieceWithoutGeometry) {
+    project_3d_fixture::Add(Small_Project(false), PRJ_ITEM_WORKPIECE, 0);
+    Set_Entry(PROJECT_SAVE_TABLE, 1, "Part.q3dprj", folder);
+    Project_Family_Names(false);
+    Project_Family_Copy(2, 5);
+    ASSERT_TRUE(Project_Save_Files(false)) << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+    const std::string text = Project_Save_Read_All(folder + "Part.q3dsif");
+    EXPECT_EQ(text.substr(0, 88), "\r\n       1       0       0\r\n\r\n"
+                                  "       0       0       0       0       0       0       0\r\n");
+
+    // It reads back as no workpiece, and the rest of the file as written.
+    PM3D.SCF.Version = 60;
+    ASSERT_TRUE(Open_QUELM3D_Q3DSIF(folder + "Part.q3dsif", "R"))
+        << (rec.Boxes.empty() ? "" : rec.Boxes[0].Text);
+    EXPECT_EQ(PM3D.SIF.nWorkpiece, 0);
+    EXPECT_EQ(PM3D.SIF.nDie, 0);
+    EXPECT_TRUE(rec.Boxes.empty());
 }
 
 // Every file in a folder with its contents.

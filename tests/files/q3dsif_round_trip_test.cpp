@@ -105,7 +105,7 @@ TEST_F(Q3DSIF_Round_Trip, forming_run_with_one_sub_kind_workpiece_writes_its_cod
     Expect_Same(As_Read(sif), Save_And_Open(sif, "q3dsif_round_trip_one.q3dsif"));
 }
 
-TEST_F(Q3DSIF_Round_Trip, zero_one_and_several_workpieces_keep_their_records) {
+TEST_F(Q3DSIF_Round_Trip, zero_one_and_several_workpieces_read_back_by_their_header_code) {
     const PM3D_SIF sample = Sample_SIF();
     struct Case {
         std::vector<int> from;  // sample workpieces, in order
@@ -117,8 +117,9 @@ TEST_F(Q3DSIF_Round_Trip, zero_one_and_several_workpieces_keep_their_records) {
         {{}, 0, "       1       0       0", 0},
         {{5, 4}, 10200, "       1   10200       0", 10200},
         {{1}, 1, "       1       1       0", 1},
-        // A single workpiece whose kind the header code cannot carry is written as a list of one.
-        {{4}, 0, "       1   10100       0", 10100},
+        // A single workpiece without a kind has no geometry: code 0, its control line, which is read
+        // and dropped.
+        {{4}, 0, "       1       0       0", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
@@ -139,6 +140,10 @@ TEST_F(Q3DSIF_Round_Trip, zero_one_and_several_workpieces_keep_their_records) {
         EXPECT_EQ(text.substr(2, c.header.size() + 2), c.header + "\r\n");
         PM3D_SIF expected = As_Read(sif);
         expected.Workpiece_Kind = c.kind_read;
+        if (c.kind == 0 && sif.nWorkpiece == 1) {
+            expected.nWorkpiece = 0;
+            expected.Workpiece_Data.Free();
+        }
         Expect_Same(expected, Save_And_Open(sif, "q3dsif_round_trip_count.q3dsif"));
     }
 }
