@@ -630,8 +630,8 @@ double Stl_Cut_Twice_Area(const STL_Cut_Work& w, int a, int b, int c) {
 }
 
 // A facet's doubled area vector from its corners as the file holds them (single precision, in which
-// readers of either form take them), and its perimeter there.
-double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n) {
+// readers of either form take them), and its perimeter there; with `longest` also its longest side.
+double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n, double* longest = nullptr) {
     double f[3][3];
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) f[j][i] = Single_Of_R8(w.XYZ(3 * c[j] - 2 + i));
@@ -643,8 +643,11 @@ double Stl_Cut_Stored_Normal(const STL_Cut_Work& w, const int* c, double* n) {
     n[1] = e[2][2] * e[0][0] - e[2][0] * e[0][2];
     n[2] = e[2][0] * e[0][1] - e[2][1] * e[0][0];
     double perimeter = 0;
-    for (const auto& side : e)
-        perimeter += std::sqrt(side[0] * side[0] + side[1] * side[1] + side[2] * side[2]);
+    for (const auto& side : e) {
+        const double length = std::sqrt(side[0] * side[0] + side[1] * side[1] + side[2] * side[2]);
+        perimeter += length;
+        if (longest) *longest = std::max(*longest, length);
+    }
     return perimeter;
 }
 
@@ -752,11 +755,13 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
     };
     // A facet whose every side is within four times the units of the test is small enough to go whole.
     const double reach = 4 * STL_CUT_ORIENT_UNITS * unit;
-    // A facet the file holds flat, one corner in a row with the other two, has no short side to merge:
-    // its longest side is turned over to the far corner of the facet across it. No node moves, and the
-    // two facets that stand for the pair lie off the pair's surface by no more than the flat corner lies
-    // off that side. Made only where neither folds over the neighbour's surface, each is told or at least
-    // not flat in the file's numbers and facing as the pair did there, and the new side is none already.
+    // A facet whose corners the file holds in a row or within a unit of it (a needle no merge takes,
+    // such as three corners of the cap along one side of the body), so that it cannot tell which way
+    // the facet faces: its longest side is turned over to the far corner of the facet across it. No node
+    // moves, and the two facets that stand for the pair lie off the pair's surface by no more than the flat
+    // corner lies off that side. Made only where neither folds over the neighbour's surface, each is told or
+    // at least not flat in the file's numbers and facing as the pair did there, and the new side is none
+    // already.
     auto flip = [&](int t) {
         int* c = w.Tri.At(3 * t - 2);
         double length[3];
@@ -863,9 +868,10 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
         bool flipped = false;
         for (int t = 1; t <= w.nTri; ++t) {
             if (w.Tag(t) <= 0 || told(t)) continue;
-            double n[3];
-            Stl_Cut_Stored_Normal(w, w.Tri.At(3 * t - 2), n);
-            if (n[0] == 0 && n[1] == 0 && n[2] == 0 && flip(t)) flipped = true;
+            double n[3], longest = 0;
+            Stl_Cut_Stored_Normal(w, w.Tri.At(3 * t - 2), n, &longest);
+            if (std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) <= unit * longest && flip(t))
+                flipped = true;
         }
         if (!flipped || !merge_all()) break;
     }

@@ -300,9 +300,11 @@ std::vector<std::array<double, 9>> Stl_Read_Ascii(const std::string& text) {
 // of the last place of single precision at the file's largest coordinate and whose doubled area, from
 // its corners in single precision as readers take them, is at most 4 such units times its perimeter:
 // moving a corner by one unit can turn its normal by a quarter of a radian, so the file's numbers do not
-// tell which way it faces.
+// tell which way it faces. Needle: a facet of any size whose far corner lies within one such unit of its
+// longest side in single precision: which side of that line the corner falls on, and so which way the
+// facet faces, is the file's rounding.
 struct Stl_Closure {
-    long long Unmatched = 0, Degenerate = 0, Flat = 0, Tiny = 0;
+    long long Unmatched = 0, Degenerate = 0, Flat = 0, Tiny = 0, Needle = 0;
 };
 Stl_Closure Stl_Closure_Of(const std::vector<std::array<double, 9>>& facets) {
     using Point = std::array<double, 3>;
@@ -338,6 +340,8 @@ Stl_Closure Stl_Closure_Of(const std::vector<std::array<double, 9>>& facets) {
         if (std::max({side[0], side[1], side[2]}) <= 64 * unit &&
             std::hypot(cross[0], cross[1], cross[2]) <= 4 * unit * (side[0] + side[1] + side[2]))
             ++c.Tiny;
+        else if (std::hypot(cross[0], cross[1], cross[2]) <= unit * std::max({side[0], side[1], side[2]}))
+            ++c.Needle;
         for (int j = 0; j < 3; ++j) ++runs[{p[j], p[(j + 1) % 3]}];
     }
     for (const auto& [edge, count] : runs) {
@@ -599,6 +603,7 @@ protected:
             EXPECT_EQ(c.Degenerate, 0) << (read == &facets ? "ASCII" : "binary");
             EXPECT_EQ(c.Flat, 0) << (read == &facets ? "ASCII" : "binary");
             EXPECT_EQ(c.Tiny, 0) << (read == &facets ? "ASCII" : "binary");
+            EXPECT_EQ(c.Needle, 0) << (read == &facets ? "ASCII" : "binary");
         }
         if (facets.empty()) return facets;
         EXPECT_EQ(Admesh_Closed(text, parts), static_cast<long long>(facets.size()));
@@ -1106,6 +1111,26 @@ TEST_F(STL_Export_Test, CutJustPastANodeLayerIsClosedInTheFilesNumbers) {
                     Expect_Closed_Cut(barrel, plane.Normal, p, Stl_Clipped_Volume(barrel, plane.Normal, p),
                                       1e-6);
                 }
+    }
+}
+
+// A block of 3 x 1 x 0.75 in two layers of one cell, cut a little tilted 34 units of single precision
+// below its middle node layer: the cap holds three corners along one side of the block so nearly in a
+// row that the file's rounding puts the middle one on the far side of the line, a needle facing into
+// the body. It is turned over to the facet across its longest side: nothing left whose way the file
+// cannot tell, one closed solid of the clipped volume.
+TEST_F(STL_Export_Test, CutAlongANodeLayerLeavesNoNeedleItsNumbersCannotOrient) {
+    const Model block =
+        Stl_Triangle_Body({0, 0, 0,    0, 1, 0,    3, 1, 0,     3, 0, 0,     0, 0, 0.75,  3, 0, 0.75,
+                           3, 1, 0.75, 0, 1, 0.75, 3, 0, 0.375, 0, 0, 0.375, 0, 1, 0.375, 3, 1, 0.375},
+                          {1,  2,  3,  1, 3,  4, 5,  6,  7,  5, 7,  8, 1, 4,  10, 4,  9, 10, 2,  11,
+                           3,  11, 12, 3, 10, 9, 6,  10, 6,  5, 11, 8, 7, 11, 7,  12, 1, 10, 11, 1,
+                           11, 2,  4,  3, 12, 4, 12, 9,  10, 5, 11, 5, 8, 11, 9,  12, 7, 9,  7,  6});
+    const double point[3] = {1.5, 0.5, 0.375 - 34 * std::ldexp(1.0, -22)};
+    const double normals[][3] = {{-1e-6, -5e-7, 1}, {-8.530998820189116e-07, -5.217476318099767e-07, 1}};
+    for (const auto& normal : normals) {
+        SCOPED_TRACE(normal[0]);
+        Expect_Closed_Cut(block, normal, point, Stl_Clipped_Volume(block, normal, point), 1e-12);
     }
 }
 
