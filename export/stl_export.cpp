@@ -735,6 +735,20 @@ void Stl_Cut_Merge_Unoriented(STL_Cut_Work& w, double magnitude) {
             off = std::max(off, std::fabs(along) / std::sqrt(length));
         }
         if (off > limit) return std::nullopt;
+        // Nor where a facet that moves would come to lie on the corners of one round `kept`: the two would
+        // close a piece of no volume (all a tetrahedron keeps of itself after the merge).
+        for (int t : moved) {
+            int c[3];
+            std::copy(w.Tri.At(3 * t - 2), w.Tri.At(3 * t - 2) + 3, c);
+            std::replace(c, c + 3, gone, kept);
+            std::sort(c, c + 3);
+            for (int u : at[static_cast<std::size_t>(kept)]) {
+                int d[3];
+                std::copy(w.Tri.At(3 * u - 2), w.Tri.At(3 * u - 2) + 3, d);
+                std::sort(d, d + 3);
+                if (std::equal(c, c + 3, d)) return std::nullopt;
+            }
+        }
         if (!apply) return off;
         for (int t : shared) w.Tag(t) = -1;
         for (int t : moved) {

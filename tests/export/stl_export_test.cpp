@@ -1446,12 +1446,19 @@ TEST_F(STL_Export_Test, CutOfATinyBlockJustPastANodeLayerLeavesNoFacetItsNumbers
          31, 32, 62, 31, 62, 61, 62, 50, 49, 62, 49, 61, 32, 33, 63, 32, 63, 62, 63, 51, 50, 63, 50, 62,
          33, 34, 64, 33, 64, 63, 64, 52, 51, 64, 51, 63, 34, 35, 65, 34, 65, 64, 65, 53, 52, 65, 52, 64,
          35, 36, 66, 35, 66, 65, 66, 54, 53, 66, 53, 65, 36, 15, 14, 36, 14, 66, 14, 18, 54, 14, 54, 66});
+    // A needle of a tetrahedron, its tip kept: the cap, a facet of sides about 40 units across, is too
+    // small to orient; merging one of its sides leaves of the piece two facets on the same three corners,
+    // a solid of no volume.
+    const double across = 40 * std::ldexp(1.0, -23) / 0.75;
+    const Model needle = Stl_Triangle_Body({0, 0, 1, across, 0, 0, 0, across, 0, -across, -across, 0},
+                                           {2, 4, 3, 1, 2, 3, 1, 3, 4, 1, 4, 2});
     const struct {
         const char* What;
         const Model& Body;
         double Normal[3], Point[3];
         bool Empty;
     } bodies[] = {
+        {"tip of a needle, its cap too small to orient", needle, {0, 0, 1}, {0, 0, 0.5}, false},
         {"a facet too small to orient left at a corner",
          tiny_tetrahedron,
          {-0.10822163769257151, -0.63722753361627, -0.763039414143505},
