@@ -133,10 +133,12 @@ void GL_Build_Font_Scaled(Font& font, float fit) {
     font.Scale = fit < 1.0f ? 1.0f : fit;
     const float scale = font.Scale;
     Font_Resize(font, 0);
-    Font_Resize(font, static_cast<int>(std::ceil(20.0f * scale)) + 1);
+    // The products in double, as the drawers form their sizes from the scale: a single-precision
+    // product can round up to the integer just above and leave the size below unbuilt.
+    Font_Resize(font, static_cast<int>(std::ceil(20.0 * scale)) + 1);
     // Both integers around each scaled height, so a caller rounding either way finds a built size.
     for (int h : BASE_HEIGHTS) {
-        const float scaled = static_cast<float>(h) * scale;
+        const double scaled = h * static_cast<double>(scale);
         font.Used(static_cast<int>(std::floor(scaled))) = 1;
         font.Used(static_cast<int>(std::ceil(scaled))) = 1;
     }

@@ -65,6 +65,8 @@ TEST_F(Bitmap_Font_Test, ScreenSizeGivesTheScaleAndTheBuiltSizes) {
         {1600, 1030, 1030.0f / 896.0f, 24, {11, 12, 13, 14, 15, 18, 19, 22, 23}},
         {1152, 1500, 1.0f, 21, {10, 11, 12, 13, 16, 20}}, // portrait: by the width
         {2304, 2400, 2.0f, 41, {20, 22, 24, 26, 32, 40}}, // portrait, twice the size
+        // 12 x 2400 / 1152 lies just below 25 in double but rounds to 25 in single precision.
+        {2400, 2401, 2400.0f / 1152.0f, 43, {20, 21, 22, 23, 24, 25, 27, 28, 33, 34, 41, 42}},
     };
     for (const Case& c : cases) {
         Font font;
