@@ -119,7 +119,7 @@ void Scene_Emit(const Scene_Data& data, std::int32_t window, Frame_List& list) {
         Window_Set_Face_Mode(window, list);
         break;
     case MODEL_SHOW_FACES_VALUE_EDGES:
-        Model_Draw_Shade_Mesh(window, *body, list);
+        Window_Model_Draw_Shade_Mesh(window, list);
         break;
     case MODEL_SHOW_EDGES:
         View_Draw_Model_Edges(window, list);
@@ -128,7 +128,7 @@ void Scene_Emit(const Scene_Data& data, std::int32_t window, Frame_List& list) {
         Window_Model_Draw_Edges(window, list);
         break;
     default:
-        Model_Draw_Shade(window, *body, list);
+        Window_Model_Draw_Shade(window, list);
         break;
     }
 
@@ -141,7 +141,7 @@ void Scene_Emit(const Scene_Data& data, std::int32_t window, Frame_List& list) {
     else
         data.Own_Axis(window, list);
 
-    Model_Draw_Marked_Edges(window, *body, list);
+    Window_Model_Draw_Marked_Edges(window, list);
 }
 
 } // namespace

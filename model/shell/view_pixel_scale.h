@@ -12,7 +12,7 @@
 
 // World sizes of the window scaled last (world units).
 extern double Pixel_Size;         // one pixel; sets the segment count of drawn circles, arrow glyphs
-extern double Symbol_Size;        // symbol and marker lengths
+extern double Symbol_Size;        // symbol and marker lengths (Glyph_Size)
 extern double Node_Marker_Radius; // small circles drawn at nodes
 
 // (x, y) = the world point of pixel (px, py), y counted up from the bottom, in a viewport of w x h
