@@ -52,6 +52,7 @@ void DXF_Count_Polyline(DXF_File& file, std::string& text, std::int32_t& row, st
         if (!DXF_Read_Code(file, code, row)) return;
     }
     if (!DXF_Step_Back(file, row)) return;
+    flags = DXF_Polyline_Shape(flags);
     if ((flags != 0 && flags != 1) || off) return;
 
     ++nPLine;
@@ -104,6 +105,7 @@ void DXF_Count_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row, 
         if (!Read_Header_Value(file, text, code, flags, off, row)) return;
         if (!DXF_Read_Code(file, code, row)) return;
     }
+    flags = DXF_Polyline_Shape(flags);
     const bool counted = (flags == 0 || flags == 1) && !off;
     if (counted) ++nPLine;
 

@@ -93,8 +93,9 @@ void Make_Polyline(const std::vector<DXF_Vertex>& vertices, std::int32_t flags, 
 
 // Header of both polyline kinds: pairs up to the code that ends it (10 for LWPOLYLINE, 0 for
 // POLYLINE; a LWPOLYLINE without vertices ends at 0 too), which is stepped back over. read is true
-// when the polyline is one that is kept: flags 0 or 1, no mesh or surface counts, layer on, not in
-// paper space. Extrusion (210, 220, 230) and elevation (38, or 30 of a POLYLINE header) are taken.
+// when the polyline is one that is kept: flags 0 or 1 (the linetype-generation bit aside, which flags
+// loses), no mesh or surface counts, layer on, not in paper space. Extrusion (210, 220, 230) and elevation
+// (38, or 30 of a POLYLINE header) are taken.
 bool Read_Header(DXF_File& file, std::string& text, std::int32_t& row, bool light, std::int32_t& flags,
                  bool& read, double* extrusion, double& elevation) {
     flags = 0;
@@ -127,11 +128,17 @@ bool Read_Header(DXF_File& file, std::string& text, std::int32_t& row, bool ligh
         if (code == 67 && DXF_Paper_Space(text)) off = true;
     }
     if (!DXF_Step_Back(file, row)) return false;
+    flags = DXF_Polyline_Shape(flags);
     read = (flags == 0 || flags == 1) && !unsupported && !off;
     return true;
 }
 
 } // namespace
+
+std::int32_t DXF_Polyline_Shape(std::int32_t flags) {
+    constexpr std::int32_t LINETYPE_GENERATION = 128;
+    return flags & ~LINETYPE_GENERATION;
+}
 
 void DXF_Entity_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row) {
     std::int32_t flags = 0;

@@ -247,6 +247,10 @@ void DXF_Entity_Polyline(DXF_File& file, std::string& text, std::int32_t& row);
 void DXF_Entity_LWPolyline(DXF_File& file, std::string& text, std::int32_t& row);
 void DXF_Entity_Spline(DXF_File& file, std::string& text, std::int32_t& row);
 
+// The flags (group 70) of a polyline less its linetype-generation bit (128), which only says how a
+// dashed linetype runs over the vertices: 0 (open) and 1 (closed) are the polylines read.
+std::int32_t DXF_Polyline_Shape(std::int32_t flags);
+
 // Writes point, line, arc or circle i of the record as its own entity.
 bool DXF_Write_Point_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);
 bool DXF_Write_Line_Entity(DXF_File& file, std::int32_t i, std::int32_t& row);

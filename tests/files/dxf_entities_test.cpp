@@ -236,8 +236,12 @@ TEST_F(DXF_Entities, LWPolylineOpenClosedAndBulges) {
     }
     EXPECT_EQ(DXF.Line.nLine, 6);
 
-    LW(Pairs({{70, "128"}, {10, "0"}, {20, "0"}, {10, "9"}, {20, "9"}}));
+    // Flags other than open and closed (here curve-fit vertices) store nothing; the linetype-generation
+    // bit 128 changes no shape: an open polyline with it still gives its line.
+    LW(Pairs({{70, "2"}, {10, "0"}, {20, "0"}, {10, "9"}, {20, "9"}}));
     EXPECT_EQ(DXF.Line.nLine, 6);
+    LW(Pairs({{70, "128"}, {10, "0"}, {20, "0"}, {10, "9"}, {20, "9"}}));
+    EXPECT_EQ(DXF.Line.nLine, 7);
 }
 
 TEST_F(DXF_Entities, ClosedLoopsGrowPastTheCountedRoom) {

@@ -441,6 +441,29 @@ TEST_F(DXF_Sections_Test, TwoInsertsOfABlockWithALoopAndASpline) {
     EXPECT_DOUBLE_EQ(p2[4], 1);
 }
 
+// Drawing programs set the linetype-generation bit (128) of group 70 freely: a closed polyline with it
+// is still a loop, an open one still its segments; other flags keep the polyline out.
+TEST_F(DXF_Sections_Test, PolylinesWithLinetypeGenerationAreRead) {
+    const struct {
+        std::string Entity;
+        std::int32_t Lines, Loops;
+    } cases[] = {
+        {"0 LWPOLYLINE 8 0 90 4 70 129 10 0 20 0 10 1 20 0 10 1 20 1 10 0 20 1", 4, 1},
+        {"0 LWPOLYLINE 8 0 90 3 70 128 10 0 20 0 10 1 20 0 10 1 20 1", 2, 0},
+        {"0 POLYLINE 8 0 66 1 70 129 0 VERTEX 8 0 10 0 20 0 0 VERTEX 8 0 10 1 20 0 "
+         "0 VERTEX 8 0 10 1 20 1 0 SEQEND 8 0",
+         3, 1},
+        {"0 POLYLINE 8 0 66 1 70 8 0 VERTEX 8 0 10 0 20 0 0 VERTEX 8 0 10 1 20 0 0 SEQEND 8 0", 0, 0},
+        {"0 LWPOLYLINE 8 0 90 2 70 130 10 0 20 0 10 1 20 0", 0, 0},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Read(Drawing("", "", c.Entity))) << c.Entity;
+        EXPECT_EQ(DXF.Line.nLine, c.Lines) << c.Entity;
+        ASSERT_EQ(DXF.PLine.nPLine, c.Loops) << c.Entity;
+        if (c.Loops == 1) EXPECT_EQ(DXF.PLine.Member_Count(1), c.Lines) << c.Entity;
+    }
+}
+
 // A second read must not filter by the first file's layers nor keep its entities.
 TEST_F(DXF_Sections_Test, SecondReadStartsFromAnEmptyRecord) {
     const std::string off = "0 TABLE 2 LAYER 0 LAYER 2 A 62 -1 0 ENDTAB";
@@ -470,7 +493,9 @@ TEST_F(DXF_Sections_Test, CountingPassCountsButSizesNothing) {
     const Case cases[] = {
         {"closed LWPOLYLINE", D(lw + "1" + vertices + " 0 EOF"), 3, 1, 0, 1},
         {"open LWPOLYLINE", D(lw + "0" + vertices + " 0 EOF"), 2, 1, 0, 0},
-        {"LWPOLYLINE flags 129", D(lw + "129" + vertices + " 0 EOF"), 0, 0, 0, 0},
+        {"LWPOLYLINE flags 129 (closed, linetype generation)", D(lw + "129" + vertices + " 0 EOF"), 3, 1, 0,
+         1},
+        {"LWPOLYLINE flags 130", D(lw + "130" + vertices + " 0 EOF"), 0, 0, 0, 0},
         {"closed POLYLINE, arc closes",
          D("0 POLYLINE 8 0 66 1 70 1 0 VERTEX 10 0 20 0 0 VERTEX 10 1 20 0 0 VERTEX 10 1 20 1 42 1 0 SEQEND "
            "0 EOF"),
