@@ -460,7 +460,9 @@ TEST_F(DXF_Sections_Test, PolylinesWithLinetypeGenerationAreRead) {
         ASSERT_TRUE(Read(Drawing("", "", c.Entity))) << c.Entity;
         EXPECT_EQ(DXF.Line.nLine, c.Lines) << c.Entity;
         ASSERT_EQ(DXF.PLine.nPLine, c.Loops) << c.Entity;
-        if (c.Loops == 1) EXPECT_EQ(DXF.PLine.Member_Count(1), c.Lines) << c.Entity;
+        if (c.Loops == 1) {
+            EXPECT_EQ(DXF.PLine.Member_Count(1), c.Lines) << c.Entity;
+        }
     }
 }
 
