@@ -232,6 +232,12 @@ void Ensure_Scratch_Record() {
 double Profile_Arc_Sweep(const double* arc) {
     double sweep = arc[5] - arc[4];
     if (sweep < 0.0) sweep += 2.0 * PI_R8;
+    // Angles a drawing gives more than a turn apart name the same arc as their remainder does; the
+    // sub-arc counts of the profile passes are sized by the sweep.
+    if (sweep < 0.0 || sweep > 2.0 * PI_R8) {
+        sweep = std::fmod(sweep, 2.0 * PI_R8);
+        if (sweep < 0.0) sweep += 2.0 * PI_R8;
+    }
     return sweep;
 }
 

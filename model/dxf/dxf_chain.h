@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-// Sweep of an arc record (end - start, plus 2 pi when negative).
+// Sweep of an arc record (end - start, plus 2 pi when negative), in [0, 2 pi]: angles more than a
+// turn apart give the remainder of their difference by whole turns.
 double Profile_Arc_Sweep(const double* arc);
 
 // World point (x, y, z) of the arc record at the angle a: the object point (cx + r cos a,

@@ -539,3 +539,28 @@ TEST_F(Drawing_Import, OutlinesWithoutAreaAreNamedAndNothingIsImported) {
               "2개 세그먼트의 윤곽, x 0 ~ 10, y 0 ~ 5"))
         << (rec.Boxes.empty() ? std::string("(no box)") : rec.Boxes[0].Text);
 }
+
+// An arc whose end angle the drawing gives whole turns past the usual one is the same arc: the half
+// disc it closes with a line imports as the one with the plain angles does (the sub-arcs of the
+// profile passes once followed the raw difference of billions of turns).
+TEST_F(Drawing_Import, ArcAnglesWholeTurnsApartGiveTheSameProfile) {
+    const auto area_with_end = [this](const std::string& end) {
+        Init_Modules(1);
+        Set_Kind(2);
+        rec.Clear();
+        rec.Script_Buttons({IDOK, IDNO});
+        const std::string text = "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+                                 "0\r\nLINE\r\n8\r\n0\r\n10\r\n-10\r\n20\r\n0\r\n11\r\n10\r\n21\r\n0\r\n"
+                                 "0\r\nARC\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n40\r\n10\r\n50\r\n0\r\n51\r\n" +
+                                 end + "\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+        const std::string path = env.Root() + "turns.dxf";
+        EXPECT_TRUE(Scoped_Settings_Env::Write(path, text));
+        EXPECT_TRUE(Import_DXF_File(path)) << end;
+        EXPECT_EQ(WSP.nModel, 1) << end;
+        return WSP.nModel == 1 ? std::fabs(WSP_Model(1).Volume) : 0.0;
+    };
+    const double plain = area_with_end("180");
+    EXPECT_NEAR(plain, 50.0 * std::acos(-1.0), 1.0);
+    for (const char* end : {"540", "-180", "360000000180"})
+        EXPECT_NEAR(area_with_end(end), plain, 1e-4 * plain) << end;
+}
