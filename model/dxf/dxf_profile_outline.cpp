@@ -97,12 +97,17 @@ void Profile_Outline_From_Corners(Model& m) {
 
     auto add_sharp = [&](int j) {
         const double* p = Corner_Point(m, j, n);
+        // The corner before corner 1 is corner n: its number wraps, so whether there is a rounded
+        // neighbour is kept apart from its number.
         int neighbour = 0;
+        bool rounded = true;
         if (Corner_Radius(m, j - 1, n) >= r_min)
             neighbour = j - 1;
         else if (Corner_Radius(m, j + 1, n) >= r_min)
             neighbour = j + 1;
-        if (neighbour != 0) {
+        else
+            rounded = false;
+        if (rounded) {
             double xc, yc, a0, sweep;
             if (rounding(neighbour, xc, yc, a0, sweep)) {
                 const double c[2] = {xc, yc};

@@ -564,3 +564,31 @@ TEST_F(Drawing_Import, ArcAnglesWholeTurnsApartGiveTheSameProfile) {
     for (const char* end : {"540", "-180", "360000000180"})
         EXPECT_NEAR(area_with_end(end), plain, 1e-4 * plain) << end;
 }
+
+// A half disc drawn as a line and an arc: its first corner, the line's start, is the tangent point of
+// the last corner's rounding and is used up by that arc, so the outline starts where the first arc
+// does and the line's start comes once, as the last arc's end.
+TEST_F(Drawing_Import, FirstCornerOnTheLastRoundingIsTakenByItsArc) {
+    const std::string text =
+        "0\r\nSECTION\r\n2\r\nENTITIES\r\n"
+        "0\r\nLINE\r\n8\r\n0\r\n10\r\n-10\r\n20\r\n0\r\n11\r\n10\r\n21\r\n0\r\n"
+        "0\r\nARC\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n40\r\n10\r\n50\r\n0\r\n51\r\n180\r\n"
+        "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+    const std::string path = env.Root() + "half_disc.dxf";
+    ASSERT_TRUE(Scoped_Settings_Env::Write(path, text));
+    std::vector<std::array<double, 2>> outline;
+    before_ok = [&outline] {
+        const Model& m = DXF.Model(1);
+        for (int k = 1; k <= m.V3.nXYZ; ++k) outline.push_back({m.V3.XYZ(3 * k - 2), m.V3.XYZ(3 * k - 1)});
+    };
+    rec.Script_Buttons({IDOK, IDNO});
+    ASSERT_TRUE(Import_DXF_File(path));
+    ASSERT_GE(outline.size(), 10u);
+    EXPECT_NEAR(outline.front()[0], 10, 1e-9);
+    EXPECT_NEAR(outline.front()[1], 0, 1e-9);
+    EXPECT_NEAR(outline.back()[0], -10, 1e-9);
+    EXPECT_NEAR(outline.back()[1], 0, 1e-9);
+    for (std::size_t k = 0; k < outline.size(); ++k)
+        EXPECT_NEAR(std::hypot(outline[k][0], outline[k][1]), 10, 1e-9)
+            << "point " << k + 1 << " off the arc";
+}
