@@ -21,9 +21,10 @@ void DXF_Write_File(DXF_File& file, std::int32_t& row);
 //     +z or -z) and run end to end becomes one closed POLYLINE (DXF_FORM_LOOP);
 //   - a line or arc the reader would drop (it lies within 1.01e-4 of one written before it as its own
 //     entity, or is no longer than 1.01e-4) becomes an open POLYLINE of its one segment
-//     (DXF_FORM_POLYLINE); an arc of a whole turn, which no one segment holds, stays an ARC;
-//   - a point or circle that lies on one written before it goes into the block "COINCIDENT", placed by
-//     one INSERT at the origin (DXF_FORM_BLOCK);
+//     (DXF_FORM_POLYLINE);
+//   - a point or circle that lies on one written before it, and such an arc of a whole turn (which no
+//     one segment holds), goes into the block "COINCIDENT", placed by one INSERT at the origin
+//     (DXF_FORM_BLOCK);
 //   - everything else is its own entity. The margin over the reader's 1e-4 covers the rounding of the
 //     written digits.
 void DXF_Plan_Write(DXF_File& file);

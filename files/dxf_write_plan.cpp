@@ -212,6 +212,8 @@ Polyline Arc_Polyline(const double* arc) {
 bool Block_Needed(const DXF_File& file) {
     for (std::uint8_t f : file.Point_Form)
         if (f == DXF_FORM_BLOCK) return true;
+    for (std::uint8_t f : file.Arc_Form)
+        if (f == DXF_FORM_BLOCK) return true;
     for (std::uint8_t f : file.Circle_Form)
         if (f == DXF_FORM_BLOCK) return true;
     return false;
@@ -284,9 +286,10 @@ void DXF_Plan_Write(DXF_File& file) {
             Centre_Of(o, c);
             twin = twin || (Dxf_Write_Plan_Distance(centre, c) < TWIN && std::fabs(a[3] - o[3]) < TWIN);
         });
-        // A whole turn is no one segment: it stays an arc.
-        if (twin && Sweep_Of(a) < TWO_PI_R8 - 1e-9) {
-            file.Arc_Form[static_cast<std::size_t>(i)] = DXF_FORM_POLYLINE;
+        // A whole turn is no one segment: it goes into the block, as a coincident circle does.
+        if (twin) {
+            file.Arc_Form[static_cast<std::size_t>(i)] =
+                Sweep_Of(a) < TWO_PI_R8 - 1e-9 ? DXF_FORM_POLYLINE : DXF_FORM_BLOCK;
         } else {
             arcs.Add(centre, i);
         }
@@ -333,6 +336,10 @@ void DXF_Write_Plan_Block(DXF_File& file, std::int32_t& row) {
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(file.Point_Form.size()); ++i)
         if (file.Point_Form[static_cast<std::size_t>(i)] == DXF_FORM_BLOCK &&
             !DXF_Write_Point_Entity(file, i, row))
+            return;
+    for (std::int32_t i = 1; i < static_cast<std::int32_t>(file.Arc_Form.size()); ++i)
+        if (file.Arc_Form[static_cast<std::size_t>(i)] == DXF_FORM_BLOCK &&
+            !DXF_Write_Arc_Entity(file, i, row))
             return;
     for (std::int32_t i = 1; i < static_cast<std::int32_t>(file.Circle_Form.size()); ++i)
         if (file.Circle_Form[static_cast<std::size_t>(i)] == DXF_FORM_BLOCK &&

@@ -258,4 +258,19 @@ TEST_F(DXF_Round_Trip, LargeMapDrawingReadsBackWhole) {
     Expect_Whole(path, 5e6);
 }
 
+// Arcs of a whole turn that lie on each other (a ring block inserted twice at one place, and a ring
+// drawn over as a circle) come back each once more: no one polyline segment holds a whole turn.
+TEST_F(DXF_Round_Trip, CoincidentWholeTurnArcsReadBackWhole) {
+    const std::string ring = "0\nARC\n8\n0\n10\n5\n20\n5\n30\n0\n40\n2\n50\n0\n51\n360\n";
+    const std::string t = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nRING\n70\n0\n10\n0\n20\n0\n30\n0\n" +
+                          ring + "0\nENDBLK\n8\n0\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + ring +
+                          "0\nINSERT\n8\n0\n2\nRING\n10\n0\n20\n0\n30\n0\n"
+                          "0\nINSERT\n8\n0\n2\nRING\n10\n0\n20\n0\n30\n0\n0\nENDSEC\n0\nEOF\n";
+    const std::string path = (dir_ / "rings.dxf").string();
+    std::ofstream(path, std::ios::binary) << t;
+    ASSERT_TRUE(Open_DXF_File(path, "R"));
+    EXPECT_EQ(DXF.Arc.nArc, 3);
+    Expect_Whole(path, 10);
+}
+
 } // namespace
