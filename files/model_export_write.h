@@ -10,7 +10,9 @@
 #include <string_view>
 
 // Kind 11 (3-D): filter 1 text STL, 2 binary STL (header "QUELM_2014_SP0 STL File: " and the label),
-// any other Bulk Data with large-field cards. Kind 12 (2-D): DXF with the body's outline. Failures are
-// shown by the file routines; returns true when the file was written.
+// any other Bulk Data with large-field cards. Kind 12 (2-D): DXF with the body's outline: a profile
+// (Kind 4) with a corner list as its lines and arcs (DXF_Add_Model_Points), any other body as the
+// boundary lines of Model_To_DXF. Failures are shown by the file routines; returns true when the file
+// was written.
 bool Model_Export_Write_File(const Model& model, std::string_view label, std::int32_t kind,
                              std::int32_t filter, const std::string& path);

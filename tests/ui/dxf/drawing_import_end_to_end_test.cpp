@@ -35,12 +35,56 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lines and arcs of a DXF file as ezdxf reads them after its audit, polylines taken apart into
+// their segments: "LINE x1 y1 x2 y2" or "ARC cx cy r sweep" (degrees); a failed audit or another entity
+// fails the test.
+struct Drawing_Segment {
+    std::string Type;
+    double V[4] = {0, 0, 0, 0};
+};
+std::vector<Drawing_Segment> Drawing_Segments(const fs::path& file) {
+    static constexpr const char* READ = R"(import sys, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+for e in auditor.errors: print('error', e.code, e.message)
+def show(e):
+    t = e.dxftype()
+    if t == 'LINE': print('LINE %.17g %.17g %.17g %.17g' % (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y))
+    elif t == 'ARC': print('ARC %.17g %.17g %.17g %.17g' % (e.dxf.center.x, e.dxf.center.y, e.dxf.radius, (e.dxf.end_angle - e.dxf.start_angle) % 360))
+    elif t in ('POLYLINE', 'LWPOLYLINE'):
+        for v in e.virtual_entities(): show(v)
+    else: print('other', t)
+for e in doc.modelspace(): show(e)
+sys.exit(1 if auditor.has_errors else 0)
+)";
+    const fs::path out = file.parent_path() / "segments.txt";
+    const int rc = Test_Run_Program({"/usr/bin/python3", "-c", READ, file.string()}, out.string());
+    const std::string report = dxf_export_fixture::Dxf_Read_File(out);
+    EXPECT_EQ(rc, 0) << report;
+    std::vector<Drawing_Segment> segments;
+    std::istringstream in(report);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        Drawing_Segment e;
+        words >> e.Type;
+        if (e.Type != "LINE" && e.Type != "ARC") {
+            ADD_FAILURE() << "unexpected: " << line;
+            continue;
+        }
+        for (double& v : e.V) words >> v;
+        segments.push_back(e);
+    }
+    return segments;
+}
 
 class Drawing_Import_End_To_End : public Frame_Fixture {
 protected:
@@ -85,6 +129,31 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The model popup's Export of the first body of `drawing` (testdata/dxf, holding `bodies`
+    // bodies), its one file type picked and a name typed: the drawing under the name with .dxf, read
+    // by ezdxf without a fault, as its lines and arcs.
+    std::vector<Drawing_Segment> Export_First_Body(const char* drawing, std::int32_t bodies) {
+        Make_Frame();
+        const std::string path = folder_ + "/" + drawing;
+        fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/" + drawing, path);
+        hooks_.Script_Buttons({IDNO}); // no automatic process
+        Insert(path);
+        EXPECT_EQ(WSP.nModel, bodies);
+
+        hooks_.Clear();
+        const std::int32_t rows[] = {0};
+        Choose_Popup_Action_Later(8); // Export
+        const File_Dialog_Seen seen =
+            Answer_File_Dialog([&] { EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Popup, rows, 100, 100)); },
+                               {1, folder_ + "/outline", false, {}});
+        EXPECT_EQ(seen.Title, "Export DXF File...");
+        EXPECT_EQ(seen.Types, std::vector<std::string>{"AutoCAD DXF File (*.dxf)"});
+        for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
+        const fs::path outline = folder_ + "/outline.dxf";
+        EXPECT_TRUE(fs::is_regular_file(outline));
+        return Drawing_Segments(outline);
+    }
+
     static std::string Title(std::int32_t doc) { return frame_shots::Document_Title(doc); }
     // Pixels of the window's drawing near the body's own colour (the background is a grey gradient
     // and black, a profile a flat face of its colour).
@@ -107,6 +176,41 @@ protected:
     std::string folder_;
     int dialogs_ = 0;
 };
+
+// The export of a body of lines: its closed outline, each end shared by two lines.
+TEST_F(Drawing_Import_End_To_End, ExportOfA2DBodyWritesItsOutlineAsADrawing) {
+    const std::vector<Drawing_Segment> segments = Export_First_Body("part.dxf", 3);
+    ASSERT_GE(segments.size(), 3u);
+    std::map<std::pair<double, double>, int> ends;
+    for (const Drawing_Segment& e : segments) {
+        EXPECT_EQ(e.Type, "LINE");
+        ++ends[{e.V[0], e.V[1]}];
+        ++ends[{e.V[2], e.V[3]}];
+    }
+    for (const auto& [at, n] : ends) EXPECT_EQ(n, 2) << at.first << ", " << at.second;
+}
+
+// The export of a rounded body: three sides and the half circle from (10, 0) to (10, 10), the
+// rounding arcs of radius 5 about (10, 5) that sweep half a turn together, not chords.
+TEST_F(Drawing_Import_End_To_End, ExportOfARoundedBodyKeepsItsRoundingAsAnArc) {
+    const std::vector<Drawing_Segment> segments = Export_First_Body("lwpolyline_bulges.dxf", 1);
+    int lines = 0, arcs = 0;
+    double sweep = 0;
+    for (const Drawing_Segment& e : segments) {
+        if (e.Type == "LINE") {
+            ++lines;
+            continue;
+        }
+        ++arcs;
+        EXPECT_NEAR(e.V[0], 10, 1e-9);
+        EXPECT_NEAR(e.V[1], 5, 1e-9);
+        EXPECT_NEAR(e.V[2], 5, 1e-9);
+        sweep += e.V[3];
+    }
+    EXPECT_GE(arcs, 1);
+    EXPECT_NEAR(sweep, 180, 1e-6);
+    EXPECT_EQ(lines, 3);
+}
 
 } // namespace
 
@@ -171,40 +275,4 @@ TEST_F(Drawing_Import_End_To_End, A3DProjectBecomes2DOrIsRefusedInTheUsersLangua
     EXPECT_EQ(WSP.nModel, 3);
     EXPECT_EQ(PRJ.Info.Type, 2);
     ASSERT_EQ(hooks_.Boxes.size(), 1u); // the automatic-process question alone
-}
-
-// The model popup's Export of a 2-D body, its one file type picked and a name typed: a drawing under
-// the name with .dxf that ezdxf reads without a fault, of lines only, each end shared by two lines
-// (the body's closed outline).
-TEST_F(Drawing_Import_End_To_End, ExportOfA2DBodyWritesItsOutlineAsADrawing) {
-    Make_Frame();
-    const std::string part = folder_ + "/part.dxf";
-    fs::copy_file(std::string(QUELM_TESTDATA) + "/dxf/part.dxf", part);
-    hooks_.Script_Buttons({IDNO}); // no automatic process
-    Insert(part);
-    ASSERT_EQ(WSP.nModel, 3);
-
-    hooks_.Clear();
-    const std::int32_t rows[] = {0};
-    Choose_Popup_Action_Later(8); // Export
-    const File_Dialog_Seen seen =
-        Answer_File_Dialog([&] { EXPECT_TRUE(WSP_Pane_Command(WSP_Pane_Act::Popup, rows, 100, 100)); },
-                           {1, folder_ + "/outline", false, {}});
-    EXPECT_EQ(seen.Title, "Export DXF File...");
-    EXPECT_EQ(seen.Types, std::vector<std::string>{"AutoCAD DXF File (*.dxf)"});
-    for (const auto& box : hooks_.Boxes) ADD_FAILURE() << "the export said: " << box.Text;
-    const fs::path outline = folder_ + "/outline.dxf";
-    ASSERT_TRUE(fs::is_regular_file(outline));
-    std::string report;
-    EXPECT_EQ(dxf_export_fixture::Dxf_Ezdxf_Audit(outline, report), 0) << report;
-    const std::vector<dxf_export_fixture::Dxf_Read_Entity> lines =
-        dxf_export_fixture::Dxf_Ezdxf_Entities(outline);
-    ASSERT_GE(lines.size(), 3u);
-    std::map<std::pair<double, double>, int> ends;
-    for (const dxf_export_fixture::Dxf_Read_Entity& e : lines) {
-        EXPECT_EQ(e.Type, "LINE");
-        ++ends[{e.X1, e.Y1}];
-        ++ends[{e.X2, e.Y2}];
-    }
-    for (const auto& [at, n] : ends) EXPECT_EQ(n, 2) << at.first << ", " << at.second;
 }
