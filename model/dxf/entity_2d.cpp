@@ -228,11 +228,23 @@ void DXF_Arc_From_Bulge(const double* p1, const double* p2, double b, double* ar
     Vec_Dist_R8(centre, from, radius, 2);
     const double* s = b > 0 ? p1 : p2;
     const double start_point[3] = {s[0], s[1], 0.0};
-    const double x_axis[3] = {centre[0] + 1.0, centre[1], 0.0};
-    double start = 0.0;
-    Vertex_Angle(1, start_point, centre, x_axis, start);
+    // The polar angle of the start point about the centre, in [0, 2 pi). Taken from both legs: an arc
+    // cosine alone loses half the digits near 0 and pi, which on the large radius of a slight bulge
+    // puts the arc's ends off the segment's (1e-6 on a chord of 100 by 1.5e-4).
+    double start = std::atan2(start_point[1] - centre[1], start_point[0] - centre[0]);
+    if (start < 0.0) start += 2.0 * PI_R8;
+    if (start >= 2.0 * PI_R8) start = 0.0;
     double end = start + std::fabs(4.0 * std::atan(b));
     if (end > 2.0 * PI_R8) end -= 2.0 * PI_R8;
+    // A bulge so slight that the radius outgrows the digits of a double (250 million chords for a
+    // bulge of 1e-9) gives an arc whose record no longer passes through the segment's ends: such a
+    // segment is straight.
+    const double chord = std::hypot(p2[0] - p1[0], p2[1] - p1[1]);
+    const double* e = b > 0 ? p2 : p1;
+    const double miss = std::max(
+        std::hypot(centre[0] + radius * std::cos(start) - s[0], centre[1] + radius * std::sin(start) - s[1]),
+        std::hypot(centre[0] + radius * std::cos(end) - e[0], centre[1] + radius * std::sin(end) - e[1]));
+    if (chord > 0.0 && !(miss <= 1e-9 * chord)) return;
     const double record[9] = {centre[0], centre[1], 0.0, radius, start, end, 0.0, 0.0, 1.0};
     for (int k = 0; k < 9; ++k) arc[k] = record[k];
     status = 1;

@@ -86,7 +86,9 @@ void DXF_Move_Circle(double* entity, const double* v);
 
 // The arc of one polyline segment from p1 to p2 (x, y each) with bulge b (the tangent of a quarter of
 // the included angle; positive runs counter-clockwise from p1 to p2). A bulge of magnitude below
-// EPS_R8 is a straight segment: status 0 and the arc left as it was. Otherwise status 1 and the arc
+// EPS_R8 is a straight segment: status 0 and the arc left as it was; so is one whose arc record would
+// miss the segment's ends by more than 1e-9 times the chord (a radius beyond the digits of a double,
+// from a bulge of some 1e-8 and below). Otherwise status 1 and the arc
 // record: centre (z 0), radius, normal (0, 0, 1); the arc is stored counter-clockwise, from p1 when
 // b > 0 and from p2 when b < 0, its start the polar angle of that point in [0, 2 pi) and its end
 // start + the included angle, lowered once by 2 pi when it passes 2 pi.

@@ -4,14 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "base/vector.h"
 #include "files/dxf_file.h"
+#include "files/dxf_open.h"
 #include "files/dxf_same.h"
+#include "model/dxf/dxf_import.h"
 #include "platform/log.h"
+#include "platform/recorder.h"
 
 namespace {
 
@@ -78,6 +84,46 @@ protected:
 std::string Line_Pairs(double x1, double y1, double z1, double x2, double y2, double z2) {
     auto s = [](double v) { return std::to_string(v); };
     return Pairs({{8, "0"}, {10, s(x1)}, {20, s(y1)}, {30, s(z1)}, {11, s(x2)}, {21, s(y2)}, {31, s(z2)}});
+}
+
+// A closed outline whose straight sides carry a slight bulge (as converters write a side that is
+// nearly straight): read and built into profiles as the import does, it is one closed profile, a
+// bulge of 1e-6 an arc through the side's two corners, 1e-9 and below a straight side. The radius of
+// such an arc is millions of chords; an arc cosine for its start angle, or an arc record for a still
+// slighter bulge, put its ends off the corners (1e-9: by 0.035) and left the outline open.
+TEST(DXF_Slight_Bulges, ClosedOutlineStaysOneProfile) {
+    const Scoped_Hook_Recorder hooks;
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("slight_bulge_" + std::to_string(::getpid()) + ".dxf"))
+            .string();
+    const struct {
+        const char* Bulge;
+        int Arcs; // -1: an arc or a straight side, the radius being at the digits' edge
+    } cases[] = {{"1e-6", 1}, {"1e-7", -1}, {"1e-9", 0}, {"1e-13", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Bulge);
+        // The square 0..100; the side from (100, 0) up to (100, 100) carries the bulge.
+        std::ofstream(path) << "0\nSECTION\n2\nENTITIES\n0\nLWPOLYLINE\n8\n0\n90\n4\n70\n1\n"
+                            << "10\n0\n20\n0\n10\n100\n20\n0\n42\n"
+                            << c.Bulge << "\n10\n100\n20\n100\n10\n0\n20\n100\n0\nENDSEC\n0\nEOF\n";
+        ASSERT_TRUE(Open_DXF_File(path, "R"));
+        if (c.Arcs >= 0) {
+            EXPECT_EQ(DXF.Arc.nArc, c.Arcs);
+        }
+        EXPECT_EQ(DXF.Line.nLine + DXF.Arc.nArc, 4);
+        for (int i = 1; i <= DXF.Arc.nArc; ++i) {
+            const double* a = DXF.Arc.Data.At(9 * i - 8);
+            for (const double angle : {a[4], a[5]}) {
+                const double x = a[0] + a[3] * std::cos(angle), y = a[1] + a[3] * std::sin(angle);
+                EXPECT_NEAR(x, 100, 1e-6);
+                EXPECT_TRUE(std::fabs(y) < 1e-6 || std::fabs(y - 100) < 1e-6) << y;
+            }
+        }
+        EXPECT_EQ(DXF_Import_Profiles(), 1);
+        EXPECT_EQ(DXF_Import_Open_Entities(), 0);
+        DXF_Free(DXF);
+    }
+    std::filesystem::remove(path);
 }
 
 } // namespace
