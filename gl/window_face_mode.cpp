@@ -25,11 +25,13 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
     const Model& m = model;
     const Window_View& view = MDI.MDI_Table(window);
     const bool transparent = Model_Word_High(m.Display_Word) > 0;
-    if (!transparent) list.Enable(Frame_Cap::Polygon_Offset_Fill);
+    list.Enable(Frame_Cap::Polygon_Offset_Fill);
     Model_Draw_Shade(window, m, list);
-    if (!transparent) list.Disable(Frame_Cap::Polygon_Offset_Fill);
+    list.Disable(Frame_Cap::Polygon_Offset_Fill);
 
     list.Enable(Frame_Cap::Depth_Test);
+    // A body seen through writes no depth for its nodes and edges either.
+    if (transparent) list.Depth_Mask(false);
     list.Set_Color(Mesh_Line_Color[0], Mesh_Line_Color[1], Mesh_Line_Color[2]);
     const int first = list.Vertex_Count();
     const bool cull = !transparent && Model_Is_Closed(m);
@@ -59,6 +61,7 @@ void Window_Draw_Model(std::int32_t window, const Model& model, Frame_List& list
             list.Add_Vertex(ends[i], ends[i + 1], ends[i + 2]);
         list.End();
     }
+    if (transparent) list.Depth_Mask(true);
     list.Disable(Frame_Cap::Depth_Test);
 }
 

@@ -210,6 +210,24 @@ TEST_F(Window_Display, ShadeAndOutlineByTransparencyAndBackSides) {
             EXPECT_EQ(depth_writes, 1);
         }
         EXPECT_EQ(depth_test, 0);
+        // Faces over polygon offset; a body seen through writes no depth for its black nodes and
+        // edges either.
+        bool offset = false, writes = true, faces_offset = true;
+        std::vector<bool> line_writes;
+        for (const Frame_Item& i : list.Items) {
+            if (i.Cap == Frame_Cap::Polygon_Offset_Fill && i.What == Window_Display_Kind::Enable)
+                offset = true;
+            if (i.Cap == Frame_Cap::Polygon_Offset_Fill && i.What == Window_Display_Kind::Disable)
+                offset = false;
+            if (i.What == Window_Display_Kind::Depth_Mask) writes = i.Depth_Write;
+            if (i.What != Window_Display_Kind::Draw || i.Count == 0) continue;
+            if (i.Primitive == Frame_Primitive::Triangles) faces_offset = faces_offset && offset;
+            if (i.Primitive == Frame_Primitive::Lines || i.Primitive == Frame_Primitive::Points)
+                line_writes.push_back(writes);
+        }
+        EXPECT_TRUE(faces_offset);
+        ASSERT_FALSE(line_writes.empty());
+        for (const bool w : line_writes) EXPECT_EQ(w, c.high <= 0);
     }
 }
 
