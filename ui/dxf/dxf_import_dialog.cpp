@@ -8,6 +8,7 @@
 #include "model/dxf/dxf_import_accept.h"
 #include "model/dxf/dxf_module.h"
 #include "model/dxf/dxf_profile_ids.h"
+#include "model/records/workspace_rows.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 #include "platform/fatal.h"
@@ -145,6 +146,8 @@ void DXF_Import_Dialog::accept() {
 void DXF_Import_Dialog::done(int result) {
     Set_Status_Text(std::string());
     QDialog::done(result);
+    // The workspace row remembered before the import is selected again.
+    WSP_List_Reselect();
 }
 
 int DXF_Import_Dialog_Run(std::string_view file_name) {

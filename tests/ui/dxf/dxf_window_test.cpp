@@ -15,6 +15,7 @@
 #include "model/records/project_record.h"
 #include "model/records/project_scratch.h"
 #include "model/records/workspace_module.h"
+#include "model/records/workspace_rows.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/window_table.h"
@@ -538,6 +539,10 @@ TEST_F(DXF_Dialog_Test, OKLaysOutAndNamesTheProfilesAfterTheFile) {
 TEST_F(DXF_Dialog_Test, CancelLeavesTheProfilesAsTheyWere) {
     Import();
     const double xmin = DXF.Model(1).Range[0];
+    // A workspace row remembered before the import is selected again when the dialog closes.
+    WSP_List_Append_Row("body", 30, 1, "", "");
+    WSP_List_Append_Row("steel", 50, 1, "", "");
+    WSP.SelRow = 2;
     DXF_Import_Dialog dialog;
     dialog.Set_File_Name("part.dxf");
     dialog.show();
@@ -549,6 +554,7 @@ TEST_F(DXF_Dialog_Test, CancelLeavesTheProfilesAsTheyWere) {
     EXPECT_EQ(std::string(DXF.Model(1).Name.View()), "");
     ASSERT_FALSE(rec.Status_Texts.empty());
     EXPECT_EQ(rec.Status_Texts.back(), "");
+    EXPECT_EQ(WSP.SelRow, 0) << "the remembered row was not selected again";
 }
 
 TEST_F(DXF_Dialog_Test, WheelZoomsAndKeysPressedDuringTheWheelTimerArrive) {
