@@ -1,7 +1,6 @@
 #include "ui/project/shortcut_keys_dialog.h"
 
 #include "model/shell/display_state.h"
-#include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 
 #include <QAbstractItemView>
@@ -64,75 +63,8 @@ constexpr Help_Text FUNCTION_KEY_ROWS[] = {
     {67, "F12", "Save as project"},
 };
 
-// The dialog's texts in the five languages (English, Chinese simplified and traditional, Japanese,
-// Korean), keyed by the English text the rows and controls carry.
-constexpr const char* HELP_KEYS_TEXTS[][5] = {
-    {"Shortcut & Function Keys", "快捷键和功能键", "快捷鍵和功能鍵", "ショートカットキーとファンクションキー",
-     "단축키 및 기능키"},
-    {"Shortcut Keys", "快捷键", "快捷鍵", "ショートカットキー", "단축키"},
-    {"Function Keys", "功能键", "功能鍵", "ファンクションキー", "기능키"},
-    {"Keys", "按键", "按鍵", "キー", "키"},
-    {"Description", "说明", "說明", "説明", "설명"},
-    {"Zoom in", "放大", "放大", "ズームイン", "확대"},
-    {"Zoom out", "缩小", "縮小", "ズームアウト", "축소"},
-    {"Pan", "平移", "平移", "パン", "이동"},
-    {"3D orbit", "3D 旋转", "3D 旋轉", "3D 回転", "3D 회전"},
-    {"Dynamic zoom", "动态缩放", "動態縮放", "ダイナミックズーム", "동적 확대/축소"},
-    {"Zoom window", "窗口缩放", "視窗縮放", "ウィンドウズーム", "영역 확대"},
-    {"Zoom extents for workpiece/dies", "全部显示工件/模具", "全部顯示工件/模具", "素材/金型全体表示",
-     "소재/금형 전체 보기"},
-    {"Zoom extents for workpiece", "全部显示工件", "全部顯示工件", "素材全体表示", "소재 전체 보기"},
-    {"New project", "新建项目", "新建專案", "新規プロジェクト", "새 프로젝트"},
-    {"Open project", "打开项目", "開啟專案", "プロジェクトを開く", "프로젝트 열기"},
-    {"Close project", "关闭项目", "關閉專案", "プロジェクトを閉じる", "프로젝트 닫기"},
-    {"Save project", "保存项目", "保存專案", "プロジェクトを保存", "프로젝트 저장"},
-    {"Exit", "退出", "退出", "終了", "종료"},
-    {"+X view", "+X 视图", "+X 視圖", "+X ビュー", "+X 뷰"},
-    {"-X view", "-X 视图", "-X 視圖", "-X ビュー", "-X 뷰"},
-    {"+Y view", "+Y 视图", "+Y 視圖", "+Y ビュー", "+Y 뷰"},
-    {"-Y view", "-Y 视图", "-Y 視圖", "-Y ビュー", "-Y 뷰"},
-    {"+Z view", "+Z 视图", "+Z 視圖", "+Z ビュー", "+Z 뷰"},
-    {"-Z view", "-Z 视图", "-Z 視圖", "-Z ビュー", "-Z 뷰"},
-    {"+ISO view", "+ISO 视图", "+ISO 視圖", "+ISO ビュー", "+ISO 뷰"},
-    {"-ISO view", "-ISO 视图", "-ISO 視圖", "-ISO ビュー", "-ISO 뷰"},
-    {"+Rotate to left direction", "+向左旋转", "+向左旋轉", "+左方向に回転", "+왼쪽 방향으로 회전"},
-    {"-Rotate to right direction", "-向右旋转", "-向右旋轉", "-右方向に回転", "-오른쪽 방향으로 회전"},
-    {"+Rotate to upper direction", "+向上旋转", "+向上旋轉", "+上方向に回転", "+위쪽 방향으로 회전"},
-    {"-Rotate to lower direction", "-向下旋转", "-向下旋轉", "-下方向に回転", "-아래쪽 방향으로 회전"},
-    {"+Rotate to CCW direction", "+逆时针旋转", "+逆時針旋轉", "+反時計回りに回転", "+반시계 방향으로 회전"},
-    {"-Rotate to CW direction", "-顺时针旋转", "-順時針旋轉", "-時計回りに回転", "-시계 방향으로 회전"},
-    {"Save as project", "项目另存为", "專案另存為", "名前を付けてプロジェクトを保存",
-     "다른 이름으로 프로젝트 저장"},
-    // the parts the key column is made of
-    {"Mouse wheel for forward", "鼠标滚轮向前", "滑鼠滾輪向前", "マウスホイールを前へ", "마우스 휠 앞으로"},
-    {"Mouse wheel for backward", "鼠标滚轮向后", "滑鼠滾輪向後", "マウスホイールを後ろへ", "마우스 휠 뒤로"},
-    {"Middle mouse button", "鼠标中键", "滑鼠中鍵", "マウス中ボタン", "마우스 가운데 버튼"},
-    {"Left mouse button", "鼠标左键", "滑鼠左鍵", "マウス左ボタン", "마우스 왼쪽 버튼"},
-    {"Right mouse button", "鼠标右键", "滑鼠右鍵", "マウス右ボタン", "마우스 오른쪽 버튼"},
-    {"Left CTRL", "左CTRL", "左CTRL", "左CTRL", "왼쪽 CTRL"},
-    {"left CTRL", "左CTRL", "左CTRL", "左CTRL", "왼쪽 CTRL"},
-    {"left SHIFT", "左SHIFT", "左SHIFT", "左SHIFT", "왼쪽 SHIFT"},
-};
-
-// A text of the table in the interface language; a text it does not hold as it stands.
-QString Help_Keys_Text(const std::string& english) {
-    return QString::fromUtf8(Language_Text_Of(HELP_KEYS_TEXTS, english, Language_Index));
-}
-
-// A key column's text ("Left mouse button + left SHIFT") in the interface language, part by part.
-QString Help_Keys_Key_Text(const std::string& english) {
-    QString text;
-    std::size_t from = 0;
-    while (from <= english.size()) {
-        const std::size_t plus = english.find(" + ", from);
-        const std::size_t end = plus == std::string::npos ? english.size() : plus;
-        if (!text.isEmpty()) text += QStringLiteral(" + ");
-        text += Help_Keys_Text(english.substr(from, end - from));
-        if (plus == std::string::npos) break;
-        from = plus + 3;
-    }
-    return text;
-}
+// The dialog's texts are the same fixed English texts in every interface language.
+QString Help_Keys_Text(const std::string& english) { return QString::fromStdString(english); }
 
 // The dialog-size setting: a cell width and a row height (88 and 21 when not set).
 int Shortcut_Keys_Dialog_Cell_Width() {
@@ -165,7 +97,7 @@ void Prepare_List(QTableWidget* list) {
 void Append(QTableWidget* list, const Help_Key_Row& row) {
     const int r = list->rowCount();
     list->insertRow(r);
-    list->setItem(r, 0, new QTableWidgetItem(Help_Keys_Key_Text(row.Key)));
+    list->setItem(r, 0, new QTableWidgetItem(Help_Keys_Text(row.Key)));
     list->setItem(r, 1, new QTableWidgetItem(Help_Keys_Text(row.Description)));
 }
 

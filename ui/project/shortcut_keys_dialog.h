@@ -1,8 +1,8 @@
 // The key help of the Help menu ("&Shortcut / Function Keys"): a modal dialog with two read-only
 // tables, the mouse gestures and keyboard shortcuts above and the function keys below, each with the
-// columns "Keys" and "Description". The table keeps the English texts; the dialog shows them in the
-// interface language. They follow the bindings the program has (the view's mouse handlers, the key
-// routing of the message loop and the menus' accelerators): the wheel turned forward zooms in.
+// columns "Keys" and "Description", in the same English texts whatever the interface language. They
+// follow the bindings the program has (the view's mouse handlers, the key routing of the message loop
+// and the menus' accelerators): the wheel turned forward zooms in.
 //
 // The help table exists only while the dialog is open: 100 rows from 1, rows 1 to 17 shown in the
 // first table and rows 51 to 67 in the second, the others blank and never shown.

@@ -1,9 +1,8 @@
 // The key help dialog: the help table's rows, the two read-only tables filled in row order with the
-// same texts in every language, every mouse row as the views' mouse handling does it, and the table
+// same English texts in every language, every mouse row as the views' mouse handling does it, and the table
 // released on every way out.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
-#include "tests/ui/language_cases.h"
 
 #include "gl/view_gestures.h"
 #include "model/shell/display_state.h"
@@ -160,60 +159,20 @@ TEST_F(Help_Keys_Test, EveryMouseRowDoesWhatItSaysInAView) {
     Mouse_Drag = Mouse_Drag_Module{};
 }
 
-// The dialog in each language: the same rows in the same order, every text in that language (the
-// key names CTRL, SHIFT and F2 .. F12 stay), nothing cut; an unknown index shows English.
+// The dialog in each language: the same English texts in the same rows and order whatever the
+// interface language, nothing cut.
 TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *title, *group, *keys, *first_key, *last_shortcut_key, *shift_key, *last_function;
         std::string shot;
     };
-    const auto cases = Language_Cases<Case>({0,
-                                             "Shortcut & Function Keys",
-                                             "Shortcut Keys",
-                                             "Keys",
-                                             "Mouse wheel for forward",
-                                             "Left CTRL + X",
-                                             "F2 + left SHIFT",
-                                             "Save as project",
-                                             {}},
-                                            {0,
-                                             "快捷键和功能键",
-                                             "快捷键",
-                                             "按键",
-                                             "鼠标滚轮向前",
-                                             "左CTRL + X",
-                                             "F2 + 左SHIFT",
-                                             "项目另存为",
-                                             {}},
-                                            {0,
-                                             "快捷鍵和功能鍵",
-                                             "快捷鍵",
-                                             "按鍵",
-                                             "滑鼠滾輪向前",
-                                             "左CTRL + X",
-                                             "F2 + 左SHIFT",
-                                             "專案另存為",
-                                             {}},
-                                            {0,
-                                             "ショートカットキーとファンクションキー",
-                                             "ショートカットキー",
-                                             "キー",
-                                             "マウスホイールを前へ",
-                                             "左CTRL + X",
-                                             "F2 + 左SHIFT",
-                                             "名前を付けてプロジェクトを保存",
-                                             {}},
-                                            {0,
-                                             "단축키 및 기능키",
-                                             "단축키",
-                                             "키",
-                                             "마우스 휠 앞으로",
-                                             "왼쪽 CTRL + X",
-                                             "F2 + 왼쪽 SHIFT",
-                                             "다른 이름으로 프로젝트 저장",
-                                             {}},
-                                            "shortcut_keys");
+    std::vector<Case> cases;
+    for (const shots::Language& l : shots::LANGUAGES)
+        cases.push_back({l.Index, std::string("shortcut_keys_") + l.Tag});
+    cases.push_back({9, "shortcut_keys_unknown"});
+    const char *title = "Shortcut & Function Keys", *group = "Shortcut Keys", *keys = "Keys",
+               *first_key = "Mouse wheel for forward", *last_shortcut_key = "Left CTRL + X",
+               *shift_key = "F2 + left SHIFT", *last_function = "Save as project";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
@@ -221,8 +180,9 @@ TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
             Help_Keys_Dialog d(nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            EXPECT_EQ(d.windowTitle().toStdString(), c.title);
-            EXPECT_EQ(d.Shortcut_Group()->title().toStdString(), c.group);
+            EXPECT_EQ(d.windowTitle().toStdString(), title);
+            EXPECT_EQ(d.Shortcut_Group()->title().toStdString(), group);
+            EXPECT_EQ(d.Function_Key_Group()->title().toStdString(), "Function Keys");
             EXPECT_EQ(d.width(), 616);
             EXPECT_EQ(d.height(), 524);
             QTableWidget* s = d.Shortcut_List();
@@ -231,31 +191,32 @@ TEST_F(Help_Keys_Test, DialogShowsBothListsInRowOrderInEveryLanguage) {
             ASSERT_EQ(f->rowCount(), 17);
             for (QTableWidget* t : {s, f}) {
                 ASSERT_EQ(t->columnCount(), 2);
-                EXPECT_EQ(t->horizontalHeaderItem(0)->text().toStdString(), c.keys);
+                EXPECT_EQ(t->horizontalHeaderItem(0)->text().toStdString(), keys);
+                EXPECT_EQ(t->horizontalHeaderItem(1)->text().toStdString(), "Description");
                 EXPECT_EQ(t->editTriggers(), QAbstractItemView::NoEditTriggers);
                 EXPECT_EQ(t->selectionBehavior(), QAbstractItemView::SelectRows);
                 EXPECT_GT(t->columnWidth(0), t->columnWidth(1));
                 EXPECT_GT(t->columnWidth(1), 100);
                 // Both tables lie inside the dialog and inside their own halves.
                 EXPECT_TRUE(d.rect().contains(t->geometry()));
-                // No row's text is English in a translated language, none is wider than its cell.
+                // No row's text is wider than its cell.
                 for (int r = 0; r < t->rowCount(); ++r)
                     for (int k = 0; k < 2; ++k) {
                         const QString text = t->item(r, k)->text();
-                        if (c.language != LANGUAGE_ENGLISH && Language_Index_Known(c.language)) {
-                            EXPECT_EQ(shots::English_Words(text), QStringList{}) << text.toStdString();
-                        }
                         EXPECT_LE(shots::Text_Width(t->font(), text) + 6, t->columnWidth(k))
                             << text.toStdString();
                     }
             }
             EXPECT_LT(s->geometry().bottom(), f->geometry().top());
-            EXPECT_EQ(s->item(0, 0)->text().toStdString(), c.first_key);
-            EXPECT_EQ(s->item(15, 0)->text().toStdString(), c.last_shortcut_key);
+            EXPECT_EQ(s->item(0, 0)->text().toStdString(), first_key);
+            EXPECT_EQ(s->item(0, 1)->text().toStdString(), "Zoom in");
+            EXPECT_EQ(s->item(15, 0)->text().toStdString(), last_shortcut_key);
             EXPECT_EQ(f->item(0, 0)->text(), "F2");
-            EXPECT_EQ(f->item(1, 0)->text().toStdString(), c.shift_key);
-            EXPECT_EQ(f->item(16, 1)->text().toStdString(), c.last_function);
-            shots::Expect_Drawn_Translated(d, c.shot);
+            EXPECT_EQ(f->item(1, 0)->text().toStdString(), shift_key);
+            EXPECT_EQ(f->item(1, 1)->text().toStdString(), "-X view");
+            EXPECT_EQ(f->item(16, 1)->text().toStdString(), last_function);
+            EXPECT_EQ(shots::Texts_Not_Drawn(d), "");
+            shots::Save_Shot(d, QString::fromStdString(c.shot));
             // Esc ends the dialog with 0 and releases the table.
             EXPECT_EQ(Help_Keys.Count(), HELP_KEYS_ROWS);
             QTest::keyClick(&d, Qt::Key_Escape);
