@@ -3,14 +3,6 @@
 namespace {
 
 const Text_Translation BODIES_TEXT_ROWS[] = {
-    {"Rotation Axis", "旋转轴", "旋轉軸", "回転軸"},
-    {"Axis", "轴", "軸", "軸"},
-    {"&OK", "确定(&O)", "確定(&O)", "&OK"},
-    {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
-    {"&Flip", "翻转(&F)", "翻轉(&F)", "反転(&F)"},
-    {"&Delete", "删除(&D)", "刪除(&D)", "削除(&D)"},
-    {"Pick two nodes or enter the coordinates", "用鼠标选择两点 / 输入坐标", "用滑鼠選擇兩點 / 輸入座標",
-     "マウスで2点を選択 / 座標入力"},
     {"The first point(P1) is not defined...!", "第一点(P1)未定义...!", "第一點(P1)未定義...!",
      "第1点(P1)が定義されていません...!"},
     {"The second point(P2) is not defined...!", "第二点(P2)未定义...!", "第二點(P2)未定義...!",

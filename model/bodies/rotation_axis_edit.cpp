@@ -7,8 +7,8 @@
 #include "mesh/model_record.h"
 #include "model/records/pick_buffer.h"
 #include "model/records/preprocessor_module.h"
-#include "model/records/project_tree_sinks.h"
 #include "model/records/project_record.h"
+#include "model/records/project_tree_sinks.h"
 #include "model/records/tool_module.h"
 #include "model/records/workspace_module.h"
 #include "model/records/workspace_rows.h"
@@ -92,22 +92,23 @@ void Show_Error(const char* text) {
 } // namespace
 
 const char* Axis_Text(Axis_Text_Id id, std::int32_t language) {
+    // The dialog's own controls read in English but in Korean; its refusals in every language.
     switch (id) {
     case AXIS_TEXT_CAPTION:
-        return Bodies_Text("Rotation Axis", "회전축", language);
+        return English_Or_Korean("Rotation Axis", "회전축", language);
     case AXIS_TEXT_TAB:
-        return Bodies_Text("Axis", "축", language);
+        return English_Or_Korean("Axis", "축", language);
     case AXIS_TEXT_OK:
-        return Bodies_Text("&OK", "확인(&O)", language);
+        return English_Or_Korean("&OK", "확인(&O)", language);
     case AXIS_TEXT_CANCEL:
-        return Bodies_Text("&Cancel", "취소(&C)", language);
+        return English_Or_Korean("&Cancel", "취소(&C)", language);
     case AXIS_TEXT_FLIP:
-        return Bodies_Text("&Flip", "뒤집기(&F)", language);
+        return English_Or_Korean("&Flip", "뒤집기(&F)", language);
     case AXIS_TEXT_DELETE:
-        return Bodies_Text("&Delete", "삭제(&D)", language);
+        return English_Or_Korean("&Delete", "삭제(&D)", language);
     case AXIS_TEXT_GROUP:
-        return Bodies_Text("Pick two nodes or enter the coordinates", "마우스로 두점을 선택 / 좌표입력",
-                           language);
+        return English_Or_Korean("Pick two nodes or enter the coordinates", "마우스로 두점을 선택 / 좌표입력",
+                                 language);
     case AXIS_TEXT_P1_MISSING:
         return Bodies_Text("The first point(P1) is not defined...!",
                            "첫번째 점(P1)이 정의되지 않았습니다...!", language);

@@ -54,9 +54,10 @@ TEST(Axis_Texts, EveryLanguage) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Rotation Axis", "The first point(P1) is not defined...!"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "旋转轴", "第一点(P1)未定义...!"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "旋轉軸", "第一點(P1)未定義...!"},
-        {LANGUAGE_JAPANESE, "回転軸", "第1点(P1)が定義されていません...!"},
+        // The dialog's own controls read in English in both Chinese and Japanese, its refusals not.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Rotation Axis", "第一点(P1)未定义...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Rotation Axis", "第一點(P1)未定義...!"},
+        {LANGUAGE_JAPANESE, "Rotation Axis", "第1点(P1)が定義されていません...!"},
         {LANGUAGE_KOREAN, "회전축", "첫번째 점(P1)이 정의되지 않았습니다...!"},
         {77, "Rotation Axis", "The first point(P1) is not defined...!"},
     };

@@ -217,7 +217,19 @@ TEST_F(Axis_Dialog_Test, EveryLanguageIsDrawn) {
         const int coordinate = t->fontMetrics().horizontalAdvance("-1234.56789") + 8;
         for (int c = AXIS_COL_X; c <= AXIS_COL_Z; ++c)
             EXPECT_GE(t->columnWidth(c), coordinate) << language << c;
-        shots::Expect_Drawn_Translated(*d, QString("rotation_axis_%1").arg(l.Tag));
+        // Its own texts read in Korean in Korean and in English in every other language.
+        const bool korean = language == LANGUAGE_KOREAN;
+        EXPECT_EQ(d->windowTitle(), korean ? QString::fromUtf8("회전축") : QString("Rotation Axis"))
+            << language;
+        EXPECT_EQ(d->Tabs()->tabText(0), korean ? QString::fromUtf8("축") : QString("Axis")) << language;
+        EXPECT_EQ(d->Button(AXIS_ID_CANCEL)->text(),
+                  korean ? QString::fromUtf8("취소(&C)") : QString("&Cancel"))
+            << language;
+        const QStringList kept =
+            korean ? QStringList{}
+                   : QStringList{"Rotation", "Axis",  "OK", "Cancel", "Flip", "Delete",     "Pick",
+                                 "two",      "nodes", "or", "enter",  "the",  "coordinates"};
+        shots::Expect_Drawn_Translated(*d, QString("rotation_axis_%1").arg(l.Tag), kept);
         d->close();
         Close_Deferred();
     }
