@@ -4,6 +4,7 @@
 #include "mesh/model_record.h"
 #include "model/post_view/post_view_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
 
@@ -222,12 +223,15 @@ void Flow_Grid_Close(PST_Flow_2D& grid) {
     Set_Status_Text(std::string());
 }
 
-std::string Flow_Grid_Text_Of(Flow_Grid_Text id, std::int32_t language) {
-    struct Pair {
-        const char* English;
-        const char* Korean;
-    };
-    static const Pair TEXTS[] = {
+namespace {
+
+struct Flow_Grid_Pair {
+    const char* English;
+    const char* Korean;
+};
+
+const Flow_Grid_Pair& Flow_Grid_Pair_Of(Flow_Grid_Text id) {
+    static const Flow_Grid_Pair TEXTS[] = {
         {"Customize Flow Line...", "금속유동선 설정"},
         {"Full", "전체"},
         {"Boundary", "경계"},
@@ -247,6 +251,18 @@ std::string Flow_Grid_Text_Of(Flow_Grid_Text id, std::int32_t language) {
         {"&Banded", "밴드"},
         {"Fixed", "고정"},
     };
-    const Pair& p = TEXTS[static_cast<int>(id)];
+    return TEXTS[static_cast<int>(id)];
+}
+
+} // namespace
+
+// The dialog's own texts read in English but in Korean.
+std::string Flow_Grid_Text_Of(Flow_Grid_Text id, std::int32_t language) {
+    const Flow_Grid_Pair& p = Flow_Grid_Pair_Of(id);
+    return English_Or_Korean(p.English, p.Korean, language);
+}
+
+std::string Flow_Grid_Text_Translated(Flow_Grid_Text id, std::int32_t language) {
+    const Flow_Grid_Pair& p = Flow_Grid_Pair_Of(id);
     return Post_View_Text(p.English, p.Korean, language);
 }

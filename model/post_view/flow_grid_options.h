@@ -126,4 +126,7 @@ enum class Flow_Grid_Text {
     Banded,
     Fixed,
 };
+// The dialog's own texts: English, Korean in Korean.
 std::string Flow_Grid_Text_Of(Flow_Grid_Text id, std::int32_t language);
+// The same texts in every language, for the width and pattern groups the 3-D flow-line page shares.
+std::string Flow_Grid_Text_Translated(Flow_Grid_Text id, std::int32_t language);

@@ -229,7 +229,7 @@ std::string Flow_Line_Text_Of(Flow_Line_Text id, std::int32_t language) {
     // The width and pattern groups are those of the 2-D flow grid dialog, in its terms.
     const int k = static_cast<int>(id), width = static_cast<int>(Flow_Line_Text::Line_Width);
     if (k >= width)
-        return Flow_Grid_Text_Of(
+        return Flow_Grid_Text_Translated(
             static_cast<Flow_Grid_Text>(static_cast<int>(Flow_Grid_Text::Line_Width) + k - width), language);
     const Pair& p = TEXTS[k];
     return Post_View_Text(p.English, p.Korean, language);

@@ -76,10 +76,12 @@ TEST(Post_View_Texts, TheTableIsWholeAndEveryDialogTextReadsInEachLanguage) {
                 SCOPED_TRACE(language);
                 const std::string text = d.Text(k, language);
                 EXPECT_FALSE(text.empty());
-                // The contour-levels dialog's own texts are English but in Korean; its messages speak
-                // every language.
-                if (d.Dialog == std::string("contour levels") && language != LANGUAGE_KOREAN &&
-                    k < static_cast<int>(Pst_Contour_Text::User_Min)) {
+                // The contour-levels and flow grid dialogs' own texts are English but in Korean; their
+                // messages speak every language.
+                const bool own_text = (d.Dialog == std::string("contour levels") &&
+                                       k < static_cast<int>(Pst_Contour_Text::User_Min)) ||
+                                      d.Dialog == std::string("flow grid");
+                if (own_text && language != LANGUAGE_KOREAN) {
                     EXPECT_EQ(text, english);
                     continue;
                 }

@@ -186,8 +186,18 @@ TEST_F(Flow_Grid_Dialog_Test, EveryLanguageAndFormIsDrawn) {
             dialog.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
             QTest::qWait(50);
+            // Its own texts read in Korean in Korean and in English in every other language.
+            const bool korean = l.Index == LANGUAGE_KOREAN;
+            EXPECT_EQ(dialog.windowTitle(),
+                      korean ? QString::fromUtf8("금속유동선 설정") : QString("Customize Flow Line..."));
+            const QStringList kept =
+                korean ? QStringList{}
+                       : QStringList{"Customize",  "Flow",     "Line",       "Full",      "Boundary",
+                                     "Horizontal", "Vertical", "Rotational", "Advanced",  "Basic",
+                                     "OK",         "Cancel",   "Width",      "Automatic", "User",
+                                     "Defined",    "Pattern",  "Knot",       "Banded",    "Fixed"};
             shots::Expect_Drawn_Translated(
-                dialog, QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"));
+                dialog, QString("flow_grid_%1_%2").arg(l.Tag, advanced ? "advanced" : "basic"), kept);
             dialog.reject();
         }
     }
