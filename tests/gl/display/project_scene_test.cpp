@@ -252,7 +252,7 @@ TEST_F(Project_Scene, EachDisplayModeOfTheBody) {
         {"4 outline", 4, -1, false, false, false, 24, 0, body},
         {"5 wireframe", 5, -1, false, false, false, 36, 0, body},
         {"1 transparent", 1, 1, true, false, true, 0, 0, {}},
-        {"2 transparent: every outline edge", 2, 1, true, false, true, 24, 24, mesh},
+        {"2 transparent: every outline edge", 2, 1, true, true, true, 24, 24, mesh},
         {"3 transparent: every mesh edge", 3, 1, true, true, true, 36, 0, mesh},
         {"4 transparent: edges only", 4, 1, false, false, false, 24, 0, body},
     };
