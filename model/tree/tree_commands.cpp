@@ -105,9 +105,10 @@ void Insert_Source(PRJ_Tree_Target& target, std::int32_t& source_row, std::strin
     const bool model = k >= 30 && k <= 33;
     const bool material = k == 50 || k == 51;
     if (family == 1) {
+        // A die material keeps its kind under the workpiece; the pane shows it like any other record.
         if (model)
             Finish_Model(target, k, n, PRJ_To_PRE_WPCS);
-        else if (material || k == 80)
+        else if ((k >= 50 && k <= 53) || k == 80)
             Finish_Record(target, k, n);
         return;
     }

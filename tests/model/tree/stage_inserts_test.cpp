@@ -116,7 +116,7 @@ TEST_F(Insert, KindsByGroupFamilyAndSelection) {
         {"model in a workpiece group", 31, 0, 10, 1, 31},
         {"material under a die", 50, 1, 12, 1, 52},
         {"material under the workpiece", 50, 1, 10, 1, 50},
-        {"die material under the workpiece", 53, 2, 10, 2, 53, false},
+        {"die material under the workpiece", 53, 2, 10, 2, 53},
         {"die material under a die", 52, 1, 14, 1, 0},
         {"friction under the workpiece", 70, 1, 10, 1, 0},
         {"friction under a lower die", 71, 1, 14, 1, 71},
