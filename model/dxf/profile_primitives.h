@@ -28,7 +28,6 @@ Profile_Primitive Profile_Recognize_Primitive(const Model& profile);
 void Profile_Apply_Primitive(const Profile_Primitive& primitive, Model& model);
 
 // The copy a workpiece inserted from the workspace gets: Model_Copy_Trimmed, then, in a 2-D
-// workspace (WSP.Info.Type), the recognition; a recognised profile becomes the primitive, and the
-// model's name and the tree item's label become the shape's name (the same in every language), so
-// that a saved project shows the same label again when it is opened.
+// workspace (WSP.Info.Type), the recognition; a recognised profile becomes the primitive and the
+// tree item's label the shape's name (the same in every language). The model keeps its own name.
 void Model_Copy_Detect_Primitive(const Model& source, Model& destination, PRJ_Item_Label& label);
