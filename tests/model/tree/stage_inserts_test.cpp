@@ -107,8 +107,7 @@ TEST_F(Insert, KindsByGroupFamilyAndSelection) {
     struct Case {
         const char* name;
         std::int32_t row_kind, row_index, group, stage;
-        std::int32_t new_kind;  // 0: refused, nothing changes
-        bool reselected = true; // the handler rebuilds the tree and selects the new item
+        std::int32_t new_kind; // 0: refused, nothing changes; else the tree is rebuilt and the item selected
     };
     const Case cases[] = {
         {"display state 32 in an upper die", 32, 0, 12, 1, 36},
@@ -143,12 +142,8 @@ TEST_F(Insert, KindsByGroupFamilyAndSelection) {
         ASSERT_EQ(e, items + 1) << c.name;
         EXPECT_EQ(PRJ.Tree_Item.Kind(e), c.new_kind) << c.name;
         EXPECT_EQ(PRJ.Tree_Item.Parent_ID(e), Entry_Of(c.group, c.stage) - 1) << c.name;
-        if (!c.reselected) {
-            EXPECT_TRUE(selected.empty()) << c.name;
-        } else {
-            ASSERT_FALSE(selected.empty()) << c.name;
-            EXPECT_EQ(selected.back(), e) << c.name;
-        }
+        ASSERT_FALSE(selected.empty()) << c.name;
+        EXPECT_EQ(selected.back(), e) << c.name;
         Expect_Invariant();
     }
     // The second press went to another stage's group: it was appended, its ordinal counts both.
