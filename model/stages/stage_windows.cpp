@@ -123,6 +123,9 @@ void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink) {
 
 void PRJ_Tree_Select_Item(std::int32_t entry) {
     if (Select_Sink()) Select_Sink()(entry);
+    // The selection activated the tree on the node itself: a dialog that closes later does not take
+    // the tree back to the item it was opened from.
+    if (entry >= 1 && entry <= PRJ.Tree_Item.nItem) PRJ.Pending_Item = 0;
 }
 
 namespace {

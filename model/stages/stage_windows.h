@@ -34,7 +34,9 @@ void PRE_Set_Open_Window_Sink(std::function<void(std::int32_t entry)> sink);
 void PRJ_Update_Model_Facing(std::int32_t window, Model& model);
 void PRJ_Set_Model_Facing_Sink(std::function<void(std::int32_t window, Model& model)> sink);
 
-// Makes tree entry `entry` the selected node of the project tree view. No-op without a sink.
+// Makes tree entry `entry` the selected node of the project tree view and gives the tree the focus on
+// it (the pane skips an entry without a node); for an entry of the table the node remembered for a
+// dialog (PRJ.Pending_Item) is cleared. The sink's part is a no-op without a sink.
 void PRJ_Tree_Select_Item(std::int32_t entry);
 void PRJ_Set_Tree_Select_Sink(std::function<void(std::int32_t entry)> sink);
 

@@ -111,12 +111,16 @@ void Select_Entry(std::int32_t entry) {
     view->scrollTo(index);
 }
 
-void Reactivate(Tree_Node_Key node) {
+// Selects the entry and gives the tree the focus on it, as after a modal dialog: the keys the user
+// presses next (Delete, F2, Enter) act on that item.
+void Activate_Entry(std::int32_t entry) {
     Project_Tree_View* view = the_view.data();
     if (!view) return;
-    Select_Entry(Entry_Of_Node(node));
+    Select_Entry(entry);
     view->setFocus(Qt::OtherFocusReason);
 }
+
+void Reactivate(Tree_Node_Key node) { Activate_Entry(Entry_Of_Node(node)); }
 
 void Edit_Label(PRJ_Tree_Target& item) {
     Project_Tree_View* view = the_view.data();
@@ -138,7 +142,7 @@ void Selected_Properties() {
 void Project_Pane_Sinks_Install() {
     PRJ_Set_Tree_Rebuild_Sink(Rebuild);
     PRJ_Set_Tree_Save_Expanded_Sink(Save_Expanded);
-    PRJ_Set_Tree_Select_Sink(Select_Entry);
+    PRJ_Set_Tree_Select_Sink(Activate_Entry);
     PRJ_Set_Tree_Reactivate_Sink(Reactivate);
     PRJ_Set_Tree_Edit_Label_Sink(Edit_Label);
     PRJ_Set_Tree_Update_Item_Sink([](PRJ_Tree_Target& item) {

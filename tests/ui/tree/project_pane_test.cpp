@@ -5,8 +5,10 @@
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
+#include "model/records/project_tree_sinks.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/project_tree_view.h"
+#include "model/tree/stage_commands.h"
 #include "model/tree/tree_commands.h"
 #include "platform/hooks.h"
 #include "platform/recorder.h"
@@ -132,6 +134,26 @@ TEST_F(ProjectPane, SelectionByKindAndOrdinal) {
         PRJ_Tree_Select_Item(c.kind, ordinal);
         EXPECT_EQ(Current(), c.entry ? c.entry : 1) << c.kind << " " << c.ordinal;
     }
+}
+
+// A command that selects the item it made gives the tree the focus on it, so the next Delete or F2
+// acts there, and a dialog that closes afterwards does not take the caret back to its own item.
+TEST_F(ProjectPane, ACommandsSelectionActivatesTheTree) {
+    auto* elsewhere = new QLineEdit(pane.get());
+    pane->layout()->addWidget(elsewhere);
+    elsewhere->show();
+    elsewhere->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(pane->focusWidget(), elsewhere);
+    const std::int32_t stage2 = Entry_Of(2, 2);
+    PRJ.Pending_Item = PRJ.Tree_Item.Node(Entry_Of(2, 1)); // as a properties dialog of stage 1 left it
+    PRJ_Tree_Target stage = {PRJ.Tree_Item.Node(stage2), stage2 - 1};
+    PRJ_Stage_Insert_WPCS(stage);
+    const std::int32_t group = Entry_Of(10, 3);
+    ASSERT_GT(group, 0);
+    EXPECT_EQ(Current(), group);
+    EXPECT_EQ(pane->focusWidget(), view);
+    PRJ_Tree_Reactivate();
+    EXPECT_EQ(Current(), group);
 }
 
 // F2 opens the label editor only on editable kinds; Enter stores the text in the label and the
