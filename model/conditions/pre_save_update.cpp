@@ -134,10 +134,9 @@ void PRJ_Auto_Binder_Limits() {
         const std::int32_t s = Pre_Save_Update_Stage_Of(table, i);
         if (s == 0) continue;
         TypeDIES& binder = PRJ.TypeDIES(k);
-        // Maximum penetration depth and maximum interfacial stress; a typed one is kept.
-        const bool depth_typed = binder.ContactData[0] < -EPS_R8;
-        const bool stress_typed = binder.ContactData[1] < -EPS_R8;
-        if (depth_typed && stress_typed) continue;
+        // Maximum penetration depth and maximum interfacial stress: the die-type dialog types both or
+        // neither, so a pair the user typed is kept whole and any other pair is recomputed whole.
+        if (binder.ContactData[0] < -EPS_R8 && binder.ContactData[1] < -EPS_R8) continue;
 
         double sum = 0.0;
         int frictions = 0;
@@ -156,7 +155,7 @@ void PRJ_Auto_Binder_Limits() {
                 stress = std::max(stress, PRJ_Scratch.Material.LimitsShown[1]);
             }
         }
-        if (!depth_typed) binder.ContactData[0] = frictions > 0 ? 5.0 * (sum / frictions) : 0.0;
-        if (!stress_typed) binder.ContactData[1] = 5.0 * stress;
+        binder.ContactData[0] = frictions > 0 ? 5.0 * (sum / frictions) : 0.0;
+        binder.ContactData[1] = 5.0 * stress;
     }
 }

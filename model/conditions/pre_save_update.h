@@ -45,8 +45,9 @@ void PRJ_Set_Top_Contact_Sink(std::function<void(bool two_d, std::int32_t body)>
 void PRJ_Auto_Touch_Limits(double V);
 
 // Binder limits: for every binder die-type item (kinds 96 and 97) with a valid ordinal below a stage,
-// each of its two values that was not typed (not below -EPS_R8) is recomputed: the penetration depth
+// unless both its values were typed (below -EPS_R8), both are recomputed: the penetration depth
 // becomes 5 times the mean magnitude of the touch limits of the stage's frictions (0 without one), the
 // interfacial stress 5 times the largest upper flow-stress limit of the stage's materials (0 without
-// one). A typed value stays, whether or not the other one was typed.
+// one). The die-type dialog types both values or neither, so a pair with only one typed value counts
+// as automatic.
 void PRJ_Auto_Binder_Limits();

@@ -136,11 +136,12 @@ TEST_F(PreSave, BinderLimitsFromTheirStagesFrictionsAndMaterials) {
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(1).ContactData[1], 5.0 * 300.0);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(2).ContactData[0], -0.3); // both typed: kept
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(2).ContactData[1], -50.0);
-    // One typed: only the automatic one is recomputed.
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[0], -0.3);
+    // Only one typed: the pair counts as automatic and both are recomputed (the dialog types both or
+    // neither).
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[0], depth);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(3).ContactData[1], 1500.0);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[0], depth);
-    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[1], -80.0);
+    EXPECT_DOUBLE_EQ(PRJ.TypeDIES(5).ContactData[1], 1500.0);
     // Stage 2 has friction 4 and no material.
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[0], 5.0 * PRJ_Element_Size(1000.0, 200000, false) / 10.0);
     EXPECT_DOUBLE_EQ(PRJ.TypeDIES(4).ContactData[1], 0.0);
