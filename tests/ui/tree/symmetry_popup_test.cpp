@@ -46,10 +46,10 @@ TEST(Symmetry_Popup, EnglishAndKoreanWithCopyAndDeleteGreyed) {
         EXPECT_FALSE(items[1]->isEnabled());
         EXPECT_TRUE(items[3]->isEnabled());
         EXPECT_EQ(items[3]->data().toInt(), PRJ_SYMM_PROPERTIES);
+        Expect_Popup_Drawn(*menu,
+                           c.language == LANGUAGE_KOREAN ? "symmetry_popup_ko.png" : "symmetry_popup_en.png");
     }
     Language_Index = LANGUAGE_ENGLISH;
-    const std::unique_ptr<QMenu> menu = PRJ_SYMM_Popup_Build();
-    Expect_Popup_Drawn(*menu, "symmetry_popup_en.png");
 }
 
 // A right click on a stage's symmetry item in an axisymmetric 2-D project: Properties explains that
