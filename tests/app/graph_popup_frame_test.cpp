@@ -40,12 +40,10 @@ protected:
     // `index` (separators counted; negative: Esc).
     static std::vector<std::string> Right_Click(std::int32_t id, int x, int y, int index) {
         auto texts = std::make_shared<std::vector<std::string>>();
-        QTimer::singleShot(100, [texts] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-                for (const QAction* a : menu->actions())
-                    texts->push_back(a->isSeparator() ? "-" : a->text().toStdString());
+        Choose_Popup_Action_Later(index, [texts](const QMenu& menu) {
+            for (const QAction* a : menu.actions())
+                texts->push_back(a->isSeparator() ? "-" : a->text().toStdString());
         });
-        Choose_Popup_Action_Later(index);
         View_Context_Menu(id, x, y);
         return *texts;
     }

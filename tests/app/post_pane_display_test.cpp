@@ -145,22 +145,16 @@ protected:
     // is up reads it and chooses its action `index` (counting separators; negative: Esc).
     static Popup_Seen Right_Click_Choose(QWidget* widget, int index) {
         auto seen = std::make_shared<Popup_Seen>();
-        auto read = std::make_shared<bool>(false);
-        QTimer::singleShot(150, [seen, read] {
-            *read = true;
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu) return;
-            for (const QAction* a : menu->actions())
+        Choose_Popup_Action_Later(index, [seen](const QMenu& menu) {
+            for (const QAction* a : menu.actions())
                 seen->Texts.push_back(
                     a->isSeparator() ? "-" : a->text().toStdString() + (a->isChecked() ? " [x]" : ""));
         });
-        Choose_Popup_Action_Later(index);
         const QPoint at = widget->rect().center();
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
         QApplication::sendEvent(widget, &event);
-        // Without a popup nothing waited: let the queued reading and choice pass before going on.
-        EXPECT_TRUE(QTest::qWaitFor([read] { return *read; }, 2000));
-        QTest::qWait(100);
+        // The popup runs its own loop inside the event; a popup queued from it opens here.
+        QCoreApplication::processEvents();
         return *seen;
     }
     // Writes `file` as a temporary 2-D result named after `tag` and opens it as the program opens a
