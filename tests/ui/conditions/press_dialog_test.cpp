@@ -120,6 +120,36 @@ protected:
     std::unique_ptr<Press_Dialog> dialog;
 };
 
+// The kind selector in each language: the Chinese frames call a tabular motion a custom
+// (piecewise-linear) one and a slave motion an outer-slide motion, the Japanese frame calls the
+// slave motion a sleeve motion.
+TEST_F(Press_Window, KindSelectorWordsInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char* entries[PRESS_ENTRY_COUNT];
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, {"Tabular Motion", "Periodic Motion", "Hammer", "Crank Press", "Slave Motion"}},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"自定义(分段线性)运动", "周期运动", "锻锤", "曲柄压力机", "外滑块运动"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"自訂(分段線性)運動", "週期運動", "鍛錘", "曲柄壓力機", "外滑塊運動"}},
+        {LANGUAGE_JAPANESE, {"テーブル運動", "周期運動", "ハンマー", "クランクプレス", "スリーブ運動"}},
+        {LANGUAGE_KOREAN, {"테이블 운동", "주기 운동", "해머", "크랭크 프레스", "종속 운동"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        work = Press{};
+        Open();
+        QComboBox* box = Host().Kind_Box();
+        ASSERT_EQ(box->count(), PRESS_ENTRY_COUNT);
+        for (int e = 0; e < PRESS_ENTRY_COUNT; ++e)
+            EXPECT_EQ(box->itemText(e).toStdString(), c.entries[e]) << e;
+        dialog.reset();
+    }
+}
+
 // The selector opens on the record's kind; each choice shows its page alone, sets the kind and lists
 // the one table on the motion pages.
 TEST_F(Press_Window, ChoosingAKindShowsItsPage) {
