@@ -150,6 +150,35 @@ TEST_F(Press_Window, KindSelectorWordsInEveryLanguage) {
     }
 }
 
+// The hammer page of a coupled analysis in each language, rows 4, 5 and 8: the Chinese frames call the
+// mass the ram's mass and the load the maximum blow force, the Korean one calls the interval a time.
+TEST_F(Press_Window, HammerRowWordsInEveryLanguage) {
+    struct Case {
+        std::int32_t language;
+        const char *mass, *load, *interval;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, " Mass", " Load (Pneumatic Load+Deadweight)", " Time Interval"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, " 锤头质量", " 最大打击力", " 时间间隔"},
+        {LANGUAGE_CHINESE_TRADITIONAL, " 錘頭質量", " 最大打擊力", " 時間間隔"},
+        {LANGUAGE_JAPANESE, " 質量", " 荷重 (空圧荷重+自重)", " 時間間隔"},
+        {LANGUAGE_KOREAN, " 질량", " 하중 (공압 하중+자중)", " 시간"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        work = Press{};
+        work.PressModel = 3;
+        Open({2, 2, true});
+        Press_Hammer_Page* page = Host().Hammer_Page();
+        ASSERT_EQ(page->Row_Count(), 9);
+        EXPECT_EQ(page->Label(3)->text().toStdString(), c.mass);
+        EXPECT_EQ(page->Label(4)->text().toStdString(), c.load);
+        EXPECT_EQ(page->Label(7)->text().toStdString(), c.interval);
+        dialog.reset();
+    }
+}
+
 // The selector opens on the record's kind; each choice shows its page alone, sets the kind and lists
 // the one table on the motion pages.
 TEST_F(Press_Window, ChoosingAKindShowsItsPage) {
