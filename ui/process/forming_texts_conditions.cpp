@@ -50,7 +50,7 @@ const Text_Translation CONDITIONS_TEXT_ROWS[] = {
     {"Crank Press", "曲柄压力机", "曲柄壓力機", "クランクプレス"},
     {"Slave Motion", "外滑块运动", "外滑塊運動", "スリーブ運動"},
     {" SPM (Strokes Per Minute)", " SPM (每分钟行程数)", " SPM (每分鐘行程數)", " SPM (毎分ストローク数)"},
-    {" Crank Diameter (D=2R)", " 曲柄直径 (D=2R)", " 曲柄直徑 (D=2R)", " クランク直径 (D=2R)"},
+    {" Crank Diameter (D=2R)", " 曲柄长度 (D=2R)", " 曲柄長度 (D=2R)", " クランク直径 (D=2R)"},
     {" Rod Length (L)", " 连杆长度 (L)", " 連桿長度 (L)", " ロッド長さ (L)"},
     {" Speed Deceleration Factor", " 速度减速系数", " 速度減速係數", " 速度減速係数"},
     {" Mininum Allowable Velocity Factor", " 最小允许速度系数", " 最小允許速度係數", " 最小許容速度係数"},

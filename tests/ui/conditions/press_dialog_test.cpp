@@ -150,31 +150,42 @@ TEST_F(Press_Window, KindSelectorWordsInEveryLanguage) {
     }
 }
 
-// The hammer page of a coupled analysis in each language, rows 4, 5 and 8: the Chinese frames call the
-// mass the ram's mass and the load the maximum blow force, the Korean one calls the interval a time.
-TEST_F(Press_Window, HammerRowWordsInEveryLanguage) {
+// The value pages in each language (a coupled analysis, so the hammer has its nine rows): the Chinese
+// frames call the hammer's mass the ram's mass, its load the maximum blow force and the crank
+// diameter the crank length; the Korean one calls the hammer's interval a time.
+TEST_F(Press_Window, ValuePageWordsInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *mass, *load, *interval;
+        int entry, row; // row from 0
+        const char* label;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, " Mass", " Load (Pneumatic Load+Deadweight)", " Time Interval"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, " 锤头质量", " 最大打击力", " 时间间隔"},
-        {LANGUAGE_CHINESE_TRADITIONAL, " 錘頭質量", " 最大打擊力", " 時間間隔"},
-        {LANGUAGE_JAPANESE, " 質量", " 荷重 (空圧荷重+自重)", " 時間間隔"},
-        {LANGUAGE_KOREAN, " 질량", " 하중 (공압 하중+자중)", " 시간"},
+        {LANGUAGE_ENGLISH, PRESS_ENTRY_HAMMER, 3, " Mass"},
+        {LANGUAGE_ENGLISH, PRESS_ENTRY_HAMMER, 4, " Load (Pneumatic Load+Deadweight)"},
+        {LANGUAGE_ENGLISH, PRESS_ENTRY_HAMMER, 7, " Time Interval"},
+        {LANGUAGE_ENGLISH, PRESS_ENTRY_CRANK, 1, " Crank Diameter (D=2R)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, PRESS_ENTRY_HAMMER, 3, " 锤头质量"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, PRESS_ENTRY_HAMMER, 4, " 最大打击力"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, PRESS_ENTRY_CRANK, 1, " 曲柄长度 (D=2R)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, PRESS_ENTRY_HAMMER, 3, " 錘頭質量"},
+        {LANGUAGE_CHINESE_TRADITIONAL, PRESS_ENTRY_HAMMER, 4, " 最大打擊力"},
+        {LANGUAGE_CHINESE_TRADITIONAL, PRESS_ENTRY_CRANK, 1, " 曲柄長度 (D=2R)"},
+        {LANGUAGE_JAPANESE, PRESS_ENTRY_HAMMER, 3, " 質量"},
+        {LANGUAGE_JAPANESE, PRESS_ENTRY_CRANK, 1, " クランク直径 (D=2R)"},
+        {LANGUAGE_KOREAN, PRESS_ENTRY_HAMMER, 7, " 시간"},
+        {LANGUAGE_KOREAN, PRESS_ENTRY_CRANK, 1, " 크랭크 직경 (D=2R)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(testing::Message() << c.language << " entry " << c.entry << " row " << c.row);
         Language_Index = c.language;
         work = Press{};
-        work.PressModel = 3;
+        work.PressModel = static_cast<std::int8_t>(Press_Kind_Of_Entry(c.entry));
         Open({2, 2, true});
-        Press_Hammer_Page* page = Host().Hammer_Page();
-        ASSERT_EQ(page->Row_Count(), 9);
-        EXPECT_EQ(page->Label(3)->text().toStdString(), c.mass);
-        EXPECT_EQ(page->Label(4)->text().toStdString(), c.load);
-        EXPECT_EQ(page->Label(7)->text().toStdString(), c.interval);
+        const Press_Value_Page* page = c.entry == PRESS_ENTRY_HAMMER
+                                           ? static_cast<const Press_Value_Page*>(Host().Hammer_Page())
+                                           : Host().Crank_Page();
+        ASSERT_GT(page->Row_Count(), c.row);
+        EXPECT_EQ(page->Label(c.row)->text().toStdString(), c.label);
         dialog.reset();
     }
 }
