@@ -2,8 +2,8 @@
 
 #include "base/message_box.h"
 #include "base/vector.h"
-#include "model/shell/run_check_texts.h"
 #include "model/records/process_settings.h"
+#include "model/shell/run_check_texts.h"
 #include "model/shell/shell_settings.h"
 #include "model/tree/stage_die_count.h"
 #include "platform/hooks.h"
@@ -34,12 +34,9 @@ bool Stroke_Check_Has_No_Points(std::int32_t code) {
     }
 }
 
-// In English the check's own wording, the stage number right after "stage"; in the other languages
-// the sentence of the check dialog's stage lines.
+// The sentence of the check dialog's stage line (in English the stage number right after "stage").
 void Stage_Message(const char* text, int stage) {
-    const std::string line = Language_Index == LANGUAGE_ENGLISH || !Language_Index_Known(Language_Index)
-                                 ? std::string(text) + std::to_string(stage) + "."
-                                 : CHK_Stage_Line_Text(text, stage, ".", Language_Index);
+    const std::string line = CHK_Stage_Line_Text(text, stage, ".", Language_Index);
     MsgBox_Set_Text(MsgBox.Text, line);
     MsgBox.Style = static_cast<int>(MB_TASKMODAL | MB_ICONEXCLAMATION | MB_OK);
     Show_Message_Box(MsgBox);

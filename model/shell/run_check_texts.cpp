@@ -194,16 +194,18 @@ std::string_view CHK_Translated(std::string_view english, std::string_view korea
 std::string CHK_Stage_Line_Text(std::string_view head, std::int32_t stage, std::string_view tail,
                                 std::int32_t language) {
     const std::string english = Stage_Form(head, tail);
-    std::string form;
+    const char* form = english.c_str();
     if (language == LANGUAGE_KOREAN) {
-        const char* korean = Korean_Stage_Form(english);
-        form = korean ? korean : english;
+        if (const char* korean = Korean_Stage_Form(english)) form = korean;
     } else {
         form = Translated_Text({CHK_TEXTS}, english.c_str(), nullptr, language);
     }
-    const std::size_t at = form.find(STAGE_MARK);
-    if (at != std::string::npos) form.replace(at, STAGE_MARK.size(), std::to_string(stage));
-    return form;
+    // The English lines (and a sentence without a translation) carry the number right after "stage".
+    if (form == english.c_str()) return std::string(head) + std::to_string(stage) + std::string(tail);
+    std::string line(form);
+    const std::size_t at = line.find(STAGE_MARK);
+    if (at != std::string::npos) line.replace(at, STAGE_MARK.size(), std::to_string(stage));
+    return line;
 }
 
 std::string CHK_Stage_Line_Faults() {

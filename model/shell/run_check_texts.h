@@ -15,8 +15,8 @@ extern const Text_Translation_Table CHK_TEXTS;
 // Chinese and Japanese, english otherwise.
 std::string_view CHK_Translated(std::string_view english, std::string_view korean, std::int32_t language);
 
-// A line about one stage: in English `head`, a space, the stage number in decimal and `tail`
-// ("There is a workpiece in stage 12 that does not have material data.");
+// A line about one stage: in English `head`, the stage number in decimal right after it and `tail`
+// ("There is a workpiece in stage12 that does not have material data.");
 // in the other languages the whole sentence from the table, the number in its place.
 std::string CHK_Stage_Line_Text(std::string_view head, std::int32_t stage, std::string_view tail,
                                 std::int32_t language);

@@ -113,36 +113,36 @@ TEST_F(PreRunChecks, DieFrictionPressTables) {
         {"S W 30 U 34 70 60 L 38 71 61", CHK_Press, {}},
         {"S W 30 U 34 L 38",
          CHK_Press,
-         {"E:The translation/rotational velocity has not been entered in stage 1.",
-          "W:There is an upper die in stage 1 that does not have press data.",
-          "W:There is a lower die in stage 1 that does not have press data."}},
+         {"E:The translation/rotational velocity has not been entered in stage1.",
+          "W:There is an upper die in stage1 that does not have press data.",
+          "W:There is a lower die in stage1 that does not have press data."}},
         // Two upper dies and one press: one line; the workpiece's press counts for no die.
         {"S W 60 U 60 U L",
          CHK_Press,
-         {"W:There is an upper die in stage 1 that does not have press data.",
-          "W:There is a lower die in stage 1 that does not have press data."}},
+         {"W:There is an upper die in stage1 that does not have press data.",
+          "W:There is a lower die in stage1 that does not have press data."}},
         {"S W 60 U",
          CHK_Press,
-         {"E:The translation/rotational velocity has not been entered in stage 1.",
-          "W:There is an upper die in stage 1 that does not have press data."}},
+         {"E:The translation/rotational velocity has not been entered in stage1.",
+          "W:There is an upper die in stage1 that does not have press data."}},
         // Stage 2 only lacks the lower die's press; a press below the stage itself counts for nothing.
         {"S U 65 S 60 U 62 L",
          CHK_Press,
-         {"W:There is a lower die in stage 2 that does not have press data."}},
+         {"W:There is a lower die in stage2 that does not have press data."}},
         {"S U",
          CHK_Die_Geometry,
-         {"E:The total number of dies is zero in stage 1.",
-          "E:There is an upper die in stage 1 that does not have geometry data."}},
+         {"E:The total number of dies is zero in stage1.",
+          "E:There is an upper die in stage1 that does not have geometry data."}},
         // Models count by their own kind, wherever they sit in the stage.
         {"S W 34 L 39", CHK_Die_Geometry, {}},
         {"S W 30 U 37 L",
          CHK_Die_Geometry,
-         {"E:There is a lower die in stage 1 that does not have geometry data."}},
+         {"E:There is a lower die in stage1 that does not have geometry data."}},
         {"S U 34 L 38",
          CHK_Friction,
-         {"W:The friction is zero for all upper/lower dies in stage 1.",
-          "W:There is an upper die in stage 1 that does not have friction data.",
-          "W:There is a lower die in stage 1 that does not have friction data."}},
+         {"W:The friction is zero for all upper/lower dies in stage1.",
+          "W:There is an upper die in stage1 that does not have friction data.",
+          "W:There is a lower die in stage1 that does not have friction data."}},
         {"S W 70 U 73 L 72 S U 70 U 70 L 71", CHK_Friction, {}},
     };
     for (const Case& c : cases) {
@@ -175,20 +175,20 @@ TEST_F(PreRunChecks, MaterialRulesByGroup) {
         // A die material or a material below the stage is no workpiece material.
         {"S 50 W U 52",
          CHK_Flow_Material,
-         {"E:There is a workpiece in stage 1 that does not have material data."}},
+         {"E:There is a workpiece in stage1 that does not have material data."}},
         {"S W 50 80 U 52 81 L 53 81", CHK_Heat_Material, {}},
         {"S W U 52 L",
          CHK_Heat_Material,
-         {"E:There is a workpiece in stage 1 that does not have material data.",
-          "E:There is a lower die in stage 1 that does not have material data.",
-          "E:There is a workpiece in stage 1 that does not have heat transfer data.",
-          "E:There is an upper die in stage 1 that does not have heat transfer data.",
-          "E:There is a lower die in stage 1 that does not have heat transfer data."}},
+         {"E:There is a workpiece in stage1 that does not have material data.",
+          "E:There is a lower die in stage1 that does not have material data.",
+          "E:There is a workpiece in stage1 that does not have heat transfer data.",
+          "E:There is an upper die in stage1 that does not have heat transfer data.",
+          "E:There is a lower die in stage1 that does not have heat transfer data."}},
         // Heats 80 and 81 count alike, by the group they sit under.
         {"S W 50 81 U 53 80 L 52 81", CHK_Heat_Material, {}},
         {"S W 50 80 U 52 U 52 81 L 52 81",
          CHK_Heat_Material,
-         {"E:There is an upper die in stage 1 that does not have heat transfer data."}},
+         {"E:There is an upper die in stage1 that does not have heat transfer data."}},
     };
     for (const Case& c : cases) {
         Build(c.tree);
@@ -201,7 +201,7 @@ TEST_F(PreRunChecks, MaterialRulesByGroup) {
     for (int s = 1; s <= 11; ++s) tree += "S W 50 ";
     Build(tree + "S W");
     Run(CHK_Flow_Material);
-    EXPECT_EQ(Lines(), Lines_List{"E:There is a workpiece in stage 12 that does not have material data."});
+    EXPECT_EQ(Lines(), Lines_List{"E:There is a workpiece in stage12 that does not have material data."});
 }
 
 // The walks follow the tree as the pane shows it, not the table's order: an item added to stage 1
@@ -253,31 +253,31 @@ TEST_F(PreRunChecks, StrokeLinesByMethod) {
     const double tiny = 1.0e-14;
     const Case cases[] = {
         {true, 1, false, 2.0, 0.0, nullptr},
-        {true, 1, false, 0.0, 0.0, "W:The time for stroke control is too small in stage 1."},
-        {true, 1, false, -0.5, 0.0, "E:Negative time was entered stroke control in stage 1."},
-        {true, 2, false, 5.0, 0.0, "E:The point for stroke control is not entered  in stage 1."},
-        {true, 2, true, -tiny, 0.0, "W:The distance for stroke control is too small in stage 1."},
-        {true, 2, true, -1.0e-12, 0.0, "E:Negative distance was entered stroke control in stage 1."},
+        {true, 1, false, 0.0, 0.0, "W:The time for stroke control is too small in stage1."},
+        {true, 1, false, -0.5, 0.0, "E:Negative time was entered stroke control in stage1."},
+        {true, 2, false, 5.0, 0.0, "E:The point for stroke control is not entered  in stage1."},
+        {true, 2, true, -tiny, 0.0, "W:The distance for stroke control is too small in stage1."},
+        {true, 2, true, -1.0e-12, 0.0, "E:Negative distance was entered stroke control in stage1."},
         // Piercing and trimming: points, then the ratio.
-        {true, 11, false, 0.1, 0.0, "E:The point for stroke control is not entered  in stage 1."},
-        {true, 11, true, 0.0, 0.0, "W:The ratio for stroke control is too small in stage 1."},
-        {true, 12, true, -0.2, 0.0, "E:Negative ratio is entered for stroke control in stage 1."},
+        {true, 11, false, 0.1, 0.0, "E:The point for stroke control is not entered  in stage1."},
+        {true, 11, true, 0.0, 0.0, "W:The ratio for stroke control is too small in stage1."},
+        {true, 12, true, -0.2, 0.0, "E:Negative ratio is entered for stroke control in stage1."},
         {true, -111, true, 0.3, 0.0, nullptr},
-        {true, -122, true, 0.0, 0.0, "W:The ratio for stroke control is too small in stage 1."},
-        {true, 21, false, 1.0, 0.0, "W:The radius for stroke control is too small in stage 1."},
-        {true, 31, false, 0.0, -1.0, "W:The time for stroke control is too small in stage 1."},
-        {true, 51, false, 1.0, -3.0, "E:Negative force limit is entered for stroke control in stage 1."},
-        {true, 22, true, 0.0, -1.0, "W:The distance for stroke control is too small in stage 1."},
-        {true, 32, true, 4.0, 0.0, "W:The length for stroke control is too small in stage 1."},
-        {true, 52, false, 4.0, 0.0, "E:The point for stroke control is not entered  in stage 1."},
-        {true, -22, false, 0.0, -2.0, "E:Negative radius is entered for stroke control in stage 1."},
+        {true, -122, true, 0.0, 0.0, "W:The ratio for stroke control is too small in stage1."},
+        {true, 21, false, 1.0, 0.0, "W:The radius for stroke control is too small in stage1."},
+        {true, 31, false, 0.0, -1.0, "W:The time for stroke control is too small in stage1."},
+        {true, 51, false, 1.0, -3.0, "E:Negative force limit is entered for stroke control in stage1."},
+        {true, 22, true, 0.0, -1.0, "W:The distance for stroke control is too small in stage1."},
+        {true, 32, true, 4.0, 0.0, "W:The length for stroke control is too small in stage1."},
+        {true, 52, false, 4.0, 0.0, "E:The point for stroke control is not entered  in stage1."},
+        {true, -22, false, 0.0, -2.0, "E:Negative radius is entered for stroke control in stage1."},
         {true, -31, false, 0.0, 2.0, nullptr},
-        {true, -52, false, 0.0, 0.0, "W:The force limit for stroke control is too small in stage 1."},
+        {true, -52, false, 0.0, 0.0, "W:The force limit for stroke control is too small in stage1."},
         {true, 60, false, 0.0, 0.0, nullptr},
         {true, 99, false, -1.0, -1.0, nullptr},
-        {false, 1, false, -1.0, 0.0, "E:Negative time was entered stroke control in stage 1."},
-        {false, 60, false, 1.0, 0.0, "E:The point for stroke control is not entered  in stage 1."},
-        {false, 2, true, 0.0, 0.0, "W:The distance for stroke control is too small in stage 1."},
+        {false, 1, false, -1.0, 0.0, "E:Negative time was entered stroke control in stage1."},
+        {false, 60, false, 1.0, 0.0, "E:The point for stroke control is not entered  in stage1."},
+        {false, 2, true, 0.0, 0.0, "W:The distance for stroke control is too small in stage1."},
         {false, 21, false, 0.0, 0.0, nullptr},
         {false, 11, false, 0.0, 0.0, nullptr},
     };
@@ -317,7 +317,7 @@ TEST_F(PreRunChecks, StrokeLinesByMethod) {
     }
     PRJ.Zaveduv(3).Stroke_Nodes[3] = 0;
     Run(CHK_Stroke);
-    EXPECT_EQ(Lines(), Lines_List{"E:The point for stroke control is not entered  in stage 3."});
+    EXPECT_EQ(Lines(), Lines_List{"E:The point for stroke control is not entered  in stage3."});
 }
 
 // The per-stage lines in each language: the stage number sits where the language puts it, a
@@ -330,11 +330,11 @@ TEST_F(PreRunChecks, StageLinesInEveryLanguage) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH,
-         {"E:There is a workpiece in stage 12 that does not have material data.",
-          "E:There is a lower die in stage 12 that does not have material data.",
-          "E:There is a workpiece in stage 12 that does not have heat transfer data.",
-          "E:There is an upper die in stage 12 that does not have heat transfer data.",
-          "E:There is a lower die in stage 12 that does not have heat transfer data."}},
+         {"E:There is a workpiece in stage12 that does not have material data.",
+          "E:There is a lower die in stage12 that does not have material data.",
+          "E:There is a workpiece in stage12 that does not have heat transfer data.",
+          "E:There is an upper die in stage12 that does not have heat transfer data.",
+          "E:There is a lower die in stage12 that does not have heat transfer data."}},
         {LANGUAGE_CHINESE_SIMPLIFIED,
          {"E:第12工步中有工件没有材料数据。", "E:第12工步中有下模没有材料数据。",
           "E:第12工步中有工件没有传热数据。", "E:第12工步中有上模没有传热数据。",
@@ -452,10 +452,9 @@ TEST_F(PreRunChecks, StartStageSkipsEarlierStages) {
         EXPECT_EQ(CHK_Start_Stage(), c.start) << c.first << " " << c.ic;
         Lines_List press, stroke;
         for (int s = std::max(1, c.start); s <= 3; ++s) {
-            press.push_back("E:The translation/rotational velocity has not been entered in stage " +
+            press.push_back("E:The translation/rotational velocity has not been entered in stage" +
                             std::to_string(s) + ".");
-            stroke.push_back("W:The time for stroke control is too small in stage " + std::to_string(s) +
-                             ".");
+            stroke.push_back("W:The time for stroke control is too small in stage" + std::to_string(s) + ".");
         }
         Run(CHK_Press);
         EXPECT_EQ(Lines(), press) << c.first << " " << c.ic;
@@ -514,8 +513,8 @@ TEST_F(PreRunChecks, LinesBeyondSixteenBits) {
     EXPECT_EQ(item.Status, CHK_STATUS_ERROR);
     EXPECT_EQ(CHK.nList, many + 2);
     EXPECT_EQ(CHK.kList, many + 101);
-    EXPECT_EQ(Lines(2), (Lines_List{"E:The translation/rotational velocity has not been entered in stage 1.",
-                                    "W:There is an upper die in stage 1 that does not have press data."}));
+    EXPECT_EQ(Lines(2), (Lines_List{"E:The translation/rotational velocity has not been entered in stage1.",
+                                    "W:There is an upper die in stage1 that does not have press data."}));
 
     // A long text is cut at a character boundary and keeps its end mark.
     std::string korean;

@@ -222,7 +222,7 @@ TEST_F(Check_Items_Test, TheProjectRulesFillTheirItems) {
     ASSERT_GT(press.nError, 0);
     bool found = false;
     for (int l = press.First; l < press.First + press.nError + press.nWarning; ++l)
-        found = found || Text_Of(l) == "The translation/rotational velocity has not been entered in stage 1.";
+        found = found || Text_Of(l) == "The translation/rotational velocity has not been entered in stage1.";
     EXPECT_TRUE(found);
     EXPECT_EQ(CHK.Item(CHK_ITEM_WORKPIECE).Status, CHK_STATUS_PASSED);
     EXPECT_GT(CHK.ItemSel, 0);

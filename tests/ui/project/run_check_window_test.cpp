@@ -170,7 +170,7 @@ TEST_F(Check_Window_Test, CheckListsTheSeededErrorWithTheFirstProblemCurrent) {
     ASSERT_GT(press.nError, 0);
     ASSERT_GT(press.nWarning, 0);
     ASSERT_EQ(lines->rowCount(), press.nError + press.nWarning);
-    EXPECT_EQ(Cell_Text(lines, 0, 2), "The translation/rotational velocity has not been entered in stage 1.");
+    EXPECT_EQ(Cell_Text(lines, 0, 2), "The translation/rotational velocity has not been entered in stage1.");
 
     // Checking again gives the same rows, not doubled lines.
     const int shown = lines->rowCount();
@@ -291,7 +291,7 @@ TEST_F(Check_Window_Test, ShowsTextsInEveryLanguage) {
                               "&Run",
                               "Workpiece geometry...",
                               "The workpiece of 1st stage does not have geometry data.",
-                              "The translation/rotational velocity has not been entered in stage 1.",
+                              "The translation/rotational velocity has not been entered in stage1.",
                               {}},
                              {0,
                               "检查模拟数据...",
