@@ -71,6 +71,8 @@ Core_Spin_Box::Core_Spin_Box(int processors, QWidget* parent)
     : QSpinBox(parent), processors_(std::max(processors, 1)) {
     setRange(Core_Steps_Lowest(processors_), Core_Steps_Largest(processors_));
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    // The number is chosen with the arrows only: the field itself takes no typing.
+    lineEdit()->setReadOnly(true);
 }
 
 void Core_Spin_Box::stepBy(int steps) {

@@ -22,9 +22,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-// The cores field: a spin box that steps, and accepts typed numbers, only through the offered
-// powers of two. A typed number that is not offered moves to the nearest offered one when the
-// field is left.
+// The cores field: a spin box that steps only through the offered powers of two, with the arrows;
+// its text can't be typed into.
 class Core_Spin_Box : public QSpinBox {
     Q_OBJECT
 public:

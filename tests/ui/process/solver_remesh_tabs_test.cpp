@@ -203,12 +203,13 @@ TEST_F(Solver_Remesh_Tabs, CoresStepThroughPowersOfTwoUpToTheProcessors) {
     }
 }
 
-TEST_F(Solver_Remesh_Tabs, StoredAndTypedCoresMoveToAnOfferedPower) {
+TEST_F(Solver_Remesh_Tabs, StoredCoresMoveToAnOfferedPowerAndTheFieldTakesNoTyping) {
     const struct {
         std::int32_t stored;
         int processors;
         const char* shown;
-    } stored[] = {{3, 8, "4"}, {16, 8, "8"}, {6, 6, "4"}, {1, 8, "2"}, {0, 8, "2"}, {-2, 8, "2"}, {0, 1, "1"}};
+    } stored[] = {{3, 8, "4"}, {16, 8, "8"}, {6, 6, "4"}, {1, 8, "2"},
+                  {0, 8, "2"}, {-2, 8, "2"}, {0, 1, "1"}};
     for (const auto& c : stored) {
         SCOPED_TRACE(std::to_string(c.stored) + " of " + std::to_string(c.processors));
         Process p = Sample_Record();
@@ -224,20 +225,20 @@ TEST_F(Solver_Remesh_Tabs, StoredAndTypedCoresMoveToAnOfferedPower) {
     auto page = Solver(p, false, 8);
     Core_Spin_Box* cores = page->Cores_Box();
     cores->setFocus();
-    const struct {
-        const char* typed;
-        const char* taken;
-    } typed[] = {{"3", "4"}, {"16", "8"}, {"0", "2"}, {"1", "2"}, {"8", "8"}, {"x", "8"}};
-    for (const auto& t : typed) {
-        SCOPED_TRACE(t.typed);
+    // The field takes no typing: keys leave the shown number, the arrows still step.
+    for (const char* typed : {"8", "3", "x", "16"}) {
+        SCOPED_TRACE(typed);
         cores->setFocus();
         cores->selectAll();
-        QTest::keyClicks(cores, t.typed);
-        EXPECT_EQ(page->Values().Cores, t.taken); // still being typed: counts as where it moves to
+        QTest::keyClicks(cores, typed);
+        QTest::keyClick(cores, Qt::Key_Backspace);
         QTest::keyClick(cores, Qt::Key_Return);
-        EXPECT_EQ(cores->text(), t.taken);
-        EXPECT_EQ(cores->value(), std::stoi(t.taken));
+        EXPECT_EQ(cores->text(), QStringLiteral("2"));
+        EXPECT_EQ(page->Values().Cores, "2");
     }
+    QTest::keyClick(cores, Qt::Key_Up);
+    EXPECT_EQ(cores->text(), QStringLiteral("4"));
+    EXPECT_EQ(page->Values().Cores, "4");
 }
 
 TEST_F(Solver_Remesh_Tabs, SolverDefaultKeepsCoresAndSetsTheCriteriaOfTheProject) {
