@@ -435,6 +435,8 @@ namespace {
 AutoEdit_Dialog* Show_Again_Or_Close(std::int32_t doc) {
     if (open_dialog.isNull()) return nullptr;
     if (open_dialog->Doc() == doc && AutoEdit_State.Open == 1) {
+        // Moved off the screen since, it comes back whole onto it.
+        Keep_On_Screen(open_dialog.data());
         open_dialog->show();
         open_dialog->raise();
         open_dialog->activateWindow();

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 
@@ -246,7 +247,12 @@ TEST_F(AutoEdit_Dialog_Test, OpeningAgainForTheSameDocumentShowsTheOpenDialog) {
     ASSERT_NE(d, nullptr);
     std::string shown;
     AutoEdit_End_Cell_Edit(0, 2, "-2", shown);
+    // Dragged mostly off the screen, the dialog comes back whole onto it.
+    const QRect free = d->screen()->availableGeometry();
+    d->move(free.right() - 10, free.bottom() - 10);
     EXPECT_EQ(Model_Panel_Open_AutoEdit(AUTOEDIT_DOC_WORKPIECE, nullptr), d);
+    EXPECT_TRUE(free.contains(d->frameGeometry()))
+        << "frame " << d->frameGeometry().x() << "," << d->frameGeometry().y();
     EXPECT_EQ(DXF.Model(1).Line.Line_Val(1), -2.0); // the edit is still there
     QPointer<AutoEdit_Dialog> first = d;
     AutoEdit_Dialog* other = Open_Plain(AUTOEDIT_DOC_WORKSPACE); // another document: the first one closes
