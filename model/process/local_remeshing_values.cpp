@@ -1,43 +1,43 @@
 #include "model/process/local_remeshing_values.h"
 
 #include "model/dxf/autoedit_texts.h"
-#include "model/process/process_texts.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 #include <type_traits>
 
 namespace {
 
-// The descriptions of the rows in table order, English and Korean (the other languages from
-// PROCESS_TEXTS).
-constexpr const char* Local_Remeshing_Values_Descriptions[LOCAL_REMESHING_ROWS][2] = {
-    {"Type", "형식"},
-    {"Mesh density on surface", "표면의 메쉬 밀도"},
-    {"Distortion angle", "뒤틀림 각도"},
-    {"Relative distortion", "상대 뒤틀림"},
-    {"Penetration depth", "침투 깊이"},
-    {"Dummy", "더미"},
-    {"Boundary stretching", "경계 늘어남"},
-    {"Minimum thickness allowed in edge split", "모서리 분할 시 허용 최소 두께"},
-    {"After last remeshing", "마지막 리메싱 이후"},
-    {"Method of specifying two points: 1 or 2", "두 점의 지정 방법: 1 또는 2"},
-    {"Number of nodes added in a boundary edge", "경계 변에 추가되는 절점 수"},
-    {"Number of nodes densified in a side", "한 변에서 조밀화되는 절점 수"},
-    {"First boundary node: Method1", "첫 번째 경계 절점: 방법1"},
-    {"Second boundary node: Method1", "두 번째 경계 절점: 방법1"},
-    {"Densifying factor(%): Method1", "조밀화 계수(%): 방법1"},
-    {"X-Coordinates of densifying first node: Method2", "조밀화 첫 번째 절점의 X 좌표: 방법2"},
-    {"Y-Coordinates of densifying first node: Method2", "조밀화 첫 번째 절점의 Y 좌표: 방법2"},
-    {"X-Coordinates of densifying second node: Method2", "조밀화 두 번째 절점의 X 좌표: 방법2"},
-    {"Y-Coordinates of densifying second node: Method2", "조밀화 두 번째 절점의 Y 좌표: 방법2"},
-    {"Densifying factor(%): Method2", "조밀화 계수(%): 방법2"},
-    {"Die serial number", "금형 번호"},
-    {"Die corner poing number", "금형 모서리 점 번호"},
-    {"Number of successive local remeshing", "연속 로컬 리메싱 횟수"},
-    {"Radius of local remeshing region", "로컬 리메싱 영역의 반경"},
-    {"Boundary mesh density factor(%)", "경계 메쉬 밀도 계수(%)"},
+// The descriptions of the rows in table order: the same English texts in every language, as the
+// headings.
+constexpr const char* Local_Remeshing_Values_Descriptions[LOCAL_REMESHING_ROWS] = {
+    "Type",
+    "Mesh density on surface",
+    "Distortion angle",
+    "Relative distortion",
+    "Penetration depth",
+    "Dummy",
+    "Boundary stretching",
+    "Minimum thickness allowed in edge split",
+    "After last remeshing",
+    "Method of specifying two points: 1 or 2",
+    "Number of nodes added in a boundary edge",
+    "Number of nodes densified in a side",
+    "First boundary node: Method1",
+    "Second boundary node: Method1",
+    "Densifying factor(%): Method1",
+    "X-Coordinates of densifying first node: Method2",
+    "Y-Coordinates of densifying first node: Method2",
+    "X-Coordinates of densifying second node: Method2",
+    "Y-Coordinates of densifying second node: Method2",
+    "Densifying factor(%): Method2",
+    "Die serial number",
+    "Die corner poing number",
+    "Number of successive local remeshing",
+    "Radius of local remeshing region",
+    "Boundary mesh density factor(%)",
 };
 
 // The field a row shows: one of the two pointers is set (none outside the table). R is Local_Remesh
@@ -104,14 +104,15 @@ template <class R> Row_Field<R> Field(R& r, int row) {
     }
 }
 
-// English and Korean (the other languages from PROCESS_TEXTS).
+// English and Korean: the frame's texts are Korean in Korean and English in every other language; the
+// headings (no Korean) are English in every language.
 constexpr const char* Texts[LOCAL_REMESHING_TEXT_COUNT][2] = {
     {"Local Remeshing...", "로컬 리메싱..."},
     {"Local Remeshing", "로컬 리메싱"},
     {"&OK", "확인(&O)"},
     {"&Cancel", "취소(&C)"},
-    {"Param", "파라미터"},
-    {"Description", "설명"},
+    {"Param", nullptr},
+    {"Description", nullptr},
 };
 
 bool In_Table(int row) { return row >= 0 && row < LOCAL_REMESHING_ROWS; }
@@ -126,13 +127,12 @@ std::string_view Without_Blanks(std::string_view text) {
 
 std::string_view Local_Remeshing_Text(Local_Remeshing_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= LOCAL_REMESHING_TEXT_COUNT) return {};
-    return Process_Text(Texts[id][0], Texts[id][1], language);
+    return English_Or_Korean(Texts[id][0], Texts[id][1], language);
 }
 
-std::string_view Local_Remeshing_Description(int row, std::int32_t language) {
+std::string_view Local_Remeshing_Description(int row) {
     if (!In_Table(row)) return "";
-    const auto& text = Local_Remeshing_Values_Descriptions[row];
-    return Process_Text(text[0], text[1], language);
+    return Local_Remeshing_Values_Descriptions[row];
 }
 
 bool Local_Remeshing_Integer_Row(int row) {
@@ -159,7 +159,7 @@ bool Local_Remeshing_Store(Local_Remesh& record, int row, std::string_view typed
     // text left as the cell showed it keeps the stored value exactly.
     std::string name = std::string(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, Language_Index)) +
                        " " + std::to_string(row + 1);
-    const std::string_view description = Local_Remeshing_Description(row, Language_Index);
+    const std::string_view description = Local_Remeshing_Description(row);
     if (!description.empty()) name += " (" + std::string(description) + ")";
     const std::string now = Local_Remeshing_Value_Text(record, row);
     const double stored = f.Integer ? *f.Integer : *f.Real;

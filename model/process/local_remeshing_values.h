@@ -26,12 +26,12 @@ enum Local_Remeshing_Text_Id : int {
     LOCAL_REMESHING_TEXT_COUNT
 };
 
-// The dialog's text in a language (Language_Index values; English for an unknown one).
+// The dialog's text in a language (Language_Index values): the caption, group and buttons in Korean for
+// Korean and in English for every other language; the two headings in English in every language.
 std::string_view Local_Remeshing_Text(Local_Remeshing_Text_Id id, std::int32_t language);
 
-// The row's description in a language (English by default and for an unknown one); empty for a row
-// outside 0 .. 24.
-std::string_view Local_Remeshing_Description(int row, std::int32_t language = 0);
+// The row's description, the same English text in every language; empty for a row outside 0 .. 24.
+std::string_view Local_Remeshing_Description(int row);
 
 // Whether the row holds an integer (else a real).
 bool Local_Remeshing_Integer_Row(int row);

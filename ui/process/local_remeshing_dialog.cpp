@@ -60,7 +60,7 @@ public:
         case Qt::DisplayRole:
         case Qt::EditRole:
             if (c == Column_Param) return cells_[static_cast<std::size_t>(r)];
-            return QString::fromUtf8(Local_Remeshing_Description(r, Language_Index).data());
+            return QString::fromUtf8(Local_Remeshing_Description(r).data());
         case Qt::TextAlignmentRole:
             return QVariant::fromValue((c == Column_Param ? Qt::AlignRight : Qt::AlignLeft) |
                                        Qt::AlignVCenter);

@@ -128,6 +128,8 @@ TEST(Local_Remeshing_Values, TypedTextsAreStoredByTheRowsKind) {
     }
 }
 
+// The frame's texts in Korean for Korean and in English otherwise; the headings and the row
+// descriptions in English in every language, as are the names a refusal gives the cells.
 TEST(Local_Remeshing_Values, TextsByLanguage) {
     struct Case {
         std::int32_t language;
@@ -135,16 +137,14 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
         const char* group;
         const char* ok;
         const char* cancel;
-        const char* param;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "局部网格重划分...", "局部网格重划分", "确定(&O)", "取消(&C)", "参数"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數"},
-        {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
-         "パラメータ"},
-        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "파라미터"},
-        {99, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param"},
+        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_JAPANESE, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)"},
+        {99, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -152,45 +152,22 @@ TEST(Local_Remeshing_Values, TextsByLanguage) {
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_GROUP, c.language), c.group);
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_OK, c.language), c.ok);
         EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_CANCEL, c.language), c.cancel);
-        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, c.language), c.param);
+        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_PARAM, c.language), "Param");
+        EXPECT_EQ(Local_Remeshing_Text(LOCAL_REMESHING_TEXT_COLUMN_DESCRIPTION, c.language), "Description");
+
+        Language_Index = c.language;
+        Local_Remesh record{};
+        std::string shown, refusal;
+        EXPECT_FALSE(Local_Remeshing_Store(record, 1, "abc", shown, &refusal));
+        EXPECT_NE(refusal.find("Param 2 (Mesh density on surface)"), std::string::npos) << refusal;
     }
+    Language_Index = LANGUAGE_ENGLISH;
     EXPECT_EQ(Local_Remeshing_Description(0), "Type");
     EXPECT_EQ(Local_Remeshing_Description(19), "Densifying factor(%): Method2");
     EXPECT_EQ(Local_Remeshing_Description(21), "Die corner poing number");
     EXPECT_EQ(Local_Remeshing_Description(24), "Boundary mesh density factor(%)");
     EXPECT_EQ(Local_Remeshing_Description(25), "");
-    // The descriptions in the other languages; an unknown one reads English.
-    EXPECT_EQ(Local_Remeshing_Description(19, LANGUAGE_JAPANESE), "細分化係数(%): 方法2");
-    EXPECT_EQ(Local_Remeshing_Description(19, LANGUAGE_KOREAN), "조밀화 계수(%): 방법2");
-    EXPECT_EQ(Local_Remeshing_Description(0, LANGUAGE_CHINESE_SIMPLIFIED), "类型");
-    EXPECT_EQ(Local_Remeshing_Description(0, LANGUAGE_CHINESE_TRADITIONAL), "類型");
-    EXPECT_EQ(Local_Remeshing_Description(24, 99), "Boundary mesh density factor(%)");
-    EXPECT_EQ(Local_Remeshing_Description(25, LANGUAGE_JAPANESE), "");
-}
-
-// A refused cell is named by its column heading, its row and its description in the interface
-// language.
-TEST(Local_Remeshing_Values, RefusalNamesTheRowInTheInterfaceLanguage) {
-    struct Case {
-        std::int32_t language;
-        const char* name;
-    };
-    const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Param 2 (Mesh density on surface)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "参数 2 (表面网格密度)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "參數 2 (表面網格密度)"},
-        {LANGUAGE_JAPANESE, "パラメータ 2 (表面のメッシュ密度)"},
-        {LANGUAGE_KOREAN, "파라미터 2 (표면의 메쉬 밀도)"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        Language_Index = c.language;
-        Local_Remesh record{};
-        std::string shown, refusal;
-        EXPECT_FALSE(Local_Remeshing_Store(record, 1, "abc", shown, &refusal));
-        EXPECT_NE(refusal.find(c.name), std::string::npos) << refusal;
-    }
-    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_EQ(Local_Remeshing_Description(-1), "");
 }
 
 } // namespace

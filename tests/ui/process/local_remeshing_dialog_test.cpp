@@ -328,48 +328,64 @@ TEST_F(Local_Remeshing_Dialog_Test, StageTakesTheEditsOnlyAfterOK) {
     Init_Module_PRJ(0);
 }
 
-// Caption, group, buttons, headings and the row descriptions in each language.
+// Caption, group and buttons in Korean for Korean and in English in the other languages; the headings
+// and the row descriptions in English in every language.
 TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
     struct Case {
         std::int32_t language;
-        const char *title, *group, *ok, *cancel, *param, *description;
-        const char* row_1; // the description of the second row
+        const char *title, *group, *ok, *cancel;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel", "Param", "Description",
-         "Mesh density on surface"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "局部网格重划分...", "局部网格重划分", "确定(&O)", "取消(&C)", "参数",
-         "说明", "表面网格密度"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "局部網格重劃分...", "局部網格重劃分", "確定(&O)", "取消(&C)", "參數",
-         "說明", "表面網格密度"},
-        {LANGUAGE_JAPANESE, "ローカルリメッシュ...", "ローカルリメッシュ", "&OK", "キャンセル(&C)",
-         "パラメータ", "説明", "表面のメッシュ密度"},
-        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)", "파라미터", "설명",
-         "표면의 메쉬 밀도"},
+        {LANGUAGE_ENGLISH, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_JAPANESE, "Local Remeshing...", "Local Remeshing", "&OK", "&Cancel"},
+        {LANGUAGE_KOREAN, "로컬 리메싱...", "로컬 리메싱", "확인(&O)", "취소(&C)"},
     };
+    const char* const descriptions[] = {"Type",
+                                        "Mesh density on surface",
+                                        "Distortion angle",
+                                        "Relative distortion",
+                                        "Penetration depth",
+                                        "Dummy",
+                                        "Boundary stretching",
+                                        "Minimum thickness allowed in edge split",
+                                        "After last remeshing",
+                                        "Method of specifying two points: 1 or 2",
+                                        "Number of nodes added in a boundary edge",
+                                        "Number of nodes densified in a side",
+                                        "First boundary node: Method1",
+                                        "Second boundary node: Method1",
+                                        "Densifying factor(%): Method1",
+                                        "X-Coordinates of densifying first node: Method2",
+                                        "Y-Coordinates of densifying first node: Method2",
+                                        "X-Coordinates of densifying second node: Method2",
+                                        "Y-Coordinates of densifying second node: Method2",
+                                        "Densifying factor(%): Method2",
+                                        "Die serial number",
+                                        "Die corner poing number",
+                                        "Number of successive local remeshing",
+                                        "Radius of local remeshing region",
+                                        "Boundary mesh density factor(%)"};
+    static_assert(std::size(descriptions) == LOCAL_REMESHING_ROWS);
+    // The English the dialog keeps in a translated frame: the table's texts and, but in Korean, the
+    // frame's own.
+    QStringList kept{"Param", "Description"};
+    for (const char* d : descriptions) kept += shots::English_Words(QString::fromUtf8(d));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        const std::int32_t language = c.language;
-        Language_Index = language;
+        Language_Index = c.language;
         auto d = Show();
         EXPECT_EQ(d->windowTitle().toStdString(), c.title);
         EXPECT_EQ(d->Group()->title().toStdString(), c.group);
         EXPECT_EQ(d->OK_Button()->text().toStdString(), c.ok);
         EXPECT_EQ(d->Cancel_Button()->text().toStdString(), c.cancel);
-        EXPECT_EQ(d->Grid()->model()->headerData(0, Qt::Horizontal).toString().toStdString(), c.param);
-        EXPECT_EQ(d->Grid()->model()->headerData(1, Qt::Horizontal).toString().toStdString(), c.description);
-        // Every description cell reads in the dialog's language.
         const QAbstractItemModel* table = d->Grid()->model();
+        EXPECT_EQ(table->headerData(0, Qt::Horizontal).toString(), "Param");
+        EXPECT_EQ(table->headerData(1, Qt::Horizontal).toString(), "Description");
         ASSERT_EQ(table->rowCount(), LOCAL_REMESHING_ROWS);
-        EXPECT_EQ(table->index(1, 1).data().toString().toStdString(), c.row_1);
-        for (int r = 0; r < LOCAL_REMESHING_ROWS; ++r) {
-            const QString cell = table->index(r, 1).data().toString();
-            EXPECT_FALSE(cell.isEmpty()) << r;
-            if (language != LANGUAGE_ENGLISH) {
-                EXPECT_EQ(shots::English_Words(cell).join(' ').toStdString(), "")
-                    << r << " " << cell.toStdString();
-            }
-        }
+        for (int r = 0; r < LOCAL_REMESHING_ROWS; ++r)
+            EXPECT_EQ(table->index(r, 1).data().toString().toStdString(), descriptions[r]) << r;
         // Buttons show their whole texts inside the dialog; the table lies inside its group.
         for (QPushButton* b : {d->OK_Button(), d->Cancel_Button()}) {
             EXPECT_LE(b->sizeHint().width(), b->width() + 8) << b->text().toStdString();
@@ -378,7 +394,9 @@ TEST_F(Local_Remeshing_Dialog_Test, TextsAndPicturesInEveryLanguage) {
         EXPECT_TRUE(d->Group()->rect().contains(d->Grid()->geometry()));
         EXPECT_LT(d->Group()->geometry().bottom(), d->OK_Button()->geometry().top());
         Click_Cell(d->Grid(), 2, 0);
-        shots::Expect_Drawn_Translated(*d, "local_remeshing_" + std::to_string(language));
+        QStringList kept_here = kept;
+        if (c.language != LANGUAGE_KOREAN) kept_here += QStringList{"Local", "Remeshing", "OK", "Cancel"};
+        shots::Expect_Drawn_Translated(*d, "local_remeshing_" + std::to_string(c.language), kept_here);
     }
 }
 
