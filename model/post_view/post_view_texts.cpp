@@ -97,19 +97,7 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     {"# Step", "# 计算步", "# 計算步", "# ステップ"},
     {"# Stage", "# 工步", "# 工步", "# ステージ"},
 
-    // Section plane.
-    {"Customize Cutting...", "自定义剖切...", "自定義剖切...", "断面の設定..."},
-    {"Type && Direction", "类型 && 方向", "類型 && 方向", "タイプ && 方向"},
-    {"Range", "范围", "範圍", "範囲"},
-    {"Show Only &Section Data", "仅显示截面数据(&S)", "僅顯示截面資料(&S)", "断面データのみ表示(&S)"},
-    {"Translation", "平移", "平移", "平行移動"},
-    {"Rotation", "旋转", "旋轉", "回転"},
-    {"+XY Plane", "+XY 平面", "+XY 平面", "+XY 平面"},
-    {"+YZ Plane", "+YZ 平面", "+YZ 平面", "+YZ 平面"},
-    {"+ZX Plane", "+ZX 平面", "+ZX 平面", "+ZX 平面"},
-    {"+X Axis", "+X 轴", "+X 軸", "+X 軸"},
-    {"+Y Axis", "+Y 轴", "+Y 軸", "+Y 軸"},
-    {"+Z Axis", "+Z 轴", "+Z 軸", "+Z 軸"},
+    // Section plane: the messages (the dialog's own texts are English but in Korean).
     {"Enter range value...!", "请输入范围值...!", "請輸入範圍值...!", "範囲の値を入力してください...!"},
     {"Position", "位置", "位置", "位置"},
 

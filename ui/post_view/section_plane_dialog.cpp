@@ -12,6 +12,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "platform/fatal.h"
 #include "platform/hooks.h"
@@ -78,8 +79,9 @@ constexpr Text_Pair DIRECTIONS[2][3] = {
     {{"+X Axis", "+X 축"}, {"+Y Axis", "+Y 축"}, {"+Z Axis", "+Z 축"}},
 };
 
+// The dialog's own texts: Korean in Korean, English in every other language.
 QString Section_Plane_Dialog_Text(const Text_Pair& t) {
-    return QString::fromStdString(Post_View_Text(t.English, t.Korean, Language_Index));
+    return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, Language_Index));
 }
 
 bool Known_Kind(std::int32_t kind) { return kind == SECTION_TRANSLATION || kind == SECTION_ROTATION; }
@@ -188,7 +190,11 @@ Dialog_PST_CUT::Dialog_PST_CUT(QWidget* owner) : QDialog(owner) {
             Slider_Event(SLIDER_BOTTOM, 0);
             break;
         case QAbstractSlider::SliderMove:
-            if (slider_->isSliderDown()) Slider_Event(SLIDER_THUMB_TRACK, slider_->sliderPosition());
+            // The thumb dragged, or the mouse wheel's steps, which move it line by line.
+            if (slider_->isSliderDown())
+                Slider_Event(SLIDER_THUMB_TRACK, slider_->sliderPosition());
+            else if (slider_->sliderPosition() != step_)
+                Slider_Event(slider_->sliderPosition() < step_ ? SLIDER_LINE_UP : SLIDER_LINE_DOWN, 0);
             break;
         default:
             break;
