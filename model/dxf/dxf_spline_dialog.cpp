@@ -1,13 +1,12 @@
 #include "model/dxf/dxf_spline_dialog.h"
 
-#include "model/dxf/dxf_texts.h"
-
 #include "base/message_box.h"
 #include "base/text_helpers.h"
 #include "base/vector.h"
 #include "model/dxf/dxf_spline.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
@@ -18,32 +17,33 @@
 
 namespace {
 
-// Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
-struct Spline_Text_Row {
-    const char* Text[5];
+// The dialog's own texts, English and Korean: Korean in Korean, English in every other language.
+constexpr const char* Spline_Frame_Texts[SPLINE_TEXT_ENTER_TOLERANCE][2] = {
+    {"Spline Converter...", "스플라인 변환"},
+    {"Spline Curve", "스플라인 곡선"},
+    {"Tolerance", "공차"},
+    {"Convert to...", "변환"},
+    {"&Relative", "상대(&R)"},
+    {"&Absolute", "절대(&A)"},
+    {"&Point List", "점 리스트(&P)"},
+    {"&Biarc List", "원호 리스트(&B)"},
+    {"&OK", "확인(&O)"},
+    {"&Cancel", "취소(&C)"},
+    {"Type", "타입"},
+    {"Degree", "차수"},
+    {"Control Points", "제어점"},
+    {"Knots", "노트"},
+    {"Fit Points", "보간점"},
 };
 
-constexpr Spline_Text_Row Spline_Texts[SPLINE_TEXT_COUNT] = {
-    {{"Spline Converter...", "样条曲线转换", "樣條曲線轉換", "スプライン変換", "스플라인 변환"}},
-    {{"Spline Curve", "样条曲线", "樣條曲線", "スプライン曲線", "스플라인 곡선"}},
-    {{"Tolerance", "公差", "公差", "公差", "공차"}},
-    {{"Convert to...", "转换", "轉換", "変換", "변환"}},
-    {{"&Relative", "相对(&R)", "相對(&R)", "相対(&R)", "상대(&R)"}},
-    {{"&Absolute", "绝对(&A)", "絕對(&A)", "絶対(&A)", "절대(&A)"}},
-    {{"&Point List", "点列表(&P)", "點列表(&P)", "点リスト(&P)", "점 리스트(&P)"}},
-    {{"&Biarc List", "圆弧列表(&B)", "圓弧列表(&B)", "円弧リスト(&B)", "원호 리스트(&B)"}},
-    {{"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"}},
-    {{"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"}},
-    {{"Type", "类型", "類型", "タイプ", "타입"}},
-    {{"Degree", "次数", "次數", "次数", "차수"}},
-    {{"Control Points", "控制点", "控制點", "制御点", "제어점"}},
-    {{"Knots", "节点", "節點", "ノット", "노트"}},
-    {{"Fit Points", "拟合点", "擬合點", "フィット点", "보간점"}},
-    {{"Enter tolerance ?", "请输入公差 ?", "請輸入公差 ?", "公差を入力してください ?",
-      "공차를 입력하십시오 ?"}},
-    {{"Negative tolerance...!", "公差为负...!", "公差為負...!", "公差が負です...!", "공차가 음수입니다...!"}},
-    {{"Too small tolerance...!", "公差太小...!", "公差太小...!", "公差が小さすぎます...!",
-      "공차가 너무 작습니다...!"}},
+// Its messages in the five languages: English, Chinese (Simplified), Chinese (Traditional), Japanese,
+// Korean.
+constexpr const char* Spline_Message_Texts[SPLINE_TEXT_COUNT - SPLINE_TEXT_ENTER_TOLERANCE][5] = {
+    {"Enter tolerance ?", "请输入公差 ?", "請輸入公差 ?", "公差を入力してください ?",
+     "공차를 입력하십시오 ?"},
+    {"Negative tolerance...!", "公差为负...!", "公差為負...!", "公差が負です...!", "공차가 음수입니다...!"},
+    {"Too small tolerance...!", "公差太小...!", "公差太小...!", "公差が小さすぎます...!",
+     "공차가 너무 작습니다...!"},
 };
 
 constexpr unsigned Spline_Message_Style = MB_TASKMODAL | MB_ICONINFORMATION; // 8256
@@ -64,9 +64,10 @@ DXF_Spline_Dialog_Runner& Dxf_Spline_Dialog_Installed_Runner() {
 
 std::string_view DXF_Spline_Text(DXF_Spline_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= SPLINE_TEXT_COUNT) return {};
-    const Spline_Text_Row& row = Spline_Texts[id];
-    const char* text = row.Text[Language_Column(language)];
-    return text ? text : row.Text[0];
+    if (id < SPLINE_TEXT_ENTER_TOLERANCE)
+        return English_Or_Korean(Spline_Frame_Texts[id][0], Spline_Frame_Texts[id][1], language);
+    const auto& row = Spline_Message_Texts[id - SPLINE_TEXT_ENTER_TOLERANCE];
+    return row[Language_Column(language)];
 }
 
 std::string_view DXF_Spline_Type_Text(int flags) {
@@ -84,15 +85,6 @@ std::string_view DXF_Spline_Type_Text(int flags) {
     default:
         return {};
     }
-}
-
-std::string_view DXF_Spline_Type_Text(int flags, std::int32_t language) {
-    static constexpr const char* korean[5] = {"닫힘", "주기", "유리", "평면", "선형"};
-    const std::string_view english = DXF_Spline_Type_Text(flags);
-    if (english.empty()) return english;
-    int bit = 0;
-    while ((1 << bit) != flags) ++bit;
-    return Dxf_Text(english.data(), korean[bit], language);
 }
 
 std::string DXF_Spline_Tolerance_Text(double tolerance) {

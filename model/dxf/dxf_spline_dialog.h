@@ -49,15 +49,14 @@ enum DXF_Spline_Text_Id : int {
     SPLINE_TEXT_COUNT
 };
 
-// The text in a language (Language_Index values; an unknown one, and a language without a version of
-// its own, gives English).
+// The text in a language (Language_Index values): the dialog's own texts (caption, groups, buttons,
+// column headings) in Korean for Korean and in English in every other language; its three messages in
+// the five languages. An unknown language gives English.
 std::string_view DXF_Spline_Text(DXF_Spline_Text_Id id, std::int32_t language);
 
-// The type column of a spline's row: "Closed", "Periodic", "Rational", "Planar" or "Linear" for the
-// single flags 1, 2, 4, 8, 16; empty for 0 and for any combination.
+// The type column of a spline's row, the same in every language: "Closed", "Periodic", "Rational",
+// "Planar" or "Linear" for the single flags 1, 2, 4, 8, 16; empty for 0 and for any combination.
 std::string_view DXF_Spline_Type_Text(int flags);
-// The same in `language` (Language_Index values).
-std::string_view DXF_Spline_Type_Text(int flags, std::int32_t language);
 
 // What both tolerance boxes show for the setting: its magnitude with ten decimals, trailing zeros
 // trimmed ("0.001").

@@ -9,12 +9,6 @@ const Text_Translation DXF_TEXT_ROWS[] = {
      "边界环无效...\r\n可能有扭曲或过于尖锐(过小)的边...",
      "邊界環無效...\r\n可能有扭曲或過於尖銳(過小)的邊...",
      "境界ループが無効です...\r\nねじれているか、鋭すぎる(小さすぎる)エッジがあります..."},
-    // The kinds of a spline in the spline converter's list.
-    {"Closed", "闭合", "閉合", "閉じた"},
-    {"Periodic", "周期", "週期", "周期"},
-    {"Rational", "有理", "有理", "有理"},
-    {"Planar", "平面", "平面", "平面"},
-    {"Linear", "线性", "線性", "線形"},
 };
 
 } // namespace

@@ -159,13 +159,12 @@ void Dialog_DXF_Spline::Fill() {
     list_->setRowCount(std::max(s.nSpline, 0));
     for (int i = 1; i <= s.nSpline; ++i) {
         const auto at = [](const auto& a, int i) { return i <= a.Count() ? static_cast<int>(a(i)) : 0; };
-        const QString cells[List_Columns] = {
-            QString(),
-            QString::fromUtf8(DXF_Spline_Type_Text(at(s.Flags, i), Language_Index).data()),
-            QString::number(at(s.nDeg, i)),
-            QString::number(at(s.nCPS, i)),
-            QString::number(at(s.nKnt, i)),
-            QString::number(at(s.nFit, i))};
+        const QString cells[List_Columns] = {QString(),
+                                             QString::fromUtf8(DXF_Spline_Type_Text(at(s.Flags, i)).data()),
+                                             QString::number(at(s.nDeg, i)),
+                                             QString::number(at(s.nCPS, i)),
+                                             QString::number(at(s.nKnt, i)),
+                                             QString::number(at(s.nFit, i))};
         for (int c = 0; c < List_Columns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

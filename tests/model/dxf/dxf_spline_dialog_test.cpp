@@ -66,13 +66,20 @@ TEST(DXF_Spline_Dialog, TextsTypesAndToleranceText) {
     EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_CAPTION, LANGUAGE_ENGLISH), "Spline Converter...");
     EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_CAPTION, LANGUAGE_KOREAN), "스플라인 변환");
     EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_BIARC_LIST, LANGUAGE_KOREAN), "원호 리스트(&B)");
-    const std::pair<std::int32_t, const char*> relative[] = {{LANGUAGE_CHINESE_SIMPLIFIED, "相对(&R)"},
-                                                             {LANGUAGE_CHINESE_TRADITIONAL, "相對(&R)"},
-                                                             {LANGUAGE_JAPANESE, "相対(&R)"},
+    // The dialog's own texts in English but in Korean; its messages in every language.
+    const std::pair<std::int32_t, const char*> relative[] = {{LANGUAGE_CHINESE_SIMPLIFIED, "&Relative"},
+                                                             {LANGUAGE_CHINESE_TRADITIONAL, "&Relative"},
+                                                             {LANGUAGE_JAPANESE, "&Relative"},
                                                              {1, "&Relative"},
                                                              {99, "&Relative"}};
-    for (const auto& [language, text] : relative)
+    for (const auto& [language, text] : relative) {
         EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_RELATIVE, language), text) << language;
+        EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_COLUMN_FIT_POINTS, language), "Fit Points") << language;
+    }
+    EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_COLUMN_FIT_POINTS, LANGUAGE_KOREAN), "보간점");
+    EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_TOO_SMALL_TOLERANCE, LANGUAGE_JAPANESE), "公差が小さすぎます...!");
+    EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_ENTER_TOLERANCE, LANGUAGE_CHINESE_TRADITIONAL), "請輸入公差 ?");
+    EXPECT_EQ(DXF_Spline_Text(SPLINE_TEXT_NEGATIVE_TOLERANCE, 99), "Negative tolerance...!");
     for (int id = 0; id < SPLINE_TEXT_COUNT; ++id) {
         for (std::int32_t language : {0, 2, 3, 4, 5})
             EXPECT_FALSE(DXF_Spline_Text(static_cast<DXF_Spline_Text_Id>(id), language).empty());
@@ -82,9 +89,6 @@ TEST(DXF_Spline_Dialog, TextsTypesAndToleranceText) {
                                                  {8, "Planar"}, {16, "Linear"},  {0, ""},
                                                  {9, ""},       {3, ""}};
     for (const auto& [flags, text] : types) EXPECT_EQ(DXF_Spline_Type_Text(flags), text) << flags;
-    EXPECT_EQ(DXF_Spline_Type_Text(16, LANGUAGE_JAPANESE), "線形");
-    EXPECT_EQ(DXF_Spline_Type_Text(1, LANGUAGE_KOREAN), "닫힘");
-    EXPECT_EQ(DXF_Spline_Type_Text(3, LANGUAGE_CHINESE_SIMPLIFIED), "");
 
     const std::pair<double, const char*> tolerances[] = {
         {0.001, "0.001"}, {-0.5, "0.5"}, {1e-6, "0.000001"}, {12.0, "12"}, {1e-11, "0"}};
