@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -191,8 +194,9 @@ TEST_F(Positioner_Frame, APitchThatIsNoNumberIsRefusedWithABox) {
         bool By_Button; // the drag button pressed; else the field left for another control
         const char* Refusal;
     } cases[] = {
-        {LANGUAGE_CHINESE_TRADITIONAL, false, true, "間距必須是數。"},
-        {LANGUAGE_CHINESE_TRADITIONAL, true, false, "間距必須是數。"},
+        // The box names the field as its label reads: "Pitch" in traditional Chinese too.
+        {LANGUAGE_CHINESE_TRADITIONAL, false, true, "Pitch必須是數。"},
+        {LANGUAGE_CHINESE_TRADITIONAL, true, false, "Pitch必須是數。"},
         {LANGUAGE_KOREAN, false, false, "피치 값은 수이어야 합니다."},
         {LANGUAGE_KOREAN, true, true, "피치 값은 수이어야 합니다."},
     };
@@ -339,20 +343,64 @@ TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
 
 // In each of the five languages the dialog's texts are drawn with real glyphs, basic and advanced
 // alike, and only the advanced form shows its extra controls; the pictures are kept for a person when
-// QUELM_SCREENSHOTS names a folder.
+// QUELM_SCREENSHOTS names a folder. The dialog reads in Korean in Korean and in English in every other
+// language, its tooltips in English in every language.
 TEST_F(Positioner_Frame, EveryLanguageAndFormIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    const struct {
+        std::int32_t Language;
+        const char *Caption, *Direction, *Layout, *Tab, *Mirror_Apply;
+    } texts[] = {
+        {LANGUAGE_ENGLISH, "Positioner", "Direction / Axis set", "&Advanced", "Mirror", "&Mirror"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Positioner", "Direction / Axis set", "&Advanced", "Mirror", "&Mirror"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Positioner", "Direction / Axis set", "&Advanced", "Mirror",
+         "&Mirror"},
+        {LANGUAGE_JAPANESE, "Positioner", "Direction / Axis set", "&Advanced", "Mirror", "&Mirror"},
+        {LANGUAGE_KOREAN, "포지셔너", "방향 / 축 설정", "고급(&A)", "미러", "미러(&M)"},
+    };
     for (const shots::Language& l : shots::LANGUAGES) {
         Language_Index = l.Index;
         for (const std::int32_t advanced : {-1, 1}) {
+            SCOPED_TRACE(::testing::Message() << "language " << l.Index << ", advanced " << advanced);
             Tool.Positioner_State.Advanced = advanced;
             Tool_Menu_Command(2810);
             Positioner_Dialog* dialog = Positioner_Dialog_Current();
             ASSERT_NE(dialog, nullptr);
             QCoreApplication::processEvents();
             EXPECT_EQ(dialog->Advanced_Shown(), advanced == 1);
-            shots::Expect_Drawn_Translated(
-                *dialog, QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"));
+            for (const auto& t : texts) {
+                if (t.Language != l.Index || advanced != -1) continue;
+                EXPECT_EQ(dialog->windowTitle().toStdString(), t.Caption);
+                EXPECT_EQ(dialog->Layout_Button()->text().toStdString(), t.Layout);
+                EXPECT_EQ(dialog->Tabs()->tabText(2).toStdString(), t.Tab);
+                const QList<QGroupBox*> groups = dialog->findChildren<QGroupBox*>();
+                EXPECT_TRUE(std::any_of(groups.begin(), groups.end(), [&](QGroupBox* g) {
+                    return g->title().toStdString() == t.Direction;
+                }));
+                const QList<QPushButton*> buttons = dialog->Tabs()->widget(2)->findChildren<QPushButton*>();
+                EXPECT_TRUE(std::any_of(buttons.begin(), buttons.end(), [&](QPushButton* b) {
+                    return b->text().toStdString() == t.Mirror_Apply;
+                }));
+                EXPECT_EQ(
+                    dialog->Drop_Button()->toolTip().toStdString(),
+                    "The selected die move along direction set until it has reached its initial contact "
+                    "position relative to workpiece");
+                EXPECT_EQ(dialog->Tolerance_Box()->toolTip().toStdString(),
+                          "The maximum allowable penetration depth of the dies/workpiece");
+            }
+            if (l.Index == LANGUAGE_KOREAN) {
+                // The tooltips are the English the Korean frame keeps.
+                QStringList kept;
+                for (QWidget* w : dialog->findChildren<QWidget*>())
+                    kept += shots::English_Words(w->toolTip());
+                shots::Expect_Drawn_Translated(
+                    *dialog, QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"),
+                    kept);
+            } else {
+                EXPECT_EQ(shots::Texts_Not_Drawn(*dialog), "");
+                shots::Save_Shot(
+                    *dialog, QString("positioner_%1_%2").arg(l.Tag, advanced == 1 ? "advanced" : "basic"));
+            }
             dialog->Command(IDCANCEL);
             QCoreApplication::processEvents();
         }

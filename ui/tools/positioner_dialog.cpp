@@ -6,6 +6,7 @@
 #include "model/shell/display_state.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "model/tools/model_transform_points.h"
 #include "model/tools/positioner_runs.h"
@@ -82,9 +83,10 @@ constexpr Positioner_Dialog_Text_Pair POSITIONER_DIALOG_TEXTS[] = {
     {"Rotation", "회전"},       {"Mirror", "미러"},
 };
 
+// Korean in Korean, English in every other language.
 QString Positioner_Dialog_Text(Positioner_Dialog_Text_Id id) {
     const Positioner_Dialog_Text_Pair& t = POSITIONER_DIALOG_TEXTS[static_cast<int>(id)];
-    return Forming_Text(t.English, t.Korean);
+    return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, Language_Index));
 }
 
 // The unit vectors of the direction codes 1 to 6: +X, +Y, +Z, -X, -Y, -Z.
@@ -189,7 +191,7 @@ QPixmap Positioner_Dialog_Draw_Picture(Picture which, QSize size) {
     return pixmap;
 }
 
-// Tooltips, in English and Korean (the other languages from the tools' table).
+// Tooltips, in English in every language.
 constexpr const char* TIP_AUTO =
     "Upper/lower dies move along +Y/-Y direction until it has reached its initial contact "
     "position relative to workpiece";
@@ -202,15 +204,6 @@ constexpr const char* TIP_TRANSLATION =
     "using mouse drag";
 constexpr const char* TIP_ROTATION = "Rotate an object along axis set whenever it has reached its pitch "
                                      "using mouse drag";
-constexpr const char* TIP_AUTO_KOREAN =
-    "상부/하부 금형이 소재와 초기 접촉 위치에 도달할 때까지 +Y/-Y 방향으로 이동";
-constexpr const char* TIP_DROP_KOREAN =
-    "선택한 금형이 소재와 초기 접촉 위치에 도달할 때까지 설정 방향으로 이동";
-constexpr const char* TIP_TOLERANCE_KOREAN = "금형/소재의 최대 허용 침투 깊이";
-constexpr const char* TIP_TRANSLATION_KOREAN =
-    "마우스 드래그로 피치에 도달할 때마다 설정 방향으로 대상을 이동";
-constexpr const char* TIP_ROTATION_KOREAN =
-    "마우스 드래그로 피치에 도달할 때마다 설정 축을 중심으로 대상을 회전";
 
 std::string Positioner_Dialog_Text_Of(const QLineEdit* edit) { return edit->text().left(261).toStdString(); }
 
@@ -395,11 +388,11 @@ Positioner_Dialog::Positioner_Dialog(QWidget* parent) : QDialog(parent) {
     all->setSizeConstraint(QLayout::SetFixedSize);
 
     Set_Texts();
-    auto_->setToolTip(Forming_Text(TIP_AUTO, TIP_AUTO_KOREAN));
-    drop_->setToolTip(Forming_Text(TIP_DROP, TIP_DROP_KOREAN));
-    tolerance_box_->setToolTip(Forming_Text(TIP_TOLERANCE, TIP_TOLERANCE_KOREAN));
-    translation_->setToolTip(Forming_Text(TIP_TRANSLATION, TIP_TRANSLATION_KOREAN));
-    rotation_->setToolTip(Forming_Text(TIP_ROTATION, TIP_ROTATION_KOREAN));
+    auto_->setToolTip(QString::fromUtf8(TIP_AUTO));
+    drop_->setToolTip(QString::fromUtf8(TIP_DROP));
+    tolerance_box_->setToolTip(QString::fromUtf8(TIP_TOLERANCE));
+    translation_->setToolTip(QString::fromUtf8(TIP_TRANSLATION));
+    rotation_->setToolTip(QString::fromUtf8(TIP_ROTATION));
 
     Move_To_Last_Dialog_Place(this);
     saved_mouse_ = Select.Mouse;

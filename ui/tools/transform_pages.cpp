@@ -4,6 +4,7 @@
 #include "model/records/tool_module.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/tools/model_transform_apply.h"
 #include "model/tools/model_transform_points.h"
 #include "ui/process/forming_page_common.h"
@@ -60,9 +61,10 @@ constexpr Transform_Pages_Text_Pair TRANSFORM_PAGES_TEXTS[] = {
     {"Mirror", "미러"},
 };
 
+// Korean in Korean, English in every other language.
 QString Transform_Pages_Text(Transform_Pages_Text_Id id) {
     const Transform_Pages_Text_Pair& t = TRANSFORM_PAGES_TEXTS[static_cast<int>(id)];
-    return Forming_Text(t.English, t.Korean);
+    return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, Language_Index));
 }
 
 struct Page_Family {
