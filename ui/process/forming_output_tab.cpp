@@ -187,11 +187,12 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
         steps_user_->setChecked(true);
     }
     Steps_Choice_Changed();
-    // A switch to "User Defined..." offers the stored count again; a click on the radio already
-    // checked keeps what the user typed.
+    // Every click on "User Defined...", on the radio already checked as well, offers the stored count
+    // again in place of what was typed.
     connect(steps_user_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Steps_Choice_Changed();
     });
+    connect(steps_user_, &QRadioButton::clicked, this, [this] { Steps_Choice_Changed(); });
     connect(steps_automatic_, &QRadioButton::toggled, this, [this](bool on) {
         if (on) Steps_Choice_Changed();
     });

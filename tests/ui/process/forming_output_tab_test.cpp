@@ -201,7 +201,8 @@ TEST_F(Forming_Output_Tab_Test, SolutionStepsRadio) {
             EXPECT_EQ(page->Steps_Edit()->text(), c.shown);
         }
     }
-    // Turning to "User Defined..." offers the stored count; a second click keeps what was typed.
+    // Turning to "User Defined..." offers the stored count, and so does every later click on it: a
+    // typed count gives way to the stored one; one typed after the last click reaches the commit.
     Zaveduv z = Record(0, 10);
     z.Solution_Step_Count = 80;
     auto page = Page(z);
@@ -209,7 +210,8 @@ TEST_F(Forming_Output_Tab_Test, SolutionStepsRadio) {
     EXPECT_EQ(page->Steps_Edit()->text(), "80");
     Retype(page->Steps_Edit(), "25");
     Click_Radio(page->Steps_User());
-    EXPECT_EQ(page->Steps_Edit()->text(), "25");
+    EXPECT_EQ(page->Steps_Edit()->text(), "80");
+    Retype(page->Steps_Edit(), "25");
     EXPECT_EQ(page->Values().Steps, "25");
 }
 
