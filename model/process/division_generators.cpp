@@ -144,23 +144,3 @@ std::string Division_Generate(int mode, bool time_based, const Division_Inputs& 
     count = n;
     return {};
 }
-
-std::string Division_Check_Ascending(std::int32_t count, const double* values, bool time_based) {
-    for (int i = 1; i < count; ++i) {
-        if (values[i] > values[i - 1]) continue;
-        // %1 the row, %2 its value, %3 the row before, %4 that one's value.
-        const std::string row = std::to_string(i + 1), before = std::to_string(i);
-        const std::string value = Division_Cell_Text(values[i]),
-                          before_value = Division_Cell_Text(values[i - 1]);
-        if (time_based)
-            return Process_Text_Filled(
-                "The times of the table must ascend: row %1 (%2) is not above row %3 (%4).",
-                "표의 시간은 증가해야 합니다: %1행 (%2)이 %3행 (%4)보다 크지 않습니다.", Language_Index,
-                {row, value, before, before_value});
-        return Process_Text_Filled(
-            "The distances of the table must ascend: row %1 (%2) is not above row %3 (%4).",
-            "표의 거리는 증가해야 합니다: %1행 (%2)이 %3행 (%4)보다 크지 않습니다.", Language_Index,
-            {row, value, before, before_value});
-    }
-    return {};
-}

@@ -1,7 +1,7 @@
 // The numeric tables of the forming-condition sub-dialogs without their windows: how a typed cell
 // text becomes a value, the row operations over a table held as a row count beside an array of
 // rows, the generators that build a table of output points from a minimum, a maximum and a number of
-// outputs or a step, and the check that a table of output points ascends.
+// outputs or a step.
 #pragma once
 
 #include <cstdint>
@@ -61,7 +61,3 @@ struct Division_Inputs {
 // time_based chooses the wording (times or distances) of the messages.
 std::string Division_Generate(int mode, bool time_based, const Division_Inputs& inputs, std::int32_t& count,
                               double* values);
-
-// Returns the empty text when the first `count` values ascend strictly, else the message (in the
-// interface language) that names the first row that is not above the row before it.
-std::string Division_Check_Ascending(std::int32_t count, const double* values, bool time_based);

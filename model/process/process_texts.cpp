@@ -100,14 +100,6 @@ const Text_Translation PROCESS_TEXT_ROWS[] = {
     {"Number of outputs is out of range\r\rThe value must be within the range 1 to 100",
      "输出次数超出范围\r\r该值必须在 1 到 100 之间", "輸出次數超出範圍\r\r該值必須在 1 到 100 之間",
      "出力回数が範囲外です\r\r値は 1 から 100 の範囲にしてください"},
-    {"The times of the table must ascend: row %1 (%2) is not above row %3 (%4).",
-     "表中的时间必须递增: 第 %1 行 (%2) 不大于第 %3 行 (%4)。",
-     "表中的時間必須遞增: 第 %1 列 (%2) 不大於第 %3 列 (%4)。",
-     "表の時間は増加していなければなりません: %1 行目 (%2) が %3 行目 (%4) より大きくありません。"},
-    {"The distances of the table must ascend: row %1 (%2) is not above row %3 (%4).",
-     "表中的距离必须递增: 第 %1 行 (%2) 不大于第 %3 行 (%4)。",
-     "表中的距離必須遞增: 第 %1 列 (%2) 不大於第 %3 列 (%4)。",
-     "表の距離は増加していなければなりません: %1 行目 (%2) が %3 行目 (%4) より大きくありません。"},
     // Headings and row descriptions of the expert parameter grids.
     {"I Default", "I 默认值", "I 預設值", "I デフォルト"},
     {"R Default", "R 默认值", "R 預設值", "R デフォルト"},
@@ -188,23 +180,4 @@ const Text_Translation_Table PROCESS_TEXTS = Translation_Table(PROCESS_TEXT_ROWS
 
 const char* Process_Text(const char* english, const char* korean, std::int32_t language) {
     return Translated_Text({PROCESS_TEXTS}, english, korean, language);
-}
-
-std::string Process_Text_Filled(const char* english, const char* korean, std::int32_t language,
-                                std::initializer_list<std::string_view> values) {
-    const std::string_view pattern = Process_Text(english, korean, language);
-    std::string text;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const char c = pattern[i];
-        const bool marker =
-            c == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9';
-        const std::size_t k = marker ? static_cast<std::size_t>(pattern[i + 1] - '1') : 0;
-        if (marker && k < values.size()) {
-            text += values.begin()[k];
-            ++i;
-        } else {
-            text += c;
-        }
-    }
-    return text;
 }

@@ -14,8 +14,3 @@ extern const Text_Translation_Table PROCESS_TEXTS;
 // `english` in `language`: `korean` for Korean, the row of PROCESS_TEXTS for the two Chinese and
 // Japanese, English otherwise.
 const char* Process_Text(const char* english, const char* korean, std::int32_t language);
-
-// Process_Text of a pattern with the values put in: "%1" to "%9" stand for the values in the order
-// given, wherever a language places them; a marker without a value stays as it is.
-std::string Process_Text_Filled(const char* english, const char* korean, std::int32_t language,
-                                std::initializer_list<std::string_view> values);

@@ -209,14 +209,8 @@ void Output_Steps_Popup::Generate() {
 }
 
 void Output_Steps_Popup::accept() {
+    // The table is the user's as typed: unordered, equal, negative and zero points stay.
     if (grid_->Editing()) return; // never closes under an open cell
-    // Output points must follow one another.
-    const std::string refused = Division_Check_Ascending(working_.User_Division_Edit_Count,
-                                                         working_.User_Division_Edit_Values, time_based_);
-    if (!refused.empty()) {
-        Show_Error(refused);
-        return;
-    }
     QDialog::accept();
 }
 

@@ -20,7 +20,7 @@ int Output_Steps_Popup_Run(Zaveduv& working, bool time_based, QWidget* owner);
 
 // The dialog: the table edited in place with Insert, Add and Delete, and a generator that rebuilds
 // the whole table from a minimum, a maximum and a number of outputs or a step. Every change goes
-// straight into the exchange table; OK refuses a table whose values do not ascend. OK and Cancel do
+// straight into the exchange table; OK takes the table as it stands. OK and Cancel do
 // nothing while a cell is open.
 class Output_Steps_Popup : public QDialog {
     Q_OBJECT

@@ -190,7 +190,7 @@ TEST(Division_Generators, HundredRowsFillTheTableAndEndAtTheRightValues) {
         ASSERT_EQ(g.count, 100);
         EXPECT_DOUBLE_EQ(g.values[0], 1.0);
         EXPECT_NEAR(g.values[99], 3.0, 1e-12);
-        EXPECT_EQ(Division_Check_Ascending(g.count, g.values.data(), true), "") << mode;
+        for (int i = 1; i < g.count; ++i) EXPECT_GT(g.values[i], g.values[i - 1]) << mode << " row " << i + 1;
     }
     // Steps: 0..99.4 by 1 needs 100 rows and stops below the maximum; 0..99 ends on it.
     Generated g = Generate(DIVISION_EVEN_STEP, "0", "99.4", "", "1");
@@ -241,53 +241,21 @@ TEST(Division_Generators, RefusedInputsLeaveTheTableAlone) {
     }
 }
 
-TEST(Division_Check, NamesTheFirstRowThatDoesNotAscend) {
-    struct Case {
-        std::vector<double> values;
-        bool time;
-        std::string message;
-    };
-    const Case cases[] = {
-        {{}, true, ""},
-        {{5}, true, ""},
-        {{-1, 0, 0.5, 7}, true, ""},
-        {{1, 3, 2, 4},
-         true,
-         "The times of the table must ascend: row 3 (2.00000) is not above row 2 (3.00000)."},
-        {{1, 2, 2},
-         false,
-         "The distances of the table must ascend: row 3 (2.00000) is not above row 2 (2.00000)."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(
-            Division_Check_Ascending(static_cast<std::int32_t>(c.values.size()), c.values.data(), c.time),
-            c.message);
-}
-
-// The refusals in the interface language, the rows and values where the language puts them.
-TEST(Division_Check, RefusalsInTheInterfaceLanguage) {
+// The generator's refusals in the interface language.
+TEST(Division_Generators, RefusalsInTheInterfaceLanguage) {
     struct Case {
         std::int32_t language;
-        const char* distances;
         const char* range;
     };
     const Case cases[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "表中的距离必须递增: 第 3 行 (2.00000) 不大于第 2 行 (2.00000)。",
-         "输出次数超出范围\r\r该值必须在 1 到 100 之间"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "表中的距離必須遞增: 第 3 列 (2.00000) 不大於第 2 列 (2.00000)。",
-         "輸出次數超出範圍\r\r該值必須在 1 到 100 之間"},
-        {LANGUAGE_JAPANESE,
-         "表の距離は増加していなければなりません: 3 行目 (2.00000) が 2 行目 (2.00000) "
-         "より大きくありません。",
-         "出力回数が範囲外です\r\r値は 1 から 100 の範囲にしてください"},
-        {LANGUAGE_KOREAN, "표의 거리는 증가해야 합니다: 3행 (2.00000)이 2행 (2.00000)보다 크지 않습니다.",
-         "출력 개수가 범위를 벗어났습니다\r\r값은 1에서 100 사이여야 합니다"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "输出次数超出范围\r\r该值必须在 1 到 100 之间"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "輸出次數超出範圍\r\r該值必須在 1 到 100 之間"},
+        {LANGUAGE_JAPANESE, "出力回数が範囲外です\r\r値は 1 から 100 の範囲にしてください"},
+        {LANGUAGE_KOREAN, "출력 개수가 범위를 벗어났습니다\r\r값은 1에서 100 사이여야 합니다"},
     };
-    const double values[] = {1, 2, 2};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
-        EXPECT_EQ(Division_Check_Ascending(3, values, false), c.distances);
         const Generated g = Generate(DIVISION_EVEN_COUNT, "0", "1", "101", "", true);
         EXPECT_EQ(g.message, c.range);
     }

@@ -105,19 +105,6 @@ TEST_F(Forming_Boxes_Test, RefusalsSpeakTheInterfaceLanguage) {
              p.Reset_Button()->click();
          },
          "Max. Distance is not valid", "最大距離が無効です"},
-        {"output times out of order",
-         [](Zaveduv& z) {
-             z.User_Division_Edit_Count = 3;
-             z.User_Division_Edit_Values[0] = 0;
-             z.User_Division_Edit_Values[1] = 2;
-             z.User_Division_Edit_Values[2] = 1;
-             Output_Steps_Popup p(z, true);
-             Forming_Boxes_Show(p);
-             p.OK_Button()->click();
-         },
-         "The times of the table must ascend: row 3 (1.00000) is not above row 2 (2.00000).",
-         "表の時間は増加していなければなりません: 3 行目 (1.00000) が 2 行目 (2.00000) "
-         "より大きくありません。"},
     };
     for (const Forming_Box_Case& c : cases) {
         std::string english_box;

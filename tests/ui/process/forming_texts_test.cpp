@@ -47,27 +47,6 @@ TEST(Forming_Texts, Translations_Keep_The_Value_Markers) {
             for (const char* text : {row.Chinese_Simplified, row.Chinese_Traditional, row.Japanese})
                 EXPECT_EQ(Forming_Texts_Markers(text), english) << row.English << " / " << text;
         }
-    // The row and value patterns of the forming boxes are among them.
-    EXPECT_GE(patterns, 3);
-}
-
-// A pattern's values go where each language places them; a marker without a value stays.
-TEST(Forming_Texts, Filled_Patterns_Put_Each_Value_In_Its_Place) {
-    const char* english = "The times of the table must ascend: row %1 (%2) is not above row %3 (%4).";
-    const char* korean = "표의 시간은 증가해야 합니다: %1행 (%2)이 %3행 (%4)보다 크지 않습니다.";
-    struct Case {
-        std::int32_t language;
-        const char* text;
-    };
-    const Case cases[] = {
-        {LANGUAGE_ENGLISH,
-         "The times of the table must ascend: row 3 (2.00000) is not above row 2 (3.00000)."},
-        {LANGUAGE_JAPANESE, "表の時間は増加していなければなりません: 3 行目 (2.00000) が 2 行目 (3.00000) "
-                            "より大きくありません。"},
-        {LANGUAGE_KOREAN, "표의 시간은 증가해야 합니다: 3행 (2.00000)이 2행 (3.00000)보다 크지 않습니다."},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Process_Text_Filled(english, korean, c.language, {"3", "2.00000", "2", "3.00000"}), c.text);
-    EXPECT_EQ(Process_Text_Filled("row %1 of %2", nullptr, LANGUAGE_ENGLISH, {"7"}), "row 7 of %2");
-    EXPECT_EQ(Process_Text_Filled("100%", nullptr, LANGUAGE_ENGLISH, {"7"}), "100%");
+    // The constant's number of the friction-compensation box is among them.
+    EXPECT_GE(patterns, 1);
 }

@@ -358,16 +358,31 @@ TEST_F(Output_Steps_Popup_Test, ResetBuildsTheTableOrRefusesWithTheKindsWording)
     EXPECT_TRUE(popup->isVisible());
 }
 
-TEST_F(Output_Steps_Popup_Test, OkRefusesATableThatDoesNotAscendAndNeitherButtonActsUnderAnOpenCell) {
+// The table is the user's: OK takes unordered, repeated, negative and zero points as they stand, a
+// row just added included; OK and Cancel do nothing under an open cell.
+TEST_F(Output_Steps_Popup_Test, OkTakesTheTableAsItStandsAndNeitherButtonActsUnderAnOpenCell) {
     Scoped_Hook_Recorder recorder;
+    const std::vector<std::vector<double>> tables = {{1, 5, 3}, {2, 2, -1, 0}};
+    for (const std::vector<double>& t : tables) {
+        Fill(t);
+        auto popup = Show(true);
+        QTest::mouseClick(popup->OK_Button(), Qt::LeftButton);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(popup->result(), QDialog::Accepted);
+        EXPECT_EQ(Table(), t);
+    }
+    Fill({1, 5});
+    auto added = Show(false);
+    QTest::mouseClick(added->Add_Button(), Qt::LeftButton); // a zero row at the end, its cell open
+    QTest::keyClick(added->Grid()->Editor(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(added->OK_Button(), Qt::LeftButton);
+    EXPECT_EQ(added->result(), QDialog::Accepted);
+    EXPECT_EQ(Table(), (std::vector<double>{1, 5, 0}));
+    EXPECT_TRUE(recorder.Boxes.empty());
+
     Fill({1, 5, 3});
     auto popup = Show(true);
-    popup->accept();
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_EQ(recorder.Boxes[0].Text,
-              "The times of the table must ascend: row 3 (3.00000) is not above row 2 (5.00000).");
-    EXPECT_EQ(recorder.Boxes[0].Style, MB_TASKMODAL | MB_ICONERROR);
-    EXPECT_TRUE(popup->isVisible());
 
     // Enter in an open cell takes the text and leaves the dialog open.
     ASSERT_TRUE(popup->Grid()->Start_Edit(0, 0));
@@ -383,12 +398,12 @@ TEST_F(Output_Steps_Popup_Test, OkRefusesATableThatDoesNotAscendAndNeitherButton
     popup->reject();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(popup->Grid()->Editing());
-    // Clicking OK takes the focus from the cell, which stores 9; the table now ascends.
+    // Clicking OK takes the focus from the cell, which stores 9, and closes the dialog.
     QTest::mouseClick(popup->OK_Button(), Qt::LeftButton);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(popup->result(), QDialog::Accepted);
     EXPECT_EQ(Table(), (std::vector<double>{1, 5, 9}));
-    EXPECT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_TRUE(recorder.Boxes.empty());
 }
 
 TEST_F(Output_Steps_Popup_Test, RunAnswersOneForOkAndZeroForCancel) {
