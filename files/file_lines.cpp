@@ -33,7 +33,16 @@ bool Real_Character(char c) {
 
 std::optional<double> Keyword_Real(std::string_view t) {
     if (!std::all_of(t.begin(), t.end(), Real_Character)) return std::nullopt;
-    return Parse_Double(t);
+    if (std::optional<double> v = Parse_Double(t)) return v;
+    // An exponent of three digits takes the place of the letter ("2.5000000+116"): the sign after the
+    // mantissa opens it.
+    const std::size_t sign = t.find_first_of("+-", 1);
+    if (sign == std::string_view::npos || t.find_first_of("EeDd") != std::string_view::npos)
+        return std::nullopt;
+    std::string text(t.substr(0, sign));
+    text += 'E';
+    text += t.substr(sign);
+    return Parse_Double(text);
 }
 
 bool Value_Separator(char c) { return c == ' ' || c == '\t' || c == ','; }

@@ -240,6 +240,18 @@ void Material_Library_File_Read_Sections(File_Keyword_Reader& in) {
     }
 }
 
+// A real of a value line: 14 columns as every library real, except that an exponent of three digits
+// takes the place of the letter E ("2.5000000+116"), so the value keeps its 14 columns.
+std::string Material_Real_Field(double v) {
+    std::string text = Library_Real_Field(v);
+    const std::size_t e = text.find('E');
+    if (e != std::string::npos && text.size() - e - 2 == 3) {
+        text.erase(e, 1);
+        if (text.size() < 14) text.insert(0, 14 - text.size(), ' ');
+    }
+    return text;
+}
+
 // A keyword line: the keyword padded to 60 columns, then its unit comment.
 std::string Keyword(std::string_view key, std::string_view comment) {
     std::string line(key);
@@ -260,7 +272,7 @@ void Material_Library_File_Write_Body(File_Line_Writer& out) {
     auto reals = [&](std::string_view field, const std::vector<double>& values) {
         File_Line line(field);
         line.X(4);
-        for (double v : values) line.X(1).R(v, Library_Real_Field(v));
+        for (double v : values) line.X(1).R(v, Material_Real_Field(v));
         return out.Put(line);
     };
     auto key = [&](std::string_view k, std::string_view comment) {

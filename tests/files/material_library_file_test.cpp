@@ -169,6 +169,8 @@ TEST_F(Material_Library_File_Test, WrittenLinesFollowTheColumns) {
     Scoped_Hook_Recorder rec;
     Material m = Sample(1);
     m.nCapacity = 0;
+    m.ConductivityTemp[1] = -2.5e116; // an exponent of three digits takes the place of the letter
+    m.Conductivity[1] = 1.25e-100;
     LIB.Material = m;
     const std::string path = dir_.Path("columns.q3dlib");
     ASSERT_TRUE(Open_Library_Material(path, "W"));
@@ -184,6 +186,10 @@ TEST_F(Material_Library_File_Test, WrittenLinesFollowTheColumns) {
         text.find("\r\n      1.0000000E+01  9.0000000E+02  1.0000000E-04  3.0000000E+00  2.0000000E+01  "
                   "1.2500000E+03\r\n"),
         std::string::npos);
+    EXPECT_NE(text.find("\r\n     -2.5000000+116  1.2500000-100\r\n"), std::string::npos);
+    ASSERT_TRUE(Open_Library_Material(path, "R"));
+    EXPECT_EQ(LIB.Material.ConductivityTemp[1], -2.5e116);
+    EXPECT_EQ(LIB.Material.Conductivity[1], 1.25e-100);
     // A count of 0 writes the keyword and the count only.
     const std::string tail =
         "*VolumetricHeatCapacity" + std::string(37, ' ') + "(C,(W*s)/(mm^3*C))\r\n      0\r\n";
@@ -228,6 +234,11 @@ TEST_F(Material_Library_File_Test, ReadingTable) {
          true, 7, 0, 0, 2, 2},
         {"a code without model lines reads none", head + "*PlasticityModel\r\n 12\r\n*Unit\r\n 2\r\n", true,
          12, 2, 0, 0, 0},
+        // A value whose exponent has three digits is written without the letter E.
+        {"three exponent digits without the letter",
+         head + "*YoungsModulus\r\n 1\r\n      2.5000000+116\r\n*PlasticityModel\r\n 1\r\n 0 0 0 0 0 0\r\n" +
+             " 5 -1.2500000-100 0.1\r\n",
+         true, 1, 0, 2.5e116, -1.25e-100, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
