@@ -29,6 +29,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -281,12 +282,18 @@ bool T3D_Convert_Dialog::Check() {
     }
     const Typed_Number s =
         Typed_Number_Read(segments_->text().toStdString(), segments_shown_, segments_stored_,
-                          {Field_Name(SEGMENTS), Typed_Whole(1)}, Language_Index);
+                          {Field_Name(SEGMENTS), Typed_Any_Whole()}, Language_Index);
     if (!s) {
         Typed_Field_Refuse(segments_, s.Refusal);
         return false;
     }
-    segments = s.Value;
+    // A negative count is taken as its size; none, or more than a count holds, is too small.
+    segments = std::abs(s.Value);
+    if (segments < 1 || segments > std::numeric_limits<std::int32_t>::max()) {
+        Typed_Field_Refuse(
+            segments_, Forming_Text("Too Small Segments...!", "분할개수가 너무 작습니다...!").toStdString());
+        return false;
+    }
     if (angle_->text().trimmed().isEmpty()) {
         Typed_Field_Refuse(angle_, Forming_Text("Enter Angle...!", "각도를 입력하십시오...!").toStdString());
         return false;

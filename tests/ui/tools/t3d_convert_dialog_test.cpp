@@ -260,8 +260,9 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {TARGET, "../up", "The 3D file name may hold only"},
         {TARGET, "x'; rm -rf ~", "The 3D file name may hold only"},
         {SEGMENTS, "", "Enter Segments...!"},
-        {SEGMENTS, "0", "Segments"},
-        {SEGMENTS, "-12", "Segments"},
+        {SEGMENTS, "0", "Too Small Segments...!"},
+        {SEGMENTS, "-0", "Too Small Segments...!"},
+        {SEGMENTS, "-2147483648", "Too Small Segments...!"}, // its size is no 32-bit count
         {SEGMENTS, "12abc", "Segments"},
         {SEGMENTS, "2.5", "Segments"},
         {ANGLE, "", "Enter Angle...!"},
@@ -270,7 +271,8 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {ANGLE, "abc", "Angle"},
         // The dialog's own refusals in the user's language, naming the field as its label does.
         {SEGMENTS, "", "请输入分段数...!", LANGUAGE_CHINESE_SIMPLIFIED},
-        {SEGMENTS, "0", "分割数", LANGUAGE_JAPANESE},
+        {SEGMENTS, "0", "分割数が小さすぎます...!", LANGUAGE_JAPANESE},
+        {SEGMENTS, "-0", "분할개수가 너무 작습니다...!", LANGUAGE_KOREAN},
         {ANGLE, "0", "角度が小さすぎます...!", LANGUAGE_JAPANESE},
         {ANGLE, "", "각도를 입력하십시오...!", LANGUAGE_KOREAN},
         {ANGLE, "abc", "角度", LANGUAGE_CHINESE_TRADITIONAL},
@@ -374,7 +376,7 @@ TEST_F(T3D_Convert_Dialog_Test, RunStoresExactlyAndStartsTheConversion) {
     {
         T3D_Convert_Dialog d(Chooser());
         d.Segments()->setText(" -0 ");
-        d.Segments()->setText("24");
+        d.Segments()->setText("-24"); // a negative count is taken as its size
         d.Angle()->setText("-90");
         d.Run_Button()->click();
     }
