@@ -34,9 +34,11 @@ std::string Case_Name_Text(const char* english, const char* korean, std::string_
     return text;
 }
 
+// Any character but a folder separator and a control character: blanks, quotes and letters of any
+// language stand in a case name, as the scripts quote every word they hold.
 bool Safe_Character(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '-' || c == '.';
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 0x20 && u != 0x7F && c != '/' && c != '\\';
 }
 
 std::size_t Analysis_Case_Names_Last_Separator(std::string_view path) { return path.find_last_of("/\\"); }
@@ -70,10 +72,9 @@ std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view f
         return Case_Name_Text(empty.c_str(), korean);
     }
     if (!Analysis_Case_Name_Safe(name))
-        return Case_Name_Text(
-            "%1 may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"%2\".",
-            "%1에는 영문자, 숫자, \"_\", \"-\", \".\"만 쓸 수 있고 \"..\"는 쓸 수 없습니다: \"%2\".", what,
-            name);
+        return Case_Name_Text("%1 may not hold \"/\", \"\\\", \"..\" or a control character: \"%2\".",
+                              "%1에는 \"/\", \"\\\", \"..\" 또는 제어 문자를 쓸 수 없습니다: \"%2\".", what,
+                              name);
     // Without a folder the files would go wherever the program happens to run.
     if (folder.empty())
         return Case_Name_Text("The case has no folder for its files: save the project first.",

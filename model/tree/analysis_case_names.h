@@ -2,10 +2,11 @@
 // case name they propose, the check of a name the user typed, the steps of the analysed stage in the
 // shown result, and the result's unit system.
 //
-// A case name becomes part of the file names of the case and a word of the batch files that start
-// the outside analysis, so it is taken from a safe set: ASCII letters, digits, "_", "-" and ".",
-// without "..". With the case folder and the longest extension of the case's files it must fit the
-// 260 characters of a path field; a longer one is refused, never cut.
+// A case name becomes part of the file names of the case and a quoted word of the scripts that start
+// the outside analysis, so it may hold any character but a folder separator (a slash or a backslash) and a
+// control character, and no "..": blanks and letters of any language stay. With the case folder and the
+// longest extension of the case's files it must fit the 260 characters of a path field; a longer one
+// is refused, never cut.
 #pragma once
 
 #include "base/typed_array.h"
@@ -18,12 +19,12 @@
 // preset lowered with every blank made "_": ("forge", 1, "Upper Die 2") -> forge_stage01_upper_die_2.
 std::string Analysis_Case_Name(std::string_view stem, std::int32_t stage, std::string_view preset);
 
-// True when every character of the name is in the safe set and the name holds no "..".
+// True when the name holds no folder separator, no control character and no "..".
 bool Analysis_Case_Name_Safe(std::string_view name);
 
 // Why `name` cannot name the files of a case in `folder` whose longest file extension (dot
-// included) has `extension` characters: "Enter File Name...!" when empty, the safe set when a
-// character falls outside it, a missing folder (a project never saved), the length when folder,
+// included) has `extension` characters: "Enter File Name...!" when empty, the characters it may not
+// hold when it holds one, a missing folder (a project never saved), the length when folder,
 // name and extension pass 260 characters. Empty
 // when the name is fine. `what` names the field in the message ("The case name").
 std::string Analysis_Case_Name_Refusal(std::string_view name, std::string_view folder, std::size_t extension,
@@ -46,7 +47,7 @@ void Analysis_Stage_Steps(std::int32_t stage, bool forming_only, Array_I4& list,
 // been changed since the run.
 std::int32_t Analysis_Result_Unit();
 
-// The checks of the conversion dialog's two names, in the same safe set: the 2-D result's name (it
+// The checks of the conversion dialog's two names, by the same rule: the 2-D result's name (it
 // must have a stem before its last dot, from which the converter's files are named, and those names
 // must fit with its folder) and the 3-D result's name as typed (".q3dsrf" added as T3D_Target_Name
 // adds it). Empty when the name is fine.

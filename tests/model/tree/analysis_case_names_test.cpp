@@ -29,7 +29,9 @@ TEST(Analysis_Case_Names, ProposedNameFromStemStageAndPreset) {
     for (const auto& c : cases) EXPECT_EQ(Analysis_Case_Name(c.stem, c.stage, c.preset), c.name) << c.stem;
 }
 
-TEST(Analysis_Case_Names, OnlyTheSafeSetPasses) {
+// Any character but a folder separator and a control character, and no "..": the scripts quote
+// every name they hold.
+TEST(Analysis_Case_Names, NamesHoldAnyCharacterButSeparatorsAndControls) {
     const std::string long_name(250, 'a');
     const struct {
         std::string name, folder;
@@ -37,15 +39,17 @@ TEST(Analysis_Case_Names, OnlyTheSafeSetPasses) {
     } cases[] = {
         {"forge_stage01_upper-die.1", "/work/cases/", ""},
         {"", "/work/", "Enter File Name...!"},
-        {"a b", "/work/", "may hold only letters"},
-        {"../etc", "/work/", "may hold only letters"},
-        {"x..y", "/work/", "may hold only letters"},
-        {"a/b", "/work/", "may hold only letters"},
-        {"a\\b", "/work/", "may hold only letters"},
-        {"$(rm)", "/work/", "may hold only letters"},
+        {"a b", "/work/", ""},
+        {"$(rm)", "/work/", ""},
+        {"case\"1 it's", "/work/", ""},
+        {"kase\xEC\x9D\xB4", "/work/", ""},
+        {"../etc", "/work/", "may not hold"},
+        {"x..y", "/work/", "may not hold"},
+        {"a/b", "/work/", "may not hold"},
+        {"a\\b", "/work/", "may not hold"},
+        {"a\tb", "/work/", "may not hold"},
+        {"a\x7F", "/work/", "may not hold"},
         {"forge_stage01_workpiece", "", "has no folder"},
-        {"case\"1", "/work/", "may hold only letters"},
-        {"kase\xEC\x9D\xB4", "/work/", "may hold only letters"},
         {long_name, "/work/", ""},                // 6 + 250 + 7 = 263: too long
         {long_name.substr(0, 247), "/work/", ""}, // 260 exactly
     };
@@ -158,11 +162,12 @@ TEST(T3D_Convert_Names, TypedTargetAndTheTwoChecks) {
         {true, "", "Enter 2D File Name...!"},
         {true, ".q2dsrf", "needs a name before its extension"},
         {true, "noext", "needs a name before its extension"},
-        {true, "ring plate.q2dsrf", "The 2D file name may hold only"},
+        {true, "ring plate.q2dsrf", ""},
+        {true, "ring\\plate.q2dsrf", "The 2D file name may not hold"},
         {false, "result", ""},
         {false, "", "Enter 3D File Name...!"},
-        {false, "../up", "The 3D file name may hold only"},
-        {false, "a/b.q3dsrf", "The 3D file name may hold only"},
+        {false, "../up", "The 3D file name may not hold"},
+        {false, "a/b.q3dsrf", "The 3D file name may not hold"},
     };
     for (const auto& c : cases) {
         const std::string got =
@@ -185,26 +190,26 @@ TEST(Analysis_Case_Names, RefusalsSpeakTheUserInterfaceLanguage) {
         const char *empty, *unsafe, *no_folder, *no_stem;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Enter File Name...!",
-         "The case name may hold only letters, digits, \"_\", \"-\" and \".\", and no \"..\": \"a b\".",
+         "The case name may not hold \"/\", \"\\\", \"..\" or a control character: \"a/b\".",
          "The case has no folder for its files: save the project first.",
          "The 2D file name needs a name before its extension, as in disk.q2dsrf: \"noext\"."},
         {LANGUAGE_CHINESE_SIMPLIFIED, "请输入文件名...!",
-         "案例名只能包含字母、数字、\"_\"、\"-\" 和 \".\"，且不能包含 \"..\"：\"a b\"。",
+         "案例名不能包含 \"/\"、\"\\\"、\"..\" 或控制字符：\"a/b\"。",
          "案例没有存放文件的文件夹：请先保存工程。",
          "2D 文件名的扩展名前需要有名称，例如 disk.q2dsrf：\"noext\"。"},
         {LANGUAGE_JAPANESE, "ファイル名を入力してください...!",
-         "ケース名に使えるのは英字、数字、\"_\"、\"-\"、\".\" だけで、\"..\" は使えません：\"a b\"。",
+         "ケース名には \"/\"、\"\\\"、\"..\" や制御文字は使えません：\"a/b\"。",
          "ケースのファイルを置くフォルダがありません。先にプロジェクトを保存してください。",
          "2D ファイル名には拡張子の前に名前が必要です（例: disk.q2dsrf）：\"noext\"。"},
         {LANGUAGE_KOREAN, "파일 이름을 입력하십시오...!",
-         "케이스 이름에는 영문자, 숫자, \"_\", \"-\", \".\"만 쓸 수 있고 \"..\"는 쓸 수 없습니다: \"a b\".",
+         "케이스 이름에는 \"/\", \"\\\", \"..\" 또는 제어 문자를 쓸 수 없습니다: \"a/b\".",
          "케이스 파일을 둘 폴더가 없습니다. 먼저 프로젝트를 저장하십시오.",
          "2D 파일 이름에는 확장자 앞에 이름이 있어야 합니다(예: disk.q2dsrf): \"noext\"."},
     };
     for (const auto& c : cases) {
         Language_Index = c.language;
         EXPECT_EQ(Analysis_Case_Name_Refusal("", "/work/", 7), c.empty) << c.language;
-        EXPECT_EQ(Analysis_Case_Name_Refusal("a b", "/work/", 7), c.unsafe) << c.language;
+        EXPECT_EQ(Analysis_Case_Name_Refusal("a/b", "/work/", 7), c.unsafe) << c.language;
         EXPECT_EQ(Analysis_Case_Name_Refusal("ring", "", 7), c.no_folder) << c.language;
         EXPECT_EQ(T3D_Source_Refusal("noext", "/work/"), c.no_stem) << c.language;
     }

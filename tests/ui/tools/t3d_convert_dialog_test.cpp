@@ -255,10 +255,10 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
     } cases[] = {
         {SOURCE, "", "Enter 2D File Name...!"},
         {SOURCE, ".q2dsrf", "needs a name before its extension"},
-        {SOURCE, "ring plate.q2dsrf", "The 2D file name may hold only"},
+        {SOURCE, "ring\\plate.q2dsrf", "The 2D file name may not hold"},
         {TARGET, "", "Enter 3D File Name...!"},
-        {TARGET, "../up", "The 3D file name may hold only"},
-        {TARGET, "x'; rm -rf ~", "The 3D file name may hold only"},
+        {TARGET, "../up", "The 3D file name may not hold"},
+        {TARGET, "up/x", "The 3D file name may not hold"},
         {SEGMENTS, "", "Enter Segments...!"},
         {SEGMENTS, "0", "Too Small Segments...!"},
         {SEGMENTS, "-0", "Too Small Segments...!"},

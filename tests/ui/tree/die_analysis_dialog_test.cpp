@@ -113,9 +113,9 @@ TEST_F(Die_Analysis_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         const char* message; // a part of the message
     } cases[] = {
         {NAME, "", "Enter File Name...!"},
-        {NAME, "../escape", "The case name may hold only"},
-        {NAME, "case one", "The case name may hold only"},
-        {NAME, "a$(reboot)", "The case name may hold only"},
+        {NAME, "../escape", "The case name may not hold"},
+        {NAME, "case/one", "The case name may not hold"},
+        {NAME, "case\tone", "The case name may not hold"},
         {ELEMENTS, "", "Enter Number of elements...!"},
         {ELEMENTS, "abc", "Number of Elements"},
         {ELEMENTS, "0", "Enter Number of elements...!"},

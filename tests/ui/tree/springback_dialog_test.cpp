@@ -197,6 +197,32 @@ TEST_F(Springback_Dialog_Test, RunStoresTheCaseAndThePopupStartsTheRun) {
     Language_Index = LANGUAGE_ENGLISH;
 }
 
+// A project or result named with blanks or in Korean letters: the dialog proposes the case name from
+// it and Run takes that name as it stands (the scripts quote every name they hold).
+TEST_F(Springback_Dialog_Test, AProposedNameWithBlanksOrKoreanLettersIsTaken) {
+    const struct {
+        bool two_d;
+        const char *project, *result, *name;
+    } cases[] = {
+        {false, "\xEB\x8B\xA8\xEC\xA1\xB0 1.q3dprj", "", "\xEB\x8B\xA8\xEC\xA1\xB0 1_stage01_workpiece"},
+        {true, "Forge.q3dprj", "/work/cases/ring plate.q2dsrf", "ring plate_stage01_workpiece"},
+    };
+    for (const auto& c : cases) {
+        Prepare(c.two_d);
+        File_Names.Table[1][2].Name.Set(c.project);
+        if (*c.result) PST.File.Set(c.result);
+        rec.Boxes.clear();
+        Springback_Dialog d(c.two_d);
+        EXPECT_EQ(d.Name_Edit()->text().toStdString(), c.name);
+        d.Run_Button()->click();
+        EXPECT_EQ(d.result(), QDialog::Accepted) << Boxes();
+        EXPECT_EQ((c.two_d ? E2D.Spring_Run.File_Name : E3D.Spring_Run.File_Name).View(), c.name);
+        E3D_Clear(E3D);
+        E2D_Clear(E2D);
+    }
+    File_Names.Table[1][2].Name.Set("Forge.q3dprj");
+}
+
 // The elastic constants take any number, a negative one as its absolute value; no range is checked.
 TEST_F(Springback_Dialog_Test, ConstantsAreStoredAsTheirAbsoluteValues) {
     const struct {
@@ -232,7 +258,7 @@ TEST_F(Springback_Dialog_Test, RefusalsStoreNothingAndCancelStoresNothing) {
     const struct {
         const char *name, *young, *poisson, *message;
     } cases[] = {
-        {"", "1", "0.3", "Enter File Name...!"},        {"wp;rm", "1", "0.3", "The case name may hold only"},
+        {"", "1", "0.3", "Enter File Name...!"},        {"wp/rm", "1", "0.3", "The case name may not hold"},
         {"wp", "letters", "0.3", "Young's Modulus"},    {"wp", "1", "0.3x", "Poisson's Ratio"},
         {"wp", "", "0.3", "Enter Young's Modulus...!"},
     };
