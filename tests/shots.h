@@ -614,6 +614,15 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Volumetric strain rate", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Volumetric strain", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Crack possibility", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    // The job monitor's tab, and its toolbar's labels, drawn in English in every language.
+    {"Job Monitor", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Stop", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Pause", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Resume", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Remove", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Move Up", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Move Down", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Setup", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
     // Dialogs whose own controls read in English in Chinese and Japanese.

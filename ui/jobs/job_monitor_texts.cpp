@@ -19,7 +19,8 @@ const char* const TOOLBAR_TOOLTIPS[JOB_TOOLBAR_BUTTONS][5] = {
     {"Setup", "设定", "設定", "環境設定", "환경설정"},
 };
 
-const char* const TAB_TITLE[5] = {"Job Monitor", "作业管理器", "作業管理器", "ジョブ管理", "작업 관리자"};
+// "Job Monitor" in every language but Korean.
+const char* const TAB_TITLE[5] = {"Job Monitor", nullptr, nullptr, nullptr, "작업 관리자"};
 
 const char* const QUEUE_TITLES[JOB_QUEUE_COLUMNS][5] = {
     {"", "", "", "", ""},
@@ -65,8 +66,8 @@ std::string Grouped(const std::string& digits) {
 
 } // namespace
 
-std::string_view Job_Toolbar_Label(int position, std::int32_t language) {
-    return Job_Toolbar_Tooltip(position, language);
+std::string_view Job_Toolbar_Label(int position, std::int32_t) {
+    return Job_Toolbar_Tooltip(position, LANGUAGE_ENGLISH);
 }
 
 std::string_view Job_Toolbar_Tooltip(int position, std::int32_t language) {

@@ -22,7 +22,8 @@ constexpr std::int32_t JOB_TOOLBAR_PAUSE = 28832;
 constexpr std::int32_t JOB_TOOLBAR_RESUME = 28833;
 constexpr std::int32_t JOB_TOOLBAR_FIRST = JOB_TOOLBAR_STOP;
 
-// The label drawn on toolbar button `position` (0 to 6) in a language: the words of its tooltip.
+// The label drawn on toolbar button `position` (0 to 6): the English words of its tooltip, in every
+// language, as the button's picture carries it.
 std::string_view Job_Toolbar_Label(int position, std::int32_t language);
 // The tooltip of toolbar button `position` in a language (Language_Index values).
 std::string_view Job_Toolbar_Tooltip(int position, std::int32_t language);

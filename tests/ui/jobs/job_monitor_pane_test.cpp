@@ -311,11 +311,13 @@ TEST_F(Job_Pane_Test, ToolbarButtonsFollowTheJobState) {
     JOB_Toolbar_Update(1);
     EXPECT_FALSE(pane->Toolbar_Action(0)->isEnabled());
 
-    // The buttons' labels, their tooltips and the tab speak Korean; every button stands on the bar.
+    // The buttons carry their English labels in every language, as their pictures do; the tooltips
+    // and the tab speak Korean; every button stands on the bar.
+    const char* const labels[] = {"Stop", "Pause", "Resume", "Remove", "Move Up", "Move Down", "Setup"};
     const char* const tips[] = {"멈춤",      "잠시 멈춤",   "계속 실행", "지우기",
                                 "위로 이동", "아래로 이동", "환경설정"};
     for (int k = 0; k < JOB_TOOLBAR_BUTTONS; ++k) {
-        EXPECT_EQ(pane->Toolbar_Action(k)->text(), QString::fromUtf8(tips[k]));
+        EXPECT_EQ(pane->Toolbar_Action(k)->text(), labels[k]);
         EXPECT_EQ(pane->Toolbar_Action(k)->toolTip(), QString::fromUtf8(tips[k]));
         QWidget* button = pane->Toolbar()->widgetForAction(pane->Toolbar_Action(k));
         ASSERT_NE(button, nullptr);
@@ -489,7 +491,8 @@ TEST_F(Job_Pane_Test, CellsShowTheJobAfterEachChange) {
 }
 
 // The pane in each language: tab, column and row titles and the analysis of the job; a translated
-// pane shows no English but the solver's own status words.
+// pane shows no English but its tab ("Job Monitor" in every language but Korean) and the buttons'
+// labels.
 TEST_F(Job_Pane_Test, ListsShowTitlesAndAnalysisInEveryLanguage) {
     // The program's own status words and the run time's day word are the language's too.
     const struct {
@@ -499,11 +502,11 @@ TEST_F(Job_Pane_Test, ListsShowTitlesAndAnalysisInEveryLanguage) {
         {LANGUAGE_ENGLISH, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor",
          "Unknown...", "    3 days 04:05:06"},
         {LANGUAGE_CHINESE_SIMPLIFIED, "2D 传热(工件)", "2D 传热(工件+模具)", "3D 流动", "文件", "开始 / 结束",
-         "作业管理器", "未知...", "    3 天 04:05:06"},
+         "Job Monitor", "未知...", "    3 天 04:05:06"},
         {LANGUAGE_CHINESE_TRADITIONAL, "2D 傳熱(工件)", "2D 傳熱(工件+模具)", "3D 流動", "文檔",
-         "開始 / 結束", "作業管理器", "未知...", "    3 天 04:05:06"},
+         "開始 / 結束", "Job Monitor", "未知...", "    3 天 04:05:06"},
         {LANGUAGE_JAPANESE, "2D 伝熱(素材)", "2D 伝熱(素材+金型)", "3D 流動", "ファイル", "開始 / 終了",
-         "ジョブ管理", "不明...", "    3 日 04:05:06"},
+         "Job Monitor", "不明...", "    3 日 04:05:06"},
         {LANGUAGE_KOREAN, "2D 열전달(소재)", "2D 열전달(소재+금형)", "3D 유동", "이름", "시작 / 종료",
          "작업 관리자", "알 수 없음...", "    3 일 04:05:06"},
         {9, "2D Heat Transfer", "2D Coupled", "3D Flow", "File", "Start / End", "Job Monitor", "Unknown...",
