@@ -623,6 +623,12 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Move Up", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Move Down", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Setup", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    // The 2-D to 3-D conversion dialog, whose controls read in English but in Korean.
+    {"Convert 2D to 3D...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"2D File Information", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"3D File Information", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Segments && Angle", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Run", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
     // Dialogs whose own controls read in English in Chinese and Japanese.

@@ -31,16 +31,9 @@ const Text_Translation TOOLS_TEXT_ROWS[] = {
     {"Define Symmetry Planes", "定义对称面", "定義對稱面", "対称面の定義"},
     {"Pick in Pre Window", "在前处理窗口中选择", "在前處理視窗中選擇", "プリウィンドウで選択"},
     {"Planes", "对称面数", "對稱面數", "対称面数"},
-    // 2D to 3D conversion
-    {"Convert 2D to 3D...", "将二维结果转换为三维结果", "將二維結果轉換為三維結果",
-     "2次元結果を3次元結果に変換"},
-    {"2D File Information", "二维文件信息", "二維檔案資訊", "2次元ファイル情報"},
-    {"3D File Information", "三维文件信息", "三維檔案資訊", "3次元ファイル情報"},
-    {"Segments && Angle", "分段数 && 角度", "分段數 && 角度", "分割数 && 角度"},
+    // 2D to 3D conversion: its messages (its controls read in English but in Korean)
     {" Name", " 名称", " 名稱", " 名前"},
     {" Path", " 路径", " 路徑", " パス"},
-    {" Segments", " 分段数", " 分段數", " 分割数"},
-    {" Angle", " 角度", " 角度", " 角度"},
     {"&Run", "运行(&R)", "執行(&R)", "実行(&R)"},
     {"Enter Segments...!", "请输入分段数...!", "請輸入分段數...!", "分割数を入力してください...!"},
     {"Enter Angle...!", "请输入角度...!", "請輸入角度...!", "角度を入力してください...!"},

@@ -66,8 +66,14 @@ constexpr const char* T3D_CONVERT_DIALOG_TEXTS[T3D_TEXT_COUNT][2] = {
     {"&Close", "취소(&C)"},
 };
 
+// The dialog's own texts: Korean in Korean, English otherwise; Chinese and Japanese keep the texts
+// the dialog was drawn with, whose caption begins with a blank.
 QString Text(T3D_Text id) {
-    return Forming_Text(T3D_CONVERT_DIALOG_TEXTS[id][0], T3D_CONVERT_DIALOG_TEXTS[id][1]);
+    if (Language_Index == LANGUAGE_KOREAN) return QString::fromUtf8(T3D_CONVERT_DIALOG_TEXTS[id][1]);
+    const bool drawn = Language_Index == LANGUAGE_CHINESE_SIMPLIFIED ||
+                       Language_Index == LANGUAGE_CHINESE_TRADITIONAL || Language_Index == LANGUAGE_JAPANESE;
+    return QString::fromUtf8(drawn && id == T3D_CONVERT_DIALOG_CAPTION ? " " : "") +
+           QString::fromUtf8(T3D_CONVERT_DIALOG_TEXTS[id][0]);
 }
 
 // A field's name as its label shows it, for the messages that refuse its entry.

@@ -77,6 +77,9 @@ struct T3D_Convert_Dialog_Test : ::testing::Test {
     }
 };
 
+// The labels' words, which the dialog keeps in English in Chinese and Japanese.
+const QStringList LABELS_KEPT = {"Name", "Path", "Segments", "Angle"};
+
 TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
     struct Case {
         std::int32_t language;
@@ -93,20 +96,14 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
                                               " Angle",
                                               "&Run",
                                               "&Close"};
+    std::vector<std::string> resource = english;
+    resource[0] = " Convert 2D to 3D...";
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "t3d_convert_dialog_en.png", english},
-        {LANGUAGE_CHINESE_SIMPLIFIED,
-         "t3d_convert_dialog_zh.png",
-         {"将二维结果转换为三维结果", "二维文件信息", "三维文件信息", "分段数 && 角度", " 名称", " 路径",
-          " 分段数", " 角度", "运行(&R)", "取消(&C)"}},
-        {LANGUAGE_CHINESE_TRADITIONAL,
-         "t3d_convert_dialog_tw.png",
-         {"將二維結果轉換為三維結果", "二維檔案資訊", "三維檔案資訊", "分段數 && 角度", " 名稱", " 路徑",
-          " 分段數", " 角度", "執行(&R)", "取消(&C)"}},
-        {LANGUAGE_JAPANESE,
-         "t3d_convert_dialog_ja.png",
-         {"2次元結果を3次元結果に変換", "2次元ファイル情報", "3次元ファイル情報", "分割数 && 角度", " 名前",
-          " パス", " 分割数", " 角度", "実行(&R)", "閉じる(&C)"}},
+        // Chinese and Japanese keep the dialog's own English texts, its caption with one blank before.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "t3d_convert_dialog_zh.png", resource},
+        {LANGUAGE_CHINESE_TRADITIONAL, "t3d_convert_dialog_tw.png", resource},
+        {LANGUAGE_JAPANESE, "t3d_convert_dialog_ja.png", resource},
         {LANGUAGE_KOREAN,
          "t3d_convert_dialog_ko.png",
          {"이차원 결과를 삼차원 결과로 변환", "이차원 파일 정보", "삼차원 파일 정보", "분할개수 && 각도",
@@ -134,7 +131,7 @@ TEST_F(T3D_Convert_Dialog_Test, TextsByLanguage) {
         EXPECT_EQ(d.height(), 6 * 21 + 145);
         if (c.shot) {
             d.show();
-            shots::Expect_Drawn_Translated(d, c.shot);
+            shots::Expect_Drawn_Translated(d, c.shot, LABELS_KEPT);
         }
     }
 }
@@ -172,7 +169,7 @@ TEST_F(T3D_Convert_Dialog_Test, EveryTextStandsWholeInEitherFont) {
         ASSERT_TRUE(shots::Use_Font_Language(c, back.Font())) << c.Font << " is installed";
         T3D_Convert_Dialog d(Chooser());
         d.show();
-        shots::Expect_Drawn_Translated(d, QString("t3d_convert_font_%1").arg(c.Tag));
+        shots::Expect_Drawn_Translated(d, QString("t3d_convert_font_%1").arg(c.Tag), LABELS_KEPT);
     }
 }
 
@@ -275,7 +272,7 @@ TEST_F(T3D_Convert_Dialog_Test, RefusedEntriesNameTheirFieldAndStoreNothing) {
         {SEGMENTS, "-0", "분할개수가 너무 작습니다...!", LANGUAGE_KOREAN},
         {ANGLE, "0", "角度が小さすぎます...!", LANGUAGE_JAPANESE},
         {ANGLE, "", "각도를 입력하십시오...!", LANGUAGE_KOREAN},
-        {ANGLE, "abc", "角度", LANGUAGE_CHINESE_TRADITIONAL},
+        {ANGLE, "abc", "Angle", LANGUAGE_CHINESE_TRADITIONAL}, // named as its label reads
     };
     T3D_Files.Segments = 7;
     T3D_Files.Angle = 22.5;
