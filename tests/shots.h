@@ -631,6 +631,10 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"&Run", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The project tree's process entry.
     {"Process Control", {KEPT_ZH, KEPT_TW}},
+    // The workspace list's column titles: Korean ones, English in the other languages.
+    {"Name", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Note", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Type", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // Dialogs whose own controls read in English in Chinese and Japanese.
     {"TypeDIES...", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Range", {KEPT_ZH, KEPT_TW, KEPT_JA}},

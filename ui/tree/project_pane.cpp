@@ -352,8 +352,12 @@ void Project_Tree_View::End_Label_Edit(bool commit) {
 
 void Project_Tree_View::dragMoveEvent(QDragMoveEvent* event) {
     QTreeView::dragMoveEvent(event);
+    // Under a dragged step or workspace row the item below the cursor becomes the caret, so the
+    // selection shows where the drop will land.
     const QMimeData* data = event->mimeData();
-    if (!data || !data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE))) return;
+    if (!data || !(data->hasFormat(QString::fromLatin1(PST_STEP_MIME_TYPE)) ||
+                   data->hasFormat(QString::fromLatin1(WSP_ROWS_MIME_TYPE))))
+        return;
     const QModelIndex index = indexAt(event->position().toPoint());
     if (index.isValid() && index != currentIndex()) setCurrentIndex(index);
 }

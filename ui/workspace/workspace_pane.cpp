@@ -169,19 +169,12 @@ QVariant Workspace_List_Model::data(const QModelIndex& index, int role) const {
 
 QVariant Workspace_List_Model::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section > 2) return {};
-    // By language: English, simplified Chinese, traditional Chinese, Japanese, Korean.
-    static constexpr std::array<std::array<const char*, 3>, 5> titles = {{
+    // Korean has titles of its own; every other language reads the English ones.
+    static constexpr std::array<std::array<const char*, 3>, 2> titles = {{
         {"Name", "Note", "Type"},
-        {"名称", "备注", "类型"},
-        {"名稱", "備註", "類型"},
-        {"名前", "備考", "タイプ"},
         {"이름", "노트", "타입"},
     }};
-    std::size_t row = 0;
-    if (Language_Index == LANGUAGE_CHINESE_SIMPLIFIED) row = 1;
-    if (Language_Index == LANGUAGE_CHINESE_TRADITIONAL) row = 2;
-    if (Language_Index == LANGUAGE_JAPANESE) row = 3;
-    if (Language_Index == LANGUAGE_KOREAN) row = 4;
+    const std::size_t row = Language_Index == LANGUAGE_KOREAN ? 1 : 0;
     return QString::fromUtf8(titles[row][static_cast<std::size_t>(section)]);
 }
 

@@ -16,7 +16,9 @@
 #include "ui/tree/project_pane.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QDir>
+#include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMimeData>
@@ -102,8 +104,8 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
     EXPECT_EQ(Column(1), (std::vector<std::string>{"STL File", "STL File"}));
     EXPECT_EQ(Column(2), (std::vector<std::string>{"Model", "Heat"}));
     EXPECT_FALSE(m->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
-    // The column titles and the program's own row texts in each language; an unknown index shows
-    // the English ones. The user's names stay as they are.
+    // The column titles (Korean's own, English in every other language) and the program's own row
+    // texts in each language; an unknown index shows the English ones. The user's names stay as they are.
     struct Case {
         std::int32_t language;
         std::vector<std::string> titles;
@@ -117,17 +119,17 @@ TEST_F(WorkspacePane, ColumnsTitlesAndRowsMirrorTheList) {
          {"STL File", "STL File"},
          {"Model", "Heat"}},
         {LANGUAGE_CHINESE_SIMPLIFIED,
-         {"名称", "备注", "类型"},
+         {"Name", "Note", "Type"},
          "workspace_pane_zh.png",
          {"STL 文件", "STL 文件"},
          {"模型", "热"}},
         {LANGUAGE_CHINESE_TRADITIONAL,
-         {"名稱", "備註", "類型"},
+         {"Name", "Note", "Type"},
          "workspace_pane_tw.png",
          {"STL 檔案", "STL 檔案"},
          {"模型", "熱"}},
         {LANGUAGE_JAPANESE,
-         {"名前", "備考", "タイプ"},
+         {"Name", "Note", "Type"},
          "workspace_pane_ja.png",
          {"STL ファイル", "STL ファイル"},
          {"モデル", "熱"}},
@@ -208,6 +210,10 @@ TEST_F(WorkspacePane, ModelDraggedOntoTheWorkpieceGroupInsertsACopy) {
     Project_Tree_View* tree = Project_Pane_Create(&tree_pane);
     ASSERT_NE(tree, nullptr);
     tree->Tree_Model()->Rebuild();
+    tree_pane.resize(300, 300);
+    tree_pane.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tree_pane));
+    tree->expandAll();
 
     Select({0});
     std::unique_ptr<QMimeData> data(view->List_Model()->mimeData(view->selectionModel()->selectedIndexes()));
@@ -215,6 +221,14 @@ TEST_F(WorkspacePane, ModelDraggedOntoTheWorkpieceGroupInsertsACopy) {
     EXPECT_EQ(data->data(QString::fromLatin1(WSP_ROWS_MIME_TYPE)).toStdString(), "0");
     const QModelIndex group = tree->Tree_Model()->Index_Of(Entry_Of(10));
     ASSERT_TRUE(group.isValid());
+    // Over the tree the item under the cursor becomes the caret, as it does under a dragged step.
+    tree->setCurrentIndex(QModelIndex());
+    const QPoint over = tree->visualRect(group).center();
+    QDragEnterEvent enter(over, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &enter);
+    QDragMoveEvent move(over, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(tree->viewport(), &move);
+    EXPECT_EQ(tree->currentIndex(), group);
     ASSERT_TRUE(tree->Tree_Model()->canDropMimeData(data.get(), Qt::CopyAction, -1, -1, group));
     EXPECT_TRUE(tree->Tree_Model()->dropMimeData(data.get(), Qt::CopyAction, -1, -1, group));
     ASSERT_EQ(PRJ.nWPCS, 1);
