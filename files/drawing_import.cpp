@@ -36,7 +36,9 @@ bool Import_DXF_File(std::string_view path) {
     const DXF_Project_Change change = DXF_Import_Project_Check();
     if (change == DXF_Project_Change::Refused) return false;
 
-    if (!Open_DXF_File(path, "R")) return false; // the reader has told the user
+    // A drawing that cannot be read is told by the reader and left empty: the import dialog then
+    // opens on nothing, and neither of its buttons imports anything.
+    Open_DXF_File(path, "R");
     const DXF_Release release;
     std::int32_t made = 0;
     if (!Run_Operation(Show_Stop, [&made] { made = DXF_Import_Profiles(); })) return false;

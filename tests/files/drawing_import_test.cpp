@@ -302,12 +302,15 @@ TEST_F(Drawing_Import, CancelAndUnreadableFilesChangeNothing) {
     EXPECT_EQ(DXF.nModel, 0);
     EXPECT_TRUE(rec.Boxes.empty());
 
-    // A file that cannot be read: the reader's one box, no dialog.
+    // A file that cannot be read: the reader's one box, then the dialog on an empty drawing, whose
+    // OK imports nothing.
     accept = true;
     rec.Clear();
     EXPECT_FALSE(Import_DXF_File(std::string(QUELM_TESTDATA) + "/dxf/no_such_drawing.dxf"));
     EXPECT_EQ(rec.Boxes.size(), 1u);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(shown_profiles, 0);
+    EXPECT_EQ(DXF.nModel, 0);
     EXPECT_EQ(WSP.nModel, 1);
     EXPECT_EQ(WSP.WSP_List.nList, 3);
 

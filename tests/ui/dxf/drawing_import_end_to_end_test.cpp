@@ -1,8 +1,8 @@
 // Insert, Model with a DXF drawing in the running frame: the choice in the toolkit's own file dialog
 // (the drawing type picked, the name typed) goes through the DXF import dialog (OK pressed as a user
 // would) into the workspace, whose new bodies open in drawn windows; a malformed drawing leaves the
-// workspace as it was with the reader's message. The model popup's Export of a 2-D body writes the
-// drawing ezdxf reads as the body's closed outline.
+// workspace as it was with the reader's message and an empty import dialog. The model popup's Export
+// of a 2-D body writes the drawing ezdxf reads as the body's closed outline.
 #include "tests/app/frame_fixture.h"
 
 #include "tests/app/file_dialog_user.h"
@@ -234,12 +234,13 @@ TEST_F(Drawing_Import_End_To_End, ADrawingBecomesRowsAndDrawnWindowsAndABadOneCh
     }
     Save_Shot("drawing_import_windows.png");
 
-    // A malformed drawing: the reader's message, no dialog, nothing added, no window.
+    // A malformed drawing: the reader's message, then the import dialog on an empty drawing, whose OK
+    // adds nothing and opens no window.
     const std::string bad = folder_ + "/bad.dxf";
     std::ofstream(bad, std::ios::binary) << "0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nLINE\r\n10\r\nten\r\n";
     hooks_.Clear();
     Insert(bad);
-    EXPECT_EQ(dialogs_, 1);
+    EXPECT_EQ(dialogs_, 2);
     ASSERT_EQ(hooks_.Boxes.size(), 1u);
     EXPECT_EQ(hooks_.Boxes[0].Text.rfind("severe : DXF file is illegal", 0), 0u) << hooks_.Boxes[0].Text;
     EXPECT_EQ(WSP.nModel, 3);

@@ -359,9 +359,22 @@ TEST_F(DXF_Dialog_Test, InsertModelShowsTheDialogAndAddsTheProfilesToTheWorkspac
         EXPECT_EQ(static_cast<std::int16_t>(word >> 16), role.second) << "identifier " << id;
     }
 
-    // A file that cannot be read is reported by the reader and opens no dialog.
+    // A file that cannot be read is reported by the reader; the dialog then opens on an empty drawing
+    // and its OK imports nothing. The timer looks for the dialog until it is open.
     rec.Clear();
+    bool empty_shown = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&look, &empty_shown] {
+        auto* dialog = qobject_cast<DXF_Import_Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        look.stop();
+        empty_shown = DXF.nModel == 0 && dialog->Window()->isVisible();
+        dialog->OK_Button()->click();
+    });
+    look.start(0);
     EXPECT_FALSE(DXF_Import_File(folder + "/missing.dxf"));
+    look.stop();
+    EXPECT_TRUE(empty_shown);
     EXPECT_EQ(rec.Boxes.size(), 1u);
     EXPECT_EQ(DXF.nModel, 0);
     EXPECT_EQ(WSP.nModel, 5);
