@@ -7,6 +7,7 @@
 #include "platform/log.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -122,8 +123,12 @@ bool MemCut_WSP_List(std::int32_t row) {
     const int rows = Rows_In_Use();
     for (int r = 1; r <= rows; ++r)
         if (r != n && WSP_Row_Family_Of(list.Kind(r)) == family && list.Index(r) > index) --list.Index(r);
-    Log_Write_Values("MemCut_WSP_List", {static_cast<double>(list.nList), static_cast<double>(n)});
+    Log_Write_Values("MemCut_WSP_List", {static_cast<double>(list.nList), static_cast<double>(n),
+                                         static_cast<double>(list.nList - n)});
     WSP_Delete_List(list, n, n);
+    // Whether the list arrays are still held, their capacity and the rows left.
+    Log_Write(std::string("MemCut_WSP_List ") + (list.Name.Count() > 0 ? "T" : "F"));
+    Log_Write_Values("MemCut_WSP_List", {static_cast<double>(list.Name.Count())});
     Log_Write_Values("MemCut_WSP_List", {static_cast<double>(list.nList)});
     // The remembered row follows its record, and is gone with it.
     if (WSP.SelRow == n)

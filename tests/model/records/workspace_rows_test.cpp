@@ -3,6 +3,7 @@
 #include "model/module_init.h"
 #include "model/records/workspace_module.h"
 #include "model/shell/window_table.h"
+#include "platform/log.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,32 @@ TEST_F(WorkspaceRows, RemovalRenumbersItsFamilyOnly) {
 }
 
 // A body's documents close first; a refusal keeps everything, otherwise later documents follow.
+// Each removal writes the list's count, the row and the rows after it, then whether the list arrays
+// are still held, their capacity and the count left; the last row releases them.
+TEST_F(WorkspaceRows, RemovalLogsTheListBeforeAndAfter) {
+    struct Case {
+        std::int32_t row; // 0-based
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {3, {"MemCut_WSP_List 6 4 2", "MemCut_WSP_List T", "MemCut_WSP_List 5", "MemCut_WSP_List 5"}},
+        {4, {"MemCut_WSP_List 5 5 0", "MemCut_WSP_List T", "MemCut_WSP_List 4", "MemCut_WSP_List 4"}},
+        {0, {"MemCut_WSP_List 4 1 3", "MemCut_WSP_List T", "MemCut_WSP_List 3", "MemCut_WSP_List 3"}},
+        {0, {"MemCut_WSP_List 3 1 2", "MemCut_WSP_List T", "MemCut_WSP_List 2", "MemCut_WSP_List 2"}},
+        {0, {"MemCut_WSP_List 2 1 1", "MemCut_WSP_List T", "MemCut_WSP_List 1", "MemCut_WSP_List 1"}},
+        {0, {"MemCut_WSP_List 1 1 0", "MemCut_WSP_List F", "MemCut_WSP_List 0", "MemCut_WSP_List 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WSP.WSP_List.nList);
+        std::vector<std::string> lines;
+        Log_Capture(&lines);
+        EXPECT_TRUE(MemCut_WSP_List(c.row));
+        Log_Capture(nullptr);
+        EXPECT_EQ(lines, c.lines);
+    }
+    EXPECT_EQ(WSP.WSP_List.nList, 0);
+}
+
 TEST_F(WorkspaceRows, BodyRowClosesItsDocumentsFirst) {
     Document(1, 1);
     Document(2, 3);
