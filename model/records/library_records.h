@@ -188,16 +188,18 @@ void HeatDIES_Clear(HeatDIES& record);
 void TypeDIES_Clear(TypeDIES& record);
 
 // Copies every field of the material except the plot page's state (PlotHandles, CurveOnMT,
-// CurveOnME), which stays with the target, so that a page showing the target keeps its selections.
+// CurveOnME), which stays with the target, so that a page showing the target keeps its selections
+// (aka PRJ_Material_Copy).
 void Material_Copy(const Material& source, Material& target);
 
 // Copies every field (aka Friction_Copy).
 void Friction_Record_Copy(const Friction& source, Friction& target);
 
-// Copies every field except the six trailing reals Spare_R8, which stay with the target.
+// Copies every field except the six trailing reals Spare_R8, which stay with the target (aka
+// Press_Row_Copy).
 void Press_Record_Copy(const Press& source, Press& target);
 
-// Copies every field.
+// Copies every field (aka HeatWPCS_Copy).
 void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target);
 
 // Whether a record copy takes the source's unit byte or leaves the target's own.
@@ -205,8 +207,8 @@ enum class Unit_Byte { Copy, Keep };
 // Copies every field; with Unit_Byte::Keep every field but the unit byte, which stays the target's.
 void HeatWPCS_Record_Copy(const HeatWPCS& source, HeatWPCS& target, Unit_Byte unit);
 
-// Copies every field.
+// Copies every field (aka HeatDIES_Copy).
 void HeatDIES_Record_Copy(const HeatDIES& source, HeatDIES& target);
 
-// Copies every field.
+// Copies every field (aka TypeDIES_Copy).
 void TypeDIES_Record_Copy(const TypeDIES& source, TypeDIES& target);
