@@ -79,7 +79,8 @@ struct Process {
     bool operator==(const Process&) const = default;
 };
 
-// The process-control dialog's working record and its confirmed copy.
+// The process-control dialog's working record (aka Process_Work) and its confirmed copy (aka
+// Process_Default).
 extern Process Process_Edit;
 extern Process Process_Accepted;
 
