@@ -629,8 +629,17 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"3D File Information", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Segments && Angle", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"&Run", {KEPT_ZH, KEPT_TW, KEPT_JA}},
-    // The project tree's process entry.
-    {"Process Control", {KEPT_ZH, KEPT_TW}},
+    // The project tree's process entry, and the process-control dialog's caption, page tree and
+    // buttons (English but in Korean).
+    {"Process Control", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Step", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Set Default", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"I Default", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"R Default", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Advanced", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Remeshing", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Solver", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Cancel", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The workspace list's column titles: Korean ones, English in the other languages.
     {"Name", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Note", {KEPT_ZH, KEPT_TW, KEPT_JA}},

@@ -9,6 +9,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "model/tree/tree_item_delete.h"
 #include "platform/hooks.h"
@@ -44,8 +45,9 @@ constexpr Page_Tree_Entry PROCESS_DIALOG_TREE[] = {
     {PROCESS_SLOT_SOLVER, PROCESS_SLOT_ADVANCED, "Solver", "솔버"},
 };
 
+// The frame's own texts: Korean in Korean, English in every other language.
 QString Process_Dialog_Text(int language, const char* english, const char* korean) {
-    return Forming_Text(english, korean, language);
+    return QString::fromUtf8(English_Or_Korean(english, korean, language));
 }
 
 // The dialog's cell width and row height (buttons, rows of the pages), pixels.
@@ -104,7 +106,7 @@ Process_Pages_Dialog::Process_Pages_Dialog(Process& work, Process& accepted, boo
     Columns_Over_Buttons(this, tree_, pages_, ok_, cancel_);
 
     // The seven items in slot order, all expanded; "Step" selected shows the step page.
-    Forming_Fill_Page_Tree(tree_, PROCESS_DIALOG_TREE, language);
+    Fill_Page_Tree(tree_, PROCESS_DIALOG_TREE, language == LANGUAGE_KOREAN);
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item, QTreeWidgetItem*) { Page_Selected(item); });
     tree_->setCurrentItem(Item_Of(PROCESS_SLOT_STEP));

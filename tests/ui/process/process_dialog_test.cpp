@@ -148,8 +148,9 @@ TEST_F(Process_Pages_Dialog_Fixture, Opens_On_The_Step_Page_And_Groups_Keep_The_
     shots::Expect_Drawn_Translated(d, "process_dialog_en.png");
 }
 
-// The dialog's texts in each of the five languages, English for any other index. Caption, tree,
-// buttons and the pages' own texts follow it.
+// The dialog's texts in each of the five languages, English for any other index. Caption, tree and
+// buttons read in Korean in Korean and in English in every other language; the pages' own texts
+// follow the language.
 TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
     struct Case {
         std::int32_t language;
@@ -166,29 +167,29 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
                                              "Defa&ult",
                                              {}},
                                             {LANGUAGE_CHINESE_SIMPLIFIED,
-                                             "工艺控制",
-                                             "步",
-                                             "网格重划分",
-                                             "确定(&O)",
-                                             "取消(&C)",
+                                             "Process Control",
+                                             "Step",
+                                             "Remeshing",
+                                             "&OK",
+                                             "&Cancel",
                                              "步控制",
                                              "默认值(&U)",
                                              {}},
                                             {LANGUAGE_CHINESE_TRADITIONAL,
-                                             "製程控制",
-                                             "步",
-                                             "網格重劃分",
-                                             "確定(&O)",
-                                             "取消(&C)",
+                                             "Process Control",
+                                             "Step",
+                                             "Remeshing",
+                                             "&OK",
+                                             "&Cancel",
                                              "步控制",
                                              "預設值(&U)",
                                              {}},
                                             {LANGUAGE_JAPANESE,
-                                             "プロセス制御",
-                                             "ステップ",
-                                             "リメッシュ",
+                                             "Process Control",
+                                             "Step",
+                                             "Remeshing",
                                              "&OK",
-                                             "キャンセル(&C)",
+                                             "&Cancel",
                                              "ステップ制御",
                                              "デフォルト(&U)",
                                              {}},
