@@ -97,11 +97,11 @@ TEST(Post_View_Texts, ALookUpFallsBackOnlyWhereItMust) {
         std::int32_t Language;
         const char* Expected;
     } cases[] = {
-        {"Range", "영역", LANGUAGE_JAPANESE, "範囲"},
-        {"Range", "영역", LANGUAGE_CHINESE_TRADITIONAL, "範圍"},
-        {"Range", "영역", LANGUAGE_KOREAN, "영역"},
-        {"Range", "영역", LANGUAGE_ENGLISH, "Range"},
-        {"Range", "영역", 77, "Range"}, // an unknown language is English
+        {"&Reset", "초기화(&R)", LANGUAGE_JAPANESE, "リセット(&R)"},
+        {"&Reset", "초기화(&R)", LANGUAGE_CHINESE_TRADITIONAL, "重設(&R)"},
+        {"&Reset", "초기화(&R)", LANGUAGE_KOREAN, "초기화(&R)"},
+        {"&Reset", "초기화(&R)", LANGUAGE_ENGLISH, "&Reset"},
+        {"&Reset", "초기화(&R)", 77, "&Reset"}, // an unknown language is English
         {"A text no table holds", nullptr, LANGUAGE_JAPANESE, "A text no table holds"},
     };
     for (const Case& c : cases) {
@@ -109,10 +109,10 @@ TEST(Post_View_Texts, ALookUpFallsBackOnlyWhereItMust) {
         EXPECT_EQ(Post_View_Text(c.English, c.Korean, c.Language), c.Expected);
     }
     // A five-column row keeps its own columns and takes the empty ones from the table.
-    const char* const row[5] = {"Range", nullptr, "範圍!", nullptr, "영역"};
-    EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_SIMPLIFIED), "范围");
-    EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_TRADITIONAL), "範圍!");
-    EXPECT_EQ(Post_View_Text(row, LANGUAGE_KOREAN), "영역");
+    const char* const row[5] = {"&Reset", nullptr, "重設!", nullptr, "초기화(&R)"};
+    EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_SIMPLIFIED), "重置(&R)");
+    EXPECT_EQ(Post_View_Text(row, LANGUAGE_CHINESE_TRADITIONAL), "重設!");
+    EXPECT_EQ(Post_View_Text(row, LANGUAGE_KOREAN), "초기화(&R)");
 }
 
 // The import's box for a body the chosen step lacks names the body, the step and the file in each
