@@ -83,6 +83,11 @@ QPixmap Friction_Picture(int model, QSize size) {
     return picture;
 }
 
+// The titles of the value frames, one text each whether the dialog opens with them or a model button
+// sets them again.
+QString Coulomb_Title() { return Forming_Text("Coulomb Friction", "쿨롱 마찰"); }
+QString Shear_Title() { return Forming_Text("Constant Shear Friction", "일정전단 마찰"); }
+
 } // namespace
 
 Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
@@ -120,8 +125,8 @@ Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
     touch_unit_ = new QLabel(QStringLiteral("mm"), this);
 
     model_frame_->setTitle(Forming_Text("Friction Model", "마찰 모델"));
-    coulomb_frame_->setTitle(Forming_Text("Coulomb Friction", "쿨롱 마찰"));
-    shear_frame_->setTitle(Forming_Text("Constant Shear Friction", "일정전단 마찰"));
+    coulomb_frame_->setTitle(Coulomb_Title());
+    shear_frame_->setTitle(Shear_Title());
     touch_frame_->setTitle(Forming_Text("Touch Limit", "접촉한계"));
     touch_automatic_->setText(Forming_Text("Automatic Generation", "자동생성"));
     touch_user_->setText(Forming_Text("User Defined", "사용자 정의"));
@@ -166,11 +171,11 @@ Friction_Dialog_Values Friction_Page::Values() const {
 void Friction_Page::Model_Chosen(int model) {
     const bool coulomb = model == 1 || model == 4, shear = model == 2 || model == 4, sticking = model == 3;
     if (coulomb) {
-        coulomb_frame_->setTitle(Forming_Text("Coulomb Friction", "쿨롱 마찰"));
+        coulomb_frame_->setTitle(Coulomb_Title());
         coulomb_label_->setText(Forming_Text(" Frictional Coefficient", " 마찰 계수"));
     }
     if (shear) {
-        shear_frame_->setTitle(Forming_Text("Constant Shear Friction", "일정전단"));
+        shear_frame_->setTitle(Shear_Title());
         shear_label_->setText(Forming_Text(" Friction Factor", " 마찰 상수"));
     }
     if (sticking) {

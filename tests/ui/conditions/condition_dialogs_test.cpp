@@ -25,7 +25,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -34,6 +33,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -149,8 +149,9 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     EXPECT_EQ(d.windowTitle(), "Friction / Touch Limit...");
     EXPECT_TRUE(p.Model_Button(1)->isChecked());
     // The four model buttons: Coulomb, constant shear, sticking and hybrid, each its own picture.
-    EXPECT_EQ(Button_Pictures_Faults({p.Model_Button(1), p.Model_Button(2), p.Model_Button(3), p.Model_Button(4)}),
-              "");
+    EXPECT_EQ(
+        Button_Pictures_Faults({p.Model_Button(1), p.Model_Button(2), p.Model_Button(3), p.Model_Button(4)}),
+        "");
     EXPECT_EQ(p.Coulomb_Edit()->text(), "0.1");
     EXPECT_TRUE(p.Coulomb_Edit()->isVisible());
     EXPECT_FALSE(p.Factor_Edit()->isVisible());
@@ -179,8 +180,40 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// The two touch-limit choices are the sign of the touch limit: a user-defined 2 opens as "User Defined" showing 2;
-// choosing automatic stores +2; a user-defined 0 is refused and the dialog stays open. In the
+// The value frames keep their titles when a model button shows them again: each is one text in every
+// language, the one the dialog opened with.
+TEST_F(ConditionDialogs, FrictionFrameTitlesStayWhenAModelIsChosen) {
+    struct Case {
+        std::int32_t language;
+        const char* coulomb;
+        const char* shear;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Coulomb Friction", "Constant Shear Friction"},
+        {LANGUAGE_KOREAN, "쿨롱 마찰", "일정전단 마찰"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        Friction work = Coulomb();
+        Friction_Property_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        Friction_Page& p = *d.Page();
+        EXPECT_EQ(p.Shear_Frame()->title().toStdString(), c.shear) << "as it opens";
+        for (int model : {2, 4, 3, 1}) {
+            SCOPED_TRACE(model);
+            QTest::mouseClick(p.Model_Button(model), Qt::LeftButton);
+            if (model != 3) EXPECT_EQ(p.Coulomb_Frame()->title().toStdString(), c.coulomb);
+            EXPECT_EQ(p.Shear_Frame()->title().toStdString(), c.shear);
+        }
+        d.reject();
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+}
+
+// The two touch-limit choices are the sign of the touch limit: a user-defined 2 opens as "User Defined"
+// showing 2; choosing automatic stores +2; a user-defined 0 is refused and the dialog stays open. In the
 // hybrid model typing the factor leaves the coefficient alone.
 TEST_F(ConditionDialogs, FrictionTouchModeAndRefusal) {
     Friction stored = Coulomb();
@@ -363,8 +396,8 @@ TEST_F(ConditionDialogs, HeatPagesShowTheirPictures) {
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     std::vector<QImage> large;
-    for (Heat_Condition_Page* page :
-         {static_cast<Heat_Condition_Page*>(d.Forming_Page()), static_cast<Heat_Condition_Page*>(d.Dwelling_Page())}) {
+    for (Heat_Condition_Page* page : {static_cast<Heat_Condition_Page*>(d.Forming_Page()),
+                                      static_cast<Heat_Condition_Page*>(d.Dwelling_Page())}) {
         d.Tabs()->setCurrentWidget(page);
         QCoreApplication::processEvents();
         EXPECT_TRUE(drawn(page->Large_Picture()));
