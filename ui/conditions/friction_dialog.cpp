@@ -85,8 +85,8 @@ QPixmap Friction_Picture(int model, QSize size) {
 
 // The titles of the value frames, one text each whether the dialog opens with them or a model button
 // sets them again.
-QString Coulomb_Title() { return Forming_Text("Coulomb Friction", "쿨롱 마찰"); }
-QString Shear_Title() { return Forming_Text("Constant Shear Friction", "일정전단 마찰"); }
+QString Coulomb_Title() { return Condition_Frame_Text("Coulomb Friction", "쿨롱 마찰"); }
+QString Shear_Title() { return Condition_Frame_Text("Constant Shear Friction", "일정전단 마찰"); }
 
 } // namespace
 
@@ -124,12 +124,12 @@ Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
     touch_->setObjectName(QStringLiteral("Friction_Touch_Limit"));
     touch_unit_ = new QLabel(QStringLiteral("mm"), this);
 
-    model_frame_->setTitle(Forming_Text("Friction Model", "마찰 모델"));
+    model_frame_->setTitle(Condition_Frame_Text("Friction Model", "마찰 모델"));
     coulomb_frame_->setTitle(Coulomb_Title());
     shear_frame_->setTitle(Shear_Title());
-    touch_frame_->setTitle(Forming_Text("Touch Limit", "접촉한계"));
-    touch_automatic_->setText(Forming_Text("Automatic Generation", "자동생성"));
-    touch_user_->setText(Forming_Text("User Defined", "사용자 정의"));
+    touch_frame_->setTitle(Condition_Frame_Text("Touch Limit", "접촉한계"));
+    touch_automatic_->setText(Condition_Frame_Text("Automatic Generation", "자동생성"));
+    touch_user_->setText(Condition_Frame_Text("User Defined", "사용자 정의"));
 
     connect(model_group_, &QButtonGroup::idClicked, this, &Friction_Page::Model_Chosen);
     connect(touch_group_, &QButtonGroup::idClicked, this, &Friction_Page::Touch_Chosen);
@@ -172,15 +172,15 @@ void Friction_Page::Model_Chosen(int model) {
     const bool coulomb = model == 1 || model == 4, shear = model == 2 || model == 4, sticking = model == 3;
     if (coulomb) {
         coulomb_frame_->setTitle(Coulomb_Title());
-        coulomb_label_->setText(Forming_Text(" Frictional Coefficient", " 마찰 계수"));
+        coulomb_label_->setText(Condition_Frame_Text(" Frictional Coefficient", " 마찰 계수"));
     }
     if (shear) {
         shear_frame_->setTitle(Shear_Title());
-        shear_label_->setText(Forming_Text(" Friction Factor", " 마찰 상수"));
+        shear_label_->setText(Condition_Frame_Text(" Friction Factor", " 마찰 상수"));
     }
     if (sticking) {
-        coulomb_frame_->setTitle(Forming_Text("Sticking", "접착"));
-        coulomb_label_->setText(Forming_Text(" Sticking", " 접착"));
+        coulomb_frame_->setTitle(Condition_Frame_Text("Sticking", "접착"));
+        coulomb_label_->setText(Condition_Frame_Text(" Sticking", " 접착"));
     }
     coulomb_frame_->setVisible(coulomb || sticking);
     coulomb_label_->setVisible(coulomb || sticking);
@@ -249,11 +249,11 @@ Friction_Property_Dialog::Friction_Property_Dialog(Friction& work, Condition_Dia
     setObjectName(QStringLiteral("Dialog_Friction"));
     setModal(true);
     if (Menu_Height < 1) Setup_Menu_Height();
-    setWindowTitle(Forming_Text("Friction / Touch Limit...", "마찰 / 접촉한계..."));
+    setWindowTitle(Condition_Frame_Text("Friction / Touch Limit...", "마찰 / 접촉한계..."));
     page_ = new Friction_Page(this);
-    ok_ = new QPushButton(Forming_Text("&OK", "확인(&O)"), this);
+    ok_ = new QPushButton(Condition_Frame_Text("&OK", "확인(&O)"), this);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), this);
+    cancel_ = new QPushButton(Condition_Frame_Text("&Cancel", "취소(&C)"), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &Friction_Property_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &Friction_Property_Dialog::reject);

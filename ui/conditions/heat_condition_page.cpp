@@ -2,6 +2,7 @@
 
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "ui/common/screen_place.h"
 #include "ui/process/forming_page_common.h"
 
@@ -273,15 +274,19 @@ void Heat_Condition_Page::resizeEvent(QResizeEvent* event) {
     }
 }
 
+QString Condition_Frame_Text(const char* english, const char* korean) {
+    return QString::fromUtf8(English_Or_Korean(english, korean, Language_Index));
+}
+
 void Heat_Dialog_Frame(QDialog& dialog, QTabWidget*& tabs, QPushButton*& ok, QPushButton*& cancel,
                        const QString& caption) {
     if (Menu_Height < 1) Setup_Menu_Height();
     dialog.setModal(true);
     dialog.setWindowTitle(caption);
     tabs = new QTabWidget(&dialog);
-    ok = new QPushButton(Forming_Text("&OK", "확인(&O)"), &dialog);
+    ok = new QPushButton(Condition_Frame_Text("&OK", "확인(&O)"), &dialog);
     ok->setDefault(true);
-    cancel = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), &dialog);
+    cancel = new QPushButton(Condition_Frame_Text("&Cancel", "취소(&C)"), &dialog);
     cancel->setAutoDefault(false);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

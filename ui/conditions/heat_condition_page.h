@@ -78,6 +78,9 @@ QPixmap Heat_Phase_Picture(QSize size);
 // press the browser's Load.
 void Library_Page_Ignore_Enter(QWidget* page);
 
+// A text of the friction and heat-condition dialogs' own: English in every language but Korean.
+QString Condition_Frame_Text(const char* english, const char* korean);
+
 // The row height and the width of a value cell of the condition dialogs (Menu_Height,
 // Dialog_Placement.W), shared with the friction dialog.
 int Condition_Row_Height();

@@ -11,11 +11,12 @@
 #include <string>
 
 HeatDIES_Page::HeatDIES_Page(QWidget* parent)
-    : Heat_Condition_Page(Heat_Page_Kind::Die,
-                          {Forming_Text("Initial Temperature", "초기온도"),
-                           Forming_Text("Heat Transfer Coefficient to Workpiece", "소재에 대한 열전도 계수"),
-                           QString()},
-                          {QString::fromUtf8("°C"), QString::fromUtf8("W/(mm^2*°C)"), QString()}, parent) {
+    : Heat_Condition_Page(
+          Heat_Page_Kind::Die,
+          {Condition_Frame_Text("Initial Temperature", "초기온도"),
+           Condition_Frame_Text("Heat Transfer Coefficient to Workpiece", "소재에 대한 열전도 계수"),
+           QString()},
+          {QString::fromUtf8("°C"), QString::fromUtf8("W/(mm^2*°C)"), QString()}, parent) {
     setObjectName(QStringLiteral("HeatDIES_Page"));
 }
 
@@ -36,9 +37,9 @@ HeatDIES_Dialog::HeatDIES_Dialog(HeatDIES& work, Condition_Dialog_Use use, QWidg
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       work_(work), shown_(work), use_(use) {
     setObjectName(QStringLiteral("Dialog_Heat_DIES"));
-    Heat_Dialog_Frame(*this, tabs_, ok_, cancel_, Forming_Text("Die Temperature", "금형온도"));
+    Heat_Dialog_Frame(*this, tabs_, ok_, cancel_, Condition_Frame_Text("Die Temperature", "금형온도"));
     page_ = new HeatDIES_Page;
-    tabs_->addTab(page_, Forming_Text("Condition", "조건"));
+    tabs_->addTab(page_, Condition_Frame_Text("Condition", "조건"));
     page_->Show_Record(work);
 }
 

@@ -172,12 +172,12 @@ HeatWPCS_Dialog::HeatWPCS_Dialog(HeatWPCS& work, Condition_Dialog_Use use, QWidg
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       work_(work), shown_(work), use_(use) {
     setObjectName(QStringLiteral("Dialog_Heat"));
-    Heat_Dialog_Frame(*this, tabs_, ok_, cancel_, Forming_Text("Workpiece Temperature", "소재온도"));
+    Heat_Dialog_Frame(*this, tabs_, ok_, cancel_, Condition_Frame_Text("Workpiece Temperature", "소재온도"));
     const bool degree = use == Condition_Dialog_Use::Project;
     forming_ = new HeatWPCS_Forming_Page(degree);
     dwelling_ = new HeatWPCS_Dwelling_Page(degree);
-    tabs_->addTab(forming_, Forming_Text("Zaveduv", "성형"));
-    tabs_->addTab(dwelling_, Forming_Text("Dwelling / Transfer", "체류 / 이송"));
+    tabs_->addTab(forming_, Condition_Frame_Text("Zaveduv", "성형"));
+    tabs_->addTab(dwelling_, Condition_Frame_Text("Dwelling / Transfer", "체류 / 이송"));
     tabs_->setCurrentIndex(0);
     forming_->Show_Record(work);
     dwelling_->Show_Record(work);

@@ -204,7 +204,9 @@ TEST_F(ConditionDialogs, FrictionFrameTitlesStayWhenAModelIsChosen) {
         for (int model : {2, 4, 3, 1}) {
             SCOPED_TRACE(model);
             QTest::mouseClick(p.Model_Button(model), Qt::LeftButton);
-            if (model != 3) EXPECT_EQ(p.Coulomb_Frame()->title().toStdString(), c.coulomb);
+            if (model != 3) {
+                EXPECT_EQ(p.Coulomb_Frame()->title().toStdString(), c.coulomb);
+            }
             EXPECT_EQ(p.Shear_Frame()->title().toStdString(), c.shear);
         }
         d.reject();
@@ -509,25 +511,40 @@ TEST_F(ConditionDialogs, InstalledHooksOpenTheDialogs) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// Every dialog in the five languages: the texts stand whole, a translated frame shows no English, and
-// the pictures are kept for a person to look at.
+// Every dialog in the five languages: the texts stand whole, a translated text shows no English, and
+// the pictures are kept for a person to look at. The friction dialog and the frames of the heat
+// dialogs (caption, tabs, OK and Cancel) and the die heat page read in English in Chinese and
+// Japanese, in Korean in Korean; the workpiece heat pages and "Advanced..." in every language.
 TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
     struct Texts {
-        const char *title, *coulomb, *touch_mode, *dwelling, *advanced, *ok;
+        const char *title, *coulomb, *touch_mode, *heat_title, *dwelling, *advanced, *ok, *die_title,
+            *initial;
+    };
+    const Texts english = {"Friction / Touch Limit...",
+                           "Coulomb Friction",
+                           "Automatic Generation",
+                           "Workpiece Temperature",
+                           "Dwelling / Transfer",
+                           "Advanced...",
+                           "&OK",
+                           "Die Temperature",
+                           "Initial Temperature"};
+    auto kept_english = [&english](const char* advanced) {
+        Texts t = english;
+        t.advanced = advanced;
+        return t;
     };
     const std::pair<std::int32_t, Texts> languages[] = {
-        {LANGUAGE_ENGLISH,
-         {"Friction / Touch Limit...", "Coulomb Friction", "Automatic Generation", "Dwelling / Transfer",
-          "Advanced...", "&OK"}},
-        {LANGUAGE_CHINESE_SIMPLIFIED,
-         {"摩擦 / 接触极限...", "库仑摩擦", "自动生成", "停留 / 传送", "高级...", "确定(&O)"}},
-        {LANGUAGE_CHINESE_TRADITIONAL,
-         {"摩擦 / 接觸極限...", "庫侖摩擦", "自動生成", "停留 / 傳送", "進階...", "確定(&O)"}},
-        {LANGUAGE_JAPANESE,
-         {"摩擦 / 接触限界...", "クーロン摩擦", "自動生成", "保持 / 搬送", "詳細設定...", "&OK"}},
+        {LANGUAGE_ENGLISH, english},
+        {LANGUAGE_CHINESE_SIMPLIFIED, kept_english("高级...")},
+        {LANGUAGE_CHINESE_TRADITIONAL, kept_english("進階...")},
+        {LANGUAGE_JAPANESE, kept_english("詳細設定...")},
         {LANGUAGE_KOREAN,
-         {"마찰 / 접촉한계...", "쿨롱 마찰", "자동생성", "체류 / 이송", "고급...", "확인(&O)"}},
+         {"마찰 / 접촉한계...", "쿨롱 마찰", "자동생성", "소재온도", "체류 / 이송", "고급...", "확인(&O)",
+          "금형온도", "초기온도"}},
     };
+    // The frames' buttons, which the tables of the other dialogs translate.
+    const QStringList buttons = {"OK", "Cancel"};
     for (const auto& [language, texts] : languages) {
         SCOPED_TRACE(language);
         Language_Index = language;
@@ -543,10 +560,11 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             EXPECT_EQ(d.windowTitle().toStdString(), texts.title);
             EXPECT_EQ(d.Page()->Coulomb_Frame()->title().toStdString(), texts.coulomb);
             EXPECT_EQ(d.Page()->Touch_Automatic()->text().toStdString(), texts.touch_mode);
-            shots::Expect_Drawn_Translated(d, "friction_dialog" + suffix);
+            EXPECT_EQ(d.OK_Button()->text().toStdString(), texts.ok);
+            shots::Expect_Drawn_Translated(d, "friction_dialog" + suffix, buttons);
             d.Page()->Touch_Automatic()->click();
             EXPECT_FALSE(d.Page()->Touch_Edit()->isVisible());
-            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + suffix);
+            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + suffix, buttons);
             d.reject();
         }
         {
@@ -555,10 +573,12 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            EXPECT_EQ(d.windowTitle().toStdString(), texts.heat_title);
             EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), texts.dwelling);
-            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + suffix);
+            EXPECT_EQ(d.OK_Button()->text().toStdString(), texts.ok);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + suffix, buttons);
             d.Tabs()->setCurrentIndex(1);
-            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + suffix);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + suffix, buttons);
             HeatWPCS_Advanced_Dialog a(work, &d);
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
@@ -573,8 +593,10 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             HeatDIES_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            EXPECT_EQ(d.windowTitle().toStdString(), texts.die_title);
+            EXPECT_EQ(d.Page()->Frame(0)->title().toStdString(), texts.initial);
             EXPECT_EQ(d.OK_Button()->text().toStdString(), texts.ok);
-            shots::Expect_Drawn_Translated(d, "heat_dies" + suffix);
+            shots::Expect_Drawn_Translated(d, "heat_dies" + suffix, buttons);
             d.reject();
         }
     }
@@ -595,9 +617,9 @@ TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
             Friction_Property_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            shots::Expect_Drawn_Translated(d, "friction_dialog" + tag);
+            shots::Expect_Drawn_Translated(d, "friction_dialog" + tag, {"OK", "Cancel"});
             d.Page()->Touch_Automatic()->click();
-            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + tag);
+            shots::Expect_Drawn_Translated(d, "friction_dialog_automatic" + tag, {"OK", "Cancel"});
             d.reject();
         }
         {
@@ -606,9 +628,9 @@ TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
             HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + tag);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + tag, {"OK", "Cancel"});
             d.Tabs()->setCurrentIndex(1);
-            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + tag);
+            shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + tag, {"OK", "Cancel"});
             HeatWPCS_Advanced_Dialog a(work, &d);
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
@@ -622,7 +644,7 @@ TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
             HeatDIES_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
             d.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-            shots::Expect_Drawn_Translated(d, "heat_dies" + tag);
+            shots::Expect_Drawn_Translated(d, "heat_dies" + tag, {"OK", "Cancel"});
             d.reject();
         }
     }
