@@ -36,9 +36,10 @@ QString Friction_Tab() {
         .replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 QString HeatDIES_Tab() { return Library_Frame_Text("Condition", "조건"); }
-std::string HeatWPCS_Forming_Status() {
-    return Forming_Text("HeatWPCS Library >> Zaveduv", "소재온도 라이브러리 >> 성형").toStdString();
-}
+// The status-bar texts read in English in every language.
+constexpr const char* HEATWPCS_FORMING_STATUS = "HeatWPCS Library >> Zaveduv";
+constexpr const char* HEATWPCS_DWELLING_STATUS = "HeatWPCS Library >> Dwelling & Transfer";
+constexpr const char* HEATDIES_STATUS = "HeatDIES Library";
 
 bool Read_Friction(const std::string& path) { return Open_Library_Friction(path, "R"); }
 bool Read_HeatWPCS(const std::string& path) { return Open_Library_HeatWPCS(path, "R"); }
@@ -152,7 +153,7 @@ Library_Browser_Kind HeatWPCS_Kind(HeatWPCS& work,
     k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = HeatWPCS_Forming_Tab();
     k.Root_Text = k.Caption;
-    k.Status_Text = HeatWPCS_Forming_Status();
+    k.Status_Text = HEATWPCS_FORMING_STATUS;
     k.Nothing_Picked = Forming_Text("Please Pick a HeatWPCS", "소재온도를 선택하십시오").toStdString();
     k.More_Icons = HeatWPCS_Library_Tree_Icons();
     Frame_Size(k);
@@ -217,7 +218,7 @@ Library_Browser_Kind HeatDIES_Kind(HeatDIES& work) {
     k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = HeatDIES_Tab();
     k.Root_Text = k.Caption;
-    k.Status_Text = k.Caption.toStdString();
+    k.Status_Text = HEATDIES_STATUS;
     k.Nothing_Picked = Forming_Text("Please Pick a HeatDIES", "금형온도를 선택하십시오").toStdString();
     k.More_Icons = HeatDIES_Library_Tree_Icons();
     Frame_Size(k);
@@ -267,11 +268,8 @@ HeatWPCS_Library_Dialog::HeatWPCS_Library_Dialog(HeatWPCS& work, std::shared_ptr
     pages_->Dwelling = new HeatWPCS_Dwelling_Page_LIB(LIB.HeatWPCS, Tabs());
     Library_Page_Shown_Only(pages_->Forming);
     Library_Page_Shown_Only(pages_->Dwelling);
-    Set_Previews(
-        {{pages_->Forming, HeatWPCS_Forming_Tab(), HeatWPCS_Forming_Status()},
-         {pages_->Dwelling, HeatWPCS_Dwelling_Tab(),
-          Forming_Text("HeatWPCS Library >> Dwelling & Transfer", "소재온도 라이브러리 >> 체류 & 이송")
-              .toStdString()}});
+    Set_Previews({{pages_->Forming, HeatWPCS_Forming_Tab(), HEATWPCS_FORMING_STATUS},
+                  {pages_->Dwelling, HeatWPCS_Dwelling_Tab(), HEATWPCS_DWELLING_STATUS}});
 }
 
 Friction_Library_Dialog::Friction_Library_Dialog(Friction& work, QWidget* owner)
@@ -285,8 +283,7 @@ HeatDIES_Library_Dialog::HeatDIES_Library_Dialog(HeatDIES& work, QWidget* owner)
     : Library_Browser(HeatDIES_Kind(work), owner) {
     page_ = new HeatDIES_Library_Page(Tabs());
     Library_Page_Shown_Only(page_);
-    Set_Previews(
-        {{page_, HeatDIES_Tab(), Library_Frame_Text("HeatDIES Library", "금형온도 라이브러리").toStdString()}});
+    Set_Previews({{page_, HeatDIES_Tab(), HEATDIES_STATUS}});
 }
 
 int HeatWPCS_Library_Dialog_Run(HeatWPCS& work, QWidget* owner) {

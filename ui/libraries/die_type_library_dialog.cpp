@@ -125,8 +125,7 @@ Library_Browser_Kind TypeDIES_Kind(TypeDIES& work) {
     k.Close = Library_Frame_Text("&Close", "닫기(&C)");
     k.Tab = Library_Frame_Text("TypeDIES", "금형속성");
     k.Root_Text = k.Caption;
-    k.Status_Text =
-        Forming_Text("TypeDIES Library >> TypeDIES", "금형속성 라이브러리 >> 금형속성").toStdString();
+    k.Status_Text = "TypeDIES Library >> TypeDIES"; // in English in every language
     k.Nothing_Picked = Forming_Text("Please Pick a TypeDIES", "금형속성을 선택하십시오").toStdString();
     k.Icons = {Library_Root_Icon(), Library_Folder_Icon(), Kind_Icon(1), Kind_Icon(2)};
     k.More_Icons = TypeDIES_Library_Tree_Icons();

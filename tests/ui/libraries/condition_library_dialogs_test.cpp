@@ -594,7 +594,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
         const char *caption, *root;
         std::vector<const char*> tabs; // as the tab bar shows them
         const char *load, *close;
-        const char* status; // empty: the browser sets none
+        const char* status; // empty: the browser sets none; English in every language
         const char* nothing_picked;
     };
     const Case cases[] = {
@@ -614,7 +614,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
          {"Zaveduv", "Dwelling / Transfer"},
          "&Load",
          "&Close",
-         "工件温度库 >> 成型",
+         "HeatWPCS Library >> Zaveduv",
          "请选择工件温度"},
         {LANGUAGE_CHINESE_TRADITIONAL,
          "heat",
@@ -623,7 +623,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
          {"Zaveduv", "Dwelling / Transfer"},
          "&Load",
          "&Close",
-         "工件溫度庫 >> 成型",
+         "HeatWPCS Library >> Zaveduv",
          "請選擇工件溫度"},
         {LANGUAGE_JAPANESE,
          "heat",
@@ -632,7 +632,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
          {"Zaveduv", "Dwelling / Transfer"},
          "&Load",
          "&Close",
-         "素材温度ライブラリ >> 成形",
+         "HeatWPCS Library >> Zaveduv",
          "素材温度を選択してください"},
         {LANGUAGE_KOREAN,
          "heat",
@@ -641,7 +641,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
          {"성형", "체류 / 이송"},
          "가져오기(&L)",
          "닫기(&C)",
-         "소재온도 라이브러리 >> 성형",
+         "HeatWPCS Library >> Zaveduv",
          "소재온도를 선택하십시오"},
         {LANGUAGE_ENGLISH,
          "friction",
@@ -731,7 +731,7 @@ TEST_F(Condition_Library_Dialogs_Test, FrameTextsInEveryLanguage) {
          {"조건"},
          "가져오기(&L)",
          "닫기(&C)",
-         "금형온도 라이브러리",
+         "HeatDIES Library",
          "금형온도를 선택하십시오"},
         {1,
          "die",
