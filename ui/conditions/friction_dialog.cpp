@@ -83,11 +83,6 @@ QPixmap Friction_Picture(int model, QSize size) {
     return picture;
 }
 
-// The titles of the value frames, one text each whether the dialog opens with them or a model button
-// sets them again.
-QString Coulomb_Title() { return Condition_Frame_Text("Coulomb Friction", "쿨롱 마찰"); }
-QString Shear_Title() { return Condition_Frame_Text("Constant Shear Friction", "일정전단 마찰"); }
-
 } // namespace
 
 Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
@@ -125,8 +120,8 @@ Friction_Page::Friction_Page(QWidget* parent) : QWidget(parent) {
     touch_unit_ = new QLabel(QStringLiteral("mm"), this);
 
     model_frame_->setTitle(Condition_Frame_Text("Friction Model", "마찰 모델"));
-    coulomb_frame_->setTitle(Coulomb_Title());
-    shear_frame_->setTitle(Shear_Title());
+    coulomb_frame_->setTitle(Condition_Frame_Text("Coulomb Friction", "쿨롱 마찰"));
+    shear_frame_->setTitle(Condition_Frame_Text("Constant Shear Friction", "일정전단 마찰"));
     touch_frame_->setTitle(Condition_Frame_Text("Touch Limit", "접촉한계"));
     touch_automatic_->setText(Condition_Frame_Text("Automatic Generation", "자동생성"));
     touch_user_->setText(Condition_Frame_Text("User Defined", "사용자 정의"));
@@ -171,11 +166,12 @@ Friction_Dialog_Values Friction_Page::Values() const {
 void Friction_Page::Model_Chosen(int model) {
     const bool coulomb = model == 1 || model == 4, shear = model == 2 || model == 4, sticking = model == 3;
     if (coulomb) {
-        coulomb_frame_->setTitle(Coulomb_Title());
+        coulomb_frame_->setTitle(Condition_Frame_Text("Coulomb Friction", "쿨롱 마찰"));
         coulomb_label_->setText(Condition_Frame_Text(" Frictional Coefficient", " 마찰 계수"));
     }
     if (shear) {
-        shear_frame_->setTitle(Shear_Title());
+        // Korean: the shorter title a model button gives, as the system has it.
+        shear_frame_->setTitle(Condition_Frame_Text("Constant Shear Friction", "일정전단"));
         shear_label_->setText(Condition_Frame_Text(" Friction Factor", " 마찰 상수"));
     }
     if (sticking) {

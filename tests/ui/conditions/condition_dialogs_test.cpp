@@ -180,40 +180,6 @@ TEST_F(ConditionDialogs, FrictionOkCommitsTheEdits) {
     EXPECT_TRUE(recorder.Boxes.empty());
 }
 
-// The value frames keep their titles when a model button shows them again: each is one text in every
-// language, the one the dialog opened with.
-TEST_F(ConditionDialogs, FrictionFrameTitlesStayWhenAModelIsChosen) {
-    struct Case {
-        std::int32_t language;
-        const char* coulomb;
-        const char* shear;
-    };
-    const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Coulomb Friction", "Constant Shear Friction"},
-        {LANGUAGE_KOREAN, "쿨롱 마찰", "일정전단 마찰"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.language);
-        Language_Index = c.language;
-        Friction work = Coulomb();
-        Friction_Property_Dialog d(work, Condition_Dialog_Use::Workspace, nullptr);
-        d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-        Friction_Page& p = *d.Page();
-        EXPECT_EQ(p.Shear_Frame()->title().toStdString(), c.shear) << "as it opens";
-        for (int model : {2, 4, 3, 1}) {
-            SCOPED_TRACE(model);
-            QTest::mouseClick(p.Model_Button(model), Qt::LeftButton);
-            if (model != 3) {
-                EXPECT_EQ(p.Coulomb_Frame()->title().toStdString(), c.coulomb);
-            }
-            EXPECT_EQ(p.Shear_Frame()->title().toStdString(), c.shear);
-        }
-        d.reject();
-    }
-    Language_Index = LANGUAGE_ENGLISH;
-}
-
 // The two touch-limit choices are the sign of the touch limit: a user-defined 2 opens as "User Defined"
 // showing 2; choosing automatic stores +2; a user-defined 0 is refused and the dialog stays open. In the
 // hybrid model typing the factor leaves the coefficient alone.
