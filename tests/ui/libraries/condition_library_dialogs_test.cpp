@@ -816,4 +816,55 @@ TEST_F(Condition_Library_Dialogs_Test, EveryLanguageAndBrowserIsDrawn) {
     }
 }
 
+// The pages of a picked friction and die heat read in English in Chinese and Japanese and in Korean in
+// Korean, as the browsers' frames do.
+TEST_F(Condition_Library_Dialogs_Test, PickedPagesReadInEnglishOrKorean) {
+    struct Case {
+        std::int32_t language;
+        const char *initial, *transfer, *model, *shear, *automatic;
+    };
+    const Case english = {
+        LANGUAGE_ENGLISH, "Initial Temperature",     "Heat Transfer Coefficient to Workpiece",
+        "Friction Model", "Constant Shear Friction", "Automatic Generation"};
+    auto in = [&english](std::int32_t language) {
+        Case c = english;
+        c.language = language;
+        return c;
+    };
+    const Case cases[] = {
+        english,
+        in(LANGUAGE_CHINESE_SIMPLIFIED),
+        in(LANGUAGE_CHINESE_TRADITIONAL),
+        in(LANGUAGE_JAPANESE),
+        {LANGUAGE_KOREAN, "초기온도", "소재에 대한 열전도 계수", "마찰 모델", "일정전단", "자동생성"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        {
+            HeatDIES_Library_Dialog d(die_work);
+            d.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+            Click(d, "Standard");
+            const auto* page = d.findChild<HeatDIES_Library_Page*>();
+            ASSERT_NE(page, nullptr);
+            EXPECT_EQ(page->Frame(0)->title().toStdString(), c.initial);
+            EXPECT_EQ(page->Frame(1)->title().toStdString(), c.transfer);
+            d.reject();
+        }
+        Friction_Library_Dialog d(friction_work);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        Click(d, "Shear");
+        const auto* page = d.findChild<Friction_Library_Page*>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->Model_Button(2)->isChecked(), true);
+        EXPECT_EQ(page->findChild<QGroupBox*>()->title().toStdString(), c.model);
+        EXPECT_EQ(page->Shear_Frame()->title().toStdString(), c.shear);
+        EXPECT_EQ(page->Touch_Automatic()->text().toStdString(), c.automatic);
+        d.reject();
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+}
+
 } // namespace
