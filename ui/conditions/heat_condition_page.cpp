@@ -223,8 +223,8 @@ Heat_Condition_Page::Heat_Condition_Page(Heat_Page_Kind kind, const std::array<Q
         units_[r]->setCurrentIndex(0);
     }
     if (kind == Heat_Page_Kind::Dwelling) {
-        analysis_ = new QCheckBox(Forming_Text("Analysis", "해석"), this);
-        advanced_ = new QPushButton(Forming_Text("&Advanced", "고급(&A)"), this);
+        analysis_ = new QCheckBox(Condition_Frame_Text("Analysis", "해석"), this);
+        advanced_ = new QPushButton(Condition_Frame_Text("&Advanced", "고급(&A)"), this);
         advanced_->setAutoDefault(false);
         connect(analysis_, &QCheckBox::toggled, this, &Heat_Condition_Page::Analysis_Toggled);
     }

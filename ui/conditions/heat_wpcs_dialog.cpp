@@ -21,9 +21,9 @@
 namespace {
 
 std::array<QString, Heat_Condition_Page::ROWS_MAX> Labels() {
-    return {Forming_Text("Ambient Temperature", "주변온도"),
-            Forming_Text("Heat Transfer Coefficient to Ambient", "전도 / 대류 열전달 계수"),
-            Forming_Text("Heat Radiation Coefficient to Ambient", "복사 열전달 계수")};
+    return {Condition_Frame_Text("Ambient Temperature", "주변온도"),
+            Condition_Frame_Text("Heat Transfer Coefficient to Ambient", "전도 / 대류 열전달 계수"),
+            Condition_Frame_Text("Heat Radiation Coefficient to Ambient", "복사 열전달 계수")};
 }
 
 std::array<QString, Heat_Condition_Page::ROWS_MAX> Units(bool degree) {
@@ -77,11 +77,11 @@ HeatWPCS_Advanced_Dialog::HeatWPCS_Advanced_Dialog(const HeatWPCS& shown, Librar
 void HeatWPCS_Advanced_Dialog::Build(const HeatWPCS_Advanced_Values& v, QWidget* owner) {
     setObjectName(QStringLiteral("Dialog_Heat_Advanced"));
     setModal(true);
-    setWindowTitle(Forming_Text("Advanced...", "고급..."));
+    setWindowTitle(Condition_Frame_Text("Advanced...", "고급..."));
     const char* const english[3] = {"Dwelling Time before Forging", "Dwelling Time after Forging",
                                     "Transfer Time after Dwelling"};
     const char* const korean[3] = {"성형이전 체류시간", "성형이후 체류시간", "체류이후 이송시간"};
-    for (int k = 0; k < 3; ++k) frames_[k] = new QGroupBox(Forming_Text(english[k], korean[k]), this);
+    for (int k = 0; k < 3; ++k) frames_[k] = new QGroupBox(Condition_Frame_Text(english[k], korean[k]), this);
     for (int k = 0; k < 3; ++k) {
         boxes_[k] = new QCheckBox(this);
         boxes_[k]->setObjectName(QStringLiteral("Heat_Phase_%1").arg(k + 1));
@@ -96,9 +96,9 @@ void HeatWPCS_Advanced_Dialog::Build(const HeatWPCS_Advanced_Values& v, QWidget*
         QLineEdit* time = times_[k];
         connect(boxes_[k], &QCheckBox::toggled, time, &QLineEdit::setEnabled);
     }
-    ok_ = new QPushButton(Forming_Text("&OK", "확인(&O)"), this);
+    ok_ = new QPushButton(Condition_Frame_Text("&OK", "확인(&O)"), this);
     ok_->setDefault(true);
-    cancel_ = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), this);
+    cancel_ = new QPushButton(Condition_Frame_Text("&Cancel", "취소(&C)"), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &HeatWPCS_Advanced_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &HeatWPCS_Advanced_Dialog::reject);

@@ -478,36 +478,25 @@ TEST_F(ConditionDialogs, InstalledHooksOpenTheDialogs) {
 }
 
 // Every dialog in the five languages: the texts stand whole, a translated text shows no English, and
-// the pictures are kept for a person to look at. The friction dialog and the frames of the heat
-// dialogs (caption, tabs, OK and Cancel) and the die heat page read in English in Chinese and
-// Japanese, in Korean in Korean; the workpiece heat pages and "Advanced..." in every language.
+// the pictures are kept for a person to look at. The friction dialog and the heat dialogs with their
+// pages and "Advanced..." read in English in Chinese and Japanese, in Korean in Korean.
 TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
     struct Texts {
-        const char *title, *coulomb, *touch_mode, *heat_title, *dwelling, *advanced, *ok, *die_title,
-            *initial;
+        const char *title, *coulomb, *touch_mode, *heat_title, *dwelling, *ambient, *advanced, *ok,
+            *die_title, *initial;
     };
-    const Texts english = {"Friction / Touch Limit...",
-                           "Coulomb Friction",
-                           "Automatic Generation",
-                           "Workpiece Temperature",
-                           "Dwelling / Transfer",
-                           "Advanced...",
-                           "&OK",
-                           "Die Temperature",
-                           "Initial Temperature"};
-    auto kept_english = [&english](const char* advanced) {
-        Texts t = english;
-        t.advanced = advanced;
-        return t;
-    };
+    const Texts english = {
+        "Friction / Touch Limit...", "Coulomb Friction",    "Automatic Generation", "Workpiece Temperature",
+        "Dwelling / Transfer",       "Ambient Temperature", "Advanced...",          "&OK",
+        "Die Temperature",           "Initial Temperature"};
     const std::pair<std::int32_t, Texts> languages[] = {
         {LANGUAGE_ENGLISH, english},
-        {LANGUAGE_CHINESE_SIMPLIFIED, kept_english("高级...")},
-        {LANGUAGE_CHINESE_TRADITIONAL, kept_english("進階...")},
-        {LANGUAGE_JAPANESE, kept_english("詳細設定...")},
+        {LANGUAGE_CHINESE_SIMPLIFIED, english},
+        {LANGUAGE_CHINESE_TRADITIONAL, english},
+        {LANGUAGE_JAPANESE, english},
         {LANGUAGE_KOREAN,
-         {"마찰 / 접촉한계...", "쿨롱 마찰", "자동생성", "소재온도", "체류 / 이송", "고급...", "확인(&O)",
-          "금형온도", "초기온도"}},
+         {"마찰 / 접촉한계...", "쿨롱 마찰", "자동생성", "소재온도", "체류 / 이송", "주변온도", "고급...",
+          "확인(&O)", "금형온도", "초기온도"}},
     };
     // The frames' buttons, which the tables of the other dialogs translate.
     const QStringList buttons = {"OK", "Cancel"};
@@ -542,6 +531,7 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             EXPECT_EQ(d.windowTitle().toStdString(), texts.heat_title);
             EXPECT_EQ(d.Tabs()->tabText(1).toStdString(), texts.dwelling);
             EXPECT_EQ(d.OK_Button()->text().toStdString(), texts.ok);
+            EXPECT_EQ(d.findChild<HeatWPCS_Forming_Page*>()->Frame(0)->title().toStdString(), texts.ambient);
             shots::Expect_Drawn_Translated(d, "heat_wpcs_forming" + suffix, buttons);
             d.Tabs()->setCurrentIndex(1);
             shots::Expect_Drawn_Translated(d, "heat_wpcs_dwelling" + suffix, buttons);
@@ -549,7 +539,7 @@ TEST_F(ConditionDialogs, EveryLanguageIsDrawnTranslated) {
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
             EXPECT_EQ(a.windowTitle().toStdString(), texts.advanced);
-            shots::Expect_Drawn_Translated(a, "heat_advanced" + suffix);
+            shots::Expect_Drawn_Translated(a, "heat_advanced" + suffix, buttons);
             a.reject();
             d.reject();
         }
@@ -600,7 +590,7 @@ TEST_F(ConditionDialogs, EveryDialogStandsWholeInTheJapaneseFont) {
             HeatWPCS_Advanced_Dialog a(work, &d);
             a.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
-            shots::Expect_Drawn_Translated(a, "heat_advanced" + tag);
+            shots::Expect_Drawn_Translated(a, "heat_advanced" + tag, {"OK", "Cancel"});
             a.reject();
             d.reject();
         }
