@@ -2,6 +2,7 @@
 
 #include "model/conditions/condition_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 namespace {
@@ -17,8 +18,9 @@ constexpr std::array<TypeDIES_Kind_Entry, TYPEDIES_KIND_COUNT> KINDS = {{
     {8, "Binder vs. Distance", "바인더 (거리)"},
 }};
 
+// The die-type texts read in English in every language but Korean.
 std::string_view Word(std::int32_t language, const char* english, const char* korean) {
-    return Condition_Text(english, korean, language);
+    return English_Or_Korean(english, korean, language);
 }
 
 bool Kgf(std::int32_t unit) { return unit <= 1; }
@@ -79,8 +81,9 @@ std::string_view TypeDIES_Row_Label(int kind, int row, std::int32_t language) {
     }
     if (kind == 4 && row == 2) return Word(language, " Force Limit (F)", " 최대하중 (F)");
     if (TypeDIES_Binder_Kind(kind)) {
-        if (row == 4) return Word(language, " max. Peneration Depth", " 최대 침투 깊이");
-        if (row == 5) return Word(language, " max. Interfacial Stress", " 최대 계면응력");
+        // The binder's limits read in English in Korean too.
+        if (row == 4) return " max. Peneration Depth";
+        if (row == 5) return " max. Interfacial Stress";
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
 #include "ui/conditions/die_type_page.h"
+#include "ui/conditions/heat_condition_page.h"
 #include "ui/conditions/press_kind_host.h"
 #include "ui/process/forming_page_common.h"
 
@@ -48,10 +49,10 @@ TypeDIES_Advanced_Dialog::TypeDIES_Advanced_Dialog(TypeDIES& record, std::int32_
         if (!v.Units[r].empty()) units_[r]->addItem(Utf8(v.Units[r]));
         units_[r]->setCurrentIndex(v.Units[r].empty() ? -1 : 0);
     }
-    ok_ = new QPushButton(Forming_Text("&OK", "확인(&O)"), this);
+    ok_ = new QPushButton(Condition_Frame_Text("&OK", "확인(&O)"), this);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), this);
+    cancel_ = new QPushButton(Condition_Frame_Text("&Cancel", "취소(&C)"), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &TypeDIES_Advanced_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &TypeDIES_Advanced_Dialog::reject);

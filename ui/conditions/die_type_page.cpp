@@ -5,6 +5,7 @@
 #include "ui/common/inplace_grid.h"
 #include "ui/common/typed_table_model.h"
 #include "ui/conditions/binder_spring_dialog.h"
+#include "ui/conditions/heat_condition_page.h"
 #include "ui/conditions/press_kind_host.h"
 #include "ui/process/forming_page_common.h"
 
@@ -280,8 +281,8 @@ TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable,
 
     // The frames first, so the controls inside them are drawn over them.
     values_ = new QGroupBox(this);
-    limits_ = new QGroupBox(
-        Forming_Text("max. Peneration Depth && Interfacial Stress", "최대 침투 깊이 및 계면응력"), this);
+    // The binder's limits read in English in every language.
+    limits_ = new QGroupBox(QStringLiteral("max. Peneration Depth && Interfacial Stress"), this);
     picture_ = new QLabel(this);
     picture_->setFixedSize(115, 170);
     kind_ = new QComboBox(this);
@@ -306,12 +307,12 @@ TypeDIES_Page::TypeDIES_Page(TypeDIES& record, std::int32_t unit, bool editable,
     table_->Show_Row_Numbers(false);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    add_ = new QPushButton(Forming_Text("&Add", "추가(&A)"), this);
-    delete_ = new QPushButton(Forming_Text("&Delete", "삭제(&D)"), this);
-    insert_ = new QPushButton(Forming_Text("&Insert", "삽입(&I)"), this);
-    advanced_ = new QPushButton(Forming_Text("&Advanced", "고급(&A)"), this);
-    automatic_ = new QRadioButton(Forming_Text("Automatic", "자동"), this);
-    user_defined_ = new QRadioButton(Forming_Text("User Defined...", "사용자 정의..."), this);
+    add_ = new QPushButton(Condition_Frame_Text("&Add", "추가(&A)"), this);
+    delete_ = new QPushButton(Condition_Frame_Text("&Delete", "삭제(&D)"), this);
+    insert_ = new QPushButton(Condition_Frame_Text("&Insert", "삽입(&I)"), this);
+    advanced_ = new QPushButton(Condition_Frame_Text("&Advanced", "고급(&A)"), this);
+    automatic_ = new QRadioButton(QStringLiteral("Automatic"), this);
+    user_defined_ = new QRadioButton(QStringLiteral("User Defined..."), this);
     for (QPushButton* b : {add_, delete_, insert_, advanced_}) b->setAutoDefault(false);
 
     // Every kind control starts hidden; the kind's layout shows its own.

@@ -443,22 +443,23 @@ TEST(TypeDIES_Kinds, TextsByUnitSystemAndLanguage) {
         EXPECT_EQ(TypeDIES_Advanced_Texts(t, c.unit, c.language).Units, c.advanced_units) << c.unit;
         EXPECT_EQ(TypeDIES_Table_Header(7, 2, c.unit, c.language), c.force_header) << c.unit;
     }
-    // Chinese and Japanese read their own texts; the unknown languages English.
-    EXPECT_EQ(TypeDIES_Kind_Text(8, LANGUAGE_JAPANESE), "しわ押さえ (距離)");
-    EXPECT_EQ(TypeDIES_Kind_Text(8, LANGUAGE_CHINESE_TRADITIONAL), "壓邊圈 (距離)");
+    // Chinese, Japanese and the unknown languages read the English texts, Korean its own.
+    EXPECT_EQ(TypeDIES_Kind_Text(8, LANGUAGE_JAPANESE), "Binder vs. Distance");
+    EXPECT_EQ(TypeDIES_Kind_Text(8, LANGUAGE_CHINESE_TRADITIONAL), "Binder vs. Distance");
     EXPECT_EQ(TypeDIES_Kind_Text(8, 1), "Binder vs. Distance");
     EXPECT_EQ(TypeDIES_Kind_Text(8, 9), "Binder vs. Distance");
     EXPECT_EQ(TypeDIES_Kind_Text(8, LANGUAGE_KOREAN), "바인더 (거리)");
     EXPECT_EQ(TypeDIES_Kind_Text(0, LANGUAGE_ENGLISH), "");
     EXPECT_EQ(TypeDIES_Table_Header(3, 1, 2, LANGUAGE_KOREAN), "거리 (mm)");
-    EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_CHINESE_SIMPLIFIED).Caption, "高级...");
-    EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_JAPANESE).Labels[4], " 変形指数 (n)");
+    EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_CHINESE_SIMPLIFIED).Caption, "Advanced...");
+    EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_JAPANESE).Labels[4], " Deformation Exponent (n)");
     EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_KOREAN).Labels[2], " 최대압축 길이 (S)");
     EXPECT_EQ(TypeDIES_Advanced_Texts(t, 2, LANGUAGE_ENGLISH).Labels[3], " Damping Coefficient (C)");
     EXPECT_EQ(TypeDIES_Row_Label(7, 4, LANGUAGE_ENGLISH), " max. Peneration Depth");
-    EXPECT_EQ(TypeDIES_Row_Label(7, 4, LANGUAGE_KOREAN), " 최대 침투 깊이");
-    EXPECT_EQ(TypeDIES_Row_Label(8, 5, LANGUAGE_JAPANESE), " 最大界面応力");
-    EXPECT_EQ(TypeDIES_Explanation(6, LANGUAGE_CHINESE_SIMPLIFIED), "节点不与模具分离，也不滑动...");
+    // The binder's limits read in English in Korean too.
+    EXPECT_EQ(TypeDIES_Row_Label(7, 4, LANGUAGE_KOREAN), " max. Peneration Depth");
+    EXPECT_EQ(TypeDIES_Row_Label(8, 5, LANGUAGE_JAPANESE), " max. Interfacial Stress");
+    EXPECT_EQ(TypeDIES_Explanation(6, LANGUAGE_CHINESE_SIMPLIFIED), "Drive with No-slip Constraint...");
 }
 
 } // namespace

@@ -423,15 +423,16 @@ TEST_F(TypeDIES_Window, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)",
          "Force (N)", "Automatic"},
-        // The frame reads in English in Chinese and Japanese, the page in the user's language.
-        {LANGUAGE_CHINESE_SIMPLIFIED, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "压边圈 (时间)",
-         "添加(&A)", "时间 (s)", "荷重 (N)", "自动"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "壓邊圈 (時間)",
-         "新增(&A)", "時間 (s)", "荷重 (N)", "自動"},
-        {LANGUAGE_JAPANESE, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "しわ押さえ (時間)", "追加(&A)",
-         "時間 (s)", "荷重 (N)", "自動"},
+        // The dialog and its page read in English in Chinese and Japanese; the binder's limits in
+        // English in Korean too.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add",
+         "Time (s)", "Force (N)", "Automatic"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add",
+         "Time (s)", "Force (N)", "Automatic"},
+        {LANGUAGE_JAPANESE, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add",
+         "Time (s)", "Force (N)", "Automatic"},
         {LANGUAGE_KOREAN, "금형속성...", "금형속성", "확인(&O)", "취소(&C)", "바인더 (시간)", "추가(&A)",
-         "시간 (s)", "하중 (N)", "자동"},
+         "시간 (s)", "하중 (N)", "Automatic"},
         {9, "TypeDIES...", "TypeDIES", "&OK", "&Cancel", "Binder vs. Time", "&Add", "Time (s)", "Force (N)",
          "Automatic"},
     };
@@ -576,7 +577,8 @@ TEST_F(TypeDIES_Window, EveryLanguageAndKindIsDrawn) {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&advanced));
-                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_%1").arg(l.Tag));
+                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_%1").arg(l.Tag),
+                                               {"OK", "Cancel"});
             }
             dialog.reset();
         }
@@ -606,7 +608,8 @@ TEST_F(TypeDIES_Window, EveryKindStandsWholeInTheJapaneseFont) {
                 TypeDIES_Advanced_Dialog advanced(work, 1, true, &Page());
                 advanced.show();
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(&advanced));
-                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_font_%1").arg(l.Tag));
+                shots::Expect_Drawn_Translated(advanced, QString("binder_spring_font_%1").arg(l.Tag),
+                                               {"OK", "Cancel"});
             }
             dialog.reset();
         }
