@@ -7,6 +7,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
 #include "model/shell/spin_step.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "platform/hooks.h"
 
@@ -226,11 +227,13 @@ std::string Flow_Line_Text_Of(Flow_Line_Text id, std::int32_t language) {
         {"&OK", "확인(&O)"},
         {"&Cancel", "취소(&C)"},
     };
-    // The width and pattern groups are those of the 2-D flow grid dialog, in its terms.
+    // The page reads in English in every language but Korean; its width and pattern groups, those of
+    // the 2-D flow grid dialog in its terms, in English in Korean too.
     const int k = static_cast<int>(id), width = static_cast<int>(Flow_Line_Text::Line_Width);
     if (k >= width)
         return Flow_Grid_Text_Translated(
-            static_cast<Flow_Grid_Text>(static_cast<int>(Flow_Grid_Text::Line_Width) + k - width), language);
+            static_cast<Flow_Grid_Text>(static_cast<int>(Flow_Grid_Text::Line_Width) + k - width),
+            LANGUAGE_ENGLISH);
     const Pair& p = TEXTS[k];
-    return Post_View_Text(p.English, p.Korean, language);
+    return English_Or_Korean(p.English, p.Korean, language);
 }

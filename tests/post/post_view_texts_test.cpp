@@ -80,8 +80,12 @@ TEST(Post_View_Texts, TheTableIsWholeAndEveryDialogTextReadsInEachLanguage) {
                 // messages speak every language.
                 const bool own_text = (d.Dialog == std::string("contour levels") &&
                                        k < static_cast<int>(Pst_Contour_Text::User_Min)) ||
-                                      d.Dialog == std::string("flow grid");
-                if (own_text && language != LANGUAGE_KOREAN) {
+                                      d.Dialog == std::string("flow grid") ||
+                                      d.Dialog == std::string("flow line");
+                // The flow line page's width and pattern groups are English in Korean too.
+                const bool english_in_korean =
+                    d.Dialog == std::string("flow line") && k >= static_cast<int>(Flow_Line_Text::Line_Width);
+                if (own_text && (language != LANGUAGE_KOREAN || english_in_korean)) {
                     EXPECT_EQ(text, english);
                     continue;
                 }

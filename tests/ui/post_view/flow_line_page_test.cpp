@@ -189,8 +189,8 @@ TEST_F(Flow_Line_Page_Test, CountChecksShowTheirMessages) {
         d.Width_Edit()->setText("25");
         d.OK_Button()->click();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(shown(),
-                  (Boxes{{maximum, information}, {"Line Width must be a whole number from 1 to 10.", error}}));
+        EXPECT_EQ(shown(), (Boxes{{maximum, information},
+                                  {"Line Width must be a whole number from 1 to 10.", error}}));
         d.Width_Edit()->setText("10");
         d.OK_Button()->click();
         EXPECT_EQ(shown(), (Boxes{{maximum, information}}));
@@ -270,8 +270,9 @@ TEST_F(Flow_Line_Page_Test, ReopensInTheLayoutItWasClosedIn) {
     EXPECT_EQ(Flow_Line_Layout(PST.Flow3D), 1);
 }
 
-// The page's texts in each language; the width and pattern groups in the terms of the 2-D flow grid
-// dialog, which shows the same choices.
+// The page's texts in each language: English in Chinese and Japanese, Korean in Korean but for the
+// width and pattern groups, which read in English there too (in the terms of the 2-D flow grid
+// dialog, which shows the same choices).
 TEST_F(Flow_Line_Page_Test, TextsOfEachLanguage) {
     const struct {
         std::int32_t Language;
@@ -279,13 +280,13 @@ TEST_F(Flow_Line_Page_Test, TextsOfEachLanguage) {
     } cases[] = {
         {LANGUAGE_ENGLISH, "Customize Flow Line...", "Cube", "Rotational", "&Basic", "&Automatic",
          "Line && &Knot"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "自定义金属流线...", "立方体", "旋转方向", "基本(&B)", "自动(&A)",
-         "线 && 标记点(&K)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "自定義金屬流線...", "立方體", "旋轉方向", "基本(&B)", "自動(&A)",
-         "線 && 標記點(&K)"},
-        {LANGUAGE_JAPANESE, "鍛流線の設定...", "立方体", "回転方向", "基本(&B)", "自動(&A)",
-         "線 && マーク(&K)"},
-        {LANGUAGE_KOREAN, "금속유동선 설정", "육면체", "회전방향", "기본(&B)", "자동생성", "선 && 마디"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Customize Flow Line...", "Cube", "Rotational", "&Basic", "&Automatic",
+         "Line && &Knot"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Customize Flow Line...", "Cube", "Rotational", "&Basic", "&Automatic",
+         "Line && &Knot"},
+        {LANGUAGE_JAPANESE, "Customize Flow Line...", "Cube", "Rotational", "&Basic", "&Automatic",
+         "Line && &Knot"},
+        {LANGUAGE_KOREAN, "금속유동선 설정", "육면체", "회전방향", "기본(&B)", "&Automatic", "Line && &Knot"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -322,7 +323,8 @@ TEST_F(Flow_Line_Page_Test, EveryLanguageAndChoiceIsDrawn) {
             QTest::qWait(50);
             shots::Expect_Drawn_Translated(
                 page,
-                QString("flow_line_%1_%2_%3").arg(l.Tag).arg(shape).arg(advanced ? "advanced" : "basic"));
+                QString("flow_line_%1_%2_%3").arg(l.Tag).arg(shape).arg(advanced ? "advanced" : "basic"),
+                {"OK", "Cancel"});
             page.reject();
         }
     }
