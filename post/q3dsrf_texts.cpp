@@ -32,6 +32,10 @@ constexpr Q3DSRF_Text_Row Q3DSRF_ROWS[] = {
       "步驟 %1：模具表列出 %2 個模具網格，超過其可容納的 %3 個。",
       "ステップ %1: 金型表が %2 個の金型メッシュを示していますが、保持できるのは %3 個までです。",
       "스텝 %1: 금형 표가 %2개의 금형 메시를 가리키지만 최대 %3개까지만 담을 수 있습니다."}},
+    {Q3DSRF_TEXT_MISSING_STEP,
+     {"Could not find information from %1 step\r\rfile : %2", "无法找到步骤 %1 的信息\r\r文件：%2",
+      "無法找到步驟 %1 的資訊\r\r檔案：%2", "ステップ %1 の情報が見つかりません\r\rファイル：%2",
+      "스텝 %1의 정보를 찾을 수 없습니다\r\r파일: %2"}},
 };
 
 static_assert(std::size(Q3DSRF_ROWS) == Q3DSRF_TEXT_COUNT_TEXTS && Text_Rows_In_Order(Q3DSRF_ROWS),

@@ -12,6 +12,7 @@ enum Q3DSRF_Text_Id : int {
     Q3DSRF_TEXT_VERSION,       // %1 the version the file gives
     Q3DSRF_TEXT_INITIAL_STATE, // %1 the step
     Q3DSRF_TEXT_DIE_TABLE,     // %1 the step, %2 the count of die meshes, %3 the most the table holds
+    Q3DSRF_TEXT_MISSING_STEP,  // %1 the step, %2 the path (2-D and 3-D results alike)
     Q3DSRF_TEXT_COUNT_TEXTS
 };
 

@@ -9,6 +9,7 @@
 #include "model/records/post_record.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "post/q3dsrf_texts.h"
 
 #include <fcntl.h>
 
@@ -227,8 +228,7 @@ std::vector<std::int32_t> Result_Decode_Step_Kinds(const std::int32_t* kinds, st
 }
 
 std::string Result_Missing_Step_Text(std::int32_t step, std::string_view path) {
-    std::string text = "Could not find information from " + std::to_string(step) + " step\r\rfile : ";
-    text += path;
+    std::string text = Q3DSRF_Text(Q3DSRF_TEXT_MISSING_STEP, {std::to_string(step), path});
     // The message record holds 260 characters and its end; a path is cut at a character boundary.
     std::size_t keep = std::min<std::size_t>(text.size(), 260);
     while (keep > 0 && keep < text.size() && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;

@@ -77,9 +77,9 @@ bool Result_Open_Newest_Step(std::string_view path, const std::function<void(std
 std::vector<std::int32_t> Result_Decode_Step_Kinds(const std::int32_t* kinds, std::int32_t n,
                                                    bool stage_alone);
 
-// The box text for a step the file does not hold: "Could not find information from <step> step",
-// two carriage returns, "file : " and the path, cut at a character boundary to the 260 characters
-// the message record holds.
+// The box text for a step the file does not hold, in the user's language: in English "Could not find
+// information from <step> step", two carriage returns, "file : " and the path; cut at a character boundary to
+// the 260 characters the message record holds.
 std::string Result_Missing_Step_Text(std::int32_t step, std::string_view path);
 
 // The shown step cannot be read: its bodies are freed and the counts, iso and section records and

@@ -7,6 +7,7 @@
 #include "post/q3dsrf_driver.h"
 #include "post/q3dsrf_entry.h"
 
+#include "base/ui_language.h"
 #include "files/result_file_access.h"
 #include "model/post_view/post_services.h"
 #include "model/records/cutting_planes.h"
@@ -359,6 +360,41 @@ TEST(Open_QUELM3D_Q3DSRF, AStepThatCannotBeReadIsEmptiedAndReportedOnce) {
         std::filesystem::remove(path);
     }
     std::filesystem::remove_all(Q3DSRF_Refresh_Test_Path("long_"));
+}
+
+// The box for a step that cannot be read is in the user's language (the English one above).
+TEST(Open_QUELM3D_Q3DSRF, AStepThatCannotBeReadIsToldInTheUsersLanguage) {
+    struct Case {
+        std::int32_t Language;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {LANGUAGE_CHINESE_SIMPLIFIED, "无法找到步骤 1 的信息\r\r文件："},
+        {LANGUAGE_CHINESE_TRADITIONAL, "無法找到步驟 1 的資訊\r\r檔案："},
+        {LANGUAGE_JAPANESE, "ステップ 1 の情報が見つかりません\r\rファイル："},
+        {LANGUAGE_KOREAN, "스텝 1의 정보를 찾을 수 없습니다\r\r파일: "},
+    };
+    const std::int32_t language = Language_Index;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Language);
+        Language_Index = c.Language;
+        const std::string path = Q3DSRF_Refresh_Test_Path("unreadable_language");
+        Q3D_Test_File file = Q3DSRF_Refresh_Test_File(20, {1, 2}, {1, 1});
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        Q3DSRF_Refresh_Test_Open(path);
+        ASSERT_EQ(PST.Step.nStep, 2);
+        Q3D_Test_File broken = file;
+        broken.Directory_Override[502] = 100000; // step 1's record table lies beyond the file
+        ASSERT_TRUE(Q3D_Test_Write(path, broken));
+        Q3DSRF_Refresh_Busy_Recorder hooks;
+        PST.Step.Current = 1;
+        PST.Variable = Model_Word(-5, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, std::string(c.Text) + path);
+        std::filesystem::remove(path);
+    }
+    Language_Index = language;
 }
 
 // The services of the post-processing tool dialogs: a place of the step list stands for its step
