@@ -540,7 +540,10 @@ void Q3DSRF_Read_Displacement(Q3DSRF_Unit& unit, std::int32_t a, std::int32_t r)
     PST.Time = unit.Head.Header[1];
     // Size scale: the length that the largest displacement is drawn with.
     const std::int16_t kind = Model_Word_Low(PST.Kind);
-    const double V = PST_Face_Volume(B);
+    // The size of the body drawn: with mirror copies to come it counts the k sectors, as the body's
+    // size measure does once they are appended.
+    const bool copies = Model_Word_Low(PST.Mirror.On) != 0 && k >= 2 && PST.nSYMM > 0;
+    const double V = PST_Face_Volume(B) * (copies ? k : 1);
     double S;
     if (kind == 2 || kind == -2) {
         S = std::sqrt(std::max(V / 300.0, 0.0));

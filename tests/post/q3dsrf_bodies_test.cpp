@@ -704,6 +704,48 @@ TEST_F(Q3dsrfBodiesFile, DeformedShape) {
     EXPECT_TRUE(boxes.Boxes.empty());
 }
 
+// The automatic factor of a half or sector model drawn whole: the body's size counts its k sectors
+// when the copies are appended (mirror display on, copies, a symmetry surface), and its cells are
+// shared out over them. A block of volume 8 with 8 hexahedra, the largest move 1, 2 sectors.
+TEST_F(Q3dsrfBodiesFile, DeformedShapeOfAMirroredModelCountsItsSectors) {
+    const Q3D_Test_Mesh mesh = Q3D_Test_Hex_Block(2, 2, 2, 1.0);
+    Q3D_Test_File file = One_Step(mesh, 1);
+    std::vector<double> frames, moves(3 * mesh.NUMNP, 0.0);
+    for (int i = 1; i <= mesh.NUMNP; ++i) frames.insert(frames.end(), {1, 0, 0, 0, 1, 0, 0, 0, 1});
+    moves[3] = 1;
+    file.Steps[0].N[2] = frames;
+    file.Steps[0].N[3] = moves;
+    Load(file, 10, "deformed_mirror");
+    // S = L * sqrt(50000 / E), L = cbrt(a * V / 50000), E = a * (cells div q).
+    auto S = [](double V, double E) { return std::cbrt(2 * V / 50000) * std::sqrt(50000 / E); };
+    struct Case {
+        const char* Name;
+        std::int16_t On;
+        std::int32_t nSYMM;
+        double Factor;
+    };
+    const Case cases[] = {
+        {"mirror display off", 0, 1, S(8, 16)},
+        {"on, no symmetry surface", 1, 0, S(8, 8)},
+        {"on, copies appended", 1, 1, S(16, 8)},
+    };
+    for (const Case& c : cases) {
+        Init_Module_PST(0);
+        PST.Mirror.On = Model_Word(c.On, 0);
+        PST.Mirror.WPCS = Model_Word(0, 2);
+        PST.Mirror.nMax = 2;
+        PST_Resize_Model_Array4(PST.SYMM, 1);
+        PST.SYMM(1) = Bodies_Test_Symmetry_Plane(0, 1);
+        PST.nSYMM = c.nSYMM;
+        PST.Deformed_Switch = 1;
+        PST.Scale.Mode = 0;
+        Q3DSRF_Read_Header_Coordinates(unit);
+        ASSERT_EQ(PST.nWPCS, 1) << c.Name;
+        EXPECT_NEAR(PST.Scale.Factor, c.Factor, 1e-12) << c.Name;
+    }
+    EXPECT_TRUE(boxes.Boxes.empty());
+}
+
 // A displacement component that is no number (NaN, +inf, -inf at node 8's x) moves the node by
 // nothing (turned by the node's frame it leaves no global component known): every node keeps a
 // finite place, node 8 its own, and the automatic factor comes from the finite displacements (node
