@@ -55,7 +55,8 @@ Result_Stage_Outcome Result_Register_Stage() {
     PST.JD = s;
     if (s == 0) return Result_Stage_Outcome::Stage_Zero;
     if (s < 0) return Result_Stage_Outcome::No_Step;
-    if (s > PST.nPROC || s > PST.PROC.Count()) {
+    const bool created = s > PST.nPROC || s > PST.PROC.Count();
+    if (created) {
         PST_Resize_PROC(PST.PROC, s);
         PST.PROC(s).nMODL = 0;
     }
@@ -68,8 +69,11 @@ Result_Stage_Outcome Result_Register_Stage() {
         if (family >= 0) ++have[family];
     }
     std::int32_t missing = 0;
-    for (int family = 0; family < 3; ++family)
+    bool listed_as_held = true; // each family has as many entries as the step has bodies
+    for (int family = 0; family < 3; ++family) {
         missing += std::max(Result_Stage_Count(family) - have[family], 0);
+        listed_as_held = listed_as_held && have[family] == Result_Stage_Count(family);
+    }
     if (missing > 0) {
         const std::int32_t total = used + missing;
         if (stage.Models.Count() < total) PST_Resize_Model_List(stage.Models, total);
@@ -83,8 +87,9 @@ Result_Stage_Outcome Result_Register_Stage() {
     }
     // The colours the user gave the dies of this stage before the run.
     PST_Copy_Stage_Die_Colors(s);
-    if (missing == 0) return Result_Stage_Outcome::Unchanged;
-    // The new entries take the highlight of the project tree's selection, its pictures redrawn.
+    if (!created && listed_as_held) return Result_Stage_Outcome::Unchanged;
+    // The entries take the highlight of the project tree's selection again, its pictures redrawn: a
+    // new stage, new entries, or a stage whose step holds fewer bodies than it lists.
     PRJ_Tree_Refresh_Icons();
-    return Result_Stage_Outcome::Added;
+    return missing > 0 ? Result_Stage_Outcome::Added : Result_Stage_Outcome::Unchanged;
 }

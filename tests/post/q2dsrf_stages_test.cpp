@@ -4,7 +4,11 @@
 #include "post/q2dsrf_stages.h"
 
 #include "mesh/color_module.h"
+#include "model/module_init.h"
 #include "model/records/post_record.h"
+#include "model/records/project_record.h"
+#include "model/records/project_tree_items.h"
+#include "model/stages/tree_highlight.h"
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "post/result_access.h"
@@ -105,6 +109,48 @@ TEST(QUELM2D_Q2DSRF_COMPARE, RegistersNewAndAppendsMissingBodies) {
     EXPECT_EQ(PST.PROC(2).nMODL, 0);
     Q2DSRF_Stages_Expect(3, {{30, 1}, {38, 1}});
     Color.Alpha = 50;
+}
+
+// The project tree's pictures below its selected stage are redrawn whenever the stage's entries no
+// longer match the step's bodies: a new stage, bodies appended, or a step of the stage that holds
+// fewer bodies of a kind than the stage lists (nothing appended then, the entries kept). A step with
+// the bodies the stage lists redraws nothing.
+TEST(QUELM2D_Q2DSRF_COMPARE, RedrawsTheTreeUnlessTheStageListsTheStepsBodies) {
+    Init_Module_PRJ(0);
+    PST_Reset(PST);
+    // root, stage 1, its workpiece group and the workpiece below it (parents as entry - 1)
+    PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text("item"), 0, 0, -1);
+    PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text("item"), 2, 1, 0);
+    PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text("item"), 10, 1, 1);
+    PRJ_Append_Item(PRJ.Tree_Item, PRJ_Label_Text("item"), 30, 1, 2);
+    std::vector<std::int32_t> pictures;
+    PRJ_Stage_Window_Sinks sinks;
+    sinks.Picture_Changed = [&pictures](std::int32_t entry) { pictures.push_back(entry); };
+    PRJ_Set_Stage_Window_Sinks(sinks);
+    PRJ_Set_Tree_Caret_Sink([] { return 2; }); // the stage is selected
+    const struct {
+        const char* Name;
+        int Wpcs, Udie, Ldie;
+        bool Redrawn;
+        std::int32_t Entries;
+    } steps[] = {
+        {"first step of the stage", 1, 2, 1, true, 4},  {"the same bodies", 1, 2, 1, false, 4},
+        {"one upper die fewer", 1, 1, 1, true, 4},      {"one lower die more", 1, 2, 2, true, 5},
+        {"the bodies listed again", 1, 2, 2, false, 5},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Name);
+        Q2DSRF_Stages_Test_Step(Model_Word(1, 0), step.Wpcs, step.Udie, step.Ldie);
+        pictures.clear();
+        QUELM2D_Q2DSRF_COMPARE();
+        EXPECT_EQ(PST.PROC(1).nMODL, step.Entries);
+        EXPECT_EQ(!pictures.empty(), step.Redrawn);
+    }
+    PRJ_Set_Tree_Caret_Sink(nullptr);
+    PRJ_Set_Stage_Window_Sinks({});
+    PRJ_Tree_Reset_Pictures();
+    Init_Module_PRJ(0);
+    PST_Reset(PST);
 }
 
 // A step whose kind word names stage 0 is malformed input, no reason to stop: the log line, one
