@@ -100,13 +100,14 @@ void Q3DSRF_Read_Microstructure(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& 
 }
 
 // Die wear and minimum distance clear the values on the Mother Ring mesh as well, so that the values
-// of the variable shown before never stand for them.
+// of the variable shown before never stand for them. On the Mother Ring mesh die wear has no node
+// count test: its legend and the step time follow the step even where the file holds no ring.
 void Q3DSRF_Read_Die_Wear(Q3DSRF_Unit& unit, std::int32_t&, std::int32_t& component) {
     Model* body = Q3DSRF_Value_Body();
     if (body == nullptr) return;
     const std::int64_t n = Q3DSRF_Node_Count(unit);
     body->Value_Min = body->Value_Max = 0.0;
-    if (n == 0) return;
+    if (n == 0 && !Q3DSRF_Ring_On()) return;
     Q3DSRF_Fill_List(body->R1.Val1, 3 * n, 0.0);
     if (component == 1) Q3DSRF_Set_Workpiece_Ranges(0.0, 0.0);
     Q3DSRF_Copy_Step_Time(unit);

@@ -3,6 +3,7 @@
 #include "q3dsrf_writer.h"
 
 #include "model/records/post_record.h"
+#include "post/q3dsrf_entry.h"
 
 #include "platform/recorder.h"
 
@@ -244,4 +245,42 @@ TEST(Q3DSRF_Scalars_File, RingHardnessFromElementStrains) {
         EXPECT_NEAR(body.Value_Max, Q3DSRF_Hardness(0.8), 1e-12);
         EXPECT_NEAR(body.Range_Max, Q3DSRF_Hardness(2.0), 1e-12);
     }
+}
+
+// The variables without data on a result that holds no Mother Ring mesh, shown with "Mother Ring: On":
+// die wear and minimum distance have no node count test there, so their legend (0 .. 0) and the step
+// time follow the step; microstructure stops at the empty ring and keeps both.
+TEST(Q3DSRF_Scalars_File, WithoutDataOnAResultWithoutMotherRing) {
+    const std::string path = Q3D_Field_Test_Path("no_ring.q3dsrf");
+    Q3D_Test_File file;
+    file.Steps = {Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), 10, 0.75)};
+    ASSERT_TRUE(Q3D_Test_Write(path, file));
+    struct Case {
+        std::int16_t Code;
+        bool Follows;
+    };
+    const Case cases[] = {{93, true}, {92, true}, {102, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Code);
+        Scoped_Hook_Recorder hooks;
+        PST_Reset(PST);
+        PST.File.Set(path);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        ASSERT_EQ(PST.Step.nStep, 1);
+        PST.Variable = Model_Word(-40, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        ASSERT_GE(PST.nWPCS, 1);
+        PST.Ring_Switch = 1;
+        PST.Time = -1;
+        PST.WPCS(PST.nWPCS).Range_Min = -5;
+        PST.WPCS(PST.nWPCS).Range_Max = 5;
+        PST.Variable = Model_Word(c.Code, 0);
+        Read_QUELM3D_Q3DSRF(path, "R");
+        EXPECT_DOUBLE_EQ(PST.Time, c.Follows ? 0.75 : -1.0);
+        EXPECT_DOUBLE_EQ(PST.WPCS(PST.nWPCS).Range_Min, c.Follows ? 0.0 : -5.0);
+        EXPECT_DOUBLE_EQ(PST.WPCS(PST.nWPCS).Range_Max, c.Follows ? 0.0 : 5.0);
+        EXPECT_TRUE(hooks.Boxes.empty());
+    }
+    PST_Reset(PST);
+    std::remove(path.c_str());
 }
