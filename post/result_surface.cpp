@@ -190,10 +190,11 @@ void Srf_Merge_Vertices(Model& body) {
 // vertex and the side, so the edges are numbered as ordering the pairs and grouping the equal ones
 // numbers them, and within an edge its sides stand in face order. Writes the distinct pairs, their first
 // two faces and types (1, or 9001 for a triangle edge of more faces) and the face group's edge lists;
-// counts the sides past the second face of their edge (extra) and the triangle edges of more faces.
+// counts the sides past the second face of their edge (extra; each of a triangle's also in nMulti) and
+// the triangle edges of more faces (multi_edges).
 template <int C>
 int Srf_Bucket_Edges(Model& body, Model_Face_Group<C>& g, int ns, std::int32_t lo, std::int64_t spread,
-                     bool quads, std::int64_t& extra) {
+                     bool quads, std::int64_t& extra, std::int64_t& multi_edges) {
     const std::int32_t* pair = body.E2.Edge.Data(); // the sides' pairs, read before they are overwritten
     const auto keys = static_cast<std::size_t>(spread);
     std::unique_ptr<int[]> start(new int[keys + 1]), next(new int[keys]);
@@ -237,7 +238,7 @@ int Srf_Bucket_Edges(Model& body, Model_Face_Group<C>& g, int ns, std::int32_t l
     std::int32_t* link = body.E2.Face.Data();
     std::int32_t* type = body.E2.Type.Data();
     std::int32_t* slot = g.Edge.Data();
-    std::vector<std::int64_t> extras(static_cast<std::size_t>(parts), 0), multi(extras);
+    std::vector<std::int64_t> extras(static_cast<std::size_t>(parts), 0), multi(extras), edges_multi(extras);
     Parallel_Parts(parts, [&](int p) {
         int n = first_edge[static_cast<std::size_t>(p)]; // edges numbered so far
         int met = 0;                                     // faces met on edge n
@@ -262,7 +263,8 @@ int Srf_Bucket_Edges(Model& body, Model_Face_Group<C>& g, int ns, std::int32_t l
                 } else if (quads) {
                     ++extras[static_cast<std::size_t>(p)];
                 } else {
-                    if (type[n - 1] != 9001) ++multi[static_cast<std::size_t>(p)];
+                    if (type[n - 1] != 9001) ++edges_multi[static_cast<std::size_t>(p)];
+                    ++multi[static_cast<std::size_t>(p)];
                     type[n - 1] = 9001;
                 }
                 slot[side] = n;
@@ -271,6 +273,7 @@ int Srf_Bucket_Edges(Model& body, Model_Face_Group<C>& g, int ns, std::int32_t l
     });
     for (int p = 0; p < parts; ++p) {
         extra += extras[static_cast<std::size_t>(p)];
+        multi_edges += edges_multi[static_cast<std::size_t>(p)];
         body.nMulti += static_cast<std::int32_t>(multi[static_cast<std::size_t>(p)]);
     }
     return first_edge[static_cast<std::size_t>(parts)];
@@ -316,9 +319,10 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
     const std::int64_t spread =
         ns > 0 ? std::int64_t(*std::max_element(run_hi.begin(), run_hi.end())) - lo + 1 : 0;
     std::int64_t extra_quads = 0; // quadrilateral sides beyond the second face of their edge
+    std::int64_t multi_edges = 0; // triangle edges of more than two faces
     int edges = 0;
     if (ns > 0 && spread <= 4 * static_cast<std::int64_t>(ns) + 65536) {
-        edges = Srf_Bucket_Edges(body, g, ns, lo, spread, quads, extra_quads);
+        edges = Srf_Bucket_Edges(body, g, ns, lo, spread, quads, extra_quads, multi_edges);
     } else if (ns > 0) {
         // Vertex numbers too sparse for buckets: order the pairs, then number the runs of equal pairs.
         std::vector<std::int32_t> pairs(edge, edge + 2 * static_cast<std::size_t>(ns));
@@ -349,7 +353,8 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
                 } else if (quads) {
                     ++extra_quads;
                 } else {
-                    if (body.E2.Type(e) != 9001) ++body.nMulti;
+                    if (body.E2.Type(e) != 9001) ++multi_edges;
+                    ++body.nMulti;
                     body.E2.Type(e) = 9001;
                 }
             }
@@ -366,7 +371,7 @@ template <int C> void Srf_Build_Edge_Faces(Model& body, Model_Face_Group<C>& g, 
     });
     // One line per body: a torn mesh can have more such edges than the log should hold lines.
     if (extra_quads > 0) Log_Write("Q4.Edge -> E2.Face: " + std::to_string(extra_quads) + " sides");
-    if (body.nMulti > 0) Log_Write("T3.Edge -> E2.Face 9001: " + std::to_string(body.nMulti) + " edges");
+    if (multi_edges > 0) Log_Write("T3.Edge -> E2.Face 9001: " + std::to_string(multi_edges) + " edges");
     const int nv = std::min(body.V3.nXYZ, body.V3.Type.Count());
     std::int32_t* vertex_type = body.V3.Type.Data();
     Parallel_Runs(ns, SRF_GRAIN, [&](int, std::int64_t b, std::int64_t e) {

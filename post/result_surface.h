@@ -9,8 +9,9 @@
 // Edge build: side k of a face joins its corners k and k + 1 (the last back to corner 1); E2.Edge
 // holds each distinct vertex pair once, the smaller number first, in ascending order; E2.Face the
 // lower-numbered face first and 0 where an edge has one face; Face group Edge lists the edge of each
-// side (always positive); E2.Type 1 for every edge (9001 for a triangle edge of more than two faces,
-// counted in nMulti, one log line per body); V3.Type 1 for every vertex a face names. When both flag bytes of
+// side (always positive); E2.Type 1 for every edge (9001 for a triangle edge of more than two faces;
+// nMulti counts every triangle beyond the second on an edge, one log line per body); V3.Type 1 for
+// every vertex a face names. When both flag bytes of
 // the face group are 1 the faces are first cleaned: degenerate ones dropped, and every face whose vertex set
 // occurs more than once dropped with all its copies (the shared faces of element faces disappear, the
 // boundary stays). The quadrilateral build first merges coincident vertices when both flag bytes of

@@ -234,6 +234,41 @@ TEST_F(ResultDieModels, TrianglesNamingMissingNodesAreDroppedWithOneLogLine) {
     EXPECT_EQ(Log_Lines("die mesh beyond its die block"), 2);
 }
 
+// A die whose edge (1, 2) carries 3 to 5 triangles, as a fan about the x axis: the edge keeps its first
+// two triangles and is of more faces (9001); the model counts every triangle beyond the second; one
+// log line names the one edge. The fan's far nodes numbered next to the edge, or far beyond it (the
+// build then orders the vertex pairs instead of filling buckets by vertex).
+TEST_F(ResultDieModels, TrianglesBeyondTheSecondOnAnEdgeAreCounted) {
+    for (const int first_apex : {3, 100000})
+        for (const int fan : {3, 4, 5}) {
+            SCOPED_TRACE(testing::Message() << fan << " triangles, apex from node " << first_apex);
+            Q3D_Test_Die_Block d;
+            d.XYZ.assign(3 * static_cast<std::size_t>(first_apex - 1 + fan), 0.0);
+            d.XYZ[3] = 1.0;
+            for (int k = 0; k < fan; ++k) {
+                const double a = 2.0 * 3.141592653589793 * k / fan;
+                const std::size_t at = 3 * static_cast<std::size_t>(first_apex - 1 + k);
+                d.XYZ[at] = 0.5, d.XYZ[at + 1] = std::cos(a), d.XYZ[at + 2] = std::sin(a);
+                d.Tri.insert(d.Tri.end(), {1, 2, first_apex + k});
+            }
+            d.Real_XYZ = d.XYZ;
+            d.Real_Tri = d.Tri;
+            Die_Test_Bodies b;
+            log.clear();
+            b.Build({d});
+            ASSERT_EQ(b.nUpper, 1);
+            const Model& die = b.Upper(1);
+            ASSERT_EQ(die.T3.nFace, fan);
+            ASSERT_EQ(die.E2.Edge(1), 1);
+            ASSERT_EQ(die.E2.Edge(2), 2);
+            EXPECT_EQ(die.E2.Type(1), 9001);
+            EXPECT_EQ(die.E2.Face(1), 1);
+            EXPECT_EQ(die.E2.Face(2), 2);
+            EXPECT_EQ(die.nMulti, fan - 2);
+            EXPECT_EQ(Log_Lines("T3.Edge -> E2.Face 9001: 1 edges"), 1);
+        }
+}
+
 TEST_F(ResultDieModels, KeptTrianglesStayInFileOrderOnAnyThreadCount) {
     // Bad triangles before, among and after the cube's: the kept ones close up in file order, turned.
     Q3D_Test_Die_Block d = Die_Test_Mesh_Die(true, 1, 1.0, 1.0);
