@@ -14,6 +14,7 @@
 #include "post/q3dsrf_history.h"
 #include "post/q3dsrf_keep.h"
 #include "post/q3dsrf_mirror.h"
+#include "post/q3dsrf_misc.h"
 #include "post/q3dsrf_nodal.h"
 #include "post/q3dsrf_scalars.h"
 #include "post/q3dsrf_stages.h"
@@ -68,7 +69,7 @@ constexpr Q3DSRF_Driver_Entry Q3DSRF_DRIVER_READERS[] = {
     {78, 78, Q3DSRF_Read_Crack_Possibility, nullptr, 1, 1, 0},
     {80, 80, Q3DSRF_Read_WPCS_Temperature, nullptr, 1, 1, 0},
     {81, 81, Q3DSRF_Read_Die_Temperature, nullptr, 1, 1, 0},
-    {82, 82, Q3DSRF_Read_WPCS_Temperature, Q3DSRF_Read_Die_Temperature, 1, 1, 0},
+    {82, 82, Q3DSRF_Read_Both_Temperatures, nullptr, 1, 1, 0},
     {90, 90, Q3DSRF_Read_Underfill, nullptr, 1, 1, 0},
     {91, 91, Q3DSRF_Read_Die_Contact, nullptr, 1, 1, 0},
     {92, 92, Q3DSRF_Read_Minimum_Distance, nullptr, 1, 1, 0},
@@ -102,7 +103,6 @@ bool Q3DSRF_Driver_Section(Q3DSRF_Unit& unit, std::int32_t code) {
             std::int32_t component = entry->Offset != 0 ? code - entry->Offset : entry->Component;
             reader(unit, values, component);
         }
-        if (code == 82) PST.Time = unit.Head.Header[1];
     }
     // The values of the mirror copies.
     if (code <= 27) {
