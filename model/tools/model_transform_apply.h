@@ -6,8 +6,8 @@
 // model/tools/stage_movers.h). The undo applies the inverse once, to exactly the
 // models the apply moved, whatever the selection has become since.
 //
-// Refused input shows one error box (task-modal, English in every language) and changes nothing,
-// the matrix included:
+// Refused input shows one error box (task-modal, in the user's language) and changes nothing, the
+// matrix included:
 //   "Invalid value for displacement", "Invalid value for first point", "Invalid value for second
 //   point", "Invalid value for third point", "The distance between 2-point is zero", "Invalid value
 //   for angle", "The distance between first and second point is zero", "The distance between second
@@ -26,8 +26,8 @@
 void Model_Transform(Model& m);
 
 // The apply button of page 1 (Move), 2 (Rotate) or 3 (Mirror); angle_text is the text of the Rotate
-// page's angle box (degrees, its leading number; empty refused). On reaching a stage with models,
-// Applied_Mode := Transform_Mode and this page's "&Undo" is the one enabled.
+// page's angle box (degrees; empty, or no number, refused with "Invalid value for angle"). On reaching a
+// stage with models, Applied_Mode := Transform_Mode and this page's "&Undo" is the one enabled.
 void Transform_Apply(std::int32_t page, std::string_view angle_text);
 
 // The "&Undo" button of a page: nothing while no transform was applied since the positioner opened;

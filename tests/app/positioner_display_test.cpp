@@ -16,12 +16,15 @@
 #include "model/records/tool_module.h"
 #include "model/shell/interaction_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/tools/model_transform_points.h"
 #include "tests/mesh/positioner_oracle.h"
 #include "ui/tools/positioner_dialog.h"
+#include "ui/tools/transform_pages.h"
 #include "ui/tools/transform_point_table.h"
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -339,6 +342,40 @@ TEST_F(Positioner_Frame, SettingsAndLayoutSurviveReopening) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->Advanced_Shown());
     EXPECT_TRUE(dialog->Chain_Upper()->isChecked());
+}
+
+// A drag armed from the advanced layout takes picking over; choosing the option a page shows once
+// more in its list gives picking back to the transform points of that page and option.
+TEST_F(Positioner_Frame, ChoosingTheShownOptionAgainTakesPickingBackFromADrag) {
+    ASSERT_NO_FATAL_FAILURE(Open_Stage());
+    Tool_Menu_Command(2810);
+    Positioner_Dialog* dialog = Positioner_Dialog_Current();
+    ASSERT_NE(dialog, nullptr);
+    if (!dialog->Advanced_Shown()) dialog->Layout_Button()->click();
+    ASSERT_TRUE(dialog->Advanced_Shown());
+    const struct {
+        int Tab;
+        bool Rotation;
+        std::int32_t Mode; // the page word the choice gives back
+    } cases[] = {{0, false, Model_Word(1, 1)}, {1, true, Model_Word(2, 3)}, {2, false, Model_Word(3, 3)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tab);
+        dialog->Tabs()->setCurrentIndex(c.Tab);
+        auto* page = qobject_cast<Transform_Page*>(dialog->Tabs()->widget(c.Tab));
+        ASSERT_NE(page, nullptr);
+        (c.Rotation ? dialog->Rotation_Button() : dialog->Translation_Button())->click();
+        ASSERT_EQ(Select.Pick_Mode, c.Rotation ? 9999 : 8888);
+        ASSERT_EQ(Model_Word_Low(Tool.Positioner_State.Transform_Mode), 0);
+        // The list opened and its current entry chosen, as a user does with Enter.
+        QComboBox* options = page->Option_Box();
+        options->showPopup();
+        QTest::keyClick(options->view(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(options->view()->isVisible());
+        EXPECT_EQ(Select.Pick_Mode, 1);
+        EXPECT_EQ(Select.Pick_Tool, PICK_TOOL_TRANSFORM);
+        EXPECT_EQ(Tool.Positioner_State.Transform_Mode, c.Mode);
+    }
 }
 
 // In each of the five languages the dialog's texts are drawn with real glyphs, basic and advanced

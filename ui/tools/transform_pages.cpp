@@ -153,6 +153,9 @@ Transform_Page::Transform_Page(std::int32_t page, QWidget* parent)
     options_->setCurrentIndex(Family(page_).Initial);
 
     connect(options_, &QComboBox::currentIndexChanged, this, [this] { Option_Changed(); });
+    // A choice of the option already shown counts too: after a drag took picking over, choosing it
+    // again switches transform picking back on (Option_Changed ignores it while it is the page word).
+    connect(options_, &QComboBox::activated, this, [this] { Option_Changed(); });
     connect(pick_, &QPushButton::clicked, this, [this] { Arm_Picking(); });
     connect(table_, &Transform_Point_Table::Edit_Started, this, [this] { Arm_Picking(); });
     connect(apply_, &QPushButton::clicked, this,
@@ -233,7 +236,7 @@ void Transform_Page::Lay_Out() {
     angle_label_->setGeometry(L + 2 * q + 20 + h, T + 5, std::max(q - h - 22, 1), h);
     angle_->setGeometry(L + 3 * q + 5, T + 5, std::max(R - h - 12 - (L + 3 * q + 5), 1), h);
     unit_label_->setGeometry(R - h - 6, T + 5, h + 6, h);
-    table_->setGeometry(L, T + 10 + h, R - L, std::max(B - h - 5 - (T + 10 + h), 1));
+    table_->setGeometry(L, T + 5 + h, R - L, std::max(B - h - 5 - (T + 5 + h), 1));
     apply_->setGeometry(R - 2 * q, B - h, q, h);
     undo_->setGeometry(R - q, B - h, q, h);
 }
