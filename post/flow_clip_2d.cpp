@@ -261,11 +261,11 @@ void Flow_Clip_Select(Flow_Clip_Run& run) {
     if (pattern == 1) {
         const std::int32_t n1 = f.Setting[GRID_NFULL_H], n2 = f.Setting[GRID_NFULL_V];
         const std::int32_t s1 = n1 != 0 ? nI / n1 : 1, s2 = n2 != 0 ? nJ / n2 : 1;
-        // With a step of 0 every count names the first line: it is tested once.
+        // More lines than intervals gives a step of 0: every count names the first line again.
         if (h)
-            for (std::int64_t k = 2; k <= n1 && (s1 > 0 || k == 2); ++k) horizontal(1 + (k - 1) * s1);
+            for (std::int64_t k = 2; k <= n1; ++k) horizontal(1 + (k - 1) * s1);
         if (v)
-            for (std::int64_t k = 2; k <= n2 && (s2 > 0 || k == 2); ++k) vertical(1 + (k - 1) * s2);
+            for (std::int64_t k = 2; k <= n2; ++k) vertical(1 + (k - 1) * s2);
     } else if (pattern == 2) {
         const std::int32_t e1 = std::min(f.Setting[GRID_NBOUND_H], nI / 2);
         const std::int32_t e2 = std::min(f.Setting[GRID_NBOUND_V], nJ / 2);

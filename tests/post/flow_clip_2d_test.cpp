@@ -227,11 +227,13 @@ TEST_F(Flow_Clip_2D_Test, Holes_And_Edges_Starting_On_The_Outline) {
 }
 
 // The lattice of a grid net: the Full pattern tests its inner lines only, the Boundary pattern the
-// lines next to each side (the middle one twice when they meet); flags of other edges keep their
-// values. Points (i, j) lie at x = j - 1, y = i - 1; the notch x 1.2 .. 1.8 above y = 1.5 cuts the
-// edge m = 2 of the horizontal lines 3 (y = 2) and 4 (y = 3).
+// lines next to each side (the middle one twice when they meet); more Full lines than intervals
+// name the first line for every count; flags of other edges keep their values. Points (i, j) lie at
+// x = j - 1, y = i - 1; the notch x 1.2 .. 1.8 above y = 1.5 cuts the edge m = 2 of the horizontal
+// lines 3 (y = 2) and 4 (y = 3), the notch x 1.25 .. 1.75 below y = 0.5 that of line 1 (y = 0).
 TEST_F(Flow_Clip_2D_Test, Grid_Lines_Selected_By_Pattern) {
-    Set_Workpiece({-1, -1, 5, -1, 5, 5, 1.8, 5, 1.8, 1.5, 1.2, 1.5, 1.2, 5, -1, 5});
+    Set_Workpiece({-1, -1, 1.25, -1, 1.25, 0.5, 1.75, 0.5, 1.75, -1, 5,  -1,
+                   5,  5,  1.8,  5,  1.8,  1.5, 1.2,  1.5, 1.2,  5,  -1, 5});
     PST_Flow_2D& f = PST.Flow2D;
     const int nI = 4, nJ = 4, n = (nI + 1) * (nJ + 1);
     PST_Grow_Flow_Lines_2D(f, n);
@@ -251,6 +253,7 @@ TEST_F(Flow_Clip_2D_Test, Grid_Lines_Selected_By_Pattern) {
         {"Full, 2 lines", Model_Word(1, 1), 2, 0, {3}},
         {"Full, 4 lines", Model_Word(1, 1), 4, 0, {2, 3, 4}},
         {"Full, 1 line", Model_Word(1, 1), 1, 0, {}},
+        {"Full, 6 lines of 4 intervals", Model_Word(1, 1), 6, 0, {1, 1, 1, 1, 1}},
         {"Boundary, 2 lines", Model_Word(2, 1), 0, 2, {3, 4, 2, 3}},
         {"Boundary, 1 line", Model_Word(2, 1), 0, 1, {4, 2}},
         {"vertical only", Model_Word(1, 2), 2, 2, {}},
@@ -264,15 +267,19 @@ TEST_F(Flow_Clip_2D_Test, Grid_Lines_Selected_By_Pattern) {
         for (int i = 1; i <= nI + 1; ++i)
             for (int m = 1; m <= nJ; ++m) {
                 const bool tested = std::find(c.Lines.begin(), c.Lines.end(), i) != c.Lines.end();
-                const int expected = !tested ? 9 : ((i == 3 || i == 4) && m == 2 ? 0 : 1);
+                const int expected = !tested ? 9 : ((i == 1 || i == 3 || i == 4) && m == 2 ? 0 : 1);
                 EXPECT_EQ(f.Flag1((i - 1) * nJ + m), expected) << "line " << i << ", edge " << m;
             }
         std::vector<Flow_Clip_Test_Segment> expected;
         for (const int i : c.Lines)
             if (i == 3 || i == 4) {
-                // Side 3 (the wall x = 1.8) comes first and goes with the nearer end, B.
+                // The upper notch's wall x = 1.8 comes first and goes with the nearer end, B.
                 expected.push_back({1.8, i - 1.0, 2, i - 1.0});
                 expected.push_back({1.2, i - 1.0, 1, i - 1.0});
+            } else if (i == 1) {
+                // The lower notch's wall x = 1.25 comes first and goes with A.
+                expected.push_back({1.25, 0, 1, 0});
+                expected.push_back({1.75, 0, 2, 0});
             }
         EXPECT_EQ(Cut_Segments(), expected);
     }
