@@ -432,7 +432,7 @@ std::vector<double> MODL_Corner_Polygon(const double* c, int n, int arc_segments
     auto near = [&](const double* a, const double* b) {
         double d = 0;
         Vec_Dist_R8(a, b, d, 2);
-        return d <= sz.Coincide;
+        return d < sz.Coincide;
     };
     auto append = [&](const double* p) {
         pts.push_back(p[0]), pts.push_back(p[1]);
@@ -466,10 +466,12 @@ std::vector<double> MODL_Corner_Polygon(const double* c, int n, int arc_segments
             s = sz.Size > 0 ? Round_Count(10 * degrees * R(j) * sweep / sz.Size) : 4;
             s = std::clamp(s, 4, 360);
         }
+        // The arc that starts the polygon is placed whole: there is nothing yet to merge it with.
+        const bool starts = pts.empty();
         for (int i = 0; i <= s; ++i) {
             const double th = arc.Start + arc.Sweep * i / s;
             const double p[2] = {arc.Xc + R(j) * std::cos(th), arc.Yc + R(j) * std::sin(th)};
-            if (pts.empty()) {
+            if (starts) {
                 append(p);
                 if (i == 0) first[0] = p[0], first[1] = p[1];
                 continue;

@@ -44,8 +44,9 @@ void MODL_Build_T3_Edge_Faces();
 // edge in `arc_segments` segments, or, when that is 0, in 10 x degrees x arc length / K rounded,
 // held to 4 .. 360; a corner that admits no tangent arc (parallel or collinear edges, a zero extent, a
 // radius whose tangent points fall beyond either edge) stays sharp, so no value of another corner is
-// used. Points within max(1e-4, 1e-6 K) of the first or of the previous point are passed over, and a
-// sharp corner lying on the arc of a rounded neighbour is taken by that arc. Empty for n < 1.
+// used. Points nearer than max(1e-4, 1e-6 K) to the first or to the previous point are passed over
+// (the arc that starts the polygon is kept whole), and a sharp corner lying on the arc of a rounded
+// neighbour is taken by that arc. Empty for n < 1.
 std::vector<double> MODL_Corner_Polygon(const double* corners, int n, int arc_segments);
 
 // The outline edge that the side a-b of a triangle of a flat face is (edge k joins points k and

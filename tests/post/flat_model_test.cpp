@@ -140,6 +140,32 @@ TEST(Flat_Profile_Model, Arc_Segments_Follow_Radius_And_Extent) {
     }
 }
 
+// Points nearer than the merge tolerance N = max(1e-4, 1e-6 K) to the first or the previous point
+// are dropped, one exactly N away is kept; the arc that starts the polygon is kept whole, even where
+// its points lie nearer than N to each other.
+TEST(Flat_Profile_Model, Near_Points_Merge_Below_The_Tolerance) {
+    Init_Module_Color(0);
+    const struct {
+        const char* Name;
+        std::vector<Flat_Model_Test_Point> Profile;
+        int Nodes;
+    } cases[] = {
+        {"a point N from the previous", {{0, 0, 0}, {1e-4, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 5},
+        {"a point N / 2 from the previous", {{0, 0, 0}, {0.5e-4, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 4},
+        {"a last point N / 2 from the first", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0.5e-4, 0}}, 3},
+        // K = 0.01: the first corner's radius 1e-5 is rounded (L = 1e-6) in 4 segments whose ends lie
+        // 1.4e-5 apart.
+        {"a first arc shorter than N", {{0, 0, 1e-5}, {0.01, 0, 0}, {0.01, 0.01, 0}, {0, 0.01, 0}}, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Model m = Flat_Model_Of(c.Profile);
+        Profile_To_Flat_Model(m);
+        EXPECT_EQ(m.V3.nXYZ, c.Nodes);
+        Flat_Model_Expect_Well_Formed(m);
+    }
+}
+
 // Corners whose arc cannot be formed, degenerate and broken profiles: sharp corners or a refusal,
 // never a value of another corner and never a value that is no number.
 TEST(Flat_Profile_Model, Unformed_Fillets_And_Degenerate_Profiles) {
