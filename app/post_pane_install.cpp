@@ -8,8 +8,6 @@
 #include "model/post_view/post_mirror_settings.h"
 #include "model/project/post_toolbar_column.h"
 #include "model/records/post_record.h"
-#include "model/shell/window_table.h"
-#include "platform/qt/window_keys.h"
 #include "post/post_pane_layout.h"
 #include "post/post_play.h"
 #include "post/post_refresh.h"
@@ -21,21 +19,6 @@
 #include "ui/post_view/window_state_popup.h"
 
 #include <QLayout>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-
-namespace {
-
-QMdiSubWindow* Post_Pane_First_View() {
-    for (std::int32_t i = 1; i <= MDI.nMDI; ++i)
-        if (MDI.MDI_Table(i).Kind == MDI_KIND_POSTPROCESSING)
-            if (QWidget* w = Widget_Of(MDI.MDI_Table(i).hWnd))
-                for (QWidget* p = w; p; p = p->parentWidget())
-                    if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub;
-    return nullptr;
-}
-
-} // namespace
 
 void Post_Pane_Install(QWidget* contents) {
     if (!contents || contents->findChild<Post_Pane*>()) return;
@@ -44,7 +27,6 @@ void Post_Pane_Install(QWidget* contents) {
         std::int32_t handled = 0;
         Pst_Play_Step(command, handled);
     };
-    acts.View_Open = [] { return Post_Pane_First_View() != nullptr; };
     Post_Toolbar_Watch_Pane(contents);
     auto* pane = new Post_Pane(std::move(acts), contents);
     if (QLayout* layout = contents->layout()) layout->addWidget(pane);

@@ -5,6 +5,7 @@
 #include "model/records/post_record.h"
 #include "platform/hook_registry.h"
 #include "platform/hooks.h"
+#include "post/post_refresh.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q3dsrf_entry.h"
 
@@ -162,10 +163,12 @@ void Pst_Step_Changed(std::int32_t play_state) {
     Pst_Update('R');
 }
 
-bool Pst_Pick_Step_Row(std::int32_t row, bool view_open) {
+bool Pst_Pick_Step_Row(std::int32_t row) {
     const std::int32_t n = Pst_Play_Step_Count();
     if (n == 0 || row < 0 || row >= n) return false;
-    if (view_open && row + 1 == PST.Step.Current) return false;
+    std::int32_t view = 0;
+    Pst_Find_View(view);
+    if (view != 0 && row + 1 == PST.Step.Current) return false;
     PST.Step.Current = row + 1;
     Pst_Step_Changed(0);
     return true;

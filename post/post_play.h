@@ -57,10 +57,11 @@ bool Pst_Play_Escape();
 // history code stays); the post display is refreshed with "R".
 void Pst_Step_Changed(std::int32_t play_state);
 
-// A click on step-list row `row` (0-based). Nothing without steps or outside them; with a post window
-// open (`view_open`) the row already current only brings it forward (the caller's). Otherwise the
-// row's step becomes current with play state 0. Returns true when the step changed.
-bool Pst_Pick_Step_Row(std::int32_t row, bool view_open);
+// A click on step-list row `row` (0-based). Nothing without steps or outside them. An open post
+// window is brought forward and refreshed first (Pst_Find_View); when one is open and the row is
+// already current, that is all. Otherwise the row's step becomes current with play state 0. Returns
+// true when the step changed.
+bool Pst_Pick_Step_Row(std::int32_t row);
 
 // The last step shown (after a result was opened or grew): PST.Step.Current becomes the number of
 // steps (0 without steps) with play state 6.

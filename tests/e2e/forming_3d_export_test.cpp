@@ -531,7 +531,7 @@ TEST_F(Forming_3D_Export, TheDrawingsAndPicturesOfTheShownAndOfEveryStepReadBack
     // The shown step is the one the window shows: step 2 picked in the step list, then the export
     // settings dialog itself answered with "Current" and OK. The drawing is step 2's, the picture
     // the same as step 2's of the series, and the window still shows step 2 afterwards.
-    ASSERT_TRUE(Pst_Pick_Step_Row(1, true));
+    ASSERT_TRUE(Pst_Pick_Step_Row(1));
     QCoreApplication::processEvents();
     ASSERT_EQ(PST.Step.Current, 2);
     Set_Export_Config_Runner(nullptr);
@@ -652,7 +652,7 @@ Forming_3D_Export_Admesh Forming_3D_Export_Read_Stl(const fs::path& file) {
 TEST_F(Forming_3D_Export, EveryFormatWritesOneFileForEachStepOfTheChosenRange) {
     solver_options_ = " --upset";
     ASSERT_NO_FATAL_FAILURE(Run_And_Show());
-    ASSERT_TRUE(Pst_Pick_Step_Row(2, true));
+    ASSERT_TRUE(Pst_Pick_Step_Row(2));
     QCoreApplication::processEvents();
     ASSERT_EQ(PST.Step.Current, 3);
     const std::vector<std::pair<std::int32_t, const char*>> every{
@@ -755,7 +755,7 @@ TEST_F(Forming_3D_Export, TheMovieHoldsTheChosenStepsForTheRuntimeTyped) {
         const fs::path movie = folder_ + "movie" + std::to_string(++n) + ".gif";
         SCOPED_TRACE(movie.filename().string());
         if (PST.Step.Current != c.Shown) {
-            ASSERT_TRUE(Pst_Pick_Step_Row(c.Shown - 1, true));
+            ASSERT_TRUE(Pst_Pick_Step_Row(c.Shown - 1));
         }
         QCoreApplication::processEvents();
         ASSERT_EQ(PST.Step.Current, c.Shown);

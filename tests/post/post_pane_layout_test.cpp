@@ -222,7 +222,7 @@ TEST_F(PostPane, AChosenStepStopsPlayKeepsRepeatNegatesTheFieldAndRefreshes) {
     PST.Play.State = Model_Word(4, 1); // forward play, repeat on
     PST.Variable = Model_Word(62, 117);
 
-    EXPECT_TRUE(Pst_Pick_Step_Row(1, false));
+    EXPECT_TRUE(Pst_Pick_Step_Row(1));
     EXPECT_EQ(PST.Step.Current, 2);
     EXPECT_EQ(Play_State(), 0);
     EXPECT_EQ(Repeat(), 1);
@@ -233,21 +233,19 @@ TEST_F(PostPane, AChosenStepStopsPlayKeepsRepeatNegatesTheFieldAndRefreshes) {
     EXPECT_TRUE(rec.Status_Texts.empty()); // the refresh composes the status text
 
     // Again on another step: the code stays negative.
-    EXPECT_TRUE(Pst_Pick_Step_Row(2, false));
+    EXPECT_TRUE(Pst_Pick_Step_Row(2));
     EXPECT_EQ(Field(), -62);
-    // The current row with a post window open only brings the window forward; without one it
-    // refreshes the step again.
-    EXPECT_FALSE(Pst_Pick_Step_Row(2, true));
-    EXPECT_TRUE(Pst_Pick_Step_Row(2, false));
+    // Without a post window the current row refreshes the step again.
+    EXPECT_TRUE(Pst_Pick_Step_Row(2));
     // Outside the rows nothing happens.
-    EXPECT_FALSE(Pst_Pick_Step_Row(3, false));
-    EXPECT_FALSE(Pst_Pick_Step_Row(-1, false));
+    EXPECT_FALSE(Pst_Pick_Step_Row(3));
+    EXPECT_FALSE(Pst_Pick_Step_Row(-1));
     EXPECT_EQ(updates, "RRR");
 }
 
 TEST_F(PostPane, WithoutStepsClicksAndKeysDoNothingAndTheLastStepIsNone) {
     PST.Variable = 40;
-    EXPECT_FALSE(Pst_Pick_Step_Row(0, false));
+    EXPECT_FALSE(Pst_Pick_Step_Row(0));
     for (std::int32_t command : {5221, 5222, 5226, 5227, 5223, 5225}) {
         std::int32_t handled = -1;
         Pst_Play_Step(command, handled);

@@ -15,6 +15,7 @@
 #include "model/records/project_record.h"
 #include "model/shell/window_table.h"
 #include "platform/recorder.h"
+#include "post/post_play.h"
 #include "post/q2dsrf_entry.h"
 #include "post/q2dsrf_records.h"
 #include "post/q3dsrf_entry.h"
@@ -210,6 +211,46 @@ TEST_F(Post_Refresh, RunsTheReadTheCutsAndTheWindowByModeAndVariable) {
         ASSERT_GE(hooks.Status_Texts.size(), 2u);
         EXPECT_EQ(hooks.Status_Texts[0], "");
         EXPECT_EQ(hooks.Status_Texts[1], "");
+    }
+}
+
+// A click on a row of the step list: an open post window is brought forward first, so clicking the
+// row already shown does that alone; another row is read and shown in it; with no window open even
+// the row shown is read again and a window made.
+TEST_F(Post_Refresh, AStepRowClickBringsTheOpenWindowForward) {
+    struct Case {
+        const char* Name;
+        bool Window;
+        std::int32_t Row; // 0-based; step 2 is current
+        bool Changed;
+        std::vector<std::string> Calls;
+    };
+    const std::vector<Case> cases = {
+        {"the row shown, window behind another", true, 1, false, {"facing 1", "state 1", "activate 1"}},
+        {"another row",
+         true,
+         2,
+         true,
+         {"facing 1", "state 1", "activate 1", "cut C", "facing 1", "state 1", "activate 1"}},
+        {"the row shown, no window",
+         false,
+         1,
+         true,
+         {"cut C", "orientation 1 3", "create 1 Post Processing", "facing 1", "zoom 1 2 fit 0"}},
+    };
+    Open_2D("row_click");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Scoped_Hook_Recorder hooks;
+        Post_Refresh_Test_Calls calls;
+        MDI_Init(MDI);
+        if (c.Window) Add_Windows({MDI_KIND_POSTPROCESSING});
+        calls.State = 0; // neither minimised nor active
+        PST.Step.Current = 2;
+        PST.Variable = PST.Variable_Previous = Model_Word(-40, 0);
+        EXPECT_EQ(Pst_Pick_Step_Row(c.Row), c.Changed);
+        EXPECT_EQ(PST.Step.Current, c.Row + 1);
+        EXPECT_EQ(calls.Calls, c.Calls);
     }
 }
 

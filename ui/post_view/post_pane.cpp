@@ -475,8 +475,7 @@ void Post_Pane::Run_Command(std::int32_t command) {
 }
 
 void Post_Pane::Step_Clicked(int row) {
-    const bool open = acts_.View_Open && acts_.View_Open();
-    Pst_Pick_Step_Row(row, open);
+    Pst_Pick_Step_Row(row);
     Show_Current_Step();
 }
 

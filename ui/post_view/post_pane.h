@@ -43,7 +43,6 @@ QPixmap Step_Drag_Picture(const QFontMetrics& metrics);
 // What the pane asks of the program.
 struct Post_Pane_Acts {
     std::function<void(std::int32_t command)> Command; // a toolbar button or a key: Pst_Play_Step
-    std::function<bool()> View_Open;                   // a post-processing window is open
 };
 
 class Post_Pane : public QWidget {
