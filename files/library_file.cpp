@@ -1,6 +1,7 @@
 #include "files/library_file.h"
 
 #include "base/io_status.h"
+#include "model/conditions/library_list.h"
 #include "model/shell/program_texts.h"
 #include "model/shell/shell_settings.h"
 
@@ -49,6 +50,10 @@ bool Library_File_Write(const Library_File_Kind& kind, std::string_view path, co
 }
 
 void Library_Refuse_Other_Kind(std::string_view word, std::string_view title, bool empty, std::int32_t& row) {
+    if (Library_Scan_Reading()) {
+        row = 0; // a scan leaves it out of the list without a word
+        return;
+    }
     // Columns: English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
     static constexpr const char* EMPTY[5] = {"The file is empty.", "文件为空。", "檔案是空的。",
                                              "ファイルが空です。", "파일이 비어 있습니다."};

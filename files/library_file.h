@@ -8,7 +8,9 @@
 // (files/file_lines.h, File_Keyword_Reader). Lines that name no keyword are passed over.
 //
 // Reading: an empty file, and a file whose second line is not the title (a file of another kind),
-// are refused, row 1 and row 2, with a line saying so. A refused file (also a value that does not
+// are refused, row 1 and row 2, with a line saying so; while a browser scans its folder
+// (Library_Scan_Reading) they are passed over without a word instead, the record left cleared and
+// the file unlisted. A refused file (also a value that does not
 // read, a count or value beyond the record, a section cut short by the end of the file, values on a
 // last line that has lost its line end, a file that ends without the section its kind writes last,
 // at the row after its last line) is shown with
@@ -77,7 +79,8 @@ bool Library_Refuse_Missing_Section(const std::vector<std::string_view>& ends,
                                     const std::vector<std::string>& seen, std::int32_t at, std::int32_t& row);
 
 // Refuses a library file that is empty (row 1) or of another kind (row 2, its second line not
-// `title`): the counter is negated there and the failure box says why in the current language.
+// `title`): the counter is negated there and the failure box says why in the current language. While
+// a scan reads the file the counter is set to 0 instead: read, of no kind, nothing shown.
 void Library_Refuse_Other_Kind(std::string_view word, std::string_view title, bool empty, std::int32_t& row);
 
 // The frame's reader of a kind: clears the record (`clear`), checks the title and runs the sections;

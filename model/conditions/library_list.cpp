@@ -164,10 +164,19 @@ private:
     Platform_Hooks& outer_;
 };
 
+// Scan_Read_Scope objects alive: a read of the scan is running (Library_Scan_Reading).
+int scan_reads = 0;
+
 class Scan_Read_Scope {
 public:
-    explicit Scan_Read_Scope(Platform_Hooks& inner) : outer_(Installed_Hooks()) { Install_Hooks(&inner); }
-    ~Scan_Read_Scope() { Install_Hooks(&outer_); }
+    explicit Scan_Read_Scope(Platform_Hooks& inner) : outer_(Installed_Hooks()) {
+        Install_Hooks(&inner);
+        ++scan_reads;
+    }
+    ~Scan_Read_Scope() {
+        --scan_reads;
+        Install_Hooks(&outer_);
+    }
     Scan_Read_Scope(const Scan_Read_Scope&) = delete;
     Scan_Read_Scope& operator=(const Scan_Read_Scope&) = delete;
 
@@ -259,6 +268,8 @@ void Library_Scan(LIB_Module& lib, std::string_view folder, std::int32_t parent,
     }
     Tell_Too_Long(w.Too_Long);
 }
+
+bool Library_Scan_Reading() { return scan_reads > 0; }
 
 std::int32_t Material_Library_Icon(const Material& material) {
     if (material.PlasticityModel == 0) return 0;

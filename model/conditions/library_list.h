@@ -60,6 +60,11 @@ void LIB_List_Reset(LIB_Module& lib, std::string_view folder);
 void Library_Scan(LIB_Module& lib, std::string_view folder, std::int32_t parent,
                   const Library_Scan_Kind& kind);
 
+// True while Library_Scan has one of its files read. A library folder may hold files of other
+// library kinds, and empty ones: a reader passes those over without a word then, while a file of its
+// own kind that does not read still shows why. Read alone, such a file is refused with its box.
+bool Library_Scan_Reading();
+
 // The icon of a material file entry: 0 (not listed) for model code 0, LIB_ICON_FILE_RATE for the
 // strain-rate models -2, 2, 5, 6, 7, 9 and 16, LIB_ICON_FILE for every other code.
 std::int32_t Material_Library_Icon(const Material& material);

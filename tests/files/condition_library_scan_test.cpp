@@ -1,6 +1,6 @@
 // The friction, workpiece heat, die heat and die type libraries scanned into the browsers' list with
 // their own file readers: which files are listed (a record of the kind whose code is not 0) and with
-// which picture, and that a file of another kind is not listed and says why.
+// which picture, and that a file of another kind or an empty one is left out without a word.
 #include "files/die_heat_library_file.h"
 #include "files/die_type_library_file.h"
 #include "files/friction_library_file.h"
@@ -111,10 +111,10 @@ TEST_F(Condition_Library_Scan, FilesOfEachKindListedByTheirCodeWithTheirPicture)
             ASSERT_FALSE(text.empty()) << k.name;
             Write_Raw((folder / "Sub" / ("c" + std::to_string(code + 100) + ".q3dlib")).string(), text);
         }
-        // A file of another kind: not listed, and its box says why.
-        const std::string other = (folder / "other.q3dlib").string();
-        Write_Raw(other,
+        // A file of another kind and an empty one: not listed, and nothing said.
+        Write_Raw((folder / "other.q3dlib").string(),
                   std::string(80, '*') + "\r\n*MaterialLibrary\r\n" + std::string(80, '*') + "\r\n\r\n");
+        Write_Raw((folder / "empty.q3dlib").string(), "");
 
         Hook_Recorder recorder;
         Install_Hooks(&recorder);
@@ -135,10 +135,7 @@ TEST_F(Condition_Library_Scan, FilesOfEachKindListedByTheirCodeWithTheirPicture)
             if (icon != 0) expected[code] = icon;
         EXPECT_EQ(listed, expected) << k.name;
         EXPECT_EQ(LIB_Entry_Name(LIB, 2), (folder / "Sub").string()) << k.name;
-        ASSERT_EQ(recorder.Boxes.size(), 1u) << k.name;
-        EXPECT_NE(recorder.Boxes[0].Text.find("file : " + other + "\r\rCheck on 2 row\r\rThe file is no "),
-                  std::string::npos)
-            << recorder.Boxes[0].Text;
+        EXPECT_TRUE(recorder.Boxes.empty()) << k.name << ": " << recorder.Boxes[0].Text;
         ASSERT_FALSE(recorder.Progress_Calls.empty()) << k.name;
         EXPECT_NE(recorder.Progress_Calls.front().Caption.find("Library Reading..."), std::string::npos)
             << k.name;

@@ -85,6 +85,7 @@ TEST_F(Library_Scan_Test, LibraryFilesByNameEndingAndModelCode) {
     Write("odd.q3dlib", 50); // a code outside the catalogue
     Write("rate.q3dlib", -2);
     Write_Raw(Under("other.q3dlib"), "****\r\n*FrictionLibrary\r\n****\r\n\r\n");
+    Write_Raw(Under("empty.q3dlib"), "");
     fs::create_directories(Under("Empty"));
     Hook_Recorder recorder;
     Install_Hooks(&recorder);
@@ -96,12 +97,8 @@ TEST_F(Library_Scan_Test, LibraryFilesByNameEndingAndModelCode) {
                                          {"b.Q3DLIB", 3, 1}, {"odd.q3dlib", 2, 1}, {"rate.q3dlib", 3, 1},
                                          {"xq3dlib", 2, 1}};
     EXPECT_EQ(Entries(), expected);
-    // The file of another kind is not listed, and its box says why.
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_NE(
-        recorder.Boxes[0].Text.find("other.q3dlib\r\rCheck on 2 row\r\rThe file is no Material library"),
-        std::string::npos)
-        << recorder.Boxes[0].Text;
+    // The file of another kind and the empty one are left out without a word.
+    EXPECT_TRUE(recorder.Boxes.empty()) << recorder.Boxes[0].Text;
 
     LIB_Sort_List(LIB);
     // The empty display name of "xq3dlib" comes first; the folder sorts among the files by name.
