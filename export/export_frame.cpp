@@ -186,7 +186,11 @@ bool Export_Frame_Per_Step(const std::string& path, const Export_Frame_Entry& en
                 const Export_Frame_Step& step = chosen[static_cast<std::size_t>(k - 1)];
                 Set_Progress(888, std::string(entry.Caption) + " " + Export_Frame_Digits(k, 3) + "/" +
                                       Export_Frame_Digits(c, 3));
-                if (step.Entry != PST.Step.Current) {
+                // Below 1 the call would caption the dialog with the empty text instead.
+                const int middle = static_cast<int>(100LL * (2 * k - 1) / (2LL * c));
+                if (entry.Mark_Step_Middle && middle >= 1) Set_Progress(middle);
+                // The survey left its last step in the records without that step's display data.
+                if (step.Entry != PST.Step.Current || entry.Survey_Step) {
                     Export_Frame_Read_Entry(step.Entry, entry);
                     if (!Export_Frame_Entry_Held(step.Entry)) {
                         Log_Write(std::string(" ") + entry.Name + ": step " + std::to_string(step.Number) +

@@ -50,6 +50,8 @@ struct Export_Frame_Entry {
     // When set, every chosen step is read first and handed to it (the records holding the step),
     // before the first file: what the files share across the steps (the extended view's box).
     std::function<void()> Survey_Step = nullptr;
+    // The bar set to the middle of each step's share before the step is read and its file made.
+    bool Mark_Step_Middle = false;
     // A shown history curve is written as one file of the curve, the same for every step (the tables
     // and drawings of the curve). The other entries write the chosen steps while a curve is shown as
     // well: a picture shows the curve's mark at each step, an STL file the step's bodies.

@@ -163,6 +163,7 @@ bool Picture_Export_Movie(const Export_Frame_Entry& base, const std::string& pat
 bool Picture_Export_Run(const char* name, const Picture_Export_Format& format, bool two_d,
                         const std::string& path, char mode, std::int32_t window_id) {
     Export_Frame_Entry entry{name, format.Extension, format.Caption, two_d, true, nullptr};
+    entry.Mark_Step_Middle = format.Form == Picture_Export_Form::BMP && two_d;
     bool series_fitted = false;
     entry.Write = [&format, &series_fitted](const std::string& file, std::int32_t, bool single) {
         return Picture_Export_Write_File(format, file, single, series_fitted);

@@ -13,7 +13,8 @@
 // A size with no pixels or beyond the picture budget is refused before anything is made. A picture
 // that cannot be drawn or written stops the export with the old file kept (the user told which file
 // and why); a movie with no step chosen writes no file and tells the user. The 2-D entries read their
-// steps with the 2-D result reader, the 3-D ones with the 3-D reader; nothing else tells them apart.
+// steps with the 2-D result reader, the 3-D ones with the 3-D reader; the 2-D BMP entry also sets the
+// bar to the middle of each picture's share before the picture is made.
 #pragma once
 
 #include <cstdint>

@@ -414,6 +414,44 @@ TEST_F(Picture_Export_Test, TheExtendedViewFitsEveryPictureToTheUnionOfTheStepsS
         EXPECT_TRUE(fs::exists(Path(name))) << name;
 }
 
+// With "Extended View" the survey of the chosen steps leaves the last of them in the records with
+// the display data of the step shown before; a single chosen step is read again and its display
+// rebuilt before its picture, as every other step of the series is.
+TEST_F(Picture_Export_Test, TheExtendedViewDrawsEachStepWithItsOwnDisplayData) {
+    File_Names.Extended_View = 1;
+    Export_Frame_Services services;
+    services.Read_Step = [this](const std::string&, bool) { reads_.push_back(PST.Step.Current); };
+    services.Face_Facing = [this](std::int32_t) {
+        renderer_.Calls.push_back("Display step " + std::to_string(PST.Step.Current));
+    };
+    Export_Frame_Set_Services(std::move(services));
+    table_fixture::Choose_Steps({5});
+    ASSERT_TRUE(Save_Bmp_Window_2(Path("one.bmp"), 'W', window_));
+    EXPECT_EQ(renderer_.Calls, (std::vector<std::string>{"Open 16x9", "Fit 2", "Fit 3 step 5",
+                                                         "Display step 5", "Fit 4 box -5 5 5 20",
+                                                         "Render 0 step 5", "Display step 2", "Close"}));
+    EXPECT_EQ(reads_, (std::vector<std::int32_t>{5, 5, 2}));
+    EXPECT_TRUE(fs::exists(Path("one.bmp")));
+}
+
+// The 2-D BMP entry also sets the bar to the middle of a picture's share before the picture is
+// made; the 3-D one marks only the end of each share.
+TEST_F(Picture_Export_Test, The2DBmpSeriesMarksTheMiddleOfEachPicturesShare) {
+    const struct Case {
+        bool (*entry)(const std::string&, char, std::int32_t);
+        std::vector<std::vector<int>> shares;
+    } cases[] = {
+        {Save_Bmp_Window, {{16, 33}, {50, 66}, {83, 100}}},
+        {Save_Bmp_Window_2, {{33}, {66}, {100}}},
+    };
+    for (const Case& c : cases) {
+        hooks_.Progress_Calls.clear();
+        table_fixture::Choose_Steps({1, 7, 9});
+        ASSERT_TRUE(c.entry(Path("bar.bmp"), 'W', window_));
+        EXPECT_EQ(Shares(), c.shares);
+    }
+}
+
 TEST_F(Picture_Export_Test, AModelWindowGivesOnePictureUnderThePathWhateverTheKind) {
     File_Names.Step_Select = 11; // a movie choice on a model window is still one picture
     File_Names.Image_Size = 2;
