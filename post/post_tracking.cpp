@@ -460,7 +460,7 @@ std::int32_t Tracking_Compact(PST_Track& track, std::int32_t n) {
 }
 
 // English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean; a Chinese or Japanese text
-// left empty comes from the post view's table.
+// of a message left empty comes from the post view's table.
 struct Tracking_Text_Row {
     Tracking_Text_Id Id;
     const char* Text[5];
@@ -604,5 +604,8 @@ bool Tracking_Follows_Steps() {
 std::string Tracking_Text(Tracking_Text_Id id, std::int32_t count) {
     if (id < 0 || id >= TRACKING_TEXT_COUNT) return {};
     const std::string number = std::to_string(count);
-    return Text_Fill(Post_View_Text(TRACKING_TEXTS[id].Text, Language_Index), {number});
+    const char* const(&row)[5] = TRACKING_TEXTS[id].Text;
+    // The dialog's own texts read in English but in Korean; its messages in every language.
+    if (id < TRACKING_TEXT_CLOSE_CHECK) return English_Or_Korean(row[0], row[4], Language_Index);
+    return Text_Fill(Post_View_Text(row, Language_Index), {number});
 }

@@ -73,8 +73,8 @@ bool Tracking_Has_Unlocated_Points(const PST_Track& track);
 // where they were picked but follow no step, so Tracking has nothing to do and Close nothing to ask.
 bool Tracking_Follows_Steps();
 
-// The texts of the tracking dialog and its messages in the current language (English where a
-// language has none of its own).
+// The texts of the tracking dialog and its messages in the current language: the dialog's own texts
+// (caption to Reset) read in English but in Korean, its messages in every language.
 enum Tracking_Text_Id : int {
     TRACKING_TEXT_CAPTION,
     TRACKING_TEXT_PICK_GROUP,

@@ -704,6 +704,17 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"&Line", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Line && &Knot", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"&Banded", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    // The point-tracking dialog.
+    {"Define Tracking Points", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Pick in Post Window", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"Show", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Moving", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Fixed", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Lines", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Graph", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Tracking", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"&Reset", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    {"+Multiple", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The die-type page and the binder spring dialog; the binder's limits in Korean too.
     {"with Spring", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"with Back Pressing Force vs. Time", {KEPT_ZH, KEPT_TW, KEPT_JA}},

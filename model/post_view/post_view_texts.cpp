@@ -66,18 +66,7 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
     {"&Half", "一半(&H)", "一半(&H)", "半分(&H)"},
     {"Max. # of mirror planes:", "镜像面最大数:", "鏡像面最大數:", "鏡面の最大数:"},
 
-    // Tracking points.
-    {"Define Tracking Points", "定义跟踪点", "定義追蹤點", "追跡点の設定"},
-    {"Pick in Post Window", "在后处理窗口中选取", "在後處理視窗中選取", "ポストウィンドウで選択"},
-    {"Show", "显示", "顯示", "表示"},
-    {"Type", "类型", "類型", "タイプ"},
-    {"&Add", "添加(&A)", "新增(&A)", "追加(&A)"},
-    {"&Moving", "移动(&M)", "移動(&M)", "移動(&M)"},
-    {"&Fixed", "固定(&F)", "固定(&F)", "固定(&F)"},
-    {"&Lines", "线(&L)", "線(&L)", "線(&L)"},
-    {"&Graph", "曲线图(&G)", "曲線圖(&G)", "グラフ(&G)"},
-    {"&Tracking", "跟踪(&T)", "追蹤(&T)", "追跡(&T)"},
-    {"+Multiple", "+多个", "+多個", "+複数"},
+    // Tracking points: the messages (the dialog's own texts are English but in Korean).
     {"Some points were added after last tracking...\r\r\nIf you want to continue, press [YES].",
      "上次跟踪之后又添加了一些点...\r\r\n要继续，请按 [是]。",
      "上次追蹤之後又新增了一些點...\r\r\n要繼續，請按 [是]。",

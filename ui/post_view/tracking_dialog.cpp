@@ -58,8 +58,8 @@ Dialog_PST_Tracking::Dialog_PST_Tracking(QWidget* owner) : QDialog(owner) {
     pick_group_ = new QGroupBox(Tracking_Caption(TRACKING_TEXT_PICK_GROUP), this);
     add_ = new QRadioButton(Tracking_Caption(TRACKING_TEXT_ADD), pick_group_);
     type_ = new QComboBox(pick_group_);
-    type_->addItems(
-        {QStringLiteral("+1"), QString::fromStdString(Post_View_Text("+Multiple", "+다중", Language_Index))});
+    type_->addItems({QStringLiteral("+1"),
+                     QString::fromStdString(English_Or_Korean("+Multiple", "+다중", Language_Index))});
     count_ = new QSpinBox(pick_group_);
     count_->setRange(1, 100);
     count_->setWrapping(true);

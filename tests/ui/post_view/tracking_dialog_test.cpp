@@ -68,10 +68,13 @@ TEST_F(Tracking_Dialog_Fixture, OpensWithThePickOnInEveryLanguage) {
         const char *Caption, *Pick, *Tracking, *Close, *Moving;
     } languages[] = {
         {LANGUAGE_ENGLISH, "Define Tracking Points", "Pick in Post Window", "&Tracking", "&Close", "&Moving"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "定义跟踪点", "在后处理窗口中选取", "跟踪(&T)", "取消(&C)", "移动(&M)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "定義追蹤點", "在後處理視窗中選取", "追蹤(&T)", "取消(&C)",
-         "移動(&M)"},
-        {LANGUAGE_JAPANESE, "追跡点の設定", "ポストウィンドウで選択", "追跡(&T)", "閉じる(&C)", "移動(&M)"},
+        // The dialog's own texts read in English in Chinese and Japanese.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Define Tracking Points", "Pick in Post Window", "&Tracking", "&Close",
+         "&Moving"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Define Tracking Points", "Pick in Post Window", "&Tracking", "&Close",
+         "&Moving"},
+        {LANGUAGE_JAPANESE, "Define Tracking Points", "Pick in Post Window", "&Tracking", "&Close",
+         "&Moving"},
         {LANGUAGE_KOREAN, "트랙킹 점 설정", "포스트 윈도우에서 선택", "추적(&T)", "닫기(&C)", "이동"},
     };
     for (const auto& l : languages) {
