@@ -97,6 +97,7 @@ const Text_Translation POST_VIEW_TEXT_ROWS[] = {
 
     // Deformation scale.
     {"Deformation Scale Factor...", "变形比例系数...", "變形比例係數...", "変形倍率..."},
+    {"Enter scale factor...!", "请输入比例系数...!", "請輸入比例係數...!", "倍率を入力してください...!"},
     {"Scale Factor", "比例系数", "比例係數", "倍率"},
 };
 

@@ -27,7 +27,7 @@ bool Pst_Scale_Read(std::string_view text, std::string_view shown, double curren
     message.clear();
     const auto blank = [](char c) { return c == ' ' || c == '\t'; };
     if (std::all_of(text.begin(), text.end(), blank)) {
-        message = "Enter scale factor...!";
+        message = Post_View_Text("Enter scale factor...!", "스케일 값을 입력하십시오...!", language);
         return false;
     }
     const Typed_Field field{Pst_Scale_Field_Name(language), Typed_Any()};

@@ -35,9 +35,9 @@ int Pst_Scale_Slider_Position(double factor);
 // The field's name in refusals, in a language (Korean for 5, English otherwise).
 std::string Pst_Scale_Field_Name(std::int32_t language);
 
-// Reads the value box for OK and Enter. Empty: false with "Enter scale factor...!". No number, or a
-// magnitude above 1000: false with the typed-number reader's message naming the field and its range
-// (0 to 1000). Otherwise true and `factor` the absolute value of the number. While the text is still
+// Reads the value box for OK and Enter. Empty: false with "Enter scale factor...!" in the language. No
+// number, or a magnitude above 1000: false with the typed-number reader's message naming the field and its
+// range (0 to 1000). Otherwise true and `factor` the absolute value of the number. While the text is still
 // `shown`, the text shown for the current factor, the factor comes back exactly as it is.
 bool Pst_Scale_Read(std::string_view text, std::string_view shown, double current, std::int32_t language,
                     double& factor, std::string& message);

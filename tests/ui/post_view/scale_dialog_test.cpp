@@ -1,6 +1,6 @@
 // The deformation scale dialog in each of the five languages: its caption and choices in the
 // language, every text drawn whole and none left in English in a translated dialog, and a refused
-// factor named in the language.
+// or missing factor told in the language.
 #include "ui/post_view/scale_dialog.h"
 
 #include "tests/qt_test_app.h"
@@ -40,17 +40,18 @@ TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
     const struct {
         std::int32_t Language;
         const char* Tag;
-        const char *Caption, *Group, *User, *Cancel;
+        const char *Caption, *Group, *User, *Cancel, *Empty;
     } cases[] = {
         {LANGUAGE_ENGLISH, "en", "Customize Deformation Scale Factor...", "Scale Factor", "&User Defined...",
-         "&Cancel"},
+         "&Cancel", "Enter scale factor...!"},
         {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "Customize Deformation Scale Factor...", "比例系数",
-         "用户定义(&U)...", "取消(&C)"},
+         "用户定义(&U)...", "取消(&C)", "请输入比例系数...!"},
         {LANGUAGE_CHINESE_TRADITIONAL, "tw", "Customize Deformation Scale Factor...", "比例係數",
-         "使用者定義(&U)...", "取消(&C)"},
+         "使用者定義(&U)...", "取消(&C)", "請輸入比例係數...!"},
         {LANGUAGE_JAPANESE, "ja", "Customize Deformation Scale Factor...", "倍率", "ユーザ定義(&U)...",
-         "キャンセル(&C)"},
-        {LANGUAGE_KOREAN, "ko", "스케일 설정", "스케일", "사용자 정의(&U)", "취소(&C)"},
+         "キャンセル(&C)", "倍率を入力してください...!"},
+        {LANGUAGE_KOREAN, "ko", "스케일 설정", "스케일", "사용자 정의(&U)", "취소(&C)",
+         "스케일 값을 입력하십시오...!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Tag);
@@ -70,6 +71,14 @@ TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
         QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
         ASSERT_EQ(recorder.Boxes.size(), 1u);
         EXPECT_NE(recorder.Boxes[0].Text.find(c.Group), std::string::npos) << recorder.Boxes[0].Text;
+        EXPECT_EQ(PST.Scale.Factor, 2.5);
+        // An empty box, on OK and on Enter, is told in the language and keeps the factor.
+        recorder.Boxes.clear();
+        d.Value_Box()->clear();
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        QTest::keyClick(d.Value_Box(), Qt::Key_Return);
+        ASSERT_EQ(recorder.Boxes.size(), 2u);
+        for (const auto& box : recorder.Boxes) EXPECT_EQ(box.Text, c.Empty);
         EXPECT_EQ(PST.Scale.Factor, 2.5);
         d.hide();
     }
