@@ -284,7 +284,8 @@ bool Export_Frame_Run(const Export_Frame_Entry& entry, const std::string& path, 
                       std::int32_t window_id) {
     const Wait_Cursor_Scope wait;
     if (mode == 'R') {
-        Log_Write(std::string(entry.Name) + "-R");
+        // One list-directed line: a blank, then the entry's label.
+        Log_Write(" " + std::string(entry.Name) + "-R");
         return false;
     }
     if (mode != 'W') return false;

@@ -1,6 +1,7 @@
 // The tables of 2-D analyses: the CSV files ("QUELM2D to EXCEL") and the TECPLOT ".dat" files of
 // result steps, history curves and model windows, through the entries File_QUELM2D_CSV and
 // File_QUELM2D_DAT, each read back by the reference readers.
+#include "export/drawing_entries.h"
 #include "export/table_export.h"
 #include "export/table_writers.h"
 #include "model/records/post_record.h"
@@ -301,15 +302,25 @@ TEST_F(Table_2D, DatFilesHoldTheTextOfTxtFiles) {
     }
 }
 
-// Mode "R" logs the entry's label and returns; nothing is written.
+// Mode "R" logs one line, a blank and the entry's label, and returns; nothing is written.
 TEST_F(Table_2D, ModeRLogsTheLabel) {
     const std::int32_t window = Show_Two_Bodies(21);
-    std::vector<std::string> lines;
-    Log_Capture(&lines);
-    EXPECT_FALSE(File_QUELM2D_CSV(Path("part.csv"), 'R', window));
-    EXPECT_FALSE(File_QUELM2D_DAT(Path("part.dat"), 'R', window));
-    Log_Capture(nullptr);
-    EXPECT_EQ(lines, (std::vector<std::string>{"File_QUELM2D_CSV-R", "File_QUELM2D_DAT-R"}));
+    using Entry = bool (*)(const std::string&, char, std::int32_t);
+    const struct {
+        Entry Run;
+        const char* Line;
+    } cases[] = {
+        {File_QUELM2D_CSV, " File_QUELM2D_CSV-R"}, {File_QUELM2D_DAT, " File_QUELM2D_DAT-R"},
+        {File_QUELM3D_DXF, " File_QUELM3D_DXF-R"}, {File_QUELM2D_DXF, " File_QUELM2D_DXF-R"},
+        {File_QUELM3D_STL, " File_QUELM3D_STL-R"}, {File_QUELM2D_STL, " File_QUELM2D_STL-R"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        Log_Capture(&lines);
+        EXPECT_FALSE(c.Run(Path("part.out"), 'R', window));
+        Log_Capture(nullptr);
+        EXPECT_EQ(lines, std::vector<std::string>{c.Line});
+    }
     EXPECT_TRUE(fs::is_empty(dir_));
 }
 
