@@ -93,9 +93,12 @@ void PST_Filter_Curve_Pass(PST_Filter_Curve& k, int p) {
     std::vector<double>& C = *k.C;
     std::fill(B.begin(), B.end(), 0.0);
     std::copy(V + 1, V + n + 1, C.begin() + 1);
+    // The pass's fraction first, then times each value: the thresholds are compared with band widths
+    // for equality, so the rounding of the product decides ties.
+    const double fraction = PST_FILTER_SEGMENT_FRACTION / p;
     for (std::int32_t r = 1; r <= n; ++r) {
         double& b = B[static_cast<std::size_t>(k.Seg[r])];
-        b = std::max(b, V[r] * PST_FILTER_SEGMENT_FRACTION / p);
+        b = std::max(b, fraction * V[r]);
     }
     const double steep = std::tan(Deg_To_Rad_R8(80.0));
     std::int32_t r = 1;

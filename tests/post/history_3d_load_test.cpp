@@ -149,3 +149,26 @@ TEST(History_3D_Load, FullPartScalesBySectionCount) {
         EXPECT_NEAR(r.Vmax, 3 * c.Upper, 1e-12);
     }
 }
+
+// The filter after the read, on loads whose smoothing thresholds meet the band widths exactly: the
+// threshold of a pass is its fraction (0.1 over the pass number) times the value, and a value whose
+// band is just half the threshold stays in that pass. Whole tons, so no rounding of the read enters.
+TEST(History_3D_Load, FilterThresholdsOfWholeTons) {
+    Q3D_Test_Load_History h;
+    h.Stroke = {0.01, 0.11, 0.11, 0.21, 0.21, 0.31};
+    h.Stage = {1, 1, 1, 1, 1, 1};
+    const double tons[] = {26, 15, 29, 5, 27, 9};
+    h.Loads[1].emplace_back();
+    for (double t : tons) h.Loads[1].back().push_back(9810 * t);
+    Q3D_Test_Opened_File opened;
+    ASSERT_TRUE(opened.Open("filter", History_3D_Test_File(20, h)));
+    Load_3D_Post(116, 1, 0);
+    PST.Load_History.Filter = 1;
+    Q3DSRF_Read_Load_History(opened.Unit, 1, 1);
+    const PST_Die_History& r = PST.Load_History;
+    ASSERT_EQ(PST.nLoad_Curves, 1);
+    ASSERT_EQ(r.nRow, 6);
+    const double filtered[] = {26, 26.25, 26.53125, 26.765625, 27, 9};
+    for (int k = 1; k <= 6; ++k) EXPECT_DOUBLE_EQ(r.V(k), filtered[k - 1]) << "point " << k;
+    EXPECT_DOUBLE_EQ(r.Vmax, 27.0);
+}
