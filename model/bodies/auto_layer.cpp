@@ -51,21 +51,14 @@ bool AutoLayer_Check_Input(std::string_view text, std::int8_t& exponent) {
 }
 
 std::string_view AutoLayer_Text(AutoLayer_Text_Id id, std::int32_t language) {
-    // Rows: English, Korean, the dialog's original texts, simplified Chinese, traditional Chinese,
-    // Japanese.
-    static constexpr std::string_view texts[6][5] = {
+    // Rows: English (also for both Chinese and Japanese), Korean, the dialog's original texts.
+    static constexpr std::string_view texts[3][5] = {
         {"Auto Layer for Thin Plates", "Number of Layers: 2^n", " n", "&OK", "&Cancel"},
         {"박박용 자동층 설정", "층수: 2^n", " n", "확인(&O)", "취소(&C)"},
         {"AutoLayer for Thin Plate", "Number of Layers: 2^n", " n", "&OK", "&Cancel"},
-        {"薄板自动分层", "层数: 2^n", " n", "确定(&O)", "取消(&C)"},
-        {"薄板自動分層", "層數: 2^n", " n", "確定(&O)", "取消(&C)"},
-        {"薄板用自動層設定", "層数: 2^n", " n", "&OK", "キャンセル(&C)"},
     };
     int row = 2;
-    if (language == 0) row = 0;
-    if (language == 2) row = 3;
-    if (language == 3) row = 4;
-    if (language == 4) row = 5;
+    if (language == 0 || language == 2 || language == 3 || language == 4) row = 0;
     if (language == 5) row = 1;
     return texts[row][static_cast<int>(id)];
 }

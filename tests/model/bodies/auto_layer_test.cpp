@@ -70,13 +70,26 @@ TEST(AutoLayer_Check_Input, ReadsNoFurtherThanTheFieldBuffer) {
     EXPECT_EQ(n, 5);
 }
 
+// English in both Chinese and Japanese too, Korean in Korean, the original texts in any other language.
 TEST(AutoLayer_Text, LanguagesAndTheOriginalTexts) {
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 0), "Auto Layer for Thin Plates");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 2), "薄板自动分层");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 3), "薄板自動分層");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Group, 4), "層数: 2^n");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Group, 5), "층수: 2^n");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Cancel, 5), "취소(&C)");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, 1), "AutoLayer for Thin Plate");
-    EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::OK, 1), "&OK");
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* group;
+        const char* cancel;
+    } const cases[] = {
+        {0, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&Cancel"},
+        {2, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&Cancel"},
+        {3, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&Cancel"},
+        {4, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&Cancel"},
+        {5, "박박용 자동층 설정", "층수: 2^n", "취소(&C)"},
+        {1, "AutoLayer for Thin Plate", "Number of Layers: 2^n", "&Cancel"},
+        {-3, "AutoLayer for Thin Plate", "Number of Layers: 2^n", "&Cancel"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Caption, c.language), c.caption) << c.language;
+        EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Group, c.language), c.group) << c.language;
+        EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Label, c.language), " n") << c.language;
+        EXPECT_EQ(AutoLayer_Text(AutoLayer_Text_Id::Cancel, c.language), c.cancel) << c.language;
+    }
 }

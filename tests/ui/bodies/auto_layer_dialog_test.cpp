@@ -147,30 +147,45 @@ TEST_F(AutoLayer_Dialog_Fixture, CloseBoxCancelsAndKeepsTheNewPlace) {
     EXPECT_EQ(hooks.Status_Texts.back(), "");
 }
 
-TEST_F(AutoLayer_Dialog_Fixture, TranslatedAndTheOriginalTexts) {
+// Its own texts read in English in both Chinese and Japanese and in Korean in Korean; the refusal of
+// an empty field reads in the interface language.
+TEST_F(AutoLayer_Dialog_Fixture, OwnTextsByLanguageAndTheOriginalTexts) {
     struct Case {
         std::int32_t language;
         const char* caption;
         const char* group;
         const char* ok;
         const char* cancel;
+        const char* refusal;
     };
     const Case cases[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "薄板自动分层", "层数: 2^n", "确定(&O)", "取消(&C)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "薄板自動分層", "層數: 2^n", "確定(&O)", "取消(&C)"},
-        {LANGUAGE_JAPANESE, "薄板用自動層設定", "層数: 2^n", "&OK", "キャンセル(&C)"},
-        {LANGUAGE_KOREAN, "박박용 자동층 설정", "층수: 2^n", "확인(&O)", "취소(&C)"},
+        {LANGUAGE_ENGLISH, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&OK", "&Cancel",
+         "Enter n...!"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&OK", "&Cancel",
+         "请输入 n...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&OK",
+         "&Cancel", "請輸入 n...!"},
+        {LANGUAGE_JAPANESE, "Auto Layer for Thin Plates", "Number of Layers: 2^n", "&OK", "&Cancel",
+         "n を入力してください...!"},
+        {LANGUAGE_KOREAN, "박박용 자동층 설정", "층수: 2^n", "확인(&O)", "취소(&C)", "n을 입력하십시오...!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Language_Index = c.language;
+        hooks.Clear();
         Dialog_AutoLayer d(nullptr);
         Auto_Layer_Dialog_Show(d);
         EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
         EXPECT_EQ(d.Group()->title().toStdString(), c.group);
+        EXPECT_EQ(d.Label()->text().toStdString(), " n");
         EXPECT_EQ(d.OK_Button()->text().toStdString(), c.ok);
         EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.cancel);
         Auto_Layer_Dialog_Expect_Laid_Out(d);
+        d.Edit()->clear();
+        QTest::mouseClick(d.OK_Button(), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(hooks.Boxes.size(), 1u);
+        EXPECT_EQ(hooks.Boxes[0].Text, c.refusal);
     }
     Language_Index = 1;
     Dialog_AutoLayer d(nullptr);
@@ -207,6 +222,10 @@ TEST_F(AutoLayer_Dialog_Fixture, EveryLanguageIsDrawn) {
         Language_Index = l.Index;
         Dialog_AutoLayer d(nullptr);
         Auto_Layer_Dialog_Show(d);
-        shots::Expect_Drawn_Translated(d, QString("auto_layer_dialog_%1").arg(l.Tag));
+        // Its own words read in English in every language but Korean.
+        const QStringList kept =
+            l.Index == LANGUAGE_KOREAN ? QStringList{} : QStringList{"Auto",   "Layer",  "for",    "Thin",
+                                                                     "Plates", "Number", "Layers", "Cancel"};
+        shots::Expect_Drawn_Translated(d, QString("auto_layer_dialog_%1").arg(l.Tag), kept);
     }
 }
