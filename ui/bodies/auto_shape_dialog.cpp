@@ -45,8 +45,9 @@ constexpr Texts AUTO_SHAPE_DIALOG_CAPTION = {"Auto Shape", "自动形状定义",
 constexpr Texts TYPE_GROUP = {"Type of Shape", "模型类型", "模型類型", "形状", "형상"};
 constexpr Texts SIZE_GROUP = {"Size", "模型尺寸", "模型尺寸", "寸法", "치수"};
 constexpr Texts UNIT_LABEL = {" Unit Length", " 长度单位", " 長度單位", " 単位系", " 단위계"};
-constexpr Texts OK_TEXT = {"&OK", "确定(&O)", "確定(&O)", "&OK", "확인(&O)"};
-constexpr Texts CANCEL_TEXT = {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)", "취소(&C)"};
+// Both Chinese and Japanese keep the buttons' own "&OK" and "&Cancel".
+constexpr Texts OK_TEXT = {"&OK", nullptr, nullptr, nullptr, "확인(&O)"};
+constexpr Texts CANCEL_TEXT = {"&Cancel", nullptr, nullptr, nullptr, "취소(&C)"};
 
 // Texts by shape: the size group's caption and the four row labels.
 constexpr Texts BLANK = {" ", " ", " ", " ", " "};

@@ -174,17 +174,21 @@ TEST_F(AutoShape_Dialog_Test, OpensOnTheShownShapeAndStoredValues) {
 TEST_F(AutoShape_Dialog_Test, TextsByLanguageAndShape) {
     struct Case {
         std::int32_t language;
-        const char *caption, *type, *sphere_group, *sphere_row1, *box_row3, *ok;
+        const char *caption, *type, *sphere_group, *sphere_row1, *box_row3, *ok, *cancel;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Auto Shape", "Type of Shape", "Sphere Size", " Radius", " Height", "&OK"},
-        {LANGUAGE_KOREAN, "자동형상 작성", "형상", "구 치수", " 반지름", " 높이", "확인(&O)"},
-        // Japanese and both Chinese keep the generic size caption for every shape.
-        {LANGUAGE_JAPANESE, "自動形状作成", "形状", "寸法", " 半径", " 深度", "&OK"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "自动形状定义", "模型类型", "模型尺寸", " 半径", " 高度", "确定(&O)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "自動形狀定義", "模型類型", "模型尺寸", " 半徑", " 高度", "確定(&O)"},
+        {LANGUAGE_ENGLISH, "Auto Shape", "Type of Shape", "Sphere Size", " Radius", " Height", "&OK",
+         "&Cancel"},
+        {LANGUAGE_KOREAN, "자동형상 작성", "형상", "구 치수", " 반지름", " 높이", "확인(&O)", "취소(&C)"},
+        // Japanese and both Chinese keep the generic size caption for every shape, and the buttons'
+        // own English texts.
+        {LANGUAGE_JAPANESE, "自動形状作成", "形状", "寸法", " 半径", " 深度", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "自动形状定义", "模型类型", "模型尺寸", " 半径", " 高度", "&OK",
+         "&Cancel"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "自動形狀定義", "模型類型", "模型尺寸", " 半徑", " 高度", "&OK",
+         "&Cancel"},
         // Another index keeps the texts the dialog starts with.
-        {1, "AutoShape", "Type of Shape", "Shape Size", " Width", " Height", "&OK"},
+        {1, "AutoShape", "Type of Shape", "Shape Size", " Width", " Height", "&OK", "&Cancel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -196,6 +200,7 @@ TEST_F(AutoShape_Dialog_Test, TextsByLanguageAndShape) {
         EXPECT_EQ(d.Size_Group()->title(), c.sphere_group);
         EXPECT_EQ(d.Row_Label(1)->text(), c.sphere_row1);
         EXPECT_EQ(d.OK_Button()->text(), c.ok);
+        EXPECT_EQ(d.Cancel_Button()->text(), c.cancel);
         QTest::mouseClick(d.Shape_Button(3), Qt::LeftButton);
         EXPECT_EQ(d.Row_Label(3)->text(), c.box_row3);
     }
@@ -298,10 +303,18 @@ TEST_F(AutoShape_Dialog_Test, RefusalsSpeakTheInterfaceLanguage) {
         {LANGUAGE_CHINESE_TRADITIONAL, AUTOSHAPE_SPHERE, {"", "", "", "360"}, "請輸入半徑...!"},
         {LANGUAGE_JAPANESE, AUTOSHAPE_SPHERE, {"0", "", "", "360"}, "半径が小さすぎます...!"},
         {LANGUAGE_KOREAN, AUTOSHAPE_SPHERE, {"", "", "", "360"}, "반지름을 입력하십시오...!"},
-        {LANGUAGE_JAPANESE, AUTOSHAPE_CYLINDRICAL_PIPE, {"10", "5", "20", "90"}, "半径1が半径2より大きいです...!"},
-        {LANGUAGE_CHINESE_TRADITIONAL, AUTOSHAPE_CYLINDRICAL_PIPE, {"5", "5", "20", "90"},
+        {LANGUAGE_JAPANESE,
+         AUTOSHAPE_CYLINDRICAL_PIPE,
+         {"10", "5", "20", "90"},
+         "半径1が半径2より大きいです...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         AUTOSHAPE_CYLINDRICAL_PIPE,
+         {"5", "5", "20", "90"},
          "半徑1與半徑2幾乎相同...!"},
-        {LANGUAGE_KOREAN, AUTOSHAPE_ELLIPTIC_CYLINDER, {"5", "10", "5", "90"}, "반지름1이 반지름2보다 작습니다...!"},
+        {LANGUAGE_KOREAN,
+         AUTOSHAPE_ELLIPTIC_CYLINDER,
+         {"5", "10", "5", "90"},
+         "반지름1이 반지름2보다 작습니다...!"},
     };
     WSP.Info.Type = 3;
     for (const Case& c : cases) {
@@ -342,8 +355,10 @@ TEST_F(AutoShape_Dialog_Test, EveryLanguageAndShapeIsDrawn) {
                 AutoShape_Dialog d;
                 d.show();
                 QCoreApplication::processEvents();
+                // Cancel keeps its English text in both Chinese and Japanese.
+                const QStringList kept = l.Index == LANGUAGE_KOREAN ? QStringList{} : QStringList{"Cancel"};
                 shots::Expect_Drawn_Translated(
-                    d, QString("auto_shape_%1_%2d_shape%3").arg(l.Tag).arg(dimension).arg(shape));
+                    d, QString("auto_shape_%1_%2d_shape%3").arg(l.Tag).arg(dimension).arg(shape), kept);
                 d.reject();
             }
         }
