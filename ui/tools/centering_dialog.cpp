@@ -4,11 +4,11 @@
 #include "model/records/tool_picks.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/tools/centering_tool.h"
 #include "model/tools/pick_handlers.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
-#include "ui/process/forming_page_common.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,9 +48,10 @@ constexpr Centering_Dialog_Text_Pair CENTERING_DIALOG_TEXTS[] = {
     {"Plane to XY-Plane", "면을 XY-면으로"},
 };
 
+// The dialog's own texts read in English in every language but Korean.
 QString Centering_Dialog_Text(Text_Id id) {
     const Centering_Dialog_Text_Pair& t = CENTERING_DIALOG_TEXTS[static_cast<int>(id)];
-    return Forming_Text(t.English, t.Korean);
+    return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, Language_Index));
 }
 
 constexpr int CENTERING_DIALOG_PICTURE_W = 142, CENTERING_DIALOG_PICTURE_H = 140;

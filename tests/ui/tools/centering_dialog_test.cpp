@@ -179,22 +179,37 @@ TEST_F(Centering_Frame, UndoThenEnterKeepsTheProject) {
     EXPECT_NEAR(PRJ.UDIE(1).Range[2], 1.0, 1e-12);
 }
 
-// In each of the five languages the dialog's texts are drawn with real glyphs, and each mode shows a
-// picture of its own; the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
+// The dialog's own words, which read in English in every language but Korean.
+const QStringList CENTERING_ENGLISH_WORDS = {"Centering", "Cancel", "Apply", "Preview", "Undo",
+                                             "Center",    "Origin", "Axis",  "Plane"};
+
+// In each of the five languages the dialog's texts are drawn with real glyphs, in English in both
+// Chinese and Japanese and in Korean in Korean, and each mode shows a picture of its own; the pictures
+// are kept for a person when QUELM_SCREENSHOTS names a folder.
 TEST_F(Centering_Frame, EveryLanguageAndModeIsDrawn) {
     ASSERT_NO_FATAL_FAILURE(Open_Stage());
     for (const shots::Language& l : shots::LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
         Language_Index = l.Index;
         Tool_Menu_Command(2820);
         Centering_Dialog* dialog = Centering_Dialog_Current();
         ASSERT_NE(dialog, nullptr);
+        const bool korean = l.Index == LANGUAGE_KOREAN;
+        EXPECT_EQ(dialog->windowTitle(), korean ? QString::fromUtf8("센터링") : QString("Centering"));
+        EXPECT_EQ(dialog->Button(Centering_Dialog::ID_PREVIEW)->text(),
+                  korean ? QString::fromUtf8("미리보기(&P)") : QString("&Preview"));
+        EXPECT_EQ(dialog->Button(Centering_Dialog::ID_CANCEL)->text(),
+                  korean ? QString::fromUtf8("취소(&C)") : QString("&Cancel"));
+        EXPECT_EQ(dialog->Mode_List()->itemText(2),
+                  korean ? QString::fromUtf8("면을 XY-면으로") : QString("Plane to XY-Plane"));
         std::vector<QImage> pictures;
         for (int mode = 0; mode < 3; ++mode) {
             dialog->Mode_List()->setCurrentIndex(mode);
             QCoreApplication::processEvents();
             ASSERT_FALSE(dialog->Picture()->pixmap().isNull());
             pictures.push_back(dialog->Picture()->pixmap().toImage());
-            shots::Expect_Drawn_Translated(*dialog, QString("centering_%1_mode%2").arg(l.Tag).arg(mode + 1));
+            shots::Expect_Drawn_Translated(*dialog, QString("centering_%1_mode%2").arg(l.Tag).arg(mode + 1),
+                                           korean ? QStringList{} : CENTERING_ENGLISH_WORDS);
         }
         EXPECT_NE(pictures[0], pictures[1]);
         EXPECT_NE(pictures[1], pictures[2]);
@@ -214,7 +229,8 @@ TEST_F(Centering_Frame, EveryTextStandsWholeInEitherFont) {
         Centering_Dialog* dialog = Centering_Dialog_Current();
         ASSERT_NE(dialog, nullptr);
         QCoreApplication::processEvents();
-        shots::Expect_Drawn_Translated(*dialog, QString("centering_font_%1").arg(c.Tag));
+        shots::Expect_Drawn_Translated(*dialog, QString("centering_font_%1").arg(c.Tag),
+                                       CENTERING_ENGLISH_WORDS);
         dialog->Command(IDCANCEL);
         QCoreApplication::processEvents();
     }
