@@ -123,27 +123,9 @@ std::string_view AutoGrid_Text(AutoGrid_Text_Id id, std::int32_t language) {
         "AutoGrid...", "Flow Lines", " horizontal", " Vertical", "Regular Grid",
         "Defa&ult",    "&OK",        "&Cancel",     "Automatic", "User Defined",
     };
-    static constexpr std::string_view chinese_simplified[10] = {
-        "自动网格设定", "金属流线", " 水平方向", " 垂直方向", "规则网格",
-        "默认值(&U)",   "确定(&O)", "取消(&C)",  "自动生成",  "用户定义",
-    };
-    static constexpr std::string_view chinese_traditional[10] = {
-        "自動網格設定", "金屬流線", " 水平方向", " 垂直方向", "規則網格",
-        "預設值(&U)",   "確定(&O)", "取消(&C)",  "自動產生",  "使用者定義",
-    };
-    static constexpr std::string_view japanese[10] = {
-        "自動グリッド設定", "メタルフローライン", " 横方向", " 縦方向",
-        "規則グリッド",     "初期化(&U)",         "&OK",     "キャンセル(&C)",
-        "自動生成",         "ユーザー定義",
-    };
     static constexpr std::string_view korean[10] = {
         "자동격자 설정", "금속유동선", " 가로방향", " 세로방향", "정규격자",
         "초기화(&U)",    "확인(&O)",   "취소(&C)",  "자동생성",  "사용자 정의",
     };
-    const std::string_view* texts = english;
-    if (language == 2) texts = chinese_simplified;
-    if (language == 3) texts = chinese_traditional;
-    if (language == 4) texts = japanese;
-    if (language == 5) texts = korean;
-    return texts[static_cast<int>(id)];
+    return (language == 5 ? korean : english)[static_cast<int>(id)];
 }

@@ -220,9 +220,9 @@ TEST(AutoGrid_Text, EveryLanguage) {
         const char* horizontal;
     };
     const Case cases[] = {
-        {0, "AutoGrid...", " horizontal"},  {1, "AutoGrid...", " horizontal"},
-        {2, "自动网格设定", " 水平方向"},   {3, "自動網格設定", " 水平方向"},
-        {4, "自動グリッド設定", " 横方向"}, {5, "자동격자 설정", " 가로방향"},
+        {0, "AutoGrid...", " horizontal"}, {1, "AutoGrid...", " horizontal"},
+        {2, "AutoGrid...", " horizontal"}, {3, "AutoGrid...", " horizontal"},
+        {4, "AutoGrid...", " horizontal"}, {5, "자동격자 설정", " 가로방향"},
         {6, "AutoGrid...", " horizontal"},
     };
     for (const Case& c : cases) {

@@ -254,7 +254,8 @@ TEST_F(AutoGrid_Dialog_Fixture, OnlyTheFirstEmptyFieldIsReportedAndTheDialogStay
     EXPECT_TRUE(d.isVisible());
 }
 
-// The dialog's texts and its message for an empty field in each translated language.
+// The dialog's texts, in English in both Chinese and Japanese and in Korean in Korean, and its message
+// for an empty field, in each translated language.
 TEST_F(AutoGrid_Dialog_Fixture, TextsByLanguage) {
     struct Case {
         std::int32_t language;
@@ -266,11 +267,11 @@ TEST_F(AutoGrid_Dialog_Fixture, TextsByLanguage) {
         const char* empty_message;
     };
     const Case cases[] = {
-        {LANGUAGE_CHINESE_SIMPLIFIED, "自动网格设定", "用户定义", "金属流线", " 垂直方向", "默认值(&U)",
+        {LANGUAGE_CHINESE_SIMPLIFIED, "AutoGrid...", "User Defined", "Flow Lines", " Vertical", "Defa&ult",
          "请输入水平方向的金属流线数..!"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "自動網格設定", "使用者定義", "金屬流線", " 垂直方向", "預設值(&U)",
+        {LANGUAGE_CHINESE_TRADITIONAL, "AutoGrid...", "User Defined", "Flow Lines", " Vertical", "Defa&ult",
          "請輸入水平方向的金屬流線數..!"},
-        {LANGUAGE_JAPANESE, "自動グリッド設定", "ユーザー定義", "メタルフローライン", " 縦方向", "初期化(&U)",
+        {LANGUAGE_JAPANESE, "AutoGrid...", "User Defined", "Flow Lines", " Vertical", "Defa&ult",
          "横方向のメタルフローライン数を入力してください..!"},
         {LANGUAGE_KOREAN, "자동격자 설정", "사용자 정의", "금속유동선", " 세로방향", "초기화(&U)",
          "가로방향 금속유동선 수를 입력하십시오..!"},
@@ -329,6 +330,12 @@ TEST_F(AutoGrid_Dialog_Fixture, EveryLanguageIsDrawn) {
         Language_Index = l.Index;
         Dialog_AutoGrid d(nullptr);
         Show(d);
-        shots::Expect_Drawn_Translated(d, QString("auto_grid_dialog_%1").arg(l.Tag));
+        // Its own words read in English in every language but Korean.
+        const QStringList kept =
+            l.Index == LANGUAGE_KOREAN
+                ? QStringList{}
+                : QStringList{"AutoGrid", "Flow",    "Lines",  "horizontal", "Vertical", "Regular",
+                              "Grid",     "Default", "Cancel", "Automatic",  "User",     "Defined"};
+        shots::Expect_Drawn_Translated(d, QString("auto_grid_dialog_%1").arg(l.Tag), kept);
     }
 }
