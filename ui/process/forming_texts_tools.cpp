@@ -15,18 +15,6 @@ const Text_Translation TOOLS_TEXT_ROWS[] = {
     {"&Undo", "撤销(&U)", "復原(&U)", "元に戻す(&U)"},
     {"&Add", "添加(&A)", "新增(&A)", "追加(&A)"},
     {"&Delete", "删除(&D)", "刪除(&D)", "削除(&D)"},
-    // Centering
-    {"Centering", "置于中心", "置于中心", "センタリング"},
-    {"Center to Origin", "中心点到原点", "中心點到原點", "中心点を原点へ"},
-    {"Axis to Y-Axis", "轴到Y轴", "軸到Y軸", "軸をY軸へ"},
-    {"Plane to XY-Plane", "面到XY面", "面到XY面", "面をXY面へ"},
-    // Measuring
-    {"Measure the Distance of Two Nodes", "测量两节点间的距离", "測量兩節點間的距離", "2節点間の距離測定"},
-    {"Pick nodes", "选择节点", "選擇節點", "節点選択"},
-    {"&Clear", "清除(&C)", "清除(&C)", "クリア(&C)"},
-    {" From (P1)", " 起点 (P1)", " 起點 (P1)", " 始点 (P1)"},
-    {" To     (P2)", " 终点 (P2)", " 終點 (P2)", " 終点 (P2)"},
-    {" Distance", " 距离", " 距離", " 距離"},
     // Symmetry planes
     {"Define Symmetry Planes", "定义对称面", "定義對稱面", "対称面の定義"},
     {"Pick in Pre Window", "在前处理窗口中选择", "在前處理視窗中選擇", "プリウィンドウで選択"},

@@ -2,9 +2,9 @@
 
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "platform/hooks.h"
 #include "ui/common/screen_place.h"
-#include "ui/process/forming_page_common.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -34,6 +34,11 @@ constexpr Measure_Labels ENGLISH = {
     "Measure the Distance of Two Nodes", "Pick nodes", "&Clear", " From (P1)", " To     (P2)", " Distance"};
 constexpr Measure_Labels KOREAN = {"두 점간의 거리측정", "점 선택",    "비우기(&C)",
                                    " 시작 (P1)",         " 종료 (P2)", " 거리"};
+
+// The dialog's own texts read in English in every language but Korean.
+QString Measure_Dialog_Text(const char* english, const char* korean) {
+    return QString::fromUtf8(English_Or_Korean(english, korean, Language_Index));
+}
 
 // The open dialog, which the tool's read-out refresh reaches.
 QPointer<Measure_Dialog> measure_dialog_open_dialog;
@@ -100,12 +105,12 @@ QSize Measure_Dialog::Client_Size(int row_height) { return {MEASURE_CLIENT_WIDTH
 void Measure_Dialog::Set_Labels() {
     const Measure_Labels& e = ENGLISH;
     const Measure_Labels& k = KOREAN;
-    setWindowTitle(Forming_Text(e.Caption, k.Caption));
-    group_->setTitle(Forming_Text(e.Group, k.Group));
-    clear_->setText(Forming_Text(e.Clear, k.Clear));
-    row_[0]->setText(Forming_Text(e.From, k.From));
-    row_[1]->setText(Forming_Text(e.To, k.To));
-    row_[2]->setText(Forming_Text(e.Distance, k.Distance));
+    setWindowTitle(Measure_Dialog_Text(e.Caption, k.Caption));
+    group_->setTitle(Measure_Dialog_Text(e.Group, k.Group));
+    clear_->setText(Measure_Dialog_Text(e.Clear, k.Clear));
+    row_[0]->setText(Measure_Dialog_Text(e.From, k.From));
+    row_[1]->setText(Measure_Dialog_Text(e.To, k.To));
+    row_[2]->setText(Measure_Dialog_Text(e.Distance, k.Distance));
 }
 
 void Measure_Dialog::Lay_Out() {
