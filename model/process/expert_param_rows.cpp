@@ -1,8 +1,8 @@
 #include "model/process/expert_param_rows.h"
 
 #include "base/text_helpers.h"
-#include "model/process/process_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 #include <algorithm>
@@ -157,64 +157,6 @@ constexpr Descriptions REAL_3D = {
     "",
 };
 
-// The descriptions in Korean (the other languages from PROCESS_TEXTS), by the English text.
-constexpr const char* KOREAN_DESCRIPTIONS[][2] = {
-    {"Treat bulging at the rigid region: -50< I1 <+50", "강체 영역의 부풂 처리: -50< I1 <+50"},
-    {"Microstructure model", "미세조직 모델"},
-    {"Die wear model", "금형 마모 모델"},
-    {"Volume compensation scheme", "체적 보정 방식"},
-    {"Multiple of volume compensation", "체적 보정 배수"},
-    {"Damage model", "손상 모델"},
-    {"Iteration policy for the node detaching routine", "절점 분리 루틴의 반복 방침"},
-    {"Nodal values from elemental ones", "요소값으로부터의 절점값"},
-    {"Simple calculation of temperature", "온도의 간이 계산"},
-    {"Workpiece alignment just after each stage", "각 단 직후의 소재 정렬"},
-    {"Workpiece alignments just after each stage", "각 단 직후의 소재 정렬"},
-    {"Judging forming load jump", "성형 하중 급변 판정"},
-    {"Enclosed condition of workpiece", "소재의 밀폐 조건"},
-    {"Local remeshing parameter", "로컬 리메싱 파라미터"},
-    {"Number of local mesh density controls", "로컬 메쉬 밀도 제어 수"},
-    {"Smoothing option for force prescibed die", "하중 지정 금형의 평활화 옵션"},
-    {"Damage coupled flow stress", "손상 연성 유동응력"},
-    {"Normal vector check at the corner", "모서리의 법선 벡터 검사"},
-    {"Corner node treatment scheme", "모서리 절점 처리 방식"},
-    {"Keep or not, a small die corner in remeshing", "리메싱 시 작은 금형 모서리 유지 여부"},
-    {"Checking the symmetric line violation of the nodes", "절점의 대칭선 위반 검사"},
-    {"Workpiece rocking prevention scheme", "소재 흔들림 방지 방식"},
-    {"Smoothing parameter for sticking area: > 0", "접착 영역의 평활화 파라미터: > 0"},
-    {"Uniformity of mesh", "메쉬의 균일성"},
-    {"Critical aspect ratio", "임계 종횡비"},
-    {"Allowable peneratration depth between workpieces", "소재 간 허용 침투 깊이"},
-    {"Allowable volume change(%): 0.0-10.0", "허용 체적 변화(%): 0.0-10.0"},
-    {"Ratio of frictional heat between a workpiece and a die: 0.0-0.5",
-     "소재와 금형 사이 마찰열의 비율: 0.0-0.5"},
-    {"Coefficient for preventing the smoothing of nodal values: 0.0-5.0", "절점값 평활화 방지 계수: 0.0-5.0"},
-    {"Scale factor", "배율"},
-    {"Workpiece's mean thermal capacity", "소재의 평균 열용량"},
-    {"Frictional hill estimation parameter in rolling: about 0.4", "압연 시 마찰 언덕 추정 파라미터: 약 0.4"},
-    {"Sticking region defining parameter in rolling: 0.0-1.0", "압연 시 접착 영역 정의 파라미터: 0.0-1.0"},
-    {"Theta value", "θ 값"},
-    {"Maximum incremental time reduction ratio: > 1.0", "최대 증분 시간 감소비: > 1.0"},
-    {"Surface modification factor for volume modification(%): 0.0-10.0",
-     "체적 수정을 위한 표면 수정 계수(%): 0.0-10.0"},
-    {"Peneration increasing factor for safe initialization of new stage",
-     "새 단의 안전한 초기화를 위한 침투 증가 계수"},
-    {"Maximum nodal increment allowed: > 0.0", "허용 최대 절점 증분: > 0.0"},
-    {"Minimum nodal displacement", "최소 절점 변위"},
-    {"Limit of sticking node(%): 10-20", "접착 절점의 한계(%): 10-20"},
-    {"Penalty constant for workpiece-workpiece contact", "소재-소재 접촉의 벌칙 상수"},
-    {"Node-to-node distance to split workpiece", "소재 분리를 위한 절점 간 거리"},
-    {"Relative penetration ratio to die corner radius", "금형 모서리 반경에 대한 상대 침투비"},
-};
-
-// A description in `language`.
-std::string_view Description_In(std::string_view english, std::int32_t language) {
-    if (english.empty() || language == LANGUAGE_ENGLISH) return english;
-    for (const auto& row : KOREAN_DESCRIPTIONS)
-        if (english == row[0]) return Process_Text(row[0], row[1], language);
-    return english;
-}
-
 bool Row_In_Grid(int row) { return row >= 1 && row <= EXPERT_ROW_COUNT; }
 
 // The typed text as the commit reads it: at most CELL_TEXT_LIMIT characters. Empty when nothing but
@@ -238,14 +180,14 @@ Typed_Range Int_Range(int row, bool two_d) { return two_d && row == 15 ? Typed_W
 
 } // namespace
 
-std::string_view Expert_Int_Description(int row, bool two_d, std::int32_t language) {
+std::string_view Expert_Int_Description(int row, bool two_d) {
     if (!Row_In_Grid(row)) return {};
-    return Description_In((two_d ? INT_2D : INT_3D)[static_cast<std::size_t>(row - 1)], language);
+    return (two_d ? INT_2D : INT_3D)[static_cast<std::size_t>(row - 1)];
 }
 
-std::string_view Expert_Real_Description(int row, bool two_d, std::int32_t language) {
+std::string_view Expert_Real_Description(int row, bool two_d) {
     if (!Row_In_Grid(row)) return {};
-    return Description_In((two_d ? REAL_2D : REAL_3D)[static_cast<std::size_t>(row - 1)], language);
+    return (two_d ? REAL_2D : REAL_3D)[static_cast<std::size_t>(row - 1)];
 }
 
 std::string Expert_Int_Text(std::int32_t value) { return std::to_string(value); }
@@ -259,8 +201,7 @@ std::string Expert_Int_Commit(Process& work, int row, std::string_view typed, bo
     std::int32_t& element = work.Expert_I[row - 1];
     const std::string_view number = Cell_Text(typed);
     if (!number.empty() && row != EXPERT_DAMAGE_ROW) {
-        const Typed_Field field{Cell_Name(Process_Text(EXPERT_INT_HEADING.data(), "I 기본값", language), row,
-                                          Expert_Int_Description(row, two_d, language)),
+        const Typed_Field field{Cell_Name(EXPERT_INT_HEADING, row, Expert_Int_Description(row, two_d)),
                                 Int_Range(row, two_d)};
         const Typed_Number v = Typed_Number_Read(number, Expert_Int_Text(element), element, field, language);
         if (v)
@@ -279,8 +220,7 @@ std::string Expert_Real_Commit(Process& work, int row, std::string_view typed, b
     const std::string_view number = Cell_Text(typed);
     if (!number.empty()) {
         // The ranges in the descriptions are advice: any number is stored.
-        const Typed_Field field{Cell_Name(Process_Text(EXPERT_REAL_HEADING.data(), "R 기본값", language), row,
-                                          Expert_Real_Description(row, two_d, language)),
+        const Typed_Field field{Cell_Name(EXPERT_REAL_HEADING, row, Expert_Real_Description(row, two_d)),
                                 Typed_Any()};
         const Typed_Number v = Typed_Number_Read(number, Expert_Real_Text(element), element, field, language);
         if (v)
@@ -300,5 +240,5 @@ void Expert_Real_Default(Process& work, bool two_d) {
 }
 
 std::string Expert_Default_Label(std::int32_t language) {
-    return Process_Text("Defa&ult", "초기화(&U)", language);
+    return English_Or_Korean("Defa&ult", "초기화(&U)", language);
 }

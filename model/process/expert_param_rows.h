@@ -20,10 +20,10 @@ constexpr int EXPERT_ROW_COUNT = 30;
 // only through the damage-model popup.
 constexpr int EXPERT_DAMAGE_ROW = 6;
 
-// The description of row 1 .. 30 of each grid for the dimension in `language` (Language_Index; English
-// by default and for an unknown one); empty for a row without one and for a row outside 1 .. 30.
-std::string_view Expert_Int_Description(int row, bool two_d, std::int32_t language = 0);
-std::string_view Expert_Real_Description(int row, bool two_d, std::int32_t language = 0);
+// The description of row 1 .. 30 of each grid for the dimension, English in every language; empty for
+// a row without one and for a row outside 1 .. 30.
+std::string_view Expert_Int_Description(int row, bool two_d);
+std::string_view Expert_Real_Description(int row, bool two_d);
 
 // The texts the value cells show: an integer in its shortest form ("-5"); a real in fixed point with
 // seven decimals, trailing zeros and a bare point trimmed (10 -> "10", 0.123456789 -> "0.1234568",

@@ -16,8 +16,8 @@
 
 namespace {
 
-// A field that the commit reads: its page and its label in English and Korean (the other languages
-// from PROCESS_TEXTS).
+// A field that the commit reads: its page and its label in English and Korean, as the pages show them
+// (Korean in Korean, English in every other language).
 struct Process_Page_Values_Field_Text {
     Process_Field Which;
     int Slot;
@@ -47,13 +47,13 @@ constexpr Process_Page_Values_Field_Text FIELDS[] = {
 // The label of a field; penetration and expansion are named as the page of the dimension names them.
 std::string Field_Label(Process_Field which, bool two_d, int language) {
     if (which == Process_Field::Penetration)
-        return two_d ? Process_Text("Penetration Depth", "침투 깊이", language)
-                     : Process_Text("Relative Penetration", "상대 침투량", language);
+        return two_d ? English_Or_Korean("Penetration Depth", "침투 깊이", language)
+                     : English_Or_Korean("Relative Penetration", "상대 침투량", language);
     if (which == Process_Field::Expansion)
-        return two_d ? Process_Text("Boundary Stretching", "경계 늘어남", language)
-                     : Process_Text("Surface Expansion", "표면 확장률", language);
+        return two_d ? English_Or_Korean("Boundary Stretching", "경계 늘어남", language)
+                     : English_Or_Korean("Surface Expansion", "표면 확장률", language);
     for (const Process_Page_Values_Field_Text& f : FIELDS)
-        if (f.Which == which) return Process_Text(f.English, f.Korean, language);
+        if (f.Which == which) return English_Or_Korean(f.English, f.Korean, language);
     return {};
 }
 

@@ -6,7 +6,6 @@
 #include "model/shell/shell_settings.h"
 #include "ui/common/inplace_grid.h"
 #include "ui/process/damage_constants_popup.h"
-#include "ui/process/forming_page_common.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -71,10 +70,8 @@ public:
         if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
         if (role == Qt::DisplayRole) {
             if (section == VALUE_COLUMN)
-                return integer_ ? Forming_Text(EXPERT_INT_HEADING.data(), "I 기본값", language_)
-                                : Forming_Text(EXPERT_REAL_HEADING.data(), "R 기본값", language_);
-            if (section == DESCRIPTION_COLUMN)
-                return Forming_Text(EXPERT_DESCRIPTION_HEADING.data(), "설명...", language_);
+                return EXPERT_GRID_PAGES_Q(integer_ ? EXPERT_INT_HEADING : EXPERT_REAL_HEADING);
+            if (section == DESCRIPTION_COLUMN) return EXPERT_GRID_PAGES_Q(EXPERT_DESCRIPTION_HEADING);
         }
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(section == VALUE_COLUMN ? Qt::AlignRight | Qt::AlignVCenter
@@ -113,8 +110,7 @@ private:
         return Expert_Int_Text(work_.Expert_I[row - 1]);
     }
     std::string_view Description(int row) const {
-        return integer_ ? Expert_Int_Description(row, two_d_, language_)
-                        : Expert_Real_Description(row, two_d_, language_);
+        return integer_ ? Expert_Int_Description(row, two_d_) : Expert_Real_Description(row, two_d_);
     }
 
     Process& work_;

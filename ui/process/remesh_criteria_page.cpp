@@ -1,6 +1,6 @@
 #include "ui/process/remesh_criteria_page.h"
 
-#include "ui/process/forming_page_common.h"
+#include "model/shell/text_translations.h"
 
 #include "model/shell/shell_settings.h"
 
@@ -108,7 +108,10 @@ void Show_Read_Only(QLineEdit* edit, bool read_only) {
 Remesh_Criteria_Page::Remesh_Criteria_Page(const Process& work, bool two_d, int language, QWidget* parent)
     : QWidget(parent), two_d_(two_d) {
     setObjectName(QStringLiteral("Remeshing_Page"));
-    auto tr = [language](const Remesh_Text& t) { return Forming_Text(t.English, t.Korean, language); };
+    // The page's texts read in Korean in Korean and in English in every other language.
+    auto tr = [language](const Remesh_Text& t) {
+        return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, language));
+    };
     const int w = std::max(Dialog_Placement.W, 40);
 
     Remeshing_Page_Values filled = Remeshing_Page_Fill(work, two_d);

@@ -1,6 +1,6 @@
 #include "ui/process/solver_options_tab.h"
 
-#include "ui/process/forming_page_common.h"
+#include "model/shell/text_translations.h"
 
 #include "model/process/core_steps.h"
 #include "model/records/project_record.h"
@@ -110,7 +110,10 @@ Solver_Options_Tab::Solver_Options_Tab(const Process& work, bool two_d, int proc
                                        QWidget* parent)
     : QWidget(parent), two_d_(two_d), processors_(std::max(processors, 1)), language_(language) {
     setObjectName(QStringLiteral("Solver_Page"));
-    auto tr = [language](const Solver_Text& t) { return Forming_Text(t.English, t.Korean, language); };
+    // The page's texts read in Korean in Korean and in English in every other language.
+    auto tr = [language](const Solver_Text& t) {
+        return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, language));
+    };
     const int w = std::max(Dialog_Placement.W, 40);
     const int edit_width = 2 * w - 5;
 
@@ -245,7 +248,9 @@ Solver_Page_Values Solver_Options_Tab::Values() const {
 }
 
 void Solver_Options_Tab::Solver_Changed() {
-    auto tr = [this](const Solver_Text& t) { return Forming_Text(t.English, t.Korean, language_); };
+    auto tr = [this](const Solver_Text& t) {
+        return QString::fromUtf8(English_Or_Korean(t.English, t.Korean, language_));
+    };
     const bool direct = !two_d_ && solver_list_->currentIndex() == 1;
     if (two_d_) {
         method_group_->setTitle(tr(TEXT_SERIAL_SOLVER));

@@ -2,7 +2,7 @@
 
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
-#include "ui/process/forming_page_common.h"
+#include "model/shell/text_translations.h"
 
 #include <QButtonGroup>
 #include <QFontMetrics>
@@ -70,7 +70,7 @@ const Step_Page_Text_Set KOREAN_TEXTS = {
      "현재 상태  (IC = -3)"},
 };
 
-// Tooltips in English and Korean.
+// Tooltips, in English in every language.
 const char* const FIRST_STEP_TIP =
     "When IS=1, that is, it is an initial run. When IS>1, that is, it is a continuing run, all the "
     "information of (IS-1) solution step stored in simulation result file is employed.";
@@ -94,30 +94,6 @@ const char* const RADIO_TIPS[5] = {
     // IC = -3
     "Current default option. Running starts without positioning dies by the software's "
     "auto-positioning capability. User should position the dies in preparing input information.",
-};
-
-const char* const FIRST_STEP_TIP_KOREAN =
-    "IS=1이면 처음 해석입니다. IS>1이면 이어서 하는 해석이며, 해석 결과 파일에 저장된 (IS-1) 해석 스텝의 "
-    "모든 정보를 사용합니다.";
-
-const char* const RADIO_TIPS_KOREAN[5] = {
-    // IC = +0
-    "IS=1이면 처음 해석이며, 소프트웨어의 자동 위치 결정 기능으로 금형의 위치를 정한 뒤 해석을 "
-    "시작합니다. IS > 1이면 이어서 하는 해석이며, 해석 결과 파일(SRF 파일)에 저장된 (IS-1) 해석 스텝의 "
-    "모든 정보를 사용합니다. 따라서 금형의 위치를 정하거나 공정 수를 늘리지 않고 해석을 시작하며, "
-    "IC=+0이고 IS>1인 이 경우에는 해석 정보 파일(SIF 파일)과 관계가 없습니다.",
-    // IC = +1
-    "성형 공정을 하나 늘리면서 금형과 관련 공정 변수를 바꿉니다. 소프트웨어의 자동 위치 결정 기능으로 "
-    "금형의 위치를 정한 뒤 해석을 시작합니다.",
-    // IC = -1
-    "자동 위치 결정을 하지 않는 것 외에는 IC=+1과 같습니다. 즉 금형의 위치를 정하지 않고 해석을 "
-    "시작하므로 입력 정보를 준비할 때 금형의 위치에 주의해야 합니다.",
-    // IC = +2
-    "성형 공정을 늘리지 않고 금형과 관련 공정 변수를 바꿉니다. 사용자가 해석 제어 파일(SCF 파일)을 "
-    "편집해야 합니다.",
-    // IC = -3
-    "현재 기본 옵션입니다. 소프트웨어의 자동 위치 결정 기능으로 금형의 위치를 정하지 않고 해석을 "
-    "시작합니다. 사용자는 입력 정보를 준비할 때 금형의 위치를 정해야 합니다.",
 };
 
 // A group whose grid has two equal halves: labels on the left, values and choices on the right.
@@ -170,8 +146,9 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     : QWidget(parent) {
     (void)two_d; // the page is the same in both dimensions
     setObjectName(QStringLiteral("Step_Range_Page"));
+    // The page's texts read in Korean in Korean and in English in every other language.
     auto page_text = [language](const char* Step_Page_Text_Set::*field) {
-        return Forming_Text(ENGLISH_TEXTS.*field, KOREAN_TEXTS.*field, language);
+        return QString::fromUtf8(English_Or_Korean(ENGLISH_TEXTS.*field, KOREAN_TEXTS.*field, language));
     };
     if (Menu_Height < 1) Setup_Menu_Height();
     const int h = std::max<int>(Menu_Height, 20);
@@ -208,7 +185,8 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     auto* choices = new QButtonGroup(this);
     choices->setExclusive(true);
     for (int i = 0; i < 5; ++i) {
-        radios_[i] = new QRadioButton(Forming_Text(ENGLISH_TEXTS.Radio[i], KOREAN_TEXTS.Radio[i], language));
+        radios_[i] = new QRadioButton(
+            QString::fromUtf8(English_Or_Korean(ENGLISH_TEXTS.Radio[i], KOREAN_TEXTS.Radio[i], language)));
         radios_[i]->setObjectName(QStringLiteral("Stage_Radio_%1").arg(STAGE_CODES[i]));
         radios_[i]->setMinimumHeight(h);
         choices->addButton(radios_[i], i);
@@ -249,10 +227,10 @@ Step_Range_Page::Step_Range_Page(const Process& work, bool two_d, int language, 
     setTabOrder(radios_[RADIO_AUTO_STAGE], radios_[RADIO_CURRENT_STAGE]);
 
     // Tooltips, shown wrapped by eventFilter.
-    first_edit_->setToolTip(Forming_Text(FIRST_STEP_TIP, FIRST_STEP_TIP_KOREAN, language));
+    first_edit_->setToolTip(QString::fromLatin1(FIRST_STEP_TIP));
     first_edit_->installEventFilter(this);
     for (int i = 0; i < 5; ++i) {
-        radios_[i]->setToolTip(Forming_Text(RADIO_TIPS[i], RADIO_TIPS_KOREAN[i], language));
+        radios_[i]->setToolTip(QString::fromLatin1(RADIO_TIPS[i]));
         radios_[i]->installEventFilter(this);
     }
 

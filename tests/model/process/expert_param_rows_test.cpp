@@ -55,8 +55,10 @@ TEST(Expert_Rows, TypedIntegerIsAWholeNumberOrRefused) {
     }
     Process work;
     std::string refusal;
+    // In Korean the refusal names the cell as the grid shows it, in English.
     Expert_Int_Commit(work, 1, "x", false, LANGUAGE_KOREAN, refusal);
-    EXPECT_EQ(refusal, "I 기본값 1 (강체 영역의 부풂 처리: -50< I1 <+50) 값은 정수이어야 합니다.");
+    EXPECT_EQ(refusal,
+              "I Default 1 (Treat bulging at the rigid region: -50< I1 <+50) 값은 정수이어야 합니다.");
 }
 
 TEST(Expert_Rows, TypedRealIsANumberOrRefused) {
@@ -146,8 +148,8 @@ TEST(Expert_Rows, DescriptionsFollowTheDimension) {
     EXPECT_EQ(Expert_Real_Description(31, false), "");
 }
 
-// The descriptions and the name a refused cell goes by, in the grid's language; a row without a
-// description has none in any language, an unknown language reads English.
+// The descriptions and the name a refused cell goes by read in English in every language, as the grid
+// shows them; a row without a description has none.
 TEST(Expert_Rows, DescriptionsAndRefusalsByLanguage) {
     struct Case {
         std::int32_t language;
@@ -156,25 +158,23 @@ TEST(Expert_Rows, DescriptionsAndRefusalsByLanguage) {
         const char* refused_real_1;
         const char* refused_int_2;
     };
+    const char* const english_int_10 = "Workpiece alignment just after each stage";
+    const char* const english_real_25 = "Limit of sticking node(%): 10-20";
+    const char* const english_real_1 = "R Default 1 (Critical aspect ratio)";
+    const char* const english_int_2 = "I Default 2 (Microstructure model)";
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Workpiece alignment just after each stage", "Limit of sticking node(%): 10-20",
-         "R Default 1 (Critical aspect ratio)", "I Default 2 (Microstructure model)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "各工步结束后的工件对齐", "粘着节点的极限(%): 10-20",
-         "R 默认值 1 (临界长宽比)", "I 默认值 2 (微观组织模型)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "各工步結束後的工件對齊", "黏著節點的極限(%): 10-20",
-         "R 預設值 1 (臨界長寬比)", "I 預設值 2 (微觀組織模型)"},
-        {LANGUAGE_JAPANESE, "各ステージ直後の素材の整列", "固着節点の限界(%): 10-20",
-         "R デフォルト 1 (臨界アスペクト比)", "I デフォルト 2 (ミクロ組織モデル)"},
-        {LANGUAGE_KOREAN, "각 단 직후의 소재 정렬", "접착 절점의 한계(%): 10-20", "R 기본값 1 (임계 종횡비)",
-         "I 기본값 2 (미세조직 모델)"},
-        {77, "Workpiece alignment just after each stage", "Limit of sticking node(%): 10-20",
-         "R Default 1 (Critical aspect ratio)", "I Default 2 (Microstructure model)"},
+        {LANGUAGE_ENGLISH, english_int_10, english_real_25, english_real_1, english_int_2},
+        {LANGUAGE_CHINESE_SIMPLIFIED, english_int_10, english_real_25, english_real_1, english_int_2},
+        {LANGUAGE_CHINESE_TRADITIONAL, english_int_10, english_real_25, english_real_1, english_int_2},
+        {LANGUAGE_JAPANESE, english_int_10, english_real_25, english_real_1, english_int_2},
+        {LANGUAGE_KOREAN, english_int_10, english_real_25, english_real_1, english_int_2},
+        {77, english_int_10, english_real_25, english_real_1, english_int_2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_EQ(Expert_Int_Description(10, true, c.language), c.int_10_2d);
-        EXPECT_EQ(Expert_Real_Description(25, false, c.language), c.real_25_3d);
-        EXPECT_EQ(Expert_Real_Description(25, true, c.language), "");
+        EXPECT_EQ(Expert_Int_Description(10, true), c.int_10_2d);
+        EXPECT_EQ(Expert_Real_Description(25, false), c.real_25_3d);
+        EXPECT_EQ(Expert_Real_Description(25, true), "");
         Process work{};
         std::string refusal;
         Expert_Real_Commit(work, 1, "abc", true, c.language, refusal);
@@ -225,11 +225,12 @@ TEST(Expert_Rows, DefaultsPerDimension) {
     }
 }
 
+// Korean in Korean, English in every other language.
 TEST(Expert_Rows, DefaultLabelByLanguage) {
     EXPECT_EQ(Expert_Default_Label(0), "Defa&ult");
-    EXPECT_EQ(Expert_Default_Label(LANGUAGE_JAPANESE), "デフォルト(&U)");
-    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_SIMPLIFIED), "默认值(&U)");
-    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_TRADITIONAL), "預設值(&U)");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_JAPANESE), "Defa&ult");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_SIMPLIFIED), "Defa&ult");
+    EXPECT_EQ(Expert_Default_Label(LANGUAGE_CHINESE_TRADITIONAL), "Defa&ult");
     EXPECT_EQ(Expert_Default_Label(9), "Defa&ult");
     EXPECT_EQ(Expert_Default_Label(LANGUAGE_KOREAN), "초기화(&U)");
 }

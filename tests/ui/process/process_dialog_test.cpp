@@ -4,6 +4,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 #include "tests/ui/language_cases.h"
 
 #include "model/module_init.h"
@@ -172,8 +173,8 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
                                              "Remeshing",
                                              "&OK",
                                              "&Cancel",
-                                             "步控制",
-                                             "默认值(&U)",
+                                             "Step Control",
+                                             "Defa&ult",
                                              {}},
                                             {LANGUAGE_CHINESE_TRADITIONAL,
                                              "Process Control",
@@ -181,8 +182,8 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
                                              "Remeshing",
                                              "&OK",
                                              "&Cancel",
-                                             "步控制",
-                                             "預設值(&U)",
+                                             "Step Control",
+                                             "Defa&ult",
                                              {}},
                                             {LANGUAGE_JAPANESE,
                                              "Process Control",
@@ -190,8 +191,8 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
                                              "Remeshing",
                                              "&OK",
                                              "&Cancel",
-                                             "ステップ制御",
-                                             "デフォルト(&U)",
+                                             "Step Control",
+                                             "Defa&ult",
                                              {}},
                                             {LANGUAGE_KOREAN,
                                              "공정 제어",
@@ -216,10 +217,14 @@ TEST_F(Process_Pages_Dialog_Fixture, Texts_By_Language) {
         EXPECT_TRUE(groups.contains(QString::fromUtf8(c.step_group))) << groups.join(u'|').toStdString();
         EXPECT_EQ(d.Expert_R_Page()->Default_Button()->text(), QString::fromUtf8(c.default_label));
         if (!c.shot.empty()) {
-            shots::Expect_Drawn_Translated(d, c.shot.c_str());
+            // The pages' own texts read in English in every language but Korean, their tips in every
+            // language.
+            const QStringList kept = kept_words::English_But_Korean_Words(
+                *d.findChild<QStackedWidget*>(QStringLiteral("Process_Page_Area")), c.language);
+            shots::Expect_Drawn_Translated(d, c.shot.c_str(), kept);
             d.Tree()->setCurrentItem(d.Item_Of(PROCESS_SLOT_REMESHING));
-            shots::Expect_Drawn_Translated(d,
-                                           (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str());
+            shots::Expect_Drawn_Translated(
+                d, (c.shot.substr(0, c.shot.size() - 4) + "_remeshing.png").c_str(), kept);
         }
         dialog.reset();
     }
@@ -340,13 +345,27 @@ TEST_F(Process_Pages_Dialog_Fixture, Refused_Values_Keep_The_Dialog_Open) {
     EXPECT_EQ(Process_Edit.After_Remeshing, 60);
 }
 
-TEST_F(Process_Pages_Dialog_Fixture, Refusal_In_Korean) {
-    Process_Pages_Dialog& d = Open(LANGUAGE_KOREAN);
-    Type(d.Step_Page()->First_Step_Edit(), "abc");
-    QTest::keyClick(d.Step_Page()->First_Step_Edit(), Qt::Key_Return);
-    ASSERT_EQ(recorder.Boxes.size(), 1u);
-    EXPECT_EQ(recorder.Boxes[0].Text, "시작 스텝 (IS) 값은 1 이상의 정수이어야 합니다.");
-    EXPECT_TRUE(d.isVisible());
+// A refusal reads in the interface language and names the field as its label reads there.
+TEST_F(Process_Pages_Dialog_Fixture, Refusal_In_Each_Language) {
+    const struct {
+        std::int32_t language;
+        const char* message;
+    } cases[] = {
+        {LANGUAGE_KOREAN, "시작 스텝 (IS) 값은 1 이상의 정수이어야 합니다."},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "First Step (IS)必须是不小于 1 的整数。"},
+        {LANGUAGE_JAPANESE, "First Step (IS)には1 以上の整数を入力してください。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        recorder.Clear();
+        Process_Pages_Dialog& d = Open(c.language);
+        Type(d.Step_Page()->First_Step_Edit(), "abc");
+        QTest::keyClick(d.Step_Page()->First_Step_Edit(), Qt::Key_Return);
+        ASSERT_EQ(recorder.Boxes.size(), 1u);
+        EXPECT_EQ(recorder.Boxes[0].Text, c.message);
+        EXPECT_TRUE(d.isVisible());
+        dialog.reset();
+    }
 }
 
 TEST_F(Process_Pages_Dialog_Fixture, Enter_Is_OK_And_Esc_Is_Cancel) {

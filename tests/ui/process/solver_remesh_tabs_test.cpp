@@ -3,6 +3,7 @@
 // buttons.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/process/process_page_values.h"
 #include "model/records/project_record.h"
@@ -393,6 +394,7 @@ TEST_F(Solver_Remesh_Tabs, NoneMakesTheCriteriaReadOnlyAndDefaultRestoresThem) {
     }
 }
 
+// The pages' texts read in English in every language but Korean.
 TEST_F(Solver_Remesh_Tabs, TextsInEveryLanguage) {
     struct Case {
         int language;
@@ -401,10 +403,13 @@ TEST_F(Solver_Remesh_Tabs, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Save as Default Value", "Check Folding / Self-Intersection",
          "This Computer Has 8 Cores", "Looping"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "保存为默认值", "检查折叠 / 自相交", "本计算机有 8 个核心", "循环法"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "儲存為預設值", "檢查摺疊 / 自相交", "本電腦有 8 個核心", "循環法"},
-        {LANGUAGE_JAPANESE, "デフォルト値として保存", "折れ込み / 自己交差のチェック",
-         "このコンピュータには 8 個のコアがあります", "ループ法"},
+        // Both Chinese and Japanese read the English texts.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Save as Default Value", "Check Folding / Self-Intersection",
+         "This Computer Has 8 Cores", "Looping"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Save as Default Value", "Check Folding / Self-Intersection",
+         "This Computer Has 8 Cores", "Looping"},
+        {LANGUAGE_JAPANESE, "Save as Default Value", "Check Folding / Self-Intersection",
+         "This Computer Has 8 Cores", "Looping"},
         {LANGUAGE_KOREAN, "기본값으로 저장", "접힘 / 자기 교차 검사", "이 컴퓨터에는 8개의 코어가 있습니다",
          "루핑"},
     };
@@ -431,9 +436,11 @@ TEST_F(Solver_Remesh_Tabs, EveryLanguageAndDimensionIsDrawn) {
         for (const bool two_d : {true, false}) {
             const char* dim = two_d ? "2d" : "3d";
             auto solver = Solver(p, two_d, 8, l.Index);
-            shots::Expect_Drawn_Translated(*solver, QString("solver_%1_%2").arg(dim, l.Tag));
+            shots::Expect_Drawn_Translated(*solver, QString("solver_%1_%2").arg(dim, l.Tag),
+                                           kept_words::English_But_Korean_Words(*solver, l.Index));
             auto remesh = Remesh(p, two_d, l.Index);
-            shots::Expect_Drawn_Translated(*remesh, QString("remeshing_%1_%2").arg(dim, l.Tag));
+            shots::Expect_Drawn_Translated(*remesh, QString("remeshing_%1_%2").arg(dim, l.Tag),
+                                           kept_words::English_But_Korean_Words(*remesh, l.Index));
         }
     }
 }

@@ -2,6 +2,7 @@
 // special choice, its texts by language and its tooltips.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/records/process_record.h"
 #include "model/shell/shell_settings.h"
@@ -158,49 +159,40 @@ TEST_F(Step_Range_Page_Test, SpecialChoiceCannotBeChosenButAStoredOneStays) {
     }
 }
 
+// The page's texts read in English in both Chinese and Japanese and in Korean in Korean; its tips in
+// English in every language.
 TEST_F(Step_Range_Page_Test, TextsAndTooltipsByLanguage) {
     struct Case {
         int language;
         const char* step_group;
         const char* current_step;
-        const char* first_tip;
-        const char* special_tip;
     };
     const Case cases[] = {
-        {LANGUAGE_ENGLISH, "Step Control", "Current State  (IC = -3)",
-         "When IS=1, that is, it is an initial run. When IS>1, that is, it is a continuing run, all the "
-         "information of (IS-1) solution step stored in simulation result file is employed.",
-         "Change dies and their related process parameters without increase in forming stage. User should "
-         "edit the  simulation control file (SCF file)."},
-        {LANGUAGE_JAPANESE, "ステップ制御", "現在の状態  (IC = -3)",
-         "IS=1 のときは初回の実行です。IS>1 のときは継続実行で、解析結果ファイルに保存された (IS-1) "
-         "解析ステップのすべての情報を使用します。",
-         "成形ステージを増やさずに、金型とその関連工程パラメータを変更します。ユーザーが解析制御ファイル"
-         "（SCF ファイル）を編集する必要があります。"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "步控制", "当前状态  (IC = -3)",
-         "IS=1 时为初次运行。IS>1 时为继续运行，使用模拟结果文件中保存的第 (IS-1) 求解步的全部信息。",
-         "不增加成型工步，变更模具及其相关工艺参数。用户需编辑模拟控制文件（SCF 文件）。"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "步控制", "目前狀態  (IC = -3)",
-         "IS=1 時為初次執行。IS>1 時為繼續執行，使用模擬結果檔案中儲存的第 (IS-1) 求解步的全部資訊。",
-         "不增加成型工步，變更模具及其相關製程參數。使用者需編輯模擬控制檔案（SCF 檔案）。"},
-        {LANGUAGE_KOREAN, "스텝 제어", "현재 상태  (IC = -3)",
-         "IS=1이면 처음 해석입니다. IS>1이면 이어서 하는 해석이며, 해석 결과 파일에 저장된 (IS-1) 해석 "
-         "스텝의 모든 정보를 사용합니다.",
-         "성형 공정을 늘리지 않고 금형과 관련 공정 변수를 바꿉니다. 사용자가 해석 제어 파일(SCF 파일)을 "
-         "편집해야 합니다."},
+        {LANGUAGE_ENGLISH, "Step Control", "Current State  (IC = -3)"},
+        {LANGUAGE_JAPANESE, "Step Control", "Current State  (IC = -3)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Step Control", "Current State  (IC = -3)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Step Control", "Current State  (IC = -3)"},
+        {LANGUAGE_KOREAN, "스텝 제어", "현재 상태  (IC = -3)"},
     };
+    const char* const first_tip =
+        "When IS=1, that is, it is an initial run. When IS>1, that is, it is a continuing run, all the "
+        "information of (IS-1) solution step stored in simulation result file is employed.";
+    const char* const special_tip =
+        "Change dies and their related process parameters without increase in forming stage. User should "
+        "edit the  simulation control file (SCF file).";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         Open(c.language);
         EXPECT_EQ(page->First_Step_Edit()->parentWidget()->property("title").toString(),
                   QString::fromUtf8(c.step_group));
         EXPECT_EQ(page->Stage_Radio(-3)->text(), QString::fromUtf8(c.current_step));
-        EXPECT_EQ(page->First_Step_Edit()->toolTip(), QString::fromUtf8(c.first_tip));
-        EXPECT_EQ(page->Stage_Radio(2)->toolTip(), QString::fromUtf8(c.special_tip));
+        EXPECT_EQ(page->First_Step_Edit()->toolTip(), QString::fromUtf8(first_tip));
+        EXPECT_EQ(page->Stage_Radio(2)->toolTip(), QString::fromUtf8(special_tip));
         for (std::int32_t code : CODES) EXPECT_FALSE(page->Stage_Radio(code)->toolTip().isEmpty());
         EXPECT_TRUE(page->Last_Step_Edit()->toolTip().isEmpty());
         for (QLabel* label : page->findChildren<QLabel*>()) EXPECT_TRUE(label->toolTip().isEmpty());
-        shots::Expect_Drawn_Translated(*page, std::string("step_range_page_") + std::to_string(c.language));
+        shots::Expect_Drawn_Translated(*page, std::string("step_range_page_") + std::to_string(c.language),
+                                       kept_words::English_But_Korean_Words(*page, c.language));
     }
     // English labels keep the tab between the name and the symbol.
     Open(LANGUAGE_ENGLISH);
@@ -211,23 +203,23 @@ TEST_F(Step_Range_Page_Test, TextsAndTooltipsByLanguage) {
     EXPECT_TRUE(labels.contains(QStringLiteral("(ex) Die Shape, Velocity, Friction... etc.")));
 }
 
-// A Chinese or Japanese tip has no blanks to wrap at: it breaks between characters, every line within
-// 300 pixels and no character lost.
+// A tip without blanks to wrap at (a Chinese or Japanese text) breaks between characters, every line
+// within 300 pixels and no character lost.
 TEST_F(Step_Range_Page_Test, TipWithoutBlanksWrapsBetweenCharacters) {
     const QFontMetrics metrics(QToolTip::font());
-    for (int language : {LANGUAGE_JAPANESE, LANGUAGE_CHINESE_SIMPLIFIED, LANGUAGE_CHINESE_TRADITIONAL}) {
-        SCOPED_TRACE(language);
-        Open(language);
-        const QString tip = page->Stage_Radio(0)->toolTip();
+    const char* const blankless[] = {
+        "不增加成型工步，变更模具及其相关工艺参数。用户需编辑模拟控制文件（SCF文件）。不增加成型工步，"
+        "变更模具及其相关工艺参数。",
+        "成形ステージを増やさずに、金型とその関連工程パラメータを変更します。ユーザーが解析制御ファイル"
+        "（SCFファイル）を編集する必要があります。",
+    };
+    for (const char* text : blankless) {
+        const QString tip = QString::fromUtf8(text);
         const QStringList lines = Step_Tip_Wrapped(tip, QToolTip::font(), 300).split(QLatin1Char('\n'));
         EXPECT_GT(lines.size(), 2);
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), 300) << line.toStdString();
-        QString joined = lines.join(QString());
-        joined.remove(QLatin1Char(' '));
-        QString blankless = tip;
-        blankless.remove(QLatin1Char(' '));
-        EXPECT_EQ(joined, blankless);
+        EXPECT_EQ(lines.join(QString()), tip);
     }
 }
 
@@ -274,7 +266,8 @@ TEST_F(Step_Range_Page_Test, EveryLanguageIsDrawn) {
     for (const shots::Language& l : shots::LANGUAGES) {
         Open(l.Index);
         QTest::qWait(50);
-        shots::Expect_Drawn_Translated(*host, QString("step_page_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*host, QString("step_page_%1").arg(l.Tag),
+                                       kept_words::English_But_Korean_Words(*host, l.Index));
     }
 }
 
