@@ -1,7 +1,7 @@
 #include "model/process/damage_constants.h"
 
-#include "model/process/process_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 #include <algorithm>
@@ -30,7 +30,7 @@ constexpr const char* NAMES[] = {
     "Rice & Tracy",
 };
 
-// English and Korean, by Damage_Text_Id (the other languages from PROCESS_TEXTS).
+// English and Korean, by Damage_Text_Id.
 constexpr const char* DAMAGE_CONSTANTS_TEXTS[DAMAGE_TEXT_COUNT][2] = {
     {"Damage Model...", "Damage Model..."},
     {"Damage Model", "손상 모델"},
@@ -84,18 +84,18 @@ std::string Damage_Constant_Text(double value) { return Process_Real_Text(value)
 
 std::string_view Damage_Popup_Text(Damage_Text_Id id, std::int32_t language) {
     if (id < 0 || id >= DAMAGE_TEXT_COUNT) return {};
-    return Process_Text(DAMAGE_CONSTANTS_TEXTS[id][0], DAMAGE_CONSTANTS_TEXTS[id][1], language);
+    return English_Or_Korean(DAMAGE_CONSTANTS_TEXTS[id][0], DAMAGE_CONSTANTS_TEXTS[id][1], language);
 }
 
 std::string_view Damage_Constant_Label(int entry, std::int32_t language) {
     if (!Valid_Entry(entry)) return {};
     switch (LIST[entry].Constant) {
     case 1:
-        return Process_Text(LABEL_N[0], LABEL_N[1], language);
+        return English_Or_Korean(LABEL_N[0], LABEL_N[1], language);
     case 6:
-        return Process_Text(LABEL_C[0], LABEL_C[1], language);
+        return English_Or_Korean(LABEL_C[0], LABEL_C[1], language);
     case 8:
-        return Process_Text(LABEL_A[0], LABEL_A[1], language);
+        return English_Or_Korean(LABEL_A[0], LABEL_A[1], language);
     default:
         return {};
     }

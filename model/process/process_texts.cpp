@@ -3,16 +3,6 @@
 namespace {
 
 const Text_Translation PROCESS_TEXT_ROWS[] = {
-    // Damage model popup.
-    {"Damage Model...", "损伤模型...", "損傷模型...", "損傷モデル..."},
-    {"Damage Model", "损伤模型", "損傷模型", "損傷モデル"},
-    {"Defa&ult", "默认值(&U)", "預設值(&U)", "デフォルト(&U)"},
-    {"&OK", "确定(&O)", "確定(&O)", "&OK"},
-    {"&Cancel", "取消(&C)", "取消(&C)", "キャンセル(&C)"},
-    {" Strain Hardening Coefficient (n)", " 应变硬化系数 (n)", " 應變硬化係數 (n)", " ひずみ硬化係数 (n)"},
-    {" Oyane Constant (c)", " Oyane 常数 (c)", " Oyane 常數 (c)", " Oyane 定数 (c)"},
-    {" Rice && Tracey Constant (A)", " Rice && Tracey 常数 (A)", " Rice && Tracey 常數 (A)",
-     " Rice && Tracey 定数 (A)"},
     // The process pages' refusals.
     {"Choose the Remeshing Method from the list.", "请从列表中选择网格重划分方法。",
      "請從清單中選擇網格重劃分方法。", "リストからリメッシュ方法を選択してください。"},

@@ -82,9 +82,10 @@ TEST(Damage_Codes, TextsByLanguage) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "损伤模型", "默认值(&U)", "取消(&C)", " Rice && Tracey 常数 (A)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "損傷模型", "預設值(&U)", "取消(&C)", " Rice && Tracey 常數 (A)"},
-        {LANGUAGE_JAPANESE, "損傷モデル", "デフォルト(&U)", "キャンセル(&C)", " Rice && Tracey 定数 (A)"},
+        // Both Chinese and Japanese read the English texts.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
+        {LANGUAGE_JAPANESE, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
         {LANGUAGE_KOREAN, "손상 모델", "초기화(&U)", "&Cancel", " Rice && Tracey 상수 (A)"},
         {99, "Damage Model", "Defa&ult", "&Cancel", " Rice && Tracey Constant (A)"},
     };

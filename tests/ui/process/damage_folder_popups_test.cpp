@@ -102,8 +102,9 @@ TEST_F(Damage_Popup_Window, ShowsTheModelOfTheCode) {
     }
 }
 
-// Caption, group, buttons and the constant's name in each language; the models keep their authors'
-// names in every one. Korean keeps the English caption and buttons it was given.
+// Caption, group, buttons and the constant's name in each language: English in both Chinese and
+// Japanese, and Korean with the English caption and buttons it was given; the models keep their
+// authors' names in every one.
 TEST_F(Damage_Popup_Window, TextsInEveryLanguage) {
     struct Case {
         std::int32_t language;
@@ -112,12 +113,12 @@ TEST_F(Damage_Popup_Window, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel",
          " Rice & Tracey Constant (A)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "损伤模型...", "损伤模型", "默认值(&U)", "取消(&C)",
-         " Rice & Tracey 常数 (A)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "損傷模型...", "損傷模型", "預設值(&U)", "取消(&C)",
-         " Rice & Tracey 常數 (A)"},
-        {LANGUAGE_JAPANESE, "損傷モデル...", "損傷モデル", "デフォルト(&U)", "キャンセル(&C)",
-         " Rice & Tracey 定数 (A)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel",
+         " Rice & Tracey Constant (A)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel",
+         " Rice & Tracey Constant (A)"},
+        {LANGUAGE_JAPANESE, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel",
+         " Rice & Tracey Constant (A)"},
         {LANGUAGE_KOREAN, "Damage Model...", "손상 모델", "초기화(&U)", "&Cancel", " Rice & Tracey 상수 (A)"},
         {9, "Damage Model...", "Damage Model", "Defa&ult", "&Cancel", " Rice & Tracey Constant (A)"},
     };
@@ -201,6 +202,15 @@ TEST_F(Damage_Popup_Window, TypedConstantIsRefusedNamingIt) {
     EXPECT_EQ(d.result(), 1);
     EXPECT_EQ(work.Damage_Constant[6 - 1], 0.3);
     EXPECT_EQ(Damage_Model_Code(work), 6);
+    popup.reset();
+
+    // In Japanese the refusal reads in Japanese and names the constant as its label reads there.
+    recorder.Clear();
+    Damage_Constants_Popup& japanese = Open(LANGUAGE_JAPANESE);
+    Type(japanese.Constant_Edit(), QStringLiteral("abc"));
+    QTest::mouseClick(japanese.OK_Button(), Qt::LeftButton);
+    ASSERT_EQ(recorder.Boxes.size(), 1u);
+    EXPECT_EQ(recorder.Boxes[0].Text, "Oyane Constant (c)には0 より大きい数値を入力してください。");
 }
 
 TEST_F(Damage_Popup_Window, TheConstantRowFollowsTheSelection) {
@@ -303,6 +313,9 @@ const QStringList DAMAGE_NAMES_KEPT = {"Freudenthal", "McClintock", "Oyane", "Ok
                                        "Normalized"};
 // Korean keeps the English caption and buttons it was given.
 const QStringList DAMAGE_KOREAN_KEPT = {"Damage", "Model", "Cancel"};
+// Both Chinese and Japanese read the popup's English texts.
+const QStringList DAMAGE_ENGLISH_KEPT = {"Damage",      "Model", "Default",  "Cancel", "Strain", "Hardening",
+                                         "Coefficient", "Oyane", "Constant", "Rice",   "Tracey"};
 
 // In each of the five languages the popup's texts are drawn with real glyphs for three damage models;
 // the pictures are kept for a person when QUELM_SCREENSHOTS names a folder.
@@ -312,9 +325,9 @@ TEST_F(Damage_Popup_Window, EveryLanguageAndModelIsDrawn) {
             Set_Code(code);
             Damage_Constants_Popup& d = Open(l.Index);
             QTest::qWait(50);
-            shots::Expect_Drawn_Translated(d, QString("damage_popup_%1_%2").arg(l.Tag).arg(code),
-                                           l.Index == LANGUAGE_KOREAN ? DAMAGE_NAMES_KEPT + DAMAGE_KOREAN_KEPT
-                                                                      : DAMAGE_NAMES_KEPT);
+            shots::Expect_Drawn_Translated(
+                d, QString("damage_popup_%1_%2").arg(l.Tag).arg(code),
+                DAMAGE_NAMES_KEPT + (l.Index == LANGUAGE_KOREAN ? DAMAGE_KOREAN_KEPT : DAMAGE_ENGLISH_KEPT));
             popup.reset();
         }
     }
