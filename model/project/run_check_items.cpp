@@ -1,8 +1,8 @@
 #include "model/project/run_check_items.h"
 
 #include "model/project/pre_run_checks.h"
-#include "model/shell/run_check_texts.h"
 #include "model/records/project_record.h"
+#include "model/shell/run_check_texts.h"
 #include "model/shell/shell_settings.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 namespace {
 
+// Literals, so that .data() ends with a NUL.
 struct Two_Texts {
     std::string_view English, Korean;
 };
@@ -84,12 +85,18 @@ std::string_view CHK_Text(CHK_Text_Id id, std::int32_t language) {
         {"&Run", "실행(&R)"},
     };
     if (id < 0 || id >= static_cast<int>(std::size(TEXTS))) return {};
-    return In_Language(TEXTS[id], language);
+    // A check's line reads in the interface language; the buttons, whose faces carry the words, read
+    // the same in every language; the dialog's other texts in Korean in Korean and in English in
+    // every other language.
+    if (id == CHK_TEXT_NO_WORKPIECE) return In_Language(TEXTS[id], language);
+    if (id == CHK_TEXT_CHECK || id == CHK_TEXT_RUN) return TEXTS[id].English;
+    return English_Or_Korean(TEXTS[id].English.data(), TEXTS[id].Korean.data(), language);
 }
 
 std::string_view CHK_Item_Name(int item, std::int32_t language) {
     if (item < 1 || item > CHK_ITEM_COUNT) return {};
-    return In_Language(ITEM_NAMES[item - 1], language);
+    return English_Or_Korean(ITEM_NAMES[item - 1].English.data(), ITEM_NAMES[item - 1].Korean.data(),
+                             language);
 }
 
 const CHK_Rule_Set& CHK_Project_Rules() {

@@ -7,25 +7,6 @@
 namespace {
 
 const Text_Translation CHK_TEXT_ROWS[] = {
-    // the dialog
-    {"Check Simulation Data...", "检查模拟数据...", "檢查模擬數據...", "解析データチェック..."},
-    {"List", "列表", "列表", "リスト"},
-    {"Error", "错误", "錯誤", "エラー"},
-    {"Warning", "警告", "警告", "警告"},
-    {"Message", "信息", "訊息", "メッセージ"},
-    {"&Check", "检查(&C)", "檢查(&C)", "チェック(&C)"},
-    {"&Run", "运行(&R)", "執行(&R)", "実行(&R)"},
-    // the checks
-    {"Process control...", "工艺控制...", "製程控制...", "工程制御..."},
-    {"Workpiece geometry...", "工件形状...", "工件形狀...", "素材形状..."},
-    {"Upper/lower die's geometry...", "上模/下模形状...", "上模/下模形狀...", "上型/下型形状..."},
-    {"Friction...", "摩擦...", "摩擦...", "摩擦..."},
-    {"Press...", "压力机...", "壓力機...", "プレス..."},
-    {"Stroke...", "行程...", "行程...", "ストローク..."},
-    {"Material data for flow analysis...", "流动分析用材料数据...", "流動分析用材料數據...",
-     "流動解析用材料データ..."},
-    {"Material data for heat transfer analysis...", "传热分析用材料数据...", "傳熱分析用材料數據...",
-     "伝熱解析用材料データ..."},
     // the lines of the checks
     {"The workpiece of 1st stage does not have geometry data.", "第1工步的工件没有几何数据。",
      "第1工步的工件沒有幾何數據。", "ステージ1の素材に形状データがありません。"},

@@ -68,9 +68,10 @@ TEST_F(Check_Items_Test, ResetMakesEightUncheckedItemsNamedInTheLanguage) {
         const char* Last;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Process control...", "Material data for heat transfer analysis..."},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "工艺控制...", "传热分析用材料数据..."},
-        {LANGUAGE_CHINESE_TRADITIONAL, "製程控制...", "傳熱分析用材料數據..."},
-        {LANGUAGE_JAPANESE, "工程制御...", "伝熱解析用材料データ..."},
+        // Both Chinese and Japanese read the English names.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Process control...", "Material data for heat transfer analysis..."},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Process control...", "Material data for heat transfer analysis..."},
+        {LANGUAGE_JAPANESE, "Process control...", "Material data for heat transfer analysis..."},
         {9, "Process control...", "Material data for heat transfer analysis..."},
         {LANGUAGE_KOREAN, "공정 제어...", "열전달해석용 재료 데이터..."},
     };
