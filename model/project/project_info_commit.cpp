@@ -151,71 +151,6 @@ PRJ_Info_Dialog_Text PRJ_Info_Dialog_Texts(std::int32_t language) {
         t.File_Unnamed = "처음 저장할 때 지정합니다 (파일 >> 저장)";
         return t;
     }
-    // The menu path in the File_Unnamed texts is the one each language's File menu shows.
-    t.Unit = {"kgf", "Newton"};
-    t.OK = "&OK";
-    if (language == LANGUAGE_CHINESE_SIMPLIFIED) {
-        t.Caption = "工艺信息";
-        t.Title_Group = "标题和文件信息";
-        t.File_Unnamed = "首次保存时指定 (文件 >> 保存)";
-        t.Title_Label = " 标题";
-        t.File_Label = " 文件";
-        t.Zaveduv_Heading = "+成形";
-        t.Simulation_Heading = "+模拟";
-        t.Unit_Heading = "+单位制";
-        t.Problem_Heading = "+分析类型";
-        t.Plastic_Heading = "+变形模型";
-        t.Zaveduv = {"冷成形(&C)", "热成形(&H)"};
-        t.Simulation = {"2D 轴对称(&2)", "2D 平面应变(&P)", "3D 有飞边(&3)", "3D 无飞边(&F)"};
-        t.Problem = {"流动分析(&F)", "耦合分析(工件)(&W)", "耦合分析(工件+模具)(&C)"};
-        t.Plastic = {"刚塑性(&R)", "弹塑性(&E)", "多孔(&P)"};
-        t.Save_As_Default = "保存为默认值";
-        t.OK = "确定(&O)";
-        t.Cancel = "取消(&C)";
-        t.Class = {"体积成形", "锻造", "拉拔 / 挤压", "板锻造"};
-        return t;
-    }
-    if (language == LANGUAGE_CHINESE_TRADITIONAL) {
-        t.Caption = "製程資訊";
-        t.Title_Group = "標題和檔案資訊";
-        t.File_Unnamed = "首次保存時指定 (文檔 >> 保存)";
-        t.Title_Label = " 標題";
-        t.File_Label = " 檔案";
-        t.Zaveduv_Heading = "+成形";
-        t.Simulation_Heading = "+模擬";
-        t.Unit_Heading = "+單位制";
-        t.Problem_Heading = "+分析類型";
-        t.Plastic_Heading = "+變形模型";
-        t.Zaveduv = {"冷成形(&C)", "熱成形(&H)"};
-        t.Simulation = {"2D 軸對稱(&2)", "2D 平面應變(&P)", "3D 有飛邊(&3)", "3D 無飛邊(&F)"};
-        t.Problem = {"流動分析(&F)", "耦合分析(工件)(&W)", "耦合分析(工件+模具)(&C)"};
-        t.Plastic = {"剛塑性(&R)", "彈塑性(&E)", "多孔(&P)"};
-        t.Save_As_Default = "保存為預設值";
-        t.OK = "確定(&O)";
-        t.Cancel = "取消(&C)";
-        t.Class = {"體積成形", "鍛造", "拉拔 / 擠壓", "板鍛造"};
-        return t;
-    }
-    if (language == LANGUAGE_JAPANESE) {
-        t.Caption = "工程情報";
-        t.Title_Group = "タイトルとファイル情報";
-        t.File_Unnamed = "最初の保存で指定します (ファイル >> 上書き保存)";
-        t.Title_Label = " タイトル";
-        t.File_Label = " ファイル";
-        t.Zaveduv_Heading = "+成形";
-        t.Simulation_Heading = "+シミュレーション";
-        t.Unit_Heading = "+単位系";
-        t.Problem_Heading = "+解析タイプ";
-        t.Plastic_Heading = "+変形モデル";
-        t.Zaveduv = {"冷間(&C)", "熱間(&H)"};
-        t.Simulation = {"2D 軸対称(&2)", "2D 平面ひずみ(&P)", "3D バリあり(&3)", "3D バリなし(&F)"};
-        t.Problem = {"流動解析(&F)", "連成解析(素材)(&W)", "連成解析(素材+金型)(&C)"};
-        t.Plastic = {"剛塑性(&R)", "弾塑性(&E)", "多孔質(&P)"};
-        t.Save_As_Default = "デフォルト値として保存";
-        t.Cancel = "キャンセル(&C)";
-        t.Class = {"バルク成形", "鍛造", "引抜き / 押出し", "板鍛造"};
-        return t;
-    }
     t.Caption = "Process Information";
     t.Title_Group = "Title && File Information";
     t.File_Unnamed = "Named at the first save (File >> Save)";
@@ -230,9 +165,24 @@ PRJ_Info_Dialog_Text PRJ_Info_Dialog_Texts(std::int32_t language) {
     t.Simulation = {"&2D Axis-symmetric", "2D &Plane-strain", "&3D with Flash", "3D without &Flash"};
     t.Problem = {"&Flow Analysis", "Coupled Analysis(&Workpiece)", "&Coupled Analysis(Workpiece+Dies)"};
     t.Plastic = {"&Rigid-plastic", "&Elastoplastic", "&Porous"};
+    t.Unit = {"kgf", "Newton"};
     t.Save_As_Default = "Save as Default Value";
+    t.OK = "&OK";
     t.Cancel = "&Cancel";
     t.Class = {"Bulk Zaveduv", "Forging", "Drawing / Extrusion", "Plate Forging"};
+    // Both Chinese translate only the caption and the group title, Japanese nothing; the placeholder
+    // of an unnamed project's file names the File menu's path as each language's menu shows it.
+    if (language == LANGUAGE_CHINESE_SIMPLIFIED) {
+        t.Caption = "工艺信息";
+        t.Title_Group = "标题和文件信息";
+        t.File_Unnamed = "首次保存时指定 (文件 >> 保存)";
+    }
+    if (language == LANGUAGE_CHINESE_TRADITIONAL) {
+        t.Caption = "製程資訊";
+        t.Title_Group = "標題和檔案資訊";
+        t.File_Unnamed = "首次保存時指定 (文檔 >> 保存)";
+    }
+    if (language == LANGUAGE_JAPANESE) t.File_Unnamed = "最初の保存で指定します (ファイル >> 上書き保存)";
     return t;
 }
 
@@ -260,18 +210,8 @@ std::vector<Unit_Label_Row> Unit_Label_Rows(int index, std::int32_t language) {
     static const char* const units[UNIT_LABEL_ROWS] = {
         "kgf",  "kgf/mm^2", "mili-meter (mm)", "second (s)",   "mm/s",      "mm^2",
         "mm^3", "kgm/m^3",  "Degree ( ° )",    "Celsius (°C)", "W/(mm*°C)", "W/(mm^2*°C)"};
-    static const char* const chinese_simplified[UNIT_LABEL_ROWS] = {
-        "力", "应力", "长度", "时间", "速度", "面积", "体积", "密度", "角度", "温度", "热传导率", "传热系数"};
-    static const char* const chinese_traditional[UNIT_LABEL_ROWS] = {
-        "力", "應力", "長度", "時間", "速度", "面積", "體積", "密度", "角度", "溫度", "熱傳導率", "傳熱係數"};
-    static const char* const japanese[UNIT_LABEL_ROWS] = {"力",   "応力", "長さ",     "時間",
-                                                          "速度", "面積", "体積",     "密度",
-                                                          "角度", "温度", "熱伝導率", "熱伝達係数"};
-    const char* const* names = language == LANGUAGE_KOREAN                ? korean
-                               : language == LANGUAGE_CHINESE_SIMPLIFIED  ? chinese_simplified
-                               : language == LANGUAGE_CHINESE_TRADITIONAL ? chinese_traditional
-                               : language == LANGUAGE_JAPANESE            ? japanese
-                                                                          : english;
+    // The quantities' names read in Korean in Korean and in English in every other language.
+    const char* const* names = language == LANGUAGE_KOREAN ? korean : english;
     std::vector<Unit_Label_Row> rows;
     rows.reserve(UNIT_LABEL_ROWS);
     for (int r = 0; r < UNIT_LABEL_ROWS; ++r) rows.push_back({names[r], units[r]});
@@ -283,9 +223,7 @@ std::vector<Unit_Label_Row> Unit_Label_Rows(int index, std::int32_t language) {
 }
 
 Unit_Dialog_Text Unit_Dialog_Texts(std::int32_t language) {
+    // Korean in Korean, English in every other language.
     if (language == LANGUAGE_KOREAN) return {"단위계...", "확인(&O)", "항목", "단위"};
-    if (language == LANGUAGE_CHINESE_SIMPLIFIED) return {"单位制...", "确定(&O)", "项目", "单位"};
-    if (language == LANGUAGE_CHINESE_TRADITIONAL) return {"單位制...", "確定(&O)", "項目", "單位"};
-    if (language == LANGUAGE_JAPANESE) return {"単位系...", "&OK", "項目", "単位"};
     return {"Units...", "&OK", "Category", "Unit"};
 }

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QWidget>
 
+#include <functional>
+
 namespace kept_words {
 
 enum Own_Texts : unsigned { TEXTS = 1, TIPS = 2 };
@@ -27,13 +29,21 @@ inline QStringList Own_English_Words(const QWidget& top, unsigned which) {
     for (const QWidget* w : top.findChildren<QWidget*>()) widgets << w;
     widgets.prepend(&top);
     auto add = [&](const QString& text) { words += shots::English_Words(shots::Shown_Text(text)); };
+    // The cells under `parent`, and the rows under each of them (a tree's branches).
+    std::function<void(const QAbstractItemModel*, const QModelIndex&)> add_rows =
+        [&](const QAbstractItemModel* m, const QModelIndex& parent) {
+            for (int r = 0; r < m->rowCount(parent); ++r)
+                for (int c = 0; c < m->columnCount(parent); ++c) {
+                    const QModelIndex cell = m->index(r, c, parent);
+                    add(cell.data().toString());
+                    if (c == 0) add_rows(m, cell);
+                }
+        };
     auto add_model = [&](const QAbstractItemModel* m) {
         if (!m) return;
         for (int c = 0; c < m->columnCount(); ++c) add(m->headerData(c, Qt::Horizontal).toString());
-        for (int r = 0; r < m->rowCount(); ++r) {
-            add(m->headerData(r, Qt::Vertical).toString());
-            for (int c = 0; c < m->columnCount(); ++c) add(m->index(r, c).data().toString());
-        }
+        for (int r = 0; r < m->rowCount(); ++r) add(m->headerData(r, Qt::Vertical).toString());
+        add_rows(m, QModelIndex());
     };
     if (which & TEXTS) add(top.windowTitle());
     for (const QWidget* w : widgets) {

@@ -277,9 +277,10 @@ TEST(UnitLabelRows, BothSystemsInEveryLanguage) {
     }
     EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_ENGLISH)[11].Category, "Heat Transfer Coefficient");
     EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_KOREAN)[0].Category, "힘");
-    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_CHINESE_SIMPLIFIED)[1].Category, "应力");
-    EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_CHINESE_TRADITIONAL)[11].Category, "傳熱係數");
-    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_JAPANESE)[2].Category, "長さ");
+    // Both Chinese and Japanese read the English names.
+    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_CHINESE_SIMPLIFIED)[1].Category, "Stress");
+    EXPECT_EQ(Unit_Label_Rows(0, LANGUAGE_CHINESE_TRADITIONAL)[11].Category, "Heat Transfer Coefficient");
+    EXPECT_EQ(Unit_Label_Rows(1, LANGUAGE_JAPANESE)[2].Category, "Length");
     EXPECT_EQ(Unit_Label_Rows(1, 9)[1].Category, "Stress");
     EXPECT_TRUE(Unit_Label_Rows(-1, LANGUAGE_ENGLISH).empty());
     EXPECT_TRUE(Unit_Label_Rows(2, LANGUAGE_ENGLISH).empty());
@@ -293,15 +294,16 @@ TEST(UnitLabelRows, TheSystemAUnitOpensWith) {
     for (const auto& c : cases) EXPECT_EQ(Unit_System_Index(c.unit), c.index) << c.unit;
 }
 
+// Both Chinese translate the caption and the group title only, Japanese nothing, Korean everything.
 TEST(InfoDialogTexts, EveryLanguageHasItsOwn) {
     const struct {
         std::int32_t language;
         const char *caption, *group, *cold;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Process Information", "Title && File Information", "&Cold"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "工艺信息", "标题和文件信息", "冷成形(&C)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "製程資訊", "標題和檔案資訊", "冷成形(&C)"},
-        {LANGUAGE_JAPANESE, "工程情報", "タイトルとファイル情報", "冷間(&C)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "工艺信息", "标题和文件信息", "&Cold"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "製程資訊", "標題和檔案資訊", "&Cold"},
+        {LANGUAGE_JAPANESE, "Process Information", "Title && File Information", "&Cold"},
         {LANGUAGE_KOREAN, "공정 정보", "제목 && 파일 정보", "냉간(&C)"},
         {9, "Process Information", "Title && File Information", "&Cold"},
     };

@@ -228,9 +228,10 @@ TEST_F(Palette_Window, AGreyedButtonsTipSaysWhyItIsGreyed) {
     } cases[] = {
         {LANGUAGE_ENGLISH, "Only for a coupled analysis (Process Information, Problem)",
          "Available once a simulation result is open", "shortcut_toolbar_greyed_tip_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "仅用于耦合分析 (工艺信息, 分析类型)", "打开模拟结果后可用", nullptr},
-        {LANGUAGE_CHINESE_TRADITIONAL, "僅用於耦合分析 (製程資訊, 分析類型)", "開啟模擬結果後可用", nullptr},
-        {LANGUAGE_JAPANESE, "連成解析でのみ使えます (工程情報, 解析タイプ)",
+        // The tip names the dialog and its heading as they read there.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "仅用于耦合分析 (工艺信息, Problem)", "打开模拟结果后可用", nullptr},
+        {LANGUAGE_CHINESE_TRADITIONAL, "僅用於耦合分析 (製程資訊, Problem)", "開啟模擬結果後可用", nullptr},
+        {LANGUAGE_JAPANESE, "連成解析でのみ使えます (Process Information, Problem)",
          "シミュレーション結果を開くと使えます", "shortcut_toolbar_greyed_tip_ja.png"},
         {LANGUAGE_KOREAN, "연성 해석에서만 사용할 수 있습니다 (공정 정보, 해석 유형)",
          "시뮬레이션 결과를 열면 사용할 수 있습니다", nullptr},
