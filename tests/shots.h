@@ -746,6 +746,8 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"max. Peneration Depth && Interfacial Stress", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Friction Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Friction & Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}},
+    // The library folder browser's title: the same in every language.
+    {"Select Folder", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     // The material library's tree root, status text and nothing-picked message: the same in every
     // language.
     {"Material Library", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},

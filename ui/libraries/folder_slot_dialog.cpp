@@ -3,7 +3,6 @@
 #include "model/conditions/folder_slots.h"
 #include "model/shell/file_names.h"
 #include "ui/common/file_dialog_size.h"
-#include "ui/process/forming_page_common.h"
 
 #include <QFileDialog>
 #include <QRect>
@@ -39,7 +38,8 @@ int Select_Library_Folder(QWidget* owner) {
     const std::int32_t slot = Library_Folder_Index;
     if (!Folder_Slot_Valid(slot)) return 0;
     const QString start = QString::fromStdString(Folder_Slot_Start(slot));
-    const QByteArray chosen = Browse(owner, Forming_Text("Select Folder", "폴더 선택"), start).toUtf8();
+    // The browser's title reads the same in every language.
+    const QByteArray chosen = Browse(owner, QStringLiteral("Select Folder"), start).toUtf8();
     const int result = Folder_Choice_Store(
         slot, std::string_view(chosen.constData(), static_cast<std::size_t>(chosen.size())));
     if (owner) {

@@ -7,7 +7,6 @@ const Text_Translation LIBRARIES_TEXT_ROWS[] = {
     {"Cancel", "取消", "取消", "キャンセル"},
     {"&Load", "导入(&L)", "導入(&L)", "読み込み(&L)"},
     {"&Close", "取消(&C)", "取消(&C)", "閉じる(&C)"},
-    {"Select Folder", "选择文件夹", "選擇資料夾", "フォルダの選択"},
     {"Press Library", "压力机库", "壓力機庫", "プレスライブラリ"},
     {"Press", "压力机", "壓力機", "プレス"},
     {"Press Library >> Press", "压力机库 >> 压力机", "壓力機庫 >> 壓力機", "プレスライブラリ >> プレス"},

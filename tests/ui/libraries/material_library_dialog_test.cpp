@@ -336,17 +336,17 @@ TEST_F(Material_Library_Dialog_Test, HomeAndBrowseChangeTheFolder) {
     EXPECT_EQ(Library_Folder[1].View(), Executable_Folder() + "Library_Material/");
 }
 
-// The folder choice Browse opens is titled in the user's language.
-TEST_F(Material_Library_Dialog_Test, TheFolderChoiceIsTitledInTheLanguage) {
+// The folder choice Browse opens is titled "Select Folder" in every language.
+TEST_F(Material_Library_Dialog_Test, TheFolderChoiceIsTitledAlikeInEveryLanguage) {
     const struct {
         std::int32_t language;
         const char* title;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Select Folder"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "选择文件夹"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "選擇資料夾"},
-        {LANGUAGE_JAPANESE, "フォルダの選択"},
-        {LANGUAGE_KOREAN, "폴더 선택"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Select Folder"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Select Folder"},
+        {LANGUAGE_JAPANESE, "Select Folder"},
+        {LANGUAGE_KOREAN, "Select Folder"},
         {9, "Select Folder"},
     };
     for (const auto& c : cases) {
