@@ -23,30 +23,8 @@ constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_KOREAN{
     "최소 / 최대치",
     {" 최소 유동응력", " 최대 유동응력", " 최소 변형률속도", " 최대 변형률속도", " 최소 온도", " 최대 온도"},
     "확인(&O)",
-    "취소(&C)",
+    "&Cancel", // the button reads the same in every language
     {"자동생성", "사용자 정의"}};
-constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_CHINESE_SIMPLIFIED{
-    "设定最小 / 最大值",
-    "最小 / 最大值",
-    {" 最小流动应力", " 最大流动应力", " 最小等效应变", " 最大等效应变", " 最低温度", " 最高温度"},
-    "&OK",
-    "取消(&C)",
-    {"从表格自动更新", "用户定义..."}};
-constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_CHINESE_TRADITIONAL{
-    "設定最小 / 最大值",
-    "最小 / 最大值",
-    {" 最小流動應力", " 最大流動應力", " 最小等效應變", " 最大等效應變", " 最低溫度", " 最高溫度"},
-    "&OK",
-    "取消(&C)",
-    {"從表格自動更新", "用戶定義..."}};
-constexpr Material_Limits_Words MATERIAL_LIMITS_WORDS_JAPANESE{
-    "最小 / 最大値の設定",
-    "最小 / 最大値",
-    {" 最小流動応力", " 最大流動応力", " 最小相当ひずみ", " 最大相当ひずみ", " 最低温度", " 最高温度"},
-    "&OK",
-    "キャンセル(&C)",
-    {"テーブルから自動更新", "ユーザ定義..."}};
-
 void Show_Computed(Material_Limits_Edit& edit) {
     Material_Axis_Range(edit.Record);
     std::copy(std::begin(edit.Record.LimitsShown), std::end(edit.Record.LimitsShown), edit.Shown.begin());
@@ -129,16 +107,6 @@ int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& 
 }
 
 const Material_Limits_Words& Material_Limits_Words_Of(std::int32_t language) {
-    switch (language) {
-    case LANGUAGE_CHINESE_SIMPLIFIED:
-        return MATERIAL_LIMITS_WORDS_CHINESE_SIMPLIFIED;
-    case LANGUAGE_CHINESE_TRADITIONAL:
-        return MATERIAL_LIMITS_WORDS_CHINESE_TRADITIONAL;
-    case LANGUAGE_JAPANESE:
-        return MATERIAL_LIMITS_WORDS_JAPANESE;
-    case LANGUAGE_KOREAN:
-        return MATERIAL_LIMITS_WORDS_KOREAN;
-    default:
-        return MATERIAL_LIMITS_WORDS_ENGLISH;
-    }
+    // Korean in Korean, English in every other language.
+    return language == LANGUAGE_KOREAN ? MATERIAL_LIMITS_WORDS_KOREAN : MATERIAL_LIMITS_WORDS_ENGLISH;
 }

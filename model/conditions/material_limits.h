@@ -56,7 +56,8 @@ std::string_view Material_Limits_Unit(int row, std::uint8_t unit);
 // they were and returns the field's row.
 int Material_Limits_OK(Material_Limits_Edit& edit, const Material_Limits_Texts& typed, Material& work);
 
-// The dialog's texts in a language (Language_Index; an unknown one English).
+// The dialog's texts in a language (Language_Index): Korean in Korean, English in every other one;
+// Cancel reads the same in every language.
 struct Material_Limits_Words {
     std::string_view Caption, Group;
     std::array<std::string_view, MATERIAL_LIMIT_ROWS> Rows;

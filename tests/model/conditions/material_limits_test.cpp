@@ -173,11 +173,12 @@ TEST(MaterialLimits, TextsUnitsAndWords) {
     EXPECT_EQ(Material_Limits_Words_Of(0).Modes[1], "USER defined...");
     EXPECT_EQ(Material_Limits_Words_Of(0).Cancel, "&Cancel");
     EXPECT_EQ(Material_Limits_Words_Of(9).Caption, "Assign Limits");
-    EXPECT_EQ(Material_Limits_Words_Of(4).Modes[0], "テーブルから自動更新");
-    EXPECT_EQ(Material_Limits_Words_Of(4).Cancel, "キャンセル(&C)");
-    EXPECT_EQ(Material_Limits_Words_Of(2).Modes[1], "用户定义...");
-    EXPECT_EQ(Material_Limits_Words_Of(3).Rows[3], " 最大等效應變");
-    EXPECT_EQ(Material_Limits_Words_Of(5).Cancel, "취소(&C)");
+    // Both Chinese and Japanese read the English texts; Cancel reads the same in every language.
+    EXPECT_EQ(Material_Limits_Words_Of(4).Modes[0], "Automatic Update from TABLE");
+    EXPECT_EQ(Material_Limits_Words_Of(4).Cancel, "&Cancel");
+    EXPECT_EQ(Material_Limits_Words_Of(2).Modes[1], "USER defined...");
+    EXPECT_EQ(Material_Limits_Words_Of(3).Rows[3], " Maximum Effective Strain");
+    EXPECT_EQ(Material_Limits_Words_Of(5).Cancel, "&Cancel");
     EXPECT_EQ(Material_Limits_Words_Of(5).Caption, "최소 / 최대치 정의");
     EXPECT_EQ(Material_Limits_Words_Of(5).Rows[2], " 최소 변형률속도");
     EXPECT_EQ(Material_Limits_Words_Of(5).OK, "확인(&O)");

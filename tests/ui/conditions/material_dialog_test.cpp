@@ -6,6 +6,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "files/material_library_file.h"
 #include "model/conditions/material_limits.h"
@@ -528,14 +529,16 @@ TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_Every_Language) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, 2, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK", "&Cancel",
          "Automatic Update from TABLE", "MPa", "material_limits_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, 1, "设定最小 / 最大值", "最小 / 最大值", " 最小等效应变", "&OK",
-         "取消(&C)", "从表格自动更新", "kgf/mm^2", "material_limits_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, 2, "設定最小 / 最大值", "最小 / 最大值", " 最小等效應變", "&OK",
-         "取消(&C)", "從表格自動更新", "MPa", "material_limits_tw.png"},
-        {LANGUAGE_JAPANESE, 1, "最小 / 最大値の設定", "最小 / 最大値", " 最小相当ひずみ", "&OK",
-         "キャンセル(&C)", "テーブルから自動更新", "kgf/mm^2", "material_limits_ja.png"},
-        {LANGUAGE_KOREAN, 1, "최소 / 최대치 정의", "최소 / 최대치", " 최소 변형률속도", "확인(&O)",
-         "취소(&C)", "자동생성", "kgf/mm^2", "material_limits_ko.png"},
+        // Both Chinese and Japanese read the English texts, and Cancel reads the same in every
+        // language.
+        {LANGUAGE_CHINESE_SIMPLIFIED, 1, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK",
+         "&Cancel", "Automatic Update from TABLE", "kgf/mm^2", "material_limits_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, 2, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK",
+         "&Cancel", "Automatic Update from TABLE", "MPa", "material_limits_tw.png"},
+        {LANGUAGE_JAPANESE, 1, "Assign Limits", "Limits", " Minimum Effective Strain", "&OK", "&Cancel",
+         "Automatic Update from TABLE", "kgf/mm^2", "material_limits_ja.png"},
+        {LANGUAGE_KOREAN, 1, "최소 / 최대치 정의", "최소 / 최대치", " 최소 변형률속도", "확인(&O)", "&Cancel",
+         "자동생성", "kgf/mm^2", "material_limits_ko.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -553,7 +556,10 @@ TEST_F(Limits_Dialog_Fixture, Texts_And_Units_In_Every_Language) {
             EXPECT_TRUE(d.Unit_List(1)->isVisible());
             EXPECT_FALSE(d.Unit_List(2)->isVisible());
             EXPECT_FALSE(d.Unit_List(3)->isVisible());
-            shots::Expect_Drawn_Translated(d, c.shot);
+            shots::Expect_Drawn_Translated(d, c.shot,
+                                           c.language == LANGUAGE_KOREAN
+                                               ? QStringList{"Cancel"}
+                                               : kept_words::Own_English_Words(d, kept_words::TEXTS));
             d.reject();
         });
     }
