@@ -2,9 +2,9 @@
 
 #include "base/message_box.h"
 #include "model/conditions/condition_messages.h"
-#include "model/conditions/condition_texts.h"
 #include "model/conditions/material_cells.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "platform/hooks.h"
 
 #include <algorithm>
@@ -45,7 +45,8 @@ Heat_Table Material_Heat_Page_Table_Of(Material& m, int table) {
 
 std::string Material_Heat_Text(int id, int language) {
     if (id < 0 || id >= static_cast<int>(std::size(TEXTS))) return {};
-    return Condition_Text(TEXTS[id].English, TEXTS[id].Korean, language);
+    // Korean in Korean, English in every other language.
+    return English_Or_Korean(TEXTS[id].English, TEXTS[id].Korean, language);
 }
 
 bool Material_Heat_Row_Add(Material& work, int table) {

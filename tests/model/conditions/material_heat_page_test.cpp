@@ -99,10 +99,11 @@ TEST(MaterialHeatPage, TextsFollowTheLanguage) {
     };
     const Case cases[] = {
         {MATERIAL_HEAT_CONDUCTIVITY_GROUP, LANGUAGE_ENGLISH, "Thermal Conductivity (°C, W/(mm*°C))"},
-        {MATERIAL_HEAT_CAPACITY_GROUP, LANGUAGE_JAPANESE, "体積熱容量 (°C, (W*s)/(mm^3*°C))"},
-        {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_CHINESE_TRADITIONAL, "溫度"},
+        // Both Chinese and Japanese read the English texts.
+        {MATERIAL_HEAT_CAPACITY_GROUP, LANGUAGE_JAPANESE, "Volumetric Heat Capacity (°C, (W*s)/(mm^3*°C))"},
+        {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_CHINESE_TRADITIONAL, "Temerature"},
         {MATERIAL_HEAT_TEMPERATURE_COLUMN, LANGUAGE_ENGLISH, "Temerature"},
-        {MATERIAL_HEAT_DELETE, LANGUAGE_CHINESE_SIMPLIFIED, "删除(&D)"},
+        {MATERIAL_HEAT_DELETE, LANGUAGE_CHINESE_SIMPLIFIED, "&Delete"},
         {MATERIAL_HEAT_ADD, LANGUAGE_KOREAN, "추가(&A)"},
         {MATERIAL_HEAT_DELETE, LANGUAGE_KOREAN, "삭제(&D)"},
         {MATERIAL_HEAT_CAPACITY_COLUMN, LANGUAGE_KOREAN, "체적 열용량"},

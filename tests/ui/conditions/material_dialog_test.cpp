@@ -349,10 +349,14 @@ TEST_F(Material_Dialog_Fixture, Texts_In_Every_Language) {
             EXPECT_EQ(d.Elastic_Page()->Unit_List(0)->currentText(), QStringLiteral("MPa"));
             EXPECT_EQ(d.Elastic_Page()->Unit_List(1), nullptr);
             EXPECT_EQ(d.Elastic_Page()->Unit_List(3)->currentText(), QString::fromUtf8("1/°C"));
-            const QStringList kept = c.language == LANGUAGE_KOREAN ? QStringList() : QStringList{"Cancel"};
+            const QStringList cancel = c.language == LANGUAGE_KOREAN ? QStringList() : QStringList{"Cancel"};
             for (int page = MATERIAL_PAGE_ELASTIC; page <= MATERIAL_PAGE_PLOT; ++page) {
                 d.Page_Windows()->setCurrentIndex(page);
                 QCoreApplication::processEvents();
+                // The heat page's own texts read in English in every language but Korean.
+                QStringList kept = cancel;
+                if (page == MATERIAL_PAGE_HEAT)
+                    kept += kept_words::English_But_Korean_Words(*d.Page_Windows()->widget(page), c.language);
                 if (page == MATERIAL_PAGE_ELASTIC) {
                     EXPECT_EQ(d.Elastic_Page()->findChild<QGroupBox*>()->title().toStdString(), c.group);
                 }

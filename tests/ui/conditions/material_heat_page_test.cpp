@@ -3,6 +3,7 @@
 // English and Korean. With QUELM_SCREENSHOTS set to a folder the page is saved there in both.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -143,11 +144,13 @@ TEST_F(Material_Heat_Page_Test, TextsInEveryLanguage) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Thermal Conductivity (°C, W/(mm*°C))", "&Add", "Temerature",
          "Volumetric Heat Capacity", "material_heat_en"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "热导率 (°C, W/(mm*°C))", "添加(&A)", "温度", "体积热容",
-         "material_heat_zh"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "熱導率 (°C, W/(mm*°C))", "新增(&A)", "溫度", "體積熱容",
-         "material_heat_tw"},
-        {LANGUAGE_JAPANESE, "熱伝導率 (°C, W/(mm*°C))", "追加(&A)", "温度", "体積熱容量", "material_heat_ja"},
+        // Both Chinese and Japanese read the English texts.
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Thermal Conductivity (°C, W/(mm*°C))", "&Add", "Temerature",
+         "Volumetric Heat Capacity", "material_heat_zh"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Thermal Conductivity (°C, W/(mm*°C))", "&Add", "Temerature",
+         "Volumetric Heat Capacity", "material_heat_tw"},
+        {LANGUAGE_JAPANESE, "Thermal Conductivity (°C, W/(mm*°C))", "&Add", "Temerature",
+         "Volumetric Heat Capacity", "material_heat_ja"},
         {LANGUAGE_KOREAN, "열전도율 (°C, W/(mm*°C))", "추가(&A)", "온도", "체적 열용량", "material_heat_ko"},
     };
     for (const Case& c : cases) {
@@ -164,7 +167,8 @@ TEST_F(Material_Heat_Page_Test, TextsInEveryLanguage) {
                   c.capacity);
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(0), 150);
         EXPECT_EQ(page->Table(1)->horizontalHeader()->sectionSize(1), 200);
-        shots::Expect_Drawn_Translated(*page.get(), c.shot);
+        shots::Expect_Drawn_Translated(*page.get(), c.shot,
+                                       kept_words::English_But_Korean_Words(*page.get(), c.language));
     }
 }
 
