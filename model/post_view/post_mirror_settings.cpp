@@ -213,6 +213,7 @@ std::string Pst_Mirror_Text_Of(Pst_Mirror_Text id, std::int32_t language) {
         {"&OK", "확인(&O)"},
         {"&Cancel", "취소(&C)"},
     };
+    // Korean in Korean, English in every other language.
     const Pair& p = TEXTS[static_cast<int>(id)];
-    return Post_View_Text(p.English, p.Korean, language);
+    return English_Or_Korean(p.English, p.Korean, language);
 }

@@ -76,12 +76,13 @@ TEST(Post_View_Texts, TheTableIsWholeAndEveryDialogTextReadsInEachLanguage) {
                 SCOPED_TRACE(language);
                 const std::string text = d.Text(k, language);
                 EXPECT_FALSE(text.empty());
-                // The contour-levels, flow grid and tracking dialogs' own texts are English but in Korean;
-                // their messages speak every language.
+                // The contour-levels, flow grid, tracking and mirror dialogs' own texts are English but in
+                // Korean; their messages speak every language.
                 const bool own_text = (d.Dialog == std::string("contour levels") &&
                                        k < static_cast<int>(Pst_Contour_Text::User_Min)) ||
                                       d.Dialog == std::string("flow grid") ||
                                       d.Dialog == std::string("flow line") ||
+                                      d.Dialog == std::string("mirror") ||
                                       (d.Dialog == std::string("tracking") && k < TRACKING_TEXT_CLOSE_CHECK);
                 // The flow line page's width and pattern groups are English in Korean too.
                 const bool english_in_korean =

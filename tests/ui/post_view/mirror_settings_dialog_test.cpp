@@ -3,6 +3,7 @@
 // only closes, the count boxes and spins, and pictures of it for a person to look at.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/post_mirror_settings.h"
@@ -214,9 +215,10 @@ TEST_F(Mirror_Settings_Dialog_Test, TextsOfTheLanguage) {
     };
     const Case cases[] = {
         {0, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
-        {2, "自定义镜像...", "工件", "用户(&U)", "默认(&U)"},
-        {3, "自定義鏡像...", "工件", "使用者(&U)", "默認(&U)"},
-        {4, "鏡面複写の設定...", "素材", "ユーザ(&U)", "デフォルト(&U)"},
+        // Both Chinese and Japanese read the English texts.
+        {2, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
+        {3, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
+        {4, "Customize Mirror...", "Workpiece", "&User", "Defa&ult"},
         {5, "미러 설정", "소재", "사용자", "초기화(&U)"},
     };
     for (const Case& c : cases) {
@@ -240,7 +242,8 @@ TEST_F(Mirror_Settings_Dialog_Test, EveryLanguageIsDrawn) {
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         QTest::qWait(50);
-        shots::Expect_Drawn_Translated(dialog, QString("mirror_settings_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(dialog, QString("mirror_settings_%1").arg(l.Tag),
+                                       kept_words::English_But_Korean_Words(dialog, l.Index));
         dialog.done(0);
     }
 }
