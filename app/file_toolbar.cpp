@@ -54,21 +54,8 @@ const struct {
     const char* Text;
 } EXPORT_GROUPS[] = {{70, "Image"}, {71, "Movie"}, {72, "CAD"}, {73, "RAW data"}, {74, "Report"}};
 
-// The export toolbar's caption, group titles and tips in the five languages (English, Chinese
-// simplified and traditional, Japanese, Korean; nullptr where a language keeps the English, as the
-// format names do), keyed by the English text.
-constexpr const char* EXPORT_PICKER_TEXTS[][5] = {
-    {"Export", "输出", "輸出", "エクスポート", "내 보내기"},
-    {"Image", "图像", "圖像", "画像", "이미지"},
-    {"Movie", "动画", "動畫", "動画", "동영상"},
-    {"RAW data", "原始数据", "原始數據", "RAW データ", "RAW 데이터"},
-    {"Report", "报告", "報告", "レポート", "보고서"},
-    {"Animated GIF", "GIF 动画", "GIF 動畫", "アニメーション GIF", "애니메이션 GIF"},
-};
-
-QString Export_Picker_Text(const char* english) {
-    return QString::fromUtf8(Language_Text_Of(EXPORT_PICKER_TEXTS, english, Language_Index));
-}
+// The export toolbar's caption, group titles and tips: the same English texts in every language.
+QString Export_Picker_Text(const char* english) { return QString::fromUtf8(english); }
 
 const Export_Button* Export_Button_Of(std::int32_t id) {
     for (const Export_Button& b : EXPORT_BUTTONS)

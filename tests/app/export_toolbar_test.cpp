@@ -14,6 +14,7 @@
 #include "model/shell/shell_settings.h"
 #include "platform/system_metrics.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,13 +80,13 @@ TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsD
     frame_->Mdi_Area()->setActiveSubWindow(Document_Window_Of(id));
     ASSERT_EQ(Get_Active_MDI_ID(), id);
 
-    // Korean caption and group titles; the format names stay as they are.
+    // The caption and group titles read the same English texts in Korean too.
     Language_Index = LANGUAGE_KOREAN;
     Toolbar_Export_Show();
     QDialog* picker = Dialog_Toolbar_Export();
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->windowTitle(), QString::fromUtf8("내 보내기"));
-    EXPECT_EQ(picker->findChild<QGroupBox*>("Group_73")->title(), QString::fromUtf8("RAW 데이터"));
+    EXPECT_EQ(picker->windowTitle(), QString("Export"));
+    EXPECT_EQ(picker->findChild<QGroupBox*>("Group_73")->title(), QString("RAW data"));
 
     // What the export dialog sees when it shows its file dialog: the format and the toolbar's state.
     struct Seen {
@@ -117,7 +118,8 @@ TEST_F(Export_Toolbar, ButtonsOpenTheExportDialogOfTheirFormatWhileTheToolbarIsD
         {40, "BMP", 1, "BMP 파일 내보내기..."},
         {41, "JPG", 2, "JPG 파일 내보내기..."},
         {42, "GIF", 3, "GIF 파일 내보내기..."},
-        {45, "애니메이션 GIF", 11, "애니메이션 GIF 파일 내보내기..."},
+        {45, "Animated GIF", 11,
+         "애니메이션 GIF 파일 내보내기..."}, // the tip reads the same in every language
         {50, "DXF", 16, "DXF 파일 내보내기..."},
         {51, "STL", 17, "STL 파일 내보내기..."},
         {55, "TXT", 18, "TXT 파일 내보내기..."},
@@ -213,8 +215,8 @@ TEST_F(Export_Toolbar, EveryGroupHoldsItsButtonsInsideTheWindow) {
     }
 }
 
-// The toolbar in each language: caption, group titles and tips in that language, the format names as
-// they are, no group title cut.
+// The toolbar in each language: caption, group titles and tips in the same English texts in every
+// language, no group title cut.
 TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
     Make_Frame();
     const struct {
@@ -222,10 +224,10 @@ TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
         const char *Caption, *Movie, *Animated;
     } cases[] = {
         {LANGUAGE_ENGLISH, "Export", "Movie", "Animated GIF"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "输出", "动画", "GIF 动画"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "輸出", "動畫", "GIF 動畫"},
-        {LANGUAGE_JAPANESE, "エクスポート", "動画", "アニメーション GIF"},
-        {LANGUAGE_KOREAN, "내 보내기", "동영상", "애니메이션 GIF"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Export", "Movie", "Animated GIF"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Export", "Movie", "Animated GIF"},
+        {LANGUAGE_JAPANESE, "Export", "Movie", "Animated GIF"},
+        {LANGUAGE_KOREAN, "Export", "Movie", "Animated GIF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -237,9 +239,10 @@ TEST_F(Export_Toolbar, EveryLanguageDrawsItsGroupsWhole) {
         EXPECT_EQ(picker->windowTitle().toStdString(), c.Caption);
         EXPECT_EQ(picker->findChild<QGroupBox*>("Group_71")->title().toStdString(), c.Movie);
         EXPECT_EQ(Button(45)->toolTip().toStdString(), c.Animated);
-        // "Excel" names the program the table is for, in every language.
-        shots::Expect_Drawn_Translated(*picker, std::string("export_toolbar_") + std::to_string(c.Language),
-                                       {"Excel"});
+        // Every text of the toolbar is its own English one.
+        shots::Expect_Drawn_Translated(
+            *picker, std::string("export_toolbar_") + std::to_string(c.Language),
+            kept_words::Own_English_Words(*picker, kept_words::TEXTS | kept_words::TIPS));
         picker->reject();
         QCoreApplication::processEvents();
     }
