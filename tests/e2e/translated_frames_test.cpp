@@ -50,8 +50,12 @@ protected:
     // The frame as it stands, checked and kept as `stop`.
     void Check_Frame(const char* stop) {
         QCoreApplication::processEvents();
+        // The shortcut palette's greyed tips name the process information dialog and its heading as
+        // that dialog reads, in English but in Korean.
+        QStringList kept = USERS_NAMES;
+        if (GetParam().Index != LANGUAGE_KOREAN) kept += QStringList{"Process", "Information", "Problem"};
         shots::Expect_Drawn_Translated(*frame_, std::string("translated_") + stop + "_" + GetParam().Tag,
-                                       USERS_NAMES);
+                                       kept);
     }
     // The title of the first document window of `kind`, empty when none is open.
     static std::string Title_Of_Kind(std::int32_t kind) {

@@ -16,6 +16,7 @@
 #include "post/history_refresh.h"
 #include "tests/post/fake_q2d_solver.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 #include "tests/window_body_rect.h"
 #include "ui/common/offscreen_context.h"
 #include "ui/dxf/dxf_import_dialog.h"
@@ -380,8 +381,12 @@ protected:
     // `kept` adds words the frame keeps in English in that language.
     void Check_Frame(QWidget& w, const std::string& stop, const QStringList& kept = {}) {
         QCoreApplication::processEvents();
+        // The shortcut palette's greyed tips name the process information dialog and its heading as
+        // that dialog reads, in English but in Korean.
+        QStringList palette;
+        if (GetParam().Index != LANGUAGE_KOREAN) palette = {"Process", "Information", "Problem"};
         shots::Expect_Drawn_Translated(w, "walk_2d_" + stop + "_" + GetParam().Tag,
-                                       QStringList{"Upset", "Hammer", "Dry", "upsetting"} + kept);
+                                       QStringList{"Upset", "Hammer", "Dry", "upsetting"} + palette + kept);
     }
 };
 
@@ -410,7 +415,13 @@ TEST_P(Walk_2D_Translated, AnUpsettingDrawingRunsToItsResultWithEveryFrameInTheL
         ASSERT_NE(check, nullptr);
         check->Command(CHK_ID_CHECK);
         EXPECT_GT(CHK.nList, 0);
-        ASSERT_NO_FATAL_FAILURE(Check_Frame(*check, "check"));
+        // Its caption, column titles and check names read in English but in Korean, Check and Run
+        // in every language; its lines in the language.
+        QStringList kept = {"Check", "Run"};
+        if (GetParam().Index != LANGUAGE_KOREAN)
+            kept += kept_words::Own_English_Words(*check->Items(), kept_words::TEXTS) +
+                    QStringList{"Simulation", "Data", "List", "Error", "Warning", "Message"};
+        ASSERT_NO_FATAL_FAILURE(Check_Frame(*check, "check", kept));
         check->reject();
         QCoreApplication::processEvents();
     }
