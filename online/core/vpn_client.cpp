@@ -35,7 +35,9 @@ struct VPN_Text_Row {
 };
 
 constexpr VPN_Text_Row VPN_TEXT_ROWS[] = {
-    {VPN_TEXT_NOT_FOUND, {"Could not find VPN install location", nullptr, nullptr, nullptr, nullptr}},
+    {VPN_TEXT_NOT_FOUND,
+     {"Could not find VPN install location", "找不到 VPN 安装位置", "找不到 VPN 安裝位置",
+      "VPN のインストール場所が見つかりません", "VPN 설치 위치를 찾을 수 없습니다"}},
     {VPN_TEXT_GATEWAY_REFUSED,
      {"The VPN gateway cannot be used: it is empty, holds blanks, quotation marks or control characters, "
       "or begins with \"-\".",

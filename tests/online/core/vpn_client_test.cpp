@@ -214,6 +214,33 @@ TEST_F(VPN_Client_Test, AClientThatIsNotThereShowsTheBoxAndStartsNothing) {
     EXPECT_FALSE(Client_Started());
 }
 
+// The box a user of a translated frame meets when no client is there speaks the frame's language.
+TEST_F(VPN_Client_Test, TheNotFoundBoxIsInTheUsersLanguage) {
+    const struct {
+        std::int32_t Language;
+        const char* Box;
+    } cases[] = {
+        {LANGUAGE_ENGLISH, VPN_NOT_FOUND},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "找不到 VPN 安装位置"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "找不到 VPN 安裝位置"},
+        {LANGUAGE_JAPANESE, "VPN のインストール場所が見つかりません"},
+        {LANGUAGE_KOREAN, "VPN 설치 위치를 찾을 수 없습니다"},
+    };
+    VEQ_Module.Settings.VPN_Client_Path.Set(folder_ + "missing");
+    for (const auto& c : cases) {
+        for (std::string_view command : {VPN_COMMAND_CONNECT, VPN_COMMAND_DISCONNECT}) {
+            SCOPED_TRACE(std::to_string(c.Language) + " " + std::string(command));
+            Language_Index = c.Language;
+            hooks_.Clear();
+            EXPECT_EQ(VPN_Client_Start(command), 0);
+            ASSERT_EQ(hooks_.Boxes.size(), 1u);
+            EXPECT_EQ(hooks_.Boxes[0].Text, c.Box);
+        }
+    }
+    Language_Index = LANGUAGE_ENGLISH;
+    EXPECT_FALSE(Client_Started());
+}
+
 TEST_F(VPN_Client_Test, TheProgramWaitsAtMostOneSecondAndNeverReadsTheExitCode) {
     struct Case {
         int Sleep_Seconds;
