@@ -4,6 +4,7 @@
 #include "app/startup.h"
 #include "base/dialog_font.h"
 #include "base/message_box.h"
+#include "base/ui_language.h"
 #include "model/records/online_module.h"
 #include "online/core/connectivity.h"
 #include "online/login_dialog.h"
@@ -26,9 +27,25 @@
 
 extern char** environ;
 
-const char* const ONLINE_PASSWORD_SWITCH_REFUSED =
+// English, Chinese (Simplified), Chinese (Traditional), Japanese, Korean.
+constexpr const char* ONLINE_PASSWORD_SWITCH_REFUSED_TEXTS[5] = {
     "The password is not taken from the command line, where every user of this machine can read it.\r\n"
-    "Pass it on standard input or in the environment variable QUELM_UWPASS.";
+    "Pass it on standard input or in the environment variable QUELM_UWPASS.",
+    "不从命令行读取密码，因为本机的每个用户都能看到命令行。\r\n"
+    "请通过标准输入或环境变量 QUELM_UWPASS 传递密码。",
+    "不從命令列讀取密碼，因為本機的每個使用者都能看到命令列。\r\n"
+    "請透過標準輸入或環境變數 QUELM_UWPASS 傳遞密碼。",
+    "コマンドラインはこのマシンのすべてのユーザーが読み取れるため、"
+    "パスワードはコマンドラインから受け取りません。\r\n"
+    "標準入力または環境変数 QUELM_UWPASS で渡してください。",
+    "명령줄은 이 컴퓨터의 모든 사용자가 읽을 수 있으므로 비밀번호를 명령줄에서 받지 않습니다.\r\n"
+    "표준 입력이나 환경 변수 QUELM_UWPASS로 전달하십시오."};
+
+const char* const ONLINE_PASSWORD_SWITCH_REFUSED = ONLINE_PASSWORD_SWITCH_REFUSED_TEXTS[0];
+
+std::string_view Online_Password_Switch_Refused_Text(std::int32_t language) {
+    return Language_Text(ONLINE_PASSWORD_SWITCH_REFUSED_TEXTS, language);
+}
 
 namespace {
 
@@ -300,7 +317,7 @@ bool Online_Logo_Login(QWidget& frame) {
     if (online) {
         Online_Texts_Clear();
         if (s.Password_Found) {
-            MsgBox_Set_Text(MsgBox.Text, ONLINE_PASSWORD_SWITCH_REFUSED);
+            MsgBox_Set_Text(MsgBox.Text, Online_Password_Switch_Refused_Text(Language_Index));
             MsgBox.Style = static_cast<int>(MB_OK | MB_ICONWARNING);
             Show_Message_Box(MsgBox);
         }

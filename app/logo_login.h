@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QDialog;
@@ -57,8 +58,10 @@ Online_Start_Switches Online_Start_From_Arguments(const std::vector<std::string>
 // switches were found.
 std::int32_t Online_Login_State(const Online_Start_Switches& switches, bool password_given);
 
-// The text of the message that refuses a password on the command line.
+// The text of the message that refuses a password on the command line, in English and in a
+// user-interface language (Language_Index values).
 extern const char* const ONLINE_PASSWORD_SWITCH_REFUSED;
+std::string_view Online_Password_Switch_Refused_Text(std::int32_t language);
 
 // The online password: QUELM_UWPASS as the start took it (or as the environment still holds it,
 // taken the same way), else one line of standard input when that is not a terminal; else empty. The

@@ -162,6 +162,7 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         std::int32_t State;
         std::vector<std::string> Commands; // of the client, the exit's included
         bool Logo, Choice;
+        std::int32_t Language = LANGUAGE_ENGLISH; // of the frame
     } cases[] = {
         {"nothing given: the start choice, offline",
          {"/q/ZOVIvovodu_SP3"},
@@ -207,6 +208,19 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
          {"connect", "disconnect"},
          true,
          false},
+        {"a password on the command line is refused in the frame's language",
+         {"/q/ZOVIvovodu_SP3", "-uwid", "42", "-uwname", "bob", "-uwpass", "seen"},
+         SERVICE_TEST_PASSWORD,
+         {vpn_ok},
+         true,
+         true,
+         {"명령줄은 이 컴퓨터의 모든 사용자가 읽을 수 있으므로 비밀번호를 명령줄에서 받지 않습니다.\r\n"
+          "표준 입력이나 환경 변수 QUELM_UWPASS로 전달하십시오."},
+         VEQ_LOGIN_GIVEN,
+         {"connect", "disconnect"},
+         true,
+         false,
+         LANGUAGE_KOREAN},
         {"the network stays silent: failed, still disconnected",
          given,
          SERVICE_TEST_PASSWORD,
@@ -278,6 +292,7 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         std::vector<std::string> log;
         Log_Capture(&log);
         Login_Answers answers(c.Answers);
+        Language_Index = c.Language;
         bool logo = false, choice = false;
         QTimer poll;
         poll.setInterval(20);
@@ -288,6 +303,7 @@ TEST_F(Online_Login, TheStartLogsInConnectsAndDisconnectsAtTheExit) {
         });
         poll.start();
         EXPECT_TRUE(Online_Logo_Login(frame));
+        Language_Index = LANGUAGE_ENGLISH;
         const std::int32_t state = VEQ_Module.Online_State;
         EXPECT_TRUE(frame.isVisible());
         EXPECT_EQ(frame.windowTitle().toStdString(), CAPTION_ONLINE_EDITION);
