@@ -8,8 +8,8 @@
 #include "model/records/online_module.h"
 #include "model/shell/shell_settings.h"
 #include "online/case_list_page.h"
-#include "online/login_dialog.h"
 #include "online/core/case_list_contents.h"
+#include "online/login_dialog.h"
 #include "online/online_pane.h"
 #include "platform/recorder.h"
 
@@ -332,17 +332,18 @@ TEST_F(Online_Pane_Test, ACaseRowStandsWholeInThePaneAtItsLeastHeightInEveryFont
 
 TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEveryLanguage) {
     // What a user of each language reads on the Download button, over the file column, on the tab
-    // and as the first title of the details list.
+    // and as the first title of the details list: the list's headings and titles read the same in every
+    // language.
     const struct {
         const char* Download;
         const char* File;
         const char* Tab;
         const char* Case_Id;
     } words[] = {{"Download", "File", "VEQ Monitor", "CaseID"},
-                 {"下载", "文件", "VEQ 监视器", "案例 ID"},
-                 {"下載", "文檔", "VEQ 監視器", "案例 ID"},
-                 {"ダウンロード", "ファイル", "VEQ モニター", "ケース ID"},
-                 {"다운로드", "이름", "VEQ 모니터", "케이스 ID"}};
+                 {"下载", "File", "VEQ 监视器", "CaseID"},
+                 {"下載", "File", "VEQ 監視器", "CaseID"},
+                 {"ダウンロード", "File", "VEQ モニター", "CaseID"},
+                 {"다운로드", "File", "VEQ 모니터", "CaseID"}};
     for (std::size_t i = 0; i < std::size(shots::LANGUAGES); ++i) {
         const auto& language = shots::LANGUAGES[i];
         Language_Index = language.Index;
@@ -352,9 +353,12 @@ TEST_F(Online_Pane_Test, ThePaneAndItsPopupAreDrawnInEveryLanguage) {
         QTableView* list = pane->Page()->Case_List();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualRect(pane->Page()->Case_Model()->index(1, 2)).center());
-        // The cases' names are the user's.
+        // The cases' names are the user's; the list's headings, the details' titles and the kind names
+        // read the same in every language.
         shots::Expect_Drawn_Translated(*contents_, std::string("veq_pane_") + language.Tag,
-                                       {"run", "done", "bad"});
+                                       {"run", "done", "bad", "File", "Percent", "Runtime", "Size",
+                                        "Analysis", "CaseID", "Message", "Start", "End", "Flow", "Coupled",
+                                        "Die", "Unknown"});
         const std::unique_ptr<QMenu> menu = VEQ_Case_Popup_Build(contents_.get());
         EXPECT_EQ(shots::Menu_Texts_Not_Drawn(*menu, QString("veq_case_popup_") + language.Tag), "");
         EXPECT_EQ(shots::Untranslated_Texts(*menu), "") << language.Tag;

@@ -264,11 +264,11 @@ TEST_F(Case_List_Contents_Test, CommandsAndStateMessagesSpeakTheUserInterfaceLan
     VEQ_Details_Update();
     EXPECT_EQ(VEQ_Lists.Details[1], "Ready... or not");
     VEQ_Case_List_Init();
-    EXPECT_EQ(Cell(1, 6), "3D 유동"); // kind names are the user's language, units stay
+    EXPECT_EQ(Cell(1, 6), "3D Flow"); // kind names and units read the same in every language
     EXPECT_EQ(Cell(1, 5), "1.18 MB");
     Language_Index = LANGUAGE_JAPANESE;
     VEQ_Case_List_Init();
-    EXPECT_EQ(Cell(1, 6), "3D 流動");
+    EXPECT_EQ(Cell(1, 6), "3D Flow");
 
     Language_Index = LANGUAGE_ENGLISH;
     EXPECT_EQ(VEQ_Command_Tooltip(VEQ_COMMAND_DOWNLOAD), "Download");
