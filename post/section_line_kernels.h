@@ -25,7 +25,8 @@ void CUT_Body_Contour_Lines(const CUT_Section& section, ISO_Record& iso);
 // The 3-D flow lines of the three families (PST.Flow3D: the switches Horizontal, Vertical, Rotational
 // and the line counts nHorizontal, nVertical, nRotational): a family switched on with n lines is cut at
 // the n levels first + i (last - first) / (n + 1), i = 1 .. n, of the current legend (first and last
-// stop), which are written into PST.Level(1 .. n) (PST.nLevel is left alone). The crossing is that of
+// stop), kept in a table of the call's own (PST.Level, which the contour passes rebuild, is left
+// alone, as the body's own flow lines leave it). The crossing is that of
 // the body's own flow lines (Flow_Cut_Triangle, post/post_flow_lines_3d.h). Each segment takes the
 // colour Flow_Line_Color of its family, line and level, stored at Segment.Value(3s-2 .. 3s) and at
 // Point.Normal(3p-2 .. 3p) of its two points; List1 1, point List2 0, segment List2 the section
