@@ -4,7 +4,6 @@
 #include "gl/bitmap_font.h"
 #include "gl/frame_draw.h"
 #include "mesh/model_record.h"
-#include "model/post_view/legend_words.h"
 #include "model/post_view/variable_titles.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
@@ -72,17 +71,14 @@ void PST_Legend_Variable_Title(std::int32_t window, Frame_List& list) {
     const double h = view.Viewport[3], a = 40 * s, d = 23 * s;
 
     list.Select_Font(font, whole(20 * s));
-    Heading_Line(Legend_Words(Heading_Kept_Title), x, whole(h - a), halo, colours, list);
+    Heading_Line(Heading_Kept_Title, x, whole(h - a), halo, colours, list);
     list.Select_Font(font, whole(13 * s));
-    Heading_Line(Legend_Words("TIME") + ": " + PST_Heading_Time_Text(PST.Time), x, whole(h - (a + d)), halo,
-                 colours, list);
-    Heading_Line(Legend_Words("UNIT") + ":  " + Heading_Kept_Unit, x, whole(h - (a + 2 * d)), halo, colours,
-                 list);
+    Heading_Line("TIME: " + PST_Heading_Time_Text(PST.Time), x, whole(h - (a + d)), halo, colours, list);
+    Heading_Line("UNIT:  " + Heading_Kept_Unit, x, whole(h - (a + 2 * d)), halo, colours, list);
     if (PST.Deformed_Switch == 1) {
         std::uint8_t red[6] = {255, 0, 0, colours[3], colours[4], colours[5]};
-        Heading_Line(Legend_Words("DEFORMATION SCALE FACTOR") + ":  " +
-                         PST_Heading_Scale_Text(PST.Scale.Factor),
-                     x, whole(1.2 * 13 * s + 20 * s), halo, red, list);
+        Heading_Line("DEFORMATION SCALE FACTOR:  " + PST_Heading_Scale_Text(PST.Scale.Factor), x,
+                     whole(1.2 * 13 * s + 20 * s), halo, red, list);
     }
 }
 

@@ -1,13 +1,13 @@
-// The heading of a post-processing window, in the user-interface language (model/post_view/
-// legend_words.h; units and numbers as they are): in its upper left corner the title of the shown
-// field variable, the time of the shown step and the variable's unit; while the deformed shape is
-// shown, the deformation scale factor in red near the lower left corner. Drawn in the window's pixel
-// projection (origin at the viewport's lower left, y up, one unit a pixel) before the legends.
+// The heading of a post-processing window, in English whatever the user-interface language: in its
+// upper left corner the title of the shown field variable, the time of the shown step and the
+// variable's unit; while the deformed shape is shown, the deformation scale factor in red near the
+// lower left corner. Drawn in the window's pixel projection (origin at the viewport's lower left, y
+// up, one unit a pixel) before the legends.
 //
 // Sizes follow the font scale s of the window's target (Font_Frame.Scale on screen, Font_Offscreen's
 // for a picture, target 1): lines start at x = int(20 s); the title in the int(20 s) font at
-// int(H - 40 s) for a viewport H pixels high, then "TIME: ", "UNIT:  " (their English words) in the
-// int(13 s) font one step of 23 s lower each, and "DEFORMATION SCALE FACTOR:  " at
+// int(H - 40 s) for a viewport H pixels high, then "TIME: " and "UNIT:  " in the int(13 s) font one
+// step of 23 s lower each, and "DEFORMATION SCALE FACTOR:  " at
 // int(1.2 x 13 s + 20 s) from the bottom. Every line has a halo int(s) pixels wide: black text on
 // white on a flat background (or a picture on white or transparent), white on black on the shaded
 // one.

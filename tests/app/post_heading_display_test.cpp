@@ -1,6 +1,6 @@
 // A 2-D result opened through the program, as a user sees its post-processing window: the heading's
 // title and time in the upper left, the numbers beside the legend bar and the stippled centre line
-// above and below the workpiece, in English and in Korean.
+// above and below the workpiece, in English and in Korean (the heading in English in both).
 #include "frame_fixture.h"
 
 #include "../q2dsrf_import_steps.h"
@@ -138,18 +138,16 @@ TEST_F(Post_Heading_Display, A2DResultShowsItsHeadingLegendNumbersAndCentreLine)
     EXPECT_EQ(Post_Heading_Count(english, cx - 1, end - 40, cx + 2, end - 2, white), 0);
     EXPECT_EQ(Post_Heading_Count(english, cx + 5, end, cx + 8, start - 1, white), 0);
 
-    // Korean: the heading in Korean, its Hangul glyphs drawn where the English title and time were;
-    // the time's number and the legend's numbers as they were.
+    // Korean: the heading reads in English as it did, drawn as it was; the view's other texts are
+    // Korean.
     Language_Index = LANGUAGE_KOREAN;
     const QImage korean = picture("post_heading_window_ko.png");
     ASSERT_EQ(korean.size(), english.size());
-    EXPECT_NE(korean.copy(0, 0, 400, int(100 * s)), english.copy(0, 0, 400, int(100 * s)));
-    EXPECT_GT(Post_Heading_Count(korean, 0, int(40 * s - 20 * s), 400, int(40 * s + 2), white), 100);
-    EXPECT_GT(Post_Heading_Count(korean, 0, int(63 * s - 13 * s), 300, int(63 * s + 2), white), 60);
+    EXPECT_EQ(korean.copy(0, 0, 400, int(100 * s)), english.copy(0, 0, 400, int(100 * s)));
     QStringList texts;
     for (const shots::View_Text& t : shots::View_Texts(*window->View())) texts << t.Text;
-    for (const char* text : {"유효변형률", "시간: 2.500000E-01", "단위:  "})
+    for (const char* text : {"EFFECTIVE STRAIN", "TIME: 2.500000E-01", "UNIT:  "})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text)))
             << text << " in " << texts.join(" | ").toStdString();
-    EXPECT_EQ(shots::Untranslated_Texts(*window->View()), "");
+    EXPECT_EQ(shots::Untranslated_Texts(*window->View(), {"EFFECTIVE", "STRAIN", "TIME", "UNIT"}), "");
 }

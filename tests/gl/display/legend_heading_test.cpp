@@ -10,7 +10,6 @@
 #include "gl_paint_widget.h"
 #include "halo_texts.h"
 #include "mesh/model_record.h"
-#include "model/post_view/legend_words.h"
 #include "model/records/flow_lines.h"
 #include "model/records/post_record.h"
 #include "model/records/tool_module.h"
@@ -252,8 +251,8 @@ TEST_F(Legend_Heading, APlaneStrainResultOnItsRotationalNetHeadsItsFlowLinesWith
         EXPECT_EQ(Title_And_Unit(10), (std::vector<std::string>{c.Line, "UNIT:  "}));
         EXPECT_EQ(Title_And_Unit(11), (std::vector<std::string>{c.Surface, "UNIT:  "}));
         if (c.Symmetry != 2 || c.Net_Kind != 1) continue;
-        // On the screen, in English and in Japanese: the title's band is drawn, as far as the circle's
-        // title in that language reaches.
+        // On the screen, in English and in Japanese: the title's band is drawn, as far as the English
+        // title reaches in both.
         for (const auto& [language, shot] : {std::pair{LANGUAGE_ENGLISH, "post_heading_circle_en.png"},
                                              std::pair{LANGUAGE_JAPANESE, "post_heading_circle_ja.png"}}) {
             Language_Index = language;
@@ -271,7 +270,7 @@ TEST_F(Legend_Heading, APlaneStrainResultOnItsRotationalNetHeadsItsFlowLinesWith
                 }
             EXPECT_GT(title, 150) << shot;
             // The whole title, to the end of "(RR & THETA)", which starts 20 pixels in.
-            const double width = Bitmap_Font_Text_Width(20, Legend_Words(c.Line, language));
+            const double width = Bitmap_Font_Text_Width(20, c.Line);
             EXPECT_GT(width, 150) << shot;
             EXPECT_GT(right, 20 + 0.95 * width) << shot;
         }
@@ -380,34 +379,27 @@ TEST_F(Legend_Heading, ColoursByTargetAndBackgroundAndTheHiddenTitle) {
     EXPECT_TRUE(none.Items.empty());
 }
 
-// The heading in each language, the units and numbers as they are; its glyphs, Chinese, Japanese and
-// Korean ones too, reach the screen at the lines' places.
-TEST_F(Legend_Heading, InEachLanguageAndDrawnOnTheScreen) {
+// The heading reads in English in every language, an unknown one too; its lines reach the screen at
+// their places.
+TEST_F(Legend_Heading, InEnglishInEachLanguageAndDrawnOnTheScreen) {
     Test_Application();
     Qt_Glyphs_Install();
     PST.Variable = 61;
     PST.Deformed_Switch = 1;
     PST.Scale.Factor = 2.5;
+    const std::vector<std::string> lines = {"EFFECTIVE STRESS", "TIME: 1.500000E+00", "UNIT:  MPa",
+                                            "DEFORMATION SCALE FACTOR:  2.5"};
     const struct {
         std::int32_t Language;
         std::vector<std::string> Lines;
         const char* Shot;
     } cases[] = {
-        {LANGUAGE_ENGLISH,
-         {"EFFECTIVE STRESS", "TIME: 1.500000E+00", "UNIT:  MPa", "DEFORMATION SCALE FACTOR:  2.5"},
-         "post_heading_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED,
-         {"等效应力", "时间: 1.500000E+00", "单位:  MPa", "变形比例系数:  2.5"},
-         "post_heading_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL,
-         {"等效應力", "時間: 1.500000E+00", "單位:  MPa", "變形比例係數:  2.5"},
-         nullptr},
-        {LANGUAGE_JAPANESE,
-         {"相当応力", "時間: 1.500000E+00", "単位:  MPa", "変形倍率:  2.5"},
-         "post_heading_ja.png"},
-        {LANGUAGE_KOREAN,
-         {"유효응력", "시간: 1.500000E+00", "단위:  MPa", "변형 스케일 계수:  2.5"},
-         "post_heading_ko.png"},
+        {LANGUAGE_ENGLISH, lines, "post_heading_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, lines, "post_heading_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, lines, nullptr},
+        {LANGUAGE_JAPANESE, lines, "post_heading_ja.png"},
+        {LANGUAGE_KOREAN, lines, "post_heading_ko.png"},
+        {7, lines, nullptr},
     };
     for (const auto& c : cases) {
         Language_Index = c.Language;
