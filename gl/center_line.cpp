@@ -4,7 +4,6 @@
 #include "gl/frame_draw.h"
 #include "gl/gl_scene_least.h"
 #include "gl/scene_bodies.h"
-#include "model/dxf/dxf_module.h"
 #include "model/records/post_record.h"
 #include "model/records/preprocessor_module.h"
 #include "model/records/project_record.h"
@@ -102,11 +101,6 @@ bool Center_Line_Window_Span(const Window_View& view, Center_Line_Span& s) {
         Center_Line_Stage(PST.PROC(js), PST_Body, s);
         return true;
     }
-    case MDI_KIND_STAGE:
-        // The profiles read from the drawing, by their boxes.
-        for (std::int32_t i = 1; i <= std::min(DXF.nModel, DXF.Model.Count()); ++i)
-            if (DXF.Model(i).V3.nXYZ > 0) s.Add(DXF.Model(i).Range[2], DXF.Model(i).Range[3]);
-        return true;
     default:
         return false;
     }

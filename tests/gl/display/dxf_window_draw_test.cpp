@@ -441,14 +441,14 @@ QImage Dxf_Window_Frame(std::int32_t window) {
 } // namespace
 
 // The stage window is drawn like every document window: the shaded background (white at the lower
-// left corner, black at the other three), the centre line of a 2-D project on the axis, then its
-// profiles over them.
-TEST_F(DXF_Window_Fixture, TheStageWindowHasTheShadedBackgroundTheCentreLineAndItsProfiles) {
+// left corner, black at the other three), then its profiles over it; it draws no centre line, in a
+// 2-D project with the line switched on neither.
+TEST_F(DXF_Window_Fixture, TheStageWindowHasTheShadedBackgroundAndItsProfilesButNoCentreLine) {
     const std::int32_t saved_type = PRJ.Info.Type;
     const std::int8_t saved_flag = MDI.Axis[2];
     PRJ.Info.Type = 2;
     MDI.Axis[2] = 1;
-    // A project workpiece 100 high: the line runs 10 beyond the profiles.
+    // A project workpiece 100 high: a model window's line would run 10 beyond its models.
     PRJ_Resize_WPCS(PRJ.WPCS, 1);
     PRJ.WPCS(1).V3.nXYZ = 1;
     PRJ.WPCS(1).Range[3] = 100;
@@ -469,29 +469,17 @@ TEST_F(DXF_Window_Fixture, TheStageWindowHasTheShadedBackgroundTheCentreLineAndI
     }
     EXPECT_GT(image.pixelColor(3, 196).red(), 230);
 
-    // The centre line in white on x = 0 below the profiles, within its margin; nothing white beside it.
+    // Nothing white on x = 0 below the profiles, where a centre line would run.
     const double pixel = (v.View_Box[3] - v.View_Box[1]) / image.height();
-    int on_axis = 0, beside = 0;
-    for (double y = -9.8; y < -0.5; y += pixel) {
+    int on_axis = 0;
+    for (double y = -9.8; y < -0.5; y += pixel)
         on_axis += Colours_Near(image, v, 0, y, 0).count(0xFFFFFFu) > 0;
-        beside += Colours_Near(image, v, 2, y, 0).count(0xFFFFFFu) > 0;
-    }
-    EXPECT_GE(on_axis, 10);
-    EXPECT_EQ(beside, 0);
-    // Past the margin the line ends.
-    EXPECT_FALSE(Colours_Near(image, v, 0, -11.5, 1).count(0xFFFFFFu));
+    EXPECT_EQ(on_axis, 0);
 
     // The profiles still stand over it in their colours.
     EXPECT_EQ(World_Pixel(image, v, 2, 8), QColor(0, 0, 255));
     EXPECT_EQ(World_Pixel(image, v, 28, 8), QColor(0, 200, 0));
 
-    // A 3-D project draws no line in the stage window either.
-    PRJ.Info.Type = 3;
-    const QImage three_d = Dxf_Window_Frame(window);
-    int white = 0;
-    for (double y = -9.8; y < -0.5; y += pixel)
-        white += Colours_Near(three_d, v, 0, y, 0).count(0xFFFFFFu) > 0;
-    EXPECT_EQ(white, 0);
     PRJ.Info.Type = saved_type;
     MDI.Axis[2] = saved_flag;
     PRJ_Free_WPCS(PRJ.WPCS);
