@@ -37,7 +37,8 @@ constexpr Graph_Popup_Texts GRAPH_POPUP_TIME = {"vs. &Time", "vs. 时间(&T)", "
 constexpr Graph_Popup_Texts GRAPH_POPUP_STEP = {"vs. &Step", "vs. 计算步(&S)", "vs. 計算步(&S)",
                                                 "vs. ステップ(&S)", "vs. 스텝(&S)"};
 
-// The full and the section texts of loads (115 to 117), torque (118), power (119) and energy (120).
+// The full and the section texts of loads (115 to 117), torque (118), power (119) and energy (120). The
+// Japanese energy texts have no opening bracket before their key, as the system's menu has them.
 struct Graph_Popup_Part_Texts {
     Graph_Popup_Texts Full;
     Graph_Popup_Texts Section;
@@ -49,8 +50,8 @@ constexpr Graph_Popup_Part_Texts GRAPH_POPUP_PARTS[] = {
      {"&Section Torque", "部分扭矩(&S)", "部分扭矩(&S)", "部分トルク(&S)", "부분토크(&S)"}},
     {{"&Full Power", "全功率(&F)", "全功率(&F)", "全パワー(&F)", "전체파워(&F)"},
      {"&Section Power", "部分功率(&S)", "部分功率(&S)", "部分パワー(&S)", "부분파워(&S)"}},
-    {{"&Full Energy", "全能量(&F)", "全能量(&F)", "全エネルギー(&F)", "전체에너지(&F)"},
-     {"&Section Energy", "部分能量(&S)", "部分能量(&S)", "部分エネルギー(&S)", "부분에너지(&S)"}},
+    {{"&Full Energy", "全能量(&F)", "全能量(&F)", "全エネルギー&F)", "전체에너지(&F)"},
+     {"&Section Energy", "部分能量(&S)", "部分能量(&S)", "部分エネルギー&S)", "부분에너지(&S)"}},
 };
 
 bool Graph_Popup_Die_Code(std::int32_t code) { return code >= 115 && code <= 120; }

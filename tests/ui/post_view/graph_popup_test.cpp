@@ -118,7 +118,7 @@ TEST_F(Graph_Popup_Test, ItemsAndChecksPerRecordInEnglishAndJapanese) {
          LANGUAGE_JAPANESE,
          3,
          120,
-         {"1 フィルターを適用(&T) [x]", "-", "2 全エネルギー(&F) [x]", "3 部分エネルギー(&S)", "-",
+         {"1 フィルターを適用(&T) [x]", "-", "2 全エネルギー&F) [x]", "3 部分エネルギー&S)", "-",
           "4 平均表示(&A)"},
          "graph_popup_3d_energy_ja.png"},
         {"2-D torque", LANGUAGE_ENGLISH, 2, 118, {"1 Apply Fil&ter [x]", "-", "2 Show &Average"}, nullptr},
