@@ -27,14 +27,15 @@ struct PST_Die_History {
     // switch is this word inverted: read and set it through PST_History_Full / PST_Set_History_Full.
     std::int32_t Section = 0;
     std::int32_t Average = 0; // 1: "Show &Average" adds an average curve
-    double Xmin = 0;          // abscissa range (the readers start it at 0.0)
+    double Xmin = 0;          // abscissa range (the readers start it at 0.0); second names XMin, XMax
     double Xmax = 0;
-    double Vmin = 0; // ordinate range of the shown component
+    double Vmin = 0; // ordinate range of the shown component; second names YMin, YMax
     double Vmax = 0;
     Array_R8 X;    // stroke of each point
-    Array_R8 V;    // nRow values per curve, curve after curve
-    Array_I4 Step; // the stage word of each point: the graphs put the marker of the shown step on its stage
-    std::int32_t nRow = 0;
+    Array_R8 V;    // nRow values per curve, curve after curve (second name Y)
+    Array_I4 Step; // the stage word of each point (second name Stage_No): the graphs put the marker of
+                   // the shown step on its stage
+    std::int32_t nRow = 0; // second name n
 };
 
 // Volume change in per cent (PST.Volume_History); one curve once read.
@@ -44,10 +45,10 @@ struct PST_Volume_History {
     double Xmax = 0;
     double Vmin = 0;
     double Vmax = 0;
-    Array_R8 X;    // stroke
-    Array_R8 V;    // volume change, per cent
-    Array_I4 Step; // a word per point read with the curve
-    std::int32_t nRow = 0;
+    Array_R8 X;            // stroke
+    Array_R8 V;            // volume change, per cent (second name Y)
+    Array_I4 Step;         // a word per point read with the curve (second name Stage_No)
+    std::int32_t nRow = 0; // second name n
 };
 
 // Node and element counts (PST.Node_Element_History); two curves once read.
@@ -55,13 +56,13 @@ struct PST_Node_Element_History {
     PST_File_Time File_Time = 0;
     std::int32_t Show_Node = 1;    // 1: the node-count curve is shown ("&Node")
     std::int32_t Show_Element = 1; // 1: the element-count curve is shown ("&Element")
-    std::int32_t Versus_Time =
-        1;      // 0: plotted against the step number ("vs. &Step"), 1: the time ("vs. &Time")
-    Array_R8 X; // abscissa of each point
-    Array_R8 T; // a second per-point value kept by the readers
-    Array_R8 Nodes;
-    Array_R8 Elements;
-    std::int32_t nRow = 0;
+    // 0: plotted against the step number ("vs. &Step"), 1: the time ("vs. &Time"); second name Vs_Time
+    std::int32_t Versus_Time = 1;
+    Array_R8 X;            // abscissa of each point
+    Array_R8 T;            // the time of each step, kept for the abscissa (second name Time)
+    Array_R8 Nodes;        // node count of each step, 0.00001 below it (second name Node)
+    Array_R8 Elements;     // element count of each step, likewise (second name Element)
+    std::int32_t nRow = 0; // second name n
 };
 
 // Time step (PST.Time_Step_History); one curve once read.
@@ -71,9 +72,9 @@ struct PST_Time_Step_History {
     double Xmax = 0;
     double Vmin = 0;
     double Vmax = 0;
-    Array_R8 X;  // time
-    Array_R8 DT; // time step
-    std::int32_t nRow = 0;
+    Array_R8 X;            // time
+    Array_R8 DT;           // time step (second name Y)
+    std::int32_t nRow = 0; // second name n
 };
 
 // Resets of one record: zero file time, every list released, the range reals 0.0, nRow 0, and the
@@ -105,9 +106,9 @@ void PST_Grow_Volume_History(PST_Volume_History& record, std::int32_t n);
 // The points of the history curve of code `code` (115 to 123) that the post-processing record holds
 // and its lists bear out: nRow while the family's curve count is set (the node and element counts
 // once both are read) and every list of the curve's points holds that many (of a load or torque
-// record the strokes and the values of its first curve), else 0: a curve not read, one its reader refused (a value that is no finite
-// number, a count too large), or a record whose lists fall short. Any other code holds no points. Every
-// export of a shown curve asks this one rule whether there is anything to write.
+// record the strokes and the values of its first curve), else 0: a curve not read, one its reader refused (a
+// value that is no finite number, a count too large), or a record whose lists fall short. Any other code
+// holds no points. Every export of a shown curve asks this one rule whether there is anything to write.
 std::int32_t PST_History_Points(std::int32_t code);
 
 // The Full switch of a load or torque record (1: the whole body's curves, "&Full Load"), which the
