@@ -175,7 +175,9 @@ TEST(Post_Open_Variable, AProjectOpenedWithItsResultShowsWhatItsTreeHighlights) 
     } cases[] = {
         {"en_US.UTF-8", "post_open_en", "CLEAR STATE VARIABLES", "None", "Clear state variables",
          "EFFECTIVE STRAIN", "Effective strain"},
-        {"zh_TW.UTF-8", "post_open_zh_tw", "清除狀態變量", "無", "清除狀態變量", "等效應變", "等效應變"},
+        // The heading reads in English in every language; the tree in the language.
+        {"zh_TW.UTF-8", "post_open_zh_tw", "CLEAR STATE VARIABLES", "無", "清除狀態變量", "EFFECTIVE STRAIN",
+         "等效應變"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Shot);
