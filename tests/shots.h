@@ -44,6 +44,7 @@
 #include <QWidget>
 
 #include "gl/frame_draw.h"
+#include "model/post_view/variable_titles.h"
 #include "model/shell/shell_settings.h"
 #include "ui/common/group_box_style.h"
 
@@ -792,6 +793,19 @@ inline bool Line_Kept_In_Every_Language(const QString& line) {
     return kept.match(line.trimmed()).hasMatch();
 }
 
+// The lines of a post-processing view's heading, which read in English in every language: the
+// variable's title (the titles' table, or a flow line's or surface's), "TIME: ", "UNIT:  " and
+// "DEFORMATION SCALE FACTOR:  " with their values.
+inline bool Heading_Line_Kept(const QString& text) {
+    static const QRegularExpression values(
+        QStringLiteral("^(TIME: \\S+|UNIT:  .*|DEFORMATION SCALE FACTOR:  \\S+|FLOW (LINE|SURFACE): .+)$"));
+    if (values.match(text).hasMatch()) return true;
+    for (int code = 1; code <= 130; ++code)
+        if (const PST_Variable_Title_Row* row = PST_Variable_Title_Of(code))
+            if (row->Title && text == QString::fromUtf8(row->Title)) return true;
+    return text == QLatin1String("NODAL DISPLACEMENT");
+}
+
 inline bool Kept_In_Language(const QString& text, std::int32_t language) {
     if (Line_Kept_In_Every_Language(text)) return true;
     for (const Kept_English& k : KEPT_ENGLISH) {
@@ -889,7 +903,7 @@ inline std::string Untranslated_Texts(QWidget& top, const QStringList& kept = {}
             check(document, document->windowTitle());
         } else if (auto* gl_view = qobject_cast<QOpenGLWidget*>(w)) {
             for (const View_Text& t : View_Texts(*gl_view))
-                if (t.Valid) check(gl_view, t.Text);
+                if (t.Valid && !Heading_Line_Kept(t.Text)) check(gl_view, t.Text);
         }
     }
     return faults;

@@ -149,5 +149,5 @@ TEST_F(Post_Heading_Display, A2DResultShowsItsHeadingLegendNumbersAndCentreLine)
     for (const char* text : {"EFFECTIVE STRAIN", "TIME: 2.500000E-01", "UNIT:  "})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text)))
             << text << " in " << texts.join(" | ").toStdString();
-    EXPECT_EQ(shots::Untranslated_Texts(*window->View(), {"EFFECTIVE", "STRAIN", "TIME", "UNIT"}), "");
+    EXPECT_EQ(shots::Untranslated_Texts(*window->View()), "");
 }

@@ -145,8 +145,7 @@ TEST_F(History_Graph_Display, TheWindowDrawsTheGraphInTheLowerLeftBox) {
                                  english ? "MAX: +1.000E+0" : "最大: +1.000E+0"})
             EXPECT_TRUE(texts.contains(QString::fromUtf8(text)))
                 << text << " in " << texts.join(" | ").toStdString();
-        // The heading of the window reads in English in every language.
-        EXPECT_EQ(shots::Untranslated_Texts(frame, {"CLEAR", "STATE", "VARIABLES", "TIME", "UNIT"}), "");
+        EXPECT_EQ(shots::Untranslated_Texts(frame), "");
         if (english) shown = image;
         shots::Save_Picture(QPixmap::fromImage(image), language == LANGUAGE_ENGLISH
                                                            ? "history_graph_window_en"
