@@ -434,7 +434,9 @@ TEST_P(Walk_2D_Translated, AnUpsettingDrawingRunsToItsResultWithEveryFrameInTheL
             QTreeWidgetItem* item = conditions.Item_Of(slot);
             if (!item || !conditions.Page_Of(slot)) continue;
             conditions.Tree()->setCurrentItem(item);
-            Check_Frame(conditions, "forming_" + std::to_string(slot));
+            // The dialog's own texts read in English in every language but Korean.
+            Check_Frame(conditions, "forming_" + std::to_string(slot),
+                        kept_words::English_But_Korean_Words(conditions, GetParam().Index));
         }
         conditions.Tree()->setCurrentItem(conditions.Item_Of(FORMING_SLOT_STROKE));
     }));

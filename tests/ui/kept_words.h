@@ -20,15 +20,16 @@ namespace kept_words {
 
 enum Own_Texts : unsigned { TEXTS = 1, TIPS = 2 };
 
-// The English words of `top`'s and its children's texts (labels, buttons, group titles, tab titles,
-// list entries, headings and cells of its lists) when `which` holds TEXTS, and of their tips when it
-// holds TIPS.
-inline QStringList Own_English_Words(const QWidget& top, unsigned which) {
+// `top`'s and its children's texts (labels, buttons, group titles, tab titles, list entries, headings
+// and cells of its lists) when `which` holds TEXTS, and their tips when it holds TIPS.
+inline QStringList Own_Texts(const QWidget& top, unsigned which) {
     QStringList words;
     QList<const QWidget*> widgets;
     for (const QWidget* w : top.findChildren<QWidget*>()) widgets << w;
     widgets.prepend(&top);
-    auto add = [&](const QString& text) { words += shots::English_Words(shots::Shown_Text(text)); };
+    auto add = [&](const QString& text) {
+        if (!text.isEmpty()) words << text;
+    };
     // The cells under `parent`, and the rows under each of them (a tree's branches).
     std::function<void(const QAbstractItemModel*, const QModelIndex&)> add_rows =
         [&](const QAbstractItemModel* m, const QModelIndex& parent) {
@@ -60,6 +61,29 @@ inline QStringList Own_English_Words(const QWidget& top, unsigned which) {
     }
     words.removeDuplicates();
     return words;
+}
+
+// The English words of Own_Texts(top, which).
+inline QStringList Own_English_Words(const QWidget& top, unsigned which) {
+    QStringList words;
+    for (const QString& text : Own_Texts(top, which)) words += shots::English_Words(shots::Shown_Text(text));
+    words.removeDuplicates();
+    return words;
+}
+
+// The texts of `top` that hold a Chinese or Japanese character: none where its own texts and tips read
+// in English or Korean.
+inline QStringList Chinese_Or_Japanese_Texts(const QWidget& top) {
+    QStringList found;
+    for (const QString& text : Own_Texts(top, TEXTS | TIPS))
+        for (const QChar c : text)
+            if ((c.unicode() >= 0x2E80 && c.unicode() <= 0x30FF) ||
+                (c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) ||
+                (c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF)) {
+                found << text;
+                break;
+            }
+    return found;
 }
 
 // The words `top` keeps in English in `language` when its own texts read in English in every language

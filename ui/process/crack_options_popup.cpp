@@ -48,7 +48,7 @@ Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     : QDialog(parent), working_(working) {
     const int w = Crack_Options_Popup_Unit_W();
     const int h = Crack_Options_Popup_Unit_H();
-    setWindowTitle(Forming_Text("Advanced Crack Options...", "크랙설정..."));
+    setWindowTitle(Forming_Own_Text("Advanced Crack Options...", "크랙설정..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(false);
 
@@ -57,8 +57,8 @@ Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     page->setSpacing(5);
 
     bonding_ = new QComboBox(this);
-    bonding_->addItem(Forming_Text("NONE", "없음"));
-    bonding_->addItem(Forming_Text("Cracked Section Bonding / Smoothing", "균열 단면 접합 / 평활화"));
+    bonding_->addItem(Forming_Own_Text("NONE", "없음"));
+    bonding_->addItem(Forming_Own_Text("Cracked Section Bonding / Smoothing", "균열 단면 접합 / 평활화"));
     bonding_->setFixedSize(4 * w, h);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
@@ -66,30 +66,30 @@ Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     page->addLayout(top);
 
     group_ = new QGroupBox(
-        Forming_Text("Remaining Part && Bonding / Smoothing", "잔류 부분 && 접합 / 평활화"), this);
+        Forming_Own_Text("Remaining Part && Bonding / Smoothing", "잔류 부분 && 접합 / 평활화"), this);
     auto* g = new QGridLayout(group_);
     g->setContentsMargins(5, 5, 5, 5);
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(3);
     g->setColumnStretch(0, 1);
-    g->addWidget(Row_Label(Forming_Text(" Remaining Part", " 잔류 부분"), group_), 0, 0);
+    g->addWidget(Row_Label(Forming_Own_Text(" Remaining Part", " 잔류 부분"), group_), 0, 0);
     remaining_ = new QComboBox(group_);
-    remaining_->addItem(Forming_Text("Right Part", "오른쪽 부분"));
-    remaining_->addItem(Forming_Text("Left Part", "왼쪽 부분"));
-    remaining_->addItem(Forming_Text("Top Part", "위쪽 부분"));
-    remaining_->addItem(Forming_Text("Bottom Part", "아래쪽 부분"));
+    remaining_->addItem(Forming_Own_Text("Right Part", "오른쪽 부분"));
+    remaining_->addItem(Forming_Own_Text("Left Part", "왼쪽 부분"));
+    remaining_->addItem(Forming_Own_Text("Top Part", "위쪽 부분"));
+    remaining_->addItem(Forming_Own_Text("Bottom Part", "아래쪽 부분"));
     remaining_->setFixedSize(4 * w - 5, h);
     g->addWidget(remaining_, 0, 1, 1, 2);
-    g->addWidget(Row_Label(Forming_Text(" Bonding / Smoothing", " 접합 / 평활화"), group_), 1, 0);
+    g->addWidget(Row_Label(Forming_Own_Text(" Bonding / Smoothing", " 접합 / 평활화"), group_), 1, 0);
     mode_ = new QComboBox(group_);
-    mode_->addItem(Forming_Text("NONE", "없음"));
-    mode_->addItem(Forming_Text("Bonding", "접합"));
-    mode_->addItem(Forming_Text("Bonding & Kill Elements", "접합 & 요소 제거"));
-    mode_->addItem(Forming_Text("Bonding & Kill Elements & Smoothing", "접합 & 요소 제거 & 평활화"));
+    mode_->addItem(Forming_Own_Text("NONE", "없음"));
+    mode_->addItem(Forming_Own_Text("Bonding", "접합"));
+    mode_->addItem(Forming_Own_Text("Bonding & Kill Elements", "접합 & 요소 제거"));
+    mode_->addItem(Forming_Own_Text("Bonding & Kill Elements & Smoothing", "접합 & 요소 제거 & 평활화"));
     mode_->setFixedSize(4 * w - 5, h);
     g->addWidget(mode_, 1, 1, 1, 2);
     const QString degree = QString::fromUtf8("°");
-    g->addWidget(Row_Label(Forming_Text(" Bonding Angle", " 접합 각도"), group_), 2, 0);
+    g->addWidget(Row_Label(Forming_Own_Text(" Bonding Angle", " 접합 각도"), group_), 2, 0);
     bonding_angle_ = new QLineEdit(group_);
     bonding_angle_->setFixedSize(3 * w, h);
     g->addWidget(bonding_angle_, 2, 1);
@@ -97,7 +97,7 @@ Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     bonding_unit_->addItem(degree);
     bonding_unit_->setFixedSize(w - 5, h);
     g->addWidget(bonding_unit_, 2, 2);
-    g->addWidget(Row_Label(Forming_Text(" Smoothing Angle", " 평활화 각도"), group_), 3, 0);
+    g->addWidget(Row_Label(Forming_Own_Text(" Smoothing Angle", " 평활화 각도"), group_), 3, 0);
     smoothing_angle_ = new QLineEdit(group_);
     smoothing_angle_->setFixedSize(3 * w, h);
     g->addWidget(smoothing_angle_, 3, 1);
@@ -108,8 +108,8 @@ Crack_Options_Popup::Crack_Options_Popup(Zaveduv& working, QWidget* parent)
     g->setRowStretch(4, 1);
     page->addWidget(group_, 1);
 
-    ok_ = new QPushButton(Forming_Text("&OK", "확인(&O)"), this);
-    cancel_ = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), this);
+    ok_ = new QPushButton(Forming_Own_Text("&OK", "확인(&O)"), this);
+    cancel_ = new QPushButton(Forming_Own_Text("&Cancel", "취소(&C)"), this);
     ok_->setDefault(true);
     ok_->setFixedSize(w, h);
     cancel_->setFixedSize(w, h);

@@ -27,8 +27,8 @@ int Forming_Crack_Tab_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 // texts are those of `chinese_japanese`.
 QString Forming_Crack_Tab_Group_Title(const char* english, const char* korean, const char* chinese_japanese) {
     if (Language_Index >= LANGUAGE_CHINESE_SIMPLIFIED && Language_Index <= LANGUAGE_JAPANESE)
-        return Forming_Text(chinese_japanese, korean);
-    return Forming_Text(english, korean);
+        return Forming_Own_Text(chinese_japanese, korean);
+    return Forming_Own_Text(english, korean);
 }
 
 } // namespace
@@ -43,19 +43,19 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
 
     // Rows 1, 4 and 7 are separators: the commit reads the row number as the mode.
     mode_ = new QComboBox(this);
-    mode_->addItem(Forming_Text("NONE", "없음"));
+    mode_->addItem(Forming_Own_Text("NONE", "없음"));
     mode_->insertSeparator(1);
-    mode_->addItem(Forming_Text("with remeshing until crack", "균열 발생까지 리메싱"));
+    mode_->addItem(Forming_Own_Text("with remeshing until crack", "균열 발생까지 리메싱"));
     mode_->addItem(
-        Forming_Text("with remeshing until crack & kill elements", "균열 발생까지 리메싱 & 요소 제거"));
+        Forming_Own_Text("with remeshing until crack & kill elements", "균열 발생까지 리메싱 & 요소 제거"));
     mode_->insertSeparator(4);
-    mode_->addItem(Forming_Text("without remeshing even crack", "균열 발생 후에도 리메싱 없음"));
-    mode_->addItem(Forming_Text("without remeshing even crack & kill elements",
-                                "균열 발생 후에도 리메싱 없음 & 요소 제거"));
+    mode_->addItem(Forming_Own_Text("without remeshing even crack", "균열 발생 후에도 리메싱 없음"));
+    mode_->addItem(Forming_Own_Text("without remeshing even crack & kill elements",
+                                    "균열 발생 후에도 리메싱 없음 & 요소 제거"));
     mode_->insertSeparator(7);
-    mode_->addItem(Forming_Text("remeshing even crack", "균열 발생 후에도 리메싱"));
+    mode_->addItem(Forming_Own_Text("remeshing even crack", "균열 발생 후에도 리메싱"));
     mode_->addItem(
-        Forming_Text("remeshing even crack & kill elements", "균열 발생 후에도 리메싱 & 요소 제거"));
+        Forming_Own_Text("remeshing even crack & kill elements", "균열 발생 후에도 리메싱 & 요소 제거"));
     // At least three columns wide, wider where an entry needs it, so no entry is cut.
     mode_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     mode_->setMinimumWidth(3 * w);
@@ -72,8 +72,9 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
     cg->setVerticalSpacing(1);
     cg->setHorizontalSpacing(3);
     cg->setColumnStretch(0, 1);
-    const QString criterion_labels[2] = {Forming_Text(" Critical Damage", " 임계 손상도"),
-                                         Forming_Text(" Critical Normalized Stress", " 임계 정규화 응력")};
+    const QString criterion_labels[2] = {
+        Forming_Own_Text(" Critical Damage", " 임계 손상도"),
+        Forming_Own_Text(" Critical Normalized Stress", " 임계 정규화 응력")};
     for (int k = 0; k < 2; ++k) {
         cg->addWidget(new QLabel(criterion_labels[k], criterion), k, 0);
         values_[k] = new QLineEdit(criterion);
@@ -92,7 +93,7 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
     static const char* const weight_ko[5] = {" 가중치 (W1)", " 가중치 (W2)", " 가중치 (W3)", " 가중치 (W4)",
                                              " 가중치 (W5)"};
     for (int j = 0; j < 5; ++j) {
-        wg->addWidget(new QLabel(Forming_Text(weight_en[j], weight_ko[j]), weights), j, 0);
+        wg->addWidget(new QLabel(Forming_Own_Text(weight_en[j], weight_ko[j]), weights), j, 0);
         values_[2 + j] = new QLineEdit(weights);
         wg->addWidget(values_[2 + j], j, 1);
     }
@@ -101,7 +102,7 @@ Forming_Crack_Tab::Forming_Crack_Tab(Zaveduv& working, QWidget* parent) : QWidge
     for (QLineEdit* edit : values_) edit->setFixedSize(2 * w - 5, h);
     page->addStretch(1);
 
-    advanced_ = new QPushButton(Forming_Text("&Advanced", "고급(&A)"), this);
+    advanced_ = new QPushButton(Forming_Own_Text("&Advanced", "고급(&A)"), this);
     advanced_->setFixedSize(2 * w - 5, h);
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(0, 0, 3, 5);

@@ -38,24 +38,24 @@ Forming_Density_Tab::Forming_Density_Tab(Zaveduv& working, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(5);
 
-    auto* reset = new QGroupBox(Forming_Text("Relative Density", "상대 밀도"), this);
+    auto* reset = new QGroupBox(Forming_Own_Text("Relative Density", "상대 밀도"), this);
     auto* reset_rows = Rows(reset);
     reset_list_ = new QComboBox(reset);
-    reset_list_->addItem(Forming_Text("NONE", "없음"));
-    reset_list_->addItem(Forming_Text("Reset to", "다음 값으로 재설정"));
+    reset_list_->addItem(Forming_Own_Text("NONE", "없음"));
+    reset_list_->addItem(Forming_Own_Text("Reset to", "다음 값으로 재설정"));
     reset_rows->addWidget(reset_list_, 0, 0);
     reset_edit_ = new QLineEdit(reset);
     reset_edit_->setFixedWidth(value_width);
     reset_rows->addWidget(reset_edit_, 0, 1);
     page->addWidget(reset);
 
-    auto* limits = new QGroupBox(Forming_Text("Limits of Relative Density", "상대 밀도 한계"), this);
+    auto* limits = new QGroupBox(Forming_Own_Text("Limits of Relative Density", "상대 밀도 한계"), this);
     auto* limit_rows = Rows(limits);
-    limit_rows->addWidget(Plain_Label(Forming_Text(" Lower Limits", " 하한"), limits), 0, 0);
+    limit_rows->addWidget(Plain_Label(Forming_Own_Text(" Lower Limits", " 하한"), limits), 0, 0);
     lower_edit_ = new QLineEdit(limits);
     lower_edit_->setFixedWidth(value_width);
     limit_rows->addWidget(lower_edit_, 0, 1);
-    limit_rows->addWidget(Plain_Label(Forming_Text(" Upper Limits", " 상한"), limits), 1, 0);
+    limit_rows->addWidget(Plain_Label(Forming_Own_Text(" Upper Limits", " 상한"), limits), 1, 0);
     upper_edit_ = new QLineEdit(limits);
     upper_edit_->setFixedWidth(value_width);
     limit_rows->addWidget(upper_edit_, 1, 1);

@@ -177,9 +177,9 @@ void Forming_Dialog::Build_Pages() {
 }
 
 void Forming_Dialog::Set_Texts() {
-    setWindowTitle(Forming_Text("Zaveduv Control", "성형 제어"));
-    ok_->setText(Forming_Text("&OK", "확인(&O)"));
-    cancel_->setText(Forming_Text("&Cancel", "취소(&C)"));
+    setWindowTitle(Forming_Own_Text("Zaveduv Control", "성형 제어"));
+    ok_->setText(Forming_Own_Text("&OK", "확인(&O)"));
+    cancel_->setText(Forming_Own_Text("&Cancel", "취소(&C)"));
 
     tree_->setUpdatesEnabled(false);
     tree_->clear();

@@ -72,28 +72,28 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     page->setSpacing(5);
 
     // Division method and its number.
-    auto* divisions = new QGroupBox(Forming_Text("Output Divisions", "저장 분할"), this);
+    auto* divisions = new QGroupBox(Forming_Own_Text("Output Divisions", "저장 분할"), this);
     auto* grid = new QGridLayout(divisions);
     grid->setContentsMargins(5, 4, 5, 4);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
 
-    grid->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text(" Type", " 종류"), divisions), 0, 0);
+    grid->addWidget(Forming_Output_Tab_Plain_Label(Forming_Own_Text(" Type", " 종류"), divisions), 0, 0);
     kind_list_ = new QComboBox(divisions);
-    kind_list_->addItem(Forming_Text("Multiple Division", "저장간격"));
-    kind_list_->addItem(Forming_Text("Weighted Division", "저장횟수"));
-    kind_list_->addItem(Forming_Text("User Division", "사용자 분할"));
+    kind_list_->addItem(Forming_Own_Text("Multiple Division", "저장간격"));
+    kind_list_->addItem(Forming_Own_Text("Weighted Division", "저장횟수"));
+    kind_list_->addItem(Forming_Own_Text("User Division", "사용자 분할"));
     kind_list_->insertSeparator(ROW_SEPARATOR);
     kind_list_->setFixedWidth(value_width);
     grid->addWidget(kind_list_, 0, 1);
 
     // The three methods share one row: each shows its own caption and field.
     multiple_label_ =
-        Forming_Output_Tab_Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), divisions);
+        Forming_Output_Tab_Plain_Label(Forming_Own_Text(" Multiple of Step", " 스텝 배수"), divisions);
     weighted_label_ =
-        Forming_Output_Tab_Plain_Label(Forming_Text(" Number of Outputs", " 저장 횟수"), divisions);
+        Forming_Output_Tab_Plain_Label(Forming_Own_Text(" Number of Outputs", " 저장 횟수"), divisions);
     table_label_ =
-        Forming_Output_Tab_Plain_Label(Forming_Text(" Tabular Outputs", " 표 저장 개수"), divisions);
+        Forming_Output_Tab_Plain_Label(Forming_Own_Text(" Tabular Outputs", " 표 저장 개수"), divisions);
     grid->addWidget(multiple_label_, 1, 0);
     grid->addWidget(weighted_label_, 1, 0);
     grid->addWidget(table_label_, 1, 0);
@@ -119,7 +119,7 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     grid->addWidget(table_row_, 1, 1);
 
     // The weight: its scale above the slider shows the current weight in the middle.
-    weight_caption_ = Forming_Output_Tab_Plain_Label(Forming_Text(" Weight", " 가중치"), divisions);
+    weight_caption_ = Forming_Output_Tab_Plain_Label(Forming_Own_Text(" Weight", " 가중치"), divisions);
     grid->addWidget(weight_caption_, 2, 0, Qt::AlignTop);
     weight_box_ = new QWidget(divisions);
     weight_box_->setFixedWidth(value_width);
@@ -140,23 +140,23 @@ Forming_Output_Tab::Forming_Output_Tab(Zaveduv& working, QWidget* parent)
     weight_->setPageStep(1);
     weight_layout->addWidget(weight_);
     auto* below = new QHBoxLayout;
-    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text("first", "처음"), weight_box_));
+    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Own_Text("first", "처음"), weight_box_));
     below->addWidget(
-        Forming_Output_Tab_Plain_Label(Forming_Text("equal", "균등"), weight_box_, Qt::AlignCenter), 1);
-    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Text("last", "마지막"), weight_box_,
+        Forming_Output_Tab_Plain_Label(Forming_Own_Text("equal", "균등"), weight_box_, Qt::AlignCenter), 1);
+    below->addWidget(Forming_Output_Tab_Plain_Label(Forming_Own_Text("last", "마지막"), weight_box_,
                                                     Qt::AlignRight | Qt::AlignVCenter));
     weight_layout->addLayout(below);
     grid->addWidget(weight_box_, 2, 1);
     page->addWidget(divisions);
 
     // Number of solution steps of the stage.
-    auto* steps_group = new QGroupBox(Forming_Text("Number of Solution Steps", "해석 스텝 수"), this);
+    auto* steps_group = new QGroupBox(Forming_Own_Text("Number of Solution Steps", "해석 스텝 수"), this);
     auto* steps_grid = new QGridLayout(steps_group);
     steps_grid->setContentsMargins(5, 4, 5, 4);
     steps_grid->setVerticalSpacing(2);
     steps_grid->setColumnStretch(0, 1);
-    steps_automatic_ = new QRadioButton(Forming_Text("Automatic Generation", "자동 생성"), steps_group);
-    steps_user_ = new QRadioButton(Forming_Text("User Defined...", "사용자 정의..."), steps_group);
+    steps_automatic_ = new QRadioButton(Forming_Own_Text("Automatic Generation", "자동 생성"), steps_group);
+    steps_user_ = new QRadioButton(Forming_Own_Text("User Defined...", "사용자 정의..."), steps_group);
     steps_ = new QLineEdit(steps_group);
     steps_->setFixedWidth(w);
     QSizePolicy keep = steps_->sizePolicy();

@@ -69,12 +69,16 @@ QString Forming_Text(const char* english, const char* korean, std::int32_t langu
         english, korean, language));
 }
 
+QString Forming_Own_Text(const char* english, const char* korean) {
+    return QString::fromUtf8(English_Or_Korean(english, korean, Language_Index));
+}
+
 void Forming_Fill_Page_Tree(QTreeWidget* tree, std::span<const Page_Tree_Entry> entries,
                             std::int32_t language) {
     Fill_Page_Tree(tree, entries, language == LANGUAGE_KOREAN);
     for (const Page_Tree_Entry& e : entries)
         if (QTreeWidgetItem* item = Page_Tree_Item(tree, e.Slot))
-            item->setText(0, Forming_Text(e.English, e.Korean, language));
+            item->setText(0, QString::fromUtf8(English_Or_Korean(e.English, e.Korean, language)));
 }
 
 void Forming_Set_Real(QLineEdit* edit, double value, int decimals) {
@@ -91,7 +95,8 @@ void Forming_Set_Int(QLineEdit* edit, std::int32_t value) {
 
 void Forming_Set_Tip(QWidget* control, const char* english, const char* korean) {
     if (!control) return;
-    control->setToolTip(Forming_Text(english, korean));
+    (void)korean;
+    control->setToolTip(QString::fromUtf8(english));
     control->installEventFilter(new Wrapped_Tip_Filter(control));
 }
 

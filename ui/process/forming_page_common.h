@@ -27,6 +27,11 @@ QString Forming_Text(const char* english, const char* korean);
 // The same in `language` (a page built for a language of its own).
 QString Forming_Text(const char* english, const char* korean, std::int32_t language);
 
+// An own text of the forming-condition dialog, its pages and sub-dialogs (caption, labels, group
+// titles, buttons, list entries, headings): Korean in Korean, English in every other language. Their
+// messages go through Forming_Text.
+QString Forming_Own_Text(const char* english, const char* korean);
+
 // Fills a page tree as Fill_Page_Tree does, each label in `language`.
 void Forming_Fill_Page_Tree(QTreeWidget* tree, std::span<const Page_Tree_Entry> entries,
                             std::int32_t language);
@@ -42,7 +47,7 @@ void Forming_Follow_Real(QLineEdit* edit, double was, double now);
 extern const char* const FORMING_TIP_MULTIPLE;
 extern const char* const FORMING_TIP_MULTIPLE_KOREAN;
 
-// Gives `control` a tooltip (Forming_Text of `english` and `korean`) that wraps at 300 pixels.
+// Gives `control` a tooltip that wraps at 300 pixels: `english` in every language (`korean` is not shown).
 void Forming_Set_Tip(QWidget* control, const char* english, const char* korean);
 
 // The client size of the dialog and of its sub-dialogs: 5 W + 90 by 13 H + 35 pixels with the

@@ -131,19 +131,19 @@ Forming_Reset_Tab::Forming_Reset_Tab(Zaveduv& working, QWidget* parent) : QWidge
 
 void Forming_Reset_Tab::Fill() {
     for (int k = 0; k <= RESET_TAB_QUANTITIES; ++k) {
-        groups_[k]->setTitle(Forming_Text(GROUPS[k][0], GROUPS[k][1]));
-        buttons_[k]->setText(Forming_Text("Advanced", "고급"));
+        groups_[k]->setTitle(Forming_Own_Text(GROUPS[k][0], GROUPS[k][1]));
+        buttons_[k]->setText(Forming_Own_Text("Advanced", "고급"));
         lists_[k]->clear();
     }
     for (int k = 0; k < RESET_TAB_QUANTITIES; ++k) {
-        lists_[k]->addItem(Forming_Text("NONE", "없음"));
-        lists_[k]->addItem(Forming_Text("Reset to", "재설정"));
+        lists_[k]->addItem(Forming_Own_Text("NONE", "없음"));
+        lists_[k]->addItem(Forming_Own_Text("Reset to", "재설정"));
         lists_[k]->insertSeparator(2);
-        lists_[k]->addItem(Forming_Text("horizontal", "수평 분포"));
-        lists_[k]->addItem(Forming_Text("Vertical", "수직 분포"));
+        lists_[k]->addItem(Forming_Own_Text("horizontal", "수평 분포"));
+        lists_[k]->addItem(Forming_Own_Text("Vertical", "수직 분포"));
     }
-    lists_[FRICTION_ROW]->addItem(Forming_Text("NONE", "없음"));
-    lists_[FRICTION_ROW]->addItem(Forming_Text("Compensation", "보정"));
+    lists_[FRICTION_ROW]->addItem(Forming_Own_Text("NONE", "없음"));
+    lists_[FRICTION_ROW]->addItem(Forming_Own_Text("Compensation", "보정"));
     units_[1]->clear();
     units_[1]->addItem(QStringLiteral("°C"));
     units_[1]->setCurrentIndex(0);

@@ -56,15 +56,15 @@ Forming_Rigid_Tab::Forming_Rigid_Tab(Zaveduv& working, QWidget* parent) : QWidge
     page->setSpacing(15);
 
     auto* group = new QGroupBox(
-        Forming_Text("Constraints for Rigid / Elastic Zone", "강체 / 탄성 영역 제한 조건"), this);
+        Forming_Own_Text("Constraints for Rigid / Elastic Zone", "강체 / 탄성 영역 제한 조건"), this);
     auto* g = new QGridLayout(group);
     g->setContentsMargins(5, 5, 5, 5);
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(3);
     g->setColumnMinimumWidth(0, 15);
     g->setColumnStretch(1, 1);
-    automatic_ = new QRadioButton(Forming_Text("Automatic Generation", "자동 생성"), group);
-    user_ = new QRadioButton(Forming_Text("User Defined...", "사용자 정의..."), group);
+    automatic_ = new QRadioButton(Forming_Own_Text("Automatic Generation", "자동 생성"), group);
+    user_ = new QRadioButton(Forming_Own_Text("User Defined...", "사용자 정의..."), group);
     auto* choice = new QButtonGroup(this);
     choice->addButton(automatic_);
     choice->addButton(user_);
@@ -72,8 +72,8 @@ Forming_Rigid_Tab::Forming_Rigid_Tab(Zaveduv& working, QWidget* parent) : QWidge
     user_->setMinimumHeight(h);
     g->addWidget(automatic_, 0, 0, 1, 3);
     g->addWidget(user_, 1, 0, 1, 3);
-    min_label_ = new QLabel(Forming_Text(" Minimum Strain Rate", " 최소 변형률 속도"), group);
-    max_label_ = new QLabel(Forming_Text(" Maximum Strain Rate", " 최대 변형률 속도"), group);
+    min_label_ = new QLabel(Forming_Own_Text(" Minimum Strain Rate", " 최소 변형률 속도"), group);
+    max_label_ = new QLabel(Forming_Own_Text(" Maximum Strain Rate", " 최대 변형률 속도"), group);
     min_ = new QLineEdit(group);
     max_ = new QLineEdit(group);
     min_->setFixedSize(2 * w - 5, h);
@@ -93,7 +93,7 @@ Forming_Rigid_Tab::Forming_Rigid_Tab(Zaveduv& working, QWidget* parent) : QWidge
     }
     page->addWidget(group);
 
-    note_ = new QLabel(Forming_Text(NOTE_ENGLISH, NOTE_KOREAN), this);
+    note_ = new QLabel(Forming_Own_Text(NOTE_ENGLISH, NOTE_KOREAN), this);
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note_->setContentsMargins(5, 0, 5, 5);

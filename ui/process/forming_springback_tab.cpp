@@ -42,9 +42,9 @@ Forming_Spring_Back_Tab::Forming_Spring_Back_Tab(Zaveduv& working, QWidget* pare
 
     // The analysis is offered only where the deformation model knows elastic recovery.
     analysis_list_ = new QComboBox(this);
-    analysis_list_->addItem(Forming_Text("NONE", "없음"));
+    analysis_list_->addItem(Forming_Own_Text("NONE", "없음"));
     if (PRJ.Info.Plastic == PLASTIC_ELASTOPLASTIC)
-        analysis_list_->addItem(Forming_Text("Spring Back Analysis", "스프링 백 해석"));
+        analysis_list_->addItem(Forming_Own_Text("Spring Back Analysis", "스프링 백 해석"));
     analysis_list_->setFixedWidth(3 * w);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
@@ -52,27 +52,27 @@ Forming_Spring_Back_Tab::Forming_Spring_Back_Tab(Zaveduv& working, QWidget* pare
     page->addLayout(top);
 
     auto* group =
-        new QGroupBox(Forming_Text("Output Divisions / Solution Steps", "저장 분할 / 해석 스텝"), this);
+        new QGroupBox(Forming_Own_Text("Output Divisions / Solution Steps", "저장 분할 / 해석 스텝"), this);
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(5, 4, 5, 4);
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(0, 1);
-    grid->addWidget(Forming_Springback_Tab_Plain_Label(Forming_Text(" Type", " 종류"), group), 0, 0);
+    grid->addWidget(Forming_Springback_Tab_Plain_Label(Forming_Own_Text(" Type", " 종류"), group), 0, 0);
     division_list_ = new QComboBox(group);
-    division_list_->addItem(Forming_Text("Multiple Division", "저장간격"));
+    division_list_->addItem(Forming_Own_Text("Multiple Division", "저장간격"));
     division_list_->setCurrentIndex(0);
     division_list_->setFixedWidth(value_width);
     grid->addWidget(division_list_, 0, 1);
     grid->addWidget(
-        Forming_Springback_Tab_Plain_Label(Forming_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
+        Forming_Springback_Tab_Plain_Label(Forming_Own_Text(" Multiple of Step", " 스텝 배수"), group), 1, 0);
     multiple_ = new QLineEdit(group);
     multiple_->setFixedWidth(value_width);
     Forming_Set_Tip(multiple_, FORMING_TIP_MULTIPLE, FORMING_TIP_MULTIPLE_KOREAN);
     grid->addWidget(multiple_, 1, 1);
     grid->setRowMinimumHeight(2, h); // an empty row between the two numbers
-    grid->addWidget(
-        Forming_Springback_Tab_Plain_Label(Forming_Text(" Number of Solution Steps", " 해석 스텝 수"), group),
-        3, 0);
+    grid->addWidget(Forming_Springback_Tab_Plain_Label(
+                        Forming_Own_Text(" Number of Solution Steps", " 해석 스텝 수"), group),
+                    3, 0);
     steps_ = new QLineEdit(group);
     steps_->setFixedWidth(value_width);
     grid->addWidget(steps_, 3, 1);

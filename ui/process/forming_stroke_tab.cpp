@@ -73,7 +73,7 @@ constexpr Stroke_Text CAPTION_FORCE_KGF{"Force (kgf)", "최대 하중 (kgf)"};
 constexpr Stroke_Text CAPTION_FORCE_N{"Force (N)", "최대 하중 (N)"};
 constexpr Stroke_Text CAPTION_LENGTH{"Length", "표면 길이"};
 
-QString Forming_Stroke_Tab_Text(const Stroke_Text& t) { return Forming_Text(t.English, t.Korean); }
+QString Forming_Stroke_Tab_Text(const Stroke_Text& t) { return Forming_Own_Text(t.English, t.Korean); }
 
 // The list row that a stored stroke code opens on; -1 leaves the list without a selection.
 int Method_Row(std::int32_t code, bool two_d) {

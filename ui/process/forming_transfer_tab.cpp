@@ -41,7 +41,7 @@ constexpr Transfer_Text VECTOR_CAPTIONS[2][2] = {
 // The axis lists read the same in every language.
 const char* const AXES[3] = {"+X", "+Y", "+Z"};
 
-QString Forming_Transfer_Tab_Text(const Transfer_Text& t) { return Forming_Text(t.English, t.Korean); }
+QString Forming_Transfer_Tab_Text(const Transfer_Text& t) { return Forming_Own_Text(t.English, t.Korean); }
 
 } // namespace
 

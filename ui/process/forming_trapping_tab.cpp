@@ -36,25 +36,25 @@ Forming_Trapping_Tab::Forming_Trapping_Tab(Zaveduv& working, QWidget* parent)
     page->setSpacing(5);
 
     analysis_ = new QComboBox(this);
-    analysis_->addItem(Forming_Text("NONE", "없음"));
-    if (two_d) analysis_->addItem(Forming_Text("Air / Oil Trapping Analysis", "공기 / 오일 갇힘 해석"));
+    analysis_->addItem(Forming_Own_Text("NONE", "없음"));
+    if (two_d) analysis_->addItem(Forming_Own_Text("Air / Oil Trapping Analysis", "공기 / 오일 갇힘 해석"));
     analysis_->setFixedSize(3 * w, h);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     top->addWidget(analysis_);
     page->addLayout(top);
 
-    auto* group =
-        new QGroupBox(Forming_Text("Constraints for Air / Oil Trapping", "공기 / 오일 갇힘 제한 조건"), this);
+    auto* group = new QGroupBox(
+        Forming_Own_Text("Constraints for Air / Oil Trapping", "공기 / 오일 갇힘 제한 조건"), this);
     auto* g = new QGridLayout(group);
     g->setContentsMargins(3, 5, 3, 5);
     g->setVerticalSpacing(2);
     g->setHorizontalSpacing(3);
     g->setColumnStretch(0, 1);
-    const QString labels[4] = {Forming_Text(" Minimum Volume", " 최소 체적"),
-                               Forming_Text(" Initial Pressure", " 초기 압력"),
-                               Forming_Text(" Mean Bulk Modulus", " 평균 체적 탄성 계수"),
-                               Forming_Text(" Maximum Pressure Ratio", " 최대 압력비")};
+    const QString labels[4] = {Forming_Own_Text(" Minimum Volume", " 최소 체적"),
+                               Forming_Own_Text(" Initial Pressure", " 초기 압력"),
+                               Forming_Own_Text(" Mean Bulk Modulus", " 평균 체적 탄성 계수"),
+                               Forming_Own_Text(" Maximum Pressure Ratio", " 최대 압력비")};
     const QString unit_texts[3] = {QStringLiteral("mm^3"), QString::fromUtf8(Stress_Unit()),
                                    QString::fromUtf8(Stress_Unit())};
     for (int k = 0; k < 4; ++k) {

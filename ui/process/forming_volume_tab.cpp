@@ -50,36 +50,36 @@ Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(5);
 
-    auto* volume = new QGroupBox(Forming_Text("Volume Compensation", "체적 보정"), this);
+    auto* volume = new QGroupBox(Forming_Own_Text("Volume Compensation", "체적 보정"), this);
     auto* vg = new QGridLayout(volume);
     vg->setContentsMargins(5, 5, 5, 5);
     vg->setVerticalSpacing(2);
     vg->setHorizontalSpacing(3);
     vg->setColumnStretch(0, 1);
-    vg->addWidget(new QLabel(Forming_Text(" Type", " 보정 방향"), volume), 0, 0);
+    vg->addWidget(new QLabel(Forming_Own_Text(" Type", " 보정 방향"), volume), 0, 0);
     direction_ = new QComboBox(volume);
-    direction_->addItem(Forming_Text("NONE", "없음"));
-    direction_->addItem(Forming_Text("All-direction", "전 방향"));
-    direction_->addItem(Forming_Text("X-direction", "X 방향"));
-    direction_->addItem(Forming_Text("Y-direction", "Y 방향"));
-    direction_->addItem(Forming_Text("Z-direction", "Z 방향"));
+    direction_->addItem(Forming_Own_Text("NONE", "없음"));
+    direction_->addItem(Forming_Own_Text("All-direction", "전 방향"));
+    direction_->addItem(Forming_Own_Text("X-direction", "X 방향"));
+    direction_->addItem(Forming_Own_Text("Y-direction", "Y 방향"));
+    direction_->addItem(Forming_Own_Text("Z-direction", "Z 방향"));
     direction_->setFixedSize(2 * w - 5, h);
     vg->addWidget(direction_, 0, 1);
-    vg->addWidget(new QLabel(Forming_Text(" Factor", " 보정 계수"), volume), 1, 0);
+    vg->addWidget(new QLabel(Forming_Own_Text(" Factor", " 보정 계수"), volume), 1, 0);
     factor_ = new QLineEdit(volume);
     factor_->setFixedSize(2 * w - 5, h);
     Forming_Set_Tip(factor_, TIP_FACTOR, TIP_FACTOR_KOREAN);
     vg->addWidget(factor_, 1, 1);
     page->addWidget(volume);
 
-    auto* mesh = new QGroupBox(Forming_Text("Number of Elements", "요소 수"), this);
+    auto* mesh = new QGroupBox(Forming_Own_Text("Number of Elements", "요소 수"), this);
     auto* mg = new QGridLayout(mesh);
     mg->setContentsMargins(5, 5, 5, 5);
     mg->setVerticalSpacing(2);
     mg->setHorizontalSpacing(3);
     mg->setColumnStretch(0, 1);
-    automatic_ = new QRadioButton(Forming_Text("Automatic Generation", "자동 생성"), mesh);
-    user_ = new QRadioButton(Forming_Text("User Defined...", "사용자 정의..."), mesh);
+    automatic_ = new QRadioButton(Forming_Own_Text("Automatic Generation", "자동 생성"), mesh);
+    user_ = new QRadioButton(Forming_Own_Text("User Defined...", "사용자 정의..."), mesh);
     auto* choice = new QButtonGroup(this);
     choice->addButton(automatic_);
     choice->addButton(user_);
@@ -91,7 +91,8 @@ Forming_Volume_Tab::Forming_Volume_Tab(Zaveduv& working, QWidget* parent)
     elements_->setFixedSize(w, h);
     mg->addWidget(elements_, 1, 1);
     auto* picture = new Element_Picture(two_d, mesh);
-    picture->setObjectName(two_d ? QStringLiteral("Bitmap_Forming_Quad") : QStringLiteral("Bitmap_Forming_Tetra"));
+    picture->setObjectName(two_d ? QStringLiteral("Bitmap_Forming_Quad")
+                                 : QStringLiteral("Bitmap_Forming_Tetra"));
     picture->setFixedSize(w - 5, 2 * h);
     mg->addWidget(picture, 0, 2, 2, 1);
     slider_ = new QSlider(Qt::Horizontal, mesh);

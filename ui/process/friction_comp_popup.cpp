@@ -30,7 +30,7 @@ int Friction_Comp_Popup_Unit_W() {
 int Friction_Comp_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 QPushButton* Button(QWidget* parent, const char* english, const char* korean) {
-    auto* b = new QPushButton(Forming_Text(english, korean), parent);
+    auto* b = new QPushButton(Forming_Own_Text(english, korean), parent);
     b->setFixedSize(Friction_Comp_Popup_Unit_W(), Friction_Comp_Popup_Unit_H());
     b->setAutoDefault(false);
     return b;
@@ -86,11 +86,11 @@ Friction_Comp_Popup::Friction_Comp_Popup(Zaveduv& working, QWidget* owner)
     setModal(true);
     const int W = Friction_Comp_Popup_Unit_W();
     const int H = Friction_Comp_Popup_Unit_H();
-    setWindowTitle(Forming_Text("Friction Compensation...", "마찰 보정..."));
+    setWindowTitle(Forming_Own_Text("Friction Compensation...", "마찰 보정..."));
     picture_ = new QLabel(this);
     picture_->setPixmap(Friction_Comp_Picture());
     picture_->setFixedSize(150, 140);
-    group_ = new QGroupBox(Forming_Text("Constant for Friction Compensation", "마찰 보정 상수"), this);
+    group_ = new QGroupBox(Forming_Own_Text("Constant for Friction Compensation", "마찰 보정 상수"), this);
     auto* rows = new QGridLayout(group_);
     rows->setContentsMargins(5, 5, 5, 5);
     rows->setVerticalSpacing(0);

@@ -43,7 +43,7 @@ QPushButton* Output_Steps_Popup_Button(const QString& text, QWidget* parent, int
 
 Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidget* owner)
     : QDialog(owner), working_(working), time_based_(time_based) {
-    setWindowTitle(Forming_Text("User Division...", "사용자 분할..."));
+    setWindowTitle(Forming_Own_Text("User Division...", "사용자 분할..."));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // A count the array cannot hold is shown and kept as the rows it can.
     working_.User_Division_Edit_Count =
@@ -52,15 +52,15 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     const int w = Output_Steps_Popup_Unit_W(), h = Output_Steps_Popup_Unit_H();
 
     // The table with its row buttons.
-    auto* table_box = new QGroupBox(Forming_Text("Tabular Outputs...", "표 형식 출력..."), this);
-    const QString header =
-        time_based_ ? Forming_Text("Time (s)", "시간 (s)") : Forming_Text("Distance (mm)", "거리 (mm)");
+    auto* table_box = new QGroupBox(Forming_Own_Text("Tabular Outputs...", "표 형식 출력..."), this);
+    const QString header = time_based_ ? Forming_Own_Text("Time (s)", "시간 (s)")
+                                       : Forming_Own_Text("Distance (mm)", "거리 (mm)");
     grid_ = new Forming_Value_Grid(&working_.User_Division_Edit_Count, working_.User_Division_Edit_Values, 1,
                                    DIVISION_TABLE_ROWS, QStringList{header},
                                    Condition_Message(LIMIT_MESSAGE, Language_Index).c_str(), table_box);
-    insert_ = Output_Steps_Popup_Button(Forming_Text("&Insert", "삽입(&I)"), table_box, w - 10);
-    add_ = Output_Steps_Popup_Button(Forming_Text("&Add", "추가(&A)"), table_box, w - 10);
-    delete_ = Output_Steps_Popup_Button(Forming_Text("&Delete", "삭제(&D)"), table_box, w - 10);
+    insert_ = Output_Steps_Popup_Button(Forming_Own_Text("&Insert", "삽입(&I)"), table_box, w - 10);
+    add_ = Output_Steps_Popup_Button(Forming_Own_Text("&Add", "추가(&A)"), table_box, w - 10);
+    delete_ = Output_Steps_Popup_Button(Forming_Own_Text("&Delete", "삭제(&D)"), table_box, w - 10);
     auto* row_buttons = new QVBoxLayout;
     row_buttons->addSpacing(h);
     row_buttons->addWidget(insert_);
@@ -73,14 +73,14 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     table_layout->addLayout(row_buttons);
 
     // The generator: its mode, its inputs and the button that rebuilds the table.
-    auto* mode_box = new QGroupBox(Forming_Text("Advanced", "고급"), this);
+    auto* mode_box = new QGroupBox(Forming_Own_Text("Advanced", "고급"), this);
     auto* mode_layout = new QVBoxLayout(mode_box);
     auto* mode_group = new QButtonGroup(this);
     const QString mode_texts[4] = {
-        Forming_Text("Min. Max and Number of Outputs", "최소, 최대 및 출력 개수"),
-        Forming_Text("Min. Max and Delta", "최소, 최대 및 간격"),
-        Forming_Text("Exponential Distributions", "지수 분포"),
-        Forming_Text("Inverse Exponential Distributions", "역지수 분포"),
+        Forming_Own_Text("Min. Max and Number of Outputs", "최소, 최대 및 출력 개수"),
+        Forming_Own_Text("Min. Max and Delta", "최소, 최대 및 간격"),
+        Forming_Own_Text("Exponential Distributions", "지수 분포"),
+        Forming_Own_Text("Inverse Exponential Distributions", "역지수 분포"),
     };
     for (int k = 0; k < 4; ++k) {
         modes_[k] = new QRadioButton(mode_texts[k], mode_box);
@@ -101,14 +101,14 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     maximum_ = edit();
     count_ = edit();
     delta_ = edit();
-    count_label_ = label(Forming_Text(" Number of Outputs", " 출력 개수"));
-    delta_label_ = label(Forming_Text(" Delta", " 간격"));
-    inputs->addWidget(label(time_based_ ? Forming_Text(" Min. Time", " 최소 시간")
-                                        : Forming_Text(" Min. Distance", " 최소 거리")),
+    count_label_ = label(Forming_Own_Text(" Number of Outputs", " 출력 개수"));
+    delta_label_ = label(Forming_Own_Text(" Delta", " 간격"));
+    inputs->addWidget(label(time_based_ ? Forming_Own_Text(" Min. Time", " 최소 시간")
+                                        : Forming_Own_Text(" Min. Distance", " 최소 거리")),
                       0, 0);
     inputs->addWidget(minimum_, 0, 1);
-    inputs->addWidget(label(time_based_ ? Forming_Text(" Max. Time", " 최대 시간")
-                                        : Forming_Text(" Max. Distance", " 최대 거리")),
+    inputs->addWidget(label(time_based_ ? Forming_Own_Text(" Max. Time", " 최대 시간")
+                                        : Forming_Own_Text(" Max. Distance", " 최대 거리")),
                       1, 0);
     inputs->addWidget(maximum_, 1, 1);
     // The number of outputs and the step share one row; the mode shows one of them.
@@ -116,7 +116,7 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     inputs->addWidget(count_, 2, 1);
     inputs->addWidget(delta_label_, 2, 0);
     inputs->addWidget(delta_, 2, 1);
-    reset_ = Output_Steps_Popup_Button(Forming_Text("&Reset", "재설정(&R)"), input_box, w);
+    reset_ = Output_Steps_Popup_Button(Forming_Own_Text("&Reset", "재설정(&R)"), input_box, w);
     inputs->setRowMinimumHeight(3, h / 2);
     inputs->addWidget(reset_, 4, 1);
     inputs->setRowStretch(5, 1);
@@ -130,8 +130,8 @@ Output_Steps_Popup::Output_Steps_Popup(Zaveduv& working, bool time_based, QWidge
     halves->addWidget(table_box, 1);
     halves->addLayout(right, 1);
 
-    ok_ = Output_Steps_Popup_Button(Forming_Text("&OK", "확인(&O)"), this, w);
-    cancel_ = Output_Steps_Popup_Button(Forming_Text("&Cancel", "취소(&C)"), this, w);
+    ok_ = Output_Steps_Popup_Button(Forming_Own_Text("&OK", "확인(&O)"), this, w);
+    cancel_ = Output_Steps_Popup_Button(Forming_Own_Text("&Cancel", "취소(&C)"), this, w);
     auto* closing = new QHBoxLayout;
     closing->addStretch(1);
     closing->addWidget(ok_);

@@ -54,7 +54,7 @@ int Reset_Profile_Popup_Unit_W() {
 int Reset_Profile_Popup_Unit_H() { return Menu_Height > 0 ? Menu_Height : 21; }
 
 QPushButton* Reset_Profile_Popup_Button(QWidget* parent, const char* english, const char* korean, int width) {
-    auto* b = new QPushButton(Forming_Text(english, korean), parent);
+    auto* b = new QPushButton(Forming_Own_Text(english, korean), parent);
     b->setFixedSize(width, Reset_Profile_Popup_Unit_H());
     b->setAutoDefault(false);
     return b;
@@ -116,15 +116,16 @@ Reset_Profile_Popup::Reset_Profile_Popup(Zaveduv& working, QWidget* owner)
     const bool horizontal = Horizontal(working_.Popup_Key);
     const Quantity_Texts* quantity = Quantity_Of(working_.Popup_Key);
 
-    setWindowTitle(horizontal ? Forming_Text("Horizontal Distribution...", "수평 분포...")
-                              : Forming_Text("Vertical Distribution...", "수직 분포..."));
+    setWindowTitle(horizontal ? Forming_Own_Text("Horizontal Distribution...", "수평 분포...")
+                              : Forming_Own_Text("Vertical Distribution...", "수직 분포..."));
     picture_ = new QLabel(this);
     picture_->setPixmap(Reset_Profile_Picture(horizontal));
     picture_->setFixedSize(150, 140);
-    group_ = new QGroupBox(quantity ? Forming_Text(quantity->Group[0], quantity->Group[1]) : QString(), this);
+    group_ =
+        new QGroupBox(quantity ? Forming_Own_Text(quantity->Group[0], quantity->Group[1]) : QString(), this);
     const QStringList headings = {
-        horizontal ? Forming_Text("Radius", "반경") : Forming_Text("Height", "높이"),
-        quantity ? Forming_Text(quantity->Heading[0], quantity->Heading[1]) : QString()};
+        horizontal ? Forming_Own_Text("Radius", "반경") : Forming_Own_Text("Height", "높이"),
+        quantity ? Forming_Own_Text(quantity->Heading[0], quantity->Heading[1]) : QString()};
     grid_ = new Forming_Value_Grid(
         &working_.Popup_Rows, working_.Popup_Table, 2, RESET_PROFILE_MAX_ROWS, headings,
         Condition_Message(RESET_PROFILE_POPUP_LIMIT_MESSAGE, Language_Index).c_str(), group_);

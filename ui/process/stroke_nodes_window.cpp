@@ -147,15 +147,15 @@ Stroke_Nodes_Window::~Stroke_Nodes_Window() {
 }
 
 void Stroke_Nodes_Window::Set_Texts() {
-    setWindowTitle(Forming_Text("Define Two Nodes for Stroke Control", "스트로크 제어를 위한 절점선택"));
-    group_->setTitle(Forming_Text("Pick Nodes", "절점선택"));
-    from_->setText(Forming_Text(" From (P1)", " 시작 (P1)"));
-    to_->setText(Forming_Text(" To     (P2)", " 종료 (P2)"));
-    component_->setText(Forming_Text(" Component", " 금형항목"));
-    node_->setText(Forming_Text(" # Node", " 절점번호"));
-    clear_->setText(Forming_Text("Cl&ear", "비우기(&E)"));
-    ok_->setText(Forming_Text("&OK", "확인(&O)"));
-    cancel_->setText(Forming_Text("&Cancel", "취소(&C)"));
+    setWindowTitle(Forming_Own_Text("Define Two Nodes for Stroke Control", "스트로크 제어를 위한 절점선택"));
+    group_->setTitle(Forming_Own_Text("Pick Nodes", "절점선택"));
+    from_->setText(Forming_Own_Text(" From (P1)", " 시작 (P1)"));
+    to_->setText(Forming_Own_Text(" To     (P2)", " 종료 (P2)"));
+    component_->setText(Forming_Own_Text(" Component", " 금형항목"));
+    node_->setText(Forming_Own_Text(" # Node", " 절점번호"));
+    clear_->setText(Forming_Own_Text("Cl&ear", "비우기(&E)"));
+    ok_->setText(Forming_Own_Text("&OK", "확인(&O)"));
+    cancel_->setText(Forming_Own_Text("&Cancel", "취소(&C)"));
 }
 
 void Stroke_Nodes_Window::Refresh() {

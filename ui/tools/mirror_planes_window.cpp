@@ -134,13 +134,13 @@ Mirror_Planes_Window::~Mirror_Planes_Window() {
 }
 
 void Mirror_Planes_Window::Set_Texts() {
-    setWindowTitle(Forming_Text("Define Symmetry Planes", "대칭면 정의"));
-    pick_group_->setTitle(Forming_Text("Pick in Pre Window", "프리 윈도우에서 선택"));
-    count_group_->setTitle(Forming_Text("Planes", "대칭면 수"));
-    add_->setText(Forming_Text("&Add", "추가(&A)"));
-    delete_->setText(Forming_Text("&Delete", "삭제(&D)"));
-    ok_->setText(Forming_Text("&OK", "확인(&O)"));
-    cancel_->setText(Forming_Text("&Cancel", "취소(&C)"));
+    setWindowTitle(Forming_Own_Text("Define Symmetry Planes", "대칭면 정의"));
+    pick_group_->setTitle(Forming_Own_Text("Pick in Pre Window", "프리 윈도우에서 선택"));
+    count_group_->setTitle(Forming_Own_Text("Planes", "대칭면 수"));
+    add_->setText(Forming_Own_Text("&Add", "추가(&A)"));
+    delete_->setText(Forming_Own_Text("&Delete", "삭제(&D)"));
+    ok_->setText(Forming_Own_Text("&OK", "확인(&O)"));
+    cancel_->setText(Forming_Own_Text("&Cancel", "취소(&C)"));
 }
 
 void Mirror_Planes_Window::Arm(int option) {

@@ -5,6 +5,7 @@
 
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "app/message_loop.h"
 #include "app/program_wiring.h"
@@ -227,22 +228,6 @@ TEST_F(FormingDialog, TextsInEveryLanguage) {
     const std::vector<std::string> korean = {
         "스트로크", "뒤집기 / 회전 / 이동", "고급", "초기화", "출력 분할", "체적 / 메시", "강체 / 탄성 영역",
         "스프링백", "공기 / 오일 트래핑",   "균열"};
-    const std::vector<std::string> chinese = {
-        "行程",        "翻转 / 旋转 / 移动", "高级", "初始化",        "输出分割",
-        "体积 / 网格", "刚性 / 弹性区域",    "回弹", "空气 / 油封闭", "裂纹"};
-    const std::vector<std::string> traditional = {
-        "行程",        "翻轉 / 旋轉 / 移動", "進階", "初始化",        "輸出分割",
-        "體積 / 網格", "剛性 / 彈性區域",    "回彈", "空氣 / 油封閉", "裂紋"};
-    const std::vector<std::string> japanese = {"ストローク",
-                                               "反転 / 回転 / 移動",
-                                               "詳細設定",
-                                               "初期化",
-                                               "出力分割",
-                                               "体積 / メッシュ",
-                                               "剛体 / 弾性領域",
-                                               "スプリングバック",
-                                               "空気 / 油の閉じ込め",
-                                               "亀裂"};
     struct Case {
         std::int32_t language;
         const char* title;
@@ -255,10 +240,10 @@ TEST_F(FormingDialog, TextsInEveryLanguage) {
         {LANGUAGE_ENGLISH, "Zaveduv Control", "&OK", "&Cancel", &english, "forming_dialog_en.png"},
         {LANGUAGE_KOREAN, "성형 제어", "확인(&O)", "취소(&C)", &korean, "forming_dialog_ko.png"},
         {1, "Zaveduv Control", "&OK", "&Cancel", &english, nullptr},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "成型控制", "确定(&O)", "取消(&C)", &chinese, "forming_dialog_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "成型控制", "確定(&O)", "取消(&C)", &traditional,
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Zaveduv Control", "&OK", "&Cancel", &english, "forming_dialog_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Zaveduv Control", "&OK", "&Cancel", &english,
          "forming_dialog_tw.png"},
-        {LANGUAGE_JAPANESE, "成形制御", "&OK", "キャンセル(&C)", &japanese, "forming_dialog_ja.png"},
+        {LANGUAGE_JAPANESE, "Zaveduv Control", "&OK", "&Cancel", &english, "forming_dialog_ja.png"},
         {77, "Zaveduv Control", "&OK", "&Cancel", &english, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -273,7 +258,8 @@ TEST_F(FormingDialog, TextsInEveryLanguage) {
         Expect_Labels_Whole(*d->Tree());
         if (c.shot) {
             QTest::qWait(50);
-            shots::Expect_Drawn_Translated(*d, c.shot);
+            // The frame's and its page's own texts read in English in every language but Korean.
+            shots::Expect_Drawn_Translated(*d, c.shot, kept_words::English_But_Korean_Words(*d, c.language));
         }
         d->reject();
         Flush();

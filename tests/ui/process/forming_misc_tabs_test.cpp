@@ -3,6 +3,7 @@
 // slider in step with its field, the automatic / user-defined choices, and the popup's OK and Cancel.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/records/project_record.h"
 #include "model/shell/shell_settings.h"
@@ -414,9 +415,9 @@ TEST_F(Forming_Misc_Tabs, CrackTabInOtherLanguages) {
         const char* criterion;
     };
     const Case cases[] = {{LANGUAGE_KOREAN, "없음", "고급(&A)", "균열 판정 기준"},
-                          {LANGUAGE_JAPANESE, "なし", "詳細設定(&A)", "亀裂判定基準"},
-                          {LANGUAGE_CHINESE_SIMPLIFIED, "无", "高级(&A)", "裂纹判据"},
-                          {LANGUAGE_CHINESE_TRADITIONAL, "無", "進階(&A)", "裂紋判據"},
+                          {LANGUAGE_JAPANESE, "NONE", "&Advanced", "Crack Criterion"},
+                          {LANGUAGE_CHINESE_SIMPLIFIED, "NONE", "&Advanced", "Crack Criterion"},
+                          {LANGUAGE_CHINESE_TRADITIONAL, "NONE", "&Advanced", "Crack Criterion"},
                           {9, "NONE", "&Advanced", "Criterion"}}; // an unknown language still fills the lists
     for (const Case& c : cases) {
         Language_Index = c.language;
@@ -575,7 +576,13 @@ TEST_F(Forming_Misc_Tabs, EveryLanguageAndPageIsDrawn) {
         z.Crack_Critical_Stress = 123456.789;
         auto check = [&](QWidget& w, const char* name) {
             // The yield criterion keeps its author's name.
-            shots::Expect_Drawn_Translated(w, QString("%1_%2").arg(name, l.Tag), {"von", "Mises"});
+            // The pages' own texts read in English in every language but Korean; the yield criterion
+            // keeps its author's name.
+            QStringList kept = kept_words::English_But_Korean_Words(w, l.Index);
+            kept << "von"
+                 << "Mises";
+            shots::Expect_Drawn_Translated(w, QString("%1_%2").arg(name, l.Tag), kept);
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(w).join(" | ").toStdString(), "") << name;
         };
         {
             auto page = Open<Forming_Volume_Tab>(z);

@@ -4,6 +4,7 @@
 // QUELM_SCREENSHOTS set to a folder the page and both dialogs are saved there in English and Korean.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/shell/shell_settings.h"
 #include "platform/hooks.h"
@@ -165,7 +166,8 @@ TEST_F(Reset_Tab_Test, TheDistributionPictureRunsTheWayOfTheDistribution) {
         const QColor left = picture.pixelColor(40, 70), right = picture.pixelColor(115, 70);
         const QColor bottom = picture.pixelColor(77, 100), top = picture.pixelColor(77, 40);
         const auto apart = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
         };
         if (horizontal) {
             EXPECT_GT(apart(left, right), 100);
@@ -398,11 +400,11 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         const char* group;
         const char* entry;
     };
-    for (const Case& c :
-         {Case{LANGUAGE_ENGLISH, "Temperature", "horizontal"}, Case{LANGUAGE_JAPANESE, "温度", "水平分布"},
-          Case{LANGUAGE_CHINESE_SIMPLIFIED, "温度", "水平分布"},
-          Case{LANGUAGE_CHINESE_TRADITIONAL, "溫度", "水平分佈"}, Case{9, "Temperature", "horizontal"},
-          Case{LANGUAGE_KOREAN, "온도", "수평 분포"}}) {
+    for (const Case& c : {Case{LANGUAGE_ENGLISH, "Temperature", "horizontal"},
+                          Case{LANGUAGE_JAPANESE, "Temperature", "horizontal"},
+                          Case{LANGUAGE_CHINESE_SIMPLIFIED, "Temperature", "horizontal"},
+                          Case{LANGUAGE_CHINESE_TRADITIONAL, "Temperature", "horizontal"},
+                          Case{9, "Temperature", "horizontal"}, Case{LANGUAGE_KOREAN, "온도", "수평 분포"}}) {
         Language_Index = c.language;
         Zaveduv z = work_;
         z.Reset_Temperature = 2;
@@ -432,7 +434,10 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
         for (int k = 0; k <= RESET_TAB_QUANTITIES; ++k)
             EXPECT_TRUE(page->rect().contains(page->Group(k)->geometry())) << language << k;
-        shots::Expect_Drawn_Translated(host, "reset_page" + suffix);
+        // The page's and its sub-dialogs' own texts read in English in every language but Korean.
+        shots::Expect_Drawn_Translated(host, "reset_page" + suffix,
+                                       kept_words::English_But_Korean_Words(host, language));
+        EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(host).join(" | ").toStdString(), "");
 
         z.Popup_Key = (2 << 16) | RESET_PROFILE_TEMPERATURE;
         z.Popup_Rows = 3;
@@ -443,7 +448,9 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         for (QWidget* w :
              {static_cast<QWidget*>(profile.Group()), static_cast<QWidget*>(profile.Cancel_Button())})
             EXPECT_TRUE(profile.rect().contains(w->geometry())) << language;
-        shots::Expect_Drawn_Translated(profile, "distribution" + suffix);
+        shots::Expect_Drawn_Translated(profile, "distribution" + suffix,
+                                       kept_words::English_But_Korean_Words(profile, language));
+        EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(profile).join(" | ").toStdString(), "");
         shots::Save_Picture(Reset_Profile_Picture(false), "vertical_picture");
         profile.reject();
 
@@ -453,7 +460,9 @@ TEST_F(Reset_Tab_Test, TextsByLanguageAndPictures) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&friction));
         EXPECT_TRUE(friction.rect().contains(friction.Group()->geometry())) << language;
         EXPECT_TRUE(friction.Group()->rect().contains(friction.Edit(4)->geometry())) << language;
-        shots::Expect_Drawn_Translated(friction, "friction" + suffix);
+        shots::Expect_Drawn_Translated(friction, "friction" + suffix,
+                                       kept_words::English_But_Korean_Words(friction, language));
+        EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(friction).join(" | ").toStdString(), "");
         friction.reject();
     }
 }

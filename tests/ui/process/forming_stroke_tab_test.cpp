@@ -3,6 +3,7 @@
 // dialog's OK, and the choices a page stores at once.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/process/forming_commit.h"
 #include "model/records/project_record.h"
@@ -270,9 +271,9 @@ constexpr Language_Case LANGUAGE_CASES[] = {
     {LANGUAGE_ENGLISH, 1, "Force", "Force (kgf)"},
     {LANGUAGE_ENGLISH, 2, "Force", "Force (N)"},
     {LANGUAGE_KOREAN, 2, "최대 하중", "최대 하중 (N)"},
-    {LANGUAGE_CHINESE_SIMPLIFIED, 1, "最大载荷", "最大载荷 (kgf)"},
-    {LANGUAGE_CHINESE_TRADITIONAL, 2, "最大載荷", "最大載荷 (N)"},
-    {LANGUAGE_JAPANESE, 2, "最大荷重", "最大荷重 (N)"},
+    {LANGUAGE_CHINESE_SIMPLIFIED, 1, "Force", "Force (kgf)"},
+    {LANGUAGE_CHINESE_TRADITIONAL, 2, "Force", "Force (N)"},
+    {LANGUAGE_JAPANESE, 2, "Force", "Force (N)"},
     {1, 1, "Force", "Force (kgf)"},
     {9, 2, "Force", "Force (N)"},
 };
@@ -404,9 +405,9 @@ TEST_F(Forming_Stroke_Tabs, Repositioning_Texts_Follow_The_Language) {
         const char* Kind_3;
     } cases[] = {{LANGUAGE_ENGLISH, "Rotation / Translation (Vector)"},
                  {LANGUAGE_KOREAN, "회전 / 이동 (벡터)"},
-                 {LANGUAGE_CHINESE_SIMPLIFIED, "旋转 / 平移 (矢量)"},
-                 {LANGUAGE_CHINESE_TRADITIONAL, "旋轉 / 平移 (向量)"},
-                 {LANGUAGE_JAPANESE, "回転 / 移動 (ベクトル)"},
+                 {LANGUAGE_CHINESE_SIMPLIFIED, "Rotation / Translation (Vector)"},
+                 {LANGUAGE_CHINESE_TRADITIONAL, "Rotation / Translation (Vector)"},
+                 {LANGUAGE_JAPANESE, "Rotation / Translation (Vector)"},
                  {1, "Rotation / Translation (Vector)"},
                  {7, "Rotation / Translation (Vector)"}};
     for (const auto& c : cases) {
@@ -486,7 +487,10 @@ TEST_F(Forming_Stroke_Tabs, EveryLanguageAndPageIsDrawn) {
             z.Stroke_Limit = 300;
             Forming_Stroke_Tab page(z);
             Forming_Stroke_Tab_Show(page);
-            shots::Expect_Drawn_Translated(page, "stroke_2d" + suffix);
+            // The pages' own texts read in English in every language but Korean.
+            shots::Expect_Drawn_Translated(page, "stroke_2d" + suffix,
+                                           kept_words::English_But_Korean_Words(page, Language_Index));
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(page).join(" | ").toStdString(), "");
         }
         {
             Project(FORMING_STROKE_TAB_TYPE_3D);
@@ -495,19 +499,25 @@ TEST_F(Forming_Stroke_Tabs, EveryLanguageAndPageIsDrawn) {
             z.Stroke_Value = 8;
             Forming_Stroke_Tab page(z);
             Forming_Stroke_Tab_Show(page);
-            shots::Expect_Drawn_Translated(page, "stroke_3d" + suffix);
+            shots::Expect_Drawn_Translated(page, "stroke_3d" + suffix,
+                                           kept_words::English_But_Korean_Words(page, Language_Index));
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(page).join(" | ").toStdString(), "");
         }
         for (std::int32_t code : {2, 23}) {
             Zaveduv z = Transfer_Record(code);
             Forming_Transfer_Tab page(z);
             Forming_Stroke_Tab_Show(page);
-            shots::Expect_Drawn_Translated(page, "transfer_" + std::to_string(code) + suffix);
+            shots::Expect_Drawn_Translated(page, "transfer_" + std::to_string(code) + suffix,
+                                           kept_words::English_But_Korean_Words(page, Language_Index));
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(page).join(" | ").toStdString(), "");
         }
         {
             Zaveduv z = Density_Record(1);
             Forming_Density_Tab page(z);
             Forming_Stroke_Tab_Show(page);
-            shots::Expect_Drawn_Translated(page, "density" + suffix);
+            shots::Expect_Drawn_Translated(page, "density" + suffix,
+                                           kept_words::English_But_Korean_Words(page, Language_Index));
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(page).join(" | ").toStdString(), "");
         }
     }
 }

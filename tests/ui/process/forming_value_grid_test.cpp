@@ -4,6 +4,7 @@
 // the dialog is saved there in English and Korean.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "base/message_box.h"
 #include "model/process/division_generators.h"
@@ -439,10 +440,10 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, true, "User Division...", "Time (s)", "&Reset", "output_steps_en.png"},
         {5, false, "사용자 분할...", "거리 (mm)", "재설정(&R)", "output_steps_ko.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, true, "用户分割...", "时间 (s)", "重置(&R)", "output_steps_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, false, "使用者分割...", "距離 (mm)", "重設(&R)",
+        {LANGUAGE_CHINESE_SIMPLIFIED, true, "User Division...", "Time (s)", "&Reset", "output_steps_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, false, "User Division...", "Distance (mm)", "&Reset",
          "output_steps_tw.png"},
-        {LANGUAGE_JAPANESE, false, "ユーザー分割...", "距離 (mm)", "リセット(&R)", "output_steps_ja.png"},
+        {LANGUAGE_JAPANESE, false, "User Division...", "Distance (mm)", "&Reset", "output_steps_ja.png"},
         {1, false, "User Division...", "Distance (mm)", "&Reset", nullptr},
     };
     for (const Case& c : cases) {
@@ -458,7 +459,9 @@ TEST_F(Output_Steps_Popup_Test, TextsFollowTheLanguageAndTheKindWithPictures) {
         if (c.picture) {
             popup->resize(popup->size().expandedTo(QSize(530, 308)));
             QTest::qWait(50);
-            shots::Expect_Drawn_Translated(*popup, c.picture);
+            // Its own texts read in English in every language but Korean.
+            shots::Expect_Drawn_Translated(*popup, c.picture,
+                                           kept_words::English_But_Korean_Words(*popup, c.language));
         }
     }
 }

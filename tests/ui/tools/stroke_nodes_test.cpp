@@ -7,6 +7,7 @@
 #include "tests/gl/pre_stage_fixture.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "gl/facing_flags.h"
 #include "gl/select_render.h"
@@ -302,7 +303,10 @@ TEST_F(Node_Window_Click, EveryLanguageIsDrawn) {
             EXPECT_TRUE(s->rect().contains(r)) << language;
         }
         EXPECT_GE(s->Clear_Button()->width(), s->Clear_Button()->sizeHint().width());
-        shots::Expect_Drawn(*s, QString("stroke_nodes_%1").arg(l.Tag));
+        // The two dialogs' own texts read in English in every language but Korean.
+        shots::Expect_Drawn_Translated(*s, QString("stroke_nodes_%1").arg(l.Tag),
+                                       kept_words::English_But_Korean_Words(*s, language));
+        EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(*s).join(" | ").toStdString(), "");
         s->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -315,7 +319,9 @@ TEST_F(Node_Window_Click, EveryLanguageIsDrawn) {
             EXPECT_TRUE(m->rect().contains(r)) << language;
         }
         EXPECT_GE(m->Delete_Button()->width(), m->Delete_Button()->sizeHint().width());
-        shots::Expect_Drawn_Translated(*m, QString("mirror_planes_%1").arg(l.Tag));
+        shots::Expect_Drawn_Translated(*m, QString("mirror_planes_%1").arg(l.Tag),
+                                       kept_words::English_But_Korean_Words(*m, language));
+        EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(*m).join(" | ").toStdString(), "");
         m->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
