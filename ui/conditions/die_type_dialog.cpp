@@ -12,23 +12,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-// The dialog's frame reads in English in every language but Korean.
-QString TypeDIES_Frame_Text(const char* english, const char* korean) {
-    return QString::fromUtf8(Language_Index == LANGUAGE_KOREAN ? korean : english);
-}
-} // namespace
-
 TypeDIES_Property_Dialog::TypeDIES_Property_Dialog(TypeDIES& work, Condition_Dialog_Use use, QWidget* owner)
     : Tab_Property_Dialog(owner, QStringLiteral("Dialog_TypeDIES"),
-                          TypeDIES_Frame_Text("TypeDIES...", "금형속성..."), 10, 0),
+                          Forming_Own_Text("TypeDIES...", "금형속성..."), 10, 0),
       work_(work), use_(use), unit_(Condition_Dialog_Unit(use)) {
     // The page labels its values in the owner's units: the record comes to them before it is shown.
     TypeDIES_Set_Unit(unit_, work_);
     page_ = new TypeDIES_Page(work_, unit_, true);
-    Add_Page(page_, TypeDIES_Frame_Text("TypeDIES", "금형속성"));
-    OK_Button()->setText(TypeDIES_Frame_Text("&OK", "확인(&O)"));
-    Cancel_Button()->setText(TypeDIES_Frame_Text("&Cancel", "취소(&C)"));
+    Add_Page(page_, Forming_Own_Text("TypeDIES", "금형속성"));
     const int w = Press_Column_Width(), h = Press_Row_Height();
     setFixedSize(6 * w + 32, 17 * h + 17);
     Set_Status_Text("TypeDIES");

@@ -17,7 +17,7 @@
 #include <QTimer>
 
 Press_Dialog::Press_Dialog(Press& work, const Press_Dialog_Context& context, QWidget* owner)
-    : Tab_Property_Dialog(owner, QStringLiteral("Dialog_Press"), Forming_Text("Press", "프레스"), 15, 10),
+    : Tab_Property_Dialog(owner, QStringLiteral("Dialog_Press"), Forming_Own_Text("Press", "프레스"), 15, 10),
       work_(work), context_(context) {
     host_ = new Press_Kind_Host(work_, context_, true);
     Add_Page(host_, windowTitle());

@@ -26,10 +26,10 @@ Tab_Property_Dialog::Tab_Property_Dialog(QWidget* owner, const QString& object_n
 
 void Tab_Property_Dialog::Add_Page(QWidget* page, const QString& tab) {
     tabs_->addTab(page, tab);
-    ok_ = new QPushButton(Forming_Text("&OK", "확인(&O)"), this);
+    ok_ = new QPushButton(Forming_Own_Text("&OK", "확인(&O)"), this);
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
-    cancel_ = new QPushButton(Forming_Text("&Cancel", "취소(&C)"), this);
+    cancel_ = new QPushButton(Forming_Own_Text("&Cancel", "취소(&C)"), this);
     cancel_->setAutoDefault(false);
     connect(ok_, &QPushButton::clicked, this, &Tab_Property_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &Tab_Property_Dialog::reject);

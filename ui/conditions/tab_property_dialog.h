@@ -2,7 +2,8 @@
 // dialogs): modal and fixed in size, it opens where the last property dialog was closed, kept on the
 // screen, and leaves its own frame there when it ends. OK first commits a table cell still in edit,
 // then asks the dialog to take its values; a refusal keeps it open. Cancel, Esc and the close box end
-// it with 0. Closing clears the status bar.
+// it with 0. Closing clears the status bar. Its caption, tab and buttons read in English in every
+// language but Korean.
 #pragma once
 
 #include <QDialog>

@@ -120,6 +120,36 @@ protected:
     std::unique_ptr<Press_Dialog> dialog;
 };
 
+// The dialog's frame (caption, tab, OK and Cancel) reads "Press" in English in both Chinese and
+// Japanese and in Korean only in Korean; the die-type dialog on the same frame alike.
+TEST_F(Press_Window, FrameReadsInEnglishButKorean) {
+    struct Case {
+        std::int32_t language;
+        const char* caption;
+        const char* ok;
+        const char* cancel;
+    };
+    const Case cases[] = {
+        {LANGUAGE_ENGLISH, "Press", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "Press", "&OK", "&Cancel"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "Press", "&OK", "&Cancel"},
+        {LANGUAGE_JAPANESE, "Press", "&OK", "&Cancel"},
+        {LANGUAGE_KOREAN, "프레스", "확인(&O)", "취소(&C)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        Language_Index = c.language;
+        work = Press{};
+        Press_Dialog& d = Open();
+        EXPECT_EQ(d.windowTitle().toStdString(), c.caption);
+        ASSERT_EQ(d.Tabs()->count(), 1);
+        EXPECT_EQ(d.Tabs()->tabText(0).toStdString(), c.caption);
+        EXPECT_EQ(d.OK_Button()->text().toStdString(), c.ok);
+        EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.cancel);
+        dialog.reset();
+    }
+}
+
 // The kind selector in each language: the Chinese frames call a tabular motion a custom
 // (piecewise-linear) one and a slave motion an outer-slide motion, the Japanese frame calls the
 // slave motion a sleeve motion.
