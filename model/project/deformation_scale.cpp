@@ -4,6 +4,7 @@
 #include "model/project/post_toolbar_column.h"
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ int Pst_Scale_Slider_Position(double factor) {
 }
 
 std::string Pst_Scale_Field_Name(std::int32_t language) {
-    return Post_View_Text("Scale Factor", "스케일", language);
+    return English_Or_Korean("Scale Factor", "스케일", language);
 }
 
 bool Pst_Scale_Read(std::string_view text, std::string_view shown, double current, std::int32_t language,

@@ -6,6 +6,7 @@
 #include "model/records/post_record.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 #include "ui/common/screen_place.h"
 #include "ui/common/typed_field_refusal.h"
@@ -91,10 +92,10 @@ Dialog_PST_Scale::~Dialog_PST_Scale() {
 }
 
 void Dialog_PST_Scale::Set_Texts() {
+    // The dialog's own texts read in English in every language but Korean.
     const auto text = [](const char* english, const char* korean) {
-        return QString::fromStdString(Post_View_Text(english, korean, Language_Index));
+        return QString::fromUtf8(English_Or_Korean(english, korean, Language_Index));
     };
-    // The title alone reads in English in Chinese and Japanese.
     setWindowTitle(QString::fromUtf8(
         Language_Index == LANGUAGE_KOREAN ? "스케일 설정" : "Customize Deformation Scale Factor..."));
     group_->setTitle(Scale_Dialog_Text(Pst_Scale_Field_Name(Language_Index)));

@@ -1,10 +1,11 @@
-// The deformation scale dialog in each of the five languages: its caption and choices in the
-// language, every text drawn whole and none left in English in a translated dialog, and a refused
-// or missing factor told in the language.
+// The deformation scale dialog in each of the five languages: its caption and choices in English in
+// every language but Korean, every text drawn whole, and a refused or missing factor told in the
+// user's language.
 #include "ui/post_view/scale_dialog.h"
 
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/records/post_record.h"
 #include "model/shell/shell_settings.h"
@@ -44,12 +45,12 @@ TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
     } cases[] = {
         {LANGUAGE_ENGLISH, "en", "Customize Deformation Scale Factor...", "Scale Factor", "&User Defined...",
          "&Cancel", "Enter scale factor...!"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "Customize Deformation Scale Factor...", "比例系数",
-         "用户定义(&U)...", "取消(&C)", "请输入比例系数...!"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "Customize Deformation Scale Factor...", "比例係數",
-         "使用者定義(&U)...", "取消(&C)", "請輸入比例係數...!"},
-        {LANGUAGE_JAPANESE, "ja", "Customize Deformation Scale Factor...", "倍率", "ユーザ定義(&U)...",
-         "キャンセル(&C)", "倍率を入力してください...!"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "zh", "Customize Deformation Scale Factor...", "Scale Factor",
+         "&User Defined...", "&Cancel", "请输入比例系数...!"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "tw", "Customize Deformation Scale Factor...", "Scale Factor",
+         "&User Defined...", "&Cancel", "請輸入比例係數...!"},
+        {LANGUAGE_JAPANESE, "ja", "Customize Deformation Scale Factor...", "Scale Factor", "&User Defined...",
+         "&Cancel", "倍率を入力してください...!"},
         {LANGUAGE_KOREAN, "ko", "스케일 설정", "스케일", "사용자 정의(&U)", "취소(&C)",
          "스케일 값을 입력하십시오...!"},
     };
@@ -63,7 +64,8 @@ TEST_F(Scale_Dialog_Test, EveryLanguageIsDrawnAndARefusalNamesTheFieldInIt) {
         EXPECT_EQ(d.findChild<QGroupBox*>()->title().toStdString(), c.Group);
         EXPECT_EQ(d.User_Button()->text().toStdString(), c.User);
         EXPECT_EQ(d.Cancel_Button()->text().toStdString(), c.Cancel);
-        shots::Expect_Drawn_Translated(d, std::string("scale_dialog_") + c.Tag);
+        shots::Expect_Drawn_Translated(d, std::string("scale_dialog_") + c.Tag,
+                                       kept_words::English_But_Korean_Words(d, c.Language));
 
         // A factor that is no number is refused naming the field as the dialog names it.
         Scoped_Hook_Recorder recorder;
