@@ -1,5 +1,6 @@
 #include "model/workspace/material_list_commands.h"
 
+#include "base/ui_language.h"
 #include "model/conditions/material_row_texts.h"
 #include "model/conditions/record_units.h"
 #include "model/records/library_browser.h"
@@ -64,6 +65,9 @@ const std::array<WSP_Material_Popup_Entry, 9>& WSP_Material_Popup_Entries() {
 }
 
 std::string_view WSP_Material_Popup_Text(const WSP_Material_Popup_Entry& entry) {
+    // Without a known language the menu keeps its own texts: they read as the English ones but for the
+    // delete entry's key.
+    if (!Language_Index_Known(Language_Index) && entry.Command == WSP_MATERIAL_DELETE) return "&Delete";
     return WSP_Condition_Popup_Text(entry);
 }
 

@@ -163,7 +163,7 @@ TEST_F(MaterialRows, PopupTableGreysTheDieCommandsOfAFlowAnalysis) {
          {"&Rename", "&Copy", "Dele&te", "To &Library", "To &Workpieces", "To Upper && Lower &Dies",
           "To &Upper Dies", "To &Lower Dies", "&Properties"}},
         {1,
-         {"&Rename", "&Copy", "Dele&te", "To &Library", "To &Workpieces", "To Upper && Lower &Dies",
+         {"&Rename", "&Copy", "&Delete", "To &Library", "To &Workpieces", "To Upper && Lower &Dies",
           "To &Upper Dies", "To &Lower Dies", "&Properties"}},
         {2,
          {"重命名(&R)", "复制(&C)", "删除(&T)", "保存到库(&L)", "施加到工件(&W)", "施加到上/下模(&D)",
@@ -178,7 +178,7 @@ TEST_F(MaterialRows, PopupTableGreysTheDieCommandsOfAFlowAnalysis) {
          {"이름 바꾸기(&R)", "복사하기(&C)", "지우기(&T)", "라이브러리에 저장(&L)", "소재에 복사(&W)",
           "전체금형에 복사(&D)", "상부금형에 복사(&U)", "하부금형에 복사(&L)", "속성(&P)"}},
         {9,
-         {"&Rename", "&Copy", "Dele&te", "To &Library", "To &Workpieces", "To Upper && Lower &Dies",
+         {"&Rename", "&Copy", "&Delete", "To &Library", "To &Workpieces", "To Upper && Lower &Dies",
           "To &Upper Dies", "To &Lower Dies", "&Properties"}},
     };
     for (const Case& c : cases) {

@@ -49,7 +49,7 @@ Material_List_Popup_Shown Read(const QMenu& menu) {
     return s;
 }
 
-TEST(Material_And_Die_Heating_Popups, EnglishAndKoreanWithTheDieCommandsOfAFlowAnalysisGreyed) {
+TEST(Material_And_Die_Heating_Popups, TextsByLanguageWithTheDieCommandsOfAFlowAnalysisGreyed) {
     Test_Application();
     struct Case {
         std::int32_t language, problem;
@@ -65,6 +65,31 @@ TEST(Material_And_Die_Heating_Popups, EnglishAndKoreanWithTheDieCommandsOfAFlowA
           "To &Lower Dies", "", "&Properties"},
          "wsp_material_popup_en.png",
          "wsp_heatdies_popup_en.png"},
+        // Language 1 keeps the menu's own texts, whose delete entry differs from the English one.
+        {1,
+         2,
+         {"&Rename", "&Copy", "&Delete", "", "To &Library", "", "To &Workpieces", "To Upper && Lower &Dies",
+          "To &Upper Dies", "To &Lower Dies", "", "&Properties"},
+         {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "To Upper && Lower &Dies", "To &Upper Dies",
+          "To &Lower Dies", "", "&Properties"},
+         "wsp_material_popup_own.png",
+         "wsp_heatdies_popup_own.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         1,
+         {"重命名(&R)", "复制(&C)", "删除(&T)", "", "保存到库(&L)", "", "施加到工件(&W)", "施加到上/下模(&D)",
+          "施加到上模(&U)", "施加到下模(&L)", "", "类型(&P)"},
+         {"重命名(&R)", "复制(&C)", "删除(&T)", "", "保存到库(&L)", "", "施加到上/下模(&D)", "施加到上模(&U)",
+          "施加到下模(&L)", "", "类型(&P)"},
+         "wsp_material_popup_zh.png",
+         "wsp_heatdies_popup_zh.png"},
+        {LANGUAGE_JAPANESE,
+         2,
+         {"名前の変更(&R)", "コピー(&C)", "削除(&T)", "", "ライブラリに保存(&L)", "", "素材に適用(&W)",
+          "金型（すべて）に適用(&D)", "上型に適用(&U)", "下型に適用(&L)", "", "タイプ(&P)"},
+         {"名前の変更(&R)", "コピー(&C)", "削除(&T)", "", "ライブラリに保存(&L)", "",
+          "金型（すべて）に適用(&D)", "上型に適用(&U)", "下型に適用(&L)", "", "タイプ(&P)"},
+         "wsp_material_popup_ja.png",
+         "wsp_heatdies_popup_ja.png"},
         {LANGUAGE_KOREAN,
          3,
          {"이름 바꾸기(&R)", "복사하기(&C)", "지우기(&T)", "", "라이브러리에 저장(&L)", "", "소재에 복사(&W)",
