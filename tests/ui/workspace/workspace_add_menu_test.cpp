@@ -4,9 +4,9 @@
 #include "ui/workspace/workspace_add_menu.h"
 
 #include "tests/qt_test_app.h"
+#include "tests/shots.h"
 #include "tests/ui/popup_test_helpers.h"
 #include "tests/ui/workspace_pane_fixture.h"
-#include "tests/shots.h"
 
 #include "model/records/project_update_items.h"
 #include "model/shell/shell_settings.h"
@@ -59,7 +59,7 @@ void Save_Cascade_Shot(QMenu& menu, const char* name) {
     menu.close();
 }
 
-TEST(Workspace_Add_Menu, CascadeInEnglishAndKoreanHeatGreyedForAFlowAnalysis) {
+TEST(Workspace_Add_Menu, CascadeByLanguageHeatGreyedForAFlowAnalysis) {
     Test_Application();
     struct Case {
         std::int32_t language;
@@ -82,6 +82,29 @@ TEST(Workspace_Add_Menu, CascadeInEnglishAndKoreanHeatGreyedForAFlowAnalysis) {
          {"사용자 입력(&M)", "라이브러리에서 가져오기(&L)"},
          "wsp_insert_popup_ko.png",
          "wsp_insert_popup_flow_ko.png"},
+        {LANGUAGE_JAPANESE,
+         {"模型(&O)", "材料物性値(&M)", "プレス(&P)", "摩擦(&F)", "熱(&H)", "金型タイプ(&D)"},
+         {"ファイルから(&F)", "自動形状作成(&A)"},
+         {"素材(&W)", "金型(&D)"},
+         {"ユーザー入力(&M)", "ライブラリーから(&L)"},
+         "wsp_insert_popup_ja.png",
+         "wsp_insert_popup_flow_ja.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"模型(&E)", "工件特性(&M)", "壓力機(&P)", "摩擦(&F)", "熱(&H)", "模具類型(&D)"},
+         {"從文檔導入(&F)", "自動形狀定義(&A)"},
+         {"工件(&W)", "模具(&D)"},
+         {"手動輸入(&M)", "從庫(&L)"},
+         "wsp_insert_popup_tw.png",
+         "wsp_insert_popup_flow_tw.png"},
+        // Language 1 keeps the menu's own texts, which differ from the English ones in the first and last
+        // entries.
+        {1,
+         {"&Model", "&Material", "&Press", "&Friction", "&Heat", "DieType"},
+         {"From &File", "&Auto Shape"},
+         {"&Workpiece", "&Die"},
+         {"&Manual", "From &Library"},
+         "wsp_insert_popup_own.png",
+         "wsp_insert_popup_flow_own.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
