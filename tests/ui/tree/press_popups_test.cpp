@@ -36,9 +36,9 @@ std::vector<std::string> Press_Popups_Texts(const QMenu& menu) {
     return out;
 }
 
-// Press_Popups_Texts, separators, commands and the greyed copy of the project popup, in English and Korean,
-// with pictures of both popups.
-TEST(Press_Popups, EnglishAndKorean) {
+// Press_Popups_Texts, separators, commands and the greyed copy of the project popup, in each language and
+// with the menus' own texts (language 1), with pictures of both popups.
+TEST(Press_Popups, TextsByLanguage) {
     Test_Application();
     struct Case {
         std::int32_t language;
@@ -52,6 +52,30 @@ TEST(Press_Popups, EnglishAndKorean) {
          {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "&Properties"},
          "wsp_press_popup_en.png",
          "prj_press_popup_en.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"重命名(&R)", "复制(&C)", "删除(&T)", "", "保存到库(&L)", "", "施加到上/下模(&D)", "施加到上模(&U)",
+          "施加到下模(&L)", "", "类型(&P)"},
+         {"重命名(&R)", "复制(&C)", "删除(&T)", "", "保存到库(&L)", "", "类型(&P)"},
+         "wsp_press_popup_zh.png",
+         "prj_press_popup_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"重命名(&R)", "複製(&C)", "删除(&T)", "", "保存到庫(&L)", "", "施加到上/下模(&D)", "施加到上模(&U)",
+          "施加到下模(&L)", "", "類型(&P)"},
+         {"重命名(&R)", "複製(&C)", "删除(&T)", "", "保存到庫(&L)", "", "類型(&P)"},
+         "wsp_press_popup_tw.png",
+         "prj_press_popup_tw.png"},
+        {LANGUAGE_JAPANESE,
+         {"名前の変更(&R)", "コピー(&C)", "削除(&T)", "", "ライブラリに保存(&L)", "",
+          "金型（すべて）に適用(&D)", "上型に適用(&U)", "下型に適用(&L)", "", "タイプ(&P)"},
+         {"名前の変更(&R)", "コピー(&C)", "削除(&T)", "", "ライブラリに保存(&L)", "", "タイプ(&P)"},
+         "wsp_press_popup_ja.png",
+         "prj_press_popup_ja.png"},
+        {1,
+         {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "To Upper && Lower &Dies", "To &Upper Dies",
+          "To &Lower Dies", "", "&Properties"},
+         {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "&Properties"},
+         "wsp_press_popup_own.png",
+         "prj_press_popup_own.png"},
         {LANGUAGE_KOREAN,
          {"이름 바꾸기(&R)", "복사하기(&C)", "지우기(&T)", "", "라이브러리에 저장(&L)", "",
           "전체금형에 복사(&D)", "상부금형에 복사(&U)", "하부금형에 복사(&L)", "", "속성(&P)"},
