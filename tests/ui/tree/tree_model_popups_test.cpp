@@ -57,6 +57,14 @@ TEST(Tree_Model_Popup_Menus, TextsSeparatorsAndGreyingByFamily) {
         {LDIE, LANGUAGE_KOREAN, MDI_KIND_PREPROCESSING, true, "선택된 하부금형만 보기(&W)", "회전축(&A)",
          "111-101-00-1-1"},
         {LDIE, 1, MDI_KIND_WORKSPACE, false, "Show Selected Die &Only", "Rotation &Axis", "000-101-01-1-1"},
+        // The workpiece's flow-line entry reads in English in every language.
+        {WPCS, LANGUAGE_CHINESE_SIMPLIFIED, MDI_KIND_PREPROCESSING, false, "只显示工件(&W)",
+         "Metal &Flow Lines", "111-101-00-1-1"},
+        {WPCS, LANGUAGE_JAPANESE, MDI_KIND_PREPROCESSING, false, "選択素材のみ表示(&W)", "Metal &Flow Lines",
+         "111-101-00-1-1"},
+        {LDIE, LANGUAGE_CHINESE_TRADITIONAL, MDI_KIND_PREPROCESSING, false, "只顯示下模(&W)", "旋轉軸(&A)",
+         "111-101-01-1-1"},
+        {LDIE, LANGUAGE_JAPANESE, 0, false, "選択下型のみ表示(&W)", "回転軸(&A)", "000-101-01-1-1"},
     };
     for (const Case& c : cases) {
         Language_Index = c.language;
