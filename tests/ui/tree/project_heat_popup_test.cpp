@@ -40,7 +40,7 @@
 
 namespace {
 
-TEST(HeatWPCS_Popup, EnglishAndKoreanWithCopyGreyed) {
+TEST(HeatWPCS_Popup, TextsByLanguageWithCopyGreyed) {
     Test_Application();
     struct Case {
         std::int32_t language;
@@ -50,6 +50,13 @@ TEST(HeatWPCS_Popup, EnglishAndKoreanWithCopyGreyed) {
         {LANGUAGE_ENGLISH, {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "&Properties"}},
         {LANGUAGE_KOREAN,
          {"이름 바꾸기(&R)", "복사하기(&C)", "지우기(&T)", "", "라이브러리에 저장(&L)", "", "속성(&P)"}},
+        {LANGUAGE_JAPANESE,
+         {"名前の変更(&R)", "コピー(&C)", "削除(&T)", "", "ライブラリに保存(&L)", "", "タイプ(&P)"}},
+        {LANGUAGE_CHINESE_SIMPLIFIED,
+         {"重命名(&R)", "复制(&C)", "删除(&T)", "", "保存到库(&L)", "", "类型(&P)"}},
+        {LANGUAGE_CHINESE_TRADITIONAL,
+         {"重命名(&R)", "複製(&C)", "删除(&T)", "", "保存到庫(&L)", "", "類型(&P)"}},
+        {1, {"&Rename", "&Copy", "Dele&te", "", "To &Library", "", "&Properties"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
