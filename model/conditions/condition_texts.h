@@ -1,5 +1,5 @@
 // The condition records' dialog texts that come in English and Korean, in the two Chinese and Japanese:
-// one table for the die-type, material and heat texts of this area, keyed by the English text.
+// one table for the die-type texts of this area, keyed by the English text.
 #pragma once
 
 #include "model/shell/text_translations.h"

@@ -1,12 +1,12 @@
 #include "model/conditions/material_dialog_values.h"
 
-#include "model/conditions/condition_texts.h"
 #include "model/records/project_record.h"
 #include "model/records/project_tree_sinks.h"
 #include "model/records/working_records.h"
 #include "model/records/workspace_module.h"
 #include "model/records/workspace_rows.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "model/shell/typed_number.h"
 
 namespace {
@@ -36,8 +36,9 @@ constexpr Two_Words ELASTIC_LABELS[MATERIAL_ELASTIC_ROWS] = {
 
 constexpr int ROW_EXPANSION = 3;
 
+// The elastic page's labels read in Korean in Korean and in English in every other language.
 std::string_view Material_Dialog_Values_Word(const Two_Words& w, std::int32_t language) {
-    return Condition_Text(w.English, w.Korean, language);
+    return English_Or_Korean(w.English, w.Korean, language);
 }
 
 bool Row_Valid(int row) { return row >= 0 && row < MATERIAL_ELASTIC_ROWS; }

@@ -60,7 +60,8 @@ inline constexpr int MATERIAL_ELASTIC_ROWS = 4;
 using Material_Elastic_Values = std::array<double, MATERIAL_ELASTIC_ROWS>;
 using Material_Elastic_Texts = std::array<std::string, MATERIAL_ELASTIC_ROWS>;
 
-// The page's labels in a language: the group box and the four rows.
+// The page's labels in a language, the group box and the four rows: Korean in Korean, English in
+// every other language.
 std::string_view Material_Elastic_Group_Text(std::int32_t language);
 std::string_view Material_Elastic_Label(int row, std::int32_t language);
 // The unit a row shows for a unit system: Young's modulus "kgf/mm^2" (1) or "MPa" (2), density

@@ -1,8 +1,8 @@
 #include "model/conditions/material_models.h"
 
 #include "base/text_helpers.h"
-#include "model/conditions/condition_texts.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "platform/number_text.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ int Material_Model_Index(int code) {
 
 std::string Material_Model_Item(int index, int language) {
     if (index < 0 || index >= MATERIAL_MODEL_COUNT) return {};
-    return Condition_Text(MATERIAL_MODELS[index].English, MATERIAL_MODELS[index].Korean, language);
+    return English_Or_Korean(MATERIAL_MODELS[index].English, MATERIAL_MODELS[index].Korean, language);
 }
 
 Material_Table_Layout Material_Table_Of(int code) {
@@ -71,8 +71,9 @@ struct Label {
     const char* Korean;
 };
 
+// The page's labels read in Korean in Korean and in English in every other language.
 const char* Material_Models_Pick(const Label& l, int language) {
-    return Condition_Text(l.English, l.Korean, language);
+    return English_Or_Korean(l.English, l.Korean, language);
 }
 
 constexpr Label TITLE{"Constants for Material Form", "수식모델의 상수"};

@@ -45,8 +45,8 @@ extern const Material_Model_Entry MATERIAL_MODELS[MATERIAL_MODEL_COUNT];
 
 // The list index of a code, -1 when the list does not offer it (0, 11, 12, 14, 15, ...).
 int Material_Model_Index(int code);
-// The list's item at `index` in a language (Language_Index; an unknown one English); empty for an
-// index outside the list.
+// The list's item at `index` in a language (Language_Index): Korean in Korean, English in every other
+// language; empty for an index outside the list.
 std::string Material_Model_Item(int index, int language);
 
 // The flow-stress table of a model: values per stored row, value columns shown and their titles.
@@ -117,7 +117,7 @@ struct Material_Constants_View {
 // and 1 to 100 for model 8. The lists reach as far as the library file does, so the counts of a
 // record read from a file stay as they are and every row it holds is listed. Nothing else of the
 // record changes.
-// Texts are in `language` (Language_Index; an unknown one English).
+// Texts are in `language` (Language_Index): Korean in Korean, English in every other language.
 Material_Constants_View Material_Constants_Show(Material& work, int language);
 
 // The widths of the flow-stress table's value columns in a list `client_width` wide with a vertical

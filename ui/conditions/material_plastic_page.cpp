@@ -4,10 +4,10 @@
 #include "model/conditions/material_plastic_page.h"
 #include "model/shell/display_state.h"
 #include "model/shell/shell_settings.h"
+#include "model/shell/text_translations.h"
 #include "ui/common/typed_field_refusal.h"
 #include "ui/conditions/material_cell_grid.h"
 #include "ui/conditions/material_limits_dialog.h"
-#include "ui/process/forming_page_common.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -129,7 +129,8 @@ Material_Plastic_Page::Material_Plastic_Page(Material& work, int unit_system, QW
     advanced_ = new QPushButton(this);
     connect(advanced_, &QPushButton::clicked, this, [this] { Material_Limits_Dialog_Run(work_, this); });
     // Carries the switch of the damage models; the user never sees it.
-    removing_ = new QCheckBox(Forming_Text("Removing Elements", "요소 제거"), this);
+    removing_ = new QCheckBox(
+        QString::fromUtf8(English_Or_Korean("Removing Elements", "요소 제거", Language_Index)), this);
     removing_->setEnabled(false);
     for (int id = 0; id < MATERIAL_CONTROL_COUNT; ++id) Control(id)->hide();
 

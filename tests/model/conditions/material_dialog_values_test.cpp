@@ -135,9 +135,11 @@ TEST(MaterialElasticPage, TextsAndUnits) {
         EXPECT_EQ(Material_Elastic_Unit(c.row, c.unit), c.text) << c.row << " " << c.unit;
     EXPECT_EQ(Material_Elastic_Label(0, 0), " Young's Modulus");
     EXPECT_EQ(Material_Elastic_Label(3, 5), " 열팽창 계수");
-    EXPECT_EQ(Material_Elastic_Group_Text(4), "素材の弾性物性値");
+    // English in both Chinese and Japanese, Korean in Korean.
+    EXPECT_EQ(Material_Elastic_Group_Text(4), "Constants for Elastic Material");
     EXPECT_EQ(Material_Elastic_Group_Text(1), "Constants for Elastic Material");
-    EXPECT_EQ(Material_Elastic_Label(1, 2), " 泊松比");
+    EXPECT_EQ(Material_Elastic_Label(1, 2), " Poisson's Ratio");
+    EXPECT_EQ(Material_Elastic_Label(2, 3), " Density");
     EXPECT_EQ(Material_Elastic_Group_Text(5), "소재의 탄성 물성치");
 }
 

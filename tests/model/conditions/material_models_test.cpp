@@ -57,8 +57,9 @@ TEST(MaterialModels, TheListOffersSeventeenCodesInOrderWithTheirPictures) {
     }
     for (int code : {0, 11, 12, 14, 15, -5, 100}) EXPECT_EQ(Material_Model_Index(code), -1) << code;
     EXPECT_EQ(Material_Model_Item(2, LANGUAGE_ENGLISH), "Hot   Forging Material Form ( + 2)");
-    EXPECT_EQ(Material_Model_Item(13, LANGUAGE_JAPANESE), "冷間鍛造式モデル (  10)");
-    EXPECT_EQ(Material_Model_Item(3, LANGUAGE_CHINESE_SIMPLIFIED), "热锻公式模型 ( - 2)");
+    EXPECT_EQ(Material_Model_Item(13, LANGUAGE_JAPANESE), "Cold Forging Material Form (  10)");
+    EXPECT_EQ(Material_Model_Item(3, LANGUAGE_CHINESE_SIMPLIFIED), "Hot   Forging Material Form ( - 2)");
+    EXPECT_EQ(Material_Model_Item(8, LANGUAGE_CHINESE_TRADITIONAL), "Hot   Forging Material Form ( + 5)");
     EXPECT_EQ(Material_Model_Item(13, 1), "Cold Forging Material Form (  10)");
     EXPECT_EQ(Material_Model_Item(16, LANGUAGE_KOREAN), "분말단조 수식모델 (101)");
     EXPECT_EQ(Material_Model_Item(17, LANGUAGE_ENGLISH), "");
@@ -142,11 +143,11 @@ TEST(MaterialModels, StressUnitFollowsTheRecordsUnitAndLabelsFollowTheLanguage) 
         {5, LANGUAGE_ENGLISH, MATERIAL_NUMBERED_LABEL + 8, " Constant (c9)"},
         {5, LANGUAGE_KOREAN, MATERIAL_ROW_LABEL, " 알파"},
         {10, LANGUAGE_ENGLISH, MATERIAL_ROW_LABEL + 2, " Minimum Yield Strain (Emin)"},
-        // Chinese and Japanese read their own texts, an unknown index English.
-        {1, LANGUAGE_CHINESE_SIMPLIFIED, MATERIAL_ROW_LABEL, " 最小屈服强度 (Y0)"},
-        {9, LANGUAGE_JAPANESE, MATERIAL_ROW_LABEL, " 炭素含有量\t\t(0.0-1.2)"},
-        {-4, LANGUAGE_CHINESE_TRADITIONAL, MATERIAL_NUMBERED_LABEL + 2, " 損傷係數 (delta 3)"},
-        {6, LANGUAGE_JAPANESE, MATERIAL_ADVANCED, "詳細設定(&A)"},
+        // Chinese and Japanese read the English texts, and so does an unknown index.
+        {1, LANGUAGE_CHINESE_SIMPLIFIED, MATERIAL_ROW_LABEL, " Minimum Yield Strength (Y0)"},
+        {9, LANGUAGE_JAPANESE, MATERIAL_ROW_LABEL, " Carbon Content\t\t(0.0-1.2)"},
+        {-4, LANGUAGE_CHINESE_TRADITIONAL, MATERIAL_NUMBERED_LABEL + 2, " Damage Factor (delta 3)"},
+        {6, LANGUAGE_JAPANESE, MATERIAL_ADVANCED, "&Advanced"},
         {1, 1, MATERIAL_ROW_LABEL, " Minimum Yield Strength (Y0)"},
         {2, LANGUAGE_KOREAN, MATERIAL_ROW_LABEL + 2, " 최소 항복변형률속도 (Emin)"},
     };
@@ -157,7 +158,7 @@ TEST(MaterialModels, StressUnitFollowsTheRecordsUnitAndLabelsFollowTheLanguage) 
     }
     Material m = Material_Models_Record(7);
     EXPECT_EQ(Material_Constants_Show(m, LANGUAGE_KOREAN).Group_Title, "수식모델의 상수");
-    EXPECT_EQ(Material_Constants_Show(m, LANGUAGE_JAPANESE).Group_Title, "式モデルの定数");
+    EXPECT_EQ(Material_Constants_Show(m, LANGUAGE_JAPANESE).Group_Title, "Constants for Material Form");
 }
 
 TEST(MaterialModels, BoxesShowTrimmedValuesAndCellsKeepTheirZeros) {

@@ -318,7 +318,8 @@ TEST_F(Material_Dialog_Fixture, Reopens_Where_It_Closed) {
 }
 
 // The frame in the five languages; its OK and Cancel are "&OK" and "&Cancel" outside Korean, the
-// words its own table gives, so a translated frame may show "Cancel" and nothing else in English.
+// words its own table gives, so a translated frame may show "Cancel" in English, and its pages' own
+// texts, which read in Korean in Korean and in English in the two Chinese and Japanese.
 TEST_F(Material_Dialog_Fixture, Texts_In_Every_Language) {
     struct Case {
         std::int32_t language;
@@ -327,12 +328,12 @@ TEST_F(Material_Dialog_Fixture, Texts_In_Every_Language) {
     const Case cases[] = {
         {LANGUAGE_ENGLISH, "Material Properties", "Plastic", "&OK", "&Cancel", " Young's Modulus",
          "Constants for Elastic Material", "material_dialog_en.png"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, "工件特性", "塑性", "&OK", "&Cancel", " 弹性模量", "工件弹性特性",
-         "material_dialog_zh.png"},
-        {LANGUAGE_CHINESE_TRADITIONAL, "工件特性", "塑性", "&OK", "&Cancel", " 彈性模量", "工件彈性特性",
-         "material_dialog_tw.png"},
-        {LANGUAGE_JAPANESE, "材料物性値", "塑性", "&OK", "&Cancel", " ヤング率", "素材の弾性物性値",
-         "material_dialog_ja.png"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, "工件特性", "塑性", "&OK", "&Cancel", " Young's Modulus",
+         "Constants for Elastic Material", "material_dialog_zh.png"},
+        {LANGUAGE_CHINESE_TRADITIONAL, "工件特性", "塑性", "&OK", "&Cancel", " Young's Modulus",
+         "Constants for Elastic Material", "material_dialog_tw.png"},
+        {LANGUAGE_JAPANESE, "材料物性値", "塑性", "&OK", "&Cancel", " Young's Modulus",
+         "Constants for Elastic Material", "material_dialog_ja.png"},
         {LANGUAGE_KOREAN, "재료물성치", "소성", "확인(&O)", "취소(&C)", " 탄성계수", "소재의 탄성 물성치",
          "material_dialog_ko.png"},
     };
@@ -353,10 +354,14 @@ TEST_F(Material_Dialog_Fixture, Texts_In_Every_Language) {
             for (int page = MATERIAL_PAGE_ELASTIC; page <= MATERIAL_PAGE_PLOT; ++page) {
                 d.Page_Windows()->setCurrentIndex(page);
                 QCoreApplication::processEvents();
-                // The heat page's own texts read in English in every language but Korean.
+                // The elastic, plastic and heat pages' own texts read in English in every language but
+                // Korean; the caption and the tab titles are the frame's own in each language.
                 QStringList kept = cancel;
-                if (page == MATERIAL_PAGE_HEAT)
-                    kept += kept_words::English_But_Korean_Words(*d.Page_Windows()->widget(page), c.language);
+                if (page != MATERIAL_PAGE_PLOT) {
+                    const QWidget& shown = *d.Page_Windows()->widget(page);
+                    kept += kept_words::English_But_Korean_Words(shown, c.language);
+                    EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(shown).join(" | ").toStdString(), "");
+                }
                 if (page == MATERIAL_PAGE_ELASTIC) {
                     EXPECT_EQ(d.Elastic_Page()->findChild<QGroupBox*>()->title().toStdString(), c.group);
                 }

@@ -5,6 +5,7 @@
 // folder the page is saved there in English and Korean.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "model/conditions/material_cells.h"
 #include "model/shell/shell_settings.h"
@@ -274,9 +275,12 @@ TEST_F(Material_Plastic_Page_Test, LabelsAndPicturesInEveryLanguage) {
     };
     const Case cases[] = {
         {LANGUAGE_ENGLISH, " Carbon Content\t\t(0.0-1.2)", "&Advanced", "Porous Forging Material Form (101)"},
-        {LANGUAGE_CHINESE_SIMPLIFIED, " 碳含量\t\t(0.0-1.2)", "高级(&A)", "粉末锻造公式模型 (101)"},
-        {LANGUAGE_CHINESE_TRADITIONAL, " 碳含量\t\t(0.0-1.2)", "進階(&A)", "粉末鍛造公式模型 (101)"},
-        {LANGUAGE_JAPANESE, " 炭素含有量\t\t(0.0-1.2)", "詳細設定(&A)", "粉末鍛造式モデル (101)"},
+        {LANGUAGE_CHINESE_SIMPLIFIED, " Carbon Content\t\t(0.0-1.2)", "&Advanced",
+         "Porous Forging Material Form (101)"},
+        {LANGUAGE_CHINESE_TRADITIONAL, " Carbon Content\t\t(0.0-1.2)", "&Advanced",
+         "Porous Forging Material Form (101)"},
+        {LANGUAGE_JAPANESE, " Carbon Content\t\t(0.0-1.2)", "&Advanced",
+         "Porous Forging Material Form (101)"},
         {LANGUAGE_KOREAN, " 탄소비\t\t(0.0-1.2)", "고급(&A)", "분말단조 수식모델 (101)"},
     };
     // The symbols of the constants stay as the formulas write them.
@@ -302,7 +306,11 @@ TEST_F(Material_Plastic_Page_Test, LabelsAndPicturesInEveryLanguage) {
             for (const shots::Language& l : shots::LANGUAGES)
                 if (l.Index == c.language) tag = l.Tag;
             const std::string name = std::string("material_plastic_") + std::to_string(code) + "_" + tag;
-            shots::Expect_Drawn_Translated(*page.get(), name.c_str(), symbols);
+            // The page's own texts read in English in the two Chinese and Japanese, in Korean in Korean.
+            EXPECT_EQ(kept_words::Chinese_Or_Japanese_Texts(*page.get()).join(" | ").toStdString(), "");
+            shots::Expect_Drawn_Translated(*page.get(), name.c_str(),
+                                           symbols +
+                                               kept_words::English_But_Korean_Words(*page.get(), c.language));
         }
     }
     // Every formula picture is drawn: none is blank.
