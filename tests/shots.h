@@ -749,8 +749,9 @@ constexpr Kept_English KEPT_ENGLISH[] = {
     {"Friction & Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     // The library folder browser's title: the same in every language.
     {"Select Folder", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
-    // The material library's tree root: the same in every language.
+    // The material library's tree root and status text: the same in every language.
     {"Material Library", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
+    {"Material Library >> Plot", {KEPT_ZH, KEPT_TW, KEPT_JA, KEPT_KO}},
     {"Friction &&&& Touch Limit", {KEPT_ZH, KEPT_TW, KEPT_JA}}, // the browser's tab shows both ampersands
     {"HeatDIES Library", {KEPT_ZH, KEPT_TW, KEPT_JA}},
     {"Condition", {KEPT_ZH, KEPT_TW, KEPT_JA}},

@@ -63,10 +63,10 @@ Library_Browser_Kind Material_Kind(Material& work) {
     k.Load = QString::fromUtf8(t.Load);
     k.Close = QString::fromUtf8(t.Close);
     k.Tab = QString::fromUtf8(t.Tab);
-    // The tree's root reads the same in every language; what the status bar and the message tell is
-    // in the user's language.
+    // The tree's root and the status text read the same in every language, as the other library
+    // browsers' status texts do; the nothing-picked message is in the user's language.
     k.Root_Text = QStringLiteral("Material Library");
-    k.Status_Text = Forming_Text("Material Library >> Plot", "소재 라이브러리 >> 그래프").toStdString();
+    k.Status_Text = "Material Library >> Plot";
     k.Nothing_Picked = Forming_Text("Please Pick a Material", "소재를 선택하십시오").toStdString();
     k.Icons = Library_Tree_Icons();
     // The client area is 10 cells by 22 rows.

@@ -365,17 +365,19 @@ TEST_F(Material_Library_Dialog_Test, TheFolderChoiceIsTitledAlikeInEveryLanguage
 }
 
 // The caption, the buttons and the tab by the browser's own table of five languages, the tree's root
-// in English in every language, and what the status bar and the Load before a pick tell in the
-// user's language.
+// and the status text in English in every language, and the Load before a pick told in the user's
+// language.
 TEST_F(Material_Library_Dialog_Test, FrameTextsFollowTheLanguage) {
     const Library_Frame_Texts cases[] = {
         {0, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
          "Please Pick a Material", "Material Library"},
-        {2, "工件库", "导入(&L)", "取消(&C)", "绘图", "工件库 >> 绘图", "请选择工件", "Material Library"},
-        {3, "工件庫", "導入(&L)", "取消(&C)", "繪圖", "工件庫 >> 繪圖", "請選擇工件", "Material Library"},
+        {2, "工件库", "导入(&L)", "取消(&C)", "绘图", "Material Library >> Plot", "请选择工件",
+         "Material Library"},
+        {3, "工件庫", "導入(&L)", "取消(&C)", "繪圖", "Material Library >> Plot", "請選擇工件",
+         "Material Library"},
         {4, "材料 ライブラリー", "外部ファイルから取り込む(&L)", "ﾌｧｲﾙを閉じる(&C)", "表示",
-         "材料 ライブラリー >> 表示", "材料を選択してください", "Material Library"},
-        {5, "소재 라이브러리", "가져오기(&L)", "닫기(&C)", "그래프", "소재 라이브러리 >> 그래프",
+         "Material Library >> Plot", "材料を選択してください", "Material Library"},
+        {5, "소재 라이브러리", "가져오기(&L)", "닫기(&C)", "그래프", "Material Library >> Plot",
          "소재를 선택하십시오", "Material Library"},
         {1, "Material Library", "&Load", "&Close", "Plot", "Material Library >> Plot",
          "Please Pick a Material", "Material Library"},
