@@ -222,7 +222,8 @@ bool DIE2_Discretize_Outline(const Array_R8& real, const Array_I4& integer, std:
         };
         if (np >= 1 && !finite_from(1, 2)) return false;
         if (DIE2.Pass == 0) {
-            if (!finite_from(155, 1)) return false;
+            // The shortest segment length only matters to segments, which the row holds beyond it.
+            if (ns > 0 && !finite_from(155, 1)) return false;
             for (std::int64_t j = 1; j <= np; ++j)
                 if (!finite_from(1001 + 3 * (j - 1), 2)) return false;
             if (ns > 0 && !finite_from(1201, 7 * ns)) return false;
@@ -242,7 +243,7 @@ bool DIE2_Discretize_Outline(const Array_R8& real, const Array_I4& integer, std:
                 hi[a] = std::max(hi[a], v);
             }
         const double e = ((hi[0] - lo[0]) + (hi[1] - lo[1])) / 2;
-        const double l_min = value(b, 155);
+        const double l_min = ns > 0 ? value(b, 155) : 0.0;
         const double bd = Density.BD;
 
         std::vector<Outline_Point> store;

@@ -275,3 +275,29 @@ TEST(Die_Outline, SegmentsUpToTheRowsRoom) {
     }
     Die_Mesh_Reset();
 }
+
+// A die of no points and no segments needs nothing of its row past the words it is found by: real
+// rows too short for the shortest segment length (real 155) give an empty outline in either pass.
+TEST(Die_Outline, DieWithoutSegmentsInShortRows) {
+    for (const int pass : {0, 1}) {
+        SCOPED_TRACE(pass);
+        Die_Mesh_Reset();
+        E2D.Die_Run.Setting.Body_Index_Copy = 1;
+        Q2D_Test_Die die;
+        Q2D_Test_File file = One_Die_File(die);
+        // One die: two rows of 50 reals.
+        file.Steps[0].A_Words = {{2, 101}, {10, 101}};
+        const std::string path = Die_Test_Path("short_rows");
+        Q2DSRF_Unit unit;
+        Die_Open_Step(path, file, 5, unit);
+        Density.BD = 1.0;
+        DIE2.Pass = pass;
+        EXPECT_TRUE(DIE2_Gather_Die_Mesh(unit)) << unit.Fault;
+        std::filesystem::remove(path);
+        EXPECT_EQ(DIE2.Mesh.nMesh, 0);
+        EXPECT_EQ(E2D.Die_Run.Setting.Body_Index, 1);
+        EXPECT_EQ(DIE2.Die_Reference[0], 0.0);
+        EXPECT_EQ(DIE2.Step_Reference[0], 0.0);
+    }
+    Die_Mesh_Reset();
+}
