@@ -4,34 +4,6 @@
 
 namespace {
 
-const Text_Translation CONDITION_TEXT_ROWS[] = {
-    {"with Spring", "弹簧", "彈簧", "スプリング"},
-    {"with Back Pressing Force vs. Time", "背压力 (时间)", "背壓力 (時間)", "背圧力 (時間)"},
-    {"with Back Pressing Force vs. Distance", "背压力 (距离)", "背壓力 (距離)", "背圧力 (距離)"},
-    {"with Force Limit", "荷重极限", "荷重極限", "荷重限界"},
-    {"Sliding", "滑动", "滑動", "スライディング"},
-    {"Sticking", "粘着", "黏著", "固着"},
-    {"Binder vs. Time", "压边圈 (时间)", "壓邊圈 (時間)", "しわ押さえ (時間)"},
-    {"Binder vs. Distance", "压边圈 (距离)", "壓邊圈 (距離)", "しわ押さえ (距離)"},
-    {" Spring Constant (k)", " 弹簧常数 (k)", " 彈簧常數 (k)", " ばね定数 (k)"},
-    {" Preload (F)", " 预载荷 (F)", " 預載荷 (F)", " 予荷重 (F)"},
-    {" Stroke (S)", " 行程 (S)", " 行程 (S)", " ストローク (S)"},
-    {" Force Limit (F)", " 最大荷重 (F)", " 最大荷重 (F)", " 最大荷重 (F)"},
-    {" max. Peneration Depth", " 最大穿透深度", " 最大穿透深度", " 最大貫入深さ"},
-    {" max. Interfacial Stress", " 最大界面应力", " 最大界面應力", " 最大界面応力"},
-    {"Drive with No-separation Constraint...", "节点不与模具分离，沿模具移动...",
-     "節點不與模具分離，沿模具移動...", "節点は金型から離れずに金型上を移動..."},
-    {"Drive with No-slip Constraint...", "节点不与模具分离，也不滑动...", "節點不與模具分離，也不滑動...",
-     "節点は金型から離れず、滑りもしない..."},
-    {"Time (s)", "时间 (s)", "時間 (s)", "時間 (s)"},
-    {"Distance (mm)", "距离 (mm)", "距離 (mm)", "距離 (mm)"},
-    {"Force (kgf)", "荷重 (kgf)", "荷重 (kgf)", "荷重 (kgf)"},
-    {"Force (N)", "荷重 (N)", "荷重 (N)", "荷重 (N)"},
-    {"Advanced...", "高级...", "進階...", "詳細設定..."},
-    {" Damping Coefficient (C)", " 阻尼系数 (C)", " 阻尼係數 (C)", " 減衰係数 (C)"},
-    {" Deformation Exponent (n)", " 变形指数 (n)", " 變形指數 (n)", " 変形指数 (n)"},
-};
-
 // The Notes of the workspace rows: English (as stored), simplified Chinese, traditional Chinese,
 // Japanese, Korean.
 const char* const CONDITION_ROW_TEXTS[][5] = {
@@ -64,10 +36,4 @@ const char* Condition_Row_Text(std::string_view stored, std::int32_t language) {
     for (const auto& row : CONDITION_ROW_TEXTS)
         if (stored == row[0]) return row[column];
     return nullptr;
-}
-
-const Text_Translation_Table CONDITION_TEXTS = Translation_Table(CONDITION_TEXT_ROWS);
-
-const char* Condition_Text(const char* english, const char* korean, std::int32_t language) {
-    return Translated_Text({CONDITION_TEXTS}, english, korean, language);
 }

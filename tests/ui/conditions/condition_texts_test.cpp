@@ -1,5 +1,4 @@
-// The condition area's two tables of translations: the dialogs' own and the records' texts.
-#include "model/conditions/condition_texts.h"
+// The condition dialogs' table of translations.
 #include "model/shell/shell_settings.h"
 #include "ui/process/forming_page_common.h"
 #include "ui/process/forming_texts.h"
@@ -10,17 +9,13 @@
 
 namespace {
 
-// Every row has its three languages, and a text both tables hold reads the same in each (a die type's
-// "Sticking" and a friction's "Sticking" are one word to the user). The process pages' "Force (kgf)" is
-// a stroke's greatest load, another word than a die type's force, so the record texts are held to the
-// condition dialogs' table only.
+// Every row has its three languages and no text is held twice.
 TEST(Condition_Texts, Tables_Are_Whole_And_Agree) {
-    EXPECT_EQ(Translation_Table_Faults({CONDITION_TEXTS}), "");
-    EXPECT_EQ(Translation_Table_Faults({FORMING_TEXTS_CONDITIONS, CONDITION_TEXTS}), "");
+    EXPECT_EQ(Translation_Table_Faults({FORMING_TEXTS_CONDITIONS}), "");
 }
 
-// A text by language through both roads: Korean from the caller, the table for Chinese and Japanese,
-// English for English and for an unknown language.
+// A text by language: Korean from the caller, the table for Chinese and Japanese, English for English
+// and for an unknown language.
 TEST(Condition_Texts, Each_Language_Reads_Its_Own_Text) {
     Test_Application();
     struct Case {
@@ -38,7 +33,6 @@ TEST(Condition_Texts, Each_Language_Reads_Its_Own_Text) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        EXPECT_STREQ(Condition_Text("Sticking", "접착", c.language), c.sticking);
         Language_Index = c.language;
         EXPECT_EQ(Forming_Text("Sticking", "접착").toStdString(), c.sticking);
         EXPECT_EQ(Forming_Text("&Cancel", "취소(&C)").toStdString(), c.cancel);
