@@ -47,11 +47,12 @@ Pst_Pane_Geometry Pst_Pane_Layout(std::uint8_t state, std::int32_t split, std::i
 std::array<std::int32_t, 4> Pst_Step_Column_Widths(const std::int32_t (&weights)[4], std::int32_t width,
                                                    std::int32_t scroll_room);
 
-// The column widths brought up to what each heading needs (`needed`, pixels), within the same total:
-// a column narrower than its heading takes the missing pixels from the columns wider than theirs, in
-// proportion to what they can spare, so that a heading longer in another language ("ステージ") is
-// not cut off while the list keeps its width. A column of width 0 (hidden by the user) stays hidden,
-// and the widths stay as they are when the total cannot hold every shown heading.
+// The column widths brought up to what each column needs (`needed`, pixels: its heading or its widest
+// cell), within the same total: a column narrower than that takes the missing pixels from the columns
+// wider than theirs, in proportion to what they can spare, so that a heading longer in another
+// language ("ステージ") or a step kind ("Dwelling") is not cut off while the list keeps its width. A
+// column of width 0 (hidden by the user) stays hidden, and the widths stay as they are when the total
+// cannot hold what every shown column needs.
 std::array<std::int32_t, 4> Pst_Step_Column_Fit(const std::array<std::int32_t, 4>& widths,
                                                 const std::array<std::int32_t, 4>& needed);
 

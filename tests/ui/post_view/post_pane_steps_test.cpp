@@ -1,6 +1,7 @@
-// The post-processing pane's step list at the width the frame gives the pane, in English and
-// Japanese: every heading ("ステージ" and "ブロー" among them) is drawn whole inside its column, and the
-// columns together still fit the list, so that no horizontal scroll bar is needed.
+// The post-processing pane's step list at the width the frame gives the pane, in each of the five
+// languages: every heading ("ステージ" and "ブロー" among them) is drawn whole inside its column, the
+// columns together still fit the list, so that no horizontal scroll bar is needed, and the stage
+// column names a dwelling, transfer or cooling step in English whatever the language.
 #include "ui/post_view/post_pane.h"
 
 #include "tests/post/post_update_fixture.h"
@@ -32,11 +33,13 @@ protected:
         Post_Update_Fixture::SetUp();
         PST.Kind = 3;
         PST.JVERSION = 20; // a result whose steps carry blows
-        PST_Resize_Step_Directory(PST.Step, 3);
-        PST.Step.nStep = 3;
-        for (std::int32_t r = 1; r <= 3; ++r) {
+        // A dwelling, a transfer, a forming step of stage 2 and a cooling step.
+        const std::int16_t kinds[4] = {1, 2, 0, 3};
+        PST_Resize_Step_Directory(PST.Step, 4);
+        PST.Step.nStep = 4;
+        for (std::int32_t r = 1; r <= 4; ++r) {
             PST.Step.Step_Number(r) = 10 * r;
-            PST.Step.Stage_Word(r) = Model_Word(static_cast<std::int16_t>(r == 3 ? 2 : 1), 0);
+            PST.Step.Stage_Word(r) = Model_Word(static_cast<std::int16_t>(r == 3 ? 2 : 1), kinds[r - 1]);
             PST.Step.Step_Word(r) = r;
         }
         PST.Step.Current = 3;
@@ -64,7 +67,7 @@ TEST_F(Post_Pane_Steps, EveryHeadingOfTheStepListIsDrawnWholeAtThePanesDefaultWi
         QCoreApplication::processEvents();
         const QTableWidget& list = *pane.Steps();
         const QHeaderView& header = *list.horizontalHeader();
-        ASSERT_EQ(list.rowCount(), 3);
+        ASSERT_EQ(list.rowCount(), 4);
         EXPECT_EQ(header.sectionSize(0), 0);
         // A heading is whole when its text and the header's margins on both sides fit its column.
         const QFontMetrics metrics(header.font());
@@ -78,11 +81,14 @@ TEST_F(Post_Pane_Steps, EveryHeadingOfTheStepListIsDrawnWholeAtThePanesDefaultWi
             columns += header.sectionSize(k);
         }
         EXPECT_LE(columns, list.viewport()->width()) << "wider than the list";
-        // The blow column shows the blows, the stage column the stages.
+        // The blow column shows the blows, the stage column the stages and the kinds of step.
         EXPECT_EQ(list.item(2, 3)->text().toStdString(), "2");
         EXPECT_EQ(list.item(2, 4)->text().toStdString(), "3");
+        EXPECT_EQ(list.item(0, 3)->text().toStdString(), "Dwelling");
+        EXPECT_EQ(list.item(1, 3)->text().toStdString(), "Transfer");
+        EXPECT_EQ(list.item(3, 3)->text().toStdString(), "Cooling");
         // The repeat button's tip keeps the "Off" its translations were given.
-        shots::Expect_Drawn_Translated(pane, c.Shot, {QStringLiteral("Off")});
+        shots::Expect_Drawn_Translated(pane, c.Shot, {"Off", "Dwelling", "Transfer", "Cooling"});
     }
 }
 
