@@ -4,6 +4,7 @@
 // close box store nothing; in English and Korean, and pictures of it in every language.
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/kept_words.h"
 
 #include "mesh/model_record.h"
 #include "model/post_view/contour_levels.h"
@@ -222,11 +223,27 @@ TEST_F(Contour_Levels_Dialog_Test, CancelEscapeAndTheCloseBoxStoreNothing) {
     EXPECT_EQ(PST.Contour_Mode[CONTOUR_TEST_CODE], PST_CONTOUR_GLOBAL);
 }
 
-// In each of the five languages the dialog's texts are drawn with real glyphs; the pictures are kept
-// for a person when QUELM_SCREENSHOTS names a folder.
+// In each of the five languages the dialog's texts are drawn with real glyphs, in English in both
+// Chinese and Japanese and in Korean only in Korean; the pictures are kept for a person when
+// QUELM_SCREENSHOTS names a folder.
 TEST_F(Contour_Levels_Dialog_Test, EveryLanguageIsDrawn) {
     PST.Contour_Mode[CONTOUR_TEST_CODE] = PST_CONTOUR_USER;
+    struct Texts {
+        const char *Caption, *Group, *Local, *Global, *User, *Min, *Max, *OK, *Cancel;
+    };
+    const Texts english = {"Customize Contour Levels...",
+                           "Contour Levels",
+                           "&Local",
+                           "&Global",
+                           "&User",
+                           "Min:",
+                           "Max:",
+                           "&OK",
+                           "&Cancel"};
+    const Texts korean = {"등고선 레벨 설정", "등고선 레벨", "지역", "전역", "사용자", "최소:", "최대:",
+                          "확인(&O)",         "취소(&C)"};
     for (const shots::Language& l : shots::LANGUAGES) {
+        SCOPED_TRACE(l.Tag);
         Language_Index = l.Index;
         Dialog_PST_Contour dialog(PST);
         dialog.show();
@@ -234,17 +251,20 @@ TEST_F(Contour_Levels_Dialog_Test, EveryLanguageIsDrawn) {
         QTest::qWait(50);
         EXPECT_TRUE(dialog.Field(PST_CONTOUR_USER_MAX)->isEnabled());
         EXPECT_EQ(dialog.Field(PST_CONTOUR_USER_MAX)->text(), "0.66667");
-        // The dialog's own texts are English in Chinese and Japanese; Korean has its own.
-        QStringList kept;
-        if (l.Index != LANGUAGE_KOREAN) {
-            kept = {"Customize", "Contour", "Levels", "Local", "Global", "User", "Min", "Max", "Cancel"};
-        } else {
-            EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("등고선 레벨 설정"));
+        const Texts& t = l.Index == LANGUAGE_KOREAN ? korean : english;
+        EXPECT_EQ(dialog.windowTitle().toStdString(), t.Caption);
+        EXPECT_EQ(dialog.Group()->title().toStdString(), t.Group);
+        EXPECT_EQ(dialog.Radio(PST_CONTOUR_LOCAL)->text().toStdString(), t.Local);
+        EXPECT_EQ(dialog.Radio(PST_CONTOUR_GLOBAL)->text().toStdString(), t.Global);
+        EXPECT_EQ(dialog.Radio(PST_CONTOUR_USER)->text().toStdString(), t.User);
+        for (const QLabel* label : dialog.Group()->findChildren<QLabel*>()) {
+            const std::string text = label->text().toStdString();
+            EXPECT_TRUE(text == t.Min || text == t.Max) << text;
         }
-        if (l.Index == LANGUAGE_JAPANESE) {
-            EXPECT_EQ(dialog.windowTitle(), "Customize Contour Levels...");
-        }
-        shots::Expect_Drawn_Translated(dialog, QString("contour_levels_%1").arg(l.Tag), kept);
+        EXPECT_EQ(dialog.OK_Button()->text().toStdString(), t.OK);
+        EXPECT_EQ(dialog.Cancel_Button()->text().toStdString(), t.Cancel);
+        shots::Expect_Drawn_Translated(dialog, QString("contour_levels_%1").arg(l.Tag),
+                                       kept_words::English_But_Korean_Words(dialog, l.Index));
         dialog.done(0);
     }
 }
