@@ -144,9 +144,9 @@ void TypeDIES_Set_Unit(int unit, TypeDIES& d) {
         break;
     case 7:
     case 8:
-        // A positive interfacial stress only marks Automatic; a user's limit is stored negative.
-        if (d.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] < 0.0)
-            d.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] *= f;
+        // The interfacial stress is a stress whatever its sign: a user's limit is stored negative, and
+        // a positive one (Automatic) is the stress a save last computed, which stays positive.
+        d.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] *= f;
         d.ContactData[TYPEDIES_BINDER_SPRING_CONSTANT] *= f;
         // A non-positive preload is a mark, not a force.
         if (d.ContactData[TYPEDIES_BINDER_PRELOAD] > 0.0) d.ContactData[TYPEDIES_BINDER_PRELOAD] *= f;

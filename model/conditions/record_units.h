@@ -34,10 +34,9 @@ constexpr int PRESS_HAMMER_LOAD = 4;
 // (velocities, lengths, times, a mass, ratios) do not depend on the unit system.
 void Press_Set_Unit(int unit, Press& record);
 
-// Scales the forces of the die type (spring constant and preload, force limit, a user-defined
-// (negative) interfacial stress, the binder spring constant and a positive preload, the force column
-// of the used table rows) and sets the unit byte. Lengths, times, the Automatic interfacial stress
-// (positive) and the other values stay.
+// Scales the forces of the die type (spring constant and preload, force limit, the interfacial
+// stress of either sign, the binder spring constant and a positive preload, the force column of the
+// used table rows) and sets the unit byte. Lengths, times and the other values stay.
 void TypeDIES_Set_Unit(int unit, TypeDIES& record);
 
 // Each brings every record of its kind in the workspace to the workspace's unit system

@@ -1,6 +1,7 @@
 // Records moved between kgf/mm^2 and MPa: which values of each kind scale, which stay.
 #include "model/conditions/record_units.h"
 
+#include "model/conditions/die_type_checks.h"
 #include "model/module_init.h"
 #include "model/records/project_update_items.h"
 #include "model/records/workspace_module.h"
@@ -243,7 +244,7 @@ TEST(TypeDIESSetUnit, ThereAndBackForEveryKind) {
 }
 
 // The values a user sees: a spring's constant and preload in N, a binder's Automatic interfacial
-// stress kept as the mark it is, a preload of 0 kept, the aux value and the largest stroke never
+// stress scaled and still Automatic, a preload of 0 kept, the aux value and the largest stroke never
 // scaled.
 TEST(TypeDIESSetUnit, ValuesOfTheDialog) {
     TypeDIES spring;
@@ -266,7 +267,8 @@ TEST(TypeDIESSetUnit, ValuesOfTheDialog) {
         binder.ContactData[7] = 0.0;  // no preload
         TypeDIES_Set_Unit(2, binder);
         EXPECT_EQ(binder.ContactData[0], 0.5);
-        EXPECT_EQ(binder.ContactData[1], 1.0);
+        EXPECT_DOUBLE_EQ(binder.ContactData[1], F);
+        EXPECT_TRUE(TypeDIES_Limits_Automatic(binder));
         EXPECT_DOUBLE_EQ(binder.ContactData[4], 20.0 * F);
         EXPECT_EQ(binder.ContactData[7], 0.0);
     }

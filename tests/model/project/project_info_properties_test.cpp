@@ -3,6 +3,7 @@
 #include "model/project/project_info_properties.h"
 #include "model/tree/project_tree_rebuild.h"
 
+#include "model/conditions/die_type_checks.h"
 #include "model/conditions/record_units.h"
 #include "model/records/library_browser.h"
 #include "model/records/post_record.h"
@@ -359,6 +360,37 @@ TEST_F(InfoProperties, UnitSwitchConvertsProjectAndWorkspace) {
     EXPECT_NEAR(PRJ.Zaveduv(1).Trapping_Bulk_Modulus, 220.0, 1e-12);
     EXPECT_EQ(PRJ.Zaveduv(2).Stroke_Limit, 5.0);
     EXPECT_NEAR(WSP.TypeDIES(1).SpringData[1], 500.0, 1e-9);
+}
+
+// A binder die type's interfacial stress is a stress of the record's unit whatever it marks: the
+// Automatic one that the last save computed (positive), the dialog's Automatic mark and a user's
+// limit (negative) all follow the switch, and the Automatic ones stay Automatic; the penetration
+// depth beside them is a length.
+TEST_F(InfoProperties, UnitSwitchScalesEveryBinderStress) {
+    struct Case {
+        const char* what;
+        double stress;
+    };
+    const Case cases[] = {
+        {"computed by the last save", 5.0 * 100.0}, {"Automatic mark", 1.0}, {"user's limit", -21.0}};
+    const int n = static_cast<int>(std::size(cases));
+    PRJ_Resize_TypeDIES(PRJ.TypeDIES, 1 + n);
+    for (int i = 0; i < n; ++i) {
+        TypeDIES& binder = PRJ.TypeDIES(2 + i);
+        binder.TypeDIESModel = static_cast<std::int8_t>(7 + i % 2), binder.Unit = 1;
+        binder.ContactData[TYPEDIES_MAX_PENETRATION_DEPTH] = cases[i].stress < 0 ? -0.5 : 0.5;
+        binder.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS] = cases[i].stress;
+    }
+    Run([](PRJ_Info& w) { w.Unit = 2; });
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE(cases[i].what);
+        const TypeDIES& binder = PRJ.TypeDIES(2 + i);
+        EXPECT_EQ(binder.Unit, 2);
+        EXPECT_DOUBLE_EQ(binder.ContactData[TYPEDIES_MAX_INTERFACIAL_STRESS],
+                         cases[i].stress * PROJECT_INFO_PROPERTIES_F);
+        EXPECT_EQ(binder.ContactData[TYPEDIES_MAX_PENETRATION_DEPTH], cases[i].stress < 0 ? -0.5 : 0.5);
+        EXPECT_EQ(TypeDIES_Limits_Automatic(binder), cases[i].stress > 0);
+    }
 }
 
 // An open forming dialog's working record follows a unit switch with the stages (the dialog is told
