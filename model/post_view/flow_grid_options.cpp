@@ -192,10 +192,14 @@ bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form, int* refused) {
         const std::int32_t max_h = grid.Setting[FLOW_GRID_MAX_H], max_v = grid.Setting[FLOW_GRID_MAX_V];
         const std::int32_t limit_h = full ? max_h : max_h / 2;
         const std::int32_t limit_v = full ? max_v : max_v / 2;
-        const std::int32_t low = full ? 1 : 0;
+        // A boundary grid may have no lines in a direction that has none yet; once it has some, at
+        // least one stays (a full grid always has one).
+        const auto low = [&](int boundary) { return full || grid.Setting[boundary] > 0 ? 1 : 0; };
         std::int32_t h = 0, v = 0;
-        if (!Read_Count(form.Count_Text[0], low, limit_h, "Horizontal", h)) return refuse(0);
-        if (!Read_Count(form.Count_Text[1], low, limit_v, "Vertical", v)) return refuse(1);
+        if (!Read_Count(form.Count_Text[0], low(FLOW_GRID_BOUNDARY_H), limit_h, "Horizontal", h))
+            return refuse(0);
+        if (!Read_Count(form.Count_Text[1], low(FLOW_GRID_BOUNDARY_V), limit_v, "Vertical", v))
+            return refuse(1);
         if (full) {
             next.Setting[FLOW_GRID_FULL_H] = Flow_Grid_Power_Of_Two(h);
             next.Setting[FLOW_GRID_FULL_V] = Flow_Grid_Power_Of_Two(v);

@@ -92,10 +92,11 @@ void Flow_Grid_Form_Show_Counts(const PST_Flow_2D& grid, Flow_Grid_Form& form);
 void Flow_Grid_Pattern_Change(PST_Flow_2D& grid, Flow_Grid_Form& form, int pattern);
 
 // OK: the form goes into the record with its checks (message boxes through the hook). Counts are
-// whole numbers from 1 (a boundary grid: 0) to the direction's limit, a full grid's rounded down to a
-// power of two; the line width a whole number from 1 to 10. False, with the record unchanged, when an
-// empty count or a refused text keeps the dialog open; `refused` then names the field (0 horizontal,
-// 1 vertical count, FLOW_GRID_FIELD_WIDTH). A grid the result fixes keeps its counts.
+// whole numbers from 1 (a boundary grid whose stored count of that direction is 0: from 0) to the
+// direction's limit, a full grid's rounded down to a power of two; the line width a whole number
+// from 1 to 10. False, with the record unchanged, when an empty count or a refused text keeps the
+// dialog open; `refused` then names the field (0 horizontal, 1 vertical count,
+// FLOW_GRID_FIELD_WIDTH). A grid the result fixes keeps its counts.
 constexpr int FLOW_GRID_FIELD_WIDTH = 2;
 bool Flow_Grid_OK(PST_Flow_2D& grid, const Flow_Grid_Form& form, int* refused = nullptr);
 

@@ -64,12 +64,23 @@ TEST(Flow_Grid_Options, OKRoundsTheCountsAndRefusesTextsOutOfRange) {
     const char* full_256 = "# of Grid Line for Horizontal Direction must be a whole number from 1 to 256.";
     const char* boundary_128 =
         "# of Grid Line for Horizontal Direction must be a whole number from 0 to 128.";
+    // The stored boundary count (4) is above 0: at least one line stays.
+    const char* boundary_1_128 =
+        "# of Grid Line for Horizontal Direction must be a whole number from 1 to 128.";
     const Case cases[] = {
-        {1, 256, "100", 64, ""},           {1, 256, "1", 1, ""},          {1, 4096, "3000", 3000, ""},
-        {1, 256, "256", 256, ""},          {1, 256, "0", -1, full_256},   {1, 256, "-7", -1, full_256},
-        {1, 256, "-7x", -1, full_256},     {1, 256, "abc", -1, full_256}, {1, 256, "2,5", -1, full_256},
-        {1, 256, "999", -1, full_256},     {2, 256, "0", 0, ""},          {2, 256, "128", 128, ""},
-        {2, 256, "200", -1, boundary_128},
+        {1, 256, "100", 64, ""},
+        {1, 256, "1", 1, ""},
+        {1, 4096, "3000", 3000, ""},
+        {1, 256, "256", 256, ""},
+        {1, 256, "0", -1, full_256},
+        {1, 256, "-7", -1, full_256},
+        {1, 256, "-7x", -1, full_256},
+        {1, 256, "abc", -1, full_256},
+        {1, 256, "2,5", -1, full_256},
+        {1, 256, "999", -1, full_256},
+        {2, 256, "0", -1, boundary_1_128},
+        {2, 256, "128", 128, ""},
+        {2, 256, "200", -1, boundary_1_128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Typed) + " pattern " + std::to_string(c.Pattern));
@@ -89,6 +100,21 @@ TEST(Flow_Grid_Options, OKRoundsTheCountsAndRefusesTextsOutOfRange) {
             EXPECT_EQ(rec.Boxes[0].Text, c.Box);
             EXPECT_EQ(g.Options, before.Options);
             for (int k = 0; k < FLOW_GRID_SETTINGS; ++k) EXPECT_EQ(g.Setting[k], before.Setting[k]) << k;
+        }
+    }
+    // A boundary direction without lines may keep none.
+    for (const Case& c : {Case{2, 256, "0", 0, ""}, Case{2, 256, "200", -1, boundary_128}}) {
+        SCOPED_TRACE(std::string(c.Typed) + " with no boundary lines stored");
+        Scoped_Hook_Recorder rec;
+        PST_Flow_2D g = Grid(c.Pattern, 3, c.Max, 256);
+        g.Setting[FLOW_GRID_BOUNDARY_H] = 0;
+        Flow_Grid_Form form = Flow_Grid_Form_Load(g);
+        form.Count_Text[0] = c.Typed;
+        ASSERT_EQ(Flow_Grid_OK(g, form), c.Stored >= 0);
+        EXPECT_EQ(g.Setting[FLOW_GRID_BOUNDARY_H], 0);
+        if (c.Stored < 0) {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text, c.Box);
         }
     }
 }

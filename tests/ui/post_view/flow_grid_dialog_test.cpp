@@ -161,6 +161,39 @@ TEST_F(Flow_Grid_Dialog_Test, AnEmptyCountKeepsTheDialogOpenAndCancelRestoresEve
     });
 }
 
+// On the Boundary pattern a direction that has lines keeps at least one: 0 is refused with the
+// range and the dialog stays open; a direction that has none may keep none.
+TEST_F(Flow_Grid_Dialog_Test, ABoundaryDirectionWithLinesKeepsOne) {
+    struct Case {
+        std::int32_t Stored;
+        bool Closes;
+    };
+    for (const Case c : {Case{4, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.Stored);
+        rec.Boxes.clear();
+        PST.Flow2D.Setting[FLOW_GRID_BOUNDARY_H] = c.Stored;
+        bool open_after_ok = false;
+        const int result = Run([&](Flow_Grid_Dialog& d) {
+            d.Pattern_List()->setCurrentIndex(1);
+            emit d.Pattern_List()->activated(1);
+            d.Count_Edit(0)->setText("0");
+            d.OK_Button()->click();
+            open_after_ok = d.isVisible();
+            if (open_after_ok) d.Cancel_Button()->click();
+        });
+        EXPECT_EQ(result, c.Closes ? 1 : 0);
+        EXPECT_EQ(open_after_ok, !c.Closes);
+        EXPECT_EQ(PST.Flow2D.Setting[FLOW_GRID_BOUNDARY_H], c.Stored);
+        if (c.Closes) {
+            EXPECT_TRUE(rec.Boxes.empty());
+        } else {
+            ASSERT_EQ(rec.Boxes.size(), 1u);
+            EXPECT_EQ(rec.Boxes[0].Text,
+                      "# of Grid Line for Horizontal Direction must be a whole number from 1 to 128.");
+        }
+    }
+}
+
 TEST_F(Flow_Grid_Dialog_Test, AFixedGridShowsFixed) {
     PST.Flow2D.Setting[FLOW_GRID_FIXED_V] = 1;
     Run([](Flow_Grid_Dialog& d) {
