@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 
@@ -311,7 +312,6 @@ Project_Tree_View::Project_Tree_View(QWidget* parent)
     setDragDropMode(QAbstractItemView::DropOnly);
     setDragDropOverwriteMode(true); // drops land on the item under the cursor, never between items
     setDefaultDropAction(Qt::CopyAction);
-    connect(this, &QTreeView::doubleClicked, this, [](const QModelIndex&) { Selected_Properties(); });
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [](const QModelIndex& now, const QModelIndex& before) {
                 PRJ_Pane_Selection_Changed(Project_Tree_Model::Entry_Of(before),
@@ -366,6 +366,16 @@ void Project_Tree_View::closeEditor(QWidget* editor, QAbstractItemDelegate::EndE
     QTreeView::closeEditor(editor, hint);
     // The cancel flag concerns the edit that just ended, never the next one.
     model_->Label_Edit_Cancelled = false;
+}
+
+void Project_Tree_View::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The view's own handling would ignore empty space; on an item the first click made it the caret.
+    if (event->button() != Qt::LeftButton) {
+        QTreeView::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    Selected_Properties();
 }
 
 bool Project_Tree_View::Caret_Item(PRJ_Tree_Target& item) const {

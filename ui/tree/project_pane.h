@@ -80,6 +80,9 @@ public:
 
 protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    // A double click anywhere in the tree, on an item or on the empty space below the items, opens
+    // the properties of the caret item.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     // While a result step is dragged over the tree, the item under the cursor is selected, so the
     // user sees where the bodies would go.
     void dragMoveEvent(QDragMoveEvent* event) override;

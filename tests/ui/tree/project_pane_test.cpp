@@ -247,6 +247,8 @@ TEST_F(ProjectPane, DeleteAsksInTheInterfaceLanguage) {
     EXPECT_EQ(PRJ.nMaterial, 1);
 }
 
+// A double click opens the properties of the caret item: the item clicked, or, on the empty space
+// below the items, the item selected before; a group neither expands nor collapses.
 TEST_F(ProjectPane, DoubleClickOpensPropertiesWithoutToggling) {
     int opened = 0;
     PRJ_Tree_Set_Item_Action(PRJ_ACTION_PROPERTIES, 10, 11, [&](PRJ_Tree_Target& item) {
@@ -256,11 +258,31 @@ TEST_F(ProjectPane, DoubleClickOpensPropertiesWithoutToggling) {
     const QModelIndex group = Index(Entry_Of(10, 2));
     view->scrollTo(group);
     const bool expanded = view->isExpanded(group);
-    const QPoint at = view->visualRect(group).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(view->isExpanded(group), expanded);
+    const QPoint on_group = view->visualRect(group).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, on_group);
+    ASSERT_EQ(Current(), Entry_Of(10, 2));
+    struct Case {
+        const char* where;
+        QPoint at;
+    };
+    for (const Case& c : {Case{"on the group", on_group}, Case{"below the items", QPoint()}}) {
+        SCOPED_TRACE(c.where);
+        opened = 0;
+        QPoint at = c.at;
+        if (at.isNull()) {
+            // Below the lowest shown row, inside the pane.
+            QModelIndex bottom = Index(1);
+            for (QModelIndex next = view->indexBelow(bottom); next.isValid(); next = view->indexBelow(next))
+                bottom = next;
+            at = QPoint(on_group.x(), view->visualRect(bottom).bottom() + 20);
+            ASSERT_LT(at.y(), view->viewport()->height());
+            ASSERT_FALSE(view->indexAt(at).isValid());
+        }
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(Current(), Entry_Of(10, 2));
+        EXPECT_EQ(view->isExpanded(group), expanded);
+    }
 }
 
 // In each of the five languages every item of a stage's tree is drawn with real glyphs; the pictures
