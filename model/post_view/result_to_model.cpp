@@ -256,6 +256,10 @@ const PST_Stage_Model* PST_Shown_Stage_Entry(std::int32_t kind, std::int32_t ord
     return nullptr;
 }
 
+void PST_Apply_Stage_Attributes(Model& to, const Model& body, std::int32_t kind, std::int32_t ordinal) {
+    Apply_Stage_Attributes(to, body, PST_Shown_Stage_Entry(kind, ordinal));
+}
+
 void Model_From_Result_Body(const Model& source, Model& target, std::int32_t kind, std::int32_t ordinal) {
     if (&source == &target || !Result_Body_Convertible(source)) return;
     const PST_Stage_Model* entry = PST_Shown_Stage_Entry(kind, ordinal);

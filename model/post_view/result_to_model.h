@@ -18,6 +18,11 @@ bool Result_Body_Convertible(const Model& body);
 // stage word) with this kind and body index; nullptr when there is none.
 const PST_Stage_Model* PST_Shown_Stage_Entry(std::int32_t kind, std::int32_t ordinal);
 
+// The display word (the mode of the body's entry in the shown stage, made visible, second switch
+// -1), label word and colour of that entry into `to`; without an entry the body's own, taken the
+// same way.
+void PST_Apply_Stage_Attributes(Model& to, const Model& body, std::int32_t kind, std::int32_t ordinal);
+
 // Replaces the target by the converted body (kind 30..41 and ordinal: the body's entry in the
 // post arrays, used to find its stage entry). A body that Result_Body_Convertible refuses leaves the
 // target unchanged. MODL is cleared afterwards and must hold nothing of value when it is called.

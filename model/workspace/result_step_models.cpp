@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -163,22 +162,6 @@ void Copy_Tail(const Model& b, Model& m) {
     m.nOpen = b.nOpen;
 }
 
-// Display word (the mode of the body's stage entry, shown, opaque), label word and colour of the
-// body in the shown stage; without an entry the body's own, taken the same way.
-void Apply_Stage(const Model& b, Model& m, std::int32_t kind, std::int32_t number) {
-    const PST_Stage_Model* entry = PST_Shown_Stage_Entry(kind, number);
-    const std::int32_t display = entry ? entry->Display_Word : b.Display_Word;
-    m.Display_Word = Model_Word(static_cast<std::int16_t>(std::abs(int(Model_Word_Low(display)))), -1);
-    if (entry) {
-        m.Label_Word = entry->Display_Word_3;
-        std::copy(entry->Color, entry->Color + 3, m.Color);
-        m.Color[3] = entry->Flag;
-    } else {
-        m.Label_Word = b.Label_Word;
-        std::copy(b.Color, b.Color + 4, m.Color);
-    }
-}
-
 // Runs the conversion of all bodies; a stop on the way (an internal check, memory) is shown and
 // nothing is appended.
 bool Result_Step_Models_Convert_All(const std::function<void()>& convert) {
@@ -277,7 +260,7 @@ std::int32_t WSP_Models_From_SRF(std::string_view path) {
 void PST_Body_To_Model(const Model& body, Model& model, std::int32_t kind, std::int32_t body_number) {
     if (body.Line.nLine > 0) {
         Copy_Surface(body, model);
-        Apply_Stage(body, model, kind, body_number);
+        PST_Apply_Stage_Attributes(model, body, kind, body_number);
         model.Name.Clear();
         model.Name_Flag = 0;
         Copy_Tail(body, model);
