@@ -54,12 +54,14 @@ Unit_Labels_Dialog::Unit_Labels_Dialog(std::int32_t unit, QWidget* owner)
     connect(ok_, &QPushButton::clicked, this, &Unit_Labels_Dialog::accept);
     Fill();
 
-    // Centred on the owner, kept on the screen; tall enough for the twelve rows without scrolling.
+    // Centred on the program's frame, the window the owner belongs to (not on the owner, which the
+    // user may have moved), kept on the screen; tall enough for the twelve rows without scrolling.
     table_->horizontalHeader()->setFixedHeight(h_);
     const int rows_height = h_ + UNIT_LABEL_ROWS * Row_Height() + 2 * table_->frameWidth() + 10;
     QRect area(0, 0, 5 * w_ + 15, std::max(10 * h_ + 25, rows_height));
     setFixedSize(area.size());
     const QWidget* centre = owner ? owner->window() : nullptr;
+    while (centre && centre->parentWidget()) centre = centre->parentWidget()->window();
     if (centre) area.moveCenter(centre->frameGeometry().center());
     move(Screen_Place(area, QGuiApplication::primaryScreen()));
 }

@@ -300,6 +300,30 @@ TEST_F(InfoDialog, TheUnitsDialogOpensFromTheQuestionButton) {
     EXPECT_EQ(info.Unit, 1);
 }
 
+// The units dialog stands in the middle of the program's frame, also when the information dialog
+// that opens it was moved away from there.
+TEST_F(InfoDialog, TheUnitsDialogIsCentredOnTheFrame) {
+    QWidget frame;
+    frame.setGeometry(60, 50, 1000, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    PRJ_Info info = Record(3, 3, 1, 1);
+    PRJ_Info_Dialog d(info, &frame);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.move(frame.x() + 10, frame.y() + 10);
+    const QPoint middle = frame.frameGeometry().center();
+    ASSERT_GT((d.frameGeometry().center() - middle).manhattanLength(), 100);
+    QPoint at;
+    Project_Info_Dialog_When_Modal("Dialog_Unit", [&](QWidget* w) {
+        at = w->frameGeometry().center();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    QTest::mouseClick(d.Units_Button(), Qt::LeftButton);
+    EXPECT_LE((at - middle).manhattanLength(), 2) << at.x() << "," << at.y();
+    d.reject();
+}
+
 TEST_F(InfoDialog, UnitsDialogOnItsOwn) {
     const struct {
         std::int32_t unit;
