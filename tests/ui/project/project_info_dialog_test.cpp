@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -53,17 +54,27 @@ void Project_Info_Dialog_Click(QAbstractButton* button) {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
 }
 
-// Once a modal dialog named `name` is up, runs `act` on it.
+// Once a modal dialog named `name` is up, runs `act` on it: the look repeats while the event loop runs
+// until that dialog is the active modal one (a busy machine may take long to show it).
 void Project_Info_Dialog_When_Modal(const char* name, std::function<void(QWidget*)> act) {
-    QTimer::singleShot(100, [name, act] {
+    auto* look = new QTimer;
+    look->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(look, &QTimer::timeout, [look, tries, name, act] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != name) {
-            ADD_FAILURE() << "no modal " << name;
-            if (w) QTest::keyClick(w, Qt::Key_Escape);
+        if (w && w->objectName() == name) {
+            look->stop();
+            look->deleteLater();
+            act(w);
             return;
         }
-        act(w);
+        if (++*tries < 6000) return;
+        look->stop();
+        look->deleteLater();
+        ADD_FAILURE() << "no modal " << name;
+        if (w) QTest::keyClick(w, Qt::Key_Escape);
     });
+    look->start();
 }
 
 QTreeWidgetItem* Class_Item(PRJ_Info_Dialog& d, int cls) {
