@@ -329,11 +329,13 @@ bool Online_Logo_Login(QWidget& frame) {
             }
             if (Start_Text_Too_Long(Login_Field::Name, s.User_Name, VEQ_USER_NAME_BYTES)) s.User_Name.clear();
             VEQ_Module.Online_State = Online_Login_State(s, !password.View().empty());
-            // What was given stays for the log-in dialog, which shows identifier and name; the password
-            // only when all three are there.
-            VEQ_Module.UserID.Set(s.User_ID);
-            VEQ_Module.UserName.Set(s.User_Name);
-            if (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN) VEQ_Module.Password = password;
+            // Only a complete log-in is kept; with a text missing the three stay empty and the log-in
+            // dialog asks for all of them.
+            if (VEQ_Module.Online_State == VEQ_LOGIN_GIVEN) {
+                VEQ_Module.UserID.Set(s.User_ID);
+                VEQ_Module.UserName.Set(s.User_Name);
+                VEQ_Module.Password = password;
+            }
         } else if (!Command_Line_Argument.empty()) {
             VEQ_Module.Online_State = VEQ_LOGIN_OFFLINE; // a file to open: the offline mode
         } else {

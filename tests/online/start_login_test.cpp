@@ -1,7 +1,8 @@
 // The online edition's start with the log-in switches: a text longer than the service takes is
 // refused whole, with a message naming its field and never the password, and counts as not given
-// (the log-in stays pending with what else was given); texts at their limits are taken whole. The
-// record is read while the splash shows, before the frame's start-up step takes over.
+// (the log-in stays pending and none of the three texts is kept, so the log-in dialog asks for all of
+// them, as it does when a text is empty); texts at their limits are taken whole. The record is read
+// while the splash shows, before the frame's start-up step takes over.
 #include "../app/frame_fixture.h"
 #include "../app/scoped_env.h"
 
@@ -63,7 +64,7 @@ TEST_F(Online_Start_Login, OverlongTextsAreRefusedWholeAndLeaveTheLogInPending) 
          {"The User ID is too long: at most 19 bytes."},
          VEQ_LOGIN_PENDING,
          "",
-         "bob",
+         "",
          ""},
         {"password of 12 bytes",
          "42",
@@ -71,16 +72,17 @@ TEST_F(Online_Start_Login, OverlongTextsAreRefusedWholeAndLeaveTheLogInPending) 
          "Secret#12345",
          {"The Password is too long: at most 11 bytes."},
          VEQ_LOGIN_PENDING,
-         "42",
-         "bob",
+         "",
+         "",
          ""},
+        {"an empty name", "42", "", "Secret#1", {}, VEQ_LOGIN_PENDING, "", "", ""},
         {"name of 40 bytes",
          "42",
          name39 + "n",
          "Secret#1",
          {"The Name is too long: at most 39 bytes."},
          VEQ_LOGIN_PENDING,
-         "42",
+         "",
          "",
          ""},
     };
