@@ -783,13 +783,15 @@ void Build_Die_Models(Die_Model_Target& target, const std::vector<double>& R,
     Model_Array& lower = *target.Lower;
     std::int32_t& nu = *target.nUpper;
     std::int32_t& nl = *target.nLower;
-    // The dies of the step before are emptied; a transfer or cooling step shows none of either kind.
+    // The dies of the step before are emptied. A transfer or cooling step after dies were shown shows
+    // none of either kind; their counts stay over the emptied models, so that the next step of a run of
+    // such steps finds them and shows none either, and the die curves of the histories keep their dies.
     const bool had = nu > 0 || nl > 0;
     for (std::int32_t d = 1; d <= std::min(nu, upper.Count()); ++d) Die_Model_Reset(upper(d));
     for (std::int32_t d = 1; d <= std::min(nl, lower.Count()); ++d) Die_Model_Reset(lower(d));
+    if (had && target.Test_Step_Kind && (target.Step_Kind == 2 || target.Step_Kind == 3)) return;
     if (nu > 0) nu = 0;
     if (nl > 0) nl = 0;
-    if (had && target.Test_Step_Kind && (target.Step_Kind == 2 || target.Step_Kind == 3)) return;
     if (n < 1 || NR < 1 || NI < 1 ||
         static_cast<std::int64_t>(n) * NR > static_cast<std::int64_t>(R.size()) ||
         static_cast<std::int64_t>(n) * NI > static_cast<std::int64_t>(I.size())) {

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/recorder.h"
 #include "post/q3dsrf_dies.h"
+#include "post/q3dsrf_entry.h"
 #include "post/q3dsrf_file.h"
 #include "post/result_surface.h"
 #include "q3dsrf_writer.h"
@@ -353,8 +354,9 @@ TEST_F(ResultDieModels, TransferAndCoolingStepsEmptyBothKindsOfDie) {
         t.Step_Kind = c.Kind;
         b.Build(s, t);
         SCOPED_TRACE(testing::Message() << "step kind " << c.Kind);
-        EXPECT_EQ(b.nUpper, c.Shown ? 2 : 0);
-        EXPECT_EQ(b.nLower, c.Shown ? 1 : 0);
+        // Shown or emptied, the dies keep their slots (a run of such steps shows none of them).
+        EXPECT_EQ(b.nUpper, 2);
+        EXPECT_EQ(b.nLower, 1);
         for (const Model* die : {&b.Upper(1), &b.Upper(2), &b.Lower(1)}) {
             EXPECT_EQ(die->V3.nXYZ, c.Shown ? 8 : 0);
             EXPECT_EQ(die->T3.nFace, c.Shown ? 12 : 0);
@@ -382,6 +384,48 @@ TEST_F(ResultDieModels, TransferAndCoolingStepsEmptyBothKindsOfDie) {
     EXPECT_EQ(pt.Step_Kind, 2);
     EXPECT_EQ(pt.Upper_Copies, 1);
     EXPECT_EQ(pt.Upper, &PST.UDIE);
+}
+
+// Shown one after the other from the post view, as the play runs through them: a forming step shows
+// its dies, and none of a run of cooling or transfer steps after it shows one, the second of the run
+// as little as the first.
+TEST_F(ResultDieModels, ARunOfTransferOrCoolingStepsShowsNoDieInAnyOfThem) {
+    struct Case {
+        const char* Name;
+        std::int32_t Packed_Kind; // of steps 11 to 13
+    } cases[] = {{"cooling", 201}, {"transfer", 101}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Q3D_Test_File file;
+        for (std::int32_t s = 10; s <= 13; ++s) {
+            Q3D_Test_Step step = Q3D_Test_Mesh_Step(Q3D_Test_Hex_Block(1, 1, 1, 1.0), s, 0.5 * s);
+            step.Packed_Kind = s == 10 ? 1 : c.Packed_Kind;
+            Q3D_Test_Add_Die_Surfaces(
+                step, {Die_Test_Mesh_Die(true, 1, 2.0, 1.0), Die_Test_Mesh_Die(false, 1, 3.0, 1.0)});
+            file.Steps.push_back(step);
+        }
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("result_die_models_run_" + std::to_string(::getpid()) + ".q3dsrf"))
+                                     .string();
+        ASSERT_TRUE(Q3D_Test_Write(path, file));
+        Init_Module_PST(0);
+        PST.File.Set(path);
+        Read_QUELM3D_Q3DSRF(path, "R"); // the step list
+        ASSERT_EQ(PST.Step.nStep, 4);
+        for (std::int32_t k = 1; k <= 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "step " << PST.Step.Step_Number(k));
+            PST.Step.Current = k;
+            PST.Variable = Model_Word(-5, 0);
+            Read_QUELM3D_Q3DSRF(path, "R");
+            std::int32_t faces = 0;
+            for (std::int32_t d = 1; d <= std::min(PST.nUDIE, PST.UDIE.Count()); ++d)
+                faces += PST.UDIE(d).T3.nFace;
+            for (std::int32_t d = 1; d <= std::min(PST.nLDIE, PST.LDIE.Count()); ++d)
+                faces += PST.LDIE(d).T3.nFace;
+            EXPECT_EQ(faces, k == 1 ? 24 : 0);
+        }
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(ResultDieModels, TablesShorterThanTheirBlocksBuildNothing) {
