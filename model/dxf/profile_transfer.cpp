@@ -21,17 +21,15 @@ void Start(Model_Array& bodies, std::int32_t count, std::int32_t i) {
     if (i < 1 || i > std::min(count, bodies.Count())) return;
     Profile_Rotate_Start(Profile_Start_List_Entry, bodies(i));
 }
+} // namespace
 
-// The row's note up to its end (a NUL or the blank padding), letter case ignored.
-bool Is_DXF_Row(const Fixed_Text<WSP_TEXT_LENGTH>& note) {
+bool WSP_Note_Is_DXF(std::string_view note) {
     constexpr std::string_view dxf = "DXF File";
-    const std::string_view text = note.View();
-    return text.size() == dxf.size() && std::equal(dxf.begin(), dxf.end(), text.begin(), [](char a, char b) {
+    return note.size() == dxf.size() && std::equal(dxf.begin(), dxf.end(), note.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) ==
                       std::tolower(static_cast<unsigned char>(b));
            });
 }
-} // namespace
 
 void Profile_Model_Copy(const Model& source, Model& target) {
     if (&source == &target) return;
@@ -41,7 +39,9 @@ void Profile_Model_Copy(const Model& source, Model& target) {
 void Profile_Rotate_Start(std::int32_t row, Model& model) {
     if (model.Line.nLine <= 0 || !PRJ_Type_Is_2D(PRJ.Info.Type)) return;
     const WSP_List_Record& list = WSP.WSP_List;
-    if (row < 0 || row >= std::min(list.nList, list.Note.Count()) || !Is_DXF_Row(list.Note(row + 1))) return;
+    if (row < 0 || row >= std::min(list.nList, list.Note.Count()) ||
+        !WSP_Note_Is_DXF(list.Note(row + 1).View()))
+        return;
     Profile_Restart_At_Corner(model, false);
 }
 

@@ -9,9 +9,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 // 0-based row of the workspace list entry the profiles came from; read by the start-point routines.
 extern std::int32_t Profile_Start_List_Entry;
+
+// Whether a workspace row's note (read up to its zero byte, padding trimmed) names a DXF import:
+// "DXF File", letter case ignored. Only such rows have their profile re-started.
+bool WSP_Note_Is_DXF(std::string_view note);
 
 // Deep copy of one profile model into another.
 void Profile_Model_Copy(const Model& source, Model& target);

@@ -15,7 +15,6 @@
 #include "platform/log.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace {
@@ -179,16 +178,6 @@ bool Copy_Record(const Group_Info& g, std::int32_t first, std::int32_t j, std::i
     }
 }
 
-bool Is_DXF_Note(std::string_view note) {
-    constexpr std::string_view dxf = "DXF File";
-    if (note.size() != dxf.size()) return false;
-    for (std::size_t i = 0; i < dxf.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(note[i])) !=
-            std::tolower(static_cast<unsigned char>(dxf[i])))
-            return false;
-    return true;
-}
-
 bool Insert_From_WSP(const Group_Info& g, PRJ_Tree_Target& group, std::int32_t choice,
                      std::int32_t& model_index) {
     const WSP_List_Record& list = WSP.WSP_List;
@@ -258,7 +247,7 @@ bool Insert_From_WSP(const Group_Info& g, PRJ_Tree_Target& group, std::int32_t c
     Model& m = g.Models(n);
     const bool two_d = PRJ_Type_Is_2D(PRJ.Info.Type);
     if (!g.Workpiece && m.Kind >= 1 && m.Kind <= 3) m.Kind = two_d ? MODEL_KIND_2D : MODEL_KIND_SURFACE;
-    if (m.Line.nLine >= 1 && two_d && Is_DXF_Note(list.Note(r).View()))
+    if (m.Line.nLine >= 1 && two_d && WSP_Note_Is_DXF(list.Note(r).View()))
         Profile_Restart_At_Corner(m, g.Upper_Left);
     PRJ_Show_Model_Window(g.Base_Kind, group.Param);
     group.Param = p;
