@@ -183,36 +183,7 @@ bool PRJ_Root_Popup_Show_Greyed(std::int32_t active_window_kind) {
            active_window_kind == MDI_KIND_WORKSPACE || active_window_kind == MDI_KIND_PREPROCESSING;
 }
 
-void PRJ_Kind_Family(std::int32_t kind, std::int32_t& first, std::int32_t& last) {
-    struct Range {
-        std::int32_t First, Last;
-    };
-    static constexpr Range ranges[] = {{10, 11}, {12, 13}, {14, 15}, {30, 33}, {34, 37},
-                                       {38, 41}, {50, 53}, {60, 65}, {70, 73}, {90, 97}};
-    for (const Range& r : ranges) {
-        if (kind >= r.First && kind <= r.Last) {
-            first = r.First;
-            last = r.Last;
-            return;
-        }
-    }
-    first = last = kind;
-}
-
-std::int32_t PRJ_Tree_Find_Item(std::int32_t kind, std::int32_t ordinal) {
-    const PRJ_Tree_Item& t = PRJ.Tree_Item;
-    std::int32_t first = 0, last = 0;
-    PRJ_Kind_Family(kind, first, last);
-    const int items = std::min({t.nItem, t.Kind.Count(), t.Ordinal.Count()});
-    for (int i = 1; i <= items; ++i)
-        if (t.Kind(i) >= first && t.Kind(i) <= last && t.Ordinal(i) == ordinal) return i;
-    return 0;
-}
-
-void PRJ_Tree_Select_Kind(std::int32_t kind, std::int32_t ordinal) {
-    const std::int32_t entry = PRJ_Tree_Find_Item(kind, ordinal);
-    if (entry > 0) PRJ_Tree_Select_Item(entry);
-}
+void PRJ_Tree_Select_Kind(std::int32_t kind, std::int32_t ordinal) { PRJ_Tree_Select_Item(kind, ordinal); }
 
 void PRJ_Tree_Save_Expanded(std::int32_t param) {
     if (Expanded_Sink()) Expanded_Sink()(param);

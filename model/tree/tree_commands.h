@@ -57,14 +57,8 @@ bool PRJ_Root_Popup_Show_Greyed(std::int32_t active_window_kind);
 // ---------------------------------------------------------------------------------------------
 // Tree upkeep the commands share.
 
-// Entry (1-based) of the first item whose kind lies in the family of `kind` (a model range 30-33,
-// 34-37, 38-41, materials 50-53, presses 60-65, frictions 70-73, die types 90-97, group pairs 10-11,
-// 12-13, 14-15, any other kind alone) and whose ordinal is `ordinal`; 0 when none.
-std::int32_t PRJ_Tree_Find_Item(std::int32_t kind, std::int32_t ordinal);
-// The first and last kind of the family of `kind` (as above).
-void PRJ_Kind_Family(std::int32_t kind, std::int32_t& first, std::int32_t& last);
-// Selects the item of the family of `kind` with `ordinal` (through PRJ_Tree_Select_Item); nothing
-// when there is none.
+// Selects the item of the family of `kind` with `ordinal` (PRJ_Tree_Select_Item, with the families
+// the tree's selection uses); nothing when there is none.
 void PRJ_Tree_Select_Kind(std::int32_t kind, std::int32_t ordinal);
 
 // Stores the view's expanded state of the item with parameter `param` and its subtree into
