@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -75,25 +76,35 @@ void Thermometer(QPainter& p, qreal w, qreal h, const QColor& fluid) {
     p.drawRect(QRectF(cx - bulb * 0.25, h * 0.35, bulb * 0.5, h * 0.5));
 }
 
-// Swallows Enter and Return that the page's controls leave unused.
+// Takes Enter and Return that the page's controls leave unused, so they never reach the dialog's
+// default button, and runs the page's own action for them (none: nothing).
 class Enter_Filter : public QObject {
 public:
-    using QObject::QObject;
+    Enter_Filter(QObject* parent, std::function<void()> action)
+        : QObject(parent), action_(std::move(action)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (action_) action_();
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    std::function<void()> action_;
 };
 
 } // namespace
 
-void Library_Page_Ignore_Enter(QWidget* page) {
-    if (page) page->installEventFilter(new Enter_Filter(page));
+void Library_Page_Ignore_Enter(QWidget* page) { Page_On_Enter(page, {}); }
+
+void Page_On_Enter(QWidget* page, std::function<void()> action) {
+    if (page) page->installEventFilter(new Enter_Filter(page, std::move(action)));
 }
 
 int Condition_Row_Height() { return std::max<int>(Menu_Height, 21); }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <string>
 
 class QCheckBox;
@@ -77,6 +78,10 @@ QPixmap Heat_Phase_Picture(QSize size);
 // the dialog around it: the pages of a library browser only show a record, and Enter there must not
 // press the browser's Load.
 void Library_Page_Ignore_Enter(QWidget* page);
+
+// Makes Enter and Return on `page` run `action` instead of pressing the dialog's default button: a
+// property page checks its own values there and the dialog stays open.
+void Page_On_Enter(QWidget* page, std::function<void()> action);
 
 // A text of the friction and heat-condition dialogs' own: English in every language but Korean.
 QString Condition_Frame_Text(const char* english, const char* korean);

@@ -182,6 +182,9 @@ HeatWPCS_Dialog::HeatWPCS_Dialog(HeatWPCS& work, Condition_Dialog_Use use, QWidg
     forming_->Show_Record(work);
     dwelling_->Show_Record(work);
     connect(dwelling_->Advanced_Button(), &QPushButton::clicked, this, &HeatWPCS_Dialog::Open_Advanced);
+    // Enter on a page checks that page into the working record; only OK ends the dialog.
+    Page_On_Enter(forming_, [this] { HeatWPCS_Forming_Check(forming_->Values(), shown_, work_); });
+    Page_On_Enter(dwelling_, [this] { HeatWPCS_Dwelling_Check(dwelling_->Values(), shown_, work_); });
 }
 
 void HeatWPCS_Dialog::resizeEvent(QResizeEvent* event) {

@@ -346,6 +346,58 @@ TEST_F(ConditionDialogs, HeatOkWithoutEditsAndCancel) {
     }
 }
 
+// Enter in a page's edit checks that page alone into the working record and leaves the dialog open:
+// the values typed so far are kept, a refusal names the page's own field, and the other page's
+// values are not looked at; only OK ends the dialog.
+TEST_F(ConditionDialogs, HeatEnterChecksThePageAndKeepsTheDialogOpen) {
+    struct Case {
+        const char* name;
+        int tab;              // 0 Zaveduv, 1 Dwelling / Transfer
+        bool analysis;        // "Analysis" ticked before Enter
+        const char* typed;    // into the page's first edit
+        const char* says;     // the one box, or "" for none
+        double ambient_after; // the page's ambient temperature in the working record afterwards
+    };
+    const Case cases[] = {
+        {"a forming temperature is checked in", 0, false, "20", "", 20.0},
+        {"the forming page does not look at the dwelling phases", 0, true, "35", "", 35.0},
+        {"an empty forming temperature is named", 0, false, "", "Enter Ambient Temperature for Zaveduv...!",
+         80.0},
+        {"dwelling with every phase off", 1, true, "60",
+         "All Items are Turned Off...!\r\rPlease Check A Dwelling/Transfer Time", 80.0},
+        {"an empty dwelling temperature is named", 1, true, "",
+         "Enter Ambient Temperature for Dwelling & Transfer...!", 80.0},
+    };
+    for (const Case& c : cases) {
+        Scoped_Hook_Recorder recorder;
+        HeatWPCS work = Heat();
+        HeatWPCS_Dialog d(work, Condition_Dialog_Use::Project, nullptr);
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        if (c.analysis) {
+            d.Tabs()->setCurrentIndex(1);
+            Click(d.Dwelling_Page()->Analysis_Box());
+            ASSERT_TRUE(d.Dwelling_Page()->Analysis_Box()->isChecked()) << c.name;
+        }
+        d.Tabs()->setCurrentIndex(c.tab);
+        Heat_Condition_Page* page = c.tab == 0 ? static_cast<Heat_Condition_Page*>(d.Forming_Page())
+                                               : static_cast<Heat_Condition_Page*>(d.Dwelling_Page());
+        Type(page->Edit(0), c.typed);
+        QTest::keyClick(page->Edit(0), Qt::Key_Return);
+        EXPECT_TRUE(d.isVisible()) << c.name;
+        EXPECT_NE(d.result(), 1) << c.name;
+        if (*c.says) {
+            ASSERT_EQ(recorder.Boxes.size(), 1u) << c.name;
+            EXPECT_EQ(recorder.Boxes[0].Text, c.says) << c.name;
+        } else {
+            EXPECT_TRUE(recorder.Boxes.empty()) << c.name;
+        }
+        EXPECT_EQ(work.Ambient[c.tab], c.ambient_after) << c.name;
+        EXPECT_EQ(page->Edit(0)->text(), c.typed) << c.name;
+        QTest::mouseClick(d.Cancel_Button(), Qt::LeftButton);
+    }
+}
+
 // The heat pages' pictures: a large one of the workpiece's situation beside the rows (between the
 // dies while forming, on the conveyor while dwelling, the dies round the workpiece for the die page)
 // and a small one per row, each drawn and unlike the others; the phases of "Advanced..." share one
