@@ -103,11 +103,11 @@ void HeatWPCS_Advanced_Dialog::Build(const HeatWPCS_Advanced_Values& v, QWidget*
     connect(ok_, &QPushButton::clicked, this, &HeatWPCS_Advanced_Dialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &HeatWPCS_Advanced_Dialog::reject);
 
-    // Centred on the heat dialog, kept on the screen.
+    // Centred on the page that opens it, kept on the screen.
     const int w = Condition_Cell_Width(), h = Condition_Row_Height();
     setFixedSize(3 * w - 15, 7 * h + 27);
     QRect frame(QPoint(0, 0), size());
-    if (owner) frame.moveCenter(owner->window()->frameGeometry().center());
+    if (owner) frame.moveCenter(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()).center());
     const QScreen* s = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
     move(Screen_Place(frame, s));
 }
@@ -194,7 +194,7 @@ void HeatWPCS_Dialog::resizeEvent(QResizeEvent* event) {
 
 // The sub-dialog writes the working record itself; the page keeps what it shows.
 void HeatWPCS_Dialog::Open_Advanced() {
-    HeatWPCS_Advanced_Dialog advanced(work_, this);
+    HeatWPCS_Advanced_Dialog advanced(work_, dwelling_);
     advanced.exec();
 }
 

@@ -52,7 +52,8 @@ public:
     HeatWPCS_Dwelling_Values Values() const;
 };
 
-// The "Advanced..." sub-dialog over `owner`, centred on its window, on the phases of `work`.
+// The "Advanced..." sub-dialog over `owner` (the Dwelling / Transfer page), centred on it, on the phases of
+// `work`.
 class HeatWPCS_Advanced_Dialog : public QDialog {
     Q_OBJECT
 public:

@@ -407,6 +407,36 @@ TEST_F(Condition_Library_Dialogs_Test, APickedWorkpieceHeatShowsOnBothTabsAndLoa
     EXPECT_EQ(LIB.HeatWPCS.FromLibrary, 0);
 }
 
+// "&Advanced" of the browser's Dwelling / Transfer page opens the phases over the middle of that page,
+// which stands beside the file tree, not over the middle of the browser.
+TEST_F(Condition_Library_Dialogs_Test, ThePhasesOpenOverTheDwellingPage) {
+    Drive([] { return HeatWPCS_Library_Dialog_Run(heat_work, nullptr); },
+          [](Library_Browser& b) {
+              auto& d = static_cast<HeatWPCS_Library_Dialog&>(b);
+              Click(d, "Hot-2");
+              d.Tabs()->setCurrentIndex(1);
+              QWidget* page = d.Dwelling_Page();
+              ASSERT_TRUE(page->isVisible());
+              const QPoint page_middle = QRect(page->mapToGlobal(QPoint(0, 0)), page->size()).center();
+              const QPoint browser_middle = d.frameGeometry().center();
+              QRect viewer_place;
+              QTimer::singleShot(0, [&viewer_place] {
+                  auto* viewer = qobject_cast<HeatWPCS_Advanced_Dialog*>(QApplication::activeModalWidget());
+                  ASSERT_NE(viewer, nullptr);
+                  viewer_place = viewer->frameGeometry();
+                  viewer->Cancel_Button()->click();
+              });
+              d.Dwelling_Page()->Advanced_Button()->click();
+              ASSERT_FALSE(viewer_place.isNull());
+              // The toolkit may allow for a title bar it guesses.
+              EXPECT_LE((viewer_place.center() - page_middle).manhattanLength(), 30)
+                  << viewer_place.center().x() << "," << viewer_place.center().y() << " page "
+                  << page_middle.x() << "," << page_middle.y();
+              EXPECT_GT((page_middle - browser_middle).manhattanLength(), 60)
+                  << "the page stands aside in the browser";
+          });
+}
+
 TEST_F(Condition_Library_Dialogs_Test, APickedFrictionAndDieHeatShowAndLoad) {
     Reset_Work();
     int result = Drive([] { return Friction_Library_Dialog_Run(friction_work, nullptr); },
