@@ -1,9 +1,7 @@
 #include "ui/tree/project_root_popup.h"
 
-#include "model/shell/shell_settings.h"
 #include "model/tree/stage_inserts.h"
 #include "model/tree/tree_commands.h"
-#include "model/tree/tree_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,8 +63,8 @@ std::unique_ptr<QMenu> PST_Extract_Choose_Menu(const std::vector<std::string>& l
     for (int i = 0; i < n; ++i)
         menu->addAction(Project_Root_Popup_Text(labels[static_cast<std::size_t>(i)]))->setData(i + 1);
     menu->addSeparator()->setData(n + 1);
-    // The bodies keep their own names; the way out speaks the interface language.
-    menu->addAction(QString::fromUtf8(Tree_Text("&Cancel", "취소(&C)", Language_Index)))->setData(n + 2);
+    // The bodies keep their own names; the way out reads "&Cancel" in every language.
+    menu->addAction(QStringLiteral("&Cancel"))->setData(n + 2);
     return menu;
 }
 

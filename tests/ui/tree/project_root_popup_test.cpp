@@ -80,16 +80,12 @@ TEST(Project_Root_Popup, ChosenCommandRunsThroughTheHandlerAndEscapeRunsNothing)
     PRJ_Set_Frame_Command_Sink(nullptr);
 }
 
-// The bodies' labels as the result names them, then a separator and the way out in the interface
+// The bodies' labels as the result names them, then a separator and the way out, "&Cancel" in every
 // language.
 TEST(Project_Root_Popup, ResultBodyChooserListsLabelsThenCancel) {
     Test_Application();
-    const std::pair<std::int32_t, const char*> cancels[] = {{LANGUAGE_ENGLISH, "&Cancel"},
-                                                            {LANGUAGE_CHINESE_SIMPLIFIED, "取消(&C)"},
-                                                            {LANGUAGE_CHINESE_TRADITIONAL, "取消(&C)"},
-                                                            {LANGUAGE_JAPANESE, "キャンセル(&C)"},
-                                                            {LANGUAGE_KOREAN, "취소(&C)"}};
-    for (const auto& [language, cancel] : cancels) {
+    for (const std::int32_t language : {LANGUAGE_ENGLISH, LANGUAGE_CHINESE_SIMPLIFIED,
+                                        LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_JAPANESE, LANGUAGE_KOREAN}) {
         SCOPED_TRACE(language);
         Language_Index = language;
         const std::unique_ptr<QMenu> menu = PST_Extract_Choose_Menu({"Workpiece", "Punch", "Die"});
@@ -98,7 +94,7 @@ TEST(Project_Root_Popup, ResultBodyChooserListsLabelsThenCancel) {
         EXPECT_EQ(items[1].text.toStdString(), "Punch");
         EXPECT_EQ(items[1].command, 2);
         EXPECT_TRUE(items[3].separator);
-        EXPECT_EQ(items[4].text.toStdString(), cancel);
+        EXPECT_EQ(items[4].text.toStdString(), "&Cancel");
         EXPECT_EQ(items[4].command, 5);
     }
     Language_Index = LANGUAGE_ENGLISH;
