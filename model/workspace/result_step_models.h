@@ -32,8 +32,10 @@ void SRF_Body_To_Model(const Model& body, Model& model, std::int32_t index);
 
 // The bodies the result reader left in SRF, converted and appended: the workpiece bodies, then the
 // upper-die, then the lower-die bodies, each named "WPCS", "UDIE" or "LDIE", its number within its
-// group (at least two digits) and "_" and the file name of `path`; the model and its row carry the
-// same name. SRF is emptied afterwards when it held a body. Returns the number of models added.
+// group (at least two digits) and "_" and the file name of `path` on its row and window; the model's
+// own name counts the bodies across the three groups instead (one upper die after one workpiece is
+// model UDIE02_ on row UDIE01_). SRF is emptied afterwards when it held a body. Returns the number of
+// models added.
 std::int32_t WSP_Models_From_SRF(std::string_view path);
 
 // Converts a body of the shown post step into a workspace model. A 2-D body with outline points is
