@@ -1,6 +1,7 @@
 // The damage-model popup and the library folder chooser as a user drives them: what the popup shows
 // per model, that OK commits the chosen model and constant and every other way out changes nothing,
 // and the chooser through its browser hook.
+#include "tests/app/modal_answer.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -423,23 +425,32 @@ TEST_F(Folder_Browse_Run, ASlotOutsideOneToTenIsRefused) {
     }
 }
 
-// Without the hook the toolkit's own folder browser opens, modal, at the slot's folder; Esc closes
-// it without a choice.
+// Without the hook the toolkit's own folder browser opens, modal, showing the slot's folder, titled
+// "Select Folder" and offering folders only; Esc closes it without a choice. The look waits until the
+// browser is up, however long a busy machine takes to show it.
 TEST_F(Folder_Browse_Run, TheToolkitBrowserOpensAtTheSlotFolder) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Library_Press")));
     const QString start = dir.path() + "/Library_Press";
     Library_Folder[3].Set(start.toStdString());
     Library_Folder_Index = 3;
-    bool seen = false;
-    QTimer::singleShot(300, [&seen] {
-        QWidget* w = QApplication::activeModalWidget();
-        ASSERT_NE(w, nullptr);
-        seen = true;
-        QTest::keyClick(w, Qt::Key_Escape);
-    });
-    EXPECT_EQ(Select_Library_Folder(&owner), 0);
-    EXPECT_TRUE(seen);
+    int result = -1;
+    QString shown_folder, shown_title;
+    bool folders_only = false;
+    const bool seen = Answer_Modal<QFileDialog>([&] { result = Select_Library_Folder(&owner); },
+                                                [&](QFileDialog& browser) {
+                                                    shown_folder = browser.directory().absolutePath();
+                                                    shown_title = browser.windowTitle();
+                                                    folders_only =
+                                                        browser.fileMode() == QFileDialog::Directory &&
+                                                        browser.testOption(QFileDialog::ShowDirsOnly);
+                                                    QTest::keyClick(&browser, Qt::Key_Escape);
+                                                });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(shown_folder.toStdString(), QDir(start).absolutePath().toStdString());
+    EXPECT_EQ(shown_title, QStringLiteral("Select Folder"));
+    EXPECT_TRUE(folders_only);
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(Library_Folder[3].View(), start.toStdString());
     EXPECT_EQ(Library_Folder_Index, 0);
 }
