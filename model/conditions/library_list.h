@@ -8,9 +8,10 @@
 // took (Icon 2 or above by the record read, File the bare file name), in depth-first pre-order: a
 // folder's whole content follows it before the next entry of its own folder. Entries of one folder
 // are taken in the byte order of their names, since the order the file system gives varies. Symbolic
-// links are never followed and a folder reached twice (a bind mount) is not walked again, so every
-// scan ends. Only regular files are read. A path longer than 260 characters (the field width) is
-// never cut: that entry and whatever lies below it are left out and the scan tells the user once.
+// links are followed, to files and folders alike, but a folder that is being walked (a link back
+// up) or, through a link, one already walked is left out, so every scan ends. Only regular files are
+// read. A path longer than 260 characters (the field width) is never cut: that entry and whatever
+// lies below it are left out and the scan tells the user once.
 //
 // After LIB_Sort_List every entry stands after its parent, the children of one parent are
 // contiguous and in natural order of their display names, the groups in the order in which their
