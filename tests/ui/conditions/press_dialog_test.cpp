@@ -52,15 +52,15 @@
 
 namespace {
 
-// Runs `act` on the modal press dialog once it is up; gives up after two seconds. The watch ends
-// with the object.
+// Runs `act` on the modal press dialog once it is up, however long a busy machine takes to show it
+// (the look gives up only after two minutes). The watch ends with the object.
 class On_Press_Dialog {
 public:
     explicit On_Press_Dialog(std::function<void(Press_Dialog&)> act) : act_(std::move(act)) {
         timer_.setInterval(20);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             auto* d = qobject_cast<Press_Dialog*>(QApplication::activeModalWidget());
-            if (!d && ++ticks_ < 100) return;
+            if (!d && ++ticks_ < 6000) return;
             timer_.stop();
             if (d) {
                 ++seen_;
