@@ -9,6 +9,7 @@
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/on_modal.h"
 
 #include "app/program_wiring.h"
 #include "model/conditions/die_type_checks.h"
@@ -51,30 +52,6 @@
 
 namespace {
 
-// Runs `act` on the modal dialog of class D once it is up; gives up after two seconds.
-template <class D> class On_Modal {
-public:
-    explicit On_Modal(std::function<void(D&)> act) : act_(std::move(act)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!d && ++ticks_ < 100) return;
-            timer_.stop();
-            if (d) {
-                ++seen_;
-                act_(*d);
-            }
-        });
-        timer_.start();
-    }
-    int Seen() const { return seen_; }
-
-private:
-    std::function<void(D&)> act_;
-    QTimer timer_;
-    int ticks_ = 0;
-    int seen_ = 0;
-};
 using On_Dialog = On_Modal<TypeDIES_Property_Dialog>;
 
 std::string Text(const QLineEdit* e) { return e->text().toStdString(); }

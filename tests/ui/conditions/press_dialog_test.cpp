@@ -8,6 +8,7 @@
 #include "tests/model/tree_commands_fixture.h"
 #include "tests/qt_test_app.h"
 #include "tests/shots.h"
+#include "tests/ui/on_modal.h"
 
 #include "app/program_wiring.h"
 #include "model/conditions/press_row_texts.h"
@@ -52,31 +53,7 @@
 
 namespace {
 
-// Runs `act` on the modal press dialog once it is up, however long a busy machine takes to show it
-// (the look gives up only after two minutes). The watch ends with the object.
-class On_Press_Dialog {
-public:
-    explicit On_Press_Dialog(std::function<void(Press_Dialog&)> act) : act_(std::move(act)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* d = qobject_cast<Press_Dialog*>(QApplication::activeModalWidget());
-            if (!d && ++ticks_ < 6000) return;
-            timer_.stop();
-            if (d) {
-                ++seen_;
-                act_(*d);
-            }
-        });
-        timer_.start();
-    }
-    int Seen() const { return seen_; }
-
-private:
-    std::function<void(Press_Dialog&)> act_;
-    QTimer timer_;
-    int ticks_ = 0;
-    int seen_ = 0;
-};
+using On_Press_Dialog = On_Modal<Press_Dialog>;
 
 std::string Press_Dialog_Text(const QLineEdit* e) { return e->text().toStdString(); }
 
