@@ -14,7 +14,6 @@
 #include "ui/common/kind_picture.h"
 #include "ui/post_view/post_tree_pictures.h"
 
-#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -31,7 +30,6 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -46,22 +44,6 @@ QPointer<Post_Pane> Post_Pane_Shown;
 
 QString Post_Pane_Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
-
-// The width the widest cell of `column` needs to be drawn whole, in pixels (0 for an empty column).
-int Post_Pane_Widest_Cell(const QTableWidget& list, int column) {
-    QStyleOptionViewItem option;
-    option.initFrom(&list);
-    option.widget = &list;
-    option.font = list.font();
-    option.fontMetrics = list.fontMetrics();
-    int widest = 0;
-    for (int r = 0; r < list.rowCount(); ++r) {
-        const QModelIndex cell = list.model()->index(r, column);
-        if (cell.data().toString().isEmpty()) continue;
-        widest = std::max(widest, list.itemDelegateForIndex(cell)->sizeHint(option, cell).width());
-    }
-    return widest;
 }
 
 // The toolbar's pictures: 0 first, 1 previous, 2 backward play, 3 stop, 4 forward play, 5 next,
@@ -471,7 +453,8 @@ void Post_Pane::Size_Columns() {
     std::array<std::int32_t, 4> needed{};
     for (int k = 1; k <= 4; ++k)
         needed[static_cast<std::size_t>(k - 1)] =
-            std::max({steps_->horizontalHeader()->sectionSizeHint(k), Post_Pane_Widest_Cell(*steps_, k), 0});
+            std::max({steps_->horizontalHeader()->sectionSizeHint(k),
+                      static_cast<const QAbstractItemView*>(steps_)->sizeHintForColumn(k), 0});
     const std::array<std::int32_t, 4> c =
         Pst_Step_Column_Fit(Pst_Step_Column_Widths(PST.Play.Widths, width, room), needed);
     sizing_ = true;
